@@ -1,0 +1,9 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+
+int main()
+{
+    std::printf("zev: nothing to run yet\n");
+    return 0;
+}
