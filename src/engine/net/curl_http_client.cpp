@@ -1,0 +1,413 @@
+#include "engine/net/curl_http_client.h"
+
+#include "engine/base/log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <curl/curl.h>
+#include <list>
+#include <string>
+#include <string_view>
+
+namespace zev
+{
+namespace
+{
+// Reply headers beyond this are a hostile or broken server, not a reply worth keeping.
+constexpr size_t MaxHeaderBytes = size_t{1} << 20;
+constexpr size_t MaxReasonLength = 120;
+
+bool CurlReady()
+{
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Failure texts carry no digit: readers take the first run of digits as a status.
+std::string WithoutDigits(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+    {
+        if (c < '0' || c > '9')
+            out += c;
+    }
+    return out;
+}
+
+std::string FailureText(CURLcode code)
+{
+    std::string_view kind;
+    switch (code)
+    {
+    case CURLE_COULDNT_CONNECT:
+        kind = "couldn't connect";
+        break;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        kind = "couldn't resolve host";
+        break;
+    case CURLE_OPERATION_TIMEDOUT:
+        kind = "timed out";
+        break;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        kind = "connection lost";
+        break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return std::string(HttpFailure::UnsupportedAddress);
+    case CURLE_FILESIZE_EXCEEDED:
+        return std::string(HttpFailure::ReplyTooLarge);
+    default:
+        kind = "transfer failed";
+        break;
+    }
+    return std::string(kind) + ": " + WithoutDigits(curl_easy_strerror(code));
+}
+
+// Loopback never goes through a proxy; the environment's own exceptions are kept.
+std::string NoProxyList()
+{
+    const char* fromEnvironment = std::getenv("no_proxy");
+    if (fromEnvironment == nullptr)
+        fromEnvironment = std::getenv("NO_PROXY");
+    std::string list = fromEnvironment != nullptr ? std::string(fromEnvironment) : std::string();
+    if (list == "*")
+        return list;
+    if (!list.empty())
+        list += ",";
+    return list + "localhost,127.0.0.1,::1";
+}
+
+std::string_view MethodName(HttpMethod method)
+{
+    return method == HttpMethod::Post ? "POST" : "GET";
+}
+} // namespace
+
+struct CurlHttpClient::Impl
+{
+    /// One exchange in flight; owns its easy handle and everything curl points into.
+    struct Transfer
+    {
+        Transfer() = default;
+        Transfer(const Transfer&) = delete;
+        Transfer& operator=(const Transfer&) = delete;
+        ~Transfer()
+        {
+            if (easy != nullptr)
+            {
+                if (multi != nullptr)
+                    curl_multi_remove_handle(multi, easy);
+                curl_easy_cleanup(easy);
+            }
+            curl_slist_free_all(headerList);
+        }
+
+        std::shared_ptr<HttpRequest> request;
+        CURLM* multi = nullptr; // set once the easy handle joined it
+        CURL* easy = nullptr;
+        curl_slist* headerList = nullptr;
+        std::string startError; // a transfer that never started; finished at the next poll
+        std::vector<uint8_t> sendBody;
+        std::vector<uint8_t> received;
+        HttpHeaders replyHeaders;
+        std::string reason;
+        size_t headerBytes = 0;
+        int64_t maxReplyBytes = 0;
+        bool tooLarge = false;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+    };
+
+    Impl() : noProxy(NoProxyList())
+    {
+        if (CurlReady())
+            multi = curl_multi_init();
+        if (multi == nullptr)
+            LogError("HTTP: libcurl could not start; every request will fail");
+    }
+
+    ~Impl()
+    {
+        for (auto& transfer : transfers)
+            transfer->request->Abort();
+        transfers.clear();
+        if (multi != nullptr)
+            curl_multi_cleanup(multi);
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user)
+    {
+        auto& transfer = *static_cast<Transfer*>(user);
+        const size_t length = size * count;
+        if (static_cast<int64_t>(transfer.received.size() + length) > transfer.maxReplyBytes)
+        {
+            transfer.tooLarge = true;
+            return 0; // anything but `length` ends the exchange with a write error
+        }
+        transfer.received.insert(transfer.received.end(), data, data + length);
+        curl_off_t total = -1;
+        if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total) == CURLE_OK && total > 0)
+            SetProgress(*transfer.request,
+                        static_cast<float>(static_cast<double>(transfer.received.size()) / static_cast<double>(total)));
+        return length;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user)
+    {
+        auto& transfer = *static_cast<Transfer*>(user);
+        const size_t length = size * count;
+        transfer.headerBytes += length;
+        if (transfer.headerBytes > MaxHeaderBytes)
+        {
+            transfer.tooLarge = true;
+            return 0;
+        }
+        const std::string_view line = Trim(std::string_view(data, length));
+        if (line.starts_with("HTTP/"))
+        {
+            // A new status line (after an interim reply) starts the headers afresh.
+            transfer.replyHeaders.clear();
+            transfer.reason.clear();
+            const auto space = line.find(' ');
+            const auto second = space == std::string_view::npos ? space : line.find(' ', space + 1);
+            if (second != std::string_view::npos)
+            {
+                for (char c : Trim(line.substr(second + 1)))
+                {
+                    if (c >= 32 && c < 127 && transfer.reason.size() < MaxReasonLength)
+                        transfer.reason += c;
+                }
+            }
+            return length;
+        }
+        if (line.empty())
+        {
+            // End of a header block: refuse an announced body over the limit before it arrives.
+            long status = 0;
+            curl_off_t announced = -1;
+            curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+            curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (status >= 200 && announced > transfer.maxReplyBytes)
+            {
+                transfer.tooLarge = true;
+                return 0;
+            }
+            return length;
+        }
+        const auto colon = line.find(':');
+        if (colon != std::string_view::npos)
+            transfer.replyHeaders.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                               std::string(Trim(line.substr(colon + 1))));
+        return length;
+    }
+
+    // Curl adds "Expect: 100-continue" and "Accept: */*" on its own; an empty "Name:" entry
+    // removes them, and "Name;" sends a header whose value is empty.
+    bool BuildHeaders(Transfer& transfer, const Outgoing& outgoing)
+    {
+        bool hasExpect = false;
+        bool hasAccept = false;
+        bool hasContentType = false;
+        const auto append = [&](const std::string& line)
+        {
+            curl_slist* grown = curl_slist_append(transfer.headerList, line.c_str());
+            if (grown == nullptr)
+                return false;
+            transfer.headerList = grown;
+            return true;
+        };
+        for (const auto& [name, value] : outgoing.headers)
+        {
+            hasExpect = hasExpect || EqualsIgnoringCase(name, "Expect");
+            hasAccept = hasAccept || EqualsIgnoringCase(name, "Accept");
+            hasContentType = hasContentType || EqualsIgnoringCase(name, "Content-Type");
+            if (!append(value.empty() ? name + ";" : name + ": " + value))
+                return false;
+        }
+        if (!hasExpect && !append("Expect:"))
+            return false;
+        if (!hasAccept && !append("Accept:"))
+            return false;
+        if (outgoing.method == HttpMethod::Post && !hasContentType && !append("Content-Type: application/octet-stream"))
+            return false;
+        return true;
+    }
+
+    bool Configure(Transfer& transfer, const Outgoing& outgoing)
+    {
+        CURL* easy = transfer.easy;
+        bool ok = true;
+        const auto set = [&](CURLoption option, auto value)
+        { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+        set(CURLOPT_URL, outgoing.url.c_str());
+        set(CURLOPT_PRIVATE, static_cast<void*>(&transfer));
+        set(CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 0L);
+        // HTTP/1.1 keeps the header names and their order as given.
+        set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+        set(CURLOPT_NOPROXY, noProxy.c_str());
+        set(CURLOPT_WRITEFUNCTION, &OnBody);
+        set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+        set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        set(CURLOPT_HEADERDATA, static_cast<void*>(&transfer));
+        if (outgoing.limits.timeoutSeconds > 0.0)
+            set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(outgoing.limits.timeoutSeconds * 1000.0)));
+        if (outgoing.method == HttpMethod::Post)
+        {
+            static const char emptyBody[] = "";
+            set(CURLOPT_POST, 1L);
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.sendBody.size()));
+            set(CURLOPT_POSTFIELDS,
+                transfer.sendBody.empty() ? emptyBody : reinterpret_cast<const char*>(transfer.sendBody.data()));
+        }
+        else
+        {
+            set(CURLOPT_HTTPGET, 1L);
+        }
+        ok = ok && BuildHeaders(transfer, outgoing);
+        set(CURLOPT_HTTPHEADER, transfer.headerList);
+        return ok;
+    }
+
+    void Finish(Transfer& transfer, CURLcode result)
+    {
+        HttpRequest& request = *transfer.request;
+        long status = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        {
+            LogWarning("HTTP " + std::string(MethodName(request.method())) + " " + request.url() +
+                       ": reply refused, over the size limit");
+            FinishWithFailure(request, std::string(HttpFailure::ReplyTooLarge));
+        }
+        else if (result == CURLE_OK)
+        {
+            FinishWithReply(request, static_cast<int32_t>(status), transfer.reason, std::move(transfer.replyHeaders),
+                            std::move(transfer.received));
+        }
+        else if (status >= 400)
+        {
+            // The status says more than the broken body that followed it.
+            FinishWithReply(request, static_cast<int32_t>(status), transfer.reason, std::move(transfer.replyHeaders),
+                            {});
+        }
+        else
+        {
+            const std::string detail =
+                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
+            LogWarning("HTTP " + std::string(MethodName(request.method())) + " " + request.url() +
+                       " failed: " + detail);
+            FinishWithFailure(request, FailureText(result));
+        }
+    }
+
+    CURLM* multi = nullptr;
+    std::string noProxy;
+    std::list<std::unique_ptr<Transfer>> transfers; // in start order
+};
+
+CurlHttpClient::CurlHttpClient(const HttpLimits& limits) : impl(std::make_unique<Impl>())
+{
+    SetLimits(limits);
+}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+void CurlHttpClient::Start(std::shared_ptr<HttpRequest> request, Outgoing outgoing)
+{
+    auto transfer = std::make_unique<Impl::Transfer>();
+    transfer->request = std::move(request);
+    transfer->sendBody = std::move(outgoing.body);
+    transfer->maxReplyBytes = outgoing.limits.maxReplyBytes;
+    if (impl->multi == nullptr || (transfer->easy = curl_easy_init()) == nullptr)
+        transfer->startError = "transfer failed: libcurl is not available";
+    else if (!impl->Configure(*transfer, outgoing))
+        transfer->startError = "transfer failed: the request could not be set up";
+    else if (curl_multi_add_handle(impl->multi, transfer->easy) != CURLM_OK)
+        transfer->startError = "transfer failed: the request could not be queued";
+    else
+        transfer->multi = impl->multi;
+    impl->transfers.push_back(std::move(transfer));
+}
+
+void CurlHttpClient::Advance()
+{
+    // Before curl runs again: an aborted or abandoned exchange must not receive another byte.
+    for (auto it = impl->transfers.begin(); it != impl->transfers.end();)
+    {
+        auto& transfer = **it;
+        if (!transfer.startError.empty())
+        {
+            LogWarning("HTTP " + std::string(MethodName(transfer.request->method())) + " " + transfer.request->url() +
+                       ": " + transfer.startError);
+            FinishWithFailure(*transfer.request, transfer.startError);
+            it = impl->transfers.erase(it);
+        }
+        else if (transfer.request->IsDone() || transfer.request.use_count() == 1)
+        {
+            transfer.request->Abort();
+            it = impl->transfers.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    if (impl->multi == nullptr || impl->transfers.empty())
+        return;
+
+    int running = 0;
+    curl_multi_perform(impl->multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(impl->multi, &queued))
+    {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        CURL* easy = message->easy_handle;
+        const CURLcode result = message->data.result;
+        const auto it = std::find_if(impl->transfers.begin(), impl->transfers.end(),
+                                     [easy](const auto& transfer) { return transfer->easy == easy; });
+        if (it == impl->transfers.end())
+            continue;
+        impl->Finish(**it, result);
+        impl->transfers.erase(it);
+    }
+}
+
+void CurlHttpClient::Wait(int32_t milliseconds)
+{
+    if (impl->multi != nullptr)
+        curl_multi_poll(impl->multi, nullptr, 0, std::max(milliseconds, 0), nullptr);
+}
+
+bool CurlHttpClient::HasExchanges() const
+{
+    return std::any_of(impl->transfers.begin(), impl->transfers.end(),
+                       [](const auto& transfer) { return !transfer->request->IsDone(); });
+}
+} // namespace zev

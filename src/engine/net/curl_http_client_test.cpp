@@ -1,0 +1,488 @@
+#include "engine/net/curl_http_client.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+// Bounds, not expectations: each loop gives up after about ten seconds on a stalled machine.
+constexpr int PollSliceMs = 5;
+constexpr int MaxPolls = 2000;
+constexpr auto HandlerPatience = std::chrono::seconds(10);
+
+bool PollUntil(HttpClient& client, const std::function<bool()>& condition)
+{
+    for (int i = 0; i < MaxPolls && !condition(); ++i)
+    {
+        client.WaitForActivity(PollSliceMs);
+        client.Poll();
+    }
+    return condition();
+}
+
+bool PollUntilDone(HttpClient& client, const HttpRequest& request)
+{
+    return PollUntil(client, [&] { return request.IsDone(); });
+}
+
+bool HasDigit(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<uint8_t> Bytes(std::string_view text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+/// A cpp-httplib server on 127.0.0.1 and a free port, run on its own thread for one test.
+class LoopbackServer
+{
+public:
+    LoopbackServer()
+    {
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~LoopbackServer()
+    {
+        Release();
+        server.stop();
+        thread.join();
+    }
+
+    [[nodiscard]] std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+
+    /// Holds a handler until Release (bounded), so an exchange stays unfinished meanwhile.
+    void Hold()
+    {
+        requestsHeld += 1;
+        std::unique_lock lock(mutex);
+        released.wait_for(lock, HandlerPatience, [this] { return isReleased; });
+    }
+    void Release()
+    {
+        {
+            std::lock_guard lock(mutex);
+            isReleased = true;
+        }
+        released.notify_all();
+    }
+
+    httplib::Server server;
+    std::atomic<int> requestsHeld = 0;
+
+private:
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+};
+
+/// Accepts one connection and keeps the request's raw bytes: cpp-httplib's parsed request keeps
+/// headers sorted by name, so their order on the wire can only be read here.
+class RawRequestCapture
+{
+public:
+    RawRequestCapture()
+    {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener, 1);
+        socklen_t length = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~RawRequestCapture()
+    {
+        thread.join();
+        close(listener);
+    }
+
+    [[nodiscard]] std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/post"; }
+
+    /// The request's header lines, the request line first; valid once the client got its reply.
+    std::vector<std::string> headerLines;
+    std::string body;
+
+private:
+    void Serve()
+    {
+        pollfd waiting{listener, POLLIN, 0};
+        if (poll(&waiting, 1, 10000) != 1)
+            return;
+        const int connection = accept(listener, nullptr, nullptr);
+        std::string received;
+        size_t headerEnd = std::string::npos;
+        size_t wanted = 0;
+        char buffer[65536];
+        while (headerEnd == std::string::npos || received.size() < headerEnd + 4 + wanted)
+        {
+            pollfd readable{connection, POLLIN, 0};
+            if (poll(&readable, 1, 10000) != 1)
+                break;
+            const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            received.append(buffer, static_cast<size_t>(got));
+            if (headerEnd == std::string::npos && (headerEnd = received.find("\r\n\r\n")) != std::string::npos)
+            {
+                const auto at = received.find("\r\nContent-Length: ");
+                if (at != std::string::npos && at < headerEnd)
+                    wanted = std::stoul(received.substr(at + 18));
+            }
+        }
+        if (headerEnd != std::string::npos)
+        {
+            for (size_t start = 0; start < headerEnd;)
+            {
+                const size_t end = received.find("\r\n", start);
+                headerLines.push_back(received.substr(start, end - start));
+                start = end + 2;
+            }
+            body = received.substr(headerEnd + 4);
+        }
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+        shutdown(connection, SHUT_RDWR);
+        close(connection);
+    }
+
+    int listener = -1;
+    int port = 0;
+    std::thread thread;
+};
+
+/// A port bound on loopback but not listening: connections to it are refused while it lives.
+class ClosedPort
+{
+public:
+    ClosedPort()
+    {
+        descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~ClosedPort() { close(descriptor); }
+
+    int descriptor = -1;
+    int port = 0;
+};
+} // namespace
+
+TEST(CurlHttpClientTest, PostSendsTheBodyAndHeadersExactlyAsGivenInOrder)
+{
+    RawRequestCapture capture;
+    CurlHttpClient client;
+    // Over a megabyte, where curl would otherwise ask "Expect: 100-continue".
+    std::vector<uint8_t> body(size_t{2} << 20);
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<uint8_t>(i * 7);
+    const HttpHeaders headers = {{"Session", "null"},       {"Accept", "application/x-protobuf"},
+                                 {"URL", "firstConnect"},   {"Content-Type", "application/x-protobuf"},
+                                 {"IncludeOther", "False"}, {"zoneTag", ""},
+                                 {"luaReq", "False"}};
+    auto request = client.Post(capture.Url(), body, headers);
+    ASSERT_TRUE(PollUntilDone(client, *request));
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->Text(), "ok");
+
+    std::vector<std::string> ours;
+    for (const auto& line : capture.headerLines)
+    {
+        if (!line.starts_with("Host:") && !line.starts_with("Content-Length:") && !line.starts_with("POST "))
+            ours.push_back(line);
+    }
+    EXPECT_EQ(ours, (std::vector<std::string>{"Session: null", "Accept: application/x-protobuf", "URL: firstConnect",
+                                              "Content-Type: application/x-protobuf", "IncludeOther: False",
+                                              "zoneTag:", "luaReq: False"}));
+    EXPECT_EQ(capture.headerLines.front(), "POST /post HTTP/1.1");
+    EXPECT_EQ(capture.body, std::string(body.begin(), body.end()));
+}
+
+TEST(CurlHttpClientTest, PostWithoutContentTypeSendsOctetStreamAndNoAcceptOrExpect)
+{
+    LoopbackServer server;
+    std::string contentType;
+    bool sawAccept = true;
+    bool sawExpect = true;
+    std::string received;
+    server.server.Post("/echo",
+                       [&](const httplib::Request& req, httplib::Response& res)
+                       {
+                           contentType = req.get_header_value("Content-Type");
+                           sawAccept = req.has_header("Accept");
+                           sawExpect = req.has_header("Expect");
+                           received = req.body;
+                           res.set_content(req.body, "application/octet-stream");
+                       });
+    CurlHttpClient client;
+    const std::vector<uint8_t> body = {0, 1, 0, 255, 0};
+    auto request = client.Post(server.Url("/echo"), body, {});
+    ASSERT_TRUE(PollUntilDone(client, *request));
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->Bytes(), body);
+    EXPECT_EQ(contentType, "application/octet-stream");
+    EXPECT_FALSE(sawAccept);
+    EXPECT_FALSE(sawExpect);
+}
+
+TEST(CurlHttpClientTest, GetReturnsStatusBodyAndHeadersByAnyCase)
+{
+    LoopbackServer server;
+    std::string query;
+    server.server.Get("/hello",
+                      [&](const httplib::Request& req, httplib::Response& res)
+                      {
+                          query = req.get_header_value("X-Asked");
+                          res.set_header("X-Reply-Tag", "seven");
+                          res.set_content("hello there", "text/plain");
+                      });
+    CurlHttpClient client;
+    auto request = client.Get(server.Url("/hello"), {{"X-Asked", "yes"}});
+    EXPECT_FALSE(request->IsDone());
+    ASSERT_TRUE(PollUntilDone(client, *request));
+    EXPECT_TRUE(request->IsSucceeded());
+    EXPECT_EQ(request->StatusCode(), 200);
+    EXPECT_EQ(request->Text(), "hello there");
+    EXPECT_EQ(request->ResponseHeader("x-reply-tag"), "seven");
+    EXPECT_EQ(request->ResponseHeader("CONTENT-TYPE"), "text/plain");
+    EXPECT_EQ(request->ResponseHeader("X-Missing"), std::nullopt);
+    EXPECT_EQ(request->DownloadProgress(), 1.0f);
+    EXPECT_EQ(query, "yes");
+    EXPECT_FALSE(client.HasPending());
+}
+
+TEST(CurlHttpClientTest, ErrorStatusGivesATextThatStartsWithTheStatus)
+{
+    struct Case
+    {
+        int status;
+        std::string want;
+    };
+    const Case cases[] = {{500, "500 Internal Server Error"}, {404, "404 Not Found"}, {302, "302 Found"}};
+    LoopbackServer server;
+    server.server.Get(R"(/status/(\d+))",
+                      [](const httplib::Request& req, httplib::Response& res)
+                      {
+                          res.status = std::stoi(req.matches[1]);
+                          res.set_content("server said no", "text/plain");
+                      });
+    CurlHttpClient client;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.status);
+        auto request = client.Get(server.Url("/status/" + std::to_string(c.status)));
+        ASSERT_TRUE(PollUntilDone(client, *request));
+        EXPECT_EQ(request->Error(), c.want);
+        EXPECT_EQ(request->StatusCode(), c.status);
+        EXPECT_EQ(request->Text(), "server said no");
+    }
+}
+
+TEST(CurlHttpClientTest, RefusedConnectionFailsWithATextWithoutDigits)
+{
+    ClosedPort closed;
+    CurlHttpClient client;
+    auto request = client.Post("http://127.0.0.1:" + std::to_string(closed.port) + "/", Bytes("x"), {});
+    ASSERT_TRUE(PollUntilDone(client, *request));
+    EXPECT_TRUE(request->Error().starts_with("couldn't connect: ")) << request->Error();
+    EXPECT_FALSE(HasDigit(request->Error())) << request->Error();
+    EXPECT_EQ(request->StatusCode(), 0);
+}
+
+TEST(CurlHttpClientTest, ServerClosingMidReplyFailsAsALostConnection)
+{
+    LoopbackServer server;
+    server.server.Get("/half",
+                      [](const httplib::Request&, httplib::Response& res)
+                      {
+                          res.set_content_provider(1000, "application/octet-stream",
+                                                   [](size_t offset, size_t, httplib::DataSink& sink)
+                                                   {
+                                                       if (offset > 0)
+                                                           return false; // cpp-httplib closes the connection
+                                                       const std::string half(500, 'h');
+                                                       sink.write(half.data(), half.size());
+                                                       return true;
+                                                   });
+                      });
+    CurlHttpClient client;
+    auto request = client.Get(server.Url("/half"));
+    ASSERT_TRUE(PollUntilDone(client, *request));
+    EXPECT_TRUE(request->Error().starts_with("connection lost: ")) << request->Error();
+    EXPECT_FALSE(HasDigit(request->Error()));
+    EXPECT_TRUE(request->Bytes().empty());
+}
+
+TEST(CurlHttpClientTest, ReplyOverTheLimitIsRefusedWithOrWithoutALength)
+{
+    LoopbackServer server;
+    const std::string big(64 * 1024, 'b');
+    server.server.Get("/sized", [&](const httplib::Request&, httplib::Response& res)
+                      { res.set_content(big, "application/octet-stream"); });
+    server.server.Get("/chunked",
+                      [&](const httplib::Request&, httplib::Response& res)
+                      {
+                          res.set_chunked_content_provider("application/octet-stream",
+                                                           [&](size_t offset, httplib::DataSink& sink)
+                                                           {
+                                                               if (offset >= big.size())
+                                                               {
+                                                                   sink.done();
+                                                                   return true;
+                                                               }
+                                                               sink.write(big.data() + offset, 4096);
+                                                               return true;
+                                                           });
+                      });
+    CurlHttpClient client(HttpLimits{60.0, 16 * 1024});
+    for (const char* path : {"/sized", "/chunked"})
+    {
+        SCOPED_TRACE(path);
+        auto request = client.Get(server.Url(path));
+        ASSERT_TRUE(PollUntilDone(client, *request));
+        EXPECT_EQ(request->Error(), HttpFailure::ReplyTooLarge);
+        EXPECT_TRUE(request->Bytes().empty());
+    }
+    client.SetLimits(HttpLimits{60.0, 64 * 1024});
+    auto exact = client.Get(server.Url("/sized"));
+    ASSERT_TRUE(PollUntilDone(client, *exact));
+    EXPECT_EQ(exact->Error(), "");
+    EXPECT_EQ(exact->Bytes().size(), big.size());
+}
+
+TEST(CurlHttpClientTest, AbortDisposeOrDroppingEndsAnUnfinishedExchange)
+{
+    enum class Ending
+    {
+        Abort,
+        Dispose,
+        Drop,
+    };
+    for (Ending ending : {Ending::Abort, Ending::Dispose, Ending::Drop})
+    {
+        SCOPED_TRACE(static_cast<int>(ending));
+        LoopbackServer server;
+        server.server.Get("/stall",
+                          [&](const httplib::Request&, httplib::Response& res)
+                          {
+                              server.Hold();
+                              res.set_content("late", "text/plain");
+                          });
+        CurlHttpClient client;
+        auto request = client.Get(server.Url("/stall"));
+        ASSERT_TRUE(PollUntil(client, [&] { return server.requestsHeld.load() == 1; }));
+        ASSERT_FALSE(request->IsDone());
+        if (ending == Ending::Abort)
+            request->Abort();
+        else if (ending == Ending::Dispose)
+            request->Dispose();
+        else
+            request.reset();
+        if (request)
+        {
+            EXPECT_TRUE(request->IsDone());
+            EXPECT_EQ(request->Error(), "aborted");
+        }
+        client.Poll();
+        EXPECT_FALSE(client.HasPending());
+        server.Release();
+        // The late reply must not reach an aborted request.
+        for (int i = 0; i < 20; ++i)
+        {
+            client.WaitForActivity(PollSliceMs);
+            client.Poll();
+        }
+        if (request)
+        {
+            EXPECT_EQ(request->Error(), "aborted");
+            EXPECT_TRUE(request->Bytes().empty());
+        }
+    }
+}
+
+TEST(CurlHttpClientTest, ExchangeOverTheTimeoutFailsWithATextWithoutDigits)
+{
+    LoopbackServer server;
+    server.server.Get("/stall",
+                      [&](const httplib::Request&, httplib::Response& res)
+                      {
+                          server.Hold();
+                          res.set_content("late", "text/plain");
+                      });
+    CurlHttpClient client(HttpLimits{0.1, 1024});
+    auto request = client.Get(server.Url("/stall"));
+    ASSERT_TRUE(PollUntilDone(client, *request));
+    EXPECT_TRUE(request->Error().starts_with("timed out: ")) << request->Error();
+    EXPECT_FALSE(HasDigit(request->Error()));
+}
+
+TEST(CurlHttpClientTest, ProgressClimbsToOneWithinItsRange)
+{
+    LoopbackServer server;
+    const std::string big(4 << 20, 'p');
+    server.server.Get("/big", [&](const httplib::Request&, httplib::Response& res)
+                      { res.set_content(big, "application/octet-stream"); });
+    CurlHttpClient client;
+    auto request = client.Get(server.Url("/big"));
+    std::vector<float> seen;
+    ASSERT_TRUE(PollUntil(client,
+                          [&]
+                          {
+                              seen.push_back(request->DownloadProgress());
+                              return request->IsDone();
+                          }));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GE(seen.front(), 0.0f);
+    EXPECT_EQ(seen.back(), 1.0f);
+    EXPECT_EQ(request->Bytes().size(), big.size());
+}
+
+TEST(CurlHttpClientTest, DestroyingTheClientAbortsWhatIsInFlight)
+{
+    LoopbackServer server;
+    server.server.Get("/stall",
+                      [&](const httplib::Request&, httplib::Response& res)
+                      {
+                          server.Hold();
+                          res.set_content("late", "text/plain");
+                      });
+    std::shared_ptr<HttpRequest> request;
+    {
+        CurlHttpClient client;
+        request = client.Get(server.Url("/stall"));
+        ASSERT_TRUE(PollUntil(client, [&] { return server.requestsHeld.load() == 1; }));
+    }
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "aborted");
+}
+} // namespace zev
