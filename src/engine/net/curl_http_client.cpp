@@ -34,13 +34,6 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // Failure texts carry no digit: readers take the first run of digits as a status.
 std::string WithoutDigits(std::string_view text)
 {
@@ -225,11 +218,8 @@ struct CurlHttpClient::Impl
 
     // Curl adds "Expect: 100-continue" and "Accept: */*" on its own; an empty "Name:" entry
     // removes them, and "Name;" sends a header whose value is empty.
-    bool BuildHeaders(Transfer& transfer, const Outgoing& outgoing)
+    bool BuildHeaders(Transfer& transfer, const HttpOutgoing& outgoing)
     {
-        bool hasExpect = false;
-        bool hasAccept = false;
-        bool hasContentType = false;
         const auto append = [&](const std::string& line)
         {
             curl_slist* grown = curl_slist_append(transfer.headerList, line.c_str());
@@ -240,22 +230,21 @@ struct CurlHttpClient::Impl
         };
         for (const auto& [name, value] : outgoing.headers)
         {
-            hasExpect = hasExpect || EqualsIgnoringCase(name, "Expect");
-            hasAccept = hasAccept || EqualsIgnoringCase(name, "Accept");
-            hasContentType = hasContentType || EqualsIgnoringCase(name, "Content-Type");
             if (!append(value.empty() ? name + ";" : name + ": " + value))
                 return false;
         }
-        if (!hasExpect && !append("Expect:"))
+        const auto given = [&](std::string_view name) { return FindHttpHeader(outgoing.headers, name).has_value(); };
+        if (!given("Expect") && !append("Expect:"))
             return false;
-        if (!hasAccept && !append("Accept:"))
+        if (!given("Accept") && !append("Accept:"))
             return false;
-        if (outgoing.method == HttpMethod::Post && !hasContentType && !append("Content-Type: application/octet-stream"))
+        if (outgoing.method == HttpMethod::Post && !given("Content-Type") &&
+            !append("Content-Type: application/octet-stream"))
             return false;
         return true;
     }
 
-    bool Configure(Transfer& transfer, const Outgoing& outgoing)
+    bool Configure(Transfer& transfer, const HttpOutgoing& outgoing)
     {
         CURL* easy = transfer.easy;
         bool ok = true;
@@ -338,7 +327,7 @@ CurlHttpClient::CurlHttpClient(const HttpLimits& limits) : impl(std::make_unique
 
 CurlHttpClient::~CurlHttpClient() = default;
 
-void CurlHttpClient::Start(std::shared_ptr<HttpRequest> request, Outgoing outgoing)
+void CurlHttpClient::Start(std::shared_ptr<HttpRequest> request, HttpOutgoing outgoing)
 {
     auto transfer = std::make_unique<Impl::Transfer>();
     transfer->request = std::move(request);

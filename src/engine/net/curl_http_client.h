@@ -19,7 +19,7 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
 protected:
-    void Start(std::shared_ptr<HttpRequest> request, Outgoing outgoing) override;
+    void Start(std::shared_ptr<HttpRequest> request, HttpOutgoing outgoing) override;
     void Advance() override;
     void Wait(int32_t milliseconds) override;
     [[nodiscard]] bool HasExchanges() const override;

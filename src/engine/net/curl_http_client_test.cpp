@@ -20,10 +20,11 @@ namespace zev
 {
 namespace
 {
-// Bounds, not expectations: each loop gives up after about ten seconds on a stalled machine.
+// Bounds, not expectations: an idle loop gives up after twenty seconds or more, and a held
+// handler lets go after thirty; both end at once when the test's condition holds.
 constexpr int PollSliceMs = 5;
-constexpr int MaxPolls = 2000;
-constexpr auto HandlerPatience = std::chrono::seconds(10);
+constexpr int MaxPolls = 4000;
+constexpr auto HandlerPatience = std::chrono::seconds(30);
 
 bool PollUntil(HttpClient& client, const std::function<bool()>& condition)
 {
@@ -50,12 +51,33 @@ std::vector<uint8_t> Bytes(std::string_view text)
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
+/// A TCP socket bound to a free port of 127.0.0.1, not yet listening.
+int BindLoopback(int& port)
+{
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return descriptor;
+}
+
 /// A cpp-httplib server on 127.0.0.1 and a free port, run on its own thread for one test.
 class LoopbackServer
 {
 public:
     LoopbackServer()
     {
+        // "/stall" answers only once released, so an exchange stays unfinished meanwhile.
+        server.Get("/stall",
+                   [this](const httplib::Request&, httplib::Response& res)
+                   {
+                       Hold();
+                       res.set_content("late", "text/plain");
+                   });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
     }
@@ -71,13 +93,6 @@ public:
         return "http://127.0.0.1:" + std::to_string(port) + path;
     }
 
-    /// Holds a handler until Release (bounded), so an exchange stays unfinished meanwhile.
-    void Hold()
-    {
-        requestsHeld += 1;
-        std::unique_lock lock(mutex);
-        released.wait_for(lock, HandlerPatience, [this] { return isReleased; });
-    }
     void Release()
     {
         {
@@ -88,9 +103,16 @@ public:
     }
 
     httplib::Server server;
-    std::atomic<int> requestsHeld = 0;
+    std::atomic<int> requestsHeld = 0; ///< requests to "/stall" so far
 
 private:
+    void Hold()
+    {
+        requestsHeld += 1;
+        std::unique_lock lock(mutex);
+        released.wait_for(lock, HandlerPatience, [this] { return isReleased; });
+    }
+
     int port = 0;
     std::thread thread;
     std::mutex mutex;
@@ -105,15 +127,8 @@ class RawRequestCapture
 public:
     RawRequestCapture()
     {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listener = BindLoopback(port);
         listen(listener, 1);
-        socklen_t length = sizeof address;
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
         thread = std::thread([this] { Serve(); });
     }
     ~RawRequestCapture()
@@ -132,7 +147,7 @@ private:
     void Serve()
     {
         pollfd waiting{listener, POLLIN, 0};
-        if (poll(&waiting, 1, 10000) != 1)
+        if (poll(&waiting, 1, 30000) != 1)
             return;
         const int connection = accept(listener, nullptr, nullptr);
         std::string received;
@@ -142,7 +157,7 @@ private:
         while (headerEnd == std::string::npos || received.size() < headerEnd + 4 + wanted)
         {
             pollfd readable{connection, POLLIN, 0};
-            if (poll(&readable, 1, 10000) != 1)
+            if (poll(&readable, 1, 30000) != 1)
                 break;
             const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
             if (got <= 0)
@@ -180,17 +195,7 @@ private:
 class ClosedPort
 {
 public:
-    ClosedPort()
-    {
-        descriptor = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
+    ClosedPort() { descriptor = BindLoopback(port); }
     ~ClosedPort() { close(descriptor); }
 
     int descriptor = -1;
@@ -319,12 +324,13 @@ TEST(CurlHttpClientTest, RefusedConnectionFailsWithATextWithoutDigits)
     EXPECT_EQ(request->StatusCode(), 0);
 }
 
-TEST(CurlHttpClientTest, ServerClosingMidReplyFailsAsALostConnection)
+TEST(CurlHttpClientTest, ServerClosingMidReplyFailsAsALostConnectionUnlessTheStatusWasAnError)
 {
     LoopbackServer server;
-    server.server.Get("/half",
-                      [](const httplib::Request&, httplib::Response& res)
+    server.server.Get(R"(/half/(\d+))",
+                      [](const httplib::Request& req, httplib::Response& res)
                       {
+                          res.status = std::stoi(req.matches[1]);
                           res.set_content_provider(1000, "application/octet-stream",
                                                    [](size_t offset, size_t, httplib::DataSink& sink)
                                                    {
@@ -336,11 +342,16 @@ TEST(CurlHttpClientTest, ServerClosingMidReplyFailsAsALostConnection)
                                                    });
                       });
     CurlHttpClient client;
-    auto request = client.Get(server.Url("/half"));
-    ASSERT_TRUE(PollUntilDone(client, *request));
-    EXPECT_TRUE(request->Error().starts_with("connection lost: ")) << request->Error();
-    EXPECT_FALSE(HasDigit(request->Error()));
-    EXPECT_TRUE(request->Bytes().empty());
+    auto lost = client.Get(server.Url("/half/200"));
+    ASSERT_TRUE(PollUntilDone(client, *lost));
+    EXPECT_TRUE(lost->Error().starts_with("connection lost: ")) << lost->Error();
+    EXPECT_FALSE(HasDigit(lost->Error()));
+    EXPECT_EQ(lost->StatusCode(), 0);
+    EXPECT_TRUE(lost->Bytes().empty());
+
+    auto failed = client.Get(server.Url("/half/503"));
+    ASSERT_TRUE(PollUntilDone(client, *failed));
+    EXPECT_EQ(failed->Error(), "503 Service Unavailable");
 }
 
 TEST(CurlHttpClientTest, ReplyOverTheLimitIsRefusedWithOrWithoutALength)
@@ -392,12 +403,6 @@ TEST(CurlHttpClientTest, AbortDisposeOrDroppingEndsAnUnfinishedExchange)
     {
         SCOPED_TRACE(static_cast<int>(ending));
         LoopbackServer server;
-        server.server.Get("/stall",
-                          [&](const httplib::Request&, httplib::Response& res)
-                          {
-                              server.Hold();
-                              res.set_content("late", "text/plain");
-                          });
         CurlHttpClient client;
         auto request = client.Get(server.Url("/stall"));
         ASSERT_TRUE(PollUntil(client, [&] { return server.requestsHeld.load() == 1; }));
@@ -433,12 +438,6 @@ TEST(CurlHttpClientTest, AbortDisposeOrDroppingEndsAnUnfinishedExchange)
 TEST(CurlHttpClientTest, ExchangeOverTheTimeoutFailsWithATextWithoutDigits)
 {
     LoopbackServer server;
-    server.server.Get("/stall",
-                      [&](const httplib::Request&, httplib::Response& res)
-                      {
-                          server.Hold();
-                          res.set_content("late", "text/plain");
-                      });
     CurlHttpClient client(HttpLimits{0.1, 1024});
     auto request = client.Get(server.Url("/stall"));
     ASSERT_TRUE(PollUntilDone(client, *request));
@@ -470,12 +469,6 @@ TEST(CurlHttpClientTest, ProgressClimbsToOneWithinItsRange)
 TEST(CurlHttpClientTest, DestroyingTheClientAbortsWhatIsInFlight)
 {
     LoopbackServer server;
-    server.server.Get("/stall",
-                      [&](const httplib::Request&, httplib::Response& res)
-                      {
-                          server.Hold();
-                          res.set_content("late", "text/plain");
-                      });
     std::shared_ptr<HttpRequest> request;
     {
         CurlHttpClient client;

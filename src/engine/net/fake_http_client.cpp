@@ -7,6 +7,12 @@
 
 namespace zev
 {
+FakeHttpClient::~FakeHttpClient()
+{
+    for (auto& entry : inFlight)
+        entry.request->Abort();
+}
+
 void FakeHttpClient::Answer(size_t index, FakeHttpReply reply)
 {
     const auto it = std::find_if(inFlight.begin(), inFlight.end(),
@@ -28,14 +34,12 @@ bool FakeHttpClient::IsWaiting(size_t index) const
                        { return entry.index == index && !entry.reply && !entry.request->IsDone(); });
 }
 
-void FakeHttpClient::Start(std::shared_ptr<HttpRequest> request, Outgoing outgoing)
+void FakeHttpClient::Start(std::shared_ptr<HttpRequest> request, HttpOutgoing outgoing)
 {
-    FakeHttpExchange exchange{outgoing.method, std::move(outgoing.url), std::move(outgoing.headers),
-                              std::move(outgoing.body), outgoing.limits};
     InFlight entry;
     entry.index = exchanges.size();
     entry.request = std::move(request);
-    exchanges.push_back(std::move(exchange));
+    exchanges.push_back(std::move(outgoing));
     if (handler)
         entry.reply = handler(exchanges.back());
     if (entry.reply)

@@ -23,16 +23,6 @@ struct FakeHttpReply
     int32_t latencyFrames = 0; ///< polls that pass before it arrives; 0: the next poll
 };
 
-/// A request as the fake client received it.
-struct FakeHttpExchange
-{
-    HttpMethod method = HttpMethod::Get;
-    std::string url;
-    HttpHeaders headers;
-    std::vector<uint8_t> body;
-    HttpLimits limits;
-};
-
 /// An HttpClient for tests: records every request and answers as the test scripts it, frame by
 /// frame, with no network and no clock. A request that has no reply waits until Answer (a server
 /// that never answers, for time-out tests). Replies over the size limit fail as the real client's do.
@@ -40,18 +30,23 @@ class FakeHttpClient final : public HttpClient
 {
 public:
     /// Called once per request as it starts; returning nothing leaves the request waiting.
-    using Handler = std::function<std::optional<FakeHttpReply>(const FakeHttpExchange&)>;
+    using Handler = std::function<std::optional<FakeHttpReply>(const HttpOutgoing&)>;
+
+    FakeHttpClient() = default;
+    ~FakeHttpClient() override;
+    FakeHttpClient(const FakeHttpClient&) = delete;
+    FakeHttpClient& operator=(const FakeHttpClient&) = delete;
 
     void SetHandler(Handler value) { handler = std::move(value); }
     /// Answers the request `sent()[index]` if it still waits; the reply's latency counts from here.
     void Answer(size_t index, FakeHttpReply reply);
-    /// Every request in the order they were made.
-    [[nodiscard]] const std::vector<FakeHttpExchange>& sent() const { return exchanges; }
+    /// Every request that started (a refused address or header never does), in order.
+    [[nodiscard]] const std::vector<HttpOutgoing>& sent() const { return exchanges; }
     /// The request `sent()[index]` is neither answered nor aborted yet.
     [[nodiscard]] bool IsWaiting(size_t index) const;
 
 protected:
-    void Start(std::shared_ptr<HttpRequest> request, Outgoing outgoing) override;
+    void Start(std::shared_ptr<HttpRequest> request, HttpOutgoing outgoing) override;
     void Advance() override;
     void Wait(int32_t) override {}
     [[nodiscard]] bool HasExchanges() const override;
@@ -66,7 +61,7 @@ private:
     };
 
     Handler handler;
-    std::vector<FakeHttpExchange> exchanges;
+    std::vector<HttpOutgoing> exchanges;
     std::vector<InFlight> inFlight;
 };
 } // namespace zev

@@ -19,7 +19,7 @@ TEST(FakeHttpClientTest, RecordsRequestsAndAnswersAfterTheirLatency)
 {
     FakeHttpClient client;
     client.SetHandler(
-        [](const FakeHttpExchange& exchange) -> std::optional<FakeHttpReply>
+        [](const HttpOutgoing& exchange) -> std::optional<FakeHttpReply>
         {
             FakeHttpReply reply;
             reply.body = exchange.body;
@@ -68,7 +68,7 @@ TEST(FakeHttpClientTest, ScriptedOutcomesGiveTheRealClientsErrorTexts)
         SCOPED_TRACE(c.wantError);
         FakeHttpClient client;
         client.SetLimits(HttpLimits{60.0, 16});
-        client.SetHandler([&](const FakeHttpExchange&) { return std::optional<FakeHttpReply>(c.reply); });
+        client.SetHandler([&](const HttpOutgoing&) { return std::optional<FakeHttpReply>(c.reply); });
         auto request = client.Get("http://server.test/");
         client.Poll();
         ASSERT_TRUE(request->IsDone());
@@ -114,6 +114,19 @@ TEST(FakeHttpClientTest, DroppedRequestIsAbandonedAtTheNextPoll)
     EXPECT_FALSE(client.IsWaiting(0));
 }
 
+TEST(FakeHttpClientTest, DestroyingTheClientAbortsWhatWaitsOrWasRefused)
+{
+    std::shared_ptr<HttpRequest> waiting;
+    std::shared_ptr<HttpRequest> refused;
+    {
+        FakeHttpClient client;
+        waiting = client.Get("http://server.test/");
+        refused = client.Get("gopher://server.test/");
+    }
+    EXPECT_EQ(waiting->Error(), "aborted");
+    EXPECT_EQ(refused->Error(), "aborted");
+}
+
 TEST(HttpClientTest, RefusesBadAddressesAndHeadersBeforeSendingAndFinishesThemWhenPolled)
 {
     struct Case
@@ -149,7 +162,7 @@ TEST(HttpClientTest, RefusesBadAddressesAndHeadersBeforeSendingAndFinishesThemWh
 TEST(HttpClientTest, AcceptsHttpAndHttpsInAnyCaseWithEmptyHeaderValues)
 {
     FakeHttpClient client;
-    client.SetHandler([](const FakeHttpExchange&) { return std::optional<FakeHttpReply>(FakeHttpReply{}); });
+    client.SetHandler([](const HttpOutgoing&) { return std::optional<FakeHttpReply>(FakeHttpReply{}); });
     for (const char* url : {"http://server.test/", "HTTPS://server.test:8443/x?y=1"})
     {
         auto request = client.Get(url, {{"zoneTag", ""}, {"Tabbed", "a\tb"}});
@@ -163,7 +176,7 @@ TEST(HttpClientTest, DisposeAbortsAndReleasesTheReply)
 {
     FakeHttpClient client;
     client.SetHandler(
-        [](const FakeHttpExchange&) {
+        [](const HttpOutgoing&) {
             return std::optional<FakeHttpReply>(FakeHttpReply{200, "", {{"A", "b"}}, Bytes("kept"), "", 0});
         });
     auto finished = client.Get("http://server.test/");

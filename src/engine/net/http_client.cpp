@@ -92,9 +92,9 @@ std::string HttpRequest::Text() const
     return std::string(body.begin(), body.end());
 }
 
-std::optional<std::string> HttpRequest::ResponseHeader(std::string_view name) const
+std::optional<std::string> FindHttpHeader(const HttpHeaders& headers, std::string_view name)
 {
-    for (const auto& [key, value] : replyHeaders)
+    for (const auto& [key, value] : headers)
     {
         if (EqualsIgnoringCase(key, name))
             return value;
@@ -116,6 +116,12 @@ void HttpRequest::Dispose()
     Abort();
     body = {};
     replyHeaders = {};
+}
+
+HttpClient::~HttpClient()
+{
+    for (auto& entry : refused)
+        entry.first->Abort();
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Post(std::string_view url, std::span<const uint8_t> body,
@@ -146,7 +152,7 @@ std::shared_ptr<HttpRequest> HttpClient::Begin(HttpMethod method, std::string_vi
         refused.emplace_back(request, std::string(HttpFailure::InvalidHeader));
         return request;
     }
-    Outgoing outgoing;
+    HttpOutgoing outgoing;
     outgoing.method = method;
     outgoing.url = std::string(url);
     outgoing.headers = headers;

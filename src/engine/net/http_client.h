@@ -20,11 +20,24 @@ enum class HttpMethod
 /// Header name and value pairs, kept and sent in insertion order.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// The first entry of that name, compared without regard to ASCII case.
+[[nodiscard]] std::optional<std::string> FindHttpHeader(const HttpHeaders& headers, std::string_view name);
+
 /// Bounds on one exchange; a client applies the values current when an exchange starts.
 struct HttpLimits
 {
     double timeoutSeconds = 60.0;              ///< whole exchange, real time; 0 or less: no limit
     int64_t maxReplyBytes = int64_t{64} << 20; ///< a longer reply body is refused, never buffered
+};
+
+/// What a client is asked to send, as it is sent.
+struct HttpOutgoing
+{
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    HttpHeaders headers;
+    std::vector<uint8_t> body;
+    HttpLimits limits;
 };
 
 /// One HTTP exchange, made by an HttpClient and filled by it while the client is polled.
@@ -58,7 +71,10 @@ public:
     [[nodiscard]] const std::vector<uint8_t>& Bytes() const { return body; }
     [[nodiscard]] std::string Text() const;
     /// The first reply header of that name, compared without regard to ASCII case.
-    [[nodiscard]] std::optional<std::string> ResponseHeader(std::string_view name) const;
+    [[nodiscard]] std::optional<std::string> ResponseHeader(std::string_view name) const
+    {
+        return FindHttpHeader(replyHeaders, name);
+    }
     [[nodiscard]] const HttpHeaders& ResponseHeaders() const { return replyHeaders; }
 
     /// Ends an unfinished exchange at once (done, "aborted"); the client drops its connection at its
@@ -82,11 +98,12 @@ private:
 
 /// Starts HTTP exchanges and advances them when polled; the engine polls once per frame.
 /// Main thread only. Exchanges never finish inside Get or Post, only inside Poll (a refused
-/// address or header included), so callers see one completion path.
+/// address or header included), so callers see one completion path. Destroying a client aborts
+/// what it still has in flight.
 class HttpClient
 {
 public:
-    virtual ~HttpClient() = default;
+    virtual ~HttpClient();
 
     /// A POST whose body is exactly `body` and whose headers go out exactly as given, in order.
     /// Without a "Content-Type" entry the body is sent as application/octet-stream.
@@ -106,18 +123,8 @@ public:
     void SetLimits(const HttpLimits& value) { currentLimits = value; }
 
 protected:
-    /// What a client is asked to send.
-    struct Outgoing
-    {
-        HttpMethod method = HttpMethod::Get;
-        std::string url;
-        HttpHeaders headers;
-        std::vector<uint8_t> body;
-        HttpLimits limits;
-    };
-
     /// Called with a checked address (http or https) and checked headers.
-    virtual void Start(std::shared_ptr<HttpRequest> request, Outgoing outgoing) = 0;
+    virtual void Start(std::shared_ptr<HttpRequest> request, HttpOutgoing outgoing) = 0;
     virtual void Advance() = 0;
     virtual void Wait(int32_t milliseconds) = 0;
     [[nodiscard]] virtual bool HasExchanges() const = 0;
