@@ -2,7 +2,6 @@
 #include "core/math/xs_random.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 

@@ -1,11 +1,9 @@
 #include "core/math/fly_solver.h"
-
 #include "core/timing/time_source.h"
 #include "engine/base/log.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace zev::LocalUtils::AdditionalMath
 {
@@ -52,7 +50,7 @@ TEST_F(FlyTest, ArcOfOneSecondPeaksHalfWayAndComesBackDown)
         }
     }
     EXPECT_EQ(peakFrame, 15);
-    EXPECT_NEAR(peak, 1.25f + 5.0f / 60.0f, 1e-4);   // the continuous peak is 1.25; Euler runs a little high
+    EXPECT_NEAR(peak, 1.25f + 5.0f / 60.0f, 1e-4); // the continuous peak is 1.25; Euler runs a little high
     EXPECT_NEAR(pose.position.x, 10, 1e-4);
     EXPECT_NEAR(pose.position.y, 5.0f / 30.0f, 1e-4); // 1/6 of Euler error above the target's height
     EXPECT_NEAR(vy, -5, 1e-4);
@@ -103,7 +101,8 @@ TEST_F(FlyTest, FlightsWithoutTimeAreGuarded)
         Vector3 target;
         float speed;
     };
-    const Case cases[] = {{"straight above", {0, 5, 0}, 10}, {"no speed", {10, 0, 0}, 0}, {"same point", {0, 0, 0}, 10}};
+    const Case cases[] = {
+        {"straight above", {0, 5, 0}, 10}, {"no speed", {10, 0, 0}, 0}, {"same point", {0, 0, 0}, 10}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);

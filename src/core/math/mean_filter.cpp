@@ -19,8 +19,7 @@ int32_t CheckedWindow(const char* type, int32_t cnt)
     return cnt;
 }
 
-template <class T>
-void FillWindow(std::deque<T>& his, int32_t maxCnt, T& acc, T target)
+template <class T> void FillWindow(std::deque<T>& his, int32_t maxCnt, T& acc, T target)
 {
     his.clear();
     acc = T{};
@@ -31,8 +30,7 @@ void FillWindow(std::deque<T>& his, int32_t maxCnt, T& acc, T target)
     }
 }
 
-template <class T>
-T Push(std::deque<T>& his, int32_t maxCnt, T& acc, T sample)
+template <class T> T Push(std::deque<T>& his, int32_t maxCnt, T& acc, T sample)
 {
     if (static_cast<int32_t>(his.size()) == maxCnt)
     {

@@ -47,8 +47,8 @@ Ref<RangeBox2D> ParamBoxData::CreateRangeBox() const
     // A malformed skill row must not read past its parameters; the skill then has no area.
     if (param.Count() < static_cast<std::size_t>(needed))
     {
-        LogError("ParamBoxData: type " + std::to_string(type) + " needs " + std::to_string(needed) +
-                 " params, has " + std::to_string(param.Count()));
+        LogError("ParamBoxData: type " + std::to_string(type) + " needs " + std::to_string(needed) + " params, has " +
+                 std::to_string(param.Count()));
         return nullptr;
     }
     switch (type)

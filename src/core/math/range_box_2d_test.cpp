@@ -1,11 +1,9 @@
-#include "core/math/range_box_2d.h"
-
 #include "core/math/math_util.h"
 #include "core/math/param_box_data.h"
+#include "core/math/range_box_2d.h"
 #include "engine/base/log.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace zev::LocalUtils::AdditionalMath
@@ -72,7 +70,7 @@ TEST(RangeBox2DTest, AxisAlignedBoxOverlapsCirclesByTheirBoundingSquare)
     AABB2D box(2, 2);
     box.SetPivot({0, 0}, {1, 0});
     EXPECT_TRUE(box.IsCircleInterBox({1.6f, 1.6f}, 0.7f)); // the circle misses the corner, its square does not
-    EXPECT_FALSE(box.IsCircleInterBox({2, 0}, 1));       // touching side
+    EXPECT_FALSE(box.IsCircleInterBox({2, 0}, 1));         // touching side
     EXPECT_TRUE(box.IsCircleInterBox({1.9f, 0}, 1));
 }
 

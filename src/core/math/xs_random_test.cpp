@@ -1,8 +1,7 @@
 #include "core/math/xs_random.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace zev::LocalUtils::AdditionalMath

@@ -1,11 +1,9 @@
 #include "core/timing/frame_timing.h"
-
 #include "core/timing/time_source.h"
 #include "engine/base/log.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace zev::LocalUtils

@@ -65,24 +65,24 @@ float ElasticWave(float x)
 using Curve = float (*)(float, float, float);
 
 constexpr std::array<std::string_view, MyTween::TweenTypeCount> Names = {
-    "EaseInQuad",     "EaseOutQuad",    "EaseInOutQuad",  "EaseInCubic",     "EaseOutCubic",  "EaseInOutCubic",
-    "EaseInQuart",    "EaseOutQuart",   "EaseInOutQuart", "EaseInQuint",     "EaseOutQuint",  "EaseInOutQuint",
-    "EaseInSine",     "EaseOutSine",    "EaseInOutSine",  "EaseInExpo",      "EaseOutExpo",   "EaseInOutExpo",
-    "EaseInCirc",     "EaseOutCirc",    "EaseInOutCirc",  "Linear",          "Spring",        "EaseInBounce",
-    "EaseOutBounce",  "EaseInOutBounce", "EaseInBack",    "EaseOutBack",     "EaseInOutBack", "EaseInElastic",
+    "EaseInQuad",     "EaseOutQuad",      "EaseInOutQuad",  "EaseInCubic", "EaseOutCubic",  "EaseInOutCubic",
+    "EaseInQuart",    "EaseOutQuart",     "EaseInOutQuart", "EaseInQuint", "EaseOutQuint",  "EaseInOutQuint",
+    "EaseInSine",     "EaseOutSine",      "EaseInOutSine",  "EaseInExpo",  "EaseOutExpo",   "EaseInOutExpo",
+    "EaseInCirc",     "EaseOutCirc",      "EaseInOutCirc",  "Linear",      "Spring",        "EaseInBounce",
+    "EaseOutBounce",  "EaseInOutBounce",  "EaseInBack",     "EaseOutBack", "EaseInOutBack", "EaseInElastic",
     "EaseOutElastic", "EaseInOutElastic",
 };
 
 // In enumeration order; the float overload of EaseOutQuad is picked by the array's type.
 const std::array<Curve, MyTween::TweenTypeCount> Curves = {
-    &MyTween::EaseInQuad,     &MyTween::EaseOutQuad,    &MyTween::EaseInOutQuad,   &MyTween::EaseInCubic,
-    &MyTween::EaseOutCubic,   &MyTween::EaseInOutCubic, &MyTween::EaseInQuart,     &MyTween::EaseOutQuart,
-    &MyTween::EaseInOutQuart, &MyTween::EaseInQuint,    &MyTween::EaseOutQuint,    &MyTween::EaseInOutQuint,
-    &MyTween::EaseInSine,     &MyTween::EaseOutSine,    &MyTween::EaseInOutSine,   &MyTween::EaseInExpo,
-    &MyTween::EaseOutExpo,    &MyTween::EaseInOutExpo,  &MyTween::EaseInCirc,      &MyTween::EaseOutCirc,
-    &MyTween::EaseInOutCirc,  &MyTween::Linear,         &MyTween::Spring,          &MyTween::EaseInBounce,
+    &MyTween::EaseInQuad,     &MyTween::EaseOutQuad,     &MyTween::EaseInOutQuad,  &MyTween::EaseInCubic,
+    &MyTween::EaseOutCubic,   &MyTween::EaseInOutCubic,  &MyTween::EaseInQuart,    &MyTween::EaseOutQuart,
+    &MyTween::EaseInOutQuart, &MyTween::EaseInQuint,     &MyTween::EaseOutQuint,   &MyTween::EaseInOutQuint,
+    &MyTween::EaseInSine,     &MyTween::EaseOutSine,     &MyTween::EaseInOutSine,  &MyTween::EaseInExpo,
+    &MyTween::EaseOutExpo,    &MyTween::EaseInOutExpo,   &MyTween::EaseInCirc,     &MyTween::EaseOutCirc,
+    &MyTween::EaseInOutCirc,  &MyTween::Linear,          &MyTween::Spring,         &MyTween::EaseInBounce,
     &MyTween::EaseOutBounce,  &MyTween::EaseInOutBounce, &MyTween::EaseInBack,     &MyTween::EaseOutBack,
-    &MyTween::EaseInOutBack,  &MyTween::EaseInElastic,  &MyTween::EaseOutElastic,  &MyTween::EaseInOutElastic,
+    &MyTween::EaseInOutBack,  &MyTween::EaseInElastic,   &MyTween::EaseOutElastic, &MyTween::EaseInOutElastic,
 };
 } // namespace
 

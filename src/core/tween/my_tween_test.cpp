@@ -1,14 +1,12 @@
+#include "core/timing/time_source.h"
 #include "core/tween/my_tween.h"
 #include "core/tween/time_tween.h"
-
-#include "core/timing/time_source.h"
 #include "engine/base/log.h"
-
-#include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string_view>
 #include <vector>
 
@@ -120,6 +118,9 @@ TEST(MyTweenTest, NamesParseByExactNameOnly)
     }
     EXPECT_EQ(MyTween::ParseTweenType("EaseInOutQuad"), TweenType::EaseInOutQuad);
     EXPECT_EQ(MyTween::ParseTweenType("Spring"), TweenType::Spring);
+    EXPECT_EQ(static_cast<int>(*MyTween::ParseTweenType("EaseInQuad")), 0);
+    EXPECT_EQ(static_cast<int>(*MyTween::ParseTweenType("Linear")), 21);
+    EXPECT_EQ(static_cast<int>(*MyTween::ParseTweenType("EaseInOutElastic")), 31);
     for (const std::string_view bad : {"easeinoutquad", "EaseInOutQuad ", "", "22", "Linear2"})
         EXPECT_FALSE(MyTween::ParseTweenType(bad).has_value()) << bad;
     EXPECT_EQ(MyTween::TweenTypeName(static_cast<TweenType>(32)), "");
