@@ -3,6 +3,7 @@
 #include "core/tween/my_tween.h"
 
 #include <functional>
+#include <utility>
 
 namespace zev::LocalUtils::Animations
 {
