@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zev
+{
+/// The engine clocks that the timing helpers, tweens and filters read. The engine's Time implements it
+/// at start-up (SetTimeSource); tests install a ManualTimeSource. Main thread only.
+class TimeSource
+{
+public:
+    virtual ~TimeSource() = default;
+
+    [[nodiscard]] virtual float time() const = 0;                 // scaled game time, seconds
+    [[nodiscard]] virtual float unscaledTime() const = 0;         // game time without the scale
+    [[nodiscard]] virtual float realtimeSinceStartup() const = 0; // runs through pauses
+    [[nodiscard]] virtual float deltaTime() const = 0;            // this frame's scaled game time
+    [[nodiscard]] virtual int32_t frameCount() const = 0;
+    [[nodiscard]] virtual float timeScale() const = 0;
+    virtual void SetTimeScale(float scale) = 0;
+    [[nodiscard]] virtual float fixedDeltaTime() const = 0;
+    virtual void SetFixedDeltaTime(float step) = 0;
+    /// The physics step recorded when the boot object woke; slow motion scales it.
+    [[nodiscard]] virtual float initFixedDeltaTime() const = 0;
+};
+
+/// A clock moved by hand: the fallback before the engine installs its own, and the tests' stub.
+class ManualTimeSource final : public TimeSource
+{
+public:
+    float timeValue = 0;
+    float unscaledTimeValue = 0;
+    float realTimeValue = 0;
+    float deltaTimeValue = 0;
+    int32_t frame = 0;
+    float scale = 1;
+    float fixedStep = 0.02f;
+    float initFixedStep = 0.02f;
+
+    /// One frame of dt seconds of unscaled time: game time moves by dt × scale, real time by dt.
+    void Advance(float dt);
+
+    [[nodiscard]] float time() const override { return timeValue; }
+    [[nodiscard]] float unscaledTime() const override { return unscaledTimeValue; }
+    [[nodiscard]] float realtimeSinceStartup() const override { return realTimeValue; }
+    [[nodiscard]] float deltaTime() const override { return deltaTimeValue; }
+    [[nodiscard]] int32_t frameCount() const override { return frame; }
+    [[nodiscard]] float timeScale() const override { return scale; }
+    void SetTimeScale(float s) override { scale = s; }
+    [[nodiscard]] float fixedDeltaTime() const override { return fixedStep; }
+    void SetFixedDeltaTime(float step) override { fixedStep = step; }
+    [[nodiscard]] float initFixedDeltaTime() const override { return initFixedStep; }
+};
+
+/// The clock in use; a ManualTimeSource standing still until one is installed.
+TimeSource& CurrentTimeSource();
+/// Installs a clock (null restores the fallback). The caller keeps it alive while installed.
+void SetTimeSource(TimeSource* source);
+
+/// The platform's general (unseeded) generator, as the timing helpers use it; never the battle's.
+class GeneralRandom
+{
+public:
+    virtual ~GeneralRandom() = default;
+    /// Uniform in [min, max), or min when max ≤ min.
+    [[nodiscard]] virtual int32_t Range(int32_t min, int32_t max) = 0;
+    /// Uniform in [min, max], both ends included.
+    [[nodiscard]] virtual float Range(float min, float max) = 0;
+};
+
+/// The generator in use; a fixed-seed fallback until the engine installs its own.
+GeneralRandom& CurrentGeneralRandom();
+/// Installs a generator (null restores the fallback). The caller keeps it alive while installed.
+void SetGeneralRandom(GeneralRandom* random);
+
+/// Installs a clock and a generator for one scope, then restores what was there (tests).
+class TimingScope final
+{
+public:
+    explicit TimingScope(TimeSource* source, GeneralRandom* random = nullptr);
+    ~TimingScope();
+    TimingScope(const TimingScope&) = delete;
+    TimingScope& operator=(const TimingScope&) = delete;
+
+private:
+    TimeSource* previousSource;
+    GeneralRandom* previousRandom;
+};
+} // namespace zev

@@ -1,0 +1,50 @@
+#include "core/tween/time_tween.h"
+
+#include "core/timing/time_source.h"
+#include "engine/base/log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zev::LocalUtils::Animations
+{
+TimeTween01Stepper::TimeTween01Stepper(TimeTween01Info i) : info(std::move(i))
+{
+    start = Now();
+    end = start + info.duringTime;
+}
+
+TimeTween01Stepper::TimeTween01Stepper(float duringTime, bool useRealTime, MyTween::TweenType type,
+                                       std::function<void(float)> handler)
+    : TimeTween01Stepper(TimeTween01Info(duringTime, useRealTime, type, std::move(handler)))
+{
+}
+
+float TimeTween01Stepper::Now() const
+{
+    const TimeSource& clock = CurrentTimeSource();
+    return info.useRealTime ? clock.realtimeSinceStartup() : clock.time();
+}
+
+bool TimeTween01Stepper::Step()
+{
+    if (done)
+        return true;
+    if (!info.handler)
+    {
+        LogError("TimeTween01: no handler");
+        done = true;
+        return true;
+    }
+    const float t = Now();
+    // A duration of 0 or below ends here, before any division.
+    if (t >= end)
+    {
+        done = true;
+        info.handler(1.0f);
+        return true;
+    }
+    info.handler(MyTween::Tween(info.type, 0.0f, 1.0f, std::clamp((t - start) / info.duringTime, 0.0f, 1.0f)));
+    return false;
+}
+} // namespace zev::LocalUtils::Animations
