@@ -5,7 +5,7 @@ Each curve is evaluated from its formula with every operation rounded to float32
 order the formula is written, left to right: begin + c * f(t), with c = target - begin; the bounce
 curves scale B by c before adding begin. sin, cos, pow and sqrt come from the C library in double
 and are rounded to float32 after the call, as the client computes them. A square root of a negative
-number gives NaN. Run: python3 tools/tween/make_reference.py > src/core/tween/my_tween_reference.inc
+number gives NaN. Run: python3 tools/tween/make_reference.py > src/core/anim/my_tween_reference.inc
 """
 import math
 import struct

@@ -1,6 +1,6 @@
 #include "core/math/mean_filter.h"
 #include "core/math/time_filter.h"
-#include "core/timing/time_source.h"
+#include "core/anim/time_source.h"
 #include "engine/base/log.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/math/fly_solver.h"
 
-#include "core/timing/time_source.h"
+#include "core/anim/time_source.h"
 #include "engine/base/log.h"
 
 #include <cmath>

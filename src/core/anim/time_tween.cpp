@@ -1,6 +1,6 @@
-#include "core/tween/time_tween.h"
+#include "core/anim/time_tween.h"
 
-#include "core/timing/time_source.h"
+#include "core/anim/time_source.h"
 #include "engine/base/log.h"
 
 #include <algorithm>

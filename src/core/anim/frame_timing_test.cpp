@@ -1,5 +1,5 @@
-#include "core/timing/frame_timing.h"
-#include "core/timing/time_source.h"
+#include "core/anim/frame_timing.h"
+#include "core/anim/time_source.h"
 #include "engine/base/log.h"
 
 #include <deque>

@@ -1,4 +1,4 @@
-#include "core/timing/time_source.h"
+#include "core/anim/time_source.h"
 
 #include "core/math/xs_random.h"
 

@@ -1,4 +1,4 @@
-#include "core/tween/my_tween.h"
+#include "core/anim/my_tween.h"
 
 #include "core/math/float_math.h"
 #include "engine/base/log.h"

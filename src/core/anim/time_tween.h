@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tween/my_tween.h"
+#include "core/anim/my_tween.h"
 
 #include <functional>
 #include <utility>

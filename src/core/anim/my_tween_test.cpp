@@ -1,6 +1,6 @@
-#include "core/timing/time_source.h"
-#include "core/tween/my_tween.h"
-#include "core/tween/time_tween.h"
+#include "core/anim/time_source.h"
+#include "core/anim/my_tween.h"
+#include "core/anim/time_tween.h"
 #include "engine/base/log.h"
 
 #include <bit>
@@ -27,7 +27,7 @@ struct ReferenceRow
 
 // Computed independently in float32 from the curve formulas; see tools/tween/make_reference.py.
 constexpr ReferenceRow Reference[] = {
-#include "core/tween/my_tween_reference.inc"
+#include "core/anim/my_tween_reference.inc"
 };
 } // namespace
 
