@@ -1,10 +1,9 @@
 #include "core/format.h"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <locale>
 #include <string>
