@@ -22,3 +22,43 @@ TEST(TextTest, ConcatenationTreatsNullAsEmpty)
     EXPECT_FALSE((Text() + Text()).IsNull());
 }
 } // namespace zev
+
+namespace zev
+{
+TEST(TextTest, OrdersNullFirstAndHashesByCharacters)
+{
+    EXPECT_LT(Text(), Text(""));
+    EXPECT_LT(Text("a"), Text("b"));
+    EXPECT_EQ(std::hash<Text>{}(Text("ab")), std::hash<Text>{}(Text(std::string("ab"))));
+    EXPECT_NE(std::hash<Text>{}(Text()), std::hash<Text>{}(Text("")));
+}
+
+TEST(TextTest, NullableViewKeepsNullApartFromEmpty)
+{
+    struct Case
+    {
+        NullableView view;
+        bool null;
+        std::string_view chars;
+    };
+    const Text null;
+    const Text hello("hello");
+    const std::string owned = "owned";
+    const Case cases[] = {
+        {null, true, ""},
+        {Text(""), false, ""},
+        {hello, false, "hello"},
+        {owned, false, "owned"},
+        {std::string_view("view"), false, "view"},
+        {"literal", false, "literal"},
+        {static_cast<const char*>(nullptr), true, ""},
+        {nullptr, true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.chars);
+        EXPECT_EQ(c.view.IsNull(), c.null);
+        EXPECT_EQ(c.view.view(), c.chars);
+    }
+}
+} // namespace zev
