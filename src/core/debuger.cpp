@@ -59,14 +59,14 @@ void Debuger::Log(const FormatArg& message, const GameObject* context, LogLevel 
     Route(filter, Prefixed(filter, message.ToString()));
 }
 
-void Debuger::LogFormat(std::string_view message, std::vector<FormatArg> args)
+void Debuger::LogFormat(NullableView message, std::vector<FormatArg> args)
 {
     LogLevel level = LogLevel::Verbose;
     args = ConvertContextLastToFilterLevel(level, std::move(args));
     if (level < FilterLevel() || level == LogLevel::Assert)
         return;
     // The level's name goes in first, then the whole text is filled: braces in the message stay placeholders.
-    Route(level, Format(Prefixed(level, std::string(message)), args));
+    Route(level, Format(Prefixed(level, std::string(message.view())), args));
 }
 
 void Debuger::AssertFormat(bool condition, const FormatArg& message, std::vector<FormatArg> args)

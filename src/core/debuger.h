@@ -29,7 +29,7 @@ public:
     /// `message` is a composite format filled with `args` after the level's name is put in front. A trailing
     /// LogLevel argument sets the level and reads as null from then on (the list keeps its length);
     /// otherwise the level is Verbose.
-    static void LogFormat(std::string_view message, std::vector<FormatArg> args = {});
+    static void LogFormat(NullableView message, std::vector<FormatArg> args = {});
 
     /// When `condition` is false, logs `message` at level Assert, which prints nothing; `args` are unused.
     static void AssertFormat(bool condition, const FormatArg& message, std::vector<FormatArg> args = {});

@@ -694,21 +694,21 @@ std::string FormatArg::ToString(std::string_view format) const
     return ToString();
 }
 
-std::string Format(std::string_view format, std::span<const FormatArg> args)
+std::string Format(NullableView format, std::span<const FormatArg> args)
 {
     std::optional<Failure> failure;
-    return Compose(format, args, failure);
+    return Compose(format.view(), args, failure);
 }
 
-std::string Format(std::string_view format, std::initializer_list<FormatArg> args)
+std::string Format(NullableView format, std::initializer_list<FormatArg> args)
 {
     return Format(format, std::span<const FormatArg>(args.begin(), args.size()));
 }
 
-Result<std::string> TryFormat(std::string_view format, std::span<const FormatArg> args)
+Result<std::string> TryFormat(NullableView format, std::span<const FormatArg> args)
 {
     std::optional<Failure> failure;
-    std::string text = Compose(format, args, failure);
+    std::string text = Compose(format.view(), args, failure);
     if (failure)
         return MakeError("format text at offset " + std::to_string(failure->offset) + ": " + failure->reason);
     return text;

@@ -80,11 +80,11 @@ private:
 // Fixed and grouped formats of a double start from its 15 significant digits (7 for a float) and round the
 // last shown digit half away from zero, so 2.675 with "F2" gives "2.68".
 
-/// A malformed item (an unclosed or lone brace, an index past the arguments, an unknown number format) is
-/// copied to the result as written, and the rest is still formatted.
-[[nodiscard]] std::string Format(std::string_view format, std::span<const FormatArg> args);
-[[nodiscard]] std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
+/// A null format reads as empty. A malformed item (an unclosed or lone brace, an index past the arguments, an unknown
+/// number format) is copied to the result as written, and the rest is still formatted.
+[[nodiscard]] std::string Format(NullableView format, std::span<const FormatArg> args);
+[[nodiscard]] std::string Format(NullableView format, std::initializer_list<FormatArg> args);
 
 /// The same, but a malformed item fails, with its offset in the format text and the reason.
-[[nodiscard]] Result<std::string> TryFormat(std::string_view format, std::span<const FormatArg> args);
+[[nodiscard]] Result<std::string> TryFormat(NullableView format, std::span<const FormatArg> args);
 } // namespace zev

@@ -114,21 +114,13 @@ TEST(FormatTest, WritesIntegerAndOtherStandardFormats)
 TEST(FormatTest, WritesCustomNumberPatterns)
 {
     ExpectAll({
-        {"{0:#.#}", 12.3456f, "12.3"},
-        {"{0:#.#}", 15.0f, "15"},
-        {"{0:#.#}", 0.5, ".5"},
-        {"{0:#.#}", 0.0, ""},
-        {"{0:0.0}", 3.14159, "3.1"},
-        {"{0:0.0}", 2, "2.0"},
-        {"{0:0.0}", 0.05, "0.1"},
-        {"{0:0.0}", -0.04, "0.0"},
-        {"{0:#,##0}", 1234567, "1,234,567"},
-        {"{0:00}", 5, "05"},
-        {"{0:00}", 12345, "12345"},
-        {"{0:0%}", 0.256, "26%"},
-        {"{0:'#'0}", 7, "#7"},
-        {"{0:0.00#}", 1.5, "1.50"},
-        {"{0:.00}", 12.345, "12.35"},
+        {"{0:#.#}", 12.3456f, "12.3"}, {"{0:#.#}", 15.0f, "15"},    {"{0:#.#}", 0.5, ".5"},
+        {"{0:#.#}", 0.0, ""},          {"{0:0.0}", 3.14159, "3.1"}, {"{0:0.0}", 2, "2.0"},
+        {"{0:0.0}", 0.05, "0.1"},      {"{0:0.0}", -0.04, "0.0"},   {"{0:#,##0}", 1234567, "1,234,567"},
+        {"{0:00}", 5, "05"},           {"{0:00}", 12345, "12345"},  {"{0:0%}", 0.256, "26%"},
+        {"{0:'#'0}", 7, "#7"},         {"{0:0.00#}", 1.5, "1.50"},  {"{0:.00}", 12.345, "12.35"},
+        {"{0:0.##}", 1.5, "1.5"},      {"{0:0.##}", 2, "2"},        {"{0:#,0.00}", 1234.5, "1,234.50"},
+        {"{0:#,##0.00}", 0.5, "0.50"}, {"{0:'x'0}", -5, "-x5"},     {"{0:0 pts}", 12.6, "13 pts"},
     });
     EXPECT_EQ(FormatArg(1.25).ToString("0.0"), "1.3");
     EXPECT_EQ(FormatArg(7).ToString("D3"), "007");
@@ -158,6 +150,8 @@ TEST(FormatTest, PlacesSeveralArgumentsWithAlignmentAndEscapedBraces)
         SCOPED_TRACE(r.format);
         EXPECT_EQ(Format(r.format, args), r.want);
     }
+    EXPECT_EQ(Format(Text("{0}!"), {Text("game text")}), "game text!");
+    EXPECT_EQ(Format(std::string("{0:D2}:{1:D2}"), {4, 30}), "04:30");
     // Widths count UTF-16 units: two CJK characters take two places.
     EXPECT_EQ(Format("[{0,4}]", {"\xE5\x88\x98\xE5\xA4\x87"}), "[  \xE5\x88\x98\xE5\xA4\x87]");
 }
@@ -187,6 +181,8 @@ TEST(FormatTest, CopiesMalformedItemsAsWrittenAndFormatsTheRest)
         {"{1:Q}", "{1:Q}"},
         {"{1:F100}", "{1:F100}"},
         {"{1:0;0}", "{1:0;0}"},
+        {"{1:0,}", "{1:0,}"},
+        {"{1:0E0}", "{1:0E0}"},
     };
     for (const auto& r : rows)
     {
@@ -194,6 +190,7 @@ TEST(FormatTest, CopiesMalformedItemsAsWrittenAndFormatsTheRest)
         EXPECT_EQ(Format(r.format, args), r.want);
     }
     EXPECT_EQ(Format("{0}", std::span<const FormatArg>()), "{0}");
+    EXPECT_EQ(Format(Text(), {1}), "");
 }
 
 TEST(FormatTest, TryFormatSaysWhereAndWhyAnItemIsMalformed)

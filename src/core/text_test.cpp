@@ -1,6 +1,10 @@
 #include "core/text.h"
+#include "engine/base/ordered_map.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zev
 {
@@ -21,10 +25,7 @@ TEST(TextTest, ConcatenationTreatsNullAsEmpty)
     EXPECT_EQ(joined, "a");
     EXPECT_FALSE((Text() + Text()).IsNull());
 }
-} // namespace zev
 
-namespace zev
-{
 TEST(TextTest, OrdersNullFirstAndHashesByCharacters)
 {
     EXPECT_LT(Text(), Text(""));
@@ -60,5 +61,17 @@ TEST(TextTest, NullableViewKeepsNullApartFromEmpty)
         EXPECT_EQ(c.view.IsNull(), c.null);
         EXPECT_EQ(c.view.view(), c.chars);
     }
+}
+
+TEST(TextTest, KeysAnOrderedMapWithNullApartFromEmpty)
+{
+    OrderedMap<Text, int> map;
+    map.Set(Text("b"), 1);
+    map.Set(Text(), 2);
+    map.Set(Text(""), 3);
+    map.Set(Text("b"), 4);
+    ASSERT_EQ(map.Count(), 3u);
+    EXPECT_EQ(map.Keys(), (std::vector<Text>{Text("b"), Text(), Text("")}));
+    EXPECT_EQ(*map.Find(Text()), 2);
 }
 } // namespace zev
