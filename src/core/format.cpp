@@ -108,7 +108,7 @@ void RoundAt(Decimal& d, int32_t keep)
             d.digits.pop_back();
         if (d.digits.empty())
         {
-            d.digits = "1";
+            d.digits.assign(1, '1');
             d.scale += 1;
         }
         else
@@ -152,7 +152,7 @@ std::string Fixed(const Decimal& d, int32_t decimals, bool group)
     std::string out = d.negative ? "-" : "";
     std::string whole = IntegerDigits(d);
     if (whole.empty())
-        whole = "0";
+        whole.push_back('0');
     out += group ? Grouped(whole) : whole;
     if (decimals > 0)
     {
@@ -195,7 +195,10 @@ std::string General(Decimal d, int32_t precision, char expLetter)
     }
     out.push_back(d.digits[0]);
     if (d.digits.size() > 1)
-        out += "." + d.digits.substr(1);
+    {
+        out.push_back('.');
+        out.append(d.digits, 1);
+    }
     return out + ExponentText(exponent, 2, expLetter);
 }
 
