@@ -183,6 +183,7 @@ TEST(FormatTest, CopiesMalformedItemsAsWrittenAndFormatsTheRest)
         {"{1:0;0}", "{1:0;0}"},
         {"{1:0,}", "{1:0,}"},
         {"{1:0E0}", "{1:0E0}"},
+        {"{1:'x0}", "{1:'x0}"},
     };
     for (const auto& r : rows)
     {

@@ -139,6 +139,18 @@ TEST(ParseTest, ReadsFloatsAndRefusesOverflow)
     }
 }
 
+TEST(ParseTest, LongDigitRunsStayExactOrFail)
+{
+    const std::string zeros(1000, '0');
+    EXPECT_EQ(ParseInt32Or(zeros + "12", -1), 12);
+    EXPECT_EQ(ParseInt32Or("1" + zeros, -1), -1);
+    EXPECT_EQ(ParseDoubleOr("1" + zeros, -1), -1);         // 1e1000 overflows
+    EXPECT_EQ(ParseDoubleOr("0." + zeros + "1", -1), 0.0); // 1e-1001 underflows to zero
+    EXPECT_EQ(ParseDoubleOr(zeros + "2.5" + zeros, -1), 2.5);
+    EXPECT_EQ(ParseDoubleOr("1e99999999999999999999", -1), -1);
+    EXPECT_EQ(ParseDoubleOr("1e-99999999999999999999", -1), 0.0);
+}
+
 TEST(ParseTest, ReadsBoolsInAnyCase)
 {
     struct Case
