@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zev
 {
@@ -36,7 +37,7 @@ public:
     FormatArg(int32_t v) : kind(Kind::Int32), integer(v) {}
     FormatArg(uint32_t v) : kind(Kind::Int64), integer(v) {}
     FormatArg(int64_t v) : kind(Kind::Int64), integer(v) {}
-    FormatArg(long long v) : kind(Kind::Int64), integer(static_cast<int64_t>(v)) {}
+    FormatArg(long long v) : kind(Kind::Int64), integer(static_cast<int64_t>(v)) {} // int64_t is long here
     FormatArg(uint64_t v); // sizes and counts; saturates at INT64_MAX
     FormatArg(float v) : kind(Kind::Float), single(v) {}
     FormatArg(double v) : kind(Kind::Double), real(v) {}
@@ -80,8 +81,8 @@ private:
 // Fixed and grouped formats of a double start from its 15 significant digits (7 for a float) and round the
 // last shown digit half away from zero, so 2.675 with "F2" gives "2.68".
 
-/// A null format reads as empty. A malformed item (an unclosed or lone brace, an index past the arguments, an unknown
-/// number format) is copied to the result as written, and the rest is still formatted.
+/// A null format reads as empty. A malformed item (an unclosed or lone brace, an index past the arguments, an
+/// unknown number format) is copied to the result as written, and the rest is still formatted.
 [[nodiscard]] std::string Format(NullableView format, std::span<const FormatArg> args);
 [[nodiscard]] std::string Format(NullableView format, std::initializer_list<FormatArg> args);
 
