@@ -3,13 +3,12 @@
 #include "core/crypto/md5.h"
 #include "engine/base/log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace zev::LocalUtils
@@ -84,8 +83,7 @@ std::optional<std::string> CleanFloat(std::string_view s)
     return out;
 }
 
-template <class T>
-T SwapBytes(T x, int a, int b)
+template <class T> T SwapBytes(T x, int a, int b)
 {
     static_assert(sizeof(T) == 4);
     auto bits = std::bit_cast<uint32_t>(x);

@@ -7,7 +7,6 @@
 #include "engine/prefs/prefs_store.h"
 
 #include <nlohmann/json.hpp>
-
 #include <random>
 #include <vector>
 
