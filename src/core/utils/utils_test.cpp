@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace zev::LocalUtils
@@ -158,6 +159,13 @@ TEST(UtilsTest, ParseEnumTakesExactNamesOrNumbers)
     EXPECT_EQ(Utils::ParseEnum<Curve>("4", names).value(), Curve::EaseIn);
     EXPECT_FALSE(Utils::ParseEnum<Curve>("easein", names));
     EXPECT_FALSE(Utils::ParseEnum<Curve>(Text(), names));
+}
+
+TEST(UtilsTest, TryGetAnswersTheDefaultForAnAbsentKey)
+{
+    const std::map<std::string, int> dict = {{"a", 1}};
+    EXPECT_EQ(Utils::TryGet(dict, std::string("a"), 9), 1);
+    EXPECT_EQ(Utils::TryGet(dict, std::string("b"), 9), 9);
 }
 
 TEST(UtilsTest, VectorHelpersUseTheGroundPlane)

@@ -48,6 +48,7 @@ TEST_F(LocalPrefsTest, CheckValueMatchesTheDigestOfKeyTypeAndSalt)
     EXPECT_EQ(Prefs::GetInt("LASTZONE"), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(LocalPrefs::CheckValue("LASTZONE", "Int32", i), expected[i]);
+    EXPECT_EQ(LocalPrefs::CheckValue("LASTZONE", "Int32", 3), "");
 }
 
 TEST_F(LocalPrefsTest, AValueWithoutAValidCheckReadsAsTheDefault)
