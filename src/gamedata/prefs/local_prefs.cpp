@@ -2,7 +2,7 @@
 
 #include "core/crypto/md5.h"
 #include "core/settings.h"
-#include "core/utils/utils.h"
+#include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/prefs/prefs_store.h"
 

@@ -1,4 +1,4 @@
-#include "core/utils/utils.h"
+#include "core/util/utils.h"
 
 #include "core/crypto/md5.h"
 #include "engine/base/log.h"

@@ -1,4 +1,4 @@
-#include "core/utils/my_str_helper.h"
+#include "core/util/my_str_helper.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/scoped_data_root.h"
