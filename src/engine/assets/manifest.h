@@ -11,6 +11,9 @@
 
 namespace zev
 {
+/// The name of the Manifest asset inside the manifest pack.
+constexpr std::string_view ManifestAssetName = "BundleManifest";
+
 /// One bundle of the manifest with its direct dependencies, in their listed order.
 struct ManifestBundle
 {
