@@ -122,6 +122,16 @@ Result<float> LengthField(AssetKind kind, const Json& object)
     return static_cast<float>(value);
 }
 
+template <class Clip> Result<std::shared_ptr<Asset>> DecodeClip(const Json& root)
+{
+    auto length = LengthField(Clip::Kind, root);
+    if (!length)
+        return length.error();
+    auto clip = std::make_shared<Clip>();
+    clip->length = *length;
+    return std::shared_ptr<Asset>(std::move(clip));
+}
+
 Result<std::shared_ptr<Asset>> DecodeTemplate(std::span<const uint8_t> payload)
 {
     TemplateChecker checker;
@@ -295,23 +305,9 @@ Result<std::shared_ptr<Asset>> DecodeDescription(AssetKind kind, const Json& roo
     case AssetKind::Material:
         return DecodeMaterial(root);
     case AssetKind::AudioClip:
-    {
-        auto length = LengthField(kind, root);
-        if (!length)
-            return length.error();
-        auto clip = std::make_shared<AudioClip>();
-        clip->length = *length;
-        return std::shared_ptr<Asset>(std::move(clip));
-    }
+        return DecodeClip<AudioClip>(root);
     case AssetKind::AnimationClip:
-    {
-        auto length = LengthField(kind, root);
-        if (!length)
-            return length.error();
-        auto clip = std::make_shared<AnimationClip>();
-        clip->length = *length;
-        return std::shared_ptr<Asset>(std::move(clip));
-    }
+        return DecodeClip<AnimationClip>(root);
     case AssetKind::Manifest:
         return DecodeManifest(root);
     case AssetKind::Template:

@@ -5,6 +5,7 @@
 #include "engine/assets/pack_index.h"
 #include "engine/assets/pack_path.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -14,8 +15,6 @@ namespace zev
 {
 namespace
 {
-constexpr size_t ReadChunk = 64 * 1024;
-
 Error PackError(PackErrorCode code, const std::string& label, std::string message)
 {
     return MakeError("pack " + label + ": " + std::move(message), static_cast<int32_t>(code));
@@ -77,43 +76,40 @@ struct ResourcePack::Impl
     [[nodiscard]] const std::vector<size_t>* Candidates(std::string_view assetName) const;
 };
 
-// Reads at most the declared size (plus one chunk to notice more): an entry whose data runs past
-// what its header says is refused before it can grow without bound.
+// Reads exactly the declared size, then once more: that last read must find the end (which is
+// also where the checksum is verified), so an entry whose data runs past what its header says is
+// refused instead of growing without bound.
 Result<std::vector<uint8_t>> ResourcePack::Impl::Read(const EntryInfo& entry, std::string_view entryName) const
 {
     const std::string where = "entry \"" + std::string(entryName) + "\": ";
     zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
     if (file == nullptr)
         return PackError(PackErrorCode::Corrupt, label, where + zip_strerror(archive));
-    std::vector<uint8_t> data;
-    data.reserve(static_cast<size_t>(entry.size));
-    std::vector<uint8_t> chunk(ReadChunk);
-    while (true)
+    auto fail = [&](std::string reason)
     {
-        const zip_int64_t got = zip_fread(file, chunk.data(), chunk.size());
+        zip_fclose(file);
+        return PackError(PackErrorCode::Corrupt, label, where + std::move(reason));
+    };
+    std::vector<uint8_t> data(static_cast<size_t>(entry.size));
+    size_t filled = 0;
+    while (filled < data.size())
+    {
+        const zip_int64_t got = zip_fread(file, data.data() + filled, data.size() - filled);
         if (got < 0)
-        {
-            std::string reason = zip_file_strerror(file);
-            zip_fclose(file);
-            return PackError(PackErrorCode::Corrupt, label, where + reason);
-        }
+            return fail(zip_file_strerror(file));
         if (got == 0)
-            break;
-        if (data.size() + static_cast<size_t>(got) > entry.size)
-        {
-            zip_fclose(file);
-            return PackError(PackErrorCode::Corrupt, label,
-                             where + "holds more data than its declared " + std::to_string(entry.size) + " bytes");
-        }
-        data.insert(data.end(), chunk.begin(), chunk.begin() + got);
+            return fail("holds " + std::to_string(filled) + " bytes, not the declared " + std::to_string(entry.size));
+        filled += static_cast<size_t>(got);
     }
+    uint8_t extra = 0;
+    const zip_int64_t more = zip_fread(file, &extra, 1);
+    if (more < 0)
+        return fail(zip_file_strerror(file));
+    if (more > 0)
+        return fail("holds more data than its declared " + std::to_string(entry.size) + " bytes");
     const int closed = zip_fclose(file);
     if (closed != 0)
         return PackError(PackErrorCode::Corrupt, label, where + ZipErrorText(closed));
-    if (data.size() != entry.size)
-        return PackError(PackErrorCode::Corrupt, label,
-                         where + "holds " + std::to_string(data.size()) + " bytes, not the declared " +
-                             std::to_string(entry.size));
     return data;
 }
 
@@ -215,10 +211,12 @@ Result<std::shared_ptr<ResourcePack>> ResourcePack::Open(const std::filesystem::
     return std::make_shared<ResourcePack>(std::move(impl));
 }
 
-Result<std::shared_ptr<ResourcePack>> ResourcePack::FromBytes(std::vector<uint8_t> bytes, const PackLimits& limits)
+Result<std::shared_ptr<ResourcePack>> ResourcePack::FromBytes(std::vector<uint8_t> bytes, const PackLimits& limits,
+                                                              std::string_view origin)
 {
     auto impl = std::make_unique<Impl>();
-    impl->label = "from " + std::to_string(bytes.size()) + " bytes";
+    impl->label = (origin.empty() ? std::string("in memory") : std::string(origin)) + " (" +
+                  std::to_string(bytes.size()) + " bytes)";
     impl->limits = limits;
     impl->bytes = std::move(bytes);
     zip_error_t error;
@@ -295,28 +293,23 @@ Result<std::shared_ptr<const Asset>> ResourcePack::LoadAsset(std::string_view as
 
 Result<std::vector<std::shared_ptr<const Asset>>> ResourcePack::LoadAllAssets()
 {
+    return LoadEntries(std::nullopt);
+}
+
+Result<std::vector<std::shared_ptr<const Asset>>> ResourcePack::LoadAllAssets(AssetKind kind)
+{
+    return LoadEntries(kind);
+}
+
+Result<std::vector<std::shared_ptr<const Asset>>> ResourcePack::LoadEntries(std::optional<AssetKind> kind)
+{
     if (impl->unloaded)
         return PackError(PackErrorCode::Unloaded, impl->label, "unloaded; can't load its assets");
     std::vector<std::shared_ptr<const Asset>> assets;
     assets.reserve(impl->index.entries.size());
     for (size_t i = 0; i < impl->index.entries.size(); ++i)
     {
-        auto asset = LoadEntry(i);
-        if (!asset)
-            return asset.error();
-        assets.push_back(std::move(*asset));
-    }
-    return assets;
-}
-
-Result<std::vector<std::shared_ptr<const Asset>>> ResourcePack::LoadAllAssets(AssetKind kind)
-{
-    if (impl->unloaded)
-        return PackError(PackErrorCode::Unloaded, impl->label, "unloaded; can't load its assets");
-    std::vector<std::shared_ptr<const Asset>> assets;
-    for (size_t i = 0; i < impl->index.entries.size(); ++i)
-    {
-        if (impl->index.entries[i].kind != kind)
+        if (kind && impl->index.entries[i].kind != *kind)
             continue;
         auto asset = LoadEntry(i);
         if (!asset)

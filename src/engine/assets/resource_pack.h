@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ struct PackLimits
 /// A resource pack (asset bundle) opened read-only: a zip archive with a manifest.json naming
 /// the pack, its direct dependencies and its assets. Assets are found by short name without
 /// regard to ASCII case, the first listed of the asked kind winning; loading one twice hands out
-/// the same shared_ptr. Main thread only (the archive reader is not shared between threads).
+/// the same shared_ptr. One thread at a time: the game uses it on the main thread.
 class ResourcePack final
 {
 public:
@@ -33,9 +34,10 @@ public:
     /// manifest. A missing file gives PackErrorCode::NotFound; a corrupt one, Corrupt.
     [[nodiscard]] static Result<std::shared_ptr<ResourcePack>> Open(const std::filesystem::path& file,
                                                                     const PackLimits& limits = {});
-    /// A pack from downloaded bytes, kept in memory while the pack is open.
-    [[nodiscard]] static Result<std::shared_ptr<ResourcePack>> FromBytes(std::vector<uint8_t> bytes,
-                                                                         const PackLimits& limits = {});
+    /// A pack from downloaded bytes, kept in memory while the pack is open; `origin` (the address
+    /// they came from, say) names the pack in error messages.
+    [[nodiscard]] static Result<std::shared_ptr<ResourcePack>>
+    FromBytes(std::vector<uint8_t> bytes, const PackLimits& limits = {}, std::string_view origin = {});
     ~ResourcePack();
     ResourcePack(const ResourcePack&) = delete;
     ResourcePack& operator=(const ResourcePack&) = delete;
@@ -72,6 +74,7 @@ public:
 
 private:
     [[nodiscard]] Result<std::shared_ptr<const Asset>> LoadEntry(size_t entry);
+    [[nodiscard]] Result<std::vector<std::shared_ptr<const Asset>>> LoadEntries(std::optional<AssetKind> kind);
     std::unique_ptr<Impl> impl;
 };
 } // namespace zev

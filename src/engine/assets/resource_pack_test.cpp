@@ -411,9 +411,10 @@ TEST_F(ResourcePackTest, RefusesRandomGarbage)
         Bytes garbage(size);
         for (auto& b : garbage)
             b = static_cast<uint8_t>(random());
-        const auto pack = ResourcePack::FromBytes(garbage);
+        const auto pack = ResourcePack::FromBytes(garbage, {}, "http://cdn.test/ui");
         ASSERT_FALSE(pack.ok()) << size;
         EXPECT_EQ(pack.error().code, Code(PackErrorCode::Corrupt)) << pack.error().message;
+        EXPECT_NE(pack.error().message.find("http://cdn.test/ui"), std::string::npos) << pack.error().message;
     }
     // An end-of-archive record pointing into garbage must not be trusted either.
     Bytes forged(200, 0x41);
