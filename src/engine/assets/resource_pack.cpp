@@ -73,7 +73,7 @@ struct ResourcePack::Impl
 
     [[nodiscard]] Result<std::vector<uint8_t>> Read(const EntryInfo& entry, std::string_view entryName) const;
     [[nodiscard]] Result<void> Index();
-    [[nodiscard]] const std::vector<size_t>* Candidates(std::string_view assetName) const;
+    [[nodiscard]] std::optional<size_t> Find(std::string_view assetName, std::optional<AssetKind> kind) const;
 };
 
 // Reads exactly the declared size, then once more: that last read must find the end (which is
@@ -183,14 +183,22 @@ Result<void> ResourcePack::Impl::Index()
     return {};
 }
 
-const std::vector<size_t>* ResourcePack::Impl::Candidates(std::string_view assetName) const
+// Short names first, then listed names; either way the first listed entry of the kind wins.
+std::optional<size_t> ResourcePack::Impl::Find(std::string_view assetName, std::optional<AssetKind> kind) const
 {
     const std::string key = AsciiLower(assetName);
-    if (const auto found = byShort.find(key); found != byShort.end())
-        return &found->second;
-    if (const auto found = byListed.find(key); found != byListed.end())
-        return &found->second;
-    return nullptr;
+    for (const auto* names : {&byShort, &byListed})
+    {
+        const auto found = names->find(key);
+        if (found == names->end())
+            continue;
+        for (const size_t entry : found->second)
+        {
+            if (!kind || index.entries[entry].kind == *kind)
+                return entry;
+        }
+    }
+    return std::nullopt;
 }
 
 ResourcePack::ResourcePack(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
@@ -268,7 +276,7 @@ std::vector<std::string> ResourcePack::AssetNames() const
 
 bool ResourcePack::Contains(std::string_view assetName) const
 {
-    return !impl->unloaded && impl->Candidates(assetName) != nullptr;
+    return !impl->unloaded && impl->Find(assetName, std::nullopt).has_value();
 }
 
 Result<std::shared_ptr<const Asset>> ResourcePack::LoadAsset(std::string_view assetName, AssetKind kind)
@@ -276,18 +284,11 @@ Result<std::shared_ptr<const Asset>> ResourcePack::LoadAsset(std::string_view as
     if (impl->unloaded)
         return PackError(PackErrorCode::Unloaded, impl->label,
                          "unloaded; can't load \"" + std::string(assetName) + "\"");
-    const auto* candidates = impl->Candidates(assetName);
-    if (candidates != nullptr)
-    {
-        for (const size_t entry : *candidates)
-        {
-            if (impl->index.entries[entry].kind == kind)
-                return LoadEntry(entry);
-        }
-    }
+    if (const auto entry = impl->Find(assetName, kind))
+        return LoadEntry(*entry);
     std::string message = "no " + std::string(AssetKindName(kind)) + " asset \"" + std::string(assetName) + "\"";
-    if (candidates != nullptr)
-        message += " (only a " + std::string(AssetKindName(impl->index.entries[candidates->front()].kind)) + ")";
+    if (const auto other = impl->Find(assetName, std::nullopt))
+        message += " (only a " + std::string(AssetKindName(impl->index.entries[*other].kind)) + ")";
     return PackError(PackErrorCode::NotFound, impl->label, message);
 }
 

@@ -242,7 +242,27 @@ TEST_F(ResourcePackTest, FindsAssetsWithoutRegardToAsciiCaseTheFirstOfTheKindWin
     auto wrongKind = pack->Load<Atlas>("ui_win_main");
     ASSERT_FALSE(wrongKind.ok());
     EXPECT_EQ(wrongKind.error().code, Code(PackErrorCode::NotFound));
-    EXPECT_NE(wrongKind.error().message.find("no atlas asset \"ui_win_main\""), std::string::npos);
+    EXPECT_NE(wrongKind.error().message.find("no atlas asset \"ui_win_main\" (only a template)"), std::string::npos)
+        << wrongKind.error().message;
+}
+
+TEST_F(ResourcePackTest, FindsAListedNameEvenWhenAnotherAssetHasItAsShortName)
+{
+    ResourcePackWriter writer("names");
+    ASSERT_TRUE(writer.AddAsset("bg.png.bytes", AssetKind::Text, ToBytes("raw")).ok()); // short name "bg.png"
+    Texture texture;
+    texture.width = 8;
+    ASSERT_TRUE(writer.AddAsset("bg.png", texture).ok()); // short name "bg"
+    auto bytes = writer.ToBytes();
+    ASSERT_TRUE(bytes.ok());
+    auto pack = OpenBytes(*bytes);
+    ASSERT_TRUE(pack);
+    auto byListed = pack->Load<Texture>("BG.PNG");
+    ASSERT_TRUE(byListed.ok()) << byListed.error().message;
+    EXPECT_EQ((*byListed)->width, 8);
+    auto byShort = pack->Load<TextAsset>("bg.png");
+    ASSERT_TRUE(byShort.ok());
+    EXPECT_EQ((*byShort)->text(), "raw");
 }
 
 TEST_F(ResourcePackTest, HandsOutTheSameAssetAndKeepsItAliveAfterUnloadWithoutAssets)
@@ -394,12 +414,12 @@ TEST_F(ResourcePackTest, RefusesTruncatedArchivesAtEveryLength)
 {
     auto bytes = EveryKindWriter().ToBytes();
     ASSERT_TRUE(bytes.ok());
-    for (size_t length = 0; length < bytes->size(); length += 7)
+    for (size_t length = 0; length < bytes->size(); ++length)
     {
         SCOPED_TRACE(length);
         const auto pack = ResourcePack::FromBytes(Bytes(bytes->begin(), bytes->begin() + length));
         ASSERT_FALSE(pack.ok());
-        EXPECT_FALSE(pack.error().message.empty());
+        EXPECT_EQ(pack.error().code, Code(PackErrorCode::Corrupt)) << pack.error().message;
     }
 }
 
