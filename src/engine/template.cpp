@@ -17,7 +17,7 @@ namespace
 constexpr int MaxDepth = 64;
 constexpr size_t MaxTemplateBytes = 64u << 20;
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json; // properties apply in the order written
 
 Error Fail(std::string_view source, const std::string& where, const std::string& what)
 {
