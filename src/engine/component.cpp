@@ -36,6 +36,11 @@ std::string Component::DisplayName() const
     return (owner ? owner->name : std::string("?")) + " (" + TypeName() + ")";
 }
 
+std::string Component::DeadName() const
+{
+    return owner ? owner->name : std::string();
+}
+
 std::string Component::TypeName() const
 {
     if (type)

@@ -51,6 +51,7 @@ public:
     [[nodiscard]] const std::string& name() const;
     [[nodiscard]] const std::string& tag() const;
     [[nodiscard]] std::string DisplayName() const override;
+    [[nodiscard]] std::string DeadName() const override;
     [[nodiscard]] ComponentOrigin origin() const { return originKind; }
     /// Its registered type, or null for a type that was never registered.
     [[nodiscard]] const TypeInfo* typeInfo() const { return type; }

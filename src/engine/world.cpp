@@ -351,6 +351,15 @@ void World::MakeDormant(Behaviour& b)
     Guarded(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
+void World::ForgetPendingStart(Behaviour& b)
+{
+    // The pending list must never point at freed memory.
+    if (!b.startPending)
+        return;
+    b.startPending = false;
+    pendingStarts->Remove(b.executionOrder, b.enableSeq);
+}
+
 void World::AddToStepLists(Behaviour& b)
 {
     if (b.listed)
@@ -520,6 +529,7 @@ void World::DestroyComponentNow(Component& component)
             Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
         engineRef->routines().StopAllOf(*b);
         RemoveFromStepLists(*b);
+        ForgetPendingStart(*b);
     }
     if (!component.destroyed)
     {
@@ -597,6 +607,7 @@ void World::Bury(GameObject& object)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
         {
             b->live = false;
+            ForgetPendingStart(*b);
             RemoveFromStepLists(*b);
             engineRef->routines().StopAllOf(*b);
         }

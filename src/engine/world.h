@@ -108,6 +108,7 @@ private:
     void ActivateBehaviour(Behaviour& b);
     void MakeLive(Behaviour& b);
     void MakeDormant(Behaviour& b);
+    void ForgetPendingStart(Behaviour& b);
     void AddToStepLists(Behaviour& b);
     void RemoveFromStepLists(Behaviour& b);
     void RunSteps(detail::StepList& list, void (Behaviour::*step)(), const char* stepName);

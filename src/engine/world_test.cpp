@@ -83,6 +83,27 @@ TEST(WorldTest, DestroyImmediateRunsTheDestroyStepsAtOnceInPreOrder)
     EXPECT_FALSE(childHandle);
 }
 
+TEST(WorldTest, AnObjectDestroyedBeforeItsFirstFrameNeverStarts)
+{
+    class Starter final : public Behaviour
+    {
+    public:
+        int* starts = nullptr;
+        void Start() override { ++*starts; }
+    };
+    Engine engine;
+    int starts = 0;
+    GameObject& doomed = engine.CreateObject("doomed");
+    doomed.AddComponent<Starter>().starts = &starts;
+    GameObject& other = engine.CreateObject("other");
+    Starter& removed = other.AddComponent<Starter>();
+    removed.starts = &starts;
+    engine.world().DestroyImmediate(doomed);
+    engine.world().DestroyImmediate(removed);
+    engine.Step(0.1f);
+    EXPECT_EQ(starts, 0);
+}
+
 TEST(WorldTest, DestroyWithADelayWaitsForScaledTime)
 {
     Engine engine;

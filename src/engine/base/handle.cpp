@@ -36,7 +36,7 @@ void Object::MarkDead()
 {
     if (!life->alive)
         return;
-    life->deadName = DisplayName();
+    life->deadName = DeadName();
     life->alive = false;
 }
 

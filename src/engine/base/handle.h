@@ -59,6 +59,8 @@ public:
     [[nodiscard]] bool IsAlive() const { return life->alive; }
     /// The name used in logs and DeadHandle messages.
     [[nodiscard]] virtual std::string DisplayName() const = 0;
+    /// What a DeadHandle message names once the object is gone (kept cheap: it is taken at every death).
+    [[nodiscard]] virtual std::string DeadName() const { return DisplayName(); }
 
 protected:
     // A transform shares its object's life: both die together.
