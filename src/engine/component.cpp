@@ -7,9 +7,8 @@
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace zev

@@ -59,19 +59,15 @@ public:
     [[nodiscard]] std::string TypeName() const;
     [[nodiscard]] bool IsDestroyed() const { return destroyed; }
 
-    template <class T>
-    [[nodiscard]] bool Is(bool exact = false) const
+    template <class T> [[nodiscard]] bool Is(bool exact = false) const
     {
         return exact ? typeid(*this) == typeid(T) : dynamic_cast<const T*>(this) != nullptr;
     }
 
     // Forwarded to the object (defined in game_object.h).
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
 protected:
     Component() = default;
@@ -155,8 +151,7 @@ public:
 namespace detail
 {
 // Only types that override a per-frame step receive it: the step lists stay short.
-template <class T>
-constexpr uint8_t StepMaskOf()
+template <class T> constexpr uint8_t StepMaskOf()
 {
     if constexpr (!std::is_base_of_v<Behaviour, T>)
         return 0;

@@ -145,8 +145,8 @@ void Engine::RunFrames(int32_t n)
             continue;
         }
         const int64_t now = MonotonicNanos();
-        const double measured = lastFrameNanos == 0 ? 1.0 / std::max(targetFrameRate, 1)
-                                                    : static_cast<double>(now - lastFrameNanos) * 1e-9;
+        const double measured =
+            lastFrameNanos == 0 ? 1.0 / std::max(targetFrameRate, 1) : static_cast<double>(now - lastFrameNanos) * 1e-9;
         lastFrameNanos = now;
         Step(static_cast<float>(measured));
         if (targetFrameRate > 0)

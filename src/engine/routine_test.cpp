@@ -1,12 +1,10 @@
-#include "engine/routine.h"
-
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/routine.h"
 #include "engine/routine_scheduler.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace zev

@@ -1,9 +1,8 @@
-#include "engine/template.h"
-
 #include "engine/async_operation.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "engine/template.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
 

@@ -82,8 +82,7 @@ private:
 namespace
 {
 // An exception escaping a step is logged with the object's name; the frame goes on.
-template <class F>
-void Guarded(Component& c, const char* step, F&& call)
+template <class F> void Guarded(Component& c, const char* step, F&& call)
 {
     try
     {
@@ -496,12 +495,14 @@ void World::RunDestroyTimers()
         return;
     const double now = engineRef->clock().time();
     std::vector<Timer> due;
-    std::erase_if(timers, [&](const Timer& t) {
-        if (now + 1e-6 < t.due)
-            return false;
-        due.push_back(t);
-        return true;
-    });
+    std::erase_if(timers,
+                  [&](const Timer& t)
+                  {
+                      if (now + 1e-6 < t.due)
+                          return false;
+                      due.push_back(t);
+                      return true;
+                  });
     for (const Timer& t : due)
         if (Object* o = t.target.Get())
             Destroy(*o, 0);

@@ -39,16 +39,14 @@ public:
     [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     /// Every live component of type T, ordered by id; inactive objects only when asked.
-    template <class T>
-    [[nodiscard]] std::vector<T*> FindAllOfType(bool includeInactive = false) const
+    template <class T> [[nodiscard]] std::vector<T*> FindAllOfType(bool includeInactive = false) const
     {
         std::vector<T*> out;
         for (Component* c : CollectAll(&Matches<T>, includeInactive))
             out.push_back(dynamic_cast<T*>(c));
         return out;
     }
-    template <class T>
-    [[nodiscard]] T* FindOfType(bool includeInactive = false) const
+    template <class T> [[nodiscard]] T* FindOfType(bool includeInactive = false) const
     {
         const auto all = FindAllOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
@@ -94,11 +92,7 @@ private:
         double due;
     };
 
-    template <class T>
-    static bool Matches(const Component* c)
-    {
-        return dynamic_cast<const T*>(c) != nullptr;
-    }
+    template <class T> static bool Matches(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
     std::vector<Component*> CollectAll(detail::ComponentMatch match, bool includeInactive) const;
     GameObject& NewObject(std::string name, bool active);
 

@@ -1,10 +1,8 @@
-#include "engine/world.h"
-
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/world.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -78,8 +76,8 @@ TEST(WorldTest, DestroyImmediateRunsTheDestroyStepsAtOnceInPreOrder)
     child.AddComponent<Named>().order = &order;
     const Handle<GameObject> childHandle(child);
     engine.world().DestroyImmediate(parent);
-    EXPECT_EQ(order, (std::vector<std::string>{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable",
-                                               "child.OnDestroy"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_FALSE(childHandle);
 }
 
@@ -192,10 +190,10 @@ TEST(WorldTest, FindRulesDifferBetweenWorldAndTransform)
     GameObject& shown = world.CreateObject("title");
     shown.transform().SetParent(&panel.transform());
 
-    EXPECT_EQ(world.Find("title"), &shown);                 // active only
+    EXPECT_EQ(world.Find("title"), &shown); // active only
     EXPECT_EQ(world.Find("panel/title"), &shown);
     EXPECT_EQ(world.Find("/ui/panel/title"), &shown);
-    EXPECT_EQ(world.Find("/panel/title"), nullptr);          // panel is not a root
+    EXPECT_EQ(world.Find("/panel/title"), nullptr);                       // panel is not a root
     EXPECT_EQ(root.transform().Find("panel/title"), &hidden.transform()); // first match, inactive too
     EXPECT_EQ(root.transform().Find("panel/missing"), nullptr);
     EXPECT_EQ(world.Find("nobody"), nullptr);

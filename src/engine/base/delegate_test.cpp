@@ -1,5 +1,4 @@
 #include "engine/base/delegate.h"
-
 #include "engine/engine.h"
 #include "engine/world.h"
 

@@ -1,8 +1,7 @@
 #include "engine/base/handle.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace zev

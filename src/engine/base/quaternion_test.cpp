@@ -1,6 +1,5 @@
-#include "engine/base/quaternion.h"
-
 #include "engine/base/mathf.h"
+#include "engine/base/quaternion.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +24,11 @@ TEST(QuaternionTest, EulerAnglesTurnTheAxesTheLeftHandedWay)
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 90, 0}, Vector3::forward(), Vector3::right()},   // yaw: forward turns right
-        {{90, 0, 0}, Vector3::forward(), Vector3::down()},    // pitch: forward turns down
-        {{0, 0, 90}, Vector3::right(), Vector3::up()},        // roll: right turns up
+        {{0, 90, 0}, Vector3::forward(), Vector3::right()}, // yaw: forward turns right
+        {{90, 0, 0}, Vector3::forward(), Vector3::down()},  // pitch: forward turns down
+        {{0, 0, 90}, Vector3::right(), Vector3::up()},      // roll: right turns up
         {{0, 180, 0}, Vector3::right(), Vector3::left()},
-        {{90, 90, 0}, Vector3::up(), Vector3::right()},       // z, then x, then y
+        {{90, 90, 0}, Vector3::up(), Vector3::right()}, // z, then x, then y
     };
     for (const auto& c : cases)
     {

@@ -1,11 +1,9 @@
 #include "engine/base/variant.h"
-
 #include "engine/engine.h"
 #include "engine/world.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace zev
 {
