@@ -25,6 +25,7 @@ int64_t MonotonicNanos()
 
 Engine::Engine(ClockMode mode) : clockPart(mode), previous(current)
 {
+    mainThread = std::hash<std::thread::id>()(std::this_thread::get_id());
     current = this;
     worldPart = std::make_unique<World>(*this);
     routinePart = std::make_unique<detail::RoutineScheduler>(*this);
@@ -40,11 +41,17 @@ Engine::~Engine()
     // Resets run last, so that destroy steps still saw the statics they registered.
     for (auto it = resets.rbegin(); it != resets.rend(); ++it)
         (*it)();
-    scenePart.reset();
-    routinePart.reset();
+    // The world goes before the scheduler: its last destroy steps may still stop routines.
     worldPart.reset();
+    routinePart.reset();
+    scenePart.reset();
     if (current == this)
         current = previous;
+}
+
+bool Engine::IsMainThread() const
+{
+    return std::hash<std::thread::id>()(std::this_thread::get_id()) == mainThread;
 }
 
 Engine* Engine::Current()

@@ -40,7 +40,8 @@ public:
     void SetActive(bool value);
     [[nodiscard]] Transform& transform() { return transformPart; }
     [[nodiscard]] const Transform& transform() const { return transformPart; }
-    [[nodiscard]] bool IsPendingDestroy() const { return pendingDestroy; }
+    /// Destroy was called and teardown is due, or its destroy steps are running.
+    [[nodiscard]] bool IsPendingDestroy() const { return pendingDestroy || dying; }
     [[nodiscard]] bool IsDestroyed() const { return destroyed; }
     [[nodiscard]] bool keepAcrossScenes() const { return keep; }
     [[nodiscard]] World& world() const { return *owner; }
