@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/type_registry.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,53 @@ TEST(WorldTest, ABehaviourCreatedInAFrameStartsAndUpdatesFromTheNext)
     engine.Step(0.1f);
     EXPECT_EQ(spawner.spawned->starts, 1);
     EXPECT_EQ(spawner.spawned->updates, 1);
+}
+
+namespace
+{
+std::vector<std::string>* updateOrder = nullptr;
+
+class Early final : public Behaviour
+{
+public:
+    void Update() override { updateOrder->push_back("early:" + name()); }
+};
+
+class Late final : public Behaviour
+{
+public:
+    void Update() override { updateOrder->push_back("late:" + name()); }
+    void OnQuit() override { updateOrder->push_back("quit:" + name()); }
+    void OnPause(bool paused) override { updateOrder->push_back(std::string(paused ? "pause:" : "resume:") + name()); }
+};
+} // namespace
+
+ZEV_REGISTER_TYPE(Early).ExecutionOrder(-100);
+ZEV_REGISTER_TYPE(Late);
+
+TEST(WorldTest, StepsRunByExecutionOrderThenFirstEnabling)
+{
+    std::vector<std::string> order;
+    updateOrder = &order;
+    {
+        Engine engine;
+        engine.CreateObject("1").AddComponent<Late>();
+        Late& second = engine.CreateObject("2").AddComponent<Late>();
+        engine.CreateObject("3").AddComponent<Early>();
+        second.SetEnabled(false);
+        second.SetEnabled(true); // keeps its place: first enabling counts
+        engine.Step(0.1f);
+        EXPECT_EQ(order, (std::vector<std::string>{"early:3", "late:1", "late:2"}));
+
+        order.clear();
+        engine.SetPaused(true);
+        engine.RequestQuit();
+        engine.Step(0.1f);
+        EXPECT_TRUE(engine.HasQuit());
+        EXPECT_EQ(order,
+                  (std::vector<std::string>{"pause:1", "pause:2", "early:3", "late:1", "late:2", "quit:1", "quit:2"}));
+    }
+    updateOrder = nullptr;
 }
 
 TEST(WorldTest, LayersOutsideTheRangeAreRefused)
