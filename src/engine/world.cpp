@@ -112,6 +112,12 @@ World::~World()
     FlushDestroyed();
 }
 
+World* World::Current()
+{
+    Engine* engine = Engine::Current();
+    return engine ? &engine->world() : nullptr;
+}
+
 GameObject& World::NewObject(std::string name, bool active)
 {
     std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));

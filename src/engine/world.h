@@ -29,6 +29,8 @@ public:
     World& operator=(const World&) = delete;
 
     [[nodiscard]] Engine& engine() const { return *engineRef; }
+    /// The world of Engine::Current(), or null: for game code that has no object at hand.
+    [[nodiscard]] static World* Current();
 
     /// A new active root object.
     GameObject& CreateObject(std::string name = "GameObject");

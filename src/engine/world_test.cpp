@@ -47,6 +47,7 @@ TEST(WorldTest, HandlesReadNullOnceTheObjectIsDestroyed)
     const Handle<Transform> transform(object.transform());
     EXPECT_TRUE(handle);
     EXPECT_EQ(handle, Handle<GameObject>(object));
+    EXPECT_EQ(World::Current(), &engine.world());
 
     engine.world().Destroy(object);
     EXPECT_TRUE(handle); // deferred to the end of the frame
