@@ -574,9 +574,10 @@ void World::DestroyObjectNow(GameObject& object)
     // In pre-order: OnDisable, OnDestroy, routines stop; only then do handles read null.
     for (GameObject* o : order)
         o->dying = true;
+    std::vector<Behaviour*> behaviours;
     for (GameObject* o : order)
     {
-        std::vector<Behaviour*> behaviours;
+        behaviours.clear();
         for (const auto& c : o->components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()))
                 behaviours.push_back(b);

@@ -48,6 +48,24 @@ public:
         SetMethod(method);
     }
 
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    Delegate(const Handle<T>& target, R (T::*method)(Args...) const)
+        : owner(target), bound(true), target(target.Unchecked())
+    {
+        const T* raw = target.Unchecked();
+        call = [raw, method](Args... args) -> R { return (raw->*method)(std::forward<Args>(args)...); };
+        SetMethod(method);
+    }
+    template <class T>
+    Delegate(const std::shared_ptr<T>& target, R (T::*method)(Args...) const)
+        : weak(target), weakBound(true), target(target.get())
+    {
+        const T* raw = target.get();
+        call = [raw, method](Args... args) -> R { return (raw->*method)(std::forward<Args>(args)...); };
+        SetMethod(method);
+    }
+
     /// A lambda that belongs to an engine object; `key` tells apart several lambdas of one owner.
     static Delegate Bind(const ObjectHandle& owner, const void* key, std::function<R(Args...)> function)
     {
