@@ -82,7 +82,7 @@ private:
 namespace
 {
 // An exception escaping a step is logged with the object's name; the frame goes on.
-template <class F> void Guarded(Component& c, const char* step, F&& call)
+template <class F> void Guarded(const Object& c, const char* step, F&& call)
 {
     try
     {
@@ -129,6 +129,29 @@ GameObject& World::NewObject(std::string name, bool active)
     AddRoot(o);
     o.activeCached = active;
     return o;
+}
+
+void World::AdoptData(std::unique_ptr<DataObject> object)
+{
+    DataObject& o = *object;
+    dataObjects.push_back(std::move(object));
+    EnterCall();
+    Guarded(o, "Awake", [&] { o.Awake(); });
+    LeaveCall();
+}
+
+void World::DestroyDataNow(DataObject& object)
+{
+    auto it = std::find_if(dataObjects.begin(), dataObjects.end(), [&](const auto& d) { return d.get() == &object; });
+    if (it == dataObjects.end())
+        return;
+    auto owned = std::move(*it);
+    dataObjects.erase(it);
+    EnterCall();
+    Guarded(object, "OnDestroy", [&] { object.OnDestroy(); });
+    object.MarkDead();
+    dataGraveyard.push_back(std::move(owned));
+    LeaveCall();
 }
 
 GameObject& World::CreateObject(std::string name)
@@ -250,12 +273,14 @@ void World::FlushDestroyed()
     if (callDepth > 0)
         return;
     // Freeing may run destructors that free more: loop until nothing is left.
-    while (!graveyard.empty() || !componentGraveyard.empty())
+    while (!graveyard.empty() || !componentGraveyard.empty() || !dataGraveyard.empty())
     {
         auto objectsToFree = std::move(graveyard);
         auto componentsToFree = std::move(componentGraveyard);
+        auto dataToFree = std::move(dataGraveyard);
         graveyard.clear();
         componentGraveyard.clear();
+        dataGraveyard.clear();
     }
     if (objectHoles > 64 && objectHoles * 2 > static_cast<int32_t>(objects.size()))
     {
@@ -489,6 +514,8 @@ void World::DestroyImmediate(Object& target)
         return;
     if (auto* o = dynamic_cast<GameObject*>(&target))
         DestroyObjectNow(*o);
+    else if (auto* d = dynamic_cast<DataObject*>(&target))
+        DestroyDataNow(*d);
     else if (auto* t = dynamic_cast<Transform*>(&target))
         LogError("Destroying the transform of '" + t->name() + "' is not allowed; destroy its object instead");
     else if (auto* c = dynamic_cast<Component*>(&target))
@@ -638,6 +665,8 @@ void World::DestroyAll()
     for (GameObject* root : Roots())
         if (!root->destroyed)
             DestroyObjectNow(*root);
+    while (!dataObjects.empty())
+        DestroyDataNow(*dataObjects.back());
     teardown.clear();
     timers.clear();
     pendingStarts->Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data_object.h"
 #include "engine/game_object.h"
 
 #include <cstdint>
@@ -56,6 +57,16 @@ public:
     [[nodiscard]] std::vector<GameObject*> Roots() const;
     [[nodiscard]] int32_t ObjectCount() const { return liveObjects; }
 
+    /// A data object of type T; its Awake has run on return.
+    template <class T> T& CreateData()
+    {
+        static_assert(std::is_base_of_v<DataObject, T>);
+        auto object = std::make_unique<T>();
+        T& ref = *object;
+        AdoptData(std::move(object));
+        return ref;
+    }
+
     /// Leaves the target fully alive until the teardown phase of the frame in which the scaled
     /// delay has passed. The target is a GameObject or a component other than the transform.
     void Destroy(Object& target, float delay = 0);
@@ -97,6 +108,8 @@ private:
     template <class T> static bool Matches(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
     std::vector<Component*> CollectAll(detail::ComponentMatch match, bool includeInactive) const;
     GameObject& NewObject(std::string name, bool active);
+    void AdoptData(std::unique_ptr<DataObject> object);
+    void DestroyDataNow(DataObject& object);
 
     // Lifecycle.
     void RefreshActivation(GameObject& object);
@@ -139,6 +152,8 @@ private:
     // Destroyed objects stay in memory until no walk can still point at them.
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
+    std::vector<std::unique_ptr<DataObject>> dataObjects;
+    std::vector<std::unique_ptr<DataObject>> dataGraveyard;
     int32_t callDepth = 0;
 };
 } // namespace zev

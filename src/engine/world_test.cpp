@@ -323,6 +323,35 @@ TEST(WorldTest, StepsRunByExecutionOrderThenFirstEnabling)
     updateOrder = nullptr;
 }
 
+TEST(WorldTest, DataObjectsWakeAtCreationAndEndWithTheEngine)
+{
+    class Paths final : public DataObject
+    {
+    public:
+        std::vector<std::string>* log = nullptr;
+        void Awake() override { awake = true; }
+        void OnDestroy() override { log->push_back("OnDestroy " + name); }
+        bool awake = false;
+    };
+    std::vector<std::string> log;
+    {
+        Engine engine;
+        Paths& kept = engine.world().CreateData<Paths>();
+        kept.name = "kept";
+        kept.log = &log;
+        EXPECT_TRUE(kept.awake);
+        Paths& dropped = engine.world().CreateData<Paths>();
+        dropped.name = "dropped";
+        dropped.log = &log;
+        const Handle<Paths> handle(dropped);
+        engine.world().Destroy(dropped);
+        engine.Step(0.1f);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(log, (std::vector<std::string>{"OnDestroy dropped"}));
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"OnDestroy dropped", "OnDestroy kept"}));
+}
+
 TEST(WorldTest, LayersOutsideTheRangeAreRefused)
 {
     Engine engine;

@@ -49,8 +49,7 @@ public:
     }
 
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Delegate(const Handle<T>& target, R (T::*method)(Args...) const)
+    requires std::is_base_of_v<Object, T> Delegate(const Handle<T>& target, R (T::*method)(Args...) const)
         : owner(target), bound(true), target(target.Unchecked())
     {
         const T* raw = target.Unchecked();
