@@ -69,6 +69,7 @@ TEST(DelegateTest, HoldsItsTargetWeaklyAndDoesNothingOnceItIsGone)
 
     Delegate<int(int)> returning([](int v) { return v * 2; });
     EXPECT_EQ(returning(4), 8);
+    freeCalls = 0;
     Delegate<void(int)> free(&FreeListener);
     free(7);
     EXPECT_EQ(freeCalls, 7);
