@@ -99,6 +99,8 @@ public:
             std::memcpy(buffer.data() + pos, data, n);
     }
 
+    const void* path[MaxNesting + 1] = {}; // the records being written, outermost first
+
     std::vector<uint8_t> Take()
     {
         buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(pos));
@@ -134,6 +136,18 @@ void WriteText(ReverseWriter& w, uint32_t tag, const std::string& s)
 
 void WriteNested(ReverseWriter& w, uint32_t tag, const void* child, const MessageInfo& info, int32_t depth)
 {
+    // The same bound as reading, so that what we write can always be read back; a record that
+    // contains itself is cut where it recurs (else a list holding it twice would never end).
+    bool recurs = false;
+    for (int32_t i = 0; i <= depth && child; ++i)
+        recurs = recurs || w.path[i] == child;
+    if (depth >= MaxNesting || recurs)
+    {
+        LogError(std::string(info.name) + (recurs ? ": a record contains itself" : ": nested too deeply") +
+                 " while writing; the rest is left out");
+        return;
+    }
+    w.path[depth + 1] = child;
     const std::size_t end = w.Written();
     if (child)
         WriteMessage(w, child, info, depth + 1);
@@ -261,12 +275,6 @@ void WriteField(ReverseWriter& w, const void* msg, const FieldInfo& f, int32_t d
 
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
 {
-    if (depth > MaxNesting)
-    {
-        LogError(std::string(info.name) + ": nested deeper than " + std::to_string(MaxNesting) +
-                 " while writing (a record that contains itself?); the rest is left out");
-        return;
-    }
     for (std::size_t i = info.fields.size(); i-- > 0;)
         WriteField(w, msg, info.fields[i], depth);
 }
@@ -546,6 +554,7 @@ bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, 
 std::vector<uint8_t> SerializeMessage(const void* msg, const MessageInfo& info)
 {
     ReverseWriter w;
+    w.path[0] = msg;
     WriteMessage(w, msg, info, 0);
     return w.Take();
 }

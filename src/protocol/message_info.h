@@ -60,6 +60,7 @@ struct MessageOps
     void* (*getOrNew)(void* refSlot) = nullptr;            // creates the record when the Ref is null
     void* (*append)(void* listSlot) = nullptr;             // List<Ref<T>>*: appends a new T
     std::size_t (*count)(const void* listSlot) = nullptr;  // 0 for a null list
+    bool (*isNull)(const void* listSlot) = nullptr;
     const void* (*at)(const void* listSlot, std::size_t i) = nullptr;
 };
 
@@ -145,6 +146,7 @@ MessageOps OpsFor()
         return raw;
     };
     ops.count = [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); };
+    ops.isNull = [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); };
     ops.at = [](const void* slot, std::size_t i) -> const void* {
         return (*static_cast<const List<Ref<T>>*>(slot))[i].get();
     };
