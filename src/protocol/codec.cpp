@@ -285,7 +285,7 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
 class Reader final
 {
 public:
-    Reader(const uint8_t* begin, const uint8_t* end) : begin(begin), end(end) {}
+    explicit Reader(const uint8_t* begin) : begin(begin) {}
 
     bool Fail(const MessageInfo& info, const uint8_t* at, uint32_t tag, const char* what)
     {
@@ -329,7 +329,6 @@ private:
               int32_t depth);
 
     const uint8_t* begin;
-    const uint8_t* end;
 };
 
 // Reads one value of a numeric kind and stores it at `slot` (a member, or appends to a list).
@@ -561,7 +560,7 @@ std::vector<uint8_t> SerializeMessage(const void* msg, const MessageInfo& info)
 
 Result<void> ParseMessage(void* msg, const MessageInfo& info, std::span<const uint8_t> bytes)
 {
-    Reader reader(bytes.data(), bytes.data() + bytes.size());
+    Reader reader(bytes.data());
     if (!reader.ParseMessage(msg, info, bytes.data(), bytes.data() + bytes.size(), 0))
         return MakeError(std::move(reader.error));
     return {};
