@@ -11,6 +11,23 @@ namespace
 {
 constexpr uint32_t MaxDirectTag = 512; // tables above this bound fall back to a binary search
 
+uint32_t WireTypeOf(WireKind kind)
+{
+    switch (kind)
+    {
+    case WireKind::Int32:
+    case WireKind::Int64:
+    case WireKind::Bool:
+        return 0; // varint
+    case WireKind::Double:
+        return 1; // fixed64
+    case WireKind::Float:
+        return 5; // fixed32
+    default:
+        return 2; // length-delimited
+    }
+}
+
 std::vector<const MessageInfo& (*)()>& Registry()
 {
     static std::vector<const MessageInfo& (*)()> registry;
@@ -27,6 +44,8 @@ MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, M
     uint32_t maxTag = 0;
     for (std::size_t i = 0; i < this->fields.size(); ++i)
     {
+        FieldInfo& f = this->fields[i];
+        f.key = (f.tag << 3) | WireTypeOf(f.kind);
         if (this->fields[i].tag == 0 || (i > 0 && this->fields[i].tag == this->fields[i - 1].tag))
             LogError(std::string(name) + ": field tag " + std::to_string(this->fields[i].tag) + " is invalid or repeated");
         maxTag = std::max(maxTag, this->fields[i].tag);

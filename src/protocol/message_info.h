@@ -46,6 +46,7 @@ struct FieldInfo
     uint8_t flags = field::Required;
     uint32_t offset = 0;                       // byte offset of the member in its class
     const MessageInfo& (*nested)() = nullptr; // element type of a Message field
+    uint32_t key = 0;                           // tag and wire type as written; set by MessageInfo
 
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
@@ -62,6 +63,8 @@ struct MessageOps
     std::size_t (*count)(const void* listSlot) = nullptr;  // 0 for a null list
     bool (*isNull)(const void* listSlot) = nullptr;
     const void* (*at)(const void* listSlot, std::size_t i) = nullptr;
+    // Elements first .. first + n - 1 of a List<Ref<T>>, as pointers (one call for many elements).
+    void (*gather)(const void* listSlot, std::size_t first, std::size_t n, const void** out) = nullptr;
 };
 
 /// The field table of one message class, built once on first use by Describe<T>.
@@ -140,15 +143,24 @@ MessageOps OpsFor()
         return ref.get();
     };
     ops.append = [](void* slot) -> void* {
-        auto item = MakeRef<T>();
-        T* raw = item.get();
-        static_cast<List<Ref<T>>*>(slot)->Add(std::move(item));
-        return raw;
+        auto& list = *static_cast<List<Ref<T>>*>(slot);
+        if (list.IsNull())
+            list = List<Ref<T>>::New();
+        auto& items = *list;
+        if (items.capacity() == 0)
+            items.reserve(4); // lists of records are rarely of one; saves the first regrowths
+        items.push_back(MakeRef<T>());
+        return items.back().get();
     };
     ops.count = [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); };
     ops.isNull = [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); };
     ops.at = [](const void* slot, std::size_t i) -> const void* {
         return (*static_cast<const List<Ref<T>>*>(slot))[i].get();
+    };
+    ops.gather = [](const void* slot, std::size_t first, std::size_t n, const void** out) {
+        const auto& items = *static_cast<const List<Ref<T>>*>(slot);
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = items[first + i].get();
     };
     return ops;
 }
@@ -159,13 +171,13 @@ MessageOps OpsFor()
 template <class T, class M>
 FieldInfo Field(uint32_t tag, M T::*member, uint8_t flags = field::Required)
 {
-    return FieldInfo{tag, detail::KindOf<M>::kind, false, flags, detail::OffsetOf(member), detail::NestedOf<M>()};
+    return FieldInfo{tag, detail::KindOf<M>::kind, false, flags, detail::OffsetOf(member), detail::NestedOf<M>(), 0};
 }
 
 template <class T, class E>
 FieldInfo Field(uint32_t tag, List<E> T::*member, uint8_t flags = field::Required)
 {
-    return FieldInfo{tag, detail::KindOf<E>::kind, true, flags, detail::OffsetOf(member), detail::NestedOf<E>()};
+    return FieldInfo{tag, detail::KindOf<E>::kind, true, flags, detail::OffsetOf(member), detail::NestedOf<E>(), 0};
 }
 
 /// The field table of T, to be kept in a function-local static of T::Info().
