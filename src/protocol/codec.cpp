@@ -281,10 +281,10 @@ void WriteMessageList(ReverseWriter& w, const void* msg, const FieldInfo& f, int
     const void* slot = static_cast<const char*>(msg) + f.offset;
     constexpr std::size_t Chunk = 64;
     const void* elements[Chunk];
-    for (std::size_t end = child.ops.count(slot); end > 0;)
+    for (std::size_t end = f.listOps->count(slot); end > 0;)
     {
         const std::size_t first = end > Chunk ? end - Chunk : 0;
-        child.ops.gather(slot, first, end - first, elements);
+        f.listOps->gather(slot, first, end - first, elements);
         for (std::size_t i = end - first; i-- > 0;)
             WriteNested(w, f.key, elements[i], child, depth); // a null element as an empty one
         end = first;
@@ -608,7 +608,7 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
             return Fail(info, at, f.tag, "records nested too deeply");
         // A second occurrence of a single record merges into the first, as the constructor's
         // record does: members the data lacks keep their values.
-        void* target = f.isList ? child.ops.append(slot) : child.ops.getOrNew(slot);
+        void* target = f.isList ? f.listOps->append(slot) : child.ops.getOrNew(slot);
         return ParseMessage(target, child, data, p, depth + 1);
     }
     default:

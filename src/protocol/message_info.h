@@ -37,6 +37,8 @@ enum Flags : uint8_t
 };
 } // namespace field
 
+struct ListOps;
+
 /// One member of a message: where it lives in the object and how it travels.
 struct FieldInfo
 {
@@ -46,24 +48,29 @@ struct FieldInfo
     uint8_t flags = field::Required;
     uint32_t offset = 0;                       // byte offset of the member in its class
     const MessageInfo& (*nested)() = nullptr; // element type of a Message field
+    const ListOps* listOps = nullptr;          // for a list of records
     uint32_t key = 0;                           // tag and wire type as written; set by MessageInfo
 
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
 };
 
-/// Type-erased operations on a message type T, used by the generic codec on members
-/// that hold a Ref<T> or a List<Ref<T>>.
+/// Type-erased operations on a message type T, used by the generic codec on members that hold a Ref<T>.
 struct MessageOps
 {
     std::shared_ptr<void> (*create)() = nullptr;
-    const void* (*get)(const void* refSlot) = nullptr;     // Ref<T>* -> T* (may be null)
-    void* (*getOrNew)(void* refSlot) = nullptr;            // creates the record when the Ref is null
-    void* (*append)(void* listSlot) = nullptr;             // List<Ref<T>>*: appends a new T
-    std::size_t (*count)(const void* listSlot) = nullptr;  // 0 for a null list
+    const void* (*get)(const void* refSlot) = nullptr; // Ref<T>* -> T* (may be null)
+    void* (*getOrNew)(void* refSlot) = nullptr;        // creates the record when the Ref is null
+};
+
+/// Type-erased operations on a List<Ref<T>> member. Kept apart from MessageOps so that only
+/// record types that some table lists as a list element get the list code.
+struct ListOps
+{
+    void* (*append)(void* listSlot) = nullptr; // appends a new T, creating the list when absent
+    std::size_t (*count)(const void* listSlot) = nullptr; // 0 for a null list
     bool (*isNull)(const void* listSlot) = nullptr;
-    const void* (*at)(const void* listSlot, std::size_t i) = nullptr;
-    // Elements first .. first + n - 1 of a List<Ref<T>>, as pointers (one call for many elements).
+    // Elements first .. first + n - 1 as pointers (one call for many elements).
     void (*gather)(const void* listSlot, std::size_t first, std::size_t n, const void** out) = nullptr;
 };
 
@@ -142,27 +149,40 @@ MessageOps OpsFor()
             ref = MakeRef<T>();
         return ref.get();
     };
-    ops.append = [](void* slot) -> void* {
-        auto& list = *static_cast<List<Ref<T>>*>(slot);
-        if (list.IsNull())
-            list = List<Ref<T>>::New();
-        auto& items = *list;
-        if (items.capacity() == 0)
-            items.reserve(4); // lists of records are rarely of one; saves the first regrowths
-        items.push_back(MakeRef<T>());
-        return items.back().get();
-    };
-    ops.count = [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); };
-    ops.isNull = [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); };
-    ops.at = [](const void* slot, std::size_t i) -> const void* {
-        return (*static_cast<const List<Ref<T>>*>(slot))[i].get();
-    };
-    ops.gather = [](const void* slot, std::size_t first, std::size_t n, const void** out) {
-        const auto& items = *static_cast<const List<Ref<T>>*>(slot);
-        for (std::size_t i = 0; i < n; ++i)
-            out[i] = items[first + i].get();
-    };
     return ops;
+}
+
+template <class T>
+struct ListOpsFor
+{
+    static constexpr ListOps ops{
+        [](void* slot) -> void* {
+            auto& list = *static_cast<List<Ref<T>>*>(slot);
+            if (list.IsNull())
+                list = List<Ref<T>>::New();
+            auto& items = *list;
+            if (items.capacity() == 0)
+                items.reserve(4); // lists of records are rarely of one; saves the first regrowths
+            items.push_back(MakeRef<T>());
+            return items.back().get();
+        },
+        [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); },
+        [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); },
+        [](const void* slot, std::size_t first, std::size_t n, const void** out) {
+            const auto& items = *static_cast<const List<Ref<T>>*>(slot);
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = items[first + i].get();
+        },
+    };
+};
+
+template <class E>
+constexpr const ListOps* ListOpsOf()
+{
+    if constexpr (KindOf<E>::kind == WireKind::Message)
+        return &ListOpsFor<typename E::element_type>::ops;
+    else
+        return nullptr;
 }
 } // namespace detail
 
@@ -171,13 +191,14 @@ MessageOps OpsFor()
 template <class T, class M>
 FieldInfo Field(uint32_t tag, M T::*member, uint8_t flags = field::Required)
 {
-    return FieldInfo{tag, detail::KindOf<M>::kind, false, flags, detail::OffsetOf(member), detail::NestedOf<M>(), 0};
+    return FieldInfo{tag, detail::KindOf<M>::kind, false, flags, detail::OffsetOf(member), detail::NestedOf<M>(), nullptr, 0};
 }
 
 template <class T, class E>
 FieldInfo Field(uint32_t tag, List<E> T::*member, uint8_t flags = field::Required)
 {
-    return FieldInfo{tag, detail::KindOf<E>::kind, true, flags, detail::OffsetOf(member), detail::NestedOf<E>(), 0};
+    return FieldInfo{tag, detail::KindOf<E>::kind, true, flags, detail::OffsetOf(member), detail::NestedOf<E>(),
+                     detail::ListOpsOf<E>(), 0};
 }
 
 /// The field table of T, to be kept in a function-local static of T::Info().

@@ -201,7 +201,7 @@ private:
             break;
         case WireKind::Message:
         {
-            void* element = f.nested().ops.append(slot);
+            void* element = f.listOps->append(slot);
             if (depth < 3)
                 Fill(element, f.nested(), depth + 1);
             break;
@@ -231,7 +231,7 @@ bool ListIsNull(const void* slot, const FieldInfo& f)
     case WireKind::Bytes:
         return static_cast<const List<Bytes>*>(slot)->IsNull();
     case WireKind::Message:
-        return f.nested().ops.isNull(slot);
+        return f.listOps->isNull(slot);
     }
     return true;
 }
