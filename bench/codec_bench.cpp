@@ -1,13 +1,11 @@
 // Encode and decode of a representative reply (the player record plus 200 inventory entries with
 // nested reward lists, and 20 generals) by our table-driven codec and by the Protocol Buffers
 // library's generated code for the same schema.
+#include "codec_bench.pb.h"
 #include "protocol/codec.h"
 #include "protocol/messages/zone.h"
 
-#include "codec_bench.pb.h"
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -135,7 +133,8 @@ benchpb::GuideStepFinishResp MakeProtobufReply(const ZevGuideStepFinishResp& src
 // Both sides must produce the very same bytes, or the comparison means nothing.
 const std::vector<uint8_t>& ReplyBytes()
 {
-    static const std::vector<uint8_t> bytes = [] {
+    static const std::vector<uint8_t> bytes = []
+    {
         auto ours = Serialize(*MakeReply());
         const std::string theirs = MakeProtobufReply(*MakeReply()).SerializeAsString();
         if (std::string(ours.begin(), ours.end()) != theirs)

@@ -39,14 +39,12 @@ WireType WireTypeOf(WireKind kind)
     }
 }
 
-template <class M>
-const M& At(const void* msg, const FieldInfo& f)
+template <class M> const M& At(const void* msg, const FieldInfo& f)
 {
     return *reinterpret_cast<const M*>(static_cast<const char*>(msg) + f.offset);
 }
 
-template <class M>
-M& At(void* msg, const FieldInfo& f)
+template <class M> M& At(void* msg, const FieldInfo& f)
 {
     return *reinterpret_cast<M*>(static_cast<char*>(msg) + f.offset);
 }
@@ -230,8 +228,7 @@ inline void WriteValue(ReverseWriter& w, double v)
     w.Fixed64Value(std::bit_cast<uint64_t>(v));
 }
 
-template <class M>
-void WriteNumber(ReverseWriter& w, const void* msg, const FieldInfo& f)
+template <class M> void WriteNumber(ReverseWriter& w, const void* msg, const FieldInfo& f)
 {
     const M v = At<M>(msg, f);
     if (f.IsOptional() && v == M{})
@@ -240,8 +237,7 @@ void WriteNumber(ReverseWriter& w, const void* msg, const FieldInfo& f)
     w.Varint(f.key);
 }
 
-template <class M>
-void WriteNumberList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+template <class M> void WriteNumberList(ReverseWriter& w, const void* msg, const FieldInfo& f)
 {
     const auto& list = At<List<M>>(msg, f);
     if (list.IsNull())

@@ -47,7 +47,8 @@ MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, M
         FieldInfo& f = this->fields[i];
         f.key = (f.tag << 3) | WireTypeOf(f.kind);
         if (this->fields[i].tag == 0 || (i > 0 && this->fields[i].tag == this->fields[i - 1].tag))
-            LogError(std::string(name) + ": field tag " + std::to_string(this->fields[i].tag) + " is invalid or repeated");
+            LogError(std::string(name) + ": field tag " + std::to_string(this->fields[i].tag) +
+                     " is invalid or repeated");
         maxTag = std::max(maxTag, this->fields[i].tag);
     }
     if (maxTag <= MaxDirectTag)
@@ -63,8 +64,8 @@ const FieldInfo* MessageInfo::FindSlow(uint32_t tag) const
 {
     if (!byTag.empty())
         return nullptr; // the direct table covers every tag of this message
-    auto it = std::lower_bound(fields.begin(), fields.end(), tag,
-                               [](const FieldInfo& f, uint32_t t) { return f.tag < t; });
+    auto it =
+        std::lower_bound(fields.begin(), fields.end(), tag, [](const FieldInfo& f, uint32_t t) { return f.tag < t; });
     return it != fields.end() && it->tag == tag ? &*it : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -46,10 +47,10 @@ struct FieldInfo
     WireKind kind = WireKind::Int32;
     bool isList = false;
     uint8_t flags = field::Required;
-    uint32_t offset = 0;                       // byte offset of the member in its class
+    uint32_t offset = 0;                      // byte offset of the member in its class
     const MessageInfo& (*nested)() = nullptr; // element type of a Message field
-    const ListOps* listOps = nullptr;          // for a list of records
-    uint32_t key = 0;                           // tag and wire type as written; set by MessageInfo
+    const ListOps* listOps = nullptr;         // for a list of records
+    uint32_t key = 0;                         // tag and wire type as written; set by MessageInfo
 
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
@@ -67,7 +68,7 @@ struct MessageOps
 /// record types that some table lists as a list element get the list code.
 struct ListOps
 {
-    void* (*append)(void* listSlot) = nullptr; // appends a new T, creating the list when absent
+    void* (*append)(void* listSlot) = nullptr;            // appends a new T, creating the list when absent
     std::size_t (*count)(const void* listSlot) = nullptr; // 0 for a null list
     bool (*isNull)(const void* listSlot) = nullptr;
     // Elements first .. first + n - 1 as pointers (one call for many elements).
@@ -101,16 +102,14 @@ private:
 
 namespace detail
 {
-template <class T, class M>
-uint32_t OffsetOf(M T::*member)
+template <class T, class M> uint32_t OffsetOf(M T::*member)
 {
     // Under the Itanium C++ ABI a data member pointer is the member's byte offset.
     static_assert(sizeof(member) == sizeof(std::ptrdiff_t));
     return static_cast<uint32_t>(std::bit_cast<std::ptrdiff_t>(member));
 }
 
-template <class M>
-struct KindOf; // only member types that can travel have a kind
+template <class M> struct KindOf; // only member types that can travel have a kind
 
 // clang-format off
 template <> struct KindOf<int32_t> { static constexpr WireKind kind = WireKind::Int32; };
@@ -121,15 +120,13 @@ template <> struct KindOf<double> { static constexpr WireKind kind = WireKind::D
 template <> struct KindOf<Text> { static constexpr WireKind kind = WireKind::Text; };
 template <> struct KindOf<Bytes> { static constexpr WireKind kind = WireKind::Bytes; };
 // clang-format on
-template <class U>
-struct KindOf<Ref<U>>
+template <class U> struct KindOf<Ref<U>>
 {
     static constexpr WireKind kind = WireKind::Message;
     static constexpr const MessageInfo& (*nested)() = &U::Info;
 };
 
-template <class M>
-constexpr const MessageInfo& (*NestedOf())()
+template <class M> constexpr const MessageInfo& (*NestedOf())()
 {
     if constexpr (KindOf<M>::kind == WireKind::Message)
         return KindOf<M>::nested;
@@ -137,13 +134,13 @@ constexpr const MessageInfo& (*NestedOf())()
         return nullptr;
 }
 
-template <class T>
-MessageOps OpsFor()
+template <class T> MessageOps OpsFor()
 {
     MessageOps ops;
     ops.create = [] { return std::shared_ptr<void>(MakeRef<T>()); };
     ops.get = [](const void* slot) -> const void* { return static_cast<const Ref<T>*>(slot)->get(); };
-    ops.getOrNew = [](void* slot) -> void* {
+    ops.getOrNew = [](void* slot) -> void*
+    {
         auto& ref = *static_cast<Ref<T>*>(slot);
         if (!ref)
             ref = MakeRef<T>();
@@ -152,11 +149,11 @@ MessageOps OpsFor()
     return ops;
 }
 
-template <class T>
-struct ListOpsFor
+template <class T> struct ListOpsFor
 {
     static constexpr ListOps ops{
-        [](void* slot) -> void* {
+        [](void* slot) -> void*
+        {
             auto& list = *static_cast<List<Ref<T>>*>(slot);
             if (list.IsNull())
                 list = List<Ref<T>>::New();
@@ -168,7 +165,8 @@ struct ListOpsFor
         },
         [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); },
         [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); },
-        [](const void* slot, std::size_t first, std::size_t n, const void** out) {
+        [](const void* slot, std::size_t first, std::size_t n, const void** out)
+        {
             const auto& items = *static_cast<const List<Ref<T>>*>(slot);
             for (std::size_t i = 0; i < n; ++i)
                 out[i] = items[first + i].get();
@@ -176,8 +174,7 @@ struct ListOpsFor
     };
 };
 
-template <class E>
-constexpr const ListOps* ListOpsOf()
+template <class E> constexpr const ListOps* ListOpsOf()
 {
     if constexpr (KindOf<E>::kind == WireKind::Message)
         return &ListOpsFor<typename E::element_type>::ops;
@@ -188,22 +185,31 @@ constexpr const ListOps* ListOpsOf()
 
 /// One entry of a field table: `Field(3, &ZevFormation::wiseSkillIds)`. The wire kind follows from
 /// the member's type: int32_t, int64_t, bool, float, double, Text, Bytes, Ref<Record>, or a List of one.
-template <class T, class M>
-FieldInfo Field(uint32_t tag, M T::*member, uint8_t flags = field::Required)
+template <class T, class M> FieldInfo Field(uint32_t tag, M T::*member, uint8_t flags = field::Required)
 {
-    return FieldInfo{tag, detail::KindOf<M>::kind, false, flags, detail::OffsetOf(member), detail::NestedOf<M>(), nullptr, 0};
+    return FieldInfo{
+        tag, detail::KindOf<M>::kind, false, flags, detail::OffsetOf(member), detail::NestedOf<M>(), nullptr, 0};
 }
 
-template <class T, class E>
-FieldInfo Field(uint32_t tag, List<E> T::*member, uint8_t flags = field::Required)
+template <class T, class E> FieldInfo Field(uint32_t tag, List<E> T::*member, uint8_t flags = field::Required)
 {
-    return FieldInfo{tag, detail::KindOf<E>::kind, true, flags, detail::OffsetOf(member), detail::NestedOf<E>(),
-                     detail::ListOpsOf<E>(), 0};
+    return FieldInfo{tag,
+                     detail::KindOf<E>::kind,
+                     true,
+                     flags,
+                     detail::OffsetOf(member),
+                     detail::NestedOf<E>(),
+                     detail::ListOpsOf<E>(),
+                     0};
 }
 
 /// The field table of T, to be kept in a function-local static of T::Info().
-template <class T>
-MessageInfo Describe(std::string_view name, std::initializer_list<FieldInfo> fields)
+template <class T> MessageInfo Describe(std::string_view name, std::span<const FieldInfo> fields)
+{
+    return MessageInfo(name, std::vector<FieldInfo>(fields.begin(), fields.end()), detail::OpsFor<T>());
+}
+
+template <class T> MessageInfo Describe(std::string_view name, std::initializer_list<FieldInfo> fields = {})
 {
     return MessageInfo(name, std::vector<FieldInfo>(fields), detail::OpsFor<T>());
 }

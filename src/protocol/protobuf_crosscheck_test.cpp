@@ -7,7 +7,6 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
-
 #include <map>
 #include <random>
 #include <string>
@@ -42,7 +41,8 @@ public:
             pb::FieldDescriptorProto* d = type->add_field();
             d->set_name("f" + std::to_string(f.tag));
             d->set_number(static_cast<int>(f.tag));
-            d->set_label(f.isList ? pb::FieldDescriptorProto::LABEL_REPEATED : pb::FieldDescriptorProto::LABEL_OPTIONAL);
+            d->set_label(f.isList ? pb::FieldDescriptorProto::LABEL_REPEATED
+                                  : pb::FieldDescriptorProto::LABEL_OPTIONAL);
             d->set_type(TypeOf(f.kind));
             if (f.kind == WireKind::Message)
                 d->set_type_name(".zevcheck." + Add(f.nested()));

@@ -152,7 +152,7 @@ struct ZevBindUserResp final
 /// Request of "realNameAuth"; the reply is a RealNameInfo.
 struct RealNameReq final
 {
-    Text Name; // the legal name
+    Text Name;  // the legal name
     Text IDNum; // the identity document number
 
     static const MessageInfo& Info();

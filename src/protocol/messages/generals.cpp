@@ -7,10 +7,11 @@ namespace zev
 {
 const MessageInfo& GradeInfo::Info()
 {
-    static const MessageInfo info = Describe<GradeInfo>("GradeInfo", {
+    static const FieldInfo fields[] = {
         Field(1, &GradeInfo::type),
         Field(2, &GradeInfo::percent),
-    });
+    };
+    static const MessageInfo info = Describe<GradeInfo>("GradeInfo", fields);
     return info;
 }
 
@@ -25,7 +26,7 @@ void GradeInfo::CopyFrom(const Ref<GradeInfo>& sou)
 const MessageInfo& ZevPlayerWuJiangInfo::Info()
 {
     using M = ZevPlayerWuJiangInfo;
-    static const MessageInfo info = Describe<M>("ZevPlayerWuJiangInfo", {
+    static const FieldInfo fields[] = {
         Field(1, &M::wuJiangName),
         Field(2, &M::weaponHandType),
         Field(3, &M::weaponModelName),
@@ -37,18 +38,20 @@ const MessageInfo& ZevPlayerWuJiangInfo::Info()
         Field(9, &M::height),
         Field(10, &M::isAwake),
         Field(11, &M::fightGrades, field::Absent),
-    });
+    };
+    static const MessageInfo info = Describe<M>("ZevPlayerWuJiangInfo", fields);
     return info;
 }
 
 const MessageInfo& WuJiangBase::Info()
 {
-    static const MessageInfo info = Describe<WuJiangBase>("WuJiangBase", {
+    static const FieldInfo fields[] = {
         Field(1, &WuJiangBase::name),
         Field(2, &WuJiangBase::star),
         Field(3, &WuJiangBase::level),
         Field(4, &WuJiangBase::isWuJiang),
-    });
+    };
+    static const MessageInfo info = Describe<WuJiangBase>("WuJiangBase", fields);
     return info;
 }
 

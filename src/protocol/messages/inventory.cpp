@@ -7,13 +7,11 @@ namespace zev
 const MessageInfo& ZevPackageItemInfo::Info()
 {
     using M = ZevPackageItemInfo;
-    static const MessageInfo info = Describe<M>("ZevPackageItemInfo", {
-        Field(1, &M::itemId),
-        Field(2, &M::itemType),
-        Field(3, &M::count),
-        Field(4, &M::price),
-        Field(5, &M::rewardItems),
-    });
+    static const FieldInfo fields[] = {
+        Field(1, &M::itemId), Field(2, &M::itemType),    Field(3, &M::count),
+        Field(4, &M::price),  Field(5, &M::rewardItems),
+    };
+    static const MessageInfo info = Describe<M>("ZevPackageItemInfo", fields);
     return info;
 }
 

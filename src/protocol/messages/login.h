@@ -50,8 +50,8 @@ struct ZoneStatus final
 struct LoginRequest final
 {
     Text uniqueIdentifier; // the device identifier
-    Bytes randomBytes; // the session IV
-    Bytes encodeBytes; // the enciphered LoginRequestEncode
+    Bytes randomBytes;     // the session IV
+    Bytes encodeBytes;     // the enciphered LoginRequestEncode
     Text channel;
     Text subChannel;
     Text platform;

@@ -7,7 +7,7 @@ namespace zev
 const MessageInfo& ZevPlayerInfo::Info()
 {
     using M = ZevPlayerInfo;
-    static const MessageInfo info = Describe<M>("ZevPlayerInfo", {
+    static const FieldInfo fields[] = {
         Field(1, &M::playerId),
         Field(2, &M::nickName),
         Field(3, &M::VipLevel),
@@ -40,7 +40,8 @@ const MessageInfo& ZevPlayerInfo::Info()
         Field(30, &M::hc),
         Field(31, &M::changenamePrice),
         Field(32, &M::sjbs),
-    });
+    };
+    static const MessageInfo info = Describe<M>("ZevPlayerInfo", fields);
     return info;
 }
 

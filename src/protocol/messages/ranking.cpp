@@ -7,11 +7,12 @@ namespace zev
 const MessageInfo& ZevRankPlayerDetailResp::Info()
 {
     using M = ZevRankPlayerDetailResp;
-    static const MessageInfo info = Describe<M>("ZevRankPlayerDetailResp", {
+    static const FieldInfo fields[] = {
         Field(1, &M::wuJiangs),
         Field(2, &M::armyName),
         Field(3, &M::wiseskillDatas),
-    });
+    };
+    static const MessageInfo info = Describe<M>("ZevRankPlayerDetailResp", fields);
     return info;
 }
 

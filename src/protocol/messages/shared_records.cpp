@@ -8,10 +8,11 @@ namespace zev
 {
 const MessageInfo& ZevRewardItem::Info()
 {
-    static const MessageInfo info = Describe<ZevRewardItem>("ZevRewardItem", {
+    static const FieldInfo fields[] = {
         Field(1, &ZevRewardItem::itemName),
         Field(2, &ZevRewardItem::count),
-    });
+    };
+    static const MessageInfo info = Describe<ZevRewardItem>("ZevRewardItem", fields);
     return info;
 }
 
@@ -26,13 +27,11 @@ void ZevRewardItem::CopyFrom(const Ref<ZevRewardItem>& sou)
 const MessageInfo& ZevFormation::Info()
 {
     using M = ZevFormation;
-    static const MessageInfo info = Describe<M>("ZevFormation", {
-        Field(1, &M::name),
-        Field(2, &M::wuJiangs),
-        Field(3, &M::wiseSkillIds),
-        Field(4, &M::wiseSkillDatas),
-        Field(5, &M::bossID),
-    });
+    static const FieldInfo fields[] = {
+        Field(1, &M::name),           Field(2, &M::wuJiangs), Field(3, &M::wiseSkillIds),
+        Field(4, &M::wiseSkillDatas), Field(5, &M::bossID),
+    };
+    static const MessageInfo info = Describe<M>("ZevFormation", fields);
     return info;
 }
 
@@ -69,18 +68,12 @@ void ZevFormation::addWuJiang(std::string_view wuJiangName)
 const MessageInfo& ZevPlayerBaseInfo::Info()
 {
     using M = ZevPlayerBaseInfo;
-    static const MessageInfo info = Describe<M>("ZevPlayerBaseInfo", {
-        Field(1, &M::playerID),
-        Field(2, &M::playerName),
-        Field(3, &M::headTexture),
-        Field(4, &M::level),
-        Field(5, &M::fight),
-        Field(6, &M::wuJiangs),
-        Field(7, &M::vipLevel),
-        Field(8, &M::armyName),
-        Field(9, &M::wiseskillDatas),
-        Field(10, &M::bossID),
-    });
+    static const FieldInfo fields[] = {
+        Field(1, &M::playerID),       Field(2, &M::playerName), Field(3, &M::headTexture), Field(4, &M::level),
+        Field(5, &M::fight),          Field(6, &M::wuJiangs),   Field(7, &M::vipLevel),    Field(8, &M::armyName),
+        Field(9, &M::wiseskillDatas), Field(10, &M::bossID),
+    };
+    static const MessageInfo info = Describe<M>("ZevPlayerBaseInfo", fields);
     return info;
 }
 
@@ -121,10 +114,11 @@ void ZevPlayerBaseInfo::UpdatePlayerInfo(const Ref<ZevRankPlayerDetailResp>& det
 const MessageInfo& ZevTaskContent::ZevReward::Info()
 {
     using M = ZevTaskContent::ZevReward;
-    static const MessageInfo info = Describe<M>("ZevTaskContent.ZevReward", {
+    static const FieldInfo fields[] = {
         Field(1, &M::id),
         Field(2, &M::count),
-    });
+    };
+    static const MessageInfo info = Describe<M>("ZevTaskContent.ZevReward", fields);
     return info;
 }
 
@@ -139,7 +133,7 @@ void ZevTaskContent::ZevReward::CopyFrom(const Ref<ZevReward>& sou)
 const MessageInfo& ZevTaskContent::Info()
 {
     using M = ZevTaskContent;
-    static const MessageInfo info = Describe<M>("ZevTaskContent", {
+    static const FieldInfo fields[] = {
         Field(1, &M::taskId),
         Field(2, &M::taskType),
         Field(3, &M::totalTime),
@@ -147,7 +141,8 @@ const MessageInfo& ZevTaskContent::Info()
         Field(5, &M::clickReward),
         Field(6, &M::rewards, field::Optional),
         Field(7, &M::activityPower, field::Optional),
-    });
+    };
+    static const MessageInfo info = Describe<M>("ZevTaskContent", fields);
     return info;
 }
 
@@ -167,20 +162,12 @@ void ZevTaskContent::CopyFrom(const Ref<ZevTaskContent>& sou)
 const MessageInfo& ZevConditionGiftTab::Info()
 {
     using M = ZevConditionGiftTab;
-    static const MessageInfo info = Describe<M>("ZevConditionGiftTab", {
-        Field(1, &M::price),
-        Field(2, &M::status),
-        Field(3, &M::tradeId),
-        Field(4, &M::title1),
-        Field(5, &M::title2),
-        Field(6, &M::desc),
-        Field(7, &M::rewardItems),
-        Field(8, &M::fxList),
-        Field(9, &M::itemId),
-        Field(10, &M::worth),
-        Field(11, &M::detail),
-        Field(12, &M::oriPrice),
-    });
+    static const FieldInfo fields[] = {
+        Field(1, &M::price),  Field(2, &M::status), Field(3, &M::tradeId),     Field(4, &M::title1),
+        Field(5, &M::title2), Field(6, &M::desc),   Field(7, &M::rewardItems), Field(8, &M::fxList),
+        Field(9, &M::itemId), Field(10, &M::worth), Field(11, &M::detail),     Field(12, &M::oriPrice),
+    };
+    static const MessageInfo info = Describe<M>("ZevConditionGiftTab", fields);
     return info;
 }
 
@@ -192,19 +179,15 @@ void ZevConditionGiftTab::ZevUpdateStatus(int32_t value)
 const MessageInfo& ZevConditionGiftResp::Info()
 {
     using M = ZevConditionGiftResp;
-    static const MessageInfo info = Describe<M>("ZevConditionGiftResp", {
-        Field(1, &M::giftName),
-        Field(2, &M::giftID),
-        Field(3, &M::conditionalType),
-        Field(4, &M::giftDes),
-        Field(5, &M::leaveTime),
-        Field(6, &M::textureName),
-        Field(7, &M::fxName),
-        Field(8, &M::conditionGiftTabs),
-        Field(9, &M::loginPopup),
-        Field(10, &M::delayTime),
+    static const FieldInfo fields[] = {
+        Field(1, &M::giftName),         Field(2, &M::giftID),
+        Field(3, &M::conditionalType),  Field(4, &M::giftDes),
+        Field(5, &M::leaveTime),        Field(6, &M::textureName),
+        Field(7, &M::fxName),           Field(8, &M::conditionGiftTabs),
+        Field(9, &M::loginPopup),       Field(10, &M::delayTime),
         Field(11, &M::isConditionGift),
-    });
+    };
+    static const MessageInfo info = Describe<M>("ZevConditionGiftResp", fields);
     return info;
 }
 
@@ -228,17 +211,18 @@ void ZevConditionGiftResp::CopyFrom(const Ref<ZevConditionGiftResp>& sou)
 const MessageInfo& ActiveConditionGiftResp::Info()
 {
     using M = ActiveConditionGiftResp;
-    static const MessageInfo info = Describe<M>("ActiveConditionGiftResp", {
+    static const FieldInfo fields[] = {
         Field(1, &M::hasNewConditionGift),
         Field(2, &M::conditionGiftResps),
-    });
+    };
+    static const MessageInfo info = Describe<M>("ActiveConditionGiftResp", fields);
     return info;
 }
 
 namespace
 {
-const MessageRegistrar registrar{&ZevRewardItem::Info,        &ZevFormation::Info,        &ZevPlayerBaseInfo::Info,
-                                 &ZevTaskContent::ZevReward::Info, &ZevTaskContent::Info, &ZevConditionGiftTab::Info,
-                                 &ZevConditionGiftResp::Info, &ActiveConditionGiftResp::Info};
+const MessageRegistrar registrar{
+    &ZevRewardItem::Info,  &ZevFormation::Info,        &ZevPlayerBaseInfo::Info,    &ZevTaskContent::ZevReward::Info,
+    &ZevTaskContent::Info, &ZevConditionGiftTab::Info, &ZevConditionGiftResp::Info, &ActiveConditionGiftResp::Info};
 } // namespace
 } // namespace zev

@@ -8,13 +8,11 @@ namespace zev
 const MessageInfo& ZevWiseSkillData::Info()
 {
     using M = ZevWiseSkillData;
-    static const MessageInfo info = Describe<M>("ZevWiseSkillData", {
-        Field(1, &M::skillId),
-        Field(2, &M::intensifyLevel),
-        Field(3, &M::advanceLevel),
-        Field(4, &M::state),
+    static const FieldInfo fields[] = {
+        Field(1, &M::skillId), Field(2, &M::intensifyLevel), Field(3, &M::advanceLevel), Field(4, &M::state),
         Field(5, &M::exp),
-    });
+    };
+    static const MessageInfo info = Describe<M>("ZevWiseSkillData", fields);
     return info;
 }
 
