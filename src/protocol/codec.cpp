@@ -292,6 +292,19 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
     for (std::size_t i = info.fields.size(); i-- > 0;)
     {
         const FieldInfo& f = info.fields[i];
+        // The two commonest kinds first, as plain branches: they predict better than the table jump.
+        if (!f.isList && f.kind == WireKind::Text)
+        {
+            const Text& t = At<Text>(msg, f);
+            if (!t.IsNull()) // null never written, empty always
+                WriteDelimited(w, f.key, t.str().data(), t.size());
+            continue;
+        }
+        if (!f.isList && f.kind == WireKind::Int32)
+        {
+            WriteNumber<int32_t>(w, msg, f);
+            continue;
+        }
         switch (static_cast<int>(f.kind) | (f.isList ? 8 : 0))
         {
         case static_cast<int>(WireKind::Int32):
