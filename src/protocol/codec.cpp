@@ -263,10 +263,10 @@ void WriteTextList(ReverseWriter& w, const void* msg, const FieldInfo& f)
 
 void WriteBytesList(ReverseWriter& w, const void* msg, const FieldInfo& f)
 {
-    const auto& list = At<List<Bytes>>(msg, f);
+    const auto& list = At<List<ByteArray>>(msg, f);
     for (std::size_t i = list.Count(); i-- > 0;)
     {
-        const Bytes& b = list[i];
+        const ByteArray& b = list[i];
         WriteDelimited(w, f.key, b ? b->data() : nullptr, b ? b->size() : 0);
     }
 }
@@ -331,7 +331,7 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
         }
         case static_cast<int>(WireKind::Bytes):
         {
-            const Bytes& b = At<Bytes>(msg, f);
+            const ByteArray& b = At<ByteArray>(msg, f);
             if (b)
                 WriteDelimited(w, f.key, b->data(), b->size());
             break;
@@ -603,11 +603,11 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     }
     case WireKind::Bytes:
     {
-        Bytes bytes(std::vector<uint8_t>(data, data + len));
+        ByteArray bytes(std::vector<uint8_t>(data, data + len));
         if (f.isList)
-            static_cast<List<Bytes>*>(slot)->Add(std::move(bytes));
+            static_cast<List<ByteArray>*>(slot)->Add(std::move(bytes));
         else
-            *static_cast<Bytes*>(slot) = std::move(bytes);
+            *static_cast<ByteArray*>(slot) = std::move(bytes);
         return true;
     }
     case WireKind::Message:

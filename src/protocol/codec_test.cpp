@@ -31,7 +31,7 @@ struct Probe final
     int64_t big = 0;
     float single = 0;
     double wide = 0;
-    Bytes bytes;
+    ByteArray bytes;
     bool flag = false;
 
     static const MessageInfo& Info()

@@ -118,7 +118,7 @@ template <> struct KindOf<bool> { static constexpr WireKind kind = WireKind::Boo
 template <> struct KindOf<float> { static constexpr WireKind kind = WireKind::Float; };
 template <> struct KindOf<double> { static constexpr WireKind kind = WireKind::Double; };
 template <> struct KindOf<Text> { static constexpr WireKind kind = WireKind::Text; };
-template <> struct KindOf<Bytes> { static constexpr WireKind kind = WireKind::Bytes; };
+template <> struct KindOf<ByteArray> { static constexpr WireKind kind = WireKind::Bytes; };
 // clang-format on
 template <class U> struct KindOf<Ref<U>>
 {
@@ -184,7 +184,7 @@ template <class E> constexpr const ListOps* ListOpsOf()
 } // namespace detail
 
 /// One entry of a field table: `Field(3, &ZevFormation::wiseSkillIds)`. The wire kind follows from
-/// the member's type: int32_t, int64_t, bool, float, double, Text, Bytes, Ref<Record>, or a List of one.
+/// the member's type: int32_t, int64_t, bool, float, double, Text, ByteArray, Ref<Record>, or a List of one.
 template <class T, class M> FieldInfo Field(uint32_t tag, M T::*member, uint8_t flags = field::Required)
 {
     return FieldInfo{

@@ -131,7 +131,7 @@ private:
             s.append(130 + rng() % 50, 'x'); // a length of two varint bytes
         return s;
     }
-    Bytes ByteArray()
+    ByteArray RandomBytes()
     {
         std::vector<uint8_t> b(rng() % 20);
         for (auto& x : b)
@@ -164,8 +164,8 @@ private:
                 *static_cast<Text*>(slot) = Text(String());
             break;
         case WireKind::Bytes:
-            if (rng() % 4 || static_cast<Bytes*>(slot)->has_value())
-                *static_cast<Bytes*>(slot) = ByteArray();
+            if (rng() % 4 || static_cast<ByteArray*>(slot)->has_value())
+                *static_cast<ByteArray*>(slot) = RandomBytes();
             break;
         case WireKind::Message:
             if (depth < 3 && rng() % 3)
@@ -197,7 +197,7 @@ private:
             static_cast<List<Text>*>(slot)->Add(Text(String()));
             break;
         case WireKind::Bytes:
-            static_cast<List<Bytes>*>(slot)->Add(ByteArray());
+            static_cast<List<ByteArray>*>(slot)->Add(RandomBytes());
             break;
         case WireKind::Message:
         {
@@ -229,7 +229,7 @@ bool ListIsNull(const void* slot, const FieldInfo& f)
     case WireKind::Text:
         return static_cast<const List<Text>*>(slot)->IsNull();
     case WireKind::Bytes:
-        return static_cast<const List<Bytes>*>(slot)->IsNull();
+        return static_cast<const List<ByteArray>*>(slot)->IsNull();
     case WireKind::Message:
         return f.listOps->isNull(slot);
     }
