@@ -36,13 +36,13 @@ struct Probe final
 
     static const MessageInfo& Info()
     {
-        static const FieldInfo fields[] = {
-            Field(1, &Probe::required), Field(2, &Probe::optional, field::Optional),
-            Field(3, &Probe::numbers),  Field(4, &Probe::text),
-            Field(5, &Probe::child),    Field(6, &Probe::children, field::Absent),
-            Field(7, &Probe::big),      Field(8, &Probe::single),
-            Field(9, &Probe::wide),     Field(10, &Probe::bytes),
-            Field(11, &Probe::flag),
+        static const FieldOf<Probe> fields[] = {
+            {1, &Probe::required}, {2, &Probe::optional, field::Optional},
+            {3, &Probe::numbers},  {4, &Probe::text},
+            {5, &Probe::child},    {6, &Probe::children, field::Absent},
+            {7, &Probe::big},      {8, &Probe::single},
+            {9, &Probe::wide},     {10, &Probe::bytes},
+            {11, &Probe::flag},
         };
         static const MessageInfo info = Describe<Probe>("Probe", fields);
         return info;
@@ -55,7 +55,7 @@ struct OnlyRequired final
     int32_t required = 0;
     static const MessageInfo& Info()
     {
-        static const MessageInfo info = Describe<OnlyRequired>("OnlyRequired", {Field(1, &OnlyRequired::required)});
+        static const MessageInfo info = Describe<OnlyRequired>("OnlyRequired", {{1, &OnlyRequired::required}});
         return info;
     }
 };
@@ -338,7 +338,7 @@ TEST(CodecTest, NeverWritesClientOnlyMembers)
         bool inRefresh = false;
         static const MessageInfo& Info()
         {
-            static const MessageInfo info = Describe<WithFlag>("WithFlag", {Field(1, &WithFlag::value)});
+            static const MessageInfo info = Describe<WithFlag>("WithFlag", {{1, &WithFlag::value}});
             return info;
         }
     };
@@ -351,7 +351,7 @@ TEST(CodecTest, NeverWritesClientOnlyMembers)
 TEST(CodecTest, LogsARepeatedTagInATable)
 {
     LogCapture capture;
-    const MessageInfo info = Describe<Probe>("Twice", {Field(1, &Probe::required), Field(1, &Probe::optional)});
+    const MessageInfo info = Describe<Probe>("Twice", {{1, &Probe::required}, {1, &Probe::optional}});
     EXPECT_TRUE(capture.Contains(LogType::Error, "Twice: field tag 1"));
 }
 

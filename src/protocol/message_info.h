@@ -183,35 +183,50 @@ template <class E> constexpr const ListOps* ListOpsOf()
 }
 } // namespace detail
 
-/// One entry of a field table: `Field(3, &ZevFormation::wiseSkillIds)`. The wire kind follows from
-/// the member's type: int32_t, int64_t, bool, float, double, Text, ByteArray, Ref<Record>, or a List of one.
-template <class T, class M> FieldInfo Field(uint32_t tag, M T::*member, uint8_t flags = field::Required)
+namespace detail
 {
-    return FieldInfo{
-        tag, detail::KindOf<M>::kind, false, flags, detail::OffsetOf(member), detail::NestedOf<M>(), nullptr, 0};
+template <class T, class M> FieldInfo MakeField(uint32_t tag, M T::*member, uint8_t flags)
+{
+    return FieldInfo{tag, KindOf<M>::kind, false, flags, OffsetOf(member), NestedOf<M>(), nullptr, 0};
 }
 
-template <class T, class E> FieldInfo Field(uint32_t tag, List<E> T::*member, uint8_t flags = field::Required)
+template <class T, class E> FieldInfo MakeField(uint32_t tag, List<E> T::*member, uint8_t flags)
 {
-    return FieldInfo{tag,
-                     detail::KindOf<E>::kind,
-                     true,
-                     flags,
-                     detail::OffsetOf(member),
-                     detail::NestedOf<E>(),
-                     detail::ListOpsOf<E>(),
-                     0};
+    return FieldInfo{tag, KindOf<E>::kind, true, flags, OffsetOf(member), NestedOf<E>(), ListOpsOf<E>(), 0};
 }
+} // namespace detail
+
+/// One entry of T's field table: `{3, &M::wiseSkillIds}` or `{6, &M::rewards, field::Optional}`.
+/// The wire kind follows from the member's type (int32_t, int64_t, bool, float, double, Text,
+/// ByteArray, Ref<Record>, or a List of one); a member of another class does not compile.
+template <class T> struct FieldOf final
+{
+    template <class M>
+    FieldOf(uint32_t tag, M T::*member, uint8_t flags = field::Required) : info(detail::MakeField(tag, member, flags))
+    {
+    }
+
+    FieldInfo info;
+};
 
 /// The field table of T, to be kept in a function-local static of T::Info().
-template <class T> MessageInfo Describe(std::string_view name, std::span<const FieldInfo> fields)
+template <class T> MessageInfo Describe(std::string_view name, std::span<const FieldOf<T>> fields)
 {
-    return MessageInfo(name, std::vector<FieldInfo>(fields.begin(), fields.end()), detail::OpsFor<T>());
+    std::vector<FieldInfo> infos;
+    infos.reserve(fields.size());
+    for (const auto& f : fields)
+        infos.push_back(f.info);
+    return MessageInfo(name, std::move(infos), detail::OpsFor<T>());
 }
 
-template <class T> MessageInfo Describe(std::string_view name, std::initializer_list<FieldInfo> fields = {})
+template <class T, std::size_t N> MessageInfo Describe(std::string_view name, const FieldOf<T> (&fields)[N])
 {
-    return MessageInfo(name, std::vector<FieldInfo>(fields), detail::OpsFor<T>());
+    return Describe<T>(name, std::span<const FieldOf<T>>(fields, N));
+}
+
+template <class T> MessageInfo Describe(std::string_view name, std::initializer_list<FieldOf<T>> fields = {})
+{
+    return Describe<T>(name, std::span<const FieldOf<T>>(fields.begin(), fields.size()));
 }
 
 /// Every message class known to the program, registered by one line at the bottom of its topic's

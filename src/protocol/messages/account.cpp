@@ -7,9 +7,8 @@ namespace zev
 const MessageInfo& RegisterRequest::Info()
 {
     using M = RegisterRequest;
-    static const FieldInfo fields[] = {
-        Field(3, &M::channel),   Field(4, &M::udid),    Field(5, &M::imei),
-        Field(6, &M::androidid), Field(1, &M::account), Field(2, &M::pwd),
+    static const FieldOf<M> fields[] = {
+        {3, &M::channel}, {4, &M::udid}, {5, &M::imei}, {6, &M::androidid}, {1, &M::account}, {2, &M::pwd},
     };
     static const MessageInfo info = Describe<M>("RegisterRequest", fields);
     return info;
@@ -18,11 +17,11 @@ const MessageInfo& RegisterRequest::Info()
 const MessageInfo& ZevAnonLoginReq::Info()
 {
     using M = ZevAnonLoginReq;
-    static const FieldInfo fields[] = {
-        Field(1, &M::udid),
-        Field(2, &M::channel),
-        Field(3, &M::imei),
-        Field(4, &M::androidid),
+    static const FieldOf<M> fields[] = {
+        {1, &M::udid},
+        {2, &M::channel},
+        {3, &M::imei},
+        {4, &M::androidid},
     };
     static const MessageInfo info = Describe<M>("ZevAnonLoginReq", fields);
     return info;
@@ -31,11 +30,11 @@ const MessageInfo& ZevAnonLoginReq::Info()
 const MessageInfo& ZevAnonLoginResp::Info()
 {
     using M = ZevAnonLoginResp;
-    static const FieldInfo fields[] = {
-        Field(1, &M::resp),
-        Field(2, &M::userId),
-        Field(3, &M::pwd),
-        Field(4, &M::isAnnoLogin),
+    static const FieldOf<M> fields[] = {
+        {1, &M::resp},
+        {2, &M::userId},
+        {3, &M::pwd},
+        {4, &M::isAnnoLogin},
     };
     static const MessageInfo info = Describe<M>("ZevAnonLoginResp", fields);
     return info;
@@ -44,9 +43,9 @@ const MessageInfo& ZevAnonLoginResp::Info()
 const MessageInfo& ZevGenLoginReq::Info()
 {
     using M = ZevGenLoginReq;
-    static const FieldInfo fields[] = {
-        Field(1, &M::msg),      Field(2, &M::udid), Field(3, &M::channel),   Field(4, &M::subChannel),
-        Field(5, &M::platform), Field(6, &M::imei), Field(7, &M::androidid),
+    static const FieldOf<M> fields[] = {
+        {1, &M::msg},      {2, &M::udid}, {3, &M::channel},   {4, &M::subChannel},
+        {5, &M::platform}, {6, &M::imei}, {7, &M::androidid},
     };
     static const MessageInfo info = Describe<M>("ZevGenLoginReq", fields);
     return info;
@@ -55,9 +54,8 @@ const MessageInfo& ZevGenLoginReq::Info()
 const MessageInfo& ZevHobbinLoginRequest::Info()
 {
     using M = ZevHobbinLoginRequest;
-    static const FieldInfo fields[] = {
-        Field(1, &M::token),      Field(2, &M::udid),     Field(3, &M::channel),
-        Field(4, &M::subChannel), Field(5, &M::platform),
+    static const FieldOf<M> fields[] = {
+        {1, &M::token}, {2, &M::udid}, {3, &M::channel}, {4, &M::subChannel}, {5, &M::platform},
     };
     static const MessageInfo info = Describe<M>("ZevHobbinLoginRequest", fields);
     return info;
@@ -66,10 +64,10 @@ const MessageInfo& ZevHobbinLoginRequest::Info()
 const MessageInfo& ZevJOVLoginReq::Info()
 {
     using M = ZevJOVLoginReq;
-    static const FieldInfo fields[] = {
-        Field(1, &M::userId),
-        Field(2, &M::token),
-        Field(3, &M::loginTime),
+    static const FieldOf<M> fields[] = {
+        {1, &M::userId},
+        {2, &M::token},
+        {3, &M::loginTime},
     };
     static const MessageInfo info = Describe<M>("ZevJOVLoginReq", fields);
     return info;
@@ -78,11 +76,11 @@ const MessageInfo& ZevJOVLoginReq::Info()
 const MessageInfo& ZevCorvaleLoginRequest::Info()
 {
     using M = ZevCorvaleLoginRequest;
-    static const FieldInfo fields[] = {
-        Field(1, &M::uid),
-        Field(2, &M::token),
-        Field(3, &M::platform),
-        Field(4, &M::udid),
+    static const FieldOf<M> fields[] = {
+        {1, &M::uid},
+        {2, &M::token},
+        {3, &M::platform},
+        {4, &M::udid},
     };
     static const MessageInfo info = Describe<M>("ZevCorvaleLoginRequest", fields);
     return info;
@@ -91,11 +89,11 @@ const MessageInfo& ZevCorvaleLoginRequest::Info()
 const MessageInfo& ZevLindupLoginReq::Info()
 {
     using M = ZevLindupLoginReq;
-    static const FieldInfo fields[] = {
-        Field(1, &M::uid),
-        Field(2, &M::token),
-        Field(3, &M::platform),
-        Field(4, &M::udid),
+    static const FieldOf<M> fields[] = {
+        {1, &M::uid},
+        {2, &M::token},
+        {3, &M::platform},
+        {4, &M::udid},
     };
     static const MessageInfo info = Describe<M>("ZevLindupLoginReq", fields);
     return info;
@@ -104,9 +102,9 @@ const MessageInfo& ZevLindupLoginReq::Info()
 const MessageInfo& ZevBindUserReq::Info()
 {
     using M = ZevBindUserReq;
-    static const FieldInfo fields[] = {
-        Field(1, &M::user),
-        Field(2, &M::pwd),
+    static const FieldOf<M> fields[] = {
+        {1, &M::user},
+        {2, &M::pwd},
     };
     static const MessageInfo info = Describe<M>("ZevBindUserReq", fields);
     return info;
@@ -115,8 +113,8 @@ const MessageInfo& ZevBindUserReq::Info()
 const MessageInfo& ZevBindUserResp::Info()
 {
     using M = ZevBindUserResp;
-    static const FieldInfo fields[] = {
-        Field(1, &M::status),
+    static const FieldOf<M> fields[] = {
+        {1, &M::status},
     };
     static const MessageInfo info = Describe<M>("ZevBindUserResp", fields);
     return info;
@@ -125,9 +123,9 @@ const MessageInfo& ZevBindUserResp::Info()
 const MessageInfo& RealNameReq::Info()
 {
     using M = RealNameReq;
-    static const FieldInfo fields[] = {
-        Field(1, &M::Name),
-        Field(2, &M::IDNum),
+    static const FieldOf<M> fields[] = {
+        {1, &M::Name},
+        {2, &M::IDNum},
     };
     static const MessageInfo info = Describe<M>("RealNameReq", fields);
     return info;
@@ -136,10 +134,10 @@ const MessageInfo& RealNameReq::Info()
 const MessageInfo& ZevChangePasswordReq::Info()
 {
     using M = ZevChangePasswordReq;
-    static const FieldInfo fields[] = {
-        Field(1, &M::userName),
-        Field(2, &M::oldPassword),
-        Field(3, &M::changePassword),
+    static const FieldOf<M> fields[] = {
+        {1, &M::userName},
+        {2, &M::oldPassword},
+        {3, &M::changePassword},
     };
     static const MessageInfo info = Describe<M>("ZevChangePasswordReq", fields);
     return info;
@@ -148,8 +146,8 @@ const MessageInfo& ZevChangePasswordReq::Info()
 const MessageInfo& ZevChangePasswordResp::Info()
 {
     using M = ZevChangePasswordResp;
-    static const FieldInfo fields[] = {
-        Field(1, &M::success),
+    static const FieldOf<M> fields[] = {
+        {1, &M::success},
     };
     static const MessageInfo info = Describe<M>("ZevChangePasswordResp", fields);
     return info;

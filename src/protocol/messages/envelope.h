@@ -23,10 +23,10 @@ template <class T> struct ZevObjPackage final
 template <class T> const MessageInfo& ZevObjPackage<T>::Info()
 {
     using M = ZevObjPackage<T>;
-    static const FieldInfo fields[] = {
-        Field(1, &M::obj),          Field(2, &M::taskContents, field::Absent),
-        Field(3, &M::finishTask),   Field(4, &M::activeConditionInfo),
-        Field(5, &M::teamFightSum), Field(6, &M::countryTask),
+    static const FieldOf<M> fields[] = {
+        {1, &M::obj},          {2, &M::taskContents, field::Absent},
+        {3, &M::finishTask},   {4, &M::activeConditionInfo},
+        {5, &M::teamFightSum}, {6, &M::countryTask},
     };
     static const MessageInfo info = Describe<M>("ZevObjPackage", fields);
     return info;

@@ -7,9 +7,9 @@ namespace zev
 const MessageInfo& ConnectServer::Info()
 {
     using M = ConnectServer;
-    static const FieldInfo fields[] = {
-        Field(1, &M::notice),      Field(2, &M::activity),  Field(3, &M::isTest),          Field(4, &M::hideChannel),
-        Field(5, &M::hasPrologue), Field(6, &M::submitTag), Field(7, &M::defaultLanguage),
+    static const FieldOf<M> fields[] = {
+        {1, &M::notice},      {2, &M::activity},  {3, &M::isTest},          {4, &M::hideChannel},
+        {5, &M::hasPrologue}, {6, &M::submitTag}, {7, &M::defaultLanguage},
     };
     static const MessageInfo info = Describe<M>("ConnectServer", fields);
     return info;
@@ -18,8 +18,8 @@ const MessageInfo& ConnectServer::Info()
 const MessageInfo& ZoneStatus::Info()
 {
     using M = ZoneStatus;
-    static const FieldInfo fields[] = {
-        Field(1, &M::name), Field(2, &M::chName), Field(3, &M::status), Field(4, &M::zoneId), Field(5, &M::nickName),
+    static const FieldOf<M> fields[] = {
+        {1, &M::name}, {2, &M::chName}, {3, &M::status}, {4, &M::zoneId}, {5, &M::nickName},
     };
     static const MessageInfo info = Describe<M>("ZoneStatus", fields);
     return info;
@@ -28,10 +28,10 @@ const MessageInfo& ZoneStatus::Info()
 const MessageInfo& LoginRequest::Info()
 {
     using M = LoginRequest;
-    static const FieldInfo fields[] = {
-        Field(1, &M::uniqueIdentifier), Field(2, &M::randomBytes),  Field(3, &M::encodeBytes), Field(4, &M::channel),
-        Field(5, &M::subChannel),       Field(6, &M::platform),     Field(7, &M::idfa),        Field(8, &M::androidid),
-        Field(9, &M::googleParam),      Field(10, &M::languagekey), Field(12, &M::realName),
+    static const FieldOf<M> fields[] = {
+        {1, &M::uniqueIdentifier}, {2, &M::randomBytes},  {3, &M::encodeBytes}, {4, &M::channel},
+        {5, &M::subChannel},       {6, &M::platform},     {7, &M::idfa},        {8, &M::androidid},
+        {9, &M::googleParam},      {10, &M::languagekey}, {12, &M::realName},
     };
     static const MessageInfo info = Describe<M>("LoginRequest", fields);
     return info;
@@ -40,9 +40,9 @@ const MessageInfo& LoginRequest::Info()
 const MessageInfo& LoginRequestEncode::Info()
 {
     using M = LoginRequestEncode;
-    static const FieldInfo fields[] = {
-        Field(1, &M::certificate),
-        Field(2, &M::randomBytes),
+    static const FieldOf<M> fields[] = {
+        {1, &M::certificate},
+        {2, &M::randomBytes},
     };
     static const MessageInfo info = Describe<M>("LoginRequestEncode", fields);
     return info;
@@ -51,10 +51,10 @@ const MessageInfo& LoginRequestEncode::Info()
 const MessageInfo& LoginResponse::Info()
 {
     using M = LoginResponse;
-    static const FieldInfo fields[] = {
-        Field(1, &M::sessionId),
-        Field(2, &M::randomBytes),
-        Field(3, &M::config),
+    static const FieldOf<M> fields[] = {
+        {1, &M::sessionId},
+        {2, &M::randomBytes},
+        {3, &M::config},
     };
     static const MessageInfo info = Describe<M>("LoginResponse", fields);
     return info;
@@ -63,9 +63,8 @@ const MessageInfo& LoginResponse::Info()
 const MessageInfo& UserLoginRequest::Info()
 {
     using M = UserLoginRequest;
-    static const FieldInfo fields[] = {
-        Field(1, &M::usr),  Field(2, &M::pwd),  Field(3, &M::channel),
-        Field(4, &M::udid), Field(5, &M::imei), Field(6, &M::androidid),
+    static const FieldOf<M> fields[] = {
+        {1, &M::usr}, {2, &M::pwd}, {3, &M::channel}, {4, &M::udid}, {5, &M::imei}, {6, &M::androidid},
     };
     static const MessageInfo info = Describe<M>("UserLoginRequest", fields);
     return info;
@@ -74,11 +73,11 @@ const MessageInfo& UserLoginRequest::Info()
 const MessageInfo& RealNameInfo::Info()
 {
     using M = RealNameInfo;
-    static const FieldInfo fields[] = {
-        Field(1, &M::Status),
-        Field(2, &M::IsAdult),
-        Field(3, &M::IsTimeout),
-        Field(4, &M::FailCount),
+    static const FieldOf<M> fields[] = {
+        {1, &M::Status},
+        {2, &M::IsAdult},
+        {3, &M::IsTimeout},
+        {4, &M::FailCount},
     };
     static const MessageInfo info = Describe<M>("RealNameInfo", fields);
     return info;
@@ -87,9 +86,9 @@ const MessageInfo& RealNameInfo::Info()
 const MessageInfo& UserLoginResponse::Info()
 {
     using M = UserLoginResponse;
-    static const FieldInfo fields[] = {
-        Field(1, &M::zones),       Field(2, &M::playerId), Field(3, &M::ip),           Field(4, &M::lastZone),
-        Field(5, &M::isNewPlayer), Field(6, &M::guid),     Field(7, &M::RealNameInfo),
+    static const FieldOf<M> fields[] = {
+        {1, &M::zones},       {2, &M::playerId}, {3, &M::ip},           {4, &M::lastZone},
+        {5, &M::isNewPlayer}, {6, &M::guid},     {7, &M::RealNameInfo},
     };
     static const MessageInfo info = Describe<M>("UserLoginResponse", fields);
     return info;
