@@ -35,6 +35,12 @@ std::vector<const MessageInfo& (*)()>& Registry()
 }
 } // namespace
 
+FieldInfo detail::MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
+                            const MessageInfo& (*nested)(), const ListOps* listOps)
+{
+    return FieldInfo{tag, kind, isList, flags, offset, nested, listOps, 0};
+}
+
 MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, MessageOps ops)
     : name(name), fields(std::move(fields)), ops(ops)
 {

@@ -185,14 +185,18 @@ template <class E> constexpr const ListOps* ListOpsOf()
 
 namespace detail
 {
+// Out of line, so that each table entry compiles to one call rather than to its stores.
+FieldInfo MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
+                    const MessageInfo& (*nested)(), const ListOps* listOps);
+
 template <class T, class M> FieldInfo MakeField(uint32_t tag, M T::*member, uint8_t flags)
 {
-    return FieldInfo{tag, KindOf<M>::kind, false, flags, OffsetOf(member), NestedOf<M>(), nullptr, 0};
+    return MakeField(tag, KindOf<M>::kind, false, flags, OffsetOf(member), NestedOf<M>(), nullptr);
 }
 
 template <class T, class E> FieldInfo MakeField(uint32_t tag, List<E> T::*member, uint8_t flags)
 {
-    return FieldInfo{tag, KindOf<E>::kind, true, flags, OffsetOf(member), NestedOf<E>(), ListOpsOf<E>(), 0};
+    return MakeField(tag, KindOf<E>::kind, true, flags, OffsetOf(member), NestedOf<E>(), ListOpsOf<E>());
 }
 } // namespace detail
 
