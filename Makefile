@@ -1,4 +1,5 @@
 # The two commands of the README: `make run` and `make test`. Each installs what it needs first.
+# The fuzz smoke run comes before ctest so that ctest's summary closes the output.
 .PHONY: all run test fuzz bench setup clean
 
 JOBS ?= $(shell nproc)
@@ -16,9 +17,9 @@ run: setup
 test: setup
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j $(JOBS)
-	ctest --preset test -j $(JOBS)
 	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz; \
 	else echo "fuzz: clang is not installed, the fuzz smoke run is skipped"; fi
+	ctest --preset test -j $(JOBS)
 
 # Each fuzz target runs a few seconds over its checked-in corpus (new inputs go to build/, not
 # into the corpus); a crash fails the command and leaves its input in build/fuzz/.
