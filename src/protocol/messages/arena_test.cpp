@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -68,6 +69,124 @@ TEST(ArenaAndRankingMessagesTest, EveryClassRoundTripsThroughTheCodec)
 TEST(ArenaAndRankingMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
     testing::CheckAgainstProtobuf(Catalogue);
+}
+
+Ref<ZevFormation> Team(std::initializer_list<const char*> names)
+{
+    auto f = MakeRef<ZevFormation>();
+    for (const char* n : names)
+        f->wuJiangs.Add(Text(n));
+    return f;
+}
+
+TEST(ArenaAndRankingMessagesTest, AllFormationedLooksAtTheFirstThreeFormations)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<Ref<ZevFormation>> formations;
+        bool want;
+    };
+    auto noList = MakeRef<ZevFormation>();
+    noList->wuJiangs = nullptr;
+    const Case cases[] = {
+        {"two full formations", {Team({"a"}), Team({"b"})}, false},
+        {"three full formations", {Team({"a"}), Team({"b"}), Team({"c"})}, true},
+        {"a fourth empty one is not looked at", {Team({"a"}), Team({"b"}), Team({"c"}), Team({})}, true},
+        {"the second present but empty", {Team({"a"}), Team({}), Team({"c"})}, false},
+        {"the third without a list", {Team({"a"}), Team({"b"}), noList}, false},
+        {"none", {}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ZevWangZhePB pb;
+        for (const auto& f : c.formations)
+            pb.formations.Add(f);
+        EXPECT_EQ(pb.allFormationed(), c.want);
+    }
+}
+
+TEST(ArenaAndRankingMessagesTest, CopiedMakesNewInfoAndFormationsButSharesTheRecords)
+{
+    ZevWangZhePB pb;
+    pb.info->rank = 4;
+    pb.info->nextFightTime = int64_t{1} << 40;
+    pb.formations.Add(Team({"a", "b"}));
+    pb.formations[0]->name = "f1";
+    pb.records.Add(MakeRef<ZevRewardRecord>());
+
+    const auto copy = pb.Copied();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->info, pb.info);
+    EXPECT_EQ(copy->info->rank, 4);
+    EXPECT_EQ(copy->info->nextFightTime, int64_t{1} << 40);
+    ASSERT_EQ(copy->formations.Count(), 1u);
+    EXPECT_NE(copy->formations[0], pb.formations[0]);
+    EXPECT_EQ(copy->formations[0]->name, "f1");
+    EXPECT_EQ(*copy->formations[0]->wuJiangs, *pb.formations[0]->wuJiangs);
+    EXPECT_TRUE(copy->records.SameAs(pb.records));
+}
+
+TEST(ArenaAndRankingMessagesTest, CopyFormationFillsEqualCountsInPlaceAndRebuildsOthers)
+{
+    ZevWangZhePB pb;
+    for (int i = 0; i < 3; ++i)
+    {
+        pb.formations.Add(Team({"x"}));
+        pb.formations[i]->bossID = "boss";
+    }
+    const auto kept = *pb.formations;
+    List<Ref<ZevFormation>> source{Team({"a"}), Team({"b"}), Team({"c"})};
+    pb.CopyFormation(source);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(pb.formations[i], kept[i]);
+        EXPECT_EQ(pb.formations[i]->bossID, "boss");
+        EXPECT_EQ(pb.formations[i]->wuJiangs[0], (*source[i]->wuJiangs)[0]);
+    }
+
+    List<Ref<ZevFormation>> two{Team({"d"}), Team({"e"})};
+    pb.CopyFormation(two);
+    ASSERT_EQ(pb.formations.Count(), 2u);
+    EXPECT_NE(pb.formations[0], two[0]);
+    EXPECT_NE(pb.formations[0], kept[0]);
+    EXPECT_EQ(pb.formations[1]->wuJiangs[0], "e");
+}
+
+TEST(ArenaAndRankingMessagesTest, KingStateCopyCreatesWhatTheReceiverLacks)
+{
+    ZevWangZhePB receiver;
+    receiver.info = nullptr;
+    receiver.formations = nullptr;
+    auto source = MakeRef<ZevWangZhePB>();
+    source->info->leaveCount = 3;
+    source->formations.Add(Team({"a"}));
+    receiver.CopyFrom(source);
+    ASSERT_TRUE(receiver.info);
+    EXPECT_NE(receiver.info, source->info);
+    EXPECT_EQ(receiver.info->leaveCount, 3);
+    ASSERT_EQ(receiver.formations.Count(), 1u);
+    EXPECT_NE(receiver.formations[0], source->formations[0]);
+}
+
+TEST(ArenaAndRankingMessagesTest, ArenaStateCopyFillsItsOwnFormation)
+{
+    ZevPVPInfo receiver;
+    const auto own = receiver.formation;
+    own->bossID = "mine";
+    auto source = MakeRef<ZevPVPInfo>();
+    source->rank = 17;
+    source->resetCDMoney = 50;
+    source->formation->wuJiangs.Add(Text("zhaoyun"));
+    source->formation->bossID = "theirs";
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.formation, own);
+    EXPECT_EQ(receiver.formation->bossID, "mine");
+    ASSERT_EQ(receiver.formation->wuJiangs.Count(), 1u);
+    EXPECT_EQ(receiver.formation->wuJiangs[0], "zhaoyun");
+    EXPECT_EQ(receiver.rank, 17);
+    EXPECT_EQ(receiver.resetCDMoney, 50);
 }
 
 } // namespace

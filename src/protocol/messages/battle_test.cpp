@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -78,6 +79,81 @@ TEST(BattleMessagesTest, EveryClassRoundTripsThroughTheCodec)
 TEST(BattleMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
     testing::CheckAgainstProtobuf(Catalogue);
+}
+
+TEST(BattleMessagesTest, NewLevelInfoWritesItsThreeRecordsAndZeroNumbersOnly)
+{
+    LevelInfo level;
+    level.oriSkill = List<Ref<SkillData>>{MakeRef<SkillData>()}; // client-side: never written
+    const std::vector<uint8_t> want = {
+        0x0A, 0x09, 0x10, 0x00, 0x18, 0x00, 0x25, 0x00, 0x00, 0x00, 0x00, // map: roadWidth, roadLength, originYOffset
+        0x30, 0x00, 0x38, 0x00, 0x40, 0x00,                               // randomSeed, mode, specId
+        0x4A, 0x00, 0x52, 0x00};                                          // playerWiseSkill, enemyWiseSkill
+    EXPECT_EQ(Serialize(level), want);
+}
+
+TEST(BattleMessagesTest, LevelInfoReadWithoutBonusesKeepsEmptyBonusLists)
+{
+    auto level = Parse<LevelInfo>(std::vector<uint8_t>{0x30, 0x05});
+    ASSERT_TRUE(level);
+    EXPECT_EQ((*level)->randomSeed, 5);
+    EXPECT_FALSE((*level)->bgyyIds.IsNull());
+    EXPECT_EQ((*level)->bgyyIds.Count(), 0u);
+    EXPECT_TRUE((*level)->oriSkill.IsNull());
+}
+
+TEST(BattleMessagesTest, StartRequestsReadWithoutGeneralsKeepAbsentLists)
+{
+    auto gate = Parse<ZveBaZhenTuFightReq>(std::vector<uint8_t>{0x08, 0x02, 0x10, 0x07});
+    ASSERT_TRUE(gate);
+    EXPECT_TRUE((*gate)->wuJiangs.IsNull());
+    EXPECT_TRUE((*gate)->wiseSkillIds.IsNull());
+    EXPECT_EQ((*gate)->guanQiaId, 7);
+
+    auto pvp = Parse<PVPReq>(std::vector<uint8_t>{});
+    ASSERT_TRUE(pvp);
+    EXPECT_TRUE((*pvp)->wujiangs.IsNull());
+    EXPECT_TRUE((*pvp)->oppwiseskillids.IsNull());
+
+    // The first entry creates the list; an empty text keeps its place.
+    auto one = Parse<PVPReq>(std::vector<uint8_t>{0x12, 0x00});
+    ASSERT_TRUE(one);
+    EXPECT_TRUE((*one)->wujiangs.IsNull());
+    ASSERT_EQ((*one)->oppwujiangs.Count(), 1u);
+    EXPECT_EQ((*one)->oppwujiangs[0], "");
+}
+
+TEST(BattleMessagesTest, LegionWarGeneralHasItsTextForm)
+{
+    ZevLegionWarBattleWuJiang w;
+    w.name = "a";
+    w.isDead = true;
+    w.bloodLoss = 120;
+    EXPECT_EQ(w.ToString(), "a--True--120");
+    w.isDead = false;
+    w.bloodLoss = -3;
+    EXPECT_EQ(w.ToString(), "a--False---3");
+}
+
+TEST(BattleMessagesTest, HurtAbove2To31TravelsAsA64BitVarint)
+{
+    ZevHurtRecordItem item;
+    item.hurt = (int64_t{1} << 33) + 5;
+    item.totalTreatmen = -(int64_t{1} << 40);
+    auto back = Parse<ZevHurtRecordItem>(Serialize(item));
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)->hurt, item.hurt);
+    EXPECT_EQ((*back)->totalTreatmen, item.totalTreatmen);
+    EXPECT_TRUE((*back)->skillTotalDams.IsNull());
+}
+
+TEST(BattleMessagesTest, BattleEndForScriptsCarriesTheResultRecordAsAnEmbeddedMessage)
+{
+    ZevBattleEndPBForLua end;
+    end.info = Bytes(std::vector<uint8_t>{0x08, 0x01});
+    const auto bytes = Serialize(end);
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ((std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4)), (std::vector<uint8_t>{0x0A, 0x02, 0x08, 0x01}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -71,6 +72,117 @@ TEST(CarnivalMessagesTest, EveryClassRoundTripsThroughTheCodec)
 TEST(CarnivalMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
     testing::CheckAgainstProtobuf(Catalogue);
+}
+
+Ref<ZevBoxRewardItem> Box(int32_t needCount)
+{
+    auto b = MakeRef<ZevBoxRewardItem>();
+    b->needCount = needCount;
+    b->rewardItems.Add(MakeRef<ZevRewardItem>());
+    return b;
+}
+
+TEST(CarnivalMessagesTest, RouletteCopyFollowsTheRewardBoxRule)
+{
+    auto source = MakeRef<ZevRouletteResp>();
+    source->money = 20;
+    source->items.Add(MakeRef<ZevRouletteItem>());
+    for (int i = 0; i < 3; ++i)
+        source->rewards.Add(Box(i + 1));
+
+    ZevRouletteResp empty;
+    empty.CopyFrom(source);
+    EXPECT_TRUE(empty.rewards.SameAs(source->rewards));
+    EXPECT_TRUE(empty.items.SameAs(source->items));
+    EXPECT_EQ(empty.singleRankResp, source->singleRankResp);
+    EXPECT_EQ(empty.money, 20);
+
+    ZevRouletteResp three;
+    for (int i = 0; i < 3; ++i)
+        three.rewards.Add(Box(0));
+    const auto kept = *three.rewards;
+    three.CopyFrom(source);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(three.rewards[i], kept[i]);
+        EXPECT_EQ(three.rewards[i]->needCount, i + 1);
+        EXPECT_TRUE(three.rewards[i]->rewardItems.SameAs(source->rewards[i]->rewardItems));
+    }
+
+    auto four = MakeRef<ZevRouletteResp>();
+    for (int i = 0; i < 4; ++i)
+        four->rewards.Add(Box(40));
+    three.CopyFrom(four);
+    ASSERT_EQ(three.rewards.Count(), 3u);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(three.rewards[i], kept[i]);
+        EXPECT_EQ(three.rewards[i]->needCount, i + 1);
+    }
+}
+
+TEST(CarnivalMessagesTest, SnowmanCopyKeepsItsRankRewardsAndSharesTheRest)
+{
+    ZevRewardRecord mine;
+    SnowmanInitResp receiver;
+    receiver.rankRewards.Add(MakeRef<ZevRewardRecord>(mine));
+    const auto ownRanks = receiver.rankRewards;
+    auto source = MakeRef<SnowmanInitResp>();
+    source->singleReward.Add(MakeRef<SnowManDonateReward>());
+    source->rewards.Add(MakeRef<SnowManRewardItem>());
+    source->rankRewards.Add(MakeRef<ZevRewardRecord>());
+    source->rankRewards.Add(MakeRef<ZevRewardRecord>());
+    source->leaveTime = 99;
+    source->activityDes = "snow";
+    receiver.CopyFrom(source);
+    EXPECT_TRUE(receiver.rankRewards.SameAs(ownRanks));
+    EXPECT_EQ(receiver.rankRewards.Count(), 1u);
+    EXPECT_TRUE(receiver.singleReward.SameAs(source->singleReward));
+    EXPECT_TRUE(receiver.rewards.SameAs(source->rewards));
+    EXPECT_EQ(receiver.leaveTime, 99);
+    EXPECT_EQ(receiver.activityDes, "snow");
+}
+
+TEST(CarnivalMessagesTest, SnowmanOptionalMembersAreSkippedWhenUnsetAndKeepDefaultsWhenMissing)
+{
+    SnowmanInitResp state;
+    state.needCount = 3;
+    const auto bytes = Serialize(state);
+    // needCount, curCount, timesup, activityID and myBuildCount only: the optional ones are unset.
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0x10, 0x03, 0x18, 0x00, 0x28, 0x00, 0x30, 0x00, 0x38, 0x00}));
+    auto back = Parse<SnowmanInitResp>(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)->leaveTime, 0);
+    EXPECT_TRUE((*back)->activityDes.IsNull());
+    EXPECT_EQ((*back)->myRank, 0);
+}
+
+TEST(CarnivalMessagesTest, DiceReplyWithoutSixRewardsOrStepsKeepsThoseListsAbsent)
+{
+    auto resp = Parse<ZevStartDiceResp>(std::vector<uint8_t>{0x08, 0x01, 0x38, 0x04});
+    ASSERT_TRUE(resp);
+    EXPECT_EQ((*resp)->steps, 4);
+    EXPECT_TRUE((*resp)->sixRewardItems.IsNull());
+    EXPECT_TRUE((*resp)->stepsList.IsNull());
+    EXPECT_FALSE((*resp)->resultItems.IsNull());
+
+    auto steps = Parse<ZevStartDiceResp>(std::vector<uint8_t>{0x48, 0x03, 0x48, 0x05});
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(*(*steps)->stepsList, (std::vector<int32_t>{3, 5}));
+}
+
+TEST(CarnivalMessagesTest, DiceStateCopySharesItsListsAndRecords)
+{
+    auto source = MakeRef<ZevDiceResp>();
+    source->laps = 2;
+    source->items.Add(MakeRef<ZevZevDiceItem>());
+    source->lapRewardItem = Box(1);
+    ZevDiceResp receiver;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.laps, 2);
+    EXPECT_TRUE(receiver.items.SameAs(source->items));
+    EXPECT_EQ(receiver.lapRewardItem, source->lapRewardItem);
+    EXPECT_EQ(receiver.singleRankResp, source->singleRankResp);
 }
 
 } // namespace

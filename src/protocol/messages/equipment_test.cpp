@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -98,6 +99,147 @@ TEST(MountsAndEquipmentMessagesTest, EveryClassRoundTripsThroughTheCodec)
 TEST(MountsAndEquipmentMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
     testing::CheckAgainstProtobuf(Catalogue);
+}
+
+TEST(MountsAndEquipmentMessagesTest, EquipmentCopyKeepsExtraAndFillsItsOwnDetail)
+{
+    auto receiver = MakeRef<ZevEquipment>();
+    receiver->extra = 7;
+    const auto ownDetail = receiver->detail;
+    auto source = MakeRef<ZevEquipment>();
+    source->name = "sword";
+    source->type = 2;
+    source->owner = "guanyu";
+    source->nextLevelMoney = 300;
+    source->successRate = 80;
+    source->extra = 99;
+    source->detail->level = 12;
+    source->detail->modelName = "m1";
+
+    receiver->CopyFrom(source);
+
+    EXPECT_EQ(receiver->name, "sword");
+    EXPECT_EQ(receiver->type, 2);
+    EXPECT_EQ(receiver->owner, "guanyu");
+    EXPECT_EQ(receiver->nextLevelMoney, 300);
+    EXPECT_EQ(receiver->successRate, 80);
+    EXPECT_EQ(receiver->extra, 7);
+    EXPECT_EQ(receiver->detail, ownDetail);
+    EXPECT_NE(receiver->detail, source->detail);
+    EXPECT_EQ(receiver->detail->level, 12);
+    EXPECT_EQ(receiver->detail->modelName, "m1");
+}
+
+TEST(MountsAndEquipmentMessagesTest, EquipmentIsEqualComparesNameOwnerAndTypeOnly)
+{
+    struct Case
+    {
+        Text name1, owner1;
+        int32_t type1;
+        Text name2, owner2;
+        int32_t type2;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"sword", nullptr, 1, "sword", "", 1, true},   // absent and empty owners count as equal
+        {"sword", nullptr, 1, "sword", "", 2, false},  // types differ
+        {"sword", "a", 1, "sword", "a", 1, true},
+        {"sword", "a", 1, "sword", "b", 1, false},
+        {"", "a", 1, nullptr, "a", 1, true},
+        {"sword", "a", 1, "spear", "a", 1, false},
+        {"sword", "", 1, "sword", "a", 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name1.str() + "/" + c.owner1.str() + " vs " + c.name2.str() + "/" + c.owner2.str());
+        auto a = MakeRef<ZevEquipment>();
+        a->name = c.name1;
+        a->owner = c.owner1;
+        a->type = c.type1;
+        a->nextLevelMoney = 1;
+        auto b = MakeRef<ZevEquipment>();
+        b->name = c.name2;
+        b->owner = c.owner2;
+        b->type = c.type2;
+        b->extra = 5;
+        EXPECT_EQ(a->IsEqual(b), c.equal);
+    }
+    EXPECT_FALSE(MakeRef<ZevEquipment>()->IsEqual(nullptr));
+}
+
+TEST(MountsAndEquipmentMessagesTest, HorseDetailIsEmptyWithoutAHorseName)
+{
+    ZevHorseDetailPB horse;
+    EXPECT_TRUE(horse.isEmpty());
+    horse.horseName = "";
+    EXPECT_TRUE(horse.isEmpty());
+    horse.horseName = "chitu";
+    EXPECT_FALSE(horse.isEmpty());
+}
+
+TEST(MountsAndEquipmentMessagesTest, EquipHorseReplyHasItsTextForm)
+{
+    ZevEquipHorseResp resp;
+    resp.status = 3;
+    resp.wuJiang = MakeRef<ZevWuJiang>();
+    resp.wuJiang->name = "guanyu";
+    EXPECT_EQ(resp.ToString(), "EquipHorseResp: status 3, wujiang.name guanyu");
+    resp.wuJiang = nullptr;
+    resp.status = -1;
+    EXPECT_EQ(resp.ToString(), "EquipHorseResp: status -1, wujiang.name ");
+}
+
+TEST(MountsAndEquipmentMessagesTest, RepliesWithoutEntriesLeaveTheirAbsentListsNull)
+{
+    const std::vector<uint8_t> statusOnly = {0x08, 0x00};
+    auto breakup = Parse<ZevHorseBreakupResp>(statusOnly);
+    ASSERT_TRUE(breakup);
+    EXPECT_TRUE((*breakup)->horses.IsNull());
+    auto decompose = Parse<ZevHorseDecomposeResp>(statusOnly);
+    ASSERT_TRUE(decompose);
+    EXPECT_TRUE((*decompose)->addFodders.IsNull());
+    EXPECT_FALSE((*decompose)->fodders.IsNull());
+    auto forge = Parse<ForgeResp>(std::vector<uint8_t>{0x20, 0x01});
+    ASSERT_TRUE(forge);
+    EXPECT_TRUE((*forge)->packageItemInfo.IsNull());
+    EXPECT_TRUE((*forge)->success);
+}
+
+TEST(MountsAndEquipmentMessagesTest, TalentRefreshWithoutLockedTalentsWritesNoTag2)
+{
+    ZevHorseTalentRefreshReq req;
+    req.wuJiang = "w";
+    EXPECT_EQ(Serialize(req), (std::vector<uint8_t>{0x0A, 0x01, 'w', 0x18, 0x00}));
+    req.lockTalentIds.Add(4);
+    EXPECT_EQ(Serialize(req), (std::vector<uint8_t>{0x0A, 0x01, 'w', 0x10, 0x04, 0x18, 0x00}));
+}
+
+TEST(MountsAndEquipmentMessagesTest, HorseDetailCopySharesTheTalentList)
+{
+    auto source = MakeRef<ZevHorseDetailPB>();
+    source->horseName = "chitu";
+    source->talentAddCritAptitude = 9;
+    source->atkQun = 1.5f;
+    source->horseTalent.Add(MakeRef<ZevHorseTalentInfo>());
+    ZevHorseDetailPB receiver;
+    receiver.CopyFrom(source);
+    EXPECT_TRUE(receiver.horseTalent.SameAs(source->horseTalent));
+    EXPECT_EQ(receiver.talentAddCritAptitude, 9);
+    EXPECT_EQ(receiver.atkQun, 1.5f);
+    EXPECT_EQ(receiver.horseName, "chitu");
+}
+
+TEST(MountsAndEquipmentMessagesTest, BookTechCarriesDoublesAsFixed64)
+{
+    ZevBookTech tech;
+    tech.addVal = 0.1;
+    const auto bytes = Serialize(tech);
+    auto back = Parse<ZevBookTech>(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)->addVal, 0.1);
+    std::vector<uint8_t> want(9, 0x31); // tag 6, wire type 1 (fixed 64-bit), then the value's bytes
+    std::memcpy(want.data() + 1, &tech.addVal, 8);
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), want.begin(), want.end()), bytes.end());
 }
 
 } // namespace

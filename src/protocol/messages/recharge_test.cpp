@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -78,6 +79,198 @@ TEST(RechargeMessagesTest, EveryClassRoundTripsThroughTheCodec)
 TEST(RechargeMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
     testing::CheckAgainstProtobuf(Catalogue);
+}
+
+Ref<ZevHuoDongGift> Gift(int32_t id, int32_t subTaskId = 0)
+{
+    auto g = MakeRef<ZevHuoDongGift>();
+    g->id = id;
+    g->count = id * 10;
+    g->subTaskId = subTaskId;
+    g->rewarItemList.Add(MakeRef<ZevRewardItem>());
+    return g;
+}
+
+TEST(RechargeMessagesTest, PayGiftCopyMatchesEqualCountsAndClonesOtherwise)
+{
+    ZevPayGiftResp receiver;
+    for (int i = 0; i < 3; ++i)
+        receiver.huoDongGifts.Add(Gift(i, 5));
+    const auto kept = *receiver.huoDongGifts;
+    const auto listObject = receiver.huoDongGifts;
+
+    auto three = MakeRef<ZevPayGiftResp>();
+    three->activityID = 8;
+    three->endTimeString = "2026-12-31";
+    for (int i = 0; i < 3; ++i)
+        three->huoDongGifts.Add(Gift(i + 10));
+    receiver.CopyFrom(three);
+    EXPECT_EQ(receiver.activityID, 8);
+    EXPECT_EQ(receiver.endTimeString, "2026-12-31");
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(receiver.huoDongGifts[i], kept[i]);
+        EXPECT_EQ(receiver.huoDongGifts[i]->id, i + 10);
+        EXPECT_EQ(receiver.huoDongGifts[i]->subTaskId, 5); // never copied
+    }
+
+    auto four = MakeRef<ZevPayGiftResp>();
+    for (int i = 0; i < 4; ++i)
+        four->huoDongGifts.Add(Gift(i + 20, 9));
+    receiver.CopyFrom(four);
+    ASSERT_EQ(receiver.huoDongGifts.Count(), 4u);
+    EXPECT_TRUE(receiver.huoDongGifts.SameAs(listObject));
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_NE(receiver.huoDongGifts[i], four->huoDongGifts[i]);
+        if (i < 3)
+        {
+            EXPECT_NE(receiver.huoDongGifts[i], kept[i]);
+        }
+        EXPECT_EQ(receiver.huoDongGifts[i]->id, i + 20);
+        EXPECT_EQ(receiver.huoDongGifts[i]->subTaskId, 0); // a new gift starts without one
+    }
+}
+
+TEST(RechargeMessagesTest, PayDayGiftCopyFillsTotalGiftOnlyWhenBothHoldOne)
+{
+    auto source = MakeRef<ZevPayDayGiftResp>();
+    source->totalGift = Gift(3);
+    ZevPayDayGiftResp without;
+    without.CopyFrom(source);
+    EXPECT_FALSE(without.totalGift);
+
+    ZevPayDayGiftResp with;
+    with.totalGift = Gift(1);
+    const auto own = with.totalGift;
+    with.CopyFrom(source);
+    EXPECT_EQ(with.totalGift, own);
+    EXPECT_EQ(with.totalGift->id, 3);
+
+    with.CopyFrom(MakeRef<ZevPayDayGiftResp>()); // a source without one leaves the receiver's
+    EXPECT_EQ(with.totalGift, own);
+    EXPECT_EQ(with.totalGift->id, 3);
+}
+
+TEST(RechargeMessagesTest, SpendGoldCopyKeepsItsOwnTimes)
+{
+    ZevSpendGoldGiftResp receiver;
+    receiver.startTime = 100;
+    receiver.endTime = 200;
+    receiver.startTimeString = "start";
+    receiver.endTimeString = "end";
+    auto source = MakeRef<ZevSpendGoldGiftResp>();
+    source->timesup = true;
+    source->activityID = 4;
+    source->startTime = 1;
+    source->endTime = 2;
+    source->startTimeString = "s";
+    source->endTimeString = "e";
+    receiver.CopyFrom(source);
+    EXPECT_TRUE(receiver.timesup);
+    EXPECT_EQ(receiver.activityID, 4);
+    EXPECT_EQ(receiver.startTime, 100);
+    EXPECT_EQ(receiver.endTime, 200);
+    EXPECT_EQ(receiver.startTimeString, "start");
+    EXPECT_EQ(receiver.endTimeString, "end");
+}
+
+TEST(RechargeMessagesTest, GrowthFundCopySharesTheElementsAndSurvivesItsOwnList)
+{
+    auto level = MakeRef<ZevGrowthFundLevelItem>();
+    level->level = 30;
+    auto source = MakeRef<ZevGrowthFundResp>();
+    source->id = "fund";
+    source->isBought = true;
+    source->levelItems.Add(level);
+    ZevGrowthFundResp receiver;
+    const auto ownList = receiver.levelItems;
+    receiver.CopyFrom(source);
+    EXPECT_TRUE(receiver.levelItems.SameAs(ownList));
+    ASSERT_EQ(receiver.levelItems.Count(), 1u);
+    EXPECT_EQ(receiver.levelItems[0], level);
+    EXPECT_TRUE(receiver.isBought);
+
+    // Receiver and source holding one list object: clearing it first would lose the elements.
+    auto same = MakeRef<ZevGrowthFundResp>();
+    same->levelItems = receiver.levelItems;
+    same->id = "other";
+    receiver.CopyFrom(same);
+    EXPECT_EQ(receiver.id, "other");
+    ASSERT_EQ(receiver.levelItems.Count(), 1u);
+    EXPECT_EQ(receiver.levelItems[0], level);
+}
+
+TEST(RechargeMessagesTest, MonthCardCopyClonesAllThreeLists)
+{
+    auto source = MakeRef<ZevMonthCardResp>();
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = "gold";
+    item->count = 50;
+    source->rewardItemList.Add(item);
+    source->buyItemList.Add(item);
+    auto welfare = MakeRef<ZevWelfareItem>();
+    welfare->id = 2;
+    welfare->items.Add(item);
+    source->items.Add(welfare);
+    source->remainDays = 12;
+    ZevMonthCardResp receiver;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.remainDays, 12);
+    ASSERT_EQ(receiver.rewardItemList.Count(), 1u);
+    ASSERT_EQ(receiver.buyItemList.Count(), 1u);
+    ASSERT_EQ(receiver.items.Count(), 1u);
+    EXPECT_NE(receiver.rewardItemList[0], item);
+    EXPECT_NE(receiver.buyItemList[0], item);
+    EXPECT_NE(receiver.items[0], welfare);
+    EXPECT_EQ(receiver.rewardItemList[0]->count, 50);
+    EXPECT_EQ(receiver.items[0]->id, 2);
+}
+
+TEST(RechargeMessagesTest, FirstPayGiftCopyCreatesTheListItLacks)
+{
+    ZevFirstPayGiftResp receiver;
+    ASSERT_TRUE(receiver.rewardItemList.IsNull());
+    auto source = MakeRef<ZevFirstPayGiftResp>();
+    source->ReceivedStatus = ZevFirstPayGiftStatus::CanReceive;
+    source->rewardItemList.Add(MakeRef<ZevRewardItem>());
+    source->rewardItemList[0]->itemName = "wujiang_zhaoyun";
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.ReceivedStatus, 1);
+    ASSERT_EQ(receiver.rewardItemList.Count(), 1u);
+    EXPECT_NE(receiver.rewardItemList[0], source->rewardItemList[0]);
+    EXPECT_EQ(receiver.rewardItemList[0]->itemName, "wujiang_zhaoyun");
+}
+
+TEST(RechargeMessagesTest, CallOutGiftCopyKeepsItsOwnTexts)
+{
+    ZevCallOutGiftResp receiver;
+    receiver.description = "d";
+    receiver.ruleContent = "r";
+    receiver.content = "c";
+    auto source = MakeRef<ZevCallOutGiftResp>();
+    source->description = "D";
+    source->ruleContent = "R";
+    source->content = "C";
+    source->reminTime = int64_t{1} << 35;
+    source->status = ZevCallOutGiftStatus::Received;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.description, "d");
+    EXPECT_EQ(receiver.ruleContent, "r");
+    EXPECT_EQ(receiver.content, "c");
+    EXPECT_EQ(receiver.reminTime, int64_t{1} << 35);
+    EXPECT_EQ(receiver.status, 2);
+}
+
+TEST(RechargeMessagesTest, ConditionalRewardReplyWithoutEntriesKeepsItsListsAbsent)
+{
+    auto resp = Parse<ConditionalRewardResp>(std::vector<uint8_t>{0x08, 0x01});
+    ASSERT_TRUE(resp);
+    EXPECT_TRUE((*resp)->success);
+    EXPECT_TRUE((*resp)->conditionGiftResps.IsNull());
+    EXPECT_TRUE((*resp)->infos.IsNull());
+    EXPECT_TRUE((*resp)->packageItems.IsNull());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -43,6 +44,111 @@ TEST(ProgressRewardMessagesTest, EveryClassRoundTripsThroughTheCodec)
 TEST(ProgressRewardMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
     testing::CheckAgainstProtobuf(Catalogue);
+}
+
+Ref<ZevFightRewardItem> Step(int32_t needFight)
+{
+    auto s = MakeRef<ZevFightRewardItem>();
+    s->needFight = needFight;
+    s->rewardItemList.Add(MakeRef<ZevRewardItem>());
+    return s;
+}
+
+TEST(ProgressRewardMessagesTest, FightRewardCopyFromAnAllReceivedSourceChangesNothing)
+{
+    ZevFightRewardResp receiver;
+    receiver.items.Add(Step(100));
+    const auto kept = receiver.items[0];
+    auto source = MakeRef<ZevFightRewardResp>();
+    source->allReceived = true;
+    source->items.Add(Step(500));
+    source->items.Add(Step(600));
+    receiver.CopyFrom(source);
+    EXPECT_FALSE(receiver.allReceived);
+    ASSERT_EQ(receiver.items.Count(), 1u);
+    EXPECT_EQ(receiver.items[0], kept);
+    EXPECT_EQ(kept->needFight, 100);
+}
+
+TEST(ProgressRewardMessagesTest, FightRewardCopyFillsEqualCountsAndRefillsOthers)
+{
+    ZevFightRewardResp receiver;
+    for (int i = 0; i < 3; ++i)
+        receiver.items.Add(Step(i));
+    const auto kept = *receiver.items;
+    auto source = MakeRef<ZevFightRewardResp>();
+    for (int i = 0; i < 3; ++i)
+        source->items.Add(Step(1000 + i));
+    receiver.CopyFrom(source);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(receiver.items[i], kept[i]);
+        EXPECT_EQ(receiver.items[i]->needFight, 1000 + i);
+    }
+
+    ZevFightRewardResp two;
+    two.items.Add(Step(1));
+    two.items.Add(Step(2));
+    two.CopyFrom(source);
+    ASSERT_EQ(two.items.Count(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(two.items[i], source->items[i]);
+}
+
+TEST(ProgressRewardMessagesTest, RewardListsAreTakenOnlyFromSourcesThatHaveEntries)
+{
+    auto empty = MakeRef<ZevFightRewardItem>();
+    empty->received = true;
+    ZevFightRewardItem fight;
+    fight.rewardItemList.Add(MakeRef<ZevRewardItem>());
+    const auto ownFight = fight.rewardItemList;
+    fight.CopyFrom(empty);
+    EXPECT_TRUE(fight.received);
+    EXPECT_TRUE(fight.rewardItemList.SameAs(ownFight));
+    empty->rewardItemList = nullptr;
+    fight.CopyFrom(empty);
+    EXPECT_TRUE(fight.rewardItemList.SameAs(ownFight));
+    auto full = Step(1);
+    fight.CopyFrom(full);
+    EXPECT_TRUE(fight.rewardItemList.SameAs(full->rewardItemList));
+
+    ZevLevelGiftItem level;
+    level.rewardItems.Add(MakeRef<ZevRewardItem>());
+    const auto ownLevel = level.rewardItems;
+    auto levelSource = MakeRef<ZevLevelGiftItem>();
+    levelSource->level = 20;
+    levelSource->received = true;
+    level.CopyFrom(levelSource);
+    EXPECT_EQ(level.level, 20);
+    EXPECT_TRUE(level.received);
+    EXPECT_TRUE(level.rewardItems.SameAs(ownLevel));
+
+    ZevVIPLevelGiftItem vip;
+    const auto ownVip = vip.rewardItems;
+    auto vipSource = MakeRef<ZevVIPLevelGiftItem>();
+    vipSource->vipLevel = 3;
+    vipSource->nowPrice = 88;
+    vip.CopyFrom(vipSource);
+    EXPECT_EQ(vip.vipLevel, 3);
+    EXPECT_EQ(vip.nowPrice, 88);
+    EXPECT_TRUE(vip.rewardItems.SameAs(ownVip));
+}
+
+TEST(ProgressRewardMessagesTest, VipLevelGiftsCopyFillsEqualCountsAndRefillsOthers)
+{
+    ZevVIPLevelGiftResp receiver;
+    receiver.items.Add(MakeRef<ZevVIPLevelGiftItem>());
+    const auto kept = receiver.items[0];
+    auto source = MakeRef<ZevVIPLevelGiftResp>();
+    source->items.Add(MakeRef<ZevVIPLevelGiftItem>());
+    source->items[0]->status = 2;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.items[0], kept);
+    EXPECT_EQ(kept->status, 2);
+    source->items.Add(MakeRef<ZevVIPLevelGiftItem>());
+    receiver.CopyFrom(source);
+    ASSERT_EQ(receiver.items.Count(), 2u);
+    EXPECT_EQ(receiver.items[1], source->items[1]);
 }
 
 } // namespace

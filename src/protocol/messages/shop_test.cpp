@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -75,6 +76,46 @@ TEST(ShopMessagesTest, EveryClassRoundTripsThroughTheCodec)
 TEST(ShopMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
     testing::CheckAgainstProtobuf(Catalogue);
+}
+
+TEST(ShopMessagesTest, WeChatOrderPriceIsWrittenAsFixed32)
+{
+    WCOrderReq req;
+    req.pr = 6;
+    EXPECT_EQ(Serialize(req), (std::vector<uint8_t>{0x35, 0x00, 0x00, 0xC0, 0x40}));
+}
+
+TEST(ShopMessagesTest, OrderChecksWriteTheirRequiredAndListMembers)
+{
+    EXPECT_EQ(Serialize(ZevCheckOrderReq{}), (std::vector<uint8_t>{0x08, 0x00}));
+    ZevCheckOrderIosReq ios;
+    ios.receipts.Add(Text("a"));
+    ios.receipts.Add(Text("b"));
+    EXPECT_EQ(Serialize(ios), (std::vector<uint8_t>{0x0A, 0x01, 'a', 0x0A, 0x01, 'b'}));
+}
+
+TEST(ShopMessagesTest, GiftItemCopyKeepsThePriceBitForBit)
+{
+    auto source = MakeRef<ZevGiftItem>();
+    source->price = 0.1f;
+    source->giftType = ZevEGiftType::LIFETIME;
+    source->firstAddCount = 30;
+    ZevGiftItem receiver;
+    receiver.CopyFrom(source);
+    uint32_t a = 0;
+    uint32_t b = 0;
+    std::memcpy(&a, &receiver.price, 4);
+    std::memcpy(&b, &source->price, 4);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(receiver.giftType, 5);
+    EXPECT_EQ(receiver.firstAddCount, 30);
+}
+
+TEST(ShopMessagesTest, UnionPaySuccessTravelsAsText)
+{
+    auto resp = Parse<BFBOrderResp>(std::vector<uint8_t>{0x0A, 0x04, 't', 'r', 'u', 'e'});
+    ASSERT_TRUE(resp);
+    EXPECT_EQ((*resp)->success, "true");
 }
 
 } // namespace

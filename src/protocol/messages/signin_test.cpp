@@ -1,10 +1,12 @@
 #include "protocol/messages/signin.h"
 
+#include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/messages/catalogue_testing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -73,6 +75,228 @@ TEST(SignInAndTaskMessagesTest, EveryClassRoundTripsThroughTheCodec)
 TEST(SignInAndTaskMessagesTest, ProtobufReadsAndRewritesEveryClassIdentically)
 {
     testing::CheckAgainstProtobuf(Catalogue);
+}
+
+Ref<SignReward> Day(int32_t day, int32_t signStatus)
+{
+    auto r = MakeRef<SignReward>();
+    r->day = day;
+    r->signStatus = signStatus;
+    return r;
+}
+
+TEST(SignInAndTaskMessagesTest, TodaySignRewardPicksTheDayToSign)
+{
+    SignInitResp sign;
+    sign.monthSignTotal = 5;
+    sign.signRewards.Add(Day(5, ESignStatus::SIGNED));
+    sign.signRewards.Add(Day(6, ESignStatus::CAN_SIGN));
+    EXPECT_EQ(sign.TodaySignReward(), sign.signRewards[1]);
+
+    sign.signRewards[1]->signStatus = ESignStatus::SIGNED; // today signed: the last signed day
+    EXPECT_EQ(sign.TodaySignReward(), sign.signRewards[0]);
+
+    SignInitResp fresh;
+    fresh.signRewards.Add(Day(1, ESignStatus::CANNOT_SIGN));
+    EXPECT_EQ(fresh.TodaySignReward(), nullptr);
+    fresh.signRewards.Add(Day(0, ESignStatus::CANNOT_SIGN));
+    EXPECT_EQ(fresh.TodaySignReward(), fresh.signRewards[1]);
+}
+
+TEST(SignInAndTaskMessagesTest, FindTaskGivesTheFirstMatch)
+{
+    DailyTaskInfo info;
+    EXPECT_EQ(info.FindTask("t1"), nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto t = MakeRef<ZevTaskContent>();
+        t->taskId = "t1";
+        info.tasks.Add(t);
+    }
+    EXPECT_EQ(info.FindTask("t1"), info.tasks[0]);
+    EXPECT_EQ(info.FindTask("T1"), nullptr);
+    info.tasks = nullptr;
+    EXPECT_EQ(info.FindTask("t1"), nullptr);
+}
+
+Ref<ZevDailyTaskVitalityBox> VitalityBox(const char* id, int32_t status, int32_t vitality)
+{
+    auto b = MakeRef<ZevDailyTaskVitalityBox>();
+    b->boxId = id;
+    b->status = status;
+    b->vitality = vitality;
+    return b;
+}
+
+TEST(SignInAndTaskMessagesTest, VitalityBoxUpdatesTakeIdAndStatusWithinTheReceiversList)
+{
+    ZevInitTaskVitalityBox boxes;
+    boxes.dailyTaskVitalityBoxes.Add(VitalityBox("a", 2, 30));
+    boxes.dailyTaskVitalityBoxes.Add(VitalityBox("b", 2, 60));
+
+    boxes.UpdatedailyTaskVitalityBoxes(List<Ref<ZevDailyTaskVitalityBox>>::New());
+    EXPECT_EQ(boxes.dailyTaskVitalityBoxes[0]->status, 2);
+
+    boxes.UpdatedailyTaskVitalityBoxes(List<Ref<ZevDailyTaskVitalityBox>>{VitalityBox("x", 1, 999)});
+    EXPECT_EQ(boxes.dailyTaskVitalityBoxes[0]->boxId, "x");
+    EXPECT_EQ(boxes.dailyTaskVitalityBoxes[0]->status, 1);
+    EXPECT_EQ(boxes.dailyTaskVitalityBoxes[0]->vitality, 30);
+    EXPECT_EQ(boxes.dailyTaskVitalityBoxes[1]->boxId, "b");
+
+    // More boxes than the receiver holds: the ones it has are updated, the rest refused.
+    LogCapture log;
+    boxes.UpdatedailyTaskVitalityBoxes(
+        List<Ref<ZevDailyTaskVitalityBox>>{VitalityBox("p", 3, 0), VitalityBox("q", 3, 0), VitalityBox("r", 3, 0)});
+    ASSERT_EQ(boxes.dailyTaskVitalityBoxes.Count(), 2u);
+    EXPECT_EQ(boxes.dailyTaskVitalityBoxes[1]->boxId, "q");
+    EXPECT_EQ(boxes.dailyTaskVitalityBoxes[1]->vitality, 60);
+    EXPECT_TRUE(log.Contains(LogType::Error, "3 boxes for a list of 2"));
+}
+
+TEST(SignInAndTaskMessagesTest, UpdateVitalityAddsTheTasksActivityPower)
+{
+    ZevInitTaskVitalityBox boxes;
+    boxes.curVitality = 40;
+    auto task = MakeRef<ZevTaskContent>();
+    task->activityPower = 15;
+    boxes.UpdateVitality(task);
+    EXPECT_EQ(boxes.curVitality, 55);
+    LogCapture log;
+    boxes.UpdateVitality(nullptr);
+    EXPECT_EQ(boxes.curVitality, 55);
+}
+
+Ref<ZevLoginGiftItem> LoginDay(int32_t day, int32_t status)
+{
+    auto g = MakeRef<ZevLoginGiftItem>();
+    g->day = day;
+    g->status = status;
+    return g;
+}
+
+TEST(SignInAndTaskMessagesTest, LoginGiftsFollowTheAllReceivedRule)
+{
+    ZevLoginGiftResp receiver;
+    receiver.items.Add(LoginDay(1, 0));
+    receiver.items[0]->rewardItems.Add(MakeRef<ZevRewardItem>());
+    const auto kept = receiver.items[0];
+    const auto keptRewards = kept->rewardItems;
+
+    auto same = MakeRef<ZevLoginGiftResp>();
+    same->items.Add(LoginDay(1, 2)); // no rewards: the receiver's stay
+    receiver.CopyFrom(same);
+    EXPECT_EQ(receiver.items[0], kept);
+    EXPECT_EQ(kept->status, 2);
+    EXPECT_TRUE(kept->rewardItems.SameAs(keptRewards));
+
+    auto all = MakeRef<ZevLoginGiftResp>();
+    all->allReceived = true;
+    all->items.Add(LoginDay(7, 2));
+    all->items.Add(LoginDay(8, 2));
+    receiver.CopyFrom(all);
+    EXPECT_TRUE(receiver.allReceived);
+    ASSERT_EQ(receiver.items.Count(), 1u);
+    EXPECT_EQ(receiver.items[0], kept);
+    EXPECT_EQ(kept->day, 1);
+
+    all->allReceived = false;
+    receiver.CopyFrom(all);
+    EXPECT_FALSE(receiver.allReceived);
+    ASSERT_EQ(receiver.items.Count(), 2u);
+    EXPECT_EQ(receiver.items[0], all->items[0]);
+}
+
+TEST(SignInAndTaskMessagesTest, SignStateCopyClonesAndCreatesTheTotalRewardItLacks)
+{
+    SignInitResp receiver;
+    ASSERT_FALSE(receiver.totalSignReward);
+    auto source = MakeRef<SignInitResp>();
+    source->monthSignTotal = 9;
+    source->signRewards.Add(Day(10, ESignStatus::CAN_SIGN));
+    source->signRewards[0]->rewardItem->itemName = "gift_a";
+    source->totalSignReward = MakeRef<TotalSignReward>();
+    source->totalSignReward->needDay = 20;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.monthSignTotal, 9);
+    ASSERT_TRUE(receiver.totalSignReward);
+    EXPECT_NE(receiver.totalSignReward, source->totalSignReward);
+    EXPECT_EQ(receiver.totalSignReward->needDay, 20);
+    ASSERT_EQ(receiver.signRewards.Count(), 1u);
+    EXPECT_NE(receiver.signRewards[0], source->signRewards[0]);
+    EXPECT_NE(receiver.signRewards[0]->rewardItem, source->signRewards[0]->rewardItem);
+    EXPECT_EQ(receiver.signRewards[0]->rewardItem->itemName, "gift_a");
+
+    const auto own = receiver.totalSignReward;
+    source->totalSignReward = nullptr; // a source without one leaves the receiver's
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.totalSignReward, own);
+}
+
+TEST(SignInAndTaskMessagesTest, GoalTaskReadWithoutOptionalMembersKeepsEmptyRewardsAndZero)
+{
+    auto item = Parse<ZevGoalTaskItem>(std::vector<uint8_t>{0x08, 0x02, 0x12, 0x02, 't', '1'});
+    ASSERT_TRUE(item);
+    EXPECT_FALSE((*item)->rewards.IsNull());
+    EXPECT_EQ((*item)->rewards.Count(), 0u);
+    EXPECT_EQ((*item)->val, 0);
+    EXPECT_EQ((*item)->taskId, "t1");
+}
+
+TEST(SignInAndTaskMessagesTest, GoalTaskUpdatesFillTheFirstEntryOfTheSameTask)
+{
+    ZevGoalTaskResp goal;
+    for (int i = 0; i < 2; ++i)
+    {
+        auto t = MakeRef<ZevGoalTaskItem>();
+        t->taskId = "t";
+        goal.tasks.Add(t);
+        auto s = MakeRef<ZevGoalTaskLimitBuyItem>();
+        s->taskId = "t";
+        goal.onSaleItems.Add(s);
+    }
+    auto update = MakeRef<ZevGoalTaskItem>();
+    update->taskId = "t";
+    update->status = ZevEGoalTaskStatus::Received;
+    update->rewards.Add(MakeRef<ZevRewardItem>());
+    goal.UpdateGoalTaskItem(update);
+    goal.UpdateGoalTaskItem(nullptr);
+    EXPECT_EQ(goal.tasks[0]->status, 3);
+    ASSERT_EQ(goal.tasks[0]->rewards.Count(), 1u);
+    EXPECT_NE(goal.tasks[0]->rewards[0], update->rewards[0]);
+    EXPECT_EQ(goal.tasks[1]->status, 0);
+
+    auto sale = MakeRef<ZevGoalTaskLimitBuyItem>();
+    sale->taskId = "t";
+    sale->canBuyTimes = 4;
+    goal.UpdateOnSaleItem(sale);
+    goal.UpdateOnSaleItem(nullptr);
+    EXPECT_EQ(goal.onSaleItems[0]->canBuyTimes, 4);
+    EXPECT_EQ(goal.onSaleItems[1]->canBuyTimes, 0);
+}
+
+TEST(SignInAndTaskMessagesTest, FreePowerTimesAreMatchedOnEqualCountsAndRefilledOtherwise)
+{
+    ZevFreePowerResp receiver;
+    receiver.times.Add(MakeRef<ZevFreePowerTime>());
+    const auto kept = receiver.times[0];
+    auto source = MakeRef<ZevFreePowerResp>();
+    source->freePowerType = ZevEFreePowerType::Sleep;
+    source->times.Add(MakeRef<ZevFreePowerTime>());
+    source->times[0]->received = true;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.times[0], kept);
+    EXPECT_TRUE(kept->received);
+    EXPECT_EQ(receiver.freePowerType, 2);
+    source->times.Add(MakeRef<ZevFreePowerTime>());
+    receiver.CopyFrom(source);
+    ASSERT_EQ(receiver.times.Count(), 2u);
+    EXPECT_EQ(receiver.times[0], source->times[0]);
+}
+
+TEST(SignInAndTaskMessagesTest, GoalTaskPurchaseRequestNameKeepsItsTrailingBlank)
+{
+    EXPECT_EQ(RequestName::RewardGoalTaskLimitTimeBuy, "RewardGoalTaskLimitTimeBuy ");
+    EXPECT_EQ(RequestName::RewardGoalTaskLimitTimeBuy.size(), 27u);
 }
 
 } // namespace
