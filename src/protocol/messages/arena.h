@@ -90,13 +90,15 @@ struct ZevWangZheInfo final
     void CopyFrom(const Ref<ZevWangZheInfo>& sou);
 };
 
-/// Stand-in for one opponent offered for a king battle; its members are skipped on reading until the king-battle windows describe them.
+/// Stand-in for one opponent offered for a king battle; its members are skipped on reading until the king-battle
+/// windows describe them.
 struct ZevWangZheOpp final
 {
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a player of the king ranking; its members are skipped on reading until the king-battle windows describe them.
+/// Stand-in for a player of the king ranking; its members are skipped on reading until the king-battle windows describe
+/// them.
 struct ZevWangZheRankPlayerInfo final
 {
     static const MessageInfo& Info();
@@ -264,7 +266,8 @@ struct ZevPVPFightRecordResp final
     static const MessageInfo& Info();
 };
 
-/// Carried in CaoChuanJieJianInitResp.rankRewards, DaYanSanJunInitResp.rankRewards, ZevMainPBRespExt.rewards, ZevMainPBRespExt.mowangRewards, ZevMainPBRespExt.xianrenRewards, and 4 more.
+/// Carried in CaoChuanJieJianInitResp.rankRewards, DaYanSanJunInitResp.rankRewards, ZevMainPBRespExt.rewards,
+/// ZevMainPBRespExt.mowangRewards, ZevMainPBRespExt.xianrenRewards, and 4 more.
 struct ZevRewardRecord final
 {
     int32_t minRank = 0;
@@ -401,7 +404,8 @@ struct ZevRankPlayerDetailReq final
     static const MessageInfo& Info();
 };
 
-/// Request "GetLimitBossRank", "GetMoWangRank", "GetXianRenRank", and the rankings that scripts ask for under a request name of their own.
+/// Request "GetLimitBossRank", "GetMoWangRank", "GetXianRenRank", and the rankings that scripts ask for under a request
+/// name of their own.
 struct ZevSingleRankReq final
 {
     int32_t count = 0;

@@ -54,7 +54,7 @@ inline constexpr std::string_view UnloadFightSoulOne = "UnloadFightSoulOne";
 inline constexpr std::string_view MeleePVPUnloadFightSoulOne = "MeleePVPUnloadFightSoulOne";
 } // namespace RequestName
 
-/// Record.
+/// A ba-gua bonus: the key of a row of table "yybagua" and the value its description shows.
 struct RandomAttribute final
 {
     int32_t id = 0;
@@ -63,7 +63,8 @@ struct RandomAttribute final
     static const MessageInfo& Info();
 };
 
-/// Record; the reply of every battle start request that goes through the battle launcher, and the content of local level files.
+/// Record; the reply of every battle start request that goes through the battle launcher, and the content of local
+/// level files.
 struct LevelInfo final
 {
     Ref<MapInfo> map = MakeRef<MapInfo>();
@@ -72,7 +73,7 @@ struct LevelInfo final
     List<Ref<FlockData>> playerFlockData = List<Ref<FlockData>>::New();
     List<Ref<FlockData>> enemyFlockData = List<Ref<FlockData>>::New();
     int32_t randomSeed = 0;
-    int32_t mode = 0; // a LevelBehaviour.Mode value
+    int32_t mode = 0;   // a LevelBehaviour.Mode value
     int32_t specId = 0; // above 1: the local level file "spec" + number is played instead
     Ref<WiseSkillInfo> playerWiseSkill = MakeRef<WiseSkillInfo>();
     Ref<WiseSkillInfo> enemyWiseSkill = MakeRef<WiseSkillInfo>();
@@ -245,7 +246,7 @@ struct ZveBaZhenTuFightReq final
 {
     int32_t curLayer = 0;
     int32_t guanQiaId = 0;
-    List<Text> wuJiangs; // absent until a read or the sender fills it
+    List<Text> wuJiangs;     // absent until a read or the sender fills it
     List<Text> wiseSkillIds; // absent until a read or the sender fills it
     Text bossID;
 
@@ -303,9 +304,9 @@ struct TiaozhanShouchengData final
 /// Request "TestPVPVBattle", sent from the battle test screen; a battle of two formations.
 struct PVPReq final
 {
-    List<Text> wujiangs; // absent until a read or the sender fills it
-    List<Text> oppwujiangs; // absent until a read or the sender fills it
-    List<Text> wiseskillids; // absent until a read or the sender fills it
+    List<Text> wujiangs;        // absent until a read or the sender fills it
+    List<Text> oppwujiangs;     // absent until a read or the sender fills it
+    List<Text> wiseskillids;    // absent until a read or the sender fills it
     List<Text> oppwiseskillids; // absent until a read or the sender fills it
 
     static const MessageInfo& Info();
@@ -335,8 +336,8 @@ struct WuJiangcoefficient final
 /// Request "TestPVEBattle", sent from the battle test screen; one formation against generals with tuning coefficients.
 struct PVEReq final
 {
-    List<Text> wujiangs; // absent until a read or the sender fills it
-    List<Text> oppwujiangs; // absent until a read or the sender fills it
+    List<Text> wujiangs;     // absent until a read or the sender fills it
+    List<Text> oppwujiangs;  // absent until a read or the sender fills it
     List<Text> wiseskillids; // absent until a read or the sender fills it
     Ref<WuJiangcoefficient> pveInfo;
 
@@ -355,7 +356,7 @@ struct ZevBattleResp final
     static const MessageInfo& Info();
 };
 
-/// Record.
+/// The enemies one general killed in a battle.
 struct KillWuJiangItem final
 {
     Text wuJiang;
@@ -365,7 +366,7 @@ struct KillWuJiangItem final
     void CopyFrom(const Ref<KillWuJiangItem>& sou);
 };
 
-/// Record.
+/// An item a battle dropped, with its count.
 struct BattleDropItem final
 {
     Text name;
@@ -421,8 +422,8 @@ struct ZevBattleEndRespExt final
     Ref<ZevBattleEndResp> resp;
     Ref<ZevPlayerInfo> playerInfo;
     Ref<ZevFormation> formation;
-    List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New(); // optional
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New(); // optional
+    List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New();               // optional
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
 
     static const MessageInfo& Info();
@@ -434,8 +435,8 @@ struct ZevBattleEndRespForLua final
     Text resp;
     Ref<ZevPlayerInfo> playerInfo;
     Ref<ZevFormation> formation;
-    List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New(); // optional
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New(); // optional
+    List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New();               // optional
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
     List<Ref<ZevBattleEndWuJiang>> wuJiangs; // absent until a read or the sender fills it
 

@@ -16,7 +16,8 @@ struct MapInfo final
     static const MessageInfo& Info();
 };
 
-/// Stand-in for one battle unit as the server sends it; its members are skipped on reading until the battle units describe them.
+/// Stand-in for one battle unit as the server sends it; its members are skipped on reading until the battle units
+/// describe them.
 struct WarriorData final
 {
     static const MessageInfo& Info();
@@ -34,7 +35,8 @@ struct SkillData final
     static const MessageInfo& Info();
 };
 
-/// Stand-in for the strategist skills of one side of a battle; its members are skipped on reading until the strategist-skill messages describe them.
+/// Stand-in for the strategist skills of one side of a battle; its members are skipped on reading until the
+/// strategist-skill messages describe them.
 struct WiseSkillInfo final
 {
     static const MessageInfo& Info();

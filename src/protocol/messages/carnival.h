@@ -66,7 +66,8 @@ struct CaoChuanJieJianStatus final
     static constexpr int32_t NotEnough = 3;
 };
 
-/// Stand-in for one entry of the left half of the carnival list; its members are skipped on reading until the carnival panels describe them.
+/// Stand-in for one entry of the left half of the carnival list; its members are skipped on reading until the carnival
+/// panels describe them.
 struct LeftSingledata final
 {
     static const MessageInfo& Info();
@@ -192,7 +193,9 @@ struct TotalDataResp final
     static const MessageInfo& Info();
 };
 
-/// Request of "GetPlayerLimitTimeGift", "GetNewAccPayGift", "GetNewAccLoginGift", "GetAccDuiHuanGift", "GetNewAccConsumptionGift", "GetNewLianXuGift", "GetNewDailyPayGift", "GetLimitTimeZoneGift", "GetPlayerLimitTimeDailyGift", "GetNewSpendGoldGift", "GetLimitTimeZoneAccGift", "GetDuiHuanGift".
+/// Request of "GetPlayerLimitTimeGift", "GetNewAccPayGift", "GetNewAccLoginGift", "GetAccDuiHuanGift",
+/// "GetNewAccConsumptionGift", "GetNewLianXuGift", "GetNewDailyPayGift", "GetLimitTimeZoneGift",
+/// "GetPlayerLimitTimeDailyGift", "GetNewSpendGoldGift", "GetLimitTimeZoneAccGift", "GetDuiHuanGift".
 struct rightActivityClickReq final
 {
     int32_t activityID = 0;
@@ -320,8 +323,8 @@ struct SnowmanInitResp final
     int32_t activityID = 0;
     int32_t myBuildCount = 0;
     int64_t leaveTime = 0; // optional
-    Text activityDes; // optional
-    int32_t myRank = 0; // optional
+    Text activityDes;      // optional
+    int32_t myRank = 0;    // optional
     List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
 
     static const MessageInfo& Info();
@@ -336,10 +339,10 @@ struct BuildSnowManResp final
     List<Ref<SnowManRewardItem>> rewardsItem = List<Ref<SnowManRewardItem>>::New();
     List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New(); // optional
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0; // optional
-    int64_t leaveTime = 0; // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
 
     static const MessageInfo& Info();
 };
@@ -360,10 +363,10 @@ struct SnowManTarfgerRewardResp final
     int32_t curCount = 0;
     List<Ref<SnowManRewardItem>> rewards = List<Ref<SnowManRewardItem>>::New();
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New(); // optional
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0; // optional
-    int64_t leaveTime = 0; // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
 
     static const MessageInfo& Info();
 };
@@ -401,8 +404,8 @@ struct DaYanSanJunInitResp final
     int32_t activityID = 0;
     int32_t myBuildCount = 0;
     int64_t leaveTime = 0; // optional
-    Text activityDes; // optional
-    int32_t myRank = 0; // optional
+    Text activityDes;      // optional
+    int32_t myRank = 0;    // optional
     List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
 
     static const MessageInfo& Info();
@@ -417,10 +420,10 @@ struct BuildDaYanSanJunResp final
     List<Ref<DaYanSanJunRewardItem>> rewardsItem = List<Ref<DaYanSanJunRewardItem>>::New();
     List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New(); // optional
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0; // optional
-    int64_t leaveTime = 0; // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
 
     static const MessageInfo& Info();
 };
@@ -441,10 +444,10 @@ struct DaYanSanJunTarfgerRewardResp final
     int32_t curCount = 0;
     List<Ref<DaYanSanJunRewardItem>> rewards = List<Ref<DaYanSanJunRewardItem>>::New();
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New(); // optional
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0; // optional
-    int64_t leaveTime = 0; // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
 
     static const MessageInfo& Info();
 };
@@ -460,8 +463,8 @@ struct CaoChuanJieJianInitResp final
     int32_t activityID = 0;
     int32_t myBuildCount = 0;
     int64_t leaveTime = 0; // optional
-    Text activityDes; // optional
-    int32_t myRank = 0; // optional
+    Text activityDes;      // optional
+    int32_t myRank = 0;    // optional
     List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
 
     static const MessageInfo& Info();
@@ -476,10 +479,10 @@ struct BuildCaoChuanJieJianResp final
     List<Ref<CaoChuanJieJianRewardItem>> rewardsItem = List<Ref<CaoChuanJieJianRewardItem>>::New();
     List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New(); // optional
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0; // optional
-    int64_t leaveTime = 0; // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
 
     static const MessageInfo& Info();
 };
@@ -500,10 +503,10 @@ struct CaoChuanJieJianTarfgerRewardResp final
     int32_t curCount = 0;
     List<Ref<CaoChuanJieJianRewardItem>> rewards = List<Ref<CaoChuanJieJianRewardItem>>::New();
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New(); // optional
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
-    int32_t myBuildCount = 0; // optional
-    int64_t leaveTime = 0; // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
 
     static const MessageInfo& Info();
 };
@@ -519,7 +522,8 @@ struct ZevZevDiceItem final
     void CopyFrom(const Ref<ZevZevDiceItem>& sou);
 };
 
-/// Carried in ZevDiceResp.lapRewardItem, ZevRewardDiceResp.item, ZevLimitWuJiangResp.rewards, ZevRewardLimitWuJiangResp.item, ZevRouletteResp.rewards, ZevRewardRouletteResp.item.
+/// Carried in ZevDiceResp.lapRewardItem, ZevRewardDiceResp.item, ZevLimitWuJiangResp.rewards,
+/// ZevRewardLimitWuJiangResp.item, ZevRouletteResp.rewards, ZevRewardRouletteResp.item.
 struct ZevBoxRewardItem final
 {
     int32_t status = 0;
@@ -568,7 +572,7 @@ struct ZevStartDiceResp final
     List<Ref<ZevZevDiceItem>> resultItems = List<Ref<ZevZevDiceItem>>::New();
     int32_t steps = 0;
     List<Ref<ZevRewardItem>> sixRewardItems; // absent until a read or the sender fills it
-    List<int32_t> stepsList; // absent until a read or the sender fills it
+    List<int32_t> stepsList;                 // absent until a read or the sender fills it
 
     static const MessageInfo& Info();
 };

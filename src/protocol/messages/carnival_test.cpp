@@ -1,12 +1,10 @@
-#include "protocol/messages/carnival.h"
-
 #include "protocol/codec.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/catalogue_testing.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace zev
@@ -17,47 +15,264 @@ using testing::ExpectedMessage;
 
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
+// clang-format off
 const std::vector<ExpectedMessage> Catalogue = {
-    {"firstJiaNianHuaReq", {{1, "timesup", WireKind::Bool, false, false, false, false}}},
-    {"TotalDataResp", {{1, "leftdata", WireKind::Message, false, false, false, false}, {2, "rightdata", WireKind::Message, false, false, false, false}}},
-    {"SixthActivity", {{1, "activityID", WireKind::Int32, false, false, false, false}, {2, "activityDescption", WireKind::Text, false, false, false, false}}},
-    {"rightActivityClickReq", {{1, "activityID", WireKind::Int32, false, false, false, false}, {2, "giftID", WireKind::Int32, false, false, false, false}}},
-    {"QiangGouGift", {{1, "id", WireKind::Int32, false, false, false, false}, {2, "cishuWord", WireKind::Text, false, false, false, false}, {3, "quanfuWord", WireKind::Text, false, false, false, false}, {4, "status", WireKind::Bool, false, false, false, false}, {5, "rewardItemList", WireKind::Message, true, false, false, false}}},
-    {"QiangGouGiftResp", {{1, "success", WireKind::Bool, false, false, false, false}, {2, "gift", WireKind::Message, false, false, false, false}, {3, "playerInfo", WireKind::Message, false, false, false, false}, {4, "infos", WireKind::Message, true, false, false, false}, {5, "packageItems", WireKind::Message, true, false, false, false}}},
-    {"DuiHuanGiftResp", {{1, "success", WireKind::Bool, false, false, false, false}, {2, "gift", WireKind::Message, false, false, false, false}, {3, "playerInfo", WireKind::Message, false, false, false, false}, {4, "infos", WireKind::Message, true, false, false, false}, {5, "packageItems", WireKind::Message, true, false, false, false}, {6, "horses", WireKind::Message, true, false, false, false}, {7, "horsesFood", WireKind::Message, true, false, false, false}}},
-    {"SigleActivityReq", {{1, "type", WireKind::Int32, false, false, false, false}}},
-    {"SigleActivityResp", {{1, "type", WireKind::Int32, false, false, false, false}, {2, "datas", WireKind::Text, false, false, false, false}}},
-    {"GetHuoDongTaskGiftReq", {{1, "activityID", WireKind::Int32, false, false, false, false}, {2, "giftID", WireKind::Int32, false, false, false, false}, {3, "subTaskId", WireKind::Int32, false, false, false, false}, {4, "receivedType", WireKind::Int32, false, false, false, false}}},
-    {"RankNeedScore", {{1, "rankType", WireKind::Int32, false, false, false, false}, {2, "needScore", WireKind::Int32, false, false, false, false}}},
-    {"ZevRankResp", {{1, "infos", WireKind::Message, true, false, false, false}, {2, "myRank", WireKind::Int32, false, false, false, false}, {3, "myVal", WireKind::Int64, false, false, false, false}}},
-    {"SnowmanInitResp", {{1, "singleReward", WireKind::Message, true, false, false, false}, {2, "needCount", WireKind::Int32, false, false, false, false}, {3, "curCount", WireKind::Int32, false, false, false, false}, {4, "rewards", WireKind::Message, true, false, false, false}, {5, "timesup", WireKind::Bool, false, false, false, false}, {6, "activityID", WireKind::Int32, false, false, false, false}, {7, "myBuildCount", WireKind::Int32, false, false, false, false}, {8, "leaveTime", WireKind::Int64, false, true, false, false}, {9, "activityDes", WireKind::Text, false, true, false, false}, {10, "myRank", WireKind::Int32, false, true, false, false}, {11, "rankRewards", WireKind::Message, true, false, false, false}}},
-    {"SnowManDonateReward", {{1, "donateItem", WireKind::Text, false, false, false, false}, {2, "rewardItems", WireKind::Message, true, false, false, false}, {3, "donateScore", WireKind::Int32, false, false, false, false}}},
-    {"SnowManRewardItem", {{1, "id", WireKind::Int32, false, false, false, false}, {2, "status", WireKind::Int32, false, false, false, false}, {3, "needCount", WireKind::Int32, false, false, false, false}, {4, "rewardItems", WireKind::Message, true, false, false, false}}},
-    {"BuildSnowManResp", {{1, "status", WireKind::Int32, false, false, false, false}, {2, "curCount", WireKind::Int32, false, false, false, false}, {3, "rewardsItem", WireKind::Message, true, false, false, false}, {4, "rewards", WireKind::Message, true, false, false, false}, {5, "playerInfo", WireKind::Message, false, false, false, false}, {6, "infos", WireKind::Message, true, true, false, false}, {7, "packageItems", WireKind::Message, true, true, false, false}, {8, "myBuildCount", WireKind::Int32, false, true, false, false}, {9, "leaveTime", WireKind::Int64, false, true, false, false}}},
-    {"SnowManTargertRewardReq", {{1, "activityID", WireKind::Int32, false, false, false, false}, {2, "id", WireKind::Int32, false, false, false, false}}},
-    {"SnowManTarfgerRewardResp", {{1, "status", WireKind::Int32, false, false, false, false}, {2, "curCount", WireKind::Int32, false, false, false, false}, {3, "rewards", WireKind::Message, true, false, false, false}, {4, "playerInfo", WireKind::Message, false, false, false, false}, {5, "infos", WireKind::Message, true, true, false, false}, {6, "packageItems", WireKind::Message, true, true, false, false}, {7, "myBuildCount", WireKind::Int32, false, true, false, false}, {8, "leaveTime", WireKind::Int64, false, true, false, false}}},
-    {"DaYanSanJunInitResp", {{1, "singleReward", WireKind::Message, true, false, false, false}, {2, "needCount", WireKind::Int32, false, false, false, false}, {3, "curCount", WireKind::Int32, false, false, false, false}, {4, "rewards", WireKind::Message, true, false, false, false}, {5, "timesup", WireKind::Bool, false, false, false, false}, {6, "activityID", WireKind::Int32, false, false, false, false}, {7, "myBuildCount", WireKind::Int32, false, false, false, false}, {8, "leaveTime", WireKind::Int64, false, true, false, false}, {9, "activityDes", WireKind::Text, false, true, false, false}, {10, "myRank", WireKind::Int32, false, true, false, false}, {11, "rankRewards", WireKind::Message, true, false, false, false}}},
-    {"DaYanSanJunDonateReward", {{1, "donateItem", WireKind::Text, false, false, false, false}, {2, "rewardItems", WireKind::Message, true, false, false, false}, {3, "donateScore", WireKind::Int32, false, false, false, false}}},
-    {"DaYanSanJunRewardItem", {{1, "id", WireKind::Int32, false, false, false, false}, {2, "status", WireKind::Int32, false, false, false, false}, {3, "needCount", WireKind::Int32, false, false, false, false}, {4, "rewardItems", WireKind::Message, true, false, false, false}}},
-    {"BuildDaYanSanJunResp", {{1, "status", WireKind::Int32, false, false, false, false}, {2, "curCount", WireKind::Int32, false, false, false, false}, {3, "rewardsItem", WireKind::Message, true, false, false, false}, {4, "rewards", WireKind::Message, true, false, false, false}, {5, "playerInfo", WireKind::Message, false, false, false, false}, {6, "infos", WireKind::Message, true, true, false, false}, {7, "packageItems", WireKind::Message, true, true, false, false}, {8, "myBuildCount", WireKind::Int32, false, true, false, false}, {9, "leaveTime", WireKind::Int64, false, true, false, false}}},
-    {"DaYanSanJunTargertRewardReq", {{1, "activityID", WireKind::Int32, false, false, false, false}, {2, "id", WireKind::Int32, false, false, false, false}}},
-    {"DaYanSanJunTarfgerRewardResp", {{1, "status", WireKind::Int32, false, false, false, false}, {2, "curCount", WireKind::Int32, false, false, false, false}, {3, "rewards", WireKind::Message, true, false, false, false}, {4, "playerInfo", WireKind::Message, false, false, false, false}, {5, "infos", WireKind::Message, true, true, false, false}, {6, "packageItems", WireKind::Message, true, true, false, false}, {7, "myBuildCount", WireKind::Int32, false, true, false, false}, {8, "leaveTime", WireKind::Int64, false, true, false, false}}},
-    {"CaoChuanJieJianInitResp", {{1, "singleReward", WireKind::Message, true, false, false, false}, {2, "needCount", WireKind::Int32, false, false, false, false}, {3, "curCount", WireKind::Int32, false, false, false, false}, {4, "rewards", WireKind::Message, true, false, false, false}, {5, "timesup", WireKind::Bool, false, false, false, false}, {6, "activityID", WireKind::Int32, false, false, false, false}, {7, "myBuildCount", WireKind::Int32, false, false, false, false}, {8, "leaveTime", WireKind::Int64, false, true, false, false}, {9, "activityDes", WireKind::Text, false, true, false, false}, {10, "myRank", WireKind::Int32, false, true, false, false}, {11, "rankRewards", WireKind::Message, true, false, false, false}}},
-    {"BuildCaoChuanJieJianResp", {{1, "status", WireKind::Int32, false, false, false, false}, {2, "curCount", WireKind::Int32, false, false, false, false}, {3, "rewardsItem", WireKind::Message, true, false, false, false}, {4, "rewards", WireKind::Message, true, false, false, false}, {5, "playerInfo", WireKind::Message, false, false, false, false}, {6, "infos", WireKind::Message, true, true, false, false}, {7, "packageItems", WireKind::Message, true, true, false, false}, {8, "myBuildCount", WireKind::Int32, false, true, false, false}, {9, "leaveTime", WireKind::Int64, false, true, false, false}}},
-    {"CaoChuanJieJianTargertRewardReq", {{1, "activityID", WireKind::Int32, false, false, false, false}, {2, "id", WireKind::Int32, false, false, false, false}}},
-    {"CaoChuanJieJianTarfgerRewardResp", {{1, "status", WireKind::Int32, false, false, false, false}, {2, "curCount", WireKind::Int32, false, false, false, false}, {3, "rewards", WireKind::Message, true, false, false, false}, {4, "playerInfo", WireKind::Message, false, false, false, false}, {5, "infos", WireKind::Message, true, true, false, false}, {6, "packageItems", WireKind::Message, true, true, false, false}, {7, "myBuildCount", WireKind::Int32, false, true, false, false}, {8, "leaveTime", WireKind::Int64, false, true, false, false}}},
-    {"ZevDiceResp", {{1, "timesup", WireKind::Bool, false, false, false, false}, {2, "leaveTime", WireKind::Int64, false, false, false, false}, {3, "startTimeString", WireKind::Text, false, false, false, false}, {4, "endTimeString", WireKind::Text, false, false, false, false}, {5, "laps", WireKind::Int32, false, false, false, false}, {6, "pos", WireKind::Int32, false, false, false, false}, {7, "sixCount", WireKind::Int32, false, false, false, false}, {8, "diceCount", WireKind::Int32, false, false, false, false}, {9, "items", WireKind::Message, true, false, false, false}, {10, "lapRewardItem", WireKind::Message, false, false, false, false}, {11, "sixRewardMaxCount", WireKind::Int32, false, false, false, false}, {12, "singleRankResp", WireKind::Message, false, false, false, true}, {13, "myRank", WireKind::Int32, false, false, false, false}, {14, "useGold", WireKind::Int32, false, false, false, false}, {15, "unlockLevel", WireKind::Int32, false, false, false, false}, {16, "diceNeedGold", WireKind::Int32, false, false, false, false}, {17, "progressCur", WireKind::Int32, false, false, false, false}, {18, "progressNeed", WireKind::Int32, false, false, false, false}}},
-    {"ZevZevDiceItem", {{1, "id", WireKind::Int32, false, false, false, false}, {2, "itemName", WireKind::Text, false, false, false, false}, {3, "count", WireKind::Int32, false, false, false, false}}},
-    {"ZevBoxRewardItem", {{1, "status", WireKind::Int32, false, false, false, false}, {2, "count", WireKind::Int32, false, false, false, false}, {3, "needCount", WireKind::Int32, false, false, false, false}, {4, "rewardItems", WireKind::Message, true, false, false, false}}},
-    {"ZevStartDiceResp", {{1, "success", WireKind::Bool, false, false, false, false}, {2, "resp", WireKind::Message, false, false, false, false}, {3, "playerInfo", WireKind::Message, false, false, false, false}, {4, "infos", WireKind::Message, true, false, false, false}, {5, "packageItems", WireKind::Message, true, false, false, false}, {6, "resultItems", WireKind::Message, true, false, false, false}, {7, "steps", WireKind::Int32, false, false, false, false}, {8, "sixRewardItems", WireKind::Message, true, false, true, false}, {9, "stepsList", WireKind::Int32, true, false, true, false}}},
-    {"ZevRewardDiceResp", {{1, "success", WireKind::Bool, false, false, false, false}, {2, "item", WireKind::Message, false, false, false, false}, {3, "playerInfo", WireKind::Message, false, false, false, false}, {4, "infos", WireKind::Message, true, false, false, false}, {5, "packageItems", WireKind::Message, true, false, false, false}}},
-    {"ZevRouletteResp", {{1, "timesup", WireKind::Bool, false, false, false, false}, {2, "leaveTime", WireKind::Int64, false, false, false, false}, {3, "startTimeString", WireKind::Text, false, false, false, false}, {4, "endTimeString", WireKind::Text, false, false, false, false}, {5, "isFree", WireKind::Bool, false, false, false, false}, {6, "nextFreeTime", WireKind::Int64, false, false, false, false}, {7, "money", WireKind::Int32, false, false, false, false}, {8, "tenMoney", WireKind::Int32, false, false, false, false}, {9, "refreshCount", WireKind::Int32, false, false, false, false}, {10, "refreshMoney", WireKind::Int32, false, false, false, false}, {11, "autoRefreshTime", WireKind::Int64, false, false, false, false}, {12, "refreshTimeString", WireKind::Text, false, false, false, false}, {13, "rouletteCount", WireKind::Int32, false, false, false, false}, {14, "items", WireKind::Message, true, false, false, false}, {15, "rewards", WireKind::Message, true, false, false, false}, {16, "singleRankResp", WireKind::Message, false, false, false, false}, {17, "myRank", WireKind::Int32, false, false, false, false}}},
-    {"ZevRouletteItem", {{1, "id", WireKind::Int32, false, false, false, false}, {2, "itemName", WireKind::Text, false, false, false, false}, {3, "count", WireKind::Int32, false, false, false, false}, {4, "isSenior", WireKind::Bool, false, false, false, false}}},
-    {"ZevStartRouletteResp", {{1, "success", WireKind::Bool, false, false, false, false}, {2, "resp", WireKind::Message, false, false, false, false}, {3, "playerInfo", WireKind::Message, false, false, false, false}, {4, "infos", WireKind::Message, true, false, false, false}, {5, "packageItems", WireKind::Message, true, false, false, false}, {6, "resultItems", WireKind::Message, true, false, false, false}}},
-    {"ZevRouletteRefreshResp", {{1, "success", WireKind::Bool, false, false, false, false}, {2, "playerInfo", WireKind::Message, false, false, false, false}, {3, "resp", WireKind::Message, false, false, false, false}}},
-    {"ZevRewardRouletteReq", {{1, "rouletteCount", WireKind::Int32, false, false, false, false}}},
-    {"ZevRewardRouletteResp", {{1, "success", WireKind::Bool, false, false, false, false}, {2, "item", WireKind::Message, false, false, false, false}, {3, "playerInfo", WireKind::Message, false, false, false, false}, {4, "infos", WireKind::Message, true, false, false, false}, {5, "packageItems", WireKind::Message, true, false, false, false}}},
+    {"firstJiaNianHuaReq", {
+        {1, "timesup", WireKind::Bool, false, false, false, false}}},
+    {"TotalDataResp", {
+        {1, "leftdata", WireKind::Message, false, false, false, false},
+        {2, "rightdata", WireKind::Message, false, false, false, false}}},
+    {"SixthActivity", {
+        {1, "activityID", WireKind::Int32, false, false, false, false},
+        {2, "activityDescption", WireKind::Text, false, false, false, false}}},
+    {"rightActivityClickReq", {
+        {1, "activityID", WireKind::Int32, false, false, false, false},
+        {2, "giftID", WireKind::Int32, false, false, false, false}}},
+    {"QiangGouGift", {
+        {1, "id", WireKind::Int32, false, false, false, false},
+        {2, "cishuWord", WireKind::Text, false, false, false, false},
+        {3, "quanfuWord", WireKind::Text, false, false, false, false},
+        {4, "status", WireKind::Bool, false, false, false, false},
+        {5, "rewardItemList", WireKind::Message, true, false, false, false}}},
+    {"QiangGouGiftResp", {
+        {1, "success", WireKind::Bool, false, false, false, false},
+        {2, "gift", WireKind::Message, false, false, false, false},
+        {3, "playerInfo", WireKind::Message, false, false, false, false},
+        {4, "infos", WireKind::Message, true, false, false, false},
+        {5, "packageItems", WireKind::Message, true, false, false, false}}},
+    {"DuiHuanGiftResp", {
+        {1, "success", WireKind::Bool, false, false, false, false},
+        {2, "gift", WireKind::Message, false, false, false, false},
+        {3, "playerInfo", WireKind::Message, false, false, false, false},
+        {4, "infos", WireKind::Message, true, false, false, false},
+        {5, "packageItems", WireKind::Message, true, false, false, false},
+        {6, "horses", WireKind::Message, true, false, false, false},
+        {7, "horsesFood", WireKind::Message, true, false, false, false}}},
+    {"SigleActivityReq", {
+        {1, "type", WireKind::Int32, false, false, false, false}}},
+    {"SigleActivityResp", {
+        {1, "type", WireKind::Int32, false, false, false, false},
+        {2, "datas", WireKind::Text, false, false, false, false}}},
+    {"GetHuoDongTaskGiftReq", {
+        {1, "activityID", WireKind::Int32, false, false, false, false},
+        {2, "giftID", WireKind::Int32, false, false, false, false},
+        {3, "subTaskId", WireKind::Int32, false, false, false, false},
+        {4, "receivedType", WireKind::Int32, false, false, false, false}}},
+    {"RankNeedScore", {
+        {1, "rankType", WireKind::Int32, false, false, false, false},
+        {2, "needScore", WireKind::Int32, false, false, false, false}}},
+    {"ZevRankResp", {
+        {1, "infos", WireKind::Message, true, false, false, false},
+        {2, "myRank", WireKind::Int32, false, false, false, false},
+        {3, "myVal", WireKind::Int64, false, false, false, false}}},
+    {"SnowmanInitResp", {
+        {1, "singleReward", WireKind::Message, true, false, false, false},
+        {2, "needCount", WireKind::Int32, false, false, false, false},
+        {3, "curCount", WireKind::Int32, false, false, false, false},
+        {4, "rewards", WireKind::Message, true, false, false, false},
+        {5, "timesup", WireKind::Bool, false, false, false, false},
+        {6, "activityID", WireKind::Int32, false, false, false, false},
+        {7, "myBuildCount", WireKind::Int32, false, false, false, false},
+        {8, "leaveTime", WireKind::Int64, false, true, false, false},
+        {9, "activityDes", WireKind::Text, false, true, false, false},
+        {10, "myRank", WireKind::Int32, false, true, false, false},
+        {11, "rankRewards", WireKind::Message, true, false, false, false}}},
+    {"SnowManDonateReward", {
+        {1, "donateItem", WireKind::Text, false, false, false, false},
+        {2, "rewardItems", WireKind::Message, true, false, false, false},
+        {3, "donateScore", WireKind::Int32, false, false, false, false}}},
+    {"SnowManRewardItem", {
+        {1, "id", WireKind::Int32, false, false, false, false},
+        {2, "status", WireKind::Int32, false, false, false, false},
+        {3, "needCount", WireKind::Int32, false, false, false, false},
+        {4, "rewardItems", WireKind::Message, true, false, false, false}}},
+    {"BuildSnowManResp", {
+        {1, "status", WireKind::Int32, false, false, false, false},
+        {2, "curCount", WireKind::Int32, false, false, false, false},
+        {3, "rewardsItem", WireKind::Message, true, false, false, false},
+        {4, "rewards", WireKind::Message, true, false, false, false},
+        {5, "playerInfo", WireKind::Message, false, false, false, false},
+        {6, "infos", WireKind::Message, true, true, false, false},
+        {7, "packageItems", WireKind::Message, true, true, false, false},
+        {8, "myBuildCount", WireKind::Int32, false, true, false, false},
+        {9, "leaveTime", WireKind::Int64, false, true, false, false}}},
+    {"SnowManTargertRewardReq", {
+        {1, "activityID", WireKind::Int32, false, false, false, false},
+        {2, "id", WireKind::Int32, false, false, false, false}}},
+    {"SnowManTarfgerRewardResp", {
+        {1, "status", WireKind::Int32, false, false, false, false},
+        {2, "curCount", WireKind::Int32, false, false, false, false},
+        {3, "rewards", WireKind::Message, true, false, false, false},
+        {4, "playerInfo", WireKind::Message, false, false, false, false},
+        {5, "infos", WireKind::Message, true, true, false, false},
+        {6, "packageItems", WireKind::Message, true, true, false, false},
+        {7, "myBuildCount", WireKind::Int32, false, true, false, false},
+        {8, "leaveTime", WireKind::Int64, false, true, false, false}}},
+    {"DaYanSanJunInitResp", {
+        {1, "singleReward", WireKind::Message, true, false, false, false},
+        {2, "needCount", WireKind::Int32, false, false, false, false},
+        {3, "curCount", WireKind::Int32, false, false, false, false},
+        {4, "rewards", WireKind::Message, true, false, false, false},
+        {5, "timesup", WireKind::Bool, false, false, false, false},
+        {6, "activityID", WireKind::Int32, false, false, false, false},
+        {7, "myBuildCount", WireKind::Int32, false, false, false, false},
+        {8, "leaveTime", WireKind::Int64, false, true, false, false},
+        {9, "activityDes", WireKind::Text, false, true, false, false},
+        {10, "myRank", WireKind::Int32, false, true, false, false},
+        {11, "rankRewards", WireKind::Message, true, false, false, false}}},
+    {"DaYanSanJunDonateReward", {
+        {1, "donateItem", WireKind::Text, false, false, false, false},
+        {2, "rewardItems", WireKind::Message, true, false, false, false},
+        {3, "donateScore", WireKind::Int32, false, false, false, false}}},
+    {"DaYanSanJunRewardItem", {
+        {1, "id", WireKind::Int32, false, false, false, false},
+        {2, "status", WireKind::Int32, false, false, false, false},
+        {3, "needCount", WireKind::Int32, false, false, false, false},
+        {4, "rewardItems", WireKind::Message, true, false, false, false}}},
+    {"BuildDaYanSanJunResp", {
+        {1, "status", WireKind::Int32, false, false, false, false},
+        {2, "curCount", WireKind::Int32, false, false, false, false},
+        {3, "rewardsItem", WireKind::Message, true, false, false, false},
+        {4, "rewards", WireKind::Message, true, false, false, false},
+        {5, "playerInfo", WireKind::Message, false, false, false, false},
+        {6, "infos", WireKind::Message, true, true, false, false},
+        {7, "packageItems", WireKind::Message, true, true, false, false},
+        {8, "myBuildCount", WireKind::Int32, false, true, false, false},
+        {9, "leaveTime", WireKind::Int64, false, true, false, false}}},
+    {"DaYanSanJunTargertRewardReq", {
+        {1, "activityID", WireKind::Int32, false, false, false, false},
+        {2, "id", WireKind::Int32, false, false, false, false}}},
+    {"DaYanSanJunTarfgerRewardResp", {
+        {1, "status", WireKind::Int32, false, false, false, false},
+        {2, "curCount", WireKind::Int32, false, false, false, false},
+        {3, "rewards", WireKind::Message, true, false, false, false},
+        {4, "playerInfo", WireKind::Message, false, false, false, false},
+        {5, "infos", WireKind::Message, true, true, false, false},
+        {6, "packageItems", WireKind::Message, true, true, false, false},
+        {7, "myBuildCount", WireKind::Int32, false, true, false, false},
+        {8, "leaveTime", WireKind::Int64, false, true, false, false}}},
+    {"CaoChuanJieJianInitResp", {
+        {1, "singleReward", WireKind::Message, true, false, false, false},
+        {2, "needCount", WireKind::Int32, false, false, false, false},
+        {3, "curCount", WireKind::Int32, false, false, false, false},
+        {4, "rewards", WireKind::Message, true, false, false, false},
+        {5, "timesup", WireKind::Bool, false, false, false, false},
+        {6, "activityID", WireKind::Int32, false, false, false, false},
+        {7, "myBuildCount", WireKind::Int32, false, false, false, false},
+        {8, "leaveTime", WireKind::Int64, false, true, false, false},
+        {9, "activityDes", WireKind::Text, false, true, false, false},
+        {10, "myRank", WireKind::Int32, false, true, false, false},
+        {11, "rankRewards", WireKind::Message, true, false, false, false}}},
+    {"BuildCaoChuanJieJianResp", {
+        {1, "status", WireKind::Int32, false, false, false, false},
+        {2, "curCount", WireKind::Int32, false, false, false, false},
+        {3, "rewardsItem", WireKind::Message, true, false, false, false},
+        {4, "rewards", WireKind::Message, true, false, false, false},
+        {5, "playerInfo", WireKind::Message, false, false, false, false},
+        {6, "infos", WireKind::Message, true, true, false, false},
+        {7, "packageItems", WireKind::Message, true, true, false, false},
+        {8, "myBuildCount", WireKind::Int32, false, true, false, false},
+        {9, "leaveTime", WireKind::Int64, false, true, false, false}}},
+    {"CaoChuanJieJianTargertRewardReq", {
+        {1, "activityID", WireKind::Int32, false, false, false, false},
+        {2, "id", WireKind::Int32, false, false, false, false}}},
+    {"CaoChuanJieJianTarfgerRewardResp", {
+        {1, "status", WireKind::Int32, false, false, false, false},
+        {2, "curCount", WireKind::Int32, false, false, false, false},
+        {3, "rewards", WireKind::Message, true, false, false, false},
+        {4, "playerInfo", WireKind::Message, false, false, false, false},
+        {5, "infos", WireKind::Message, true, true, false, false},
+        {6, "packageItems", WireKind::Message, true, true, false, false},
+        {7, "myBuildCount", WireKind::Int32, false, true, false, false},
+        {8, "leaveTime", WireKind::Int64, false, true, false, false}}},
+    {"ZevDiceResp", {
+        {1, "timesup", WireKind::Bool, false, false, false, false},
+        {2, "leaveTime", WireKind::Int64, false, false, false, false},
+        {3, "startTimeString", WireKind::Text, false, false, false, false},
+        {4, "endTimeString", WireKind::Text, false, false, false, false},
+        {5, "laps", WireKind::Int32, false, false, false, false},
+        {6, "pos", WireKind::Int32, false, false, false, false},
+        {7, "sixCount", WireKind::Int32, false, false, false, false},
+        {8, "diceCount", WireKind::Int32, false, false, false, false},
+        {9, "items", WireKind::Message, true, false, false, false},
+        {10, "lapRewardItem", WireKind::Message, false, false, false, false},
+        {11, "sixRewardMaxCount", WireKind::Int32, false, false, false, false},
+        {12, "singleRankResp", WireKind::Message, false, false, false, true},
+        {13, "myRank", WireKind::Int32, false, false, false, false},
+        {14, "useGold", WireKind::Int32, false, false, false, false},
+        {15, "unlockLevel", WireKind::Int32, false, false, false, false},
+        {16, "diceNeedGold", WireKind::Int32, false, false, false, false},
+        {17, "progressCur", WireKind::Int32, false, false, false, false},
+        {18, "progressNeed", WireKind::Int32, false, false, false, false}}},
+    {"ZevZevDiceItem", {
+        {1, "id", WireKind::Int32, false, false, false, false},
+        {2, "itemName", WireKind::Text, false, false, false, false},
+        {3, "count", WireKind::Int32, false, false, false, false}}},
+    {"ZevBoxRewardItem", {
+        {1, "status", WireKind::Int32, false, false, false, false},
+        {2, "count", WireKind::Int32, false, false, false, false},
+        {3, "needCount", WireKind::Int32, false, false, false, false},
+        {4, "rewardItems", WireKind::Message, true, false, false, false}}},
+    {"ZevStartDiceResp", {
+        {1, "success", WireKind::Bool, false, false, false, false},
+        {2, "resp", WireKind::Message, false, false, false, false},
+        {3, "playerInfo", WireKind::Message, false, false, false, false},
+        {4, "infos", WireKind::Message, true, false, false, false},
+        {5, "packageItems", WireKind::Message, true, false, false, false},
+        {6, "resultItems", WireKind::Message, true, false, false, false},
+        {7, "steps", WireKind::Int32, false, false, false, false},
+        {8, "sixRewardItems", WireKind::Message, true, false, true, false},
+        {9, "stepsList", WireKind::Int32, true, false, true, false}}},
+    {"ZevRewardDiceResp", {
+        {1, "success", WireKind::Bool, false, false, false, false},
+        {2, "item", WireKind::Message, false, false, false, false},
+        {3, "playerInfo", WireKind::Message, false, false, false, false},
+        {4, "infos", WireKind::Message, true, false, false, false},
+        {5, "packageItems", WireKind::Message, true, false, false, false}}},
+    {"ZevRouletteResp", {
+        {1, "timesup", WireKind::Bool, false, false, false, false},
+        {2, "leaveTime", WireKind::Int64, false, false, false, false},
+        {3, "startTimeString", WireKind::Text, false, false, false, false},
+        {4, "endTimeString", WireKind::Text, false, false, false, false},
+        {5, "isFree", WireKind::Bool, false, false, false, false},
+        {6, "nextFreeTime", WireKind::Int64, false, false, false, false},
+        {7, "money", WireKind::Int32, false, false, false, false},
+        {8, "tenMoney", WireKind::Int32, false, false, false, false},
+        {9, "refreshCount", WireKind::Int32, false, false, false, false},
+        {10, "refreshMoney", WireKind::Int32, false, false, false, false},
+        {11, "autoRefreshTime", WireKind::Int64, false, false, false, false},
+        {12, "refreshTimeString", WireKind::Text, false, false, false, false},
+        {13, "rouletteCount", WireKind::Int32, false, false, false, false},
+        {14, "items", WireKind::Message, true, false, false, false},
+        {15, "rewards", WireKind::Message, true, false, false, false},
+        {16, "singleRankResp", WireKind::Message, false, false, false, false},
+        {17, "myRank", WireKind::Int32, false, false, false, false}}},
+    {"ZevRouletteItem", {
+        {1, "id", WireKind::Int32, false, false, false, false},
+        {2, "itemName", WireKind::Text, false, false, false, false},
+        {3, "count", WireKind::Int32, false, false, false, false},
+        {4, "isSenior", WireKind::Bool, false, false, false, false}}},
+    {"ZevStartRouletteResp", {
+        {1, "success", WireKind::Bool, false, false, false, false},
+        {2, "resp", WireKind::Message, false, false, false, false},
+        {3, "playerInfo", WireKind::Message, false, false, false, false},
+        {4, "infos", WireKind::Message, true, false, false, false},
+        {5, "packageItems", WireKind::Message, true, false, false, false},
+        {6, "resultItems", WireKind::Message, true, false, false, false}}},
+    {"ZevRouletteRefreshResp", {
+        {1, "success", WireKind::Bool, false, false, false, false},
+        {2, "playerInfo", WireKind::Message, false, false, false, false},
+        {3, "resp", WireKind::Message, false, false, false, false}}},
+    {"ZevRewardRouletteReq", {
+        {1, "rouletteCount", WireKind::Int32, false, false, false, false}}},
+    {"ZevRewardRouletteResp", {
+        {1, "success", WireKind::Bool, false, false, false, false},
+        {2, "item", WireKind::Message, false, false, false, false},
+        {3, "playerInfo", WireKind::Message, false, false, false, false},
+        {4, "infos", WireKind::Message, true, false, false, false},
+        {5, "packageItems", WireKind::Message, true, false, false, false}}},
 };
+// clang-format on
 
 TEST(CarnivalMessagesTest, FieldTablesMatchTheCatalogue)
 {

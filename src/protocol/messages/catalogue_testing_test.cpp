@@ -1,12 +1,10 @@
-#include "protocol/messages/catalogue_testing.h"
-
 #include "protocol/codec.h"
+#include "protocol/messages/catalogue_testing.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <random>
@@ -26,8 +24,7 @@ const MessageInfo* Lookup(std::string_view name)
     return info;
 }
 
-template <class T>
-T& At(void* msg, const FieldInfo& f)
+template <class T> T& At(void* msg, const FieldInfo& f)
 {
     return *reinterpret_cast<T*>(static_cast<char*>(msg) + f.offset);
 }
@@ -47,8 +44,7 @@ Text SampleText(std::mt19937& rng)
     return Text(s);
 }
 
-template <class E>
-E SampleScalar(std::mt19937& rng)
+template <class E> E SampleScalar(std::mt19937& rng)
 {
     if constexpr (std::is_same_v<E, bool>)
         return rng() % 2 == 0;
@@ -60,8 +56,7 @@ E SampleScalar(std::mt19937& rng)
         return static_cast<int32_t>(rng() % 400) - 100; // negatives travel as ten-byte varints
 }
 
-template <class E>
-void FillScalar(void* msg, const FieldInfo& f, std::mt19937& rng)
+template <class E> void FillScalar(void* msg, const FieldInfo& f, std::mt19937& rng)
 {
     if (!f.isList)
     {
@@ -79,11 +74,21 @@ void Fill(void* msg, const MessageInfo& info, std::mt19937& rng, int32_t depth)
     {
         switch (f.kind)
         {
-        case WireKind::Int32: FillScalar<int32_t>(msg, f, rng); break;
-        case WireKind::Int64: FillScalar<int64_t>(msg, f, rng); break;
-        case WireKind::Bool: FillScalar<bool>(msg, f, rng); break;
-        case WireKind::Float: FillScalar<float>(msg, f, rng); break;
-        case WireKind::Double: FillScalar<double>(msg, f, rng); break;
+        case WireKind::Int32:
+            FillScalar<int32_t>(msg, f, rng);
+            break;
+        case WireKind::Int64:
+            FillScalar<int64_t>(msg, f, rng);
+            break;
+        case WireKind::Bool:
+            FillScalar<bool>(msg, f, rng);
+            break;
+        case WireKind::Float:
+            FillScalar<float>(msg, f, rng);
+            break;
+        case WireKind::Double:
+            FillScalar<double>(msg, f, rng);
+            break;
         case WireKind::Text:
             if (f.isList)
                 for (uint32_t n = rng() % 3; n > 0; --n)
@@ -140,14 +145,22 @@ google::protobuf::FieldDescriptorProto::Type ProtoType(WireKind kind)
     using F = google::protobuf::FieldDescriptorProto;
     switch (kind)
     {
-    case WireKind::Int32: return F::TYPE_INT32;
-    case WireKind::Int64: return F::TYPE_INT64;
-    case WireKind::Bool: return F::TYPE_BOOL;
-    case WireKind::Float: return F::TYPE_FLOAT;
-    case WireKind::Double: return F::TYPE_DOUBLE;
-    case WireKind::Text: return F::TYPE_STRING;
-    case WireKind::Bytes: return F::TYPE_BYTES;
-    case WireKind::Message: return F::TYPE_MESSAGE;
+    case WireKind::Int32:
+        return F::TYPE_INT32;
+    case WireKind::Int64:
+        return F::TYPE_INT64;
+    case WireKind::Bool:
+        return F::TYPE_BOOL;
+    case WireKind::Float:
+        return F::TYPE_FLOAT;
+    case WireKind::Double:
+        return F::TYPE_DOUBLE;
+    case WireKind::Text:
+        return F::TYPE_STRING;
+    case WireKind::Bytes:
+        return F::TYPE_BYTES;
+    case WireKind::Message:
+        return F::TYPE_MESSAGE;
     }
     return F::TYPE_INT32;
 }

@@ -10,8 +10,7 @@ namespace zev
 
 /// Equal counts: each receiver element is filled from the source element at its position by its
 /// CopyFrom; otherwise the receiver's list is refilled with the source's elements themselves.
-template <class U>
-void CopyMatchedOrRefilled(List<Ref<U>>& receiver, const List<Ref<U>>& source)
+template <class U> void CopyMatchedOrRefilled(List<Ref<U>>& receiver, const List<Ref<U>>& source)
 {
     if (receiver.Count() != source.Count())
     {
@@ -28,8 +27,7 @@ void CopyMatchedOrRefilled(List<Ref<U>>& receiver, const List<Ref<U>>& source)
 }
 
 /// Cloned, for a nested record the source may lack: without one the receiver keeps its own.
-template <class U>
-void CopyClonedIfPresent(Ref<U>& receiver, const Ref<U>& source)
+template <class U> void CopyClonedIfPresent(Ref<U>& receiver, const Ref<U>& source)
 {
     if (source)
         CopyCloned(receiver, source);

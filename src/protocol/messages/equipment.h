@@ -81,7 +81,8 @@ struct ZevUseMaterial final
     void CopyFrom(const Ref<ZevUseMaterial>& sou);
 };
 
-/// Stand-in for one attribute entry of an exclusive weapon; its members are skipped on reading until the forge messages describe them.
+/// Stand-in for one attribute entry of an exclusive weapon; its members are skipped on reading until the forge messages
+/// describe them.
 struct ExclusiveAttributeItem final
 {
     static const MessageInfo& Info();
@@ -103,7 +104,8 @@ struct ExclusiveWeapon final
     static const MessageInfo& Info();
 };
 
-/// Stand-in for one material entry of a forge level; its members are skipped on reading until the forge messages describe them.
+/// Stand-in for one material entry of a forge level; its members are skipped on reading until the forge messages
+/// describe them.
 struct ForgeMaterialItemInfo final
 {
     static const MessageInfo& Info();

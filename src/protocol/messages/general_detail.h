@@ -4,7 +4,8 @@
 
 namespace zev
 {
-/// Stand-in for the general record; only its name is described here, the rest is skipped on reading until the generals' messages complete it.
+/// Stand-in for the general record; only its name is described here, the rest is skipped on reading until the generals'
+/// messages complete it.
 struct ZevWuJiang final
 {
     Text name;

@@ -59,7 +59,9 @@ struct ZevHorseTalentRefreshResult final
     static const MessageInfo& Info();
 };
 
-/// Record in ZevChangeHorseResp, ZevCheckHorseResp, ZevEquipHorseResp, ZevHorseBreakupResp, ZevHorseCompoundResp, ZevHorseDecomposeResp, ZevHorseTalentCustomGetResp, ZevInitHorseResp, ZevMeleePVPEquipInfo, ZevMeleePVPRefreshWuJiangResp, ZevUnloadHorseResp.
+/// Record in ZevChangeHorseResp, ZevCheckHorseResp, ZevEquipHorseResp, ZevHorseBreakupResp, ZevHorseCompoundResp,
+/// ZevHorseDecomposeResp, ZevHorseTalentCustomGetResp, ZevInitHorseResp, ZevMeleePVPEquipInfo,
+/// ZevMeleePVPRefreshWuJiangResp, ZevUnloadHorseResp.
 struct ZevHorseBase final
 {
     int32_t horseId = 0;
@@ -141,7 +143,8 @@ struct ZevHorseSoul final
     void CopyFrom(const Ref<ZevHorseSoul>& sou);
 };
 
-/// Record in ZevAutoEatFodderResp, ZevBatchHorseDecomposeResp, ZevEatFodderResp, ZevHorseDecomposeResp, ZevInitHorseResp.
+/// Record in ZevAutoEatFodderResp, ZevBatchHorseDecomposeResp, ZevEatFodderResp, ZevHorseDecomposeResp,
+/// ZevInitHorseResp.
 struct ZevFodder final
 {
     Text fodderName;

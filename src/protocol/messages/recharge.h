@@ -118,7 +118,8 @@ struct ZevWelfareItem final
     void CopyFrom(const Ref<ZevWelfareItem>& sou);
 };
 
-/// Carried in ZevMainPBRespExt.firstPayGift, ZevCheckOrderResp.firstPay, ZevBuyGiftItemResp.firstPay, ZevRewardFirstPayGiftResp.firstPayGift.
+/// Carried in ZevMainPBRespExt.firstPayGift, ZevCheckOrderResp.firstPay, ZevBuyGiftItemResp.firstPay,
+/// ZevRewardFirstPayGiftResp.firstPayGift.
 struct ZevFirstPayGiftResp final
 {
     int32_t ReceivedStatus = 0;
@@ -148,7 +149,9 @@ struct ZevRewardFirstPayGiftResp final
     static const MessageInfo& Info();
 };
 
-/// Reply of "InitMonthCard"; carried in ZevMainPBRespExt.monthCard, ZevCheckOrderResp.monthCard, ZevBuyGiftItemResp.monthCard, ZevRewardMonthCardResp.monthCard, ZevRewardWelfareResp.monthCard, ZevRewardMonthCardGiftResp.monthCardResp.
+/// Reply of "InitMonthCard"; carried in ZevMainPBRespExt.monthCard, ZevCheckOrderResp.monthCard,
+/// ZevBuyGiftItemResp.monthCard, ZevRewardMonthCardResp.monthCard, ZevRewardWelfareResp.monthCard,
+/// ZevRewardMonthCardGiftResp.monthCardResp.
 struct ZevMonthCardResp final
 {
     Text id;
@@ -209,7 +212,9 @@ struct ZevRewardWelfareResp final
     static const MessageInfo& Info();
 };
 
-/// Reply of "InitLifeTimeCard"; carried in ZevMainPBRespExt.lifeTimeCardResp, ZevCheckOrderResp.lifeTimeCardResp, ZevBuyGiftItemResp.lifeTimeCardResp, RewardLifeTimeCardResp.lifeTimeCard, RewardLifeTimeCardGiftResp.lifeTimeCardResp.
+/// Reply of "InitLifeTimeCard"; carried in ZevMainPBRespExt.lifeTimeCardResp, ZevCheckOrderResp.lifeTimeCardResp,
+/// ZevBuyGiftItemResp.lifeTimeCardResp, RewardLifeTimeCardResp.lifeTimeCard,
+/// RewardLifeTimeCardGiftResp.lifeTimeCardResp.
 struct LifeTimeCardResp final
 {
     bool received = false;
@@ -247,7 +252,8 @@ struct RewardLifeTimeCardGiftResp final
     static const MessageInfo& Info();
 };
 
-/// Carried in ZevMainPBRespExt.vipGiftResp, ZevCheckOrderResp.vipGiftResp, ZevBuyGiftItemResp.vipGiftResp, ZevRewardVIPGiftResp.vipGiftResp.
+/// Carried in ZevMainPBRespExt.vipGiftResp, ZevCheckOrderResp.vipGiftResp, ZevBuyGiftItemResp.vipGiftResp,
+/// ZevRewardVIPGiftResp.vipGiftResp.
 struct ZevVIPGiftResp final
 {
     bool received = false;
@@ -279,7 +285,8 @@ struct ZevGrowthFundLevelItem final
     void CopyFrom(const Ref<ZevGrowthFundLevelItem>& sou);
 };
 
-/// Carried in ZevMainPBRespExt.growthFundResps, ZevCheckOrderResp.growthFundResp, ZevBuyGiftItemResp.growthFundResp, ZevRewardGrowthFundResp.resp.
+/// Carried in ZevMainPBRespExt.growthFundResps, ZevCheckOrderResp.growthFundResp, ZevBuyGiftItemResp.growthFundResp,
+/// ZevRewardGrowthFundResp.resp.
 struct ZevGrowthFundResp final
 {
     Text id;
@@ -309,7 +316,9 @@ struct ZevRewardGrowthFundResp final
     static const MessageInfo& Info();
 };
 
-/// Carried in ZevDailyPayGiftResp.huoDongGifts, ZevHuntSoulGiftResp.huoDongGifts, ZevPayGiftResp.huoDongGifts, ZevGetHuoDongGiftResp.gift, ZevLookForGiftResp.huoDongGifts, ZevPayDayGiftResp.huoDongGifts, ZevPayDayGiftResp.totalGift, ZevSpendGoldGiftResp.huoDongGifts.
+/// Carried in ZevDailyPayGiftResp.huoDongGifts, ZevHuntSoulGiftResp.huoDongGifts, ZevPayGiftResp.huoDongGifts,
+/// ZevGetHuoDongGiftResp.gift, ZevLookForGiftResp.huoDongGifts, ZevPayDayGiftResp.huoDongGifts,
+/// ZevPayDayGiftResp.totalGift, ZevSpendGoldGiftResp.huoDongGifts.
 struct ZevHuoDongGift final
 {
     int32_t id = 0;
@@ -354,7 +363,8 @@ struct ZevPayDayGiftResp final
     void CopyFrom(const Ref<ZevPayDayGiftResp>& sou); // totalGift is filled only when both sides hold one
 };
 
-/// Carried in ZevMainPBRespExt.dailyPayGiftResp, ZevCheckOrderResp.dailyPayGiftResp, ZevBuyGiftItemResp.dailyPayGiftResp.
+/// Carried in ZevMainPBRespExt.dailyPayGiftResp, ZevCheckOrderResp.dailyPayGiftResp,
+/// ZevBuyGiftItemResp.dailyPayGiftResp.
 struct ZevDailyPayGiftResp final
 {
     bool timesup = false;
@@ -414,7 +424,8 @@ struct ZevLookForGiftResp final
     void CopyFrom(const Ref<ZevLookForGiftResp>& sou);
 };
 
-/// Request of "GetPayGift", "GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift".
+/// Request of "GetPayGift", "GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift",
+/// "GetSpendGoldGift".
 struct ZevGetHuoDongGiftReq final
 {
     int32_t activityID = 0;
@@ -423,7 +434,9 @@ struct ZevGetHuoDongGiftReq final
     static const MessageInfo& Info();
 };
 
-/// Reply of "GetPayGift", "GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift", "GetNewAccPayGift", "GetNewAccLoginGift", "GetNewAccConsumptionGift", "GetNewLianXuGift", "GetDailyTaskGift", "GetNewDailyPayGift", "GetNewSpendGoldGift".
+/// Reply of "GetPayGift", "GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift",
+/// "GetNewAccPayGift", "GetNewAccLoginGift", "GetNewAccConsumptionGift", "GetNewLianXuGift", "GetDailyTaskGift",
+/// "GetNewDailyPayGift", "GetNewSpendGoldGift".
 struct ZevGetHuoDongGiftResp final
 {
     bool success = false;
@@ -449,7 +462,7 @@ struct ConditionalRewardResp final
     bool success = false;
     List<Ref<ZevConditionGiftResp>> conditionGiftResps; // absent until a read or the sender fills it
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos; // absent until a read or the sender fills it
+    List<Ref<WuJiangBase>> infos;               // absent until a read or the sender fills it
     List<Ref<ZevPackageItemInfo>> packageItems; // absent until a read or the sender fills it
 
     static const MessageInfo& Info();
@@ -512,7 +525,8 @@ struct ZevDayPayLittleReq final
     static const MessageInfo& Info();
 };
 
-/// Carried in ZevMainPBRespExt.dayPayLittleResp, ZevCheckOrderResp.dayPayLittleResp, ZevBuyGiftItemResp.dayPayLittleResp.
+/// Carried in ZevMainPBRespExt.dayPayLittleResp, ZevCheckOrderResp.dayPayLittleResp,
+/// ZevBuyGiftItemResp.dayPayLittleResp.
 struct ZevDayPayLittleResp final
 {
     List<Ref<ZevDayPayLittleItem>> items = List<Ref<ZevDayPayLittleItem>>::New();
@@ -527,7 +541,7 @@ struct DayPayLittleRewardResp final
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos; // absent until a read or the sender fills it
+    List<Ref<WuJiangBase>> infos;               // absent until a read or the sender fills it
     List<Ref<ZevPackageItemInfo>> packageItems; // absent until a read or the sender fills it
 
     static const MessageInfo& Info();

@@ -50,7 +50,8 @@ struct ZevFightRewardResp final
     List<Ref<ZevFightRewardItem>> items = List<Ref<ZevFightRewardItem>>::New();
 
     static const MessageInfo& Info();
-    void CopyFrom(const Ref<ZevFightRewardResp>& sou); // nothing once the source has all received; allReceived itself is never copied
+    void CopyFrom(const Ref<ZevFightRewardResp>&
+                      sou); // nothing once the source has all received; allReceived itself is never copied
 };
 
 /// Request "GetFightReward".

@@ -271,7 +271,7 @@ struct LeiJiLoginGiftRewardResp final
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<WuJiangBase>> infos; // absent until a read or the sender fills it
+    List<Ref<WuJiangBase>> infos;               // absent until a read or the sender fills it
     List<Ref<ZevPackageItemInfo>> packageItems; // absent until a read or the sender fills it
     Ref<ZevVIPLevelGiftResp> vipLevelGiftResp;
 
@@ -379,7 +379,8 @@ struct DailyTaskResp final
     static const MessageInfo& Info();
 };
 
-/// Carried in ZevInitCountryDailyTask.myBoxInfo, ZevCountryDailyTaskVitalityRewardResp.boxInfo, ZevMainPBRespExt.boxInfo.
+/// Carried in ZevInitCountryDailyTask.myBoxInfo, ZevCountryDailyTaskVitalityRewardResp.boxInfo,
+/// ZevMainPBRespExt.boxInfo.
 struct ZevInitTaskVitalityBox final
 {
     List<Ref<ZevDailyTaskVitalityBox>> dailyTaskVitalityBoxes = List<Ref<ZevDailyTaskVitalityBox>>::New();
@@ -415,7 +416,7 @@ struct ZevGoalTaskItem final
     int32_t currentCount = 0;
     int32_t status = 0;
     List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New(); // optional
-    int32_t val = 0; // optional
+    int32_t val = 0;                                                    // optional
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevGoalTaskItem>& sou);
