@@ -468,6 +468,15 @@ bool ZevWangZhePB::allFormationed() const
 namespace
 {
 const MessageRegistrar registrar{
-    &ZevWangZheInfo::Info, &ZevWangZheOpp::Info, &ZevWangZheRankPlayerInfo::Info, &ZevPVPReq::Info, &ZevPVPInfo::Info, &ZevPVPOppReq::Info, &ZevRankPlayerInfo::Info, &ZevPVPOppResp::Info, &ZevPVPLadderReq::Info, &ZevPVPLadderResp::Info, &ZevPVPBattleEndReq::Info, &ZevPVPBattleEndResp::Info, &ZevPVPResetCDResp::Info, &ZevBuyPvpCountReq::Info, &ZevBuyPvpCountResp::Info, &ZevPVPChangeFormationReq::Info, &ZevPVPChangeFormationResp::Info, &ZevFightRecord::Info, &ZevPVPFightRecordResp::Info, &ZevRewardRecord::Info, &ZevWangZhePB::Info, &ZevWangZheSelectOppReq::Info, &ZevSelectWangZheOppResp::Info, &ZevWangZheBattleReq::Info, &ZevWangZheBattleResp::Info, &ZevWangZheBattleEndReq::Info, &ZevWangZheBattleEndResp::Info, &ZevWangZheChangeFormationReq::Info, &ZevWangZheChangeFormationResp::Info, &ZevWangZheResetCDResp::Info, &ZevBuyWangZheResp::Info, &ZevRankReq::Info, &ZevRankPlayerDetailReq::Info, &ZevSingleRankReq::Info, &ZevSingleRankResp::Info, &ZevCheckRewardReq::Info, &ZevCheckRewardResp::Info, &ZevWorshipResp::Info};
+    &ZevWangZheInfo::Info, &ZevWangZheOpp::Info, &ZevWangZheRankPlayerInfo::Info, &ZevPVPReq::Info, &ZevPVPInfo::Info,
+    &ZevPVPOppReq::Info, &ZevRankPlayerInfo::Info, &ZevPVPOppResp::Info, &ZevPVPLadderReq::Info,
+    &ZevPVPLadderResp::Info, &ZevPVPBattleEndReq::Info, &ZevPVPBattleEndResp::Info, &ZevPVPResetCDResp::Info,
+    &ZevBuyPvpCountReq::Info, &ZevBuyPvpCountResp::Info, &ZevPVPChangeFormationReq::Info,
+    &ZevPVPChangeFormationResp::Info, &ZevFightRecord::Info, &ZevPVPFightRecordResp::Info, &ZevRewardRecord::Info,
+    &ZevWangZhePB::Info, &ZevWangZheSelectOppReq::Info, &ZevSelectWangZheOppResp::Info, &ZevWangZheBattleReq::Info,
+    &ZevWangZheBattleResp::Info, &ZevWangZheBattleEndReq::Info, &ZevWangZheBattleEndResp::Info,
+    &ZevWangZheChangeFormationReq::Info, &ZevWangZheChangeFormationResp::Info, &ZevWangZheResetCDResp::Info,
+    &ZevBuyWangZheResp::Info, &ZevRankReq::Info, &ZevRankPlayerDetailReq::Info, &ZevSingleRankReq::Info,
+    &ZevSingleRankResp::Info, &ZevCheckRewardReq::Info, &ZevCheckRewardResp::Info, &ZevWorshipResp::Info};
 } // namespace
 } // namespace zev

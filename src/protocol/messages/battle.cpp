@@ -616,6 +616,17 @@ std::string ZevLegionWarBattleWuJiang::ToString() const
 namespace
 {
 const MessageRegistrar registrar{
-    &RandomAttribute::Info, &LevelInfo::Info, &ZevStartPVEPB::Info, &ZevStartPVPReq::Info, &ZevStartHengSaoReq::Info, &ZevStartQunXiongReq::Info, &ZevStartLieZhuanReq::Info, &StartActivityPveReq::Info, &ZevStartLimitBossReq::Info, &ZevStartMoWangReq::Info, &ZevStartLegionBossReq::Info, &ZevStartGlobalPVEPB::Info, &StartXianRenReq::Info, &ZevTongTianBattleReq::Info, &ZevAlwaysAttackBattleReq::Info, &ZevBaZhenTuBattleReq::Info, &ZveBaZhenTuFightReq::Info, &ZevGuoGuanBattleReq::Info, &ZevMeleeStartBattleReq::Info, &ZevHuBaoBattleReq::Info, &TiaozhanGuajiData::Info, &TiaozhanShouchengData::Info, &PVPReq::Info, &WuJiangcoefficient::Info, &PVEReq::Info, &ZevBattleResp::Info, &KillWuJiangItem::Info, &BattleDropItem::Info, &ZevBattleEndWuJiang::Info, &ZevBattleEndResp::Info, &ZevBattleEndRespExt::Info, &ZevBattleEndRespForLua::Info, &ZevBattleEndPBForLua::Info, &ZevGetBattleRewardResp::Info, &FightRateResp::Info, &ZevHurtRecordItem::Info, &ZevHurtRecord::Info, &ZevValidationPB::Info, &ZevLegionWarBattleWuJiang::Info, &CountryWarPersonEventEndReq::Info, &ZevEquipHorseReq::Info, &ZevUnloadHorseReq::Info, &ZevEquipFightSoulReq::Info, &ZevEquipFightSoulOneReq::Info, &ZevUnloadFightSoulReq::Info, &ZevUnloadFightSoulOneReq::Info};
+    &RandomAttribute::Info, &LevelInfo::Info, &ZevStartPVEPB::Info, &ZevStartPVPReq::Info, &ZevStartHengSaoReq::Info,
+    &ZevStartQunXiongReq::Info, &ZevStartLieZhuanReq::Info, &StartActivityPveReq::Info, &ZevStartLimitBossReq::Info,
+    &ZevStartMoWangReq::Info, &ZevStartLegionBossReq::Info, &ZevStartGlobalPVEPB::Info, &StartXianRenReq::Info,
+    &ZevTongTianBattleReq::Info, &ZevAlwaysAttackBattleReq::Info, &ZevBaZhenTuBattleReq::Info,
+    &ZveBaZhenTuFightReq::Info, &ZevGuoGuanBattleReq::Info, &ZevMeleeStartBattleReq::Info, &ZevHuBaoBattleReq::Info,
+    &TiaozhanGuajiData::Info, &TiaozhanShouchengData::Info, &PVPReq::Info, &WuJiangcoefficient::Info, &PVEReq::Info,
+    &ZevBattleResp::Info, &KillWuJiangItem::Info, &BattleDropItem::Info, &ZevBattleEndWuJiang::Info,
+    &ZevBattleEndResp::Info, &ZevBattleEndRespExt::Info, &ZevBattleEndRespForLua::Info, &ZevBattleEndPBForLua::Info,
+    &ZevGetBattleRewardResp::Info, &FightRateResp::Info, &ZevHurtRecordItem::Info, &ZevHurtRecord::Info,
+    &ZevValidationPB::Info, &ZevLegionWarBattleWuJiang::Info, &CountryWarPersonEventEndReq::Info,
+    &ZevEquipHorseReq::Info, &ZevUnloadHorseReq::Info, &ZevEquipFightSoulReq::Info, &ZevEquipFightSoulOneReq::Info,
+    &ZevUnloadFightSoulReq::Info, &ZevUnloadFightSoulOneReq::Info};
 } // namespace
 } // namespace zev

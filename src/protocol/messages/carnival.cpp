@@ -806,6 +806,19 @@ void ZevRouletteResp::CopyFrom(const Ref<ZevRouletteResp>& sou)
 namespace
 {
 const MessageRegistrar registrar{
-    &LeftSingledata::Info, &FirstActivity::Info, &SecondActivity::Info, &ThirdActivity::Info, &FourthActivity::Info, &FifthActivity::Info, &DuiHuanHorse::Info, &DuiHuanGift::Info, &LeftData::Info, &SixthActivity::Info, &RightData::Info, &CaoChuanJieJianDonateReward::Info, &CaoChuanJieJianRewardItem::Info, &firstJiaNianHuaReq::Info, &TotalDataResp::Info, &rightActivityClickReq::Info, &QiangGouGift::Info, &QiangGouGiftResp::Info, &DuiHuanGiftResp::Info, &SigleActivityReq::Info, &SigleActivityResp::Info, &GetHuoDongTaskGiftReq::Info, &RankNeedScore::Info, &ZevRankResp::Info, &SnowManDonateReward::Info, &SnowManRewardItem::Info, &SnowmanInitResp::Info, &BuildSnowManResp::Info, &SnowManTargertRewardReq::Info, &SnowManTarfgerRewardResp::Info, &DaYanSanJunDonateReward::Info, &DaYanSanJunRewardItem::Info, &DaYanSanJunInitResp::Info, &BuildDaYanSanJunResp::Info, &DaYanSanJunTargertRewardReq::Info, &DaYanSanJunTarfgerRewardResp::Info, &CaoChuanJieJianInitResp::Info, &BuildCaoChuanJieJianResp::Info, &CaoChuanJieJianTargertRewardReq::Info, &CaoChuanJieJianTarfgerRewardResp::Info, &ZevZevDiceItem::Info, &ZevBoxRewardItem::Info, &ZevDiceResp::Info, &ZevStartDiceResp::Info, &ZevRewardDiceResp::Info, &ZevRouletteItem::Info, &ZevRouletteResp::Info, &ZevStartRouletteResp::Info, &ZevRouletteRefreshResp::Info, &ZevRewardRouletteReq::Info, &ZevRewardRouletteResp::Info};
+    &LeftSingledata::Info, &FirstActivity::Info, &SecondActivity::Info, &ThirdActivity::Info, &FourthActivity::Info,
+    &FifthActivity::Info, &DuiHuanHorse::Info, &DuiHuanGift::Info, &LeftData::Info, &SixthActivity::Info,
+    &RightData::Info, &CaoChuanJieJianDonateReward::Info, &CaoChuanJieJianRewardItem::Info, &firstJiaNianHuaReq::Info,
+    &TotalDataResp::Info, &rightActivityClickReq::Info, &QiangGouGift::Info, &QiangGouGiftResp::Info,
+    &DuiHuanGiftResp::Info, &SigleActivityReq::Info, &SigleActivityResp::Info, &GetHuoDongTaskGiftReq::Info,
+    &RankNeedScore::Info, &ZevRankResp::Info, &SnowManDonateReward::Info, &SnowManRewardItem::Info,
+    &SnowmanInitResp::Info, &BuildSnowManResp::Info, &SnowManTargertRewardReq::Info, &SnowManTarfgerRewardResp::Info,
+    &DaYanSanJunDonateReward::Info, &DaYanSanJunRewardItem::Info, &DaYanSanJunInitResp::Info,
+    &BuildDaYanSanJunResp::Info, &DaYanSanJunTargertRewardReq::Info, &DaYanSanJunTarfgerRewardResp::Info,
+    &CaoChuanJieJianInitResp::Info, &BuildCaoChuanJieJianResp::Info, &CaoChuanJieJianTargertRewardReq::Info,
+    &CaoChuanJieJianTarfgerRewardResp::Info, &ZevZevDiceItem::Info, &ZevBoxRewardItem::Info, &ZevDiceResp::Info,
+    &ZevStartDiceResp::Info, &ZevRewardDiceResp::Info, &ZevRouletteItem::Info, &ZevRouletteResp::Info,
+    &ZevStartRouletteResp::Info, &ZevRouletteRefreshResp::Info, &ZevRewardRouletteReq::Info,
+    &ZevRewardRouletteResp::Info};
 } // namespace
 } // namespace zev

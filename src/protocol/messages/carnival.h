@@ -179,7 +179,7 @@ struct CaoChuanJieJianRewardItem final
 /// Request of "getActivityList".
 struct firstJiaNianHuaReq final
 {
-    bool timesup = false;
+    bool timesup = false; // every sender sets false
 
     static const MessageInfo& Info();
 };
@@ -266,7 +266,7 @@ struct GetHuoDongTaskGiftReq final
     int32_t activityID = 0;
     int32_t giftID = 0;
     int32_t subTaskId = 0;
-    int32_t receivedType = 0;
+    int32_t receivedType = 0; // 2 for activity type 19, else 1
 
     static const MessageInfo& Info();
 };
@@ -319,7 +319,7 @@ struct SnowmanInitResp final
     int32_t needCount = 0;
     int32_t curCount = 0;
     List<Ref<SnowManRewardItem>> rewards = List<Ref<SnowManRewardItem>>::New();
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int32_t myBuildCount = 0;
     int64_t leaveTime = 0; // optional
@@ -400,7 +400,7 @@ struct DaYanSanJunInitResp final
     int32_t needCount = 0;
     int32_t curCount = 0;
     List<Ref<DaYanSanJunRewardItem>> rewards = List<Ref<DaYanSanJunRewardItem>>::New();
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int32_t myBuildCount = 0;
     int64_t leaveTime = 0; // optional
@@ -459,7 +459,7 @@ struct CaoChuanJieJianInitResp final
     int32_t needCount = 0;
     int32_t curCount = 0;
     List<Ref<CaoChuanJieJianRewardItem>> rewards = List<Ref<CaoChuanJieJianRewardItem>>::New();
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int32_t myBuildCount = 0;
     int64_t leaveTime = 0; // optional
@@ -538,7 +538,7 @@ struct ZevBoxRewardItem final
 /// Reply of "InitDice"; carried in ZevStartDiceResp.resp.
 struct ZevDiceResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int64_t leaveTime = 0;
     Text startTimeString;
     Text endTimeString;
@@ -603,7 +603,7 @@ struct ZevRouletteItem final
 /// Reply of "InitRoulette"; carried in ZevRouletteRefreshResp.resp, ZevStartRouletteResp.resp.
 struct ZevRouletteResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int64_t leaveTime = 0;
     Text startTimeString;
     Text endTimeString;

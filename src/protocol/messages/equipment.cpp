@@ -508,6 +508,15 @@ bool ZevEquipment::IsEqual(const Ref<ZevEquipment>& equip) const
 namespace
 {
 const MessageRegistrar registrar{
-    &ZevUseMaterial::Info, &ExclusiveAttributeItem::Info, &ExclusiveWeapon::Info, &ForgeMaterialItemInfo::Info, &ForgeMaterialItem::Info, &ZevEquipAttrDetail::Info, &ZevEquipment::Info, &ZevZevEquipLevelupReq::Info, &ZevEquipLevelupResp::Info, &ZevEquipAutoLevelupResp::Info, &ZevEquipAutoLevelupRespExt::Info, &ZevEquipBreakupReq::Info, &ZevEquipBreakupResp::Info, &ExclusiveForgeReq::Info, &QuenchingMaterialItem::Info, &ExclusiveForgeResp::Info, &ExclusiveWeaponsAttributeResp::Info, &ForgeReq::Info, &ForgeResp::Info, &FastForgeReq::Info, &FastForgeResp::Info, &ForgeCompleteReq::Info, &ForgeCompleteResp::Info, &QuenchingReq::Info, &QuenchingResp::Info, &ZevBookTech::Info, &ZevBookTechActiveReq::Info, &ZevBookTechActivrResp::Info, &ZevBookTechResearchReq::Info, &ZevBookTechResearchResp::Info, &ZevBookTechResearchResult::Info, &ZevBookTechResearchTenReq::Info, &ZevBookTechResearchTenResp::Info, &ZevBookTechIntensifyRes::Info, &ZevBookTechIntensifyResp::Info};
+    &ZevUseMaterial::Info, &ExclusiveAttributeItem::Info, &ExclusiveWeapon::Info, &ForgeMaterialItemInfo::Info,
+    &ForgeMaterialItem::Info, &ZevEquipAttrDetail::Info, &ZevEquipment::Info, &ZevZevEquipLevelupReq::Info,
+    &ZevEquipLevelupResp::Info, &ZevEquipAutoLevelupResp::Info, &ZevEquipAutoLevelupRespExt::Info,
+    &ZevEquipBreakupReq::Info, &ZevEquipBreakupResp::Info, &ExclusiveForgeReq::Info, &QuenchingMaterialItem::Info,
+    &ExclusiveForgeResp::Info, &ExclusiveWeaponsAttributeResp::Info, &ForgeReq::Info, &ForgeResp::Info,
+    &FastForgeReq::Info, &FastForgeResp::Info, &ForgeCompleteReq::Info, &ForgeCompleteResp::Info, &QuenchingReq::Info,
+    &QuenchingResp::Info, &ZevBookTech::Info, &ZevBookTechActiveReq::Info, &ZevBookTechActivrResp::Info,
+    &ZevBookTechResearchReq::Info, &ZevBookTechResearchResp::Info, &ZevBookTechResearchResult::Info,
+    &ZevBookTechResearchTenReq::Info, &ZevBookTechResearchTenResp::Info, &ZevBookTechIntensifyRes::Info,
+    &ZevBookTechIntensifyResp::Info};
 } // namespace
 } // namespace zev

@@ -556,12 +556,22 @@ bool ZevHorseDetailPB::isEmpty() const
 std::string ZevEquipHorseResp::ToString() const
 {
     // A reply without a general shows an empty name rather than failing.
-    return "EquipHorseResp: status " + std::to_string(status) + ", wujiang.name " + (wuJiang ? wuJiang->name.str() : std::string());
+    const std::string name = wuJiang ? wuJiang->name.str() : std::string();
+    return "EquipHorseResp: status " + std::to_string(status) + ", wujiang.name " + name;
 }
 
 namespace
 {
 const MessageRegistrar registrar{
-    &ZevHorseTalentInfo::Info, &ZevHorseTalentRefreshResult::Info, &ZevHorseBase::Info, &ZevHorseDetailPB::Info, &ZevHorseSoul::Info, &ZevFodder::Info, &ZevInitHorseResp::Info, &UpdatelHorsesResp::Info, &ZevHorseDetailReq::Info, &ZevEatFodderReq::Info, &ZevEatFodderResp::Info, &ZevAutoEatFodderReq::Info, &ZevAutoEatFodderResp::Info, &ZevHorseBreakupReq::Info, &ZevHorseBreakupResp::Info, &ZevHorseConciseReq::Info, &ZevHorseConciseResp::Info, &ZevQuickHorseConciseReq::Info, &SaveConciseReq::Info, &SaveConciseResp::Info, &ZevEquipHorseResp::Info, &ZevUnloadHorseResp::Info, &ZevChangeHorseResp::Info, &ZevCheckHorseResp::Info, &ZevCheckHorseSoulResp::Info, &ZevHorseCompoundReq::Info, &ZevHorseCompoundResp::Info, &ZevHorseDecomposeReq::Info, &ZevHorseDecomposeResp::Info, &ZevBatchHorseDecomposeReq::Info, &ZevBatchHorseDecomposeResp::Info, &ZevHorseTalentRefreshReq::Info, &ZevHorseTalentRefreshResp::Info, &ZevHorseTalentCustom::Info, &ZevHorseTalentCustomGetReq::Info, &ZevHorseTalentCustomGetResp::Info};
+    &ZevHorseTalentInfo::Info, &ZevHorseTalentRefreshResult::Info, &ZevHorseBase::Info, &ZevHorseDetailPB::Info,
+    &ZevHorseSoul::Info, &ZevFodder::Info, &ZevInitHorseResp::Info, &UpdatelHorsesResp::Info,
+    &ZevHorseDetailReq::Info, &ZevEatFodderReq::Info, &ZevEatFodderResp::Info, &ZevAutoEatFodderReq::Info,
+    &ZevAutoEatFodderResp::Info, &ZevHorseBreakupReq::Info, &ZevHorseBreakupResp::Info, &ZevHorseConciseReq::Info,
+    &ZevHorseConciseResp::Info, &ZevQuickHorseConciseReq::Info, &SaveConciseReq::Info, &SaveConciseResp::Info,
+    &ZevEquipHorseResp::Info, &ZevUnloadHorseResp::Info, &ZevChangeHorseResp::Info, &ZevCheckHorseResp::Info,
+    &ZevCheckHorseSoulResp::Info, &ZevHorseCompoundReq::Info, &ZevHorseCompoundResp::Info,
+    &ZevHorseDecomposeReq::Info, &ZevHorseDecomposeResp::Info, &ZevBatchHorseDecomposeReq::Info,
+    &ZevBatchHorseDecomposeResp::Info, &ZevHorseTalentRefreshReq::Info, &ZevHorseTalentRefreshResp::Info,
+    &ZevHorseTalentCustom::Info, &ZevHorseTalentCustomGetReq::Info, &ZevHorseTalentCustomGetResp::Info};
 } // namespace
 } // namespace zev

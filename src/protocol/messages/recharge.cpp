@@ -820,6 +820,19 @@ const MessageInfo& ZevRewardCallOutGiftResp::Info()
 namespace
 {
 const MessageRegistrar registrar{
-    &ZevWelfareItem::Info, &ZevFirstPayGiftResp::Info, &ZevRewardFirstPayGiftReq::Info, &ZevRewardFirstPayGiftResp::Info, &ZevMonthCardResp::Info, &ZevRewardMonthCardResp::Info, &ZevRewardMonthCardGiftResp::Info, &RewardWelfareReq::Info, &ZevRewardWelfareResp::Info, &LifeTimeCardResp::Info, &RewardLifeTimeCardResp::Info, &RewardLifeTimeCardGiftResp::Info, &ZevVIPGiftResp::Info, &ZevRewardVIPGiftResp::Info, &ZevGrowthFundLevelItem::Info, &ZevGrowthFundResp::Info, &ZevRewardGrowthFundReq::Info, &ZevRewardGrowthFundResp::Info, &ZevHuoDongGift::Info, &ZevPayGiftResp::Info, &ZevPayDayGiftResp::Info, &ZevDailyPayGiftResp::Info, &ZevSpendGoldGiftResp::Info, &ZevHuntSoulGiftResp::Info, &ZevLookForGiftResp::Info, &ZevGetHuoDongGiftReq::Info, &ZevGetHuoDongGiftResp::Info, &ZevConditionGiftReq::Info, &ConditionalRewardResp::Info, &ZevBuyGiftShowItem::Info, &ZevBuyGiftResp::Info, &ZevCheckBuyGiftResp::Info, &ZevDayPayLittleItem::Info, &ZevDayPayLittleReq::Info, &ZevDayPayLittleResp::Info, &DayPayLittleRewardResp::Info, &ZevCaiShenRewardItem::Info, &ZevCaiShenRewardItemList::Info, &ZevCaiShenResp::Info, &ZevRewardCaiShenResp::Info, &ZevJuBaoPenRewardItem::Info, &ZevJuBaoPenRewardItemList::Info, &ZevJuBaoPenResp::Info, &ZevRewardJuBaoPenResp::Info, &ZevCallOutGiftResp::Info, &CallOutGiftRewardsReq::Info, &ZevRewardCallOutGiftResp::Info};
+    &ZevWelfareItem::Info, &ZevFirstPayGiftResp::Info, &ZevRewardFirstPayGiftReq::Info,
+    &ZevRewardFirstPayGiftResp::Info, &ZevMonthCardResp::Info, &ZevRewardMonthCardResp::Info,
+    &ZevRewardMonthCardGiftResp::Info, &RewardWelfareReq::Info, &ZevRewardWelfareResp::Info, &LifeTimeCardResp::Info,
+    &RewardLifeTimeCardResp::Info, &RewardLifeTimeCardGiftResp::Info, &ZevVIPGiftResp::Info,
+    &ZevRewardVIPGiftResp::Info, &ZevGrowthFundLevelItem::Info, &ZevGrowthFundResp::Info,
+    &ZevRewardGrowthFundReq::Info, &ZevRewardGrowthFundResp::Info, &ZevHuoDongGift::Info, &ZevPayGiftResp::Info,
+    &ZevPayDayGiftResp::Info, &ZevDailyPayGiftResp::Info, &ZevSpendGoldGiftResp::Info, &ZevHuntSoulGiftResp::Info,
+    &ZevLookForGiftResp::Info, &ZevGetHuoDongGiftReq::Info, &ZevGetHuoDongGiftResp::Info, &ZevConditionGiftReq::Info,
+    &ConditionalRewardResp::Info, &ZevBuyGiftShowItem::Info, &ZevBuyGiftResp::Info, &ZevCheckBuyGiftResp::Info,
+    &ZevDayPayLittleItem::Info, &ZevDayPayLittleReq::Info, &ZevDayPayLittleResp::Info, &DayPayLittleRewardResp::Info,
+    &ZevCaiShenRewardItem::Info, &ZevCaiShenRewardItemList::Info, &ZevCaiShenResp::Info, &ZevRewardCaiShenResp::Info,
+    &ZevJuBaoPenRewardItem::Info, &ZevJuBaoPenRewardItemList::Info, &ZevJuBaoPenResp::Info,
+    &ZevRewardJuBaoPenResp::Info, &ZevCallOutGiftResp::Info, &CallOutGiftRewardsReq::Info,
+    &ZevRewardCallOutGiftResp::Info};
 } // namespace
 } // namespace zev

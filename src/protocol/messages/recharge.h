@@ -335,7 +335,7 @@ struct ZevHuoDongGift final
 /// Carried in ZevMainPBRespExt.payGiftResp, ZevCheckOrderResp.payGiftResp, ZevBuyGiftItemResp.payGiftResp.
 struct ZevPayGiftResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -350,7 +350,7 @@ struct ZevPayGiftResp final
 /// Carried in ZevMainPBRespExt.payDayGiftResp, ZevCheckOrderResp.payDayGiftResp, ZevBuyGiftItemResp.payDayGiftResp.
 struct ZevPayDayGiftResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -367,7 +367,7 @@ struct ZevPayDayGiftResp final
 /// ZevBuyGiftItemResp.dailyPayGiftResp.
 struct ZevDailyPayGiftResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -382,7 +382,7 @@ struct ZevDailyPayGiftResp final
 /// Carried in ZevMainPBRespExt.spendGoldGiftResp.
 struct ZevSpendGoldGiftResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -397,7 +397,7 @@ struct ZevSpendGoldGiftResp final
 /// Reply of "LoadHuntSoulGift"; carried in ZevMainPBRespExt.huntSoulGiftResp.
 struct ZevHuntSoulGiftResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -412,7 +412,7 @@ struct ZevHuntSoulGiftResp final
 /// Reply of "LoadLookForGift"; carried in ZevMainPBRespExt.lookForGiftResp.
 struct ZevLookForGiftResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -429,7 +429,7 @@ struct ZevLookForGiftResp final
 struct ZevGetHuoDongGiftReq final
 {
     int32_t activityID = 0;
-    int32_t giftID = 0;
+    int32_t giftID = 0; // the claimed gift's id
 
     static const MessageInfo& Info();
 };
@@ -568,7 +568,7 @@ struct ZevCaiShenRewardItemList final
 /// Reply of "RefreshCaiShen"; carried in ZevMainPBRespExt.caiShenResp, ZevRewardCaiShenResp.resp.
 struct ZevCaiShenResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -615,7 +615,7 @@ struct ZevJuBaoPenRewardItemList final
 /// Reply of "RefreshJuBaoPen"; carried in ZevRewardJuBaoPenResp.resp.
 struct ZevJuBaoPenResp final
 {
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     int32_t activityID = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -653,7 +653,7 @@ struct ZevCallOutGiftResp final
     List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
     int32_t status = 0;
     int64_t reminTime = 0;
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevCallOutGiftResp>& sou); // keeps its own description, ruleContent and content

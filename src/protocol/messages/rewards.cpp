@@ -205,6 +205,9 @@ void ZevFightRewardResp::CopyFrom(const Ref<ZevFightRewardResp>& sou)
 namespace
 {
 const MessageRegistrar registrar{
-    &ZevVIPLevelGiftItem::Info, &ZevFightRewardItem::Info, &ZevFightRewardResp::Info, &ZevGetFightRewardReq::Info, &ZevGetFightRewardResp::Info, &ZevRewardLevelGiftReq::Info, &ZevLevelGiftItem::Info, &ZevRewardLevelGiftResp::Info, &ZevVIPLevelGiftResp::Info, &ZevRewardVIPLevelGiftReq::Info, &ZevRewardVIPLevelGiftResp::Info, &ZevBuyCount::Info};
+    &ZevVIPLevelGiftItem::Info, &ZevFightRewardItem::Info, &ZevFightRewardResp::Info, &ZevGetFightRewardReq::Info,
+    &ZevGetFightRewardResp::Info, &ZevRewardLevelGiftReq::Info, &ZevLevelGiftItem::Info,
+    &ZevRewardLevelGiftResp::Info, &ZevVIPLevelGiftResp::Info, &ZevRewardVIPLevelGiftReq::Info,
+    &ZevRewardVIPLevelGiftResp::Info, &ZevBuyCount::Info};
 } // namespace
 } // namespace zev

@@ -582,6 +582,15 @@ const MessageInfo& ZevIosBuyItemResp::Info()
 namespace
 {
 const MessageRegistrar registrar{
-    &StoreReq::Info, &StoreItem::Info, &StoreResp::Info, &StoreRefreshItem::Info, &StoreRefreshResp::Info, &StoreBuyItemReq::Info, &StoreBuyItemResp::Info, &ZevHorseSoulCountReq::Info, &ZevHorseSoulCountResp::Info, &BuyReq::Info, &BuyResp::Info, &BuyPowerResp::Info, &ZevBuySilver::Info, &ZevBuySilverResult::Info, &ZevBuySilverResp::Info, &BuyConsumeGoodReq::Info, &BuyConsumeGoodResp::Info, &ZevCreateOrderReq::Info, &ZevCreateOrderResp::Info, &SignOrderReq::Info, &SignOrderResp::Info, &WCOrderReq::Info, &WCOrderResp::Info, &ABOrderReq::Info, &ABOrderResp::Info, &APOrderReq::Info, &APOrderResp::Info, &BFBOrderReq::Info, &BFBOrderResp::Info, &checkUnionPayTNReq::Info, &checkUnionPayTNResp::Info, &ZevCheckOrderReq::Info, &ZevGiftItem::Info, &ZevCheckOrderResp::Info, &ZevCheckOrderIosReq::Info, &ZevCheckOrderIosResp::Info, &ZevBuyGiftItemReq::Info, &ZevBuyGiftItemResp::Info, &ZevBuyGiftInfo::Info, &ZevTakeOrderReq::Info, &ZevTakeOrderResp::Info, &ZevIosBuyItemReq::Info, &ZevIosBuyItemResp::Info};
+    &StoreReq::Info, &StoreItem::Info, &StoreResp::Info, &StoreRefreshItem::Info, &StoreRefreshResp::Info,
+    &StoreBuyItemReq::Info, &StoreBuyItemResp::Info, &ZevHorseSoulCountReq::Info, &ZevHorseSoulCountResp::Info,
+    &BuyReq::Info, &BuyResp::Info, &BuyPowerResp::Info, &ZevBuySilver::Info, &ZevBuySilverResult::Info,
+    &ZevBuySilverResp::Info, &BuyConsumeGoodReq::Info, &BuyConsumeGoodResp::Info, &ZevCreateOrderReq::Info,
+    &ZevCreateOrderResp::Info, &SignOrderReq::Info, &SignOrderResp::Info, &WCOrderReq::Info, &WCOrderResp::Info,
+    &ABOrderReq::Info, &ABOrderResp::Info, &APOrderReq::Info, &APOrderResp::Info, &BFBOrderReq::Info,
+    &BFBOrderResp::Info, &checkUnionPayTNReq::Info, &checkUnionPayTNResp::Info, &ZevCheckOrderReq::Info,
+    &ZevGiftItem::Info, &ZevCheckOrderResp::Info, &ZevCheckOrderIosReq::Info, &ZevCheckOrderIosResp::Info,
+    &ZevBuyGiftItemReq::Info, &ZevBuyGiftItemResp::Info, &ZevBuyGiftInfo::Info, &ZevTakeOrderReq::Info,
+    &ZevTakeOrderResp::Info, &ZevIosBuyItemReq::Info, &ZevIosBuyItemResp::Info};
 } // namespace
 } // namespace zev

@@ -729,8 +729,8 @@ void ZevInitTaskVitalityBox::UpdateVitality(const Ref<ZevTaskContent>& val)
 void ZevInitTaskVitalityBox::UpdatedailyTaskVitalityBoxes(const List<Ref<ZevDailyTaskVitalityBox>>& val)
 {
     if (val.Count() > dailyTaskVitalityBoxes.Count())
-        LogError("ZevInitTaskVitalityBox::UpdatedailyTaskVitalityBoxes: " + std::to_string(val.Count()) +
-                 " boxes for a list of " + std::to_string(dailyTaskVitalityBoxes.Count()) + "; the extra ones are dropped");
+        LogError("ZevInitTaskVitalityBox::UpdatedailyTaskVitalityBoxes: " + std::to_string(val.Count()) + " boxes for a list of " +
+                 std::to_string(dailyTaskVitalityBoxes.Count()) + "; the extra ones are dropped");
     const std::size_t count = std::min(val.Count(), dailyTaskVitalityBoxes.Count());
     for (std::size_t i = 0; i < count; ++i)
     {
@@ -771,6 +771,16 @@ void ZevGoalTaskResp::UpdateOnSaleItem(const Ref<ZevGoalTaskLimitBuyItem>& item)
 namespace
 {
 const MessageRegistrar registrar{
-    &TotalSignReward::Info, &SignReward::Info, &SignInitResp::Info, &SignReq::Info, &SignResp::Info, &GetTotalSignRewardResp::Info, &ZevLoginGiftItem::Info, &ZevLoginGiftResp::Info, &ZevRewardLoginGiftReq::Info, &ZevRewardLoginGiftResp::Info, &ZevLeiJiLoginGiftItem::Info, &ZevLeiJiLoginTab::Info, &ZevLeiJiLoginGiftResp::Info, &ZevLeiJiLoginGiftReq::Info, &LeiJiLoginGiftRewardResp::Info, &ZevOnlineGiftResp::Info, &ZevGetOnlineGiftResp::Info, &ZevLevelGiftResp::Info, &GetCreateRoleRewardResp::Info, &ZevGiftCodeReq::Info, &ZevGiftCodeResp::Info, &DailyTaskInfo::Info, &ZevDailyTaskVitalityBox::Info, &DailyTaskResp::Info, &ZevInitTaskVitalityBox::Info, &ZevDailyTaskVitalityRewardResp::Info, &ZevGoalTaskItem::Info, &ZevGoalTaskLimitBuyItem::Info, &ZevGoalTaskResp::Info, &ZevRewardGoalTaskReq::Info, &ZevRewardGoalTaskResp::Info, &ZevRewardGoalTaskTotalResp::Info, &ZevBuyOnSaleItemReq::Info, &ZevRewardGoalTaskLimitTimeBuy::Info, &ZevFreePowerTime::Info, &ZevFreePowerResp::Info, &ZevGetFreePowerReq::Info, &ZevGetFreePowerResp::Info, &GuideItemPB::Info, &GuidePB::Info, &ZevGuideListPB::Info, &SkipGuideReq::Info};
+    &TotalSignReward::Info, &SignReward::Info, &SignInitResp::Info, &SignReq::Info, &SignResp::Info,
+    &GetTotalSignRewardResp::Info, &ZevLoginGiftItem::Info, &ZevLoginGiftResp::Info, &ZevRewardLoginGiftReq::Info,
+    &ZevRewardLoginGiftResp::Info, &ZevLeiJiLoginGiftItem::Info, &ZevLeiJiLoginTab::Info,
+    &ZevLeiJiLoginGiftResp::Info, &ZevLeiJiLoginGiftReq::Info, &LeiJiLoginGiftRewardResp::Info,
+    &ZevOnlineGiftResp::Info, &ZevGetOnlineGiftResp::Info, &ZevLevelGiftResp::Info, &GetCreateRoleRewardResp::Info,
+    &ZevGiftCodeReq::Info, &ZevGiftCodeResp::Info, &DailyTaskInfo::Info, &ZevDailyTaskVitalityBox::Info,
+    &DailyTaskResp::Info, &ZevInitTaskVitalityBox::Info, &ZevDailyTaskVitalityRewardResp::Info,
+    &ZevGoalTaskItem::Info, &ZevGoalTaskLimitBuyItem::Info, &ZevGoalTaskResp::Info, &ZevRewardGoalTaskReq::Info,
+    &ZevRewardGoalTaskResp::Info, &ZevRewardGoalTaskTotalResp::Info, &ZevBuyOnSaleItemReq::Info,
+    &ZevRewardGoalTaskLimitTimeBuy::Info, &ZevFreePowerTime::Info, &ZevFreePowerResp::Info, &ZevGetFreePowerReq::Info,
+    &ZevGetFreePowerResp::Info, &GuideItemPB::Info, &GuidePB::Info, &ZevGuideListPB::Info, &SkipGuideReq::Info};
 } // namespace
 } // namespace zev

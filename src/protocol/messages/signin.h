@@ -531,7 +531,7 @@ struct ZevFreePowerTime final
 struct ZevFreePowerResp final
 {
     int32_t id = 0;
-    bool timesup = false;
+    bool timesup = false; // true while the event is open
     List<Ref<ZevFreePowerTime>> times = List<Ref<ZevFreePowerTime>>::New();
     int32_t freePowerType = 0;
 
