@@ -729,8 +729,9 @@ void ZevInitTaskVitalityBox::UpdateVitality(const Ref<ZevTaskContent>& val)
 void ZevInitTaskVitalityBox::UpdatedailyTaskVitalityBoxes(const List<Ref<ZevDailyTaskVitalityBox>>& val)
 {
     if (val.Count() > dailyTaskVitalityBoxes.Count())
-        LogError("ZevInitTaskVitalityBox::UpdatedailyTaskVitalityBoxes: " + std::to_string(val.Count()) + " boxes for a list of " +
-                 std::to_string(dailyTaskVitalityBoxes.Count()) + "; the extra ones are dropped");
+        LogError("ZevInitTaskVitalityBox::UpdatedailyTaskVitalityBoxes: " + std::to_string(val.Count()) +
+                 " boxes for a list of " + std::to_string(dailyTaskVitalityBoxes.Count()) +
+                 "; the extra ones are dropped");
     const std::size_t count = std::min(val.Count(), dailyTaskVitalityBoxes.Count());
     for (std::size_t i = 0; i < count; ++i)
     {
