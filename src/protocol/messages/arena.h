@@ -136,7 +136,7 @@ struct ZevPVPOppReq final
     static const MessageInfo& Info();
 };
 
-/// Record; one ranked player.
+/// One ranked player.
 struct ZevRankPlayerInfo final
 {
     Ref<ZevPlayerBaseInfo> playerBaseInfo = MakeRef<ZevPlayerBaseInfo>();
@@ -241,7 +241,7 @@ struct ZevPVPChangeFormationResp final
     static const MessageInfo& Info();
 };
 
-/// Record; one past battle.
+/// One past battle.
 struct ZevFightRecord final
 {
     int64_t id = 0;

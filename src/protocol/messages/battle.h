@@ -63,8 +63,7 @@ struct RandomAttribute final
     static const MessageInfo& Info();
 };
 
-/// Record; the reply of every battle start request that goes through the battle launcher, and the content of local
-/// level files.
+/// The reply of every battle start request that goes through the battle launcher, and the content of local level files.
 struct LevelInfo final
 {
     Ref<MapInfo> map = MakeRef<MapInfo>();
@@ -376,7 +375,7 @@ struct BattleDropItem final
     void CopyFrom(const Ref<BattleDropItem>& sou);
 };
 
-/// Record; one general's progress in a battle.
+/// One general's progress in a battle.
 struct ZevBattleEndWuJiang final
 {
     Text name;
@@ -396,7 +395,7 @@ struct ZevBattleEndWuJiang final
     void CopyFrom(const Ref<ZevBattleEndWuJiang>& sou);
 };
 
-/// Record; the common result of a finished battle.
+/// The common result of a finished battle.
 struct ZevBattleEndResp final
 {
     int32_t playerExpAdd = 0;
@@ -429,7 +428,7 @@ struct ZevBattleEndRespExt final
     static const MessageInfo& Info();
 };
 
-/// Record; the variant of ZevBattleEndRespExt offered to scripts, which the client's own code does not use.
+/// The variant of ZevBattleEndRespExt offered to scripts, which the client's own code does not use.
 struct ZevBattleEndRespForLua final
 {
     Text resp;
@@ -443,7 +442,7 @@ struct ZevBattleEndRespForLua final
     static const MessageInfo& Info();
 };
 
-/// Record; a battle end in the form offered to scripts, which the client's own code does not use.
+/// A battle end in the form offered to scripts, which the client's own code does not use.
 struct ZevBattleEndPBForLua final
 {
     Bytes info; // the battle level's result record, serialised by the battle level itself
@@ -473,7 +472,7 @@ struct FightRateResp final
     static const MessageInfo& Info();
 };
 
-/// Record; one general's statistics.
+/// One general's statistics.
 struct ZevHurtRecordItem final
 {
     Text wuJiangName;
@@ -488,7 +487,7 @@ struct ZevHurtRecordItem final
     static const MessageInfo& Info();
 };
 
-/// Record; carried by the arena and king battle ends and by fight records.
+/// Carried by the arena and king battle ends and by fight records.
 struct ZevHurtRecord final
 {
     List<Ref<ZevHurtRecordItem>> myHurts = List<Ref<ZevHurtRecordItem>>::New();
@@ -508,7 +507,7 @@ struct ZevValidationPB final
     static const MessageInfo& Info();
 };
 
-/// Record; one general's state after the battle.
+/// One general's state after the battle.
 struct ZevLegionWarBattleWuJiang final
 {
     Text name;

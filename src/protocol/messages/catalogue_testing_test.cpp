@@ -5,6 +5,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_units.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/catalogue_testing.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -24,7 +25,6 @@
 #include "protocol/messages/signin.h"
 #include "protocol/messages/wise_skills.h"
 #include "protocol/messages/zone.h"
-#include "protocol/messages/catalogue_testing.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>

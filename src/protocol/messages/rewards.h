@@ -30,7 +30,7 @@ struct ZevVIPLevelGiftItem final
     void CopyFrom(const Ref<ZevVIPLevelGiftItem>& sou); // an empty source reward list leaves the receiver's
 };
 
-/// Record; one fight-power step.
+/// One fight-power step.
 struct ZevFightRewardItem final
 {
     int32_t leaveCount = 0;
@@ -43,7 +43,7 @@ struct ZevFightRewardItem final
     void CopyFrom(const Ref<ZevFightRewardItem>& sou); // an empty source reward list leaves the receiver's
 };
 
-/// Record; the state of all fight-power rewards.
+/// The state of all fight-power rewards.
 struct ZevFightRewardResp final
 {
     bool allReceived = false;
@@ -107,7 +107,7 @@ struct ZevRewardLevelGiftResp final
     static const MessageInfo& Info();
 };
 
-/// Record; the state of all VIP-level gifts; also carried by several shop and payment replies.
+/// The state of all VIP-level gifts; also carried by several shop and payment replies.
 struct ZevVIPLevelGiftResp final
 {
     List<Ref<ZevVIPLevelGiftItem>> items = List<Ref<ZevVIPLevelGiftItem>>::New();
@@ -136,7 +136,7 @@ struct ZevRewardVIPLevelGiftResp final
     static const MessageInfo& Info();
 };
 
-/// Record; for one VIP level, the purchase count of each kind.
+/// For one VIP level, the purchase count of each kind.
 struct ZevBuyCount final
 {
     int32_t vip = 0;
