@@ -1,3 +1,5 @@
+#include "protocol/messages/catalogue_testing.h"
+
 #include "protocol/codec.h"
 // Every message header in one unit: a class or request name defined twice does not compile.
 #include "protocol/messages/account.h"
@@ -5,7 +7,6 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_units.h"
 #include "protocol/messages/carnival.h"
-#include "protocol/messages/catalogue_testing.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
