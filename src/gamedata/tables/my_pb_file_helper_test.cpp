@@ -1,0 +1,120 @@
+#include "gamedata/tables/my_pb_file_helper.h"
+
+#include "core/settings.h"
+#include "engine/base/log.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+namespace stdfs = std::filesystem;
+
+std::vector<uint8_t> Bytes(std::string_view s)
+{
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+// A stand-in record parser: accepts any bytes that start with 0x0A (a field 1 string).
+Result<std::vector<uint8_t>> ParseRecord(std::span<const uint8_t> bytes)
+{
+    if (!bytes.empty() && bytes[0] != 0x0A)
+        return MakeError("not a record");
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+class MyPBFileHelperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (stdfs::temp_directory_path() / "zev-pb-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        Paths::UseDataRoot(root);
+        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
+        UsePassPhrase("RBNVTX81k49q%");
+        MyPBFileHelper::SetAssetSource([dir = Paths::Persistent()](std::string_view name) {
+            return Fs::ReadAllBytes(dir / std::string(name));
+        });
+    }
+    void TearDown() override
+    {
+        MyPBFileHelper::SetAssetSource({});
+        Settings::Reload();
+        Paths::ResetRoots();
+        stdfs::remove_all(root);
+    }
+    void UsePassPhrase(std::string_view phrase)
+    {
+        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
+                                     R"({"PbFilePassPhrase": ")" + std::string(phrase) + "\"}"));
+        Settings::Reload();
+    }
+    stdfs::path root;
+};
+
+TEST_F(MyPBFileHelperTest, AWrittenRecordReadsBackAndASecondWriteReplacesIt)
+{
+    const auto path = Paths::Persistent() / "resRoot";
+    const auto first = Bytes("\x0A\x05tower-and-more-bytes");
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(first, path, true));
+    EXPECT_EQ(MyPBFileHelper::ReadPb<std::vector<uint8_t>>("resRoot", true, ParseRecord), first);
+
+    const auto second = Bytes("\x0A\x01x");
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(second, path, true));
+    EXPECT_EQ(Fs::FileSize(path), 8u);
+    EXPECT_EQ(MyPBFileHelper::ReadPb<std::vector<uint8_t>>("resRoot", true, ParseRecord), second);
+
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(second, Paths::Persistent() / "lmInfo", false));
+    EXPECT_EQ(MyPBFileHelper::ReadPb("lmInfo", false), second);
+}
+
+TEST_F(MyPBFileHelperTest, TheEncipheredFileIsTheWordsAndTheLengthWord)
+{
+    const auto path = Paths::Persistent() / "five";
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(Bytes("\x0A\x03" "abc"), path, true));
+    EXPECT_EQ(Fs::FileSize(path), 12u);
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile({}, path, true));
+    EXPECT_EQ(Fs::FileSize(path), 0u);
+    const auto empty = MyPBFileHelper::ReadPb<std::vector<uint8_t>>("five", true, ParseRecord);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+}
+
+TEST_F(MyPBFileHelperTest, MissingRejectedOrUnparsableFilesGiveNoneAndAnError)
+{
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(Bytes("\x0A\x02hi"), Paths::Persistent() / "allWarrior", true));
+    ASSERT_TRUE(Fs::WriteAllBytes(Paths::Persistent() / "short", std::vector<uint8_t>{0, 0, 1}));
+    struct Case
+    {
+        const char* name;
+        bool decode;
+    };
+    constexpr Case cases[] = {{"missing", true}, {"short", true}, {"allWarrior", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(MyPBFileHelper::ReadPb<std::vector<uint8_t>>(c.name, c.decode, ParseRecord));
+        EXPECT_TRUE(log.Contains(LogType::Error, std::string("从") + c.name + "读取Pb失败"));
+    }
+
+    UsePassPhrase("another phrase");
+    LogCapture log;
+    EXPECT_FALSE(MyPBFileHelper::ReadPb<std::vector<uint8_t>>("allWarrior", true, ParseRecord));
+    EXPECT_TRUE(log.Contains(LogType::Error, "从allWarrior读取Pb失败"));
+}
+
+TEST_F(MyPBFileHelperTest, AFailedWriteReachesTheCaller)
+{
+    EXPECT_FALSE(MyPBFileHelper::WritePbFile(Bytes("x"), Paths::Persistent() / "no" / "dir" / "f", true));
+}
+} // namespace
+} // namespace zev
