@@ -1,0 +1,36 @@
+#include "protocol/messages/wise_skills.h"
+
+#include "protocol/copy.h"
+#include "protocol/message_info.h"
+
+namespace zev
+{
+const MessageInfo& ZevWiseSkillData::Info()
+{
+    using M = ZevWiseSkillData;
+    static const MessageInfo info = Describe<M>("ZevWiseSkillData", {
+        Field(1, &M::skillId),
+        Field(2, &M::intensifyLevel),
+        Field(3, &M::advanceLevel),
+        Field(4, &M::state),
+        Field(5, &M::exp),
+    });
+    return info;
+}
+
+void ZevWiseSkillData::CopyFrom(const Ref<ZevWiseSkillData>& data)
+{
+    if (!CopySourcePresent(data.get(), "ZevWiseSkillData"))
+        return;
+    skillId = data->skillId;
+    intensifyLevel = data->intensifyLevel;
+    advanceLevel = data->advanceLevel;
+    state = data->state;
+    exp = data->exp;
+}
+
+namespace
+{
+const MessageRegistrar registrar{&ZevWiseSkillData::Info};
+} // namespace
+} // namespace zev
