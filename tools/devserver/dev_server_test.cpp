@@ -14,6 +14,7 @@
 #include <httplib.h>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zev::devserver
@@ -372,6 +373,49 @@ TEST_F(DevServerTest, RegisteredHandlersAnswerByRequestNameWithEnvelopeAndScript
     ServerAccept empty;
     EXPECT_TRUE(client->Open(client->Request("fourZeros", {}), empty));
     EXPECT_EQ(client->Request("echo", {0xFF}).Code(), 908);
+}
+
+TEST_F(DevServerTest, ClientsOnSeveralThreadsEachKeepTheirOwnSession)
+{
+    constexpr int Clients = 4;
+    std::vector<std::thread> threads;
+    std::vector<int> logins(Clients, 0);
+    for (int i = 0; i < Clients; ++i)
+        threads.emplace_back([this, i, &logins] {
+            TestClient own(port);
+            own.deviceId = "device-t" + std::to_string(i);
+            for (int round = 0; round < 3; ++round)
+                if (own.FirstConnect() && own.Login("general" + std::to_string(i), "pw"))
+                    ++logins[static_cast<std::size_t>(i)];
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(logins, std::vector<int>(Clients, 3));
+}
+
+TEST(DevServerLimitsTest, OversizedRequestsAndRepliesAreRefused)
+{
+    DevServerOptions options;
+    options.constants = FixtureConstants();
+    options.maxRequestBytes = 4096;
+    options.maxReplyBytes = 512;
+    DevServer server(options);
+    auto port = server.Start();
+    ASSERT_TRUE(port) << port.error().message;
+    server.Register(
+        "big",
+        [](RequestContext&)
+        {
+            ServerAccept reply;
+            reply.accStr = Text(std::string(1000, 'x'));
+            return HandlerReply::Message(reply);
+        },
+        Access::Session);
+    TestClient client(*port);
+    ASSERT_TRUE(client.FirstConnect());
+    EXPECT_EQ(client.Request("big", {}).Code(), 923);
+    EXPECT_EQ(client.Post(std::vector<uint8_t>(8192, 1), client.Headers("big")).httpStatus, 413);
+    EXPECT_TRUE(client.Login("machao", "xiliang"));
 }
 
 TEST(ServerWireTest, ErrorRepliesCarryCodeMinus899AndCodesThatCannotTravelBecome923)
