@@ -68,7 +68,8 @@ struct DevServer::Impl
         RegisterLoginHandlers(table);
     }
 
-    // Under the lock: one request at a time, whatever thread cpp-httplib gives it.
+    // Past the header look-up everything runs under the lock: one request at a time, whatever
+    // worker thread cpp-httplib runs it on.
     std::vector<uint8_t> Answer(const HeaderList& headers, std::span<const uint8_t> body, std::string_view remote)
     {
         const auto header = [&headers](std::string_view key) { return FindHeader(headers, key); };
