@@ -11,6 +11,7 @@
 #include <exception>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zev
