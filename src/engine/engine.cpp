@@ -38,9 +38,14 @@ Engine::~Engine()
     worldPart->DestroyAll();
     routinePart->StopEverything();
     worldPart->FlushDestroyed();
-    // Resets run last, so that destroy steps still saw the statics they registered.
-    for (auto it = resets.rbegin(); it != resets.rend(); ++it)
-        (*it)();
+    // Resets run last, so that destroy steps still saw the statics they registered. Newest first,
+    // popped one by one: a reset may register another, which then runs too.
+    while (!resets.empty())
+    {
+        auto reset = std::move(resets.back());
+        resets.pop_back();
+        reset();
+    }
     // The world goes before the scheduler: its last destroy steps may still stop routines.
     worldPart.reset();
     routinePart.reset();
