@@ -1,5 +1,6 @@
 #include "engine/type_registry.h"
 
+#include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 
@@ -11,32 +12,6 @@ namespace zev
 {
 namespace
 {
-std::string Fold(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-bool EqualsFolded(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 struct Table
 {
     std::map<std::string, std::unique_ptr<TypeInfo>> byName; // folded name
@@ -54,7 +29,7 @@ TypeInfo* TypeRegistry::Add(std::string_view name, std::type_index type, std::un
                             uint8_t steps)
 {
     Table& table = Registry();
-    const std::string key = Fold(name);
+    const std::string key = AsciiLower(name);
     if (auto it = table.byName.find(key); it != table.byName.end())
     {
         if (it->second->type == type)
@@ -80,7 +55,7 @@ TypeInfo* TypeRegistry::Add(std::string_view name, std::type_index type, std::un
 const TypeInfo* TypeRegistry::FindType(std::string_view name)
 {
     const Table& table = Registry();
-    const auto it = table.byName.find(Fold(name));
+    const auto it = table.byName.find(AsciiLower(name));
     return it == table.byName.end() ? nullptr : it->second.get();
 }
 
@@ -119,7 +94,7 @@ const HandlerInfo* TypeInfo::FindHandler(std::string_view handlerName, Case matc
     int depth = 0;
     for (const TypeInfo* t = this; t && depth < 64; t = t->base(), ++depth)
         for (const auto& h : t->handlers)
-            if (match == Case::Exact ? h.name == handlerName : EqualsFolded(h.name, handlerName))
+            if (match == Case::Exact ? h.name == handlerName : AsciiEqualsIgnoreCase(h.name, handlerName))
                 return &h;
     return nullptr;
 }
@@ -139,7 +114,7 @@ namespace detail
 bool AddHandler(TypeInfo& info, HandlerInfo handler)
 {
     for (const auto& h : info.handlers)
-        if (EqualsFolded(h.name, handler.name))
+        if (AsciiEqualsIgnoreCase(h.name, handler.name))
         {
             LogError("Handler '" + handler.name + "' of '" + info.name + "' clashes with '" + h.name +
                      "': handler names must differ in more than case");

@@ -1,30 +1,16 @@
 #include "devserver/handler_table.h"
 
 #include "devserver/wire.h"
+#include "engine/base/ascii.h"
 
 #include <algorithm>
 
 namespace zev::devserver
 {
-namespace
-{
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y)
-                      {
-                          const auto lower = [](char c)
-                          { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-                          return lower(x) == lower(y);
-                      });
-}
-} // namespace
-
 std::string_view FindHeader(const HeaderList& headers, std::string_view name)
 {
     for (const auto& [key, value] : headers)
-        if (EqualsIgnoringCase(key, name))
+        if (AsciiEqualsIgnoreCase(key, name))
             return value;
     return {};
 }

@@ -106,35 +106,6 @@ Result<void> CheckPackName(std::string_view name, std::string_view what)
     return {};
 }
 
-std::string AsciiLower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-    {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
-bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-    {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 std::string AssetShortName(std::string_view assetName)
 {
     const size_t slash = assetName.find_last_of('/');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ascii.h"
 #include "engine/base/result.h"
 
 #include <filesystem>
@@ -15,10 +16,6 @@ constexpr size_t MaxPackNameLength = 512;
 /// joined to it: no "..", no absolute path, no backslash, no drive letter or ':', no empty
 /// segment, no "." segment, no control character. The error says what was refused and why.
 [[nodiscard]] Result<void> CheckPackName(std::string_view name, std::string_view what);
-
-/// ASCII-only lower case: names are folded the same way whatever the process locale.
-[[nodiscard]] std::string AsciiLower(std::string_view text);
-[[nodiscard]] bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b);
 
 /// The name an asset is found by inside its pack: the last segment without its last extension
 /// ("Sources/Product/Ui/ui_win_main.json" gives "ui_win_main", "a/login.pb.bytes" gives "login.pb").
