@@ -7,9 +7,8 @@
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace zev
@@ -34,6 +33,11 @@ const std::string& Component::tag() const
 std::string Component::DisplayName() const
 {
     return (owner ? owner->name : std::string("?")) + " (" + TypeName() + ")";
+}
+
+std::string Component::DeadName() const
+{
+    return owner ? owner->name : std::string();
 }
 
 std::string Component::TypeName() const

@@ -51,6 +51,7 @@ public:
     [[nodiscard]] const std::string& name() const;
     [[nodiscard]] const std::string& tag() const;
     [[nodiscard]] std::string DisplayName() const override;
+    [[nodiscard]] std::string DeadName() const override;
     [[nodiscard]] ComponentOrigin origin() const { return originKind; }
     /// Its registered type, or null for a type that was never registered.
     [[nodiscard]] const TypeInfo* typeInfo() const { return type; }
@@ -58,19 +59,15 @@ public:
     [[nodiscard]] std::string TypeName() const;
     [[nodiscard]] bool IsDestroyed() const { return destroyed; }
 
-    template <class T>
-    [[nodiscard]] bool Is(bool exact = false) const
+    template <class T> [[nodiscard]] bool Is(bool exact = false) const
     {
         return exact ? typeid(*this) == typeid(T) : dynamic_cast<const T*>(this) != nullptr;
     }
 
     // Forwarded to the object (defined in game_object.h).
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
 protected:
     Component() = default;
@@ -154,8 +151,7 @@ public:
 namespace detail
 {
 // Only types that override a per-frame step receive it: the step lists stay short.
-template <class T>
-constexpr uint8_t StepMaskOf()
+template <class T> constexpr uint8_t StepMaskOf()
 {
     if constexpr (!std::is_base_of_v<Behaviour, T>)
         return 0;

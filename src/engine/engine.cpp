@@ -25,6 +25,7 @@ int64_t MonotonicNanos()
 
 Engine::Engine(ClockMode mode) : clockPart(mode), previous(current)
 {
+    mainThread = std::hash<std::thread::id>()(std::this_thread::get_id());
     current = this;
     worldPart = std::make_unique<World>(*this);
     routinePart = std::make_unique<detail::RoutineScheduler>(*this);
@@ -37,14 +38,25 @@ Engine::~Engine()
     worldPart->DestroyAll();
     routinePart->StopEverything();
     worldPart->FlushDestroyed();
-    // Resets run last, so that destroy steps still saw the statics they registered.
-    for (auto it = resets.rbegin(); it != resets.rend(); ++it)
-        (*it)();
-    scenePart.reset();
-    routinePart.reset();
+    // Resets run last, so that destroy steps still saw the statics they registered. Newest first,
+    // popped one by one: a reset may register another, which then runs too.
+    while (!resets.empty())
+    {
+        auto reset = std::move(resets.back());
+        resets.pop_back();
+        reset();
+    }
+    // The world goes before the scheduler: its last destroy steps may still stop routines.
     worldPart.reset();
+    routinePart.reset();
+    scenePart.reset();
     if (current == this)
         current = previous;
+}
+
+bool Engine::IsMainThread() const
+{
+    return std::hash<std::thread::id>()(std::this_thread::get_id()) == mainThread;
 }
 
 Engine* Engine::Current()
@@ -145,8 +157,8 @@ void Engine::RunFrames(int32_t n)
             continue;
         }
         const int64_t now = MonotonicNanos();
-        const double measured = lastFrameNanos == 0 ? 1.0 / std::max(targetFrameRate, 1)
-                                                    : static_cast<double>(now - lastFrameNanos) * 1e-9;
+        const double measured =
+            lastFrameNanos == 0 ? 1.0 / std::max(targetFrameRate, 1) : static_cast<double>(now - lastFrameNanos) * 1e-9;
         lastFrameNanos = now;
         Step(static_cast<float>(measured));
         if (targetFrameRate > 0)

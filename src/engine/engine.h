@@ -69,6 +69,8 @@ public:
     void SetPaused(bool paused);
 
     [[nodiscard]] bool IsStepping() const { return stepping; }
+    /// The scene, its routines and its clock belong to the thread that made the Engine.
+    [[nodiscard]] bool IsMainThread() const;
 
 private:
     void RunHooks(Phase phase);
@@ -94,5 +96,6 @@ private:
     bool quitRequested = false;
     bool quitDone = false;
     int64_t lastFrameNanos = 0;
+    size_t mainThread = 0; // hash of the creating thread's id
 };
 } // namespace zev

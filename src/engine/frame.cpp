@@ -10,6 +10,11 @@ namespace zev
 {
 void Engine::Step(float dt)
 {
+    if (!IsMainThread())
+    {
+        LogError("Engine::Step was called off the main thread; ignored");
+        return;
+    }
     if (stepping)
     {
         LogError("Engine::Step was called from inside a frame; ignored");

@@ -5,9 +5,8 @@
 #include "engine/time.h"
 #include "engine/world.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,10 +127,12 @@ TEST(FrameOrderTest, FourFramesFollowTheGoldenTrace)
         World& world = engine.world();
         engine.clock().SetFixedStep(1.0f / 30.0f); // one fixed step per frame
         auto op = std::make_shared<AsyncOperation>();
-        engine.AddFrameHook(Phase::AsyncCompletions, [&] {
-            if (Time::frameCount() == 2)
-                op->Complete();
-        });
+        engine.AddFrameHook(Phase::AsyncCompletions,
+                            [&]
+                            {
+                                if (Time::frameCount() == 2)
+                                    op->Complete();
+                            });
 
         Rec& a = world.CreateObject("A").AddComponent<Rec>();
         Rec& d = world.CreateObject("D").AddComponent<Rec>();
@@ -150,7 +151,8 @@ TEST(FrameOrderTest, FourFramesFollowTheGoldenTrace)
         d.StartRoutine(Looping("d.loop"));
 
         Handle<GameObject> c;
-        a.onUpdate = [&](Rec& self) {
+        a.onUpdate = [&](Rec& self)
+        {
             const int frame = Time::frameCount();
             if (frame == 1)
             {
@@ -167,7 +169,7 @@ TEST(FrameOrderTest, FourFramesFollowTheGoldenTrace)
             }
             if (frame == 4)
             {
-                world.Destroy(*c);           // alive until teardown
+                world.Destroy(*c);                      // alive until teardown
                 world.DestroyImmediate(e.gameObject()); // gone at once
             }
         };

@@ -40,15 +40,15 @@ public:
     void SetActive(bool value);
     [[nodiscard]] Transform& transform() { return transformPart; }
     [[nodiscard]] const Transform& transform() const { return transformPart; }
-    [[nodiscard]] bool IsPendingDestroy() const { return pendingDestroy; }
+    /// Destroy was called and teardown is due, or its destroy steps are running.
+    [[nodiscard]] bool IsPendingDestroy() const { return pendingDestroy || dying; }
     [[nodiscard]] bool IsDestroyed() const { return destroyed; }
     [[nodiscard]] bool keepAcrossScenes() const { return keep; }
     [[nodiscard]] World& world() const { return *owner; }
     [[nodiscard]] std::string DisplayName() const override { return name; }
 
     /// Wakes and enables the component before returning when the object is active.
-    template <class T>
-    T& AddComponent()
+    template <class T> T& AddComponent()
     {
         auto component = std::make_unique<T>();
         T& ref = *component;
@@ -60,33 +60,21 @@ public:
     Component* AddComponent(std::string_view typeName);
 
     // Is-a matches. The transform is the first component; "InChildren" is pre-order, self first.
-    template <class T>
-    T* GetComponent() const
-    {
-        return dynamic_cast<T*>(FindComponent(&Matches<T>));
-    }
-    template <class T>
-    std::vector<T*> GetComponents() const
-    {
-        return Cast<T>(CollectComponents(&Matches<T>));
-    }
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <class T> T* GetComponent() const { return dynamic_cast<T*>(FindComponent(&Matches<T>)); }
+    template <class T> std::vector<T*> GetComponents() const { return Cast<T>(CollectComponents(&Matches<T>)); }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const
     {
         return dynamic_cast<T*>(FindInChildren(&Matches<T>, includeInactive));
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         return Cast<T>(CollectInChildren(&Matches<T>, includeInactive));
     }
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const
     {
         return dynamic_cast<T*>(FindInParent(&Matches<T>, includeInactive));
     }
-    template <class T>
-    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const
+    template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const
     {
         return Cast<T>(CollectInParent(&Matches<T>, includeInactive));
     }
@@ -113,13 +101,8 @@ private:
     Component& Attach(std::unique_ptr<Component> component, const TypeInfo* type, uint8_t steps,
                       ComponentOrigin origin);
 
-    template <class T>
-    static bool Matches(const Component* c)
-    {
-        return dynamic_cast<const T*>(c) != nullptr;
-    }
-    template <class T>
-    static std::vector<T*> Cast(const std::vector<Component*>& found)
+    template <class T> static bool Matches(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
+    template <class T> static std::vector<T*> Cast(const std::vector<Component*>& found)
     {
         std::vector<T*> out;
         out.reserve(found.size());
@@ -142,20 +125,17 @@ private:
     int32_t rootIndex = -1;   // in the world's root list, -1 when it has a parent
 };
 
-template <class T>
-T* Component::GetComponent() const
+template <class T> T* Component::GetComponent() const
 {
     return owner->GetComponent<T>();
 }
 
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return owner->GetComponentInChildren<T>(includeInactive);
 }
 
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const
 {
     return owner->GetComponentInParent<T>(includeInactive);
 }

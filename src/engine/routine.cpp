@@ -287,7 +287,8 @@ bool RoutineScheduler::Eligible(RoutineState& s, PassKind kind)
     case WaitState::RealSeconds:
         return laterFrame && clock.realTime() - s.start >= s.length - WaitTolerance;
     case WaitState::Until:
-    case WaitState::While: {
+    case WaitState::While:
+    {
         if (!laterFrame)
             return false;
         bool value = false;

@@ -74,7 +74,10 @@ public:
     [[nodiscard]] bool IsDone() const;
     void Stop() const;
     [[nodiscard]] std::string name() const;
-    bool operator==(const RoutineHandle& other) const { return !state.owner_before(other.state) && !other.state.owner_before(state); }
+    bool operator==(const RoutineHandle& other) const
+    {
+        return !state.owner_before(other.state) && !other.state.owner_before(state);
+    }
 
     bool await_ready() const noexcept { return IsDone(); }
     bool await_suspend(Routine::CoroutineHandle awaiting);
@@ -131,8 +134,7 @@ Wait WaitWhile(std::function<bool()> predicate);
 Wait WaitFor(std::shared_ptr<AsyncOperation> operation);
 
 template <class T>
-    requires std::is_base_of_v<AsyncOperation, T>
-Wait operator co_await(std::shared_ptr<T> operation)
+requires std::is_base_of_v<AsyncOperation, T> Wait operator co_await(std::shared_ptr<T> operation)
 {
     return WaitFor(std::move(operation));
 }

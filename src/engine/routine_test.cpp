@@ -1,12 +1,10 @@
-#include "engine/routine.h"
-
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/routine.h"
 #include "engine/routine_scheduler.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace zev
@@ -31,6 +29,33 @@ Routine Throws(int* reached)
     *reached = 1;
     co_await NextFrame();
     throw std::runtime_error("broken step");
+}
+
+Routine Inner(std::vector<std::string>* log)
+{
+    log->push_back("inner start");
+    co_await NextFrame();
+    log->push_back("inner end");
+}
+
+Routine Outer(std::vector<std::string>* log)
+{
+    log->push_back("outer start");
+    co_await Inner(log);
+    log->push_back("outer after inner");
+    co_await Inner(log);
+}
+
+Routine Immediate(std::vector<std::string>* log)
+{
+    log->push_back("immediate");
+    co_return;
+}
+
+Routine OuterOfImmediate(std::vector<std::string>* log)
+{
+    co_await Immediate(log);
+    log->push_back("went on at once");
 }
 
 Routine AccessDead(Handle<GameObject> target)
@@ -68,6 +93,25 @@ TEST(RoutineTest, DestroyingTheHostStopsItsRoutines)
     engine.Step(0.1f);
     EXPECT_TRUE(routine.IsDone());
     EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, AwaitingARoutineRunsItOnTheSameHostAndResumesInThePassItEnds)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    const RoutineHandle outer = host.StartRoutine(Outer(&log));
+    EXPECT_EQ(host.RunningRoutineCount(), 2);
+    engine.Step(0.1f);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner", "inner start"}));
+    engine.Step(0.1f);
+    EXPECT_TRUE(outer.IsDone());
+    EXPECT_EQ(host.RunningRoutineCount(), 0);
+
+    log.clear();
+    host.StartRoutine(OuterOfImmediate(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"immediate", "went on at once"}));
 }
 
 TEST(RoutineTest, StoppingByNameStopsEveryRoutineOfThatName)

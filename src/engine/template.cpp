@@ -5,9 +5,8 @@
 #include "engine/type_registry.h"
 #include "engine/world.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 namespace zev
@@ -17,7 +16,7 @@ namespace
 constexpr int MaxDepth = 64;
 constexpr size_t MaxTemplateBytes = 64u << 20;
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json; // properties apply in the order written
 
 Error Fail(std::string_view source, const std::string& where, const std::string& what)
 {
@@ -34,13 +33,15 @@ Result<Variant> ToVariant(const Json& j, int depth, std::string_view source, con
         return Variant();
     case Json::value_t::boolean:
         return Variant(j.get<bool>());
-    case Json::value_t::number_integer: {
+    case Json::value_t::number_integer:
+    {
         const auto v = j.get<int64_t>();
         if (v >= INT32_MIN && v <= INT32_MAX)
             return Variant(static_cast<int32_t>(v));
         return Variant(v);
     }
-    case Json::value_t::number_unsigned: {
+    case Json::value_t::number_unsigned:
+    {
         const auto v = j.get<uint64_t>();
         if (v <= INT32_MAX)
             return Variant(static_cast<int32_t>(v));
@@ -52,7 +53,8 @@ Result<Variant> ToVariant(const Json& j, int depth, std::string_view source, con
         return Variant(j.get<double>());
     case Json::value_t::string:
         return Variant(j.get<std::string>());
-    case Json::value_t::array: {
+    case Json::value_t::array:
+    {
         VariantList list;
         list.reserve(j.size());
         for (const auto& item : j)
@@ -84,15 +86,18 @@ Json FromVariant(const Variant& v)
         return v.AsDouble();
     case Variant::Kind::String:
         return v.AsString();
-    case Variant::Kind::Vector2: {
+    case Variant::Kind::Vector2:
+    {
         const auto p = v.AsVector2();
         return Json::array({p.x, p.y});
     }
-    case Variant::Kind::Vector3: {
+    case Variant::Kind::Vector3:
+    {
         const auto p = v.AsVector3();
         return Json::array({p.x, p.y, p.z});
     }
-    case Variant::Kind::List: {
+    case Variant::Kind::List:
+    {
         Json a = Json::array();
         for (const auto& item : v.AsList())
             a.push_back(FromVariant(item));
@@ -267,7 +272,8 @@ const Template::Resolved& Template::Resolve() const
     if (resolved)
         return *resolved;
     resolved = std::make_unique<Resolved>();
-    std::function<void(const TemplateNode&, int32_t)> visit = [&](const TemplateNode& node, int32_t parent) {
+    std::function<void(const TemplateNode&, int32_t)> visit = [&](const TemplateNode& node, int32_t parent)
+    {
         Resolved::Node r{&node, parent, {}};
         for (const auto& c : node.components)
         {
@@ -420,7 +426,8 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent)
     std::vector<std::pair<const Component*, Component*>> pairs;
     EnterCall();
     std::function<GameObject&(const GameObject&, GameObject*)> copy = [&](const GameObject& src,
-                                                                         GameObject* into) -> GameObject& {
+                                                                          GameObject* into) -> GameObject&
+    {
         GameObject& o = NewObject(src.name, into ? src.activeSelfFlag : false);
         o.tag = src.tag;
         o.layerValue = src.layerValue;
@@ -464,7 +471,8 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent)
     };
     GameObject& root = copy(original, nullptr);
 
-    std::function<Variant(const Variant&)> remap = [&](const Variant& v) -> Variant {
+    std::function<Variant(const Variant&)> remap = [&](const Variant& v) -> Variant
+    {
         if (v.kind() == Variant::Kind::List)
         {
             VariantList list;

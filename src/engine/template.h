@@ -51,7 +51,8 @@ public:
 
     /// Refuses malformed JSON, wrong field types and nesting beyond 64 levels; the message says
     /// where (source and node path).
-    static Result<std::shared_ptr<const Template>> FromJson(std::string_view json, std::string_view source = "template");
+    static Result<std::shared_ptr<const Template>> FromJson(std::string_view json,
+                                                            std::string_view source = "template");
     [[nodiscard]] std::string ToJson() const;
 
     [[nodiscard]] const TemplateNode& root() const { return rootNode; }

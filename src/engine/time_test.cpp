@@ -1,7 +1,6 @@
-#include "engine/time.h"
-
 #include "engine/engine.h"
 #include "engine/routine.h"
+#include "engine/time.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>

@@ -62,8 +62,7 @@ public:
     Component* AddTo(GameObject& object) const;
 };
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 /// Component types by name. Look-up folds ASCII case. Registration is one line beside the class:
 ///   ZEV_REGISTER_TYPE(Label).Property("text", &Label::text);
@@ -71,8 +70,7 @@ class TypeBuilder;
 class TypeRegistry final
 {
 public:
-    template <class T>
-    static TypeBuilder<T> Register(std::string_view name)
+    template <class T> static TypeBuilder<T> Register(std::string_view name)
     {
         static_assert(std::is_base_of_v<Component, T>, "only components are registered");
         std::unique_ptr<Component> (*factory)() = nullptr;
@@ -83,11 +81,7 @@ public:
 
     [[nodiscard]] static const TypeInfo* FindType(std::string_view name);
     [[nodiscard]] static const TypeInfo* FindType(std::type_index type);
-    template <class T>
-    [[nodiscard]] static const TypeInfo* Find()
-    {
-        return FindType(std::type_index(typeid(T)));
-    }
+    template <class T> [[nodiscard]] static const TypeInfo* Find() { return FindType(std::type_index(typeid(T))); }
     [[nodiscard]] static std::vector<const TypeInfo*> AllTypes();
 
 private:
@@ -103,11 +97,9 @@ Object* ConvertReference(Object* object, ObjectMatch match);
 bool AddHandler(TypeInfo& info, HandlerInfo handler);
 void WarnPropertyValue(std::string_view property, const Variant& value);
 
-template <class F>
-struct PropertyCodec;
+template <class F> struct PropertyCodec;
 
-template <>
-struct PropertyCodec<bool>
+template <> struct PropertyCodec<bool>
 {
     static constexpr bool isReference = false;
     static bool Read(const Variant& v, bool& out)
@@ -121,8 +113,7 @@ struct PropertyCodec<bool>
 };
 
 template <class N>
-    requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
-struct PropertyCodec<N>
+requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>) struct PropertyCodec<N>
 {
     static constexpr bool isReference = false;
     static bool Read(const Variant& v, N& out)
@@ -151,7 +142,7 @@ struct PropertyCodec<N>
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct PropertyCodec<E>
 {
     static constexpr bool isReference = false;
@@ -165,8 +156,7 @@ struct PropertyCodec<E>
     static Variant Write(E v) { return Variant(static_cast<int64_t>(v)); }
 };
 
-template <>
-struct PropertyCodec<std::string>
+template <> struct PropertyCodec<std::string>
 {
     static constexpr bool isReference = false;
     static bool Read(const Variant& v, std::string& out)
@@ -179,8 +169,7 @@ struct PropertyCodec<std::string>
     static Variant Write(const std::string& v) { return v; }
 };
 
-template <>
-struct PropertyCodec<Vector2>
+template <> struct PropertyCodec<Vector2>
 {
     static constexpr bool isReference = false;
     static bool Read(const Variant& v, Vector2& out)
@@ -195,8 +184,7 @@ struct PropertyCodec<Vector2>
     static Variant Write(Vector2 v) { return v; }
 };
 
-template <>
-struct PropertyCodec<Vector3>
+template <> struct PropertyCodec<Vector3>
 {
     static constexpr bool isReference = false;
     static bool Read(const Variant& v, Vector3& out)
@@ -211,8 +199,7 @@ struct PropertyCodec<Vector3>
     static Variant Write(Vector3 v) { return v; }
 };
 
-template <>
-struct PropertyCodec<Quaternion>
+template <> struct PropertyCodec<Quaternion>
 {
     static constexpr bool isReference = false;
     static bool Read(const Variant& v, Quaternion& out)
@@ -232,8 +219,7 @@ struct PropertyCodec<Quaternion>
     static Variant Write(Quaternion q) { return VariantList{q.x, q.y, q.z, q.w}; }
 };
 
-template <class T>
-struct PropertyCodec<Handle<T>>
+template <class T> struct PropertyCodec<Handle<T>>
 {
     static constexpr bool isReference = true;
     static bool Read(const Variant& v, Handle<T>& out)
@@ -245,16 +231,15 @@ struct PropertyCodec<Handle<T>>
         }
         if (v.kind() != Variant::Kind::Handle)
             return false;
-        Object* found = ConvertReference(v.AsHandle().Get(),
-                                         [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; });
+        Object* found =
+            ConvertReference(v.AsHandle().Get(), [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; });
         out = Handle<T>(dynamic_cast<T*>(found));
         return true;
     }
     static Variant Write(const Handle<T>& v) { return Variant(ObjectHandle(v)); }
 };
 
-template <class E>
-struct PropertyCodec<std::vector<E>>
+template <class E> struct PropertyCodec<std::vector<E>>
 {
     static constexpr bool isReference = PropertyCodec<E>::isReference;
     static bool Read(const Variant& v, std::vector<E>& out)
@@ -285,14 +270,12 @@ struct PropertyCodec<std::vector<E>>
 } // namespace detail
 
 /// Fluent registration of one type; returned by TypeRegistry::Register.
-template <class T>
-class TypeBuilder final
+template <class T> class TypeBuilder final
 {
 public:
     explicit TypeBuilder(TypeInfo* info_) : info(info_) {}
 
-    template <class B>
-    TypeBuilder& Base()
+    template <class B> TypeBuilder& Base()
     {
         static_assert(std::is_base_of_v<B, T>);
         if (info)
@@ -306,19 +289,20 @@ public:
             info->executionOrder = order;
         return *this;
     }
-    template <class F>
-    TypeBuilder& Property(std::string name, F T::*field)
+    template <class F> TypeBuilder& Property(std::string name, F T::*field)
     {
         if (!info)
             return *this;
         PropertyInfo p;
         p.name = std::move(name);
         p.isReference = detail::PropertyCodec<F>::isReference;
-        p.set = [field, n = p.name](Component& c, const Variant& v) {
+        p.set = [field, n = p.name](Component& c, const Variant& v)
+        {
             if (!detail::PropertyCodec<F>::Read(v, static_cast<T&>(c).*field))
                 detail::WarnPropertyValue(n, v);
         };
-        p.get = [field](const Component& c) { return detail::PropertyCodec<F>::Write(static_cast<const T&>(c).*field); };
+        p.get = [field](const Component& c)
+        { return detail::PropertyCodec<F>::Write(static_cast<const T&>(c).*field); };
         info->properties.push_back(std::move(p));
         return *this;
     }
@@ -337,24 +321,27 @@ public:
     }
     TypeBuilder& Handler(std::string name, void (T::*method)())
     {
-        return Handler(std::move(name), [method](T& self, std::span<const Variant>) -> Variant {
-            (self.*method)();
-            return {};
-        });
+        return Handler(std::move(name),
+                       [method](T& self, std::span<const Variant>) -> Variant
+                       {
+                           (self.*method)();
+                           return {};
+                       });
     }
     TypeBuilder& Handler(std::string name, void (T::*method)(const Variant&))
     {
-        return Handler(std::move(name), [method](T& self, std::span<const Variant> args) -> Variant {
-            (self.*method)(args.empty() ? Variant() : args[0]);
-            return {};
-        });
+        return Handler(std::move(name),
+                       [method](T& self, std::span<const Variant> args) -> Variant
+                       {
+                           (self.*method)(args.empty() ? Variant() : args[0]);
+                           return {};
+                       });
     }
     TypeBuilder& Handler(std::string name, std::function<Variant(T&, std::span<const Variant>)> call)
     {
         if (info)
-            detail::AddHandler(*info, HandlerInfo{std::move(name), [call](Component& c, std::span<const Variant> args) {
-                                                      return call(static_cast<T&>(c), args);
-                                                  }});
+            detail::AddHandler(*info, HandlerInfo{std::move(name), [call](Component& c, std::span<const Variant> args)
+                                                  { return call(static_cast<T&>(c), args); }});
         return *this;
     }
 
@@ -366,7 +353,7 @@ private:
 #define ZEV_DETAIL_CONCAT2(a, b) a##b
 #define ZEV_DETAIL_CONCAT(a, b) ZEV_DETAIL_CONCAT2(a, b)
 /// One line beside the class, at the bottom of its .cpp: ZEV_REGISTER_TYPE(Foo).Property(...);
-#define ZEV_REGISTER_TYPE_AS(T, typeName)                                                                             \
-    [[maybe_unused]] static const ::zev::TypeBuilder<T> ZEV_DETAIL_CONCAT(zevRegisteredType, __LINE__) =              \
+#define ZEV_REGISTER_TYPE_AS(T, typeName)                                                                              \
+    [[maybe_unused]] static const ::zev::TypeBuilder<T> ZEV_DETAIL_CONCAT(zevRegisteredType, __LINE__) =               \
         ::zev::TypeRegistry::Register<T>(typeName)
 #define ZEV_REGISTER_TYPE(T) ZEV_REGISTER_TYPE_AS(T, #T)

@@ -82,8 +82,7 @@ private:
 namespace
 {
 // An exception escaping a step is logged with the object's name; the frame goes on.
-template <class F>
-void Guarded(Component& c, const char* step, F&& call)
+template <class F> void Guarded(const Object& c, const char* step, F&& call)
 {
     try
     {
@@ -113,6 +112,12 @@ World::~World()
     FlushDestroyed();
 }
 
+World* World::Current()
+{
+    Engine* engine = Engine::Current();
+    return engine ? &engine->world() : nullptr;
+}
+
 GameObject& World::NewObject(std::string name, bool active)
 {
     std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name)));
@@ -124,6 +129,29 @@ GameObject& World::NewObject(std::string name, bool active)
     AddRoot(o);
     o.activeCached = active;
     return o;
+}
+
+void World::AdoptData(std::unique_ptr<DataObject> object)
+{
+    DataObject& o = *object;
+    dataObjects.push_back(std::move(object));
+    EnterCall();
+    Guarded(o, "Awake", [&] { o.Awake(); });
+    LeaveCall();
+}
+
+void World::DestroyDataNow(DataObject& object)
+{
+    auto it = std::find_if(dataObjects.begin(), dataObjects.end(), [&](const auto& d) { return d.get() == &object; });
+    if (it == dataObjects.end())
+        return;
+    auto owned = std::move(*it);
+    dataObjects.erase(it);
+    EnterCall();
+    Guarded(object, "OnDestroy", [&] { object.OnDestroy(); });
+    object.MarkDead();
+    dataGraveyard.push_back(std::move(owned));
+    LeaveCall();
 }
 
 GameObject& World::CreateObject(std::string name)
@@ -245,12 +273,14 @@ void World::FlushDestroyed()
     if (callDepth > 0)
         return;
     // Freeing may run destructors that free more: loop until nothing is left.
-    while (!graveyard.empty() || !componentGraveyard.empty())
+    while (!graveyard.empty() || !componentGraveyard.empty() || !dataGraveyard.empty())
     {
         auto objectsToFree = std::move(graveyard);
         auto componentsToFree = std::move(componentGraveyard);
+        auto dataToFree = std::move(dataGraveyard);
         graveyard.clear();
         componentGraveyard.clear();
+        dataGraveyard.clear();
     }
     if (objectHoles > 64 && objectHoles * 2 > static_cast<int32_t>(objects.size()))
     {
@@ -349,6 +379,15 @@ void World::MakeDormant(Behaviour& b)
     b.live = false;
     RemoveFromStepLists(b);
     Guarded(b, "OnDisable", [&] { b.OnDisable(); });
+}
+
+void World::ForgetPendingStart(Behaviour& b)
+{
+    // The pending list must never point at freed memory.
+    if (!b.startPending)
+        return;
+    b.startPending = false;
+    pendingStarts->Remove(b.executionOrder, b.enableSeq);
 }
 
 void World::AddToStepLists(Behaviour& b)
@@ -475,6 +514,8 @@ void World::DestroyImmediate(Object& target)
         return;
     if (auto* o = dynamic_cast<GameObject*>(&target))
         DestroyObjectNow(*o);
+    else if (auto* d = dynamic_cast<DataObject*>(&target))
+        DestroyDataNow(*d);
     else if (auto* t = dynamic_cast<Transform*>(&target))
         LogError("Destroying the transform of '" + t->name() + "' is not allowed; destroy its object instead");
     else if (auto* c = dynamic_cast<Component*>(&target))
@@ -487,12 +528,14 @@ void World::RunDestroyTimers()
         return;
     const double now = engineRef->clock().time();
     std::vector<Timer> due;
-    std::erase_if(timers, [&](const Timer& t) {
-        if (now + 1e-6 < t.due)
-            return false;
-        due.push_back(t);
-        return true;
-    });
+    std::erase_if(timers,
+                  [&](const Timer& t)
+                  {
+                      if (now + 1e-6 < t.due)
+                          return false;
+                      due.push_back(t);
+                      return true;
+                  });
     for (const Timer& t : due)
         if (Object* o = t.target.Get())
             Destroy(*o, 0);
@@ -520,6 +563,7 @@ void World::DestroyComponentNow(Component& component)
             Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
         engineRef->routines().StopAllOf(*b);
         RemoveFromStepLists(*b);
+        ForgetPendingStart(*b);
     }
     if (!component.destroyed)
     {
@@ -557,9 +601,10 @@ void World::DestroyObjectNow(GameObject& object)
     // In pre-order: OnDisable, OnDestroy, routines stop; only then do handles read null.
     for (GameObject* o : order)
         o->dying = true;
+    std::vector<Behaviour*> behaviours;
     for (GameObject* o : order)
     {
-        std::vector<Behaviour*> behaviours;
+        behaviours.clear();
         for (const auto& c : o->components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get()))
                 behaviours.push_back(b);
@@ -597,6 +642,7 @@ void World::Bury(GameObject& object)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
         {
             b->live = false;
+            ForgetPendingStart(*b);
             RemoveFromStepLists(*b);
             engineRef->routines().StopAllOf(*b);
         }
@@ -619,6 +665,8 @@ void World::DestroyAll()
     for (GameObject* root : Roots())
         if (!root->destroyed)
             DestroyObjectNow(*root);
+    while (!dataObjects.empty())
+        DestroyDataNow(*dataObjects.back());
     teardown.clear();
     timers.clear();
     pendingStarts->Clear();

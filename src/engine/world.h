@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data_object.h"
 #include "engine/game_object.h"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ public:
     World& operator=(const World&) = delete;
 
     [[nodiscard]] Engine& engine() const { return *engineRef; }
+    /// The world of Engine::Current(), or null: for game code that has no object at hand.
+    [[nodiscard]] static World* Current();
 
     /// A new active root object.
     GameObject& CreateObject(std::string name = "GameObject");
@@ -39,22 +42,30 @@ public:
     [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
     [[nodiscard]] std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     /// Every live component of type T, ordered by id; inactive objects only when asked.
-    template <class T>
-    [[nodiscard]] std::vector<T*> FindAllOfType(bool includeInactive = false) const
+    template <class T> [[nodiscard]] std::vector<T*> FindAllOfType(bool includeInactive = false) const
     {
         std::vector<T*> out;
         for (Component* c : CollectAll(&Matches<T>, includeInactive))
             out.push_back(dynamic_cast<T*>(c));
         return out;
     }
-    template <class T>
-    [[nodiscard]] T* FindOfType(bool includeInactive = false) const
+    template <class T> [[nodiscard]] T* FindOfType(bool includeInactive = false) const
     {
         const auto all = FindAllOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
     }
     [[nodiscard]] std::vector<GameObject*> Roots() const;
     [[nodiscard]] int32_t ObjectCount() const { return liveObjects; }
+
+    /// A data object of type T; its Awake has run on return.
+    template <class T> T& CreateData()
+    {
+        static_assert(std::is_base_of_v<DataObject, T>);
+        auto object = std::make_unique<T>();
+        T& ref = *object;
+        AdoptData(std::move(object));
+        return ref;
+    }
 
     /// Leaves the target fully alive until the teardown phase of the frame in which the scaled
     /// delay has passed. The target is a GameObject or a component other than the transform.
@@ -94,13 +105,11 @@ private:
         double due;
     };
 
-    template <class T>
-    static bool Matches(const Component* c)
-    {
-        return dynamic_cast<const T*>(c) != nullptr;
-    }
+    template <class T> static bool Matches(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
     std::vector<Component*> CollectAll(detail::ComponentMatch match, bool includeInactive) const;
     GameObject& NewObject(std::string name, bool active);
+    void AdoptData(std::unique_ptr<DataObject> object);
+    void DestroyDataNow(DataObject& object);
 
     // Lifecycle.
     void RefreshActivation(GameObject& object);
@@ -108,6 +117,7 @@ private:
     void ActivateBehaviour(Behaviour& b);
     void MakeLive(Behaviour& b);
     void MakeDormant(Behaviour& b);
+    void ForgetPendingStart(Behaviour& b);
     void AddToStepLists(Behaviour& b);
     void RemoveFromStepLists(Behaviour& b);
     void RunSteps(detail::StepList& list, void (Behaviour::*step)(), const char* stepName);
@@ -142,6 +152,8 @@ private:
     // Destroyed objects stay in memory until no walk can still point at them.
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
+    std::vector<std::unique_ptr<DataObject>> dataObjects;
+    std::vector<std::unique_ptr<DataObject>> dataGraveyard;
     int32_t callDepth = 0;
 };
 } // namespace zev

@@ -10,28 +10,22 @@
 
 namespace zev
 {
-template <class Signature>
-class Delegate;
+template <class Signature> class Delegate;
 
 /// A callback that compares equal by target identity and method, for subscribe and unsubscribe by
 /// identity. It holds its target weakly (a Handle for engine objects, a weak_ptr for shared ones);
 /// calling one whose target is gone does nothing and returns a default value.
-template <class R, class... Args>
-class Delegate<R(Args...)> final
+template <class R, class... Args> class Delegate<R(Args...)> final
 {
 public:
     Delegate() = default;
 
     /// A free or static function; equal to every delegate of the same function.
-    Delegate(R (*function)(Args...)) : call(function)
-    {
-        SetMethod(function);
-    }
+    Delegate(R (*function)(Args...)) : call(function) { SetMethod(function); }
 
     /// A method of an engine object (a component, say), held by handle.
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Delegate(const Handle<T>& target, R (T::*method)(Args...))
+    requires std::is_base_of_v<Object, T> Delegate(const Handle<T>& target, R (T::*method)(Args...))
         : owner(target), bound(true), target(target.Unchecked())
     {
         T* raw = target.Unchecked();
@@ -39,8 +33,8 @@ public:
         SetMethod(method);
     }
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Delegate(T& target, R (T::*method)(Args...)) : Delegate(Handle<T>(target), method)
+    requires std::is_base_of_v<Object, T> Delegate(T& target, R (T::*method)(Args...))
+        : Delegate(Handle<T>(target), method)
     {
     }
 
@@ -50,6 +44,23 @@ public:
         : weak(target), weakBound(true), target(target.get())
     {
         T* raw = target.get();
+        call = [raw, method](Args... args) -> R { return (raw->*method)(std::forward<Args>(args)...); };
+        SetMethod(method);
+    }
+
+    template <class T>
+    requires std::is_base_of_v<Object, T> Delegate(const Handle<T>& target, R (T::*method)(Args...) const)
+        : owner(target), bound(true), target(target.Unchecked())
+    {
+        const T* raw = target.Unchecked();
+        call = [raw, method](Args... args) -> R { return (raw->*method)(std::forward<Args>(args)...); };
+        SetMethod(method);
+    }
+    template <class T>
+    Delegate(const std::shared_ptr<T>& target, R (T::*method)(Args...) const)
+        : weak(target), weakBound(true), target(target.get())
+    {
+        const T* raw = target.get();
         call = [raw, method](Args... args) -> R { return (raw->*method)(std::forward<Args>(args)...); };
         SetMethod(method);
     }
@@ -121,8 +132,7 @@ public:
     }
 
 private:
-    template <class M>
-    void SetMethod(M m)
+    template <class M> void SetMethod(M m)
     {
         static_assert(sizeof(M) <= sizeof(method), "method pointer too large");
         method.fill(0);

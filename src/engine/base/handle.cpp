@@ -1,8 +1,7 @@
 #include "engine/base/handle.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace zev
@@ -36,7 +35,7 @@ void Object::MarkDead()
 {
     if (!life->alive)
         return;
-    life->deadName = DisplayName();
+    life->deadName = DeadName();
     life->alive = false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -59,6 +59,8 @@ public:
     [[nodiscard]] bool IsAlive() const { return life->alive; }
     /// The name used in logs and DeadHandle messages.
     [[nodiscard]] virtual std::string DisplayName() const = 0;
+    /// What a DeadHandle message names once the object is gone (kept cheap: it is taken at every death).
+    [[nodiscard]] virtual std::string DeadName() const { return DisplayName(); }
 
 protected:
     // A transform shares its object's life: both die together.
@@ -74,8 +76,7 @@ private:
 
 /// A weak reference to an engine object: reads as null once the object is destroyed and compares
 /// by identity (two dead handles are both null, hence equal).
-template <class T>
-class Handle
+template <class T> class Handle
 {
 public:
     Handle() = default;
@@ -83,8 +84,7 @@ public:
     Handle(T& object) : ptr(&object), life(detail::LifeOf(object)) { detail::Retain(life); }
     Handle(T* object) : Handle(object ? Handle(*object) : Handle()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : ptr(other.Unchecked()), life(other.Life())
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : ptr(other.Unchecked()), life(other.Life())
     {
         detail::Retain(life);
     }
@@ -115,8 +115,7 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
-    template <class U>
-    bool operator==(const Handle<U>& other) const
+    template <class U> bool operator==(const Handle<U>& other) const
     {
         return static_cast<const void*>(AsObject()) == static_cast<const void*>(other.AsObject());
     }
@@ -141,8 +140,7 @@ private:
 using ObjectHandle = Handle<Object>;
 
 /// A handle to the same object as a more derived type, or null when the object is not a T.
-template <class T, class U>
-Handle<T> HandleCast(const Handle<U>& handle)
+template <class T, class U> Handle<T> HandleCast(const Handle<U>& handle)
 {
     U* object = handle.Get();
     if (!object)
@@ -153,8 +151,7 @@ Handle<T> HandleCast(const Handle<U>& handle)
         return Handle<T>(dynamic_cast<T*>(object));
 }
 
-template <class T>
-struct HandleHash
+template <class T> struct HandleHash
 {
     std::size_t operator()(const Handle<T>& h) const noexcept { return std::hash<const void*>()(h.Unchecked()); }
 };

@@ -59,7 +59,8 @@ int32_t Variant::AsInt(int32_t fallback) const
     case Kind::Int64:
         return static_cast<int32_t>(std::get<int64_t>(value));
     case Kind::Float:
-    case Kind::Double: {
+    case Kind::Double:
+    {
         const double d = AsDouble();
         // Out of range or not a number: no undefined conversion.
         if (!(d > -2147483649.0 && d < 2147483648.0))
@@ -82,7 +83,8 @@ int64_t Variant::AsInt64(int64_t fallback) const
     case Kind::Int64:
         return std::get<int64_t>(value);
     case Kind::Float:
-    case Kind::Double: {
+    case Kind::Double:
+    {
         const double d = AsDouble();
         if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
             return fallback;
@@ -188,11 +190,13 @@ std::string Variant::ToString() const
         return std::to_string(std::get<int32_t>(value));
     case Kind::Int64:
         return std::to_string(std::get<int64_t>(value));
-    case Kind::Float: {
+    case Kind::Float:
+    {
         auto r = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
         return std::string(buffer, r.ptr);
     }
-    case Kind::Double: {
+    case Kind::Double:
+    {
         auto r = std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(value));
         return std::string(buffer, r.ptr);
     }
@@ -200,23 +204,27 @@ std::string Variant::ToString() const
         return AsString();
     case Kind::Bytes:
         return "bytes[" + std::to_string(AsBytes().size()) + "]";
-    case Kind::Vector2: {
+    case Kind::Vector2:
+    {
         const auto v = std::get<Vector2>(value);
         std::snprintf(buffer, sizeof buffer, "(%g, %g)", v.x, v.y);
         return buffer;
     }
-    case Kind::Vector3: {
+    case Kind::Vector3:
+    {
         const auto v = std::get<Vector3>(value);
         std::snprintf(buffer, sizeof buffer, "(%g, %g, %g)", v.x, v.y, v.z);
         return buffer;
     }
-    case Kind::Handle: {
+    case Kind::Handle:
+    {
         const auto* object = AsHandle().Get();
         return object ? object->DisplayName() : "null";
     }
     case Kind::Shared:
         return "object";
-    case Kind::List: {
+    case Kind::List:
+    {
         std::string out = "[";
         bool first = true;
         for (const auto& item : AsList())

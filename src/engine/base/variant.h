@@ -54,15 +54,11 @@ public:
     Variant(Vector3 v) : value(v) {}
     Variant(ObjectHandle v) : value(std::move(v)) {}
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Variant(const Handle<T>& v) : value(ObjectHandle(v))
-    {
-    }
+    requires std::is_base_of_v<Object, T> Variant(const Handle<T>& v) : value(ObjectHandle(v)) {}
     Variant(VariantList v) : value(std::make_shared<VariantList>(std::move(v))) {}
 
     /// A shared object of any type; AsShared<T> gives it back only as the exact type stored.
-    template <class T>
-    static Variant Shared(std::shared_ptr<T> object)
+    template <class T> static Variant Shared(std::shared_ptr<T> object)
     {
         Variant v;
         if (object)
@@ -89,17 +85,12 @@ public:
     [[nodiscard]] Vector2 AsVector2(Vector2 fallback = {}) const;
     [[nodiscard]] Vector3 AsVector3(Vector3 fallback = {}) const;
     [[nodiscard]] ObjectHandle AsHandle() const;
-    template <class T>
-    [[nodiscard]] Handle<T> AsHandle() const
-    {
-        return HandleCast<T>(AsHandle());
-    }
+    template <class T> [[nodiscard]] Handle<T> AsHandle() const { return HandleCast<T>(AsHandle()); }
     /// The list, or an empty one when this is not a list.
     [[nodiscard]] const VariantList& AsList() const;
     /// The list itself (shared), or null when this is not a list.
     [[nodiscard]] std::shared_ptr<VariantList> SharedList() const;
-    template <class T>
-    [[nodiscard]] std::shared_ptr<T> AsShared() const
+    template <class T> [[nodiscard]] std::shared_ptr<T> AsShared() const
     {
         const auto* box = std::get_if<SharedBox>(&value);
         if (!box || box->type != std::type_index(typeid(T)))

@@ -1,0 +1,667 @@
+#include "protocol/codec.h"
+
+#include "engine/base/log.h"
+#include "protocol/message_info.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace zev
+{
+namespace
+{
+enum WireType : uint32_t
+{
+    Varint = 0,
+    Fixed64 = 1,
+    Delimited = 2,
+    StartGroup = 3,
+    EndGroup = 4,
+    Fixed32 = 5,
+};
+
+WireType WireTypeOf(WireKind kind)
+{
+    switch (kind)
+    {
+    case WireKind::Int32:
+    case WireKind::Int64:
+    case WireKind::Bool:
+        return Varint;
+    case WireKind::Float:
+        return Fixed32;
+    case WireKind::Double:
+        return Fixed64;
+    default:
+        return Delimited;
+    }
+}
+
+template <class M> const M& At(const void* msg, const FieldInfo& f)
+{
+    return *reinterpret_cast<const M*>(static_cast<const char*>(msg) + f.offset);
+}
+
+template <class M> M& At(void* msg, const FieldInfo& f)
+{
+    return *reinterpret_cast<M*>(static_cast<char*>(msg) + f.offset);
+}
+
+// Fills a buffer from its end towards its start: a nested message is written before its length,
+// so every length is known when it is written and no byte moves afterwards. The buffer is kept
+// per thread between calls, so a steady stream of replies allocates only its results.
+class ReverseWriter final
+{
+public:
+    ReverseWriter() : buffer(std::move(Scratch())), capacity(ScratchSize()), pos(capacity)
+    {
+        if (!buffer)
+            Grow(0);
+    }
+
+    ~ReverseWriter()
+    {
+        if (capacity <= MaxKeptScratch)
+        {
+            Scratch() = std::move(buffer);
+            ScratchSize() = capacity;
+        }
+        else
+            ScratchSize() = 0;
+    }
+
+    ReverseWriter(const ReverseWriter&) = delete;
+    ReverseWriter& operator=(const ReverseWriter&) = delete;
+
+    [[nodiscard]] std::size_t Written() const { return capacity - pos; }
+
+    void Byte(uint8_t b)
+    {
+        if (pos == 0)
+            Grow(1);
+        buffer[--pos] = b;
+    }
+
+    void Varint(uint64_t v)
+    {
+        if (v < 0x80)
+            return Byte(static_cast<uint8_t>(v));
+        uint8_t tmp[10];
+        std::size_t n = 0;
+        do
+        {
+            tmp[n++] = static_cast<uint8_t>((v & 0x7F) | 0x80);
+            v >>= 7;
+        } while (v != 0);
+        tmp[n - 1] &= 0x7F;
+        Small(tmp, n);
+    }
+
+    void Key(uint32_t tag, WireType type) { Varint((static_cast<uint64_t>(tag) << 3) | type); }
+
+    void Fixed32Value(uint32_t v)
+    {
+        uint8_t b[4];
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<uint8_t>(v >> (8 * i));
+        Small(b, 4);
+    }
+
+    void Fixed64Value(uint64_t v)
+    {
+        uint8_t b[8];
+        for (int i = 0; i < 8; ++i)
+            b[i] = static_cast<uint8_t>(v >> (8 * i));
+        Small(b, 8);
+    }
+
+    void Raw(const void* data, std::size_t n)
+    {
+        if (pos < n)
+            Grow(n);
+        pos -= n;
+        if (n)
+            std::memcpy(buffer.get() + pos, data, n);
+    }
+
+    const void* path[MaxNesting + 1] = {}; // the records being written, outermost first
+
+    [[nodiscard]] std::vector<uint8_t> Result() const
+    {
+        return std::vector<uint8_t>(buffer.get() + pos, buffer.get() + capacity);
+    }
+
+private:
+    static constexpr std::size_t FirstSize = 4096;
+    static constexpr std::size_t MaxKeptScratch = std::size_t{1} << 20;
+
+    static std::unique_ptr<uint8_t[]>& Scratch()
+    {
+        thread_local std::unique_ptr<uint8_t[]> scratch;
+        return scratch;
+    }
+    static std::size_t& ScratchSize()
+    {
+        thread_local std::size_t size = 0;
+        return size;
+    }
+
+    void Small(const uint8_t* data, std::size_t n)
+    {
+        if (pos < n)
+            Grow(n);
+        pos -= n;
+        for (std::size_t i = 0; i < n; ++i)
+            buffer[pos + i] = data[i];
+    }
+
+    void Grow(std::size_t need)
+    {
+        const std::size_t used = Written();
+        std::size_t size = capacity ? capacity * 2 : FirstSize;
+        while (size - used < need)
+            size *= 2;
+        std::unique_ptr<uint8_t[]> bigger(new uint8_t[size]); // no need to clear: only written bytes are read
+        if (used)
+            std::memcpy(bigger.get() + size - used, buffer.get() + pos, used);
+        buffer = std::move(bigger);
+        capacity = size;
+        pos = size - used;
+    }
+
+    std::unique_ptr<uint8_t[]> buffer;
+    std::size_t capacity;
+    std::size_t pos;
+};
+
+void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth);
+
+void WriteDelimited(ReverseWriter& w, uint32_t key, const void* data, std::size_t n)
+{
+    w.Raw(data, n);
+    w.Varint(n);
+    w.Varint(key);
+}
+
+void WriteNested(ReverseWriter& w, uint32_t key, const void* child, const MessageInfo& info, int32_t depth)
+{
+    // The same bound as reading, so that what we write can always be read back; a record that
+    // contains itself is cut where it recurs (else a list holding it twice would never end).
+    bool recurs = false;
+    for (int32_t i = 0; i <= depth && child; ++i)
+        recurs = recurs || w.path[i] == child;
+    if (depth >= MaxNesting || recurs)
+    {
+        LogError(std::string(info.name) + (recurs ? ": a record contains itself" : ": nested too deeply") +
+                 " while writing; the rest is left out");
+        return;
+    }
+    w.path[depth + 1] = child;
+    const std::size_t end = w.Written();
+    if (child)
+        WriteMessage(w, child, info, depth + 1);
+    w.Varint(w.Written() - end);
+    w.Varint(key);
+}
+
+// One value of a scalar kind, without its key.
+inline void WriteValue(ReverseWriter& w, int32_t v)
+{
+    w.Varint(static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
+}
+inline void WriteValue(ReverseWriter& w, int64_t v)
+{
+    w.Varint(static_cast<uint64_t>(v));
+}
+inline void WriteValue(ReverseWriter& w, bool v)
+{
+    w.Byte(v ? 1 : 0);
+}
+inline void WriteValue(ReverseWriter& w, float v)
+{
+    w.Fixed32Value(std::bit_cast<uint32_t>(v));
+}
+inline void WriteValue(ReverseWriter& w, double v)
+{
+    w.Fixed64Value(std::bit_cast<uint64_t>(v));
+}
+
+template <class M> void WriteNumber(ReverseWriter& w, const void* msg, const FieldInfo& f)
+{
+    const M v = At<M>(msg, f);
+    if (f.IsOptional() && v == M{})
+        return;
+    WriteValue(w, v);
+    w.Varint(f.key);
+}
+
+template <class M> void WriteNumberList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+{
+    const auto& list = At<List<M>>(msg, f);
+    if (list.IsNull())
+        return;
+    const std::vector<M>& items = *list;
+    for (std::size_t i = items.size(); i-- > 0;)
+    {
+        WriteValue(w, static_cast<M>(items[i]));
+        w.Varint(f.key);
+    }
+}
+
+void WriteTextList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+{
+    // A null element keeps its place as an empty text: positions matter (formation slots).
+    const auto& list = At<List<Text>>(msg, f);
+    for (std::size_t i = list.Count(); i-- > 0;)
+    {
+        const std::string& s = list[i].str();
+        WriteDelimited(w, f.key, s.data(), s.size());
+    }
+}
+
+void WriteBytesList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+{
+    const auto& list = At<List<ByteArray>>(msg, f);
+    for (std::size_t i = list.Count(); i-- > 0;)
+    {
+        const ByteArray& b = list[i];
+        WriteDelimited(w, f.key, b ? b->data() : nullptr, b ? b->size() : 0);
+    }
+}
+
+void WriteMessageList(ReverseWriter& w, const void* msg, const FieldInfo& f, int32_t depth)
+{
+    const MessageInfo& child = f.nested();
+    const void* slot = static_cast<const char*>(msg) + f.offset;
+    constexpr std::size_t Chunk = 64;
+    const void* elements[Chunk];
+    for (std::size_t end = f.listOps->count(slot); end > 0;)
+    {
+        const std::size_t first = end > Chunk ? end - Chunk : 0;
+        f.listOps->gather(slot, first, end - first, elements);
+        for (std::size_t i = end - first; i-- > 0;)
+            WriteNested(w, f.key, elements[i], child, depth); // a null element as an empty one
+        end = first;
+    }
+}
+
+void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
+{
+    for (std::size_t i = info.fields.size(); i-- > 0;)
+    {
+        const FieldInfo& f = info.fields[i];
+        // The two commonest kinds first, as plain branches: they predict better than the table jump.
+        if (!f.isList && f.kind == WireKind::Text)
+        {
+            const Text& t = At<Text>(msg, f);
+            if (!t.IsNull()) // null never written, empty always
+                WriteDelimited(w, f.key, t.str().data(), t.size());
+            continue;
+        }
+        if (!f.isList && f.kind == WireKind::Int32)
+        {
+            WriteNumber<int32_t>(w, msg, f);
+            continue;
+        }
+        switch (static_cast<int>(f.kind) | (f.isList ? 8 : 0))
+        {
+        case static_cast<int>(WireKind::Int32):
+            WriteNumber<int32_t>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Int64):
+            WriteNumber<int64_t>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Bool):
+            WriteNumber<bool>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Float):
+            WriteNumber<float>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Double):
+            WriteNumber<double>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Text):
+        {
+            const Text& t = At<Text>(msg, f);
+            if (!t.IsNull()) // null never written, empty always
+                WriteDelimited(w, f.key, t.str().data(), t.size());
+            break;
+        }
+        case static_cast<int>(WireKind::Bytes):
+        {
+            const ByteArray& b = At<ByteArray>(msg, f);
+            if (b)
+                WriteDelimited(w, f.key, b->data(), b->size());
+            break;
+        }
+        case static_cast<int>(WireKind::Message):
+        {
+            const MessageInfo& child = f.nested();
+            if (const void* value = child.ops.get(static_cast<const char*>(msg) + f.offset))
+                WriteNested(w, f.key, value, child, depth);
+            break;
+        }
+        case 8 | static_cast<int>(WireKind::Int32):
+            WriteNumberList<int32_t>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Int64):
+            WriteNumberList<int64_t>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Bool):
+            WriteNumberList<bool>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Float):
+            WriteNumberList<float>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Double):
+            WriteNumberList<double>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Text):
+            WriteTextList(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Bytes):
+            WriteBytesList(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Message):
+            WriteMessageList(w, msg, f, depth);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading. Every step checks the remaining length first; the first fault stops the parse.
+
+class Reader final
+{
+public:
+    explicit Reader(const uint8_t* begin) : begin(begin) {}
+
+    bool Fail(const MessageInfo& info, const uint8_t* at, uint32_t tag, const char* what)
+    {
+        if (error.empty())
+        {
+            error = std::string(info.name) + ": " + what + " at offset " + std::to_string(at - begin);
+            if (tag)
+                error += " (field " + std::to_string(tag) + ")";
+        }
+        return false;
+    }
+
+    static bool ReadVarint(const uint8_t*& p, const uint8_t* limit, uint64_t& out)
+    {
+        if (p < limit && *p < 0x80)
+        {
+            out = *p++;
+            return true;
+        }
+        uint64_t v = 0;
+        for (int shift = 0; shift < 70; shift += 7)
+        {
+            if (p >= limit)
+                return false;
+            const uint8_t b = *p++;
+            if (shift < 64)
+                v |= static_cast<uint64_t>(b & 0x7F) << shift;
+            if ((b & 0x80) == 0)
+            {
+                out = v;
+                return true;
+            }
+        }
+        return false; // more than ten bytes
+    }
+
+    bool ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, const uint8_t* limit, int32_t depth);
+
+    std::string error;
+
+private:
+    bool ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, WireType type, const uint8_t*& p,
+                    const uint8_t* limit, int32_t depth);
+    bool ReadScalar(const MessageInfo& info, const FieldInfo& f, const uint8_t*& p, const uint8_t* limit, void* slot);
+    bool Skip(const MessageInfo& info, uint32_t tag, WireType type, const uint8_t*& p, const uint8_t* limit,
+              int32_t depth);
+
+    const uint8_t* begin;
+};
+
+// Reads one value of a numeric kind and stores it at `slot` (a member, or appends to a list).
+bool Reader::ReadScalar(const MessageInfo& info, const FieldInfo& f, const uint8_t*& p, const uint8_t* limit,
+                        void* slot)
+{
+    const uint8_t* at = p;
+    uint64_t v = 0;
+    switch (f.kind)
+    {
+    case WireKind::Float:
+        if (limit - p < 4)
+            return Fail(info, at, f.tag, "truncated fixed32");
+        v = static_cast<uint64_t>(p[0]) | static_cast<uint64_t>(p[1]) << 8 | static_cast<uint64_t>(p[2]) << 16 |
+            static_cast<uint64_t>(p[3]) << 24;
+        p += 4;
+        break;
+    case WireKind::Double:
+        if (limit - p < 8)
+            return Fail(info, at, f.tag, "truncated fixed64");
+        for (int i = 7; i >= 0; --i)
+            v = (v << 8) | p[i];
+        p += 8;
+        break;
+    default:
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, f.tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+        break;
+    }
+    switch (f.kind)
+    {
+    case WireKind::Int32:
+        if (f.isList)
+            static_cast<List<int32_t>*>(slot)->Add(static_cast<int32_t>(v));
+        else
+            *static_cast<int32_t*>(slot) = static_cast<int32_t>(v);
+        break;
+    case WireKind::Int64:
+        if (f.isList)
+            static_cast<List<int64_t>*>(slot)->Add(static_cast<int64_t>(v));
+        else
+            *static_cast<int64_t*>(slot) = static_cast<int64_t>(v);
+        break;
+    case WireKind::Bool:
+        if (f.isList)
+            static_cast<List<bool>*>(slot)->Add(v != 0);
+        else
+            *static_cast<bool*>(slot) = v != 0;
+        break;
+    case WireKind::Float:
+    {
+        const float x = std::bit_cast<float>(static_cast<uint32_t>(v));
+        if (f.isList)
+            static_cast<List<float>*>(slot)->Add(x);
+        else
+            *static_cast<float*>(slot) = x;
+        break;
+    }
+    case WireKind::Double:
+    {
+        const double x = std::bit_cast<double>(v);
+        if (f.isList)
+            static_cast<List<double>*>(slot)->Add(x);
+        else
+            *static_cast<double*>(slot) = x;
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+bool Reader::Skip(const MessageInfo& info, uint32_t tag, WireType type, const uint8_t*& p, const uint8_t* limit,
+                  int32_t depth)
+{
+    const uint8_t* at = p;
+    uint64_t v = 0;
+    switch (type)
+    {
+    case Varint:
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, tag, p >= limit ? "truncated varint" : "varint longer than ten bytes");
+        return true;
+    case Fixed64:
+        if (limit - p < 8)
+            return Fail(info, at, tag, "truncated fixed64");
+        p += 8;
+        return true;
+    case Fixed32:
+        if (limit - p < 4)
+            return Fail(info, at, tag, "truncated fixed32");
+        p += 4;
+        return true;
+    case Delimited:
+        if (!ReadVarint(p, limit, v))
+            return Fail(info, at, tag, "truncated length");
+        if (v > static_cast<uint64_t>(limit - p))
+            return Fail(info, at, tag, "length past the end");
+        p += v;
+        return true;
+    case StartGroup:
+    {
+        if (depth >= MaxNesting)
+            return Fail(info, at, tag, "groups nested too deeply");
+        while (true)
+        {
+            const uint8_t* keyAt = p;
+            uint64_t key = 0;
+            if (!ReadVarint(p, limit, key))
+                return Fail(info, keyAt, tag, "unterminated group");
+            const auto innerTag = static_cast<uint32_t>(key >> 3);
+            const auto innerType = static_cast<WireType>(key & 7);
+            if (innerType == EndGroup)
+            {
+                if (innerTag != tag)
+                    return Fail(info, keyAt, tag, "mismatched end of group");
+                return true;
+            }
+            if (innerTag == 0 || key > 0xFFFFFFFFu)
+                return Fail(info, keyAt, innerTag, "invalid field number");
+            if (!Skip(info, innerTag, innerType, p, limit, depth + 1))
+                return false;
+        }
+    }
+    default:
+        return Fail(info, at, tag, type == EndGroup ? "unexpected end of group" : "invalid wire type");
+    }
+}
+
+bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, WireType type, const uint8_t*& p,
+                        const uint8_t* limit, int32_t depth)
+{
+    void* slot = static_cast<char*>(msg) + f.offset;
+    const WireType expected = WireTypeOf(f.kind);
+    const uint8_t* at = p;
+    if (type != expected)
+    {
+        // A list of numbers may arrive packed: one length-delimited run of values.
+        if (!(f.isList && type == Delimited && expected != Delimited))
+            return Fail(info, at, f.tag, "wrong wire type");
+        uint64_t len = 0;
+        if (!ReadVarint(p, limit, len))
+            return Fail(info, at, f.tag, "truncated length");
+        if (len > static_cast<uint64_t>(limit - p))
+            return Fail(info, at, f.tag, "length past the end");
+        const uint8_t* packedEnd = p + len;
+        while (p < packedEnd)
+            if (!ReadScalar(info, f, p, packedEnd, slot))
+                return false;
+        return true;
+    }
+    if (expected != Delimited)
+        return ReadScalar(info, f, p, limit, slot);
+
+    uint64_t len = 0;
+    if (!ReadVarint(p, limit, len))
+        return Fail(info, at, f.tag, "truncated length");
+    if (len > static_cast<uint64_t>(limit - p))
+        return Fail(info, at, f.tag, "length past the end");
+    const uint8_t* data = p;
+    p += len;
+    switch (f.kind)
+    {
+    case WireKind::Text:
+    {
+        Text text(std::string_view(reinterpret_cast<const char*>(data), len));
+        if (f.isList)
+            static_cast<List<Text>*>(slot)->Add(std::move(text));
+        else
+            *static_cast<Text*>(slot) = std::move(text);
+        return true;
+    }
+    case WireKind::Bytes:
+    {
+        ByteArray bytes(std::vector<uint8_t>(data, data + len));
+        if (f.isList)
+            static_cast<List<ByteArray>*>(slot)->Add(std::move(bytes));
+        else
+            *static_cast<ByteArray*>(slot) = std::move(bytes);
+        return true;
+    }
+    case WireKind::Message:
+    {
+        const MessageInfo& child = f.nested();
+        if (depth >= MaxNesting)
+            return Fail(info, at, f.tag, "records nested too deeply");
+        // A second occurrence of a single record merges into the first, as the constructor's
+        // record does: members the data lacks keep their values.
+        void* target = f.isList ? f.listOps->append(slot) : child.ops.getOrNew(slot);
+        return ParseMessage(target, child, data, p, depth + 1);
+    }
+    default:
+        return true;
+    }
+}
+
+bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, const uint8_t* limit, int32_t depth)
+{
+    while (p < limit)
+    {
+        const uint8_t* keyAt = p;
+        uint64_t key = 0;
+        if (!ReadVarint(p, limit, key))
+            return Fail(info, keyAt, 0, p >= limit ? "truncated field key" : "field key longer than ten bytes");
+        if (key > 0xFFFFFFFFu || (key >> 3) == 0)
+            return Fail(info, keyAt, 0, "invalid field number");
+        const auto tag = static_cast<uint32_t>(key >> 3);
+        const auto type = static_cast<WireType>(key & 7);
+        if (const FieldInfo* f = info.Find(tag))
+        {
+            if (!ParseField(msg, info, *f, type, p, limit, depth))
+                return false;
+        }
+        else if (!Skip(info, tag, type, p, limit, depth))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+std::vector<uint8_t> SerializeMessage(const void* msg, const MessageInfo& info)
+{
+    ReverseWriter w;
+    w.path[0] = msg;
+    WriteMessage(w, msg, info, 0);
+    return w.Result();
+}
+
+Result<void> ParseMessage(void* msg, const MessageInfo& info, std::span<const uint8_t> bytes)
+{
+    Reader reader(bytes.data());
+    if (!reader.ParseMessage(msg, info, bytes.data(), bytes.data() + bytes.size(), 0))
+        return MakeError(std::move(reader.error));
+    return {};
+}
+} // namespace zev

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/login.h"
+
+#include <string_view>
+
+namespace zev
+{
+/// Outcome of binding a guest account (ZevBindUserResp::status).
+enum class BindAnonStatus : int32_t
+{
+    Success = 0,
+    NoAnon = 1,
+    UserHasBind = 2,
+    AnonHasBind = 3,
+    UserUsed = 4,
+};
+
+enum class ZevChangePasswordStatus : int32_t
+{
+    SUCCESS = 0,
+    PASSWORD_ERROR = 1,
+};
+
+namespace RequestName
+{
+inline constexpr std::string_view NewRegister = "newRegister";
+inline constexpr std::string_view NewAnonLogin = "newAnonLogin";
+inline constexpr std::string_view HobbinLogin = "hobbinLogin";
+inline constexpr std::string_view JovLogin = "jovLogin";
+inline constexpr std::string_view CorvaleLogin = "CorvaleLogin";
+inline constexpr std::string_view QuessaLogin = "QuessaLogin";
+inline constexpr std::string_view MardleLogin = "MardleLogin";
+inline constexpr std::string_view OstrelLogin = "OstrelLogin";
+inline constexpr std::string_view TolveyLogin = "TolveyLogin";
+inline constexpr std::string_view NewBindUser = "newBindUser";
+inline constexpr std::string_view RealNameAuth = "realNameAuth";
+inline constexpr std::string_view Repassword = "repassword";
+} // namespace RequestName
+
+/// Request of "newRegister". account and pwd are declared last but carry tags 1 and 2.
+struct RegisterRequest final
+{
+    Text channel;
+    Text udid;
+    Text imei; // the advertising identifier
+    Text androidid;
+    Text account;
+    ByteArray pwd; // the Base64 text bytes of the password digest
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "newAnonLogin": the guest login.
+struct ZevAnonLoginReq final
+{
+    Text udid; // the device identifier kept for guest logins
+    Text channel;
+    Text imei; // the advertising identifier
+    Text androidid;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of the guest login.
+struct ZevAnonLoginResp final
+{
+    Ref<UserLoginResponse> resp;
+    Text userId; // the guest account's name
+    ByteArray pwd;
+    bool isAnnoLogin = false; // a guest account
+
+    static const MessageInfo& Info();
+};
+
+/// Publisher login whose request name the platform bridge supplies.
+struct ZevGenLoginReq final
+{
+    Text msg; // the platform's login answer
+    Text udid;
+    Text channel;
+    Text subChannel;
+    Text platform;
+    Text imei;
+    Text androidid;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "hobbinLogin".
+struct ZevHobbinLoginRequest final
+{
+    Text token;
+    Text udid;
+    Text channel;
+    Text subChannel;
+    Text platform;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "jovLogin".
+struct ZevJOVLoginReq final
+{
+    Text userId;
+    Text token;
+    Text loginTime;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "CorvaleLogin", "QuessaLogin", "MardleLogin" and "OstrelLogin": one message for four platforms.
+struct ZevCorvaleLoginRequest final
+{
+    Text uid;
+    Text token;
+    Text platform;
+    Text udid;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "TolveyLogin".
+struct ZevLindupLoginReq final
+{
+    Text uid;
+    Text token;
+    Text platform;
+    Text udid;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "newBindUser": binds the guest account to a named one.
+struct ZevBindUserReq final
+{
+    Text user;
+    ByteArray pwd;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of the binding.
+struct ZevBindUserResp final
+{
+    int32_t status = 0; // a BindAnonStatus
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "realNameAuth"; the reply is a RealNameInfo.
+struct RealNameReq final
+{
+    Text Name;  // the legal name
+    Text IDNum; // the identity document number
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "repassword".
+struct ZevChangePasswordReq final
+{
+    Text userName;
+    ByteArray oldPassword;
+    ByteArray changePassword;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of the password change.
+struct ZevChangePasswordResp final
+{
+    bool success = false;
+
+    static const MessageInfo& Info();
+};
+} // namespace zev

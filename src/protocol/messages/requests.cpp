@@ -1,0 +1,62 @@
+#include "protocol/messages/requests.h"
+
+#include "protocol/message_info.h"
+
+namespace zev
+{
+const MessageInfo& ServerAccept::Info()
+{
+    using M = ServerAccept;
+    static const FieldOf<M> fields[] = {
+        {1, &M::accStr},
+    };
+    static const MessageInfo info = Describe<M>("ServerAccept", fields);
+    return info;
+}
+
+const MessageInfo& ServerAccept2::Info()
+{
+    using M = ServerAccept2;
+    static const FieldOf<M> fields[] = {
+        {1, &M::accStr1},
+        {2, &M::accStr2},
+    };
+    static const MessageInfo info = Describe<M>("ServerAccept2", fields);
+    return info;
+}
+
+const MessageInfo& ServerAccept3::Info()
+{
+    using M = ServerAccept3;
+    static const FieldOf<M> fields[] = {
+        {1, &M::accStr1},
+        {2, &M::accStr2},
+        {3, &M::accStr3},
+    };
+    static const MessageInfo info = Describe<M>("ServerAccept3", fields);
+    return info;
+}
+
+const MessageInfo& NoPBRequest::Info()
+{
+    using M = NoPBRequest;
+    static const MessageInfo info = Describe<M>("NoPBRequest");
+    return info;
+}
+
+const MessageInfo& ByteRequest::Info()
+{
+    using M = ByteRequest;
+    static const FieldOf<M> fields[] = {
+        {1, &M::bytes},
+    };
+    static const MessageInfo info = Describe<M>("ByteRequest", fields);
+    return info;
+}
+
+namespace
+{
+const MessageRegistrar registrar{&ServerAccept::Info, &ServerAccept2::Info, &ServerAccept3::Info, &NoPBRequest::Info,
+                                 &ByteRequest::Info};
+} // namespace
+} // namespace zev

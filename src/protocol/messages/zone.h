@@ -1,0 +1,151 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view DoChooseZone = "doChooseZone";
+inline constexpr std::string_view ChooseMardleZone = "ChooseMardleZone";
+inline constexpr std::string_view EnterCreateRole = "EnterCreateRole";
+inline constexpr std::string_view ConfirmNickName = "confirmNickName";
+inline constexpr std::string_view ChangeNickName = "changeNickName";
+inline constexpr std::string_view ChooseChatHead = "chooseChatHead";
+inline constexpr std::string_view GuideStepFinished = "GuideStepFinished";
+inline constexpr std::string_view BlockPlayer = "BlockPlayer";
+inline constexpr std::string_view UnBlockPlayer = "UnBlockPlayer";
+} // namespace RequestName
+
+/// Request of "doChooseZone", "ChooseMardleZone" and the bridge's zone choice.
+struct ZevLoginZoneRequest final
+{
+    Text zone;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of the zone choice.
+struct ZevLoginZoneResponse final
+{
+    bool needNickName = false; // the naming window follows
+    Text url;
+
+    static const MessageInfo& Info();
+};
+
+/// A zone-login reply record that no request of the client receives.
+struct QovtPLayerZoneLoginResponse final
+{
+    int32_t status = 0;
+    int32_t userId = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Value record: one zone (no request of the client carries it).
+struct ZevZoneInfo final
+{
+    int32_t zoneId = 0;
+    Text zoneDbName; // the zone's database name
+    Text zoneChName; // its display name
+    int32_t zoneStatus = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "EnterCreateRole"; the reply is a ServerAccept.
+struct ZevEnterCreateRoleReq final
+{
+    Text channel;
+    Text zone;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "confirmNickName".
+struct ZevSetNicknameRequest final
+{
+    Text nickname;
+    Text channel;
+    Text sub_channel;
+    Text plat;
+    Text udid;
+    Text imei;
+    Text androidid;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of the naming.
+struct ZevSetNicknameResponse final
+{
+    bool nicknameUsed = false; // the name is taken
+    Text regTime;              // the role's registration time
+
+    static const MessageInfo& Info();
+};
+
+/// The gifts of a new role.
+struct CreateRoleRewardResp final
+{
+    bool allRecieved = false; // every gift has been taken
+    List<Ref<ZevRewardItem>> rewarItemList = List<Ref<ZevRewardItem>>::New();
+    int64_t nextTime = 0; // time left until the next gift
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<CreateRoleRewardResp>& sou); // every member shared
+};
+
+/// Request of "changeNickName".
+struct ZevChangeNickNameReq final
+{
+    Text modifiedname;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of the name change.
+struct ZevChangeNicknameResp final
+{
+    Ref<ZevPlayerInfo> playerinfo;
+    int32_t changenameStatus = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "chooseChatHead"; its reply belongs to the chat messages.
+struct ZevChooseHeadReq final
+{
+    Text wuJiangId; // the general whose picture becomes the head
+    Text time;
+    int32_t chatType = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "GuideStepFinished": what a guide step gave.
+struct ZevGuideStepFinishResp final
+{
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "BlockPlayer" and "UnBlockPlayer".
+struct ZevBlockPlayerReq final
+{
+    Text playerId = Text(""); // empty, not null: written even when unset
+    Text serverId = Text(""); // the other player's server
+
+    static const MessageInfo& Info();
+};
+} // namespace zev

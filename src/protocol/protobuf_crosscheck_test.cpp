@@ -1,0 +1,318 @@
+// Proves the codec against the Protocol Buffers library: descriptors built from our field tables
+// parse our bytes and write them back unchanged, for random messages of every registered class.
+#include "protocol/codec.h"
+#include "protocol/message_info.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+namespace pb = google::protobuf;
+
+// One .proto file holding a message type for each table reachable from a root.
+class SchemaFromTables final
+{
+public:
+    explicit SchemaFromTables(bool packed) : packed(packed)
+    {
+        file.set_name("zevcheck.proto");
+        file.set_package("zevcheck");
+        file.set_syntax("proto2");
+    }
+
+    std::string Add(const MessageInfo& info)
+    {
+        if (auto it = names.find(&info); it != names.end())
+            return it->second;
+        const std::string name = "M" + std::to_string(names.size());
+        names[&info] = name;
+        pb::DescriptorProto* type = file.add_message_type();
+        type->set_name(name);
+        for (const FieldInfo& f : info.fields)
+        {
+            pb::FieldDescriptorProto* d = type->add_field();
+            d->set_name("f" + std::to_string(f.tag));
+            d->set_number(static_cast<int>(f.tag));
+            d->set_label(f.isList ? pb::FieldDescriptorProto::LABEL_REPEATED
+                                  : pb::FieldDescriptorProto::LABEL_OPTIONAL);
+            d->set_type(TypeOf(f.kind));
+            if (f.kind == WireKind::Message)
+                d->set_type_name(".zevcheck." + Add(f.nested()));
+            if (packed && f.isList && f.kind <= WireKind::Double)
+                d->mutable_options()->set_packed(true);
+        }
+        return name;
+    }
+
+    const pb::Descriptor* Build(const MessageInfo& root)
+    {
+        const std::string name = Add(root);
+        if (!pool.BuildFile(file))
+            return nullptr;
+        return pool.FindMessageTypeByName("zevcheck." + name);
+    }
+
+private:
+    static pb::FieldDescriptorProto::Type TypeOf(WireKind kind)
+    {
+        switch (kind)
+        {
+        case WireKind::Int32:
+            return pb::FieldDescriptorProto::TYPE_INT32;
+        case WireKind::Int64:
+            return pb::FieldDescriptorProto::TYPE_INT64;
+        case WireKind::Bool:
+            return pb::FieldDescriptorProto::TYPE_BOOL;
+        case WireKind::Float:
+            return pb::FieldDescriptorProto::TYPE_FLOAT;
+        case WireKind::Double:
+            return pb::FieldDescriptorProto::TYPE_DOUBLE;
+        case WireKind::Text:
+            return pb::FieldDescriptorProto::TYPE_STRING;
+        case WireKind::Bytes:
+            return pb::FieldDescriptorProto::TYPE_BYTES;
+        case WireKind::Message:
+            return pb::FieldDescriptorProto::TYPE_MESSAGE;
+        }
+        return pb::FieldDescriptorProto::TYPE_INT32;
+    }
+
+    bool packed;
+    pb::FileDescriptorProto file;
+    std::map<const MessageInfo*, std::string> names;
+    pb::DescriptorPool pool;
+};
+
+// Fills any message from its table with values that probe the rules: zeros, negatives, extremes,
+// null and empty texts, absent and empty lists.
+class RandomFiller final
+{
+public:
+    explicit RandomFiller(uint32_t seed) : rng(seed) {}
+
+    void Fill(void* msg, const MessageInfo& info, int depth)
+    {
+        for (const FieldInfo& f : info.fields)
+        {
+            void* slot = static_cast<char*>(msg) + f.offset;
+            if (f.isList)
+            {
+                const int n = static_cast<int>(rng() % 4);
+                for (int i = 0; i < n; ++i)
+                    AddElement(slot, f, depth);
+            }
+            else
+                SetValue(slot, f, depth);
+        }
+    }
+
+private:
+    int32_t Int32()
+    {
+        static const int32_t picks[] = {0, 1, -1, 127, 128, INT32_MIN, INT32_MAX};
+        return rng() % 2 ? picks[rng() % 7] : static_cast<int32_t>(rng());
+    }
+    int64_t Int64() { return rng() % 3 ? Int32() : static_cast<int64_t>((uint64_t{rng()} << 32) | rng()); }
+    float Float() { return rng() % 3 ? 0.0f : std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng); }
+    double Double() { return rng() % 3 ? 0.0 : std::uniform_real_distribution<double>(-1e12, 1e12)(rng); }
+    std::string String()
+    {
+        static const char* picks[] = {"", "a", "guanyu", "\xe5\x85\xb3\xe7\xbe\xbd", "money_gold"};
+        std::string s = picks[rng() % 5];
+        if (rng() % 4 == 0)
+            s.append(130 + rng() % 50, 'x'); // a length of two varint bytes
+        return s;
+    }
+    ByteArray RandomBytes()
+    {
+        std::vector<uint8_t> b(rng() % 20);
+        for (auto& x : b)
+            x = static_cast<uint8_t>(rng());
+        return b;
+    }
+
+    void SetValue(void* slot, const FieldInfo& f, int depth)
+    {
+        switch (f.kind)
+        {
+        case WireKind::Int32:
+            *static_cast<int32_t*>(slot) = Int32();
+            break;
+        case WireKind::Int64:
+            *static_cast<int64_t*>(slot) = Int64();
+            break;
+        case WireKind::Bool:
+            *static_cast<bool*>(slot) = rng() % 2;
+            break;
+        case WireKind::Float:
+            *static_cast<float*>(slot) = Float();
+            break;
+        case WireKind::Double:
+            *static_cast<double*>(slot) = Double();
+            break;
+        case WireKind::Text:
+            // Null only where the constructor leaves null: a read keeps the constructor's value.
+            if (rng() % 4 || !static_cast<Text*>(slot)->IsNull())
+                *static_cast<Text*>(slot) = Text(String());
+            break;
+        case WireKind::Bytes:
+            if (rng() % 4 || static_cast<ByteArray*>(slot)->has_value())
+                *static_cast<ByteArray*>(slot) = RandomBytes();
+            break;
+        case WireKind::Message:
+            if (depth < 3 && rng() % 3)
+                Fill(f.nested().ops.getOrNew(slot), f.nested(), depth + 1);
+            break;
+        }
+    }
+
+    void AddElement(void* slot, const FieldInfo& f, int depth)
+    {
+        switch (f.kind)
+        {
+        case WireKind::Int32:
+            static_cast<List<int32_t>*>(slot)->Add(Int32());
+            break;
+        case WireKind::Int64:
+            static_cast<List<int64_t>*>(slot)->Add(Int64());
+            break;
+        case WireKind::Bool:
+            static_cast<List<bool>*>(slot)->Add(rng() % 2);
+            break;
+        case WireKind::Float:
+            static_cast<List<float>*>(slot)->Add(Float());
+            break;
+        case WireKind::Double:
+            static_cast<List<double>*>(slot)->Add(Double());
+            break;
+        case WireKind::Text:
+            static_cast<List<Text>*>(slot)->Add(Text(String()));
+            break;
+        case WireKind::Bytes:
+            static_cast<List<ByteArray>*>(slot)->Add(RandomBytes());
+            break;
+        case WireKind::Message:
+        {
+            void* element = f.listOps->append(slot);
+            if (depth < 3)
+                Fill(element, f.nested(), depth + 1);
+            break;
+        }
+        }
+    }
+
+    std::mt19937 rng;
+};
+
+bool ListIsNull(const void* slot, const FieldInfo& f)
+{
+    switch (f.kind)
+    {
+    case WireKind::Int32:
+        return static_cast<const List<int32_t>*>(slot)->IsNull();
+    case WireKind::Int64:
+        return static_cast<const List<int64_t>*>(slot)->IsNull();
+    case WireKind::Bool:
+        return static_cast<const List<bool>*>(slot)->IsNull();
+    case WireKind::Float:
+        return static_cast<const List<float>*>(slot)->IsNull();
+    case WireKind::Double:
+        return static_cast<const List<double>*>(slot)->IsNull();
+    case WireKind::Text:
+        return static_cast<const List<Text>*>(slot)->IsNull();
+    case WireKind::Bytes:
+        return static_cast<const List<ByteArray>*>(slot)->IsNull();
+    case WireKind::Message:
+        return f.listOps->isNull(slot);
+    }
+    return true;
+}
+
+std::string Bytes2(const std::vector<uint8_t>& b)
+{
+    return std::string(b.begin(), b.end());
+}
+
+TEST(ProtobufCrossCheckTest, TheLibraryReadsAndRewritesOurBytesUnchangedForEveryMessage)
+{
+    ASSERT_FALSE(RegisteredMessages().empty());
+    for (auto infoOf : RegisteredMessages())
+    {
+        const MessageInfo& info = infoOf();
+        SCOPED_TRACE(std::string(info.name));
+        SchemaFromTables schema(false);
+        const pb::Descriptor* descriptor = schema.Build(info);
+        ASSERT_NE(descriptor, nullptr);
+        pb::DynamicMessageFactory factory;
+        for (uint32_t seed = 0; seed < 25; ++seed)
+        {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            auto ours = info.ops.create();
+            RandomFiller(seed).Fill(ours.get(), info, 0);
+            const std::vector<uint8_t> bytes = SerializeMessage(ours.get(), info);
+
+            std::unique_ptr<pb::Message> theirs(factory.GetPrototype(descriptor)->New());
+            ASSERT_TRUE(theirs->ParseFromString(Bytes2(bytes)));
+            EXPECT_TRUE(theirs->GetReflection()->GetUnknownFields(*theirs).empty());
+            const std::string rewritten = theirs->SerializeAsString();
+            ASSERT_EQ(rewritten, Bytes2(bytes));
+
+            auto again = info.ops.create();
+            ASSERT_TRUE(ParseMessage(again.get(), info, bytes));
+            EXPECT_EQ(SerializeMessage(again.get(), info), bytes);
+        }
+    }
+}
+
+TEST(ProtobufCrossCheckTest, WeReadTheLibrarysPackedListsAsTheSameValues)
+{
+    for (auto infoOf : RegisteredMessages())
+    {
+        const MessageInfo& info = infoOf();
+        SCOPED_TRACE(std::string(info.name));
+        SchemaFromTables schema(true);
+        const pb::Descriptor* descriptor = schema.Build(info);
+        ASSERT_NE(descriptor, nullptr);
+        pb::DynamicMessageFactory factory;
+        for (uint32_t seed = 0; seed < 10; ++seed)
+        {
+            auto ours = info.ops.create();
+            RandomFiller(seed + 100).Fill(ours.get(), info, 0);
+            const std::vector<uint8_t> bytes = SerializeMessage(ours.get(), info);
+            std::unique_ptr<pb::Message> theirs(factory.GetPrototype(descriptor)->New());
+            ASSERT_TRUE(theirs->ParseFromString(Bytes2(bytes)));
+            const std::string packedBytes = theirs->SerializeAsString();
+
+            auto again = info.ops.create();
+            const auto* p = reinterpret_cast<const uint8_t*>(packedBytes.data());
+            ASSERT_TRUE(ParseMessage(again.get(), info, std::span<const uint8_t>(p, packedBytes.size())));
+            EXPECT_EQ(SerializeMessage(again.get(), info), bytes);
+        }
+    }
+}
+
+TEST(MessageModelTest, ConstructorsLeaveAbsentExactlyTheListsTheTablesMark)
+{
+    for (auto infoOf : RegisteredMessages())
+    {
+        const MessageInfo& info = infoOf();
+        auto fresh = info.ops.create();
+        for (const FieldInfo& f : info.fields)
+        {
+            if (!f.isList)
+                continue;
+            SCOPED_TRACE(std::string(info.name) + " field " + std::to_string(f.tag));
+            EXPECT_EQ(ListIsNull(static_cast<const char*>(fresh.get()) + f.offset, f), f.IsAbsentList());
+        }
+    }
+}
+} // namespace
+} // namespace zev
