@@ -206,7 +206,7 @@ public:
 
     // ---- Scene set-up and debugging ----
     /// Start-up binds these to the boot object's lightmap switch and the resource layer's lightmap
-    /// set-up; unbound, lightmaps count as off.
+    /// set-up; unbound, lightmaps count as off. Bindings made under an Engine end with it.
     struct SceneSetupHooks
     {
         std::function<bool()> lightmapOn;

@@ -1,4 +1,5 @@
 // The scene-object helpers of Utils.
+#include "core/static_reset.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
@@ -390,10 +391,21 @@ void Utils::LoadScene(const Text& name, const Text& msg)
 
 // ---- Scene set-up and debugging ----
 
+namespace
+{
+Utils::SceneSetupHooks& Hooks()
+{
+    static Utils::SceneSetupHooks hooks;
+    return hooks;
+}
+
+StaticReset hooksReset{[] { Hooks() = {}; }};
+} // namespace
+
 Utils::SceneSetupHooks& Utils::sceneSetupHooks()
 {
-    static SceneSetupHooks hooks;
-    return hooks;
+    hooksReset.Arm(); // bound under an Engine, they go with it
+    return Hooks();
 }
 
 void Utils::CombineWithAni(const Handle<GameObject>& scene)

@@ -357,10 +357,19 @@ TEST_F(UtilsSceneTest, CombineWithAniOnlySetsUpLightmapsWhenTheyAreOn)
     hooks.setupLightmap = [&](GameObject& s) { setUp = &s; };
 
     Utils::CombineWithAni(scene);
-    hooks = {};
     EXPECT_EQ(setUp, &scene);
     EXPECT_FALSE(r.isStaticBatched());
     EXPECT_EQ(LightmapSettings::lightmaps().size(), 1u);
+}
+
+TEST(UtilsSceneHooksTest, BindingsMadeUnderAnEngineEndWithIt)
+{
+    {
+        Engine engine;
+        Utils::sceneSetupHooks().lightmapOn = [] { return true; };
+        EXPECT_TRUE(Utils::sceneSetupHooks().lightmapOn);
+    }
+    EXPECT_FALSE(Utils::sceneSetupHooks().lightmapOn);
 }
 
 TEST_F(UtilsSceneTest, PrintTransformIndentsTwoSpacesPerLevel)
