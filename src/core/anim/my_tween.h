@@ -3,11 +3,19 @@
 #include "engine/base/vector.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
+namespace zev
+{
+class Routine;
+}
+
 namespace zev::LocalUtils::Animations
 {
+struct TimeTween01Info; // time_tween.h
+
 /// The 32 easing curves: each maps progress t to begin + (target - begin) × f(t), in float. t is not
 /// clamped (except by Linear and Spring): outside 0..1 the formulas extrapolate.
 class MyTween final
@@ -94,5 +102,11 @@ public:
     static float Tween(TweenType type, float begin, float target, float t);
     /// Tween(type, 0, 1, t clamped to 0..1).
     static float Tween01(TweenType type, float t);
+
+    /// A routine for the caller to start on one of its behaviours: handler(Tween01(type, progress))
+    /// once per frame from the starting frame on, over duringTime seconds of real time since
+    /// start-up (useRealTime) or game time; the last call passes exactly 1. See TimeTween01Stepper.
+    static Routine TimeTween01(float duringTime, bool useRealTime, TweenType type, std::function<void(float)> handler);
+    static Routine TimeTween01(TimeTween01Info info);
 };
 } // namespace zev::LocalUtils::Animations

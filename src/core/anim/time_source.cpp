@@ -1,6 +1,7 @@
 #include "core/anim/time_source.h"
 
 #include "core/math/xs_random.h"
+#include "engine/time.h"
 
 namespace zev
 {
@@ -33,18 +34,63 @@ private:
     LocalUtils::AdditionalMath::XSRandom generator{0x5EED};
 };
 
-ManualTimeSource& FallbackSource()
-{
-    static ManualTimeSource source;
-    return source;
-}
-
 FallbackRandom& FallbackGenerator()
 {
     static FallbackRandom random;
     return random;
 }
 } // namespace
+
+float EngineTimeSource::time() const
+{
+    return Time::time();
+}
+
+float EngineTimeSource::unscaledTime() const
+{
+    return Time::unscaledTime();
+}
+
+float EngineTimeSource::realtimeSinceStartup() const
+{
+    return Time::realTime();
+}
+
+float EngineTimeSource::deltaTime() const
+{
+    return Time::deltaTime();
+}
+
+int32_t EngineTimeSource::frameCount() const
+{
+    return Time::frameCount();
+}
+
+float EngineTimeSource::timeScale() const
+{
+    return Time::timeScale();
+}
+
+void EngineTimeSource::SetTimeScale(float scale)
+{
+    Time::SetTimeScale(scale);
+}
+
+float EngineTimeSource::fixedDeltaTime() const
+{
+    return Time::fixedStep();
+}
+
+void EngineTimeSource::SetFixedDeltaTime(float step)
+{
+    Time::SetFixedStep(step);
+}
+
+EngineTimeSource& EngineClock()
+{
+    static EngineTimeSource clock;
+    return clock;
+}
 
 void ManualTimeSource::Advance(float dt)
 {
@@ -59,7 +105,7 @@ void ManualTimeSource::Advance(float dt)
 
 TimeSource& CurrentTimeSource()
 {
-    return installedSource ? *installedSource : FallbackSource();
+    return installedSource ? *installedSource : EngineClock();
 }
 
 void SetTimeSource(TimeSource* source)

@@ -4,8 +4,8 @@
 
 namespace zev
 {
-/// The engine clocks that the timing helpers, tweens and filters read. The engine's Time implements it
-/// at start-up (SetTimeSource); tests install a ManualTimeSource. Main thread only.
+/// The engine clocks that the timing helpers, tweens and filters read. By default the current Engine's
+/// Time answers (EngineTimeSource); tests may install a ManualTimeSource. Main thread only.
 class TimeSource
 {
 public:
@@ -24,7 +24,29 @@ public:
     [[nodiscard]] virtual float initFixedDeltaTime() const = 0;
 };
 
-/// A clock moved by hand: the fallback before the engine installs its own, and the tests' stub.
+/// The current Engine's Time (zero without an Engine): the clock in use unless another is installed.
+class EngineTimeSource final : public TimeSource
+{
+public:
+    /// Recorded by the boot object when it wakes; the engine's default physics step until then.
+    float initFixedStep = 0.02f;
+
+    [[nodiscard]] float time() const override;
+    [[nodiscard]] float unscaledTime() const override;
+    [[nodiscard]] float realtimeSinceStartup() const override;
+    [[nodiscard]] float deltaTime() const override;
+    [[nodiscard]] int32_t frameCount() const override;
+    [[nodiscard]] float timeScale() const override;
+    void SetTimeScale(float scale) override;
+    [[nodiscard]] float fixedDeltaTime() const override;
+    void SetFixedDeltaTime(float step) override;
+    [[nodiscard]] float initFixedDeltaTime() const override { return initFixedStep; }
+};
+
+/// The engine adapter that answers while no other clock is installed.
+EngineTimeSource& EngineClock();
+
+/// A clock moved by hand: the tests' stub.
 class ManualTimeSource final : public TimeSource
 {
 public:
@@ -52,9 +74,9 @@ public:
     [[nodiscard]] float initFixedDeltaTime() const override { return initFixedStep; }
 };
 
-/// The clock in use; a ManualTimeSource standing still until one is installed.
+/// The clock in use: the installed one, else EngineClock().
 TimeSource& CurrentTimeSource();
-/// Installs a clock (null restores the fallback). The caller keeps it alive while installed.
+/// Installs a clock (null restores EngineClock()). The caller keeps it alive while installed.
 void SetTimeSource(TimeSource* source);
 
 /// The platform's general (unseeded) generator, as the timing helpers use it; never the battle's.
@@ -68,7 +90,7 @@ public:
     [[nodiscard]] virtual float Range(float min, float max) = 0;
 };
 
-/// The generator in use; a fixed-seed fallback until the engine installs its own.
+/// The generator in use; a fixed-seed fallback until start-up installs the engine's own.
 GeneralRandom& CurrentGeneralRandom();
 /// Installs a generator (null restores the fallback). The caller keeps it alive while installed.
 void SetGeneralRandom(GeneralRandom* random);

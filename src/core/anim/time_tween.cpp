@@ -2,6 +2,7 @@
 
 #include "core/anim/time_source.h"
 #include "engine/base/log.h"
+#include "engine/routine.h"
 
 #include <algorithm>
 #include <utility>
@@ -46,5 +47,17 @@ bool TimeTween01Stepper::Step()
     }
     info.handler(MyTween::Tween(info.type, 0.0f, 1.0f, std::clamp((t - start) / info.duringTime, 0.0f, 1.0f)));
     return false;
+}
+
+Routine MyTween::TimeTween01(TimeTween01Info info)
+{
+    TimeTween01Stepper s(std::move(info));
+    while (!s.Step())
+        co_await NextFrame();
+}
+
+Routine MyTween::TimeTween01(float duringTime, bool useRealTime, TweenType type, std::function<void(float)> handler)
+{
+    return TimeTween01(TimeTween01Info(duringTime, useRealTime, type, std::move(handler)));
 }
 } // namespace zev::LocalUtils::Animations

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/ref.h"
 #include "engine/base/result.h"
+#include "protocol/codec.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,10 +17,19 @@
 
 namespace zev
 {
+/// A message class with a field table, which the generic codec reads and writes.
+template <class T>
+concept PbRecord = requires
+{
+    {
+        T::Info()
+        } -> std::same_as<const MessageInfo&>;
+};
+
 /// Reads and writes the local data files: one Protocol Buffers record each, optionally enciphered
-/// with XXTEA under the MD5 digest of the table pass phrase (setting "PbFilePassPhrase"). This layer
-/// handles the enciphered framing; the record's bytes go to the caller's parse function.
-/// Main thread only.
+/// with XXTEA under the MD5 digest of the table pass phrase (setting "PbFilePassPhrase"). Messages
+/// with a field table go through the generic codec (ReadPb<T>, WritePbFile(pb, …)); other records
+/// through the caller's parse function. Main thread only.
 class MyPBFileHelper final
 {
 public:
@@ -40,10 +52,27 @@ public:
     template <class T, class Parse>
     [[nodiscard]] static std::optional<T> ReadPb(std::string_view path, bool decode, Parse&& parse);
 
+    /// The message of type T read from the data asset named path; null, with the same error log,
+    /// when the asset is missing, rejected or does not parse as T.
+    template <PbRecord T> [[nodiscard]] static Ref<T> ReadPb(std::string_view path, bool decode);
+
     /// Creates the file or cuts it to length 0, then writes the record (enciphered in memory first
     /// when encode is set) in one piece. Failures reach the caller after the file is closed.
     [[nodiscard]] static Result<void> WritePbFile(std::span<const uint8_t> record, const std::filesystem::path& path,
                                                   bool encode);
+    /// The same for a message, serialised by the generic codec.
+    template <PbRecord T>
+    [[nodiscard]] static Result<void> WritePbFile(const T& pb, const std::filesystem::path& path, bool encode)
+    {
+        return WritePbFile(DoWrite(pb), path, encode);
+    }
+
+    /// A new T parsed from the record bytes, and the record bytes of obj.
+    template <PbRecord T> [[nodiscard]] static Result<Ref<T>> DoRead(std::span<const uint8_t> bytes)
+    {
+        return Parse<T>(bytes);
+    }
+    template <PbRecord T> [[nodiscard]] static std::vector<uint8_t> DoWrite(const T& obj) { return Serialize(obj); }
 
     static constexpr const char* PassPhraseSetting = "PbFilePassPhrase";
     static constexpr const char* DefaultPassPhrase = "RBNVTX81k49q%";
@@ -64,5 +93,11 @@ std::optional<T> MyPBFileHelper::ReadPb(std::string_view path, bool decode, Pars
     }
     LogReadFailure(path);
     return std::nullopt;
+}
+
+template <PbRecord T> Ref<T> MyPBFileHelper::ReadPb(std::string_view path, bool decode)
+{
+    auto record = ReadPb<Ref<T>>(path, decode, [](std::span<const uint8_t> bytes) { return DoRead<T>(bytes); });
+    return record ? std::move(*record) : nullptr;
 }
 } // namespace zev

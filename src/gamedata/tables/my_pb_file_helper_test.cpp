@@ -4,6 +4,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/scoped_data_root.h"
 #include "gamedata/tables/my_pb_file_helper.h"
+#include "protocol/messages/shared_records.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -104,6 +105,71 @@ TEST_F(MyPBFileHelperTest, MissingRejectedOrUnparsableFilesGiveNoneAndAnError)
     LogCapture log;
     EXPECT_FALSE(MyPBFileHelper::ReadPb<std::vector<uint8_t>>("allWarrior", true, ParseRecord));
     EXPECT_TRUE(log.Contains(LogType::Error, "从allWarrior读取Pb失败"));
+}
+
+Ref<ZevFormation> SampleFormation()
+{
+    auto f = MakeRef<ZevFormation>();
+    f->name = "vanguard";
+    f->wuJiangs.Add("wujiang_guanyu");
+    f->wuJiangs.Add("");
+    f->wuJiangs.Add("wujiang_zhangfei");
+    f->wiseSkillIds.Add("skill_fire");
+    f->bossID = "";
+    return f;
+}
+
+TEST_F(MyPBFileHelperTest, AMessageRoundTripsThroughAnEncipheredFile)
+{
+    const auto formation = SampleFormation();
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(*formation, Paths::Persistent() / "formation", true));
+    EXPECT_EQ(Fs::ReadAllBytes(Paths::Persistent() / "formation"),
+              MyPBFileHelper::Encipher(MyPBFileHelper::DoWrite(*formation)));
+
+    const Ref<ZevFormation> read = MyPBFileHelper::ReadPb<ZevFormation>("formation", true);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "vanguard");
+    EXPECT_EQ(*read->wuJiangs, *formation->wuJiangs);
+    EXPECT_EQ(*read->wiseSkillIds, *formation->wiseSkillIds);
+    EXPECT_EQ(read->bossID, "");
+    EXPECT_TRUE(read->wiseSkillDatas->empty());
+    EXPECT_EQ(MyPBFileHelper::DoWrite(*read), MyPBFileHelper::DoWrite(*formation));
+
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(*formation, Paths::Persistent() / "plain", false));
+    const Ref<ZevFormation> plain = MyPBFileHelper::ReadPb<ZevFormation>("plain", false);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(*plain->wuJiangs, *formation->wuJiangs);
+}
+
+TEST_F(MyPBFileHelperTest, AMessageUnderAWrongKeyOrFromATruncatedFileReadsAsNone)
+{
+    const auto formation = SampleFormation();
+    const auto dir = Paths::Persistent();
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(*formation, dir / "formation", true));
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(*formation, dir / "plain", false));
+    const auto whole = *Fs::ReadAllBytes(dir / "formation");
+    const auto plain = *Fs::ReadAllBytes(dir / "plain");
+    ASSERT_TRUE(Fs::WriteAllBytes(dir / "cutWord", std::span(whole).first(whole.size() - 4)));
+    ASSERT_TRUE(Fs::WriteAllBytes(dir / "cutByte", std::span(whole).first(whole.size() - 1)));
+    ASSERT_TRUE(Fs::WriteAllBytes(dir / "cutPlain", std::span(plain).first(plain.size() - 3)));
+    struct Case
+    {
+        const char* name;
+        bool decode;
+    };
+    constexpr Case cases[] = {{"cutWord", true}, {"cutByte", true}, {"cutPlain", false}, {"formation", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(MyPBFileHelper::ReadPb<ZevFormation>(c.name, c.decode), nullptr);
+        EXPECT_TRUE(log.Contains(LogType::Error, std::string("从") + c.name + "读取Pb失败"));
+    }
+
+    UsePassPhrase("another phrase");
+    LogCapture log;
+    EXPECT_EQ(MyPBFileHelper::ReadPb<ZevFormation>("formation", true), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "从formation读取Pb失败"));
 }
 
 TEST_F(MyPBFileHelperTest, AFailedWriteReachesTheCaller)
