@@ -17,12 +17,23 @@ std::string FullTypeName(const std::type_info& type)
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    std::string_view full = status == 0 && demangled ? std::string_view(demangled.get()) : type.name();
     constexpr std::string_view own = "zev::";
-    if (name.starts_with(own))
-        name.erase(0, own.size());
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1))
-        name.replace(at, 2, ".");
+    if (full.starts_with(own))
+        full.remove_prefix(own.size());
+    // Built afresh rather than replaced in place: "a::b" reads as "a.b".
+    std::string name;
+    name.reserve(full.size());
+    for (std::size_t i = 0; i < full.size(); ++i)
+    {
+        if (full.compare(i, 2, "::") == 0)
+        {
+            name.push_back('.');
+            ++i;
+        }
+        else
+            name.push_back(full[i]);
+    }
     return name;
 }
 
