@@ -2,6 +2,7 @@
 
 #include "engine/async_operation.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 #include "engine/world.h"
@@ -30,6 +31,7 @@ Engine::Engine(ClockMode mode) : clockPart(mode), previous(current)
     worldPart = std::make_unique<World>(*this);
     routinePart = std::make_unique<detail::RoutineScheduler>(*this);
     scenePart = std::make_unique<SceneManager>(*this);
+    Random::Global().InitState(Random::DefaultSeed);
 }
 
 Engine::~Engine()

@@ -1,6 +1,6 @@
 #include "core/anim/time_source.h"
 
-#include "core/math/xs_random.h"
+#include "engine/base/random.h"
 #include "engine/time.h"
 
 namespace zev
@@ -10,33 +10,17 @@ namespace
 TimeSource* installedSource = nullptr;
 GeneralRandom* installedRandom = nullptr;
 
-/// Stands in until the engine's generator is installed; its draws follow the engine's scaling rules.
-class FallbackRandom final : public GeneralRandom
+/// The engine's general generator, until start-up or a test installs another.
+class EngineRandom final : public GeneralRandom
 {
 public:
-    int32_t Range(int32_t min, int32_t max) override
-    {
-        if (max <= min)
-            return min;
-        const auto span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
-        return static_cast<int32_t>(min + static_cast<int64_t>(Next() % span));
-    }
-
-    float Range(float min, float max) override
-    {
-        const float value = static_cast<float>(Next() & 0x7FFFFF) / 8388607.0f;
-        return min + (max - min) * value;
-    }
-
-private:
-    uint32_t Next() { return static_cast<uint32_t>(static_cast<uint64_t>(generator.Randl()) >> 32); }
-
-    LocalUtils::AdditionalMath::XSRandom generator{0x5EED};
+    int32_t Range(int32_t min, int32_t max) override { return Random::Global().Range(min, max); }
+    float Range(float min, float max) override { return Random::Global().Range(min, max); }
 };
 
-FallbackRandom& FallbackGenerator()
+EngineRandom& FallbackGenerator()
 {
-    static FallbackRandom random;
+    static EngineRandom random;
     return random;
 }
 } // namespace

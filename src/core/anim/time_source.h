@@ -90,9 +90,9 @@ public:
     [[nodiscard]] virtual float Range(float min, float max) = 0;
 };
 
-/// The generator in use; a fixed-seed fallback until start-up installs the engine's own.
+/// The generator in use: the engine's general Random unless another is installed.
 GeneralRandom& CurrentGeneralRandom();
-/// Installs a generator (null restores the fallback). The caller keeps it alive while installed.
+/// Installs a generator (null restores the engine's). The caller keeps it alive while installed.
 void SetGeneralRandom(GeneralRandom* random);
 
 /// Installs a clock and a generator for one scope, then restores what was there (tests).

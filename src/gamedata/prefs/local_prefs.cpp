@@ -1,5 +1,6 @@
 #include "gamedata/prefs/local_prefs.h"
 
+#include "core/anim/time_source.h"
 #include "core/crypto/md5.h"
 #include "core/settings.h"
 #include "core/util/utils.h"
@@ -7,7 +8,6 @@
 #include "engine/prefs/prefs_store.h"
 
 #include <nlohmann/json.hpp>
-#include <random>
 #include <vector>
 
 namespace zev
@@ -33,8 +33,7 @@ std::vector<std::string> IntegrityKeys()
 
 int32_t DrawIndex()
 {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int32_t>(0, 2)(generator);
+    return CurrentGeneralRandom().Range(0, 3);
 }
 } // namespace
 
