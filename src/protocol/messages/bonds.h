@@ -43,8 +43,8 @@ struct InitSwornResp final
 {
     bool success = false;
     Ref<ZevWuJiang> detail;
-    List<Text> wujNames;  // absent until a read fills it
-    List<float> buffs;  // absent until a read fills it
+    List<Text> wujNames; // absent until a read fills it
+    List<float> buffs;   // absent until a read fills it
     int32_t curDailyTalkCount = 0;
     int32_t maxDailyTalkCount = 0;
     int32_t drinkOrSleepPrice = 0;
@@ -332,7 +332,7 @@ struct TrainBookResp final
     // tag 3 `descendantTrainInfo` (TrainBookInfo) joins when the training record exists
     Ref<ZevWuJiang> wujiang;
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<ZevPackageItemInfo>> packageItems;  // absent until a read fills it; optional
+    List<Ref<ZevPackageItemInfo>> packageItems; // absent until a read fills it; optional
 
     static const MessageInfo& Info();
 };
@@ -360,7 +360,7 @@ struct TrainBuyBookResp final
 struct PostChildInfoReq final
 {
     Text id;
-    List<int32_t> qualityList;  // absent until a read fills it
+    List<int32_t> qualityList; // absent until a read fills it
     int32_t postTimeType = 0;
     bool isHiddenId = false;
 
@@ -398,7 +398,7 @@ struct RevokeChildInfoResp final
 struct SearchPartnerReq final
 {
     Text id;
-    List<int32_t> searchID;  // absent until a read fills it
+    List<int32_t> searchID; // absent until a read fills it
 
     static const MessageInfo& Info();
 };
@@ -407,7 +407,8 @@ struct SearchPartnerReq final
 struct SearchPartnerResp final
 {
     int32_t status = 0;
-    // tag 2 `descendant` (list of Descendant) joins when the descendant records exist (the constructor leaves it absent)
+    // tag 2 `descendant` (list of Descendant) joins when the descendant records exist (the constructor leaves it
+    // absent)
 
     static const MessageInfo& Info();
 };

@@ -145,7 +145,7 @@ struct ZevDaGuanIndex final
     bool locked = false;
     bool pass = false;
     int32_t boxStatus = 0;
-    List<int32_t> boxStatusList = List<int32_t>::New();  // the chapter's star chests
+    List<int32_t> boxStatusList = List<int32_t>::New(); // the chapter's star chests
     int32_t difficulty = 0;
     int32_t unLockLevel = 0;
 
@@ -183,7 +183,7 @@ struct ZevDaGuanInfo final
 struct ZevDaGuanReward final
 {
     int32_t id = 0;
-    List<Ref<ZevRewardItem>> rewardItems;  // absent until a read fills it
+    List<Ref<ZevRewardItem>> rewardItems; // absent until a read fills it
     int32_t star = 0;
 
     static const MessageInfo& Info();
@@ -224,7 +224,7 @@ struct ZevPVEBattleResp final
     Ref<ZevDaGuanDetail> newDaGuan;
     Ref<ZevDaGuanDetail> newHardDaGuan;
     Ref<ZevDaGuanDetail> newHellDaGuan;
-    List<Ref<ZevPveChapterRewardResp>> pvePassRewardResps;  // absent until a read fills it
+    List<Ref<ZevPveChapterRewardResp>> pvePassRewardResps; // absent until a read fills it
 
     static const MessageInfo& Info();
 };
@@ -626,7 +626,7 @@ struct ZevEventResult final
     int32_t rewardCount = 0;
     int32_t seconds = 0;
     Text comboWuJiang;
-    Text wuJiang;  // client-side, never sent
+    Text wuJiang; // client-side, never sent
 
     static const MessageInfo& Info();
 };
@@ -640,7 +640,7 @@ struct ZevExploreRewardResp final
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New();  // optional
+    List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New(); // optional
 
     static const MessageInfo& Info();
 };

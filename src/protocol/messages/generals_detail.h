@@ -115,7 +115,7 @@ struct ZevWuJiangAutoLevelupResp final
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
-    List<Ref<ZevPackageItemInfo>> items;  // absent until a read fills it
+    List<Ref<ZevPackageItemInfo>> items; // absent until a read fills it
 
     static const MessageInfo& Info();
 };
@@ -246,7 +246,8 @@ struct ZevFavorInfo final
     int32_t curDegree = 0;
     int32_t maxDegree = 0;
     bool isSworn = false;
-    // tag 5 `swornInfo` (AfterSwornInfo) joins when the sworn-state record exists (the constructor creates it, CopyFrom clones it)
+    // tag 5 `swornInfo` (AfterSwornInfo) joins when the sworn-state record exists (the constructor creates it, CopyFrom
+    // clones it)
     int32_t curGiftCount = 0;
     int32_t maxGiftCount = 0;
 
@@ -406,7 +407,7 @@ struct WuJiangTalentLevelUpResp final
 {
     int32_t status = 0;
     Ref<ZevPlayerInfo> playerInfo;
-    List<Ref<ZevWuJiang>> wuJiangDetails;  // absent until a read fills it
+    List<Ref<ZevWuJiang>> wuJiangDetails; // absent until a read fills it
 
     static const MessageInfo& Info();
 };
@@ -448,7 +449,7 @@ struct ZevUpgradeWuJiangKillResp final
     int32_t hitRate = 0;
     int32_t dodge = 0;
     int32_t crit = 0;
-    List<Ref<ZevPackageItemInfo>> items;  // absent until a read fills it
+    List<Ref<ZevPackageItemInfo>> items; // absent until a read fills it
 
     static const MessageInfo& Info();
 };

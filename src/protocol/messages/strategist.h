@@ -42,7 +42,7 @@ struct TavernItem final
     int32_t eventLevel = 0;
     Ref<ZevRewardItem> rewardItem;
     bool status = false;
-    Ref<ZevWuJiang> detail;  // absent when the player lacks the general
+    Ref<ZevWuJiang> detail; // absent when the player lacks the general
     Text uuId;
     int32_t priceType = 0;
 

@@ -7,7 +7,8 @@
 
 namespace zev
 {
-/// The server's full record of a general. Its members are described with the general cards; until then a read skips them and a write sends an empty record.
+/// The server's full record of a general. Its members are described with the general cards; until then a read skips
+/// them and a write sends an empty record.
 struct ZevWuJiang final
 {
     static const MessageInfo& Info();
