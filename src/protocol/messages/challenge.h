@@ -25,7 +25,6 @@ inline constexpr std::string_view GuoGuanInfo = "GuoGuanInfo";
 inline constexpr std::string_view ResetGuoGuanInfo = "ResetGuoGuanInfo";
 inline constexpr std::string_view GuoGuanBattleEnd = "GuoGuanBattleEnd";
 inline constexpr std::string_view RewardGuoGuan = "RewardGuoGuan";
-inline constexpr std::string_view GuoGuanReward = "GuoGuanReward";
 inline constexpr std::string_view BahZhenTuLayerReward = "BahZhenTuLayerReward";
 inline constexpr std::string_view ChangeGateLimitInfo = "changeGateLimitInfo";
 inline constexpr std::string_view InitBaZhenTu = "initBaZhenTu";
