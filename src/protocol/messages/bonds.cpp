@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+
 #include <algorithm>
 
 namespace zev

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/record_helpers.h"
 
 namespace zev
 {
@@ -750,18 +751,6 @@ const MessageInfo& ZevDropTableItem::Info()
     return info;
 }
 
-namespace
-{
-template <class T, class Pred>
-Ref<T> FirstOf(const List<Ref<T>>& list, Pred pred)
-{
-    for (const auto& e : list)
-        if (e && pred(*e))
-            return e;
-    return nullptr;
-}
-} // namespace
-
 void ZevXiaoGuan::CopyFrom(const Ref<ZevXiaoGuan>& sou)
 {
     if (!CopySourcePresent(sou.get(), "ZevXiaoGuan"))
@@ -806,8 +795,7 @@ void ZevDaGuanDetail::CopyFrom(const Ref<ZevDaGuanDetail>& sou)
 {
     if (!CopySourcePresent(sou.get(), "ZevDaGuanDetail"))
         return;
-    if (sou->info) // a reply without the chapter's state leaves ours as it was
-        CopyCloned(info, sou->info);
+    CopyClonedIfPresent(info, sou->info); // a reply without the chapter's state leaves ours as it was
     CopyList(xiaoGuans, sou->xiaoGuans);
 }
 

@@ -2,6 +2,8 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/record_helpers.h"
+
 #include <charconv>
 
 namespace zev
@@ -599,39 +601,19 @@ const MessageInfo& XiehcengResp::Info()
     return info;
 }
 
-namespace
-{
-template <class T, class Pred>
-Ref<T> FirstOf(const List<Ref<T>>& list, Pred pred)
-{
-    for (const auto& e : list)
-        if (e && pred(*e))
-            return e;
-    return nullptr;
-}
-
-// Fills the receiver's own record from a present source, creating it first when missing.
-template <class U>
-void FillOwn(Ref<U>& receiver, const Ref<U>& source)
-{
-    if (source)
-        CopyCloned(receiver, source);
-}
-} // namespace
-
 void ZevHengSaoInitPB::CopyFrom(const Ref<ZevHengSaoInitPB>& pb)
 {
     if (!CopySourcePresent(pb.get(), "ZevHengSaoInitPB"))
         return;
-    FillOwn(changbanpo, pb->changbanpo);
-    FillOwn(qixingguan, pb->qixingguan);
+    CopyClonedIfPresent(changbanpo, pb->changbanpo);
+    CopyClonedIfPresent(qixingguan, pb->qixingguan);
 }
 
 void ZevHengSaoDaGuanAll::CopyFrom(const Ref<ZevHengSaoDaGuanAll>& sou)
 {
     if (!CopySourcePresent(sou.get(), "ZevHengSaoDaGuanAll"))
         return;
-    FillOwn(info, sou->info);
+    CopyClonedIfPresent(info, sou->info);
     CopyCloned(xiaoguans, sou->xiaoguans);
 }
 
@@ -643,7 +625,7 @@ void ZevHengSaoDaGuanInfo::CopyFrom(const Ref<ZevHengSaoDaGuanInfo>& sou)
     islocked = sou->islocked;
     leaveCount = sou->leaveCount;
     totalCount = sou->totalCount;
-    FillOwn(formation, sou->formation);
+    CopyClonedIfPresent(formation, sou->formation);
 }
 
 void ZevHengSaoXiaoGuanInfo::CopyFrom(const Ref<ZevHengSaoXiaoGuanInfo>& sou)
@@ -699,7 +681,7 @@ void ZevQunXiongDaGuanAll::CopyFrom(const Ref<ZevQunXiongDaGuanAll>& sou)
 {
     if (!CopySourcePresent(sou.get(), "ZevQunXiongDaGuanAll"))
         return;
-    FillOwn(info, sou->info);
+    CopyClonedIfPresent(info, sou->info);
     CopyCloned(xiaoguans, sou->xiaoguans);
 }
 
@@ -717,7 +699,7 @@ void ZevQunXiongDaGuanInfo::CopyFrom(const Ref<ZevQunXiongDaGuanInfo>& sou)
     power = sou->power;
     leaveCount = sou->leaveCount;
     totalCount = sou->totalCount;
-    FillOwn(formation, sou->formation);
+    CopyClonedIfPresent(formation, sou->formation);
 }
 
 void ZevQunXiongXiaoGuanInfo::CopyFrom(const Ref<ZevQunXiongXiaoGuanInfo>& sou)
@@ -745,8 +727,8 @@ void ZevGuoGuanInitInfo::CopyFrom(const Ref<ZevGuoGuanInitInfo>& sou)
     todayRewarded = sou->todayRewarded;
     CopyCloned(rewards, sou->rewards);
     CopyCloned(guoGuanReward, sou->guoGuanReward);
-    FillOwn(normal, sou->normal);
-    FillOwn(hard, sou->hard);
+    CopyClonedIfPresent(normal, sou->normal);
+    CopyClonedIfPresent(hard, sou->hard);
 }
 
 bool ZevGuoGuanInfo::IsNormal() const
@@ -813,7 +795,7 @@ void ZevBaZhenTuResp::CopyFrom(const Ref<ZevBaZhenTuResp>& sou)
     leaveCount = sou->leaveCount;
     totalCount = sou->totalCount;
     curPassedStorey = sou->curPassedStorey;
-    FillOwn(formation, sou->formation);
+    CopyClonedIfPresent(formation, sou->formation);
     price = sou->price;
 }
 

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/record_helpers.h"
 
 namespace zev
 {
@@ -628,8 +629,7 @@ void ZevSkill::CopyFrom(const Ref<ZevSkill>& sou)
     name = sou->name;
     type = sou->type;
     owner = sou->owner;
-    if (sou->detail)
-        CopyCloned(detail, sou->detail);
+    CopyClonedIfPresent(detail, sou->detail);
 }
 
 void ZevSkillDebuff::CopyFrom(const Ref<ZevSkillDebuff>& sou)

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/record_helpers.h"
 
 namespace zev
 {
@@ -527,8 +528,7 @@ void ZevCrossPvpInfo::CopyFrom(const Ref<ZevCrossPvpInfo>& sou)
     canBuy = sou->canBuy;
     nextFightTime = sou->nextFightTime;
     resetCDMoney = sou->resetCDMoney;
-    if (sou->pvpInfo)
-        CopyCloned(pvpInfo, sou->pvpInfo);
+    CopyClonedIfPresent(pvpInfo, sou->pvpInfo);
     nextRecoverTime = sou->nextRecoverTime;
     resetCount = sou->resetCount;
     goldCostList = sou->goldCostList;

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/record_helpers.h"
 
 namespace zev
 {
@@ -517,8 +518,7 @@ void ZevTongTianInfo::CopyFrom(const Ref<ZevTongTianInfo>& sou)
     isStarted = sou->isStarted;
     isGameOver = sou->isGameOver;
     passed = sou->passed;
-    if (sou->formation)
-        CopyCloned(formation, sou->formation);
+    CopyClonedIfPresent(formation, sou->formation);
     CopyCloned(wuJiangs, sou->wuJiangs);
     canChongFeng = sou->canChongFeng;
 }
@@ -647,8 +647,7 @@ void ZevLimitBossResp::CopyFrom(const Ref<ZevLimitBossResp>& sou)
     myRank = sou->myRank;
     leaveCount = sou->leaveCount;
     totalCount = sou->totalCount;
-    if (sou->formation)
-        CopyCloned(formation, sou->formation);
+    CopyClonedIfPresent(formation, sou->formation);
     startTimeStr = sou->startTimeStr;
     endTimeStr = sou->endTimeStr;
     times = sou->times;
@@ -667,8 +666,7 @@ void ZevMoWangResp::CopyFrom(const Ref<ZevMoWangResp>& sou)
     myRank = sou->myRank;
     leaveCount = sou->leaveCount;
     totalCount = sou->totalCount;
-    if (sou->formation)
-        CopyCloned(formation, sou->formation);
+    CopyClonedIfPresent(formation, sou->formation);
     buffType = sou->buffType;
     buffValue = sou->buffValue;
     attackLowerLimit = sou->attackLowerLimit;
