@@ -133,6 +133,7 @@ const MessageInfo& ZevPVEBattleEndReq::Info()
         {2, &M::xiaoguanID},
         {3, &M::isWin},
         {4, &M::activePlayerCount},
+        {5, &M::killItems},
         {6, &M::duration},
     });
     return info;
@@ -142,6 +143,7 @@ const MessageInfo& ZevPVEBattleResp::Info()
 {
     using M = ZevPVEBattleResp;
     static const MessageInfo info = Describe<M>("ZevPVEBattleResp", {
+        {1, &M::battleEndResp},
         {2, &M::currentDaGuan},
         {3, &M::currentXiaoGuan},
         {4, &M::nextXiaoGuan},
@@ -355,6 +357,7 @@ const MessageInfo& ZevLieZhuanEndReq::Info()
         {2, &M::xiaoguanId},
         {3, &M::isWin},
         {4, &M::activeCount},
+        {5, &M::killItems},
         {6, &M::duration},
     });
     return info;
@@ -364,6 +367,7 @@ const MessageInfo& ZevLieZhuanBattleResp::Info()
 {
     using M = ZevLieZhuanBattleResp;
     static const MessageInfo info = Describe<M>("ZevLieZhuanBattleResp", {
+        {1, &M::battleEndResp},
         {2, &M::lieZhuan},
     });
     return info;
@@ -470,6 +474,7 @@ const MessageInfo& ActivityPveBattleResp::Info()
 {
     using M = ActivityPveBattleResp;
     static const MessageInfo info = Describe<M>("ActivityPveBattleResp", {
+        {1, &M::battleEndResp},
         {2, &M::ActivityPve},
     });
     return info;
@@ -515,6 +520,7 @@ const MessageInfo& ZevGlobalPVEEndReq::Info()
         {2, &M::levelID},
         {3, &M::isWin},
         {4, &M::activeCount},
+        {5, &M::killItems},
         {6, &M::duration},
     });
     return info;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/message_fwd.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
@@ -206,7 +207,7 @@ struct ZevPVEBattleEndReq final
     int32_t xiaoguanID = 0;
     bool isWin = false;
     int32_t activePlayerCount = 0;
-    // tag 5 `killItems` (list of KillWuJiangItem) joins when the battle records exist
+    List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
     int32_t duration = 0;
 
     static const MessageInfo& Info();
@@ -215,7 +216,7 @@ struct ZevPVEBattleEndReq final
 /// Reply of "PVEBattleEnd" and "PVESaoDang".
 struct ZevPVEBattleResp final
 {
-    // tag 1 `battleEndResp` (ZevBattleEndRespExt) joins when the battle records exist
+    Ref<ZevBattleEndRespExt> battleEndResp;
     Ref<ZevDaGuanInfo> currentDaGuan;
     Ref<ZevXiaoGuan> currentXiaoGuan;
     Ref<ZevXiaoGuan> nextXiaoGuan;
@@ -419,7 +420,7 @@ struct ZevLieZhuanEndReq final
     int32_t xiaoguanId = 0;
     bool isWin = false;
     int32_t activeCount = 0;
-    // tag 5 `killItems` (list of KillWuJiangItem) joins when the battle records exist
+    List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
     int32_t duration = 0;
 
     static const MessageInfo& Info();
@@ -428,7 +429,7 @@ struct ZevLieZhuanEndReq final
 /// Reply of "LieZhuanBattleEnd" and "LieZhuanSaoDang".
 struct ZevLieZhuanBattleResp final
 {
-    // tag 1 `battleEndResp` (ZevBattleEndRespExt) joins when the battle records exist
+    Ref<ZevBattleEndRespExt> battleEndResp;
     Ref<ZevLieZhuanItem> lieZhuan;
 
     static const MessageInfo& Info();
@@ -531,7 +532,7 @@ struct ActivityPveInitResp final
 /// Reply of "ActivityPveBattleEnd" and "ActivityPveSaoDang".
 struct ActivityPveBattleResp final
 {
-    // tag 1 `battleEndResp` (ZevBattleEndRespExt) joins when the battle records exist
+    Ref<ZevBattleEndRespExt> battleEndResp;
     Ref<ActivityPveInitResp> ActivityPve;
 
     static const MessageInfo& Info();
@@ -573,7 +574,7 @@ struct ZevGlobalPVEEndReq final
     int32_t levelID = 0;
     bool isWin = false;
     int32_t activeCount = 0;
-    // tag 5 `killItems` (list of KillWuJiangItem) joins when the battle records exist
+    List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
     int32_t duration = 0;
 
     static const MessageInfo& Info();

@@ -62,6 +62,7 @@ const MessageInfo& ZevHengSaoEndPB::Info()
         {1, &M::daguanID},
         {2, &M::xiaoguanID},
         {3, &M::killCount},
+        {4, &M::killItems},
     });
     return info;
 }
@@ -71,6 +72,8 @@ const MessageInfo& ZevHengSaoBattleEnd::Info()
     using M = ZevHengSaoBattleEnd;
     static const MessageInfo info = Describe<M>("ZevHengSaoBattleEnd", {
         {1, &M::killCount},
+        {2, &M::wuJiangs},
+        {3, &M::items},
         {4, &M::rank},
     });
     return info;
@@ -107,6 +110,7 @@ const MessageInfo& ZevHengSaoSaoDangResp::Info()
     static const MessageInfo info = Describe<M>("ZevHengSaoSaoDangResp", {
         {1, &M::daGuanInfo},
         {2, &M::xiaoGuanInfo},
+        {3, &M::battleEndResp},
     });
     return info;
 }
@@ -177,6 +181,7 @@ const MessageInfo& ZevQunXiongEndPB::Info()
         {2, &M::xiaoguanID},
         {3, &M::isWin},
         {4, &M::activePlayerCount},
+        {5, &M::killItems},
         {6, &M::duration},
     });
     return info;
@@ -186,6 +191,7 @@ const MessageInfo& ZevQunXiongBattleEndResp::Info()
 {
     using M = ZevQunXiongBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevQunXiongBattleEndResp", {
+        {1, &M::battleEndResp},
         {2, &M::daGuanInfo},
         {3, &M::xiaoGuanInfo},
     });
@@ -407,6 +413,7 @@ const MessageInfo& ZevBaZhenTuBattleEndReq::Info()
         {1, &M::curLayer},
         {2, &M::guanQia},
         {3, &M::isWin},
+        {4, &M::killItems, field::Absent},
     });
     return info;
 }

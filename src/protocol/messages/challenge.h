@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/message_fwd.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
@@ -140,7 +141,7 @@ struct ZevHengSaoEndPB final
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
     int32_t killCount = 0;
-    // tag 4 `killItems` (list of KillWuJiangItem) joins when the battle records exist
+    List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
 
     static const MessageInfo& Info();
 };
@@ -149,8 +150,8 @@ struct ZevHengSaoEndPB final
 struct ZevHengSaoBattleEnd final
 {
     int32_t killCount = 0;
-    // tag 2 `wuJiangs` (list of ZevBattleEndWuJiang) joins when the battle records exist
-    // tag 3 `items` (list of BattleDropItem) joins when the battle records exist
+    List<Ref<ZevBattleEndWuJiang>> wuJiangs = List<Ref<ZevBattleEndWuJiang>>::New();
+    List<Ref<BattleDropItem>> items = List<Ref<BattleDropItem>>::New();
     int32_t rank = 0;
 
     static const MessageInfo& Info();
@@ -184,7 +185,7 @@ struct ZevHengSaoSaoDangResp final
 {
     Ref<ZevHengSaoDaGuanInfo> daGuanInfo;
     Ref<ZevHengSaoXiaoGuanInfo> xiaoGuanInfo;
-    // tag 3 `battleEndResp` (ZevBattleEndRespExt) joins when the battle records exist
+    Ref<ZevBattleEndRespExt> battleEndResp;
 
     static const MessageInfo& Info();
 };
@@ -262,7 +263,7 @@ struct ZevQunXiongEndPB final
     int32_t xiaoguanID = 0;
     bool isWin = false;
     int32_t activePlayerCount = 0;
-    // tag 5 `killItems` (list of KillWuJiangItem) joins when the battle records exist
+    List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
     int32_t duration = 0;
 
     static const MessageInfo& Info();
@@ -271,7 +272,7 @@ struct ZevQunXiongEndPB final
 /// Reply of "QunXiongBattleEnd" and "QunXiongSaoDang".
 struct ZevQunXiongBattleEndResp final
 {
-    // tag 1 `battleEndResp` (ZevBattleEndRespExt) joins when the battle records exist
+    Ref<ZevBattleEndRespExt> battleEndResp;
     Ref<ZevQunXiongDaGuanInfo> daGuanInfo;
     Ref<ZevQunXiongXiaoGuanInfo> xiaoGuanInfo;
 
@@ -502,8 +503,7 @@ struct ZevBaZhenTuBattleEndReq final
     int32_t curLayer = 0;
     int32_t guanQia = 0;
     bool isWin = false;
-    // tag 4 `killItems` (list of KillWuJiangItem) joins when the battle records exist (the constructor leaves it
-    // absent)
+    List<Ref<KillWuJiangItem>> killItems; // absent until a read or the battle fills it
 
     static const MessageInfo& Info();
 };

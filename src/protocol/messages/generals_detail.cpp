@@ -246,6 +246,7 @@ const MessageInfo& ZevWuJiangAwakeInfo::Info()
         {1, &M::level},
         {2, &M::Maxlevel},
         {3, &M::curAwakeItems},
+        {4, &M::needMat},
     });
     return info;
 }
@@ -511,6 +512,7 @@ const MessageInfo& WuJiangInheritResp::Info()
         {2, &M::rightWuJiang},
         {3, &M::success},
         {4, &M::itemInfo},
+        {5, &M::exclusiveWeaponsInfo},
     });
     return info;
 }

@@ -2,6 +2,7 @@
 
 #include "protocol/message_fwd.h"
 #include "protocol/messages/campaign.h"
+#include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
@@ -282,7 +283,7 @@ struct ZevWuJiangAwakeInfo final
     int32_t level = 0;
     int32_t Maxlevel = 0;
     List<Ref<ZevAwakeItemMat>> curAwakeItems = List<Ref<ZevAwakeItemMat>>::New();
-    // tag 4 `needMat` (ZevUseMaterial) joins when the equipment records exist
+    Ref<ZevUseMaterial> needMat;
 
     static const MessageInfo& Info();
 };
@@ -536,7 +537,7 @@ struct WuJiangInheritResp final
     Ref<ZevWuJiang> rightWuJiang;
     bool success = false;
     Ref<ZevPackageItemInfo> itemInfo;
-    // tag 5 `exclusiveWeaponsInfo` (list of ExclusiveWeapon) joins when the equipment records exist
+    List<Ref<ExclusiveWeapon>> exclusiveWeaponsInfo = List<Ref<ExclusiveWeapon>>::New();
 
     static const MessageInfo& Info();
 };

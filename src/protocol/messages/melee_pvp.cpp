@@ -191,6 +191,7 @@ const MessageInfo& ZevMeleePVPEquipInfo::Info()
     using M = ZevMeleePVPEquipInfo;
     static const MessageInfo info = Describe<M>("ZevMeleePVPEquipInfo", {
         {1, &M::soulItems},
+        {2, &M::horses},
         {3, &M::wuJiangs},
     });
     return info;
@@ -212,6 +213,7 @@ const MessageInfo& ZevMeleePVPRefreshWuJiangResp::Info()
         {1, &M::success},
         {2, &M::wuJiang},
         {3, &M::soulItems},
+        {4, &M::horses},
         {5, &M::anotherWuJiang},
     });
     return info;
@@ -222,6 +224,7 @@ const MessageInfo& ZevMeleeStartBattleResp::Info()
     using M = ZevMeleeStartBattleResp;
     static const MessageInfo info = Describe<M>("ZevMeleeStartBattleResp", {
         {1, &M::status},
+        {2, &M::info},
     });
     return info;
 }
@@ -436,6 +439,7 @@ const MessageInfo& ZevCrossPvpRewardItem::Info()
         {3, &M::maxScore},
         {4, &M::officialRank},
         {5, &M::official},
+        {6, &M::dropItems},
     });
     return info;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "protocol/message_fwd.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/horses.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"
@@ -238,7 +240,7 @@ struct ZevMeleePVPDeclarationResp final
 struct ZevMeleePVPEquipInfo final
 {
     List<Ref<FightSoulItem>> soulItems = List<Ref<FightSoulItem>>::New();
-    // tag 2 `horses` (list of ZevHorseBase) joins when the mount records exist
+    List<Ref<ZevHorseBase>> horses = List<Ref<ZevHorseBase>>::New();
     List<Ref<ZevWuJiang>> wuJiangs = List<Ref<ZevWuJiang>>::New();
 
     static const MessageInfo& Info();
@@ -258,7 +260,7 @@ struct ZevMeleePVPRefreshWuJiangResp final
     bool success = false;
     Ref<ZevWuJiang> wuJiang;
     List<Ref<FightSoulItem>> soulItems = List<Ref<FightSoulItem>>::New();
-    // tag 4 `horses` (list of ZevHorseBase) joins when the mount records exist
+    List<Ref<ZevHorseBase>> horses = List<Ref<ZevHorseBase>>::New();
     Ref<ZevWuJiang> anotherWuJiang;
 
     static const MessageInfo& Info();
@@ -268,7 +270,7 @@ struct ZevMeleePVPRefreshWuJiangResp final
 struct ZevMeleeStartBattleResp final
 {
     int32_t status = 0;
-    // tag 2 `info` (LevelInfo) joins when the battle records exist
+    Ref<LevelInfo> info;
 
     static const MessageInfo& Info();
 };
@@ -469,7 +471,7 @@ struct ZevCrossPvpRewardItem final
     int32_t maxScore = 0;
     Text officialRank;
     Text official;
-    // tag 6 `dropItems` (list of BattleDropItem) joins when the battle records exist
+    List<Ref<BattleDropItem>> dropItems = List<Ref<BattleDropItem>>::New();
 
     static const MessageInfo& Info();
 };

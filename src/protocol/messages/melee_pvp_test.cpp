@@ -26,10 +26,10 @@ constexpr ExpectedTable tables[] = {
     {"ZevMeleePVPRefreshOPPResp", "1 i32, 2 ZevMeleePVPPlayerInfo, 3 ZevPlayerInfo, 4 i32"},
     {"ZevMeleePVPDeclarationReq", "1 text"},
     {"ZevMeleePVPDeclarationResp", "1 text"},
-    {"ZevMeleePVPEquipInfo", "1 FightSoulItem*, 3 ZevWuJiang*"},
+    {"ZevMeleePVPEquipInfo", "1 FightSoulItem*, 2 ZevHorseBase*, 3 ZevWuJiang*"},
     {"ZevMeleePVPAutoEquipReq", "1 text*"},
-    {"ZevMeleePVPRefreshWuJiangResp", "1 bool, 2 ZevWuJiang, 3 FightSoulItem*, 5 ZevWuJiang"},
-    {"ZevMeleeStartBattleResp", "1 i32"},
+    {"ZevMeleePVPRefreshWuJiangResp", "1 bool, 2 ZevWuJiang, 3 FightSoulItem*, 4 ZevHorseBase*, 5 ZevWuJiang"},
+    {"ZevMeleeStartBattleResp", "1 i32, 2 LevelInfo"},
     {"ZevMeleePvpBattleEndReq", "1 bool"},
     {"ZevMeleePvpBattleEndResp", "1 ZevMeleePVPFightRecord, 2 ZevPlayerInfo, 3 i32"},
     {"ZevInitCrossPvpInfo",
@@ -49,7 +49,7 @@ constexpr ExpectedTable tables[] = {
     {"ZevCrossPvpBattleEndResp", "1 bool, 2 i32, 3 ZevCrossPvpRemoteInfo"},
     {"ZevCrossPvpBuyResp", "1 i32, 2 ZevPlayerInfo, 3 ZevCrossPvpInfo, 4 text"},
     {"ZevCrossPvpRewardResp", "1 ZevCrossPvpRewardItem*"},
-    {"ZevCrossPvpRewardItem", "1 i32, 2 i32, 3 i32, 4 text, 5 text"},
+    {"ZevCrossPvpRewardItem", "1 i32, 2 i32, 3 i32, 4 text, 5 text, 6 BattleDropItem*"},
 };
 
 TEST(MeleePvpMessagesTest, FieldTablesMatchTheCatalogue)

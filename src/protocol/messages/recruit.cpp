@@ -108,6 +108,8 @@ const MessageInfo& ZevLimitWuJiangResp::Info()
         {8, &M::tenMoney},
         {9, &M::limitWuJiangCount},
         {10, &M::limitWuJiang},
+        {11, &M::rewards},
+        {12, &M::singleRankResp},
         {13, &M::myRank},
     });
     return info;
@@ -150,6 +152,7 @@ const MessageInfo& ZevRewardLimitWuJiangResp::Info()
     using M = ZevRewardLimitWuJiangResp;
     static const MessageInfo info = Describe<M>("ZevRewardLimitWuJiangResp", {
         {1, &M::success},
+        {2, &M::item},
         {3, &M::playerInfo},
         {4, &M::infos},
         {5, &M::packageItems},
@@ -602,6 +605,8 @@ void ZevLimitWuJiangResp::CopyFrom(const Ref<ZevLimitWuJiangResp>& sou)
     tenMoney = sou->tenMoney;
     limitWuJiangCount = sou->limitWuJiangCount;
     limitWuJiang = sou->limitWuJiang;
+    CopyLimitRewards(rewards, sou->rewards);
+    singleRankResp = sou->singleRankResp;
     myRank = sou->myRank;
 }
 

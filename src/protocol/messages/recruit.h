@@ -2,6 +2,8 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_fwd.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
@@ -163,9 +165,8 @@ struct ZevLimitWuJiangResp final
     int32_t tenMoney = 0;
     int32_t limitWuJiangCount = 0;
     Text limitWuJiang;
-    // tag 11 `rewards` (list of ZevBoxRewardItem) joins when the event reward records exist (CopyFrom then takes it by
-    // CopyLimitRewards) tag 12 `singleRankResp` (ZevSingleRankResp) joins when the ranking records exist (CopyFrom then
-    // shares it)
+    List<Ref<ZevBoxRewardItem>> rewards = List<Ref<ZevBoxRewardItem>>::New();
+    Ref<ZevSingleRankResp> singleRankResp;
     int32_t myRank = 0;
 
     static const MessageInfo& Info();
@@ -205,7 +206,7 @@ struct ZevRewardLimitWuJiangReq final
 struct ZevRewardLimitWuJiangResp final
 {
     bool success = false;
-    // tag 2 `item` (ZevBoxRewardItem) joins when the event reward records exist
+    Ref<ZevBoxRewardItem> item;
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();

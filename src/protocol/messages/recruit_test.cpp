@@ -26,13 +26,15 @@ constexpr ExpectedTable tables[] = {
      " 6 i32"},
     {"ZevSummonReq", "1 text"},
     {"ZevSummonResp", "1 bool, 2 WuJiangBase"},
-    {"ZevLimitWuJiangResp", "1 bool, 2 i64, 3 text, 4 text, 5 bool, 6 i64, 7 i32, 8 i32, 9 i32, 10 text, 13 i32"},
+    {"ZevLimitWuJiangResp",
+     "1 bool, 2 i64, 3 text, 4 text, 5 bool, 6 i64, 7 i32, 8 i32, 9 i32, 10 text, 11 ZevBoxRewardItem*,"
+     " 12 ZevSingleRankResp, 13 i32"},
     {"ZevStartLimitWuJiangReq", "1 bool"},
     {"ZevStartLimitWuJiangResp",
      "1 bool, 2 ZevLimitWuJiangResp, 3 ZevPlayerInfo, 4 WuJiangBase*, 5 ZevPackageItemInfo*,"
      " 6 ZevRewardItem*"},
     {"ZevRewardLimitWuJiangReq", "1 i32"},
-    {"ZevRewardLimitWuJiangResp", "1 bool, 3 ZevPlayerInfo, 4 WuJiangBase*, 5 ZevPackageItemInfo*"},
+    {"ZevRewardLimitWuJiangResp", "1 bool, 2 ZevBoxRewardItem, 3 ZevPlayerInfo, 4 WuJiangBase*, 5 ZevPackageItemInfo*"},
     {"ZevStartRouletteReq", "1 bool"},
     {"ZevTavernInviteResp", "1 i32, 2 i32, 3 i32, 4 i32, 5 i32, 6 i32, 7 i32, 8 TavernItem*, 9 i32, 10 i32"},
     {"TavernReq", "1 text"},
@@ -121,6 +123,34 @@ TEST(CopyLimitRewardsTest, TakesTheSourceWhenEmptyFillsEqualCountsAndOtherwiseKe
     EXPECT_EQ(mine[1]->count, 1);
     CopyLimitRewards(mine, List<Ref<ZevRewardItem>>());
     EXPECT_EQ(mine[1]->count, 1);
+}
+
+TEST(ZevLimitWuJiangRespTest, CopyFromTakesTheBoxesByTheLimitRuleAndSharesTheRank)
+{
+    auto source = MakeRef<ZevLimitWuJiangResp>();
+    source->myRank = 7;
+    source->singleRankResp = MakeRef<ZevSingleRankResp>();
+    for (int i = 0; i < 2; ++i)
+    {
+        auto box = MakeRef<ZevBoxRewardItem>();
+        box->needCount = 10 * (i + 1);
+        source->rewards.Add(box);
+    }
+
+    ZevLimitWuJiangResp fresh;
+    fresh.CopyFrom(source);
+    EXPECT_TRUE(fresh.rewards.SameAs(source->rewards));
+    EXPECT_EQ(fresh.singleRankResp, source->singleRankResp);
+    EXPECT_EQ(fresh.myRank, 7);
+
+    ZevLimitWuJiangResp cached;
+    cached.rewards.Add(MakeRef<ZevBoxRewardItem>());
+    cached.rewards.Add(MakeRef<ZevBoxRewardItem>());
+    const auto second = cached.rewards[1];
+    cached.CopyFrom(source);
+    EXPECT_FALSE(cached.rewards.SameAs(source->rewards));
+    EXPECT_EQ(cached.rewards[1], second);
+    EXPECT_EQ(second->needCount, 20);
 }
 
 TEST(ZevTavernInviteRespTest, CopyFromReplacesTheItemsWithNewEqualObjects)

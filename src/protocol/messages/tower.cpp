@@ -93,6 +93,7 @@ const MessageInfo& ZevTongTianBattleEndResp::Info()
     static const MessageInfo info = Describe<M>("ZevTongTianBattleEndResp", {
         {1, &M::isWin},
         {2, &M::isGameOver},
+        {3, &M::rewardItems},
     });
     return info;
 }
@@ -127,6 +128,7 @@ const MessageInfo& ZevTongTianSaoDangResp::Info()
         {2, &M::info},
         {3, &M::playerInfo},
         {4, &M::fightSoulItems},
+        {5, &M::rewardItems},
     });
     return info;
 }
@@ -139,6 +141,7 @@ const MessageInfo& ZevTongTianChongFengResp::Info()
         {2, &M::info},
         {3, &M::playerInfo},
         {4, &M::fightSoulItems},
+        {5, &M::rewardItems},
     });
     return info;
 }
@@ -187,6 +190,7 @@ const MessageInfo& ZevAlwaysAttackDaGuanItem::Info()
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackDaGuanItem", {
         {1, &M::id},
         {2, &M::silver},
+        {3, &M::rewards},
     });
     return info;
 }
@@ -198,6 +202,7 @@ const MessageInfo& ZevAlwaysAttackBattleEndReq::Info()
         {1, &M::isWin},
         {2, &M::wuJiangs},
         {3, &M::enemies},
+        {4, &M::killItems},
     });
     return info;
 }
@@ -234,6 +239,7 @@ const MessageInfo& ZevAlwaysAttackBattleEndResp::Info()
         {1, &M::isWin},
         {2, &M::silver},
         {3, &M::isGameOver},
+        {4, &M::rewardItems},
         {5, &M::wuJiangs},
     });
     return info;
@@ -285,6 +291,8 @@ const MessageInfo& ZevAlwaysAttackSaoDangResp::Info()
         {3, &M::playerInfo},
         {4, &M::infos},
         {5, &M::packageItems},
+        {6, &M::rewardItems},
+        {7, &M::wuJiangs},
         {8, &M::silver},
     });
     return info;
@@ -465,6 +473,7 @@ const MessageInfo& ZevTherionBossActiveTips::Info()
     using M = ZevTherionBossActiveTips;
     static const MessageInfo info = Describe<M>("ZevTherionBossActiveTips", {
         {1, &M::trigger},
+        {2, &M::activeMat},
         {3, &M::activeTips},
     });
     return info;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "protocol/message_fwd.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/inventory.h"
@@ -144,7 +146,7 @@ struct ZevTongTianBattleEndResp final
 {
     bool isWin = false;
     bool isGameOver = false;
-    // tag 3 `rewardItems` (list of BattleDropItem) joins when the battle records exist
+    List<Ref<BattleDropItem>> rewardItems = List<Ref<BattleDropItem>>::New();
 
     static const MessageInfo& Info();
 };
@@ -176,7 +178,7 @@ struct ZevTongTianSaoDangResp final
     Ref<ZevTongTianInfo> info;
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<FightSoulItem>> fightSoulItems = List<Ref<FightSoulItem>>::New();
-    // tag 5 `rewardItems` (list of BattleDropItem) joins when the battle records exist
+    List<Ref<BattleDropItem>> rewardItems = List<Ref<BattleDropItem>>::New();
 
     static const MessageInfo& Info();
 };
@@ -188,7 +190,7 @@ struct ZevTongTianChongFengResp final
     Ref<ZevTongTianInfo> info;
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<FightSoulItem>> fightSoulItems = List<Ref<FightSoulItem>>::New();
-    // tag 5 `rewardItems` (list of BattleDropItem) joins when the battle records exist
+    List<Ref<BattleDropItem>> rewardItems = List<Ref<BattleDropItem>>::New();
 
     static const MessageInfo& Info();
 };
@@ -240,7 +242,7 @@ struct ZevAlwaysAttackDaGuanItem final
 {
     int32_t id = 0;
     int32_t silver = 0;
-    // tag 3 `rewards` (list of BattleDropItem) joins when the battle records exist
+    List<Ref<BattleDropItem>> rewards = List<Ref<BattleDropItem>>::New();
 
     static const MessageInfo& Info();
     /// A reward name holding "[" stands for a random reward: a random general or a common material.
@@ -253,7 +255,7 @@ struct ZevAlwaysAttackBattleEndReq final
     bool isWin = false;
     List<Ref<ZevAlwaysAttackResultWuJiang>> wuJiangs = List<Ref<ZevAlwaysAttackResultWuJiang>>::New();
     List<Ref<ZevAlwaysAttackResultEnemy>> enemies = List<Ref<ZevAlwaysAttackResultEnemy>>::New();
-    // tag 4 `killItems` (list of KillWuJiangItem) joins when the battle records exist
+    List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
 
     static const MessageInfo& Info();
 };
@@ -287,7 +289,7 @@ struct ZevAlwaysAttackBattleEndResp final
     bool isWin = false;
     int32_t silver = 0;
     bool isGameOver = false;
-    // tag 4 `rewardItems` (list of BattleDropItem) joins when the battle records exist
+    List<Ref<BattleDropItem>> rewardItems = List<Ref<BattleDropItem>>::New();
     List<Ref<ZevAlwaysAttackWuJiang>> wuJiangs = List<Ref<ZevAlwaysAttackWuJiang>>::New();
 
     static const MessageInfo& Info();
@@ -336,8 +338,8 @@ struct ZevAlwaysAttackSaoDangResp final
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
-    // tag 6 `rewardItems` (list of BattleDropItem) joins when the battle records exist
-    // tag 7 `wuJiangs` (list of ZevBattleEndWuJiang) joins when the battle records exist
+    List<Ref<BattleDropItem>> rewardItems = List<Ref<BattleDropItem>>::New();
+    List<Ref<ZevBattleEndWuJiang>> wuJiangs = List<Ref<ZevBattleEndWuJiang>>::New();
     int32_t silver = 0;
 
     static const MessageInfo& Info();
@@ -514,7 +516,7 @@ struct ZevTherionBossSimple final
 struct ZevTherionBossActiveTips final
 {
     Text trigger;
-    // tag 2 `activeMat` (ZevUseMaterial) joins when the equipment records exist
+    Ref<ZevUseMaterial> activeMat;
     Text activeTips;
 
     static const MessageInfo& Info();

@@ -17,28 +17,30 @@ constexpr ExpectedTable tables[] = {
     {"ZevZevTongTianGuardWuJiang", "1 text, 2 i32, 3 i32, 4 i32, 5 bool, 6 bool"},
     {"ZevTongTianBattleEndReq", "1 bool, 2 ZevTongTianResultWuJiang*, 3 ZevTongTianResultWuJiang*"},
     {"ZevTongTianResultWuJiang", "1 text, 2 bool"},
-    {"ZevTongTianBattleEndResp", "1 bool, 2 bool"},
+    {"ZevTongTianBattleEndResp", "1 bool, 2 bool, 3 BattleDropItem*"},
     {"TongTianBattleEndRespEx",
      "1 ZevTongTianBattleEndResp, 2 ZevPlayerInfo, 3 ZevTongTianInfo, 4 ZevTongTianFloorItem*,"
      " 5 FightSoulItem*"},
     {"ZevTongTianSaoDangReq", "1 text"},
-    {"ZevTongTianSaoDangResp", "1 bool, 2 ZevTongTianInfo, 3 ZevPlayerInfo, 4 FightSoulItem*"},
-    {"ZevTongTianChongFengResp", "1 bool, 2 ZevTongTianInfo, 3 ZevPlayerInfo, 4 FightSoulItem*"},
+    {"ZevTongTianSaoDangResp", "1 bool, 2 ZevTongTianInfo, 3 ZevPlayerInfo, 4 FightSoulItem*, 5 BattleDropItem*"},
+    {"ZevTongTianChongFengResp", "1 bool, 2 ZevTongTianInfo, 3 ZevPlayerInfo, 4 FightSoulItem*, 5 BattleDropItem*"},
     {"ZevTongTianResetResp", "1 bool, 2 ZevTongTianInfo, 3 ZevPlayerInfo"},
     {"ZevAlwaysAttackInitResp", "1 ZevAlwaysAttackInfo, 2 ZevAlwaysAttackDaGuanItem*"},
     {"ZevAlwaysAttackInfo", "1 i32, 2 i32, 3 bool, 4 i32, 5 i32, 6 i32, 7 text*, 8 ZevWiseSkillData*, 9 i32"},
-    {"ZevAlwaysAttackDaGuanItem", "1 i32, 2 i32"},
-    {"ZevAlwaysAttackBattleEndReq", "1 bool, 2 ZevAlwaysAttackResultWuJiang*, 3 ZevAlwaysAttackResultEnemy*"},
+    {"ZevAlwaysAttackDaGuanItem", "1 i32, 2 i32, 3 BattleDropItem*"},
+    {"ZevAlwaysAttackBattleEndReq",
+     "1 bool, 2 ZevAlwaysAttackResultWuJiang*, 3 ZevAlwaysAttackResultEnemy*, 4 KillWuJiangItem*"},
     {"ZevAlwaysAttackResultWuJiang", "1 text, 2 bool, 3 i32, 4 f32"},
     {"ZevAlwaysAttackResultEnemy", "1 i32, 2 i32, 3 i32, 4 bool, 5 i32"},
-    {"ZevAlwaysAttackBattleEndResp", "1 bool, 2 i32, 3 bool, 5 ZevAlwaysAttackWuJiang*"},
+    {"ZevAlwaysAttackBattleEndResp", "1 bool, 2 i32, 3 bool, 4 BattleDropItem*, 5 ZevAlwaysAttackWuJiang*"},
     {"ZevAlwaysAttackWuJiang", "1 text, 2 bool, 3 i32, 4 i32, 5 i32, 6 i32, 7 bool"},
     {"ZevAlwaysAttackBattleEndRespEx",
      "1 ZevAlwaysAttackBattleEndResp, 2 ZevAlwaysAttackInfo, 3 ZevPlayerInfo, 4 WuJiangBase*,"
      " 5 ZevPackageItemInfo*"},
     {"ZevAlwaysAttackSaoDangReq", "1 i32"},
     {"ZevAlwaysAttackSaoDangResp",
-     "1 bool, 2 ZevAlwaysAttackInfo, 3 ZevPlayerInfo, 4 WuJiangBase*, 5 ZevPackageItemInfo*, 8 i32"},
+     "1 bool, 2 ZevAlwaysAttackInfo, 3 ZevPlayerInfo, 4 WuJiangBase*, 5 ZevPackageItemInfo*,"
+     " 6 BattleDropItem*, 7 ZevBattleEndWuJiang*, 8 i32"},
     {"ZevAlwaysAttackRestartResp", "1 bool, 2 ZevAlwaysAttackInfo, 3 ZevPlayerInfo"},
     {"ZevLimitBossResp",
      "1 i64, 2 i64, 3 text, 4 i32, 5 i32, 6 i32, 7 ZevFormation new, 8 text, 9 text, 10 ZevLimitBossTime*,"
@@ -59,7 +61,7 @@ constexpr ExpectedTable tables[] = {
     {"ZevMoWangBattleEndResp", "1 bool, 2 i64, 3 ZevMoWangResp"},
     {"ZevTherionBossHintInfo", "1 ZevTherionBossSimple*, 2 i32"},
     {"ZevTherionBossSimple", "1 text, 2 i32, 3 ZevTherionBossActiveTips"},
-    {"ZevTherionBossActiveTips", "1 text, 3 text"},
+    {"ZevTherionBossActiveTips", "1 text, 2 ZevUseMaterial, 3 text"},
 };
 
 TEST(TowerMessagesTest, FieldTablesMatchTheCatalogue)
