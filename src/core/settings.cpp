@@ -4,12 +4,11 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace zev
@@ -79,8 +78,7 @@ std::string_view Trim(std::string_view s)
 }
 
 // from_chars: the same result under every process locale.
-template <class T>
-std::optional<T> ParseText(std::string_view s)
+template <class T> std::optional<T> ParseText(std::string_view s)
 {
     s = Trim(s);
     if (!s.empty() && s.front() == '+')

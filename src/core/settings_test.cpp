@@ -1,13 +1,12 @@
 #include "core/settings.h"
-
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
+#include "engine/platform/scoped_data_root.h"
 
 #include <clocale>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace zev
@@ -19,26 +18,14 @@ namespace stdfs = std::filesystem;
 class SettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        Paths::UseDataRoot(root);
-        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
-    }
-    void TearDown() override
-    {
-        Settings::Reload();
-        Paths::ResetRoots();
-        stdfs::remove_all(root);
-    }
+    void SetUp() override { ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config")); }
+    void TearDown() override { Settings::Reload(); }
     void Write(std::string_view json)
     {
         ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, json));
         Settings::Reload();
     }
-    stdfs::path root;
+    ScopedDataRoot data{"zev-settings"};
 };
 
 TEST_F(SettingsTest, TypedGettersAnswerTheDefaultForMissingOrMistypedKeys)

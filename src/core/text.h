@@ -43,4 +43,29 @@ struct TextHash
 {
     std::size_t operator()(const Text& t) const noexcept;
 };
+
+/// A read-only view of a text that may be null, so that one function takes Text, std::string, string views
+/// and C strings alike. It borrows: keep it only for the duration of a call.
+class NullableView final
+{
+public:
+    NullableView(std::nullptr_t) : null(true) {}
+    NullableView(const Text& t) : chars(t.view()), null(t.IsNull()) {}
+    NullableView(const std::string& s) : chars(s) {}
+    NullableView(std::string_view s) : chars(s) {}
+    NullableView(const char* s) : chars(s ? std::string_view(s) : std::string_view()), null(s == nullptr) {}
+
+    [[nodiscard]] bool IsNull() const { return null; }
+    [[nodiscard]] std::string_view view() const { return chars; } // empty for null
+
+private:
+    std::string_view chars;
+    bool null = false;
+};
 } // namespace zev
+
+// Lets Text key the standard unordered containers and OrderedMap without naming a hash.
+template <> struct std::hash<zev::Text>
+{
+    std::size_t operator()(const zev::Text& t) const noexcept { return zev::TextHash{}(t); }
+};

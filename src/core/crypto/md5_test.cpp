@@ -1,6 +1,5 @@
-#include "core/crypto/md5.h"
-
 #include "core/crypto/base64.h"
+#include "core/crypto/md5.h"
 
 #include <gtest/gtest.h>
 

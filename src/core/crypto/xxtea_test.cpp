@@ -1,8 +1,7 @@
 #include "core/crypto/xxtea.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 
@@ -50,7 +49,8 @@ TEST(XxteaTest, BlockCipherMatchesPublishedVectors)
                        0x7d410085, 0xe65b712c, 0xb7d23609, 0x0270cd59, 0xa23dc8d1};
     KeyOf("0123456789ABCDEF", k);
     Xxtea::DecryptWords(text, k);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text), sizeof text), std::string("All work and no play makes Jack a dull boy.\0", 44));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text), sizeof text),
+              std::string("All work and no play makes Jack a dull boy.\0", 44));
 }
 TEST(XxteaTest, FramesThePlaintextWithItsLength)
 {

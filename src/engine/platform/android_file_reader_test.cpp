@@ -1,11 +1,10 @@
 #include "engine/platform/android_file_reader.h"
-
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
+#include "engine/platform/scoped_data_root.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace zev
@@ -16,10 +15,8 @@ namespace stdfs = std::filesystem;
 
 TEST(AndroidFileReaderTest, ReadsFilesOfThePackagedFolderOnly)
 {
-    std::string pattern = (stdfs::temp_directory_path() / "zev-pkg-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const stdfs::path root = pattern;
-    Paths::UseDataRoot(root);
+    const ScopedDataRoot data("zev-pkg");
+    const stdfs::path& root = data.Root();
     ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
     ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "config" / "a.txt", "abc"));
     ASSERT_TRUE(Fs::WriteAllText(root / "secret", "s"));
@@ -31,9 +28,6 @@ TEST(AndroidFileReaderTest, ReadsFilesOfThePackagedFolderOnly)
     EXPECT_TRUE(AndroidFileReader::ReadFile("missing.txt").empty());
     EXPECT_FALSE(AndroidFileReader::FileExist("../secret"));
     EXPECT_TRUE(AndroidFileReader::ReadFile("../secret").empty());
-
-    Paths::ResetRoots();
-    stdfs::remove_all(root);
 }
 } // namespace
 } // namespace zev

@@ -2,15 +2,14 @@
 
 #include "engine/platform/paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <system_error>
+#include <unistd.h>
 
 namespace zev
 {
@@ -49,7 +48,9 @@ Result<void> RemoveTree(const stdfs::path& path, int depth)
 {
     if (depth > MaxDepth)
         return MakeError("folder nesting too deep at " + path.string());
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(path.c_str(), &st) != 0)
         return errno == ENOENT ? Result<void>() : Result<void>(IoError("cannot inspect", path, errno));
     if (S_ISDIR(st.st_mode))
@@ -91,7 +92,9 @@ std::optional<std::vector<uint8_t>> ReadAllBytes(const stdfs::path& file)
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > MaxReadBytes)
     {
         ::close(fd);

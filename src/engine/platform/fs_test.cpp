@@ -1,10 +1,9 @@
 #include "engine/platform/fs.h"
-
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
+#include "engine/platform/scoped_data_root.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace zev
@@ -16,19 +15,8 @@ namespace stdfs = std::filesystem;
 class FsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-fs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        Paths::UseDataRoot(root);
-    }
-    void TearDown() override
-    {
-        Paths::ResetRoots();
-        stdfs::remove_all(root);
-    }
-    stdfs::path root;
+    ScopedDataRoot data{"zev-fs"};
+    const stdfs::path root = data.Root();
 };
 
 TEST_F(FsTest, TextDropsAByteOrderMarkOnReadAndNeverWritesOne)
@@ -108,9 +96,9 @@ TEST(FsSafeTest, RejectsPathsThatLeaveTheirRoot)
         std::string_view rel;
         bool safe;
     };
-    constexpr Case cases[] = {{"a/b.txt", true},  {"config/x.json", true}, {"", false},   {"/etc/passwd", false},
-                              {"../x", false},    {"a/../../x", false},    {"a\\b", false}, {"C:x", false},
-                              {"a/..", false},    {"..a/b", true}};
+    constexpr Case cases[] = {{"a/b.txt", true}, {"config/x.json", true}, {"", false},     {"/etc/passwd", false},
+                              {"../x", false},   {"a/../../x", false},    {"a\\b", false}, {"C:x", false},
+                              {"a/..", false},   {"..a/b", true}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.rel);

@@ -3,18 +3,16 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <array>
-#include <memory>
-#include <string>
 
 namespace zev
 {
@@ -39,10 +37,12 @@ Result<Key> ReadKey(const std::filesystem::path& file)
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return MakeError("cannot open key file " + file.string() + ": " + std::strerror(errno), errno);
-    struct stat st{};
+    struct stat st
+    {
+    };
     Key key{};
-    bool good = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                (st.st_mode & 077) == 0 && st.st_size == static_cast<off_t>(KeySize) &&
+    bool good = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
+                st.st_size == static_cast<off_t>(KeySize) &&
                 ::read(fd, key.data(), KeySize) == static_cast<ssize_t>(KeySize);
     ::close(fd);
     if (!good)
@@ -79,7 +79,9 @@ Result<Key> CreateKey(const std::filesystem::path& file)
 Result<Key> LoadOrCreateKey()
 {
     const auto file = Paths::Persistent() / KeyStore::KeyFileName;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT)
         return CreateKey(file);
     return ReadKey(file);
@@ -129,16 +131,15 @@ Result<std::vector<uint8_t>> KeyStore::Open(std::span<const uint8_t> sealed)
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     int len = 0;
     int tail = 0;
-    const bool ok =
-        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), sealed.data() + 1) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const uint8_t*>(Aad.data()),
-                          static_cast<int>(Aad.size())) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), plain.data(), &len, sealed.data() + 1 + NonceSize, static_cast<int>(cipherSize)) ==
-            1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) == 1 &&
-        EVP_DecryptFinal_ex(ctx.get(), plain.data() + len, &tail) == 1;
+    const bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1 &&
+                    EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), sealed.data() + 1) == 1 &&
+                    EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const uint8_t*>(Aad.data()),
+                                      static_cast<int>(Aad.size())) == 1 &&
+                    EVP_DecryptUpdate(ctx.get(), plain.data(), &len, sealed.data() + 1 + NonceSize,
+                                      static_cast<int>(cipherSize)) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) == 1 &&
+                    EVP_DecryptFinal_ex(ctx.get(), plain.data() + len, &tail) == 1;
     OPENSSL_cleanse(key->data(), key->size());
     if (!ok)
     {

@@ -1,13 +1,11 @@
 #include "engine/platform/key_store.h"
-
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
+#include "engine/platform/scoped_data_root.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace zev
 {
@@ -18,20 +16,13 @@ namespace stdfs = std::filesystem;
 class KeyStoreTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { root = MakeRoot(); }
-    void TearDown() override
+    // Each data root is one installation with its own key.
+    void NewInstallation()
     {
-        Paths::ResetRoots();
-        stdfs::remove_all(root);
+        data.reset();
+        data = std::make_unique<ScopedDataRoot>("zev-keys");
     }
-    static stdfs::path MakeRoot()
-    {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-keys-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        Paths::UseDataRoot(pattern);
-        return pattern;
-    }
-    stdfs::path root;
+    std::unique_ptr<ScopedDataRoot> data = std::make_unique<ScopedDataRoot>("zev-keys");
 };
 
 const std::vector<uint8_t> Secret = {'p', 'a', 's', 's', 0, 0xFF};
@@ -45,7 +36,9 @@ TEST_F(KeyStoreTest, SealedDataOpensAndTheKeyFileIsPrivate)
     ASSERT_TRUE(opened);
     EXPECT_EQ(*opened, Secret);
 
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat((Paths::Persistent() / KeyStore::KeyFileName).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_size, 32);
@@ -63,10 +56,8 @@ TEST_F(KeyStoreTest, RefusesAFlippedByteAnotherKeyOrForeignData)
     }
     EXPECT_FALSE(KeyStore::Open(std::vector<uint8_t>{'p', 'l', 'a', 'i', 'n'}));
 
-    const auto first = root;
-    root = MakeRoot(); // a second installation has its own key
+    NewInstallation();
     EXPECT_FALSE(KeyStore::Open(*sealed));
-    stdfs::remove_all(first);
 }
 
 TEST_F(KeyStoreTest, RefusesAKeyFileOthersCanRead)

@@ -3,12 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
-#include <sqlite3.h>
-
 #include <bit>
 #include <map>
 #include <optional>
 #include <set>
+#include <sqlite3.h>
 #include <system_error>
 #include <variant>
 
@@ -75,7 +74,8 @@ Result<Db> OpenAndLoad(const fs::path& file, std::map<std::string, Value, std::l
         const auto* keyText = sqlite3_column_text(select.get(), 0);
         if (keyText == nullptr)
             continue;
-        std::string key(reinterpret_cast<const char*>(keyText), static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+        std::string key(reinterpret_cast<const char*>(keyText),
+                        static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
         switch (sqlite3_column_int(select.get(), 1))
         {
         case static_cast<int>(PrefType::Int):
@@ -85,7 +85,8 @@ Result<Db> OpenAndLoad(const fs::path& file, std::map<std::string, Value, std::l
             // By bit pattern: a float comes back exactly, NaN payloads included.
             values[key] = std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(select.get(), 2)));
             break;
-        case static_cast<int>(PrefType::String): {
+        case static_cast<int>(PrefType::String):
+        {
             const auto* text = sqlite3_column_text(select.get(), 2);
             values[key] = text ? std::string(reinterpret_cast<const char*>(text),
                                              static_cast<size_t>(sqlite3_column_bytes(select.get(), 2)))
@@ -239,7 +240,8 @@ Result<void> PrefsStore::Save()
     if (!impl->db || (impl->dirty.empty() && !impl->cleared))
         return {};
     sqlite3* db = impl->db.get();
-    auto fail = [&](std::string_view what) {
+    auto fail = [&](std::string_view what)
+    {
         const Error error = MakeError(DbError(db, what, impl->file), sqlite3_errcode(db));
         Exec(db, "ROLLBACK;");
         return error;

@@ -1,19 +1,17 @@
-#include "engine/prefs/prefs_store.h"
-
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "engine/platform/scoped_data_root.h"
+#include "engine/prefs/prefs_store.h"
 
 #include <bit>
+#include <csignal>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zev
 {
@@ -24,27 +22,15 @@ namespace stdfs = std::filesystem;
 class PrefsStoreTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        file = root / "prefs.sqlite";
-    }
-    void TearDown() override
-    {
-        Prefs::Close();
-        Paths::ResetRoots();
-        stdfs::remove_all(root);
-    }
+    ScopedDataRoot data{"zev-prefs"};
+    const stdfs::path root = data.Root();
+    const stdfs::path file = root / "prefs.sqlite";
     std::unique_ptr<PrefsStore> OpenStore()
     {
         auto store = PrefsStore::Open(file);
         EXPECT_TRUE(store) << (store ? "" : store.error().message);
         return store ? std::move(store.value()) : nullptr;
     }
-    stdfs::path root;
-    stdfs::path file;
 };
 
 TEST_F(PrefsStoreTest, KeepsEachKeysTypeAndAnswersTheDefaultForAnother)

@@ -2,12 +2,11 @@
 
 #include "core/crypto/md5.h"
 #include "core/settings.h"
-#include "core/utils/utils.h"
+#include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/prefs/prefs_store.h"
 
 #include <nlohmann/json.hpp>
-
 #include <random>
 #include <vector>
 
@@ -42,12 +41,14 @@ int32_t DrawIndex()
 std::string LocalPrefs::CheckValue(std::string_view key, std::string_view typeTag, int32_t index)
 {
     const auto keys = IntegrityKeys();
+    if (index < 0 || static_cast<size_t>(index) >= keys.size())
+        return {};
     const std::string salt = "_" + Settings::GetString(PrivateKeySetting, DefaultPrivateKey) + "_";
     std::string text(key);
     text += "_";
     text += typeTag;
     text += salt;
-    text += keys.at(static_cast<size_t>(index));
+    text += keys[static_cast<size_t>(index)];
     return Md5Hex(text);
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/text.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <array>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -38,7 +37,7 @@ public:
     /// Stores the check value for (key, type tag, a random index of the three keys) and the index.
     static void SaveEncrypt(std::string_view key, std::string_view typeTag);
     [[nodiscard]] static bool CheckEncrypt(std::string_view key, std::string_view typeTag);
-    /// Md5(key + "_" + typeTag + "_" + privateKey + "_" + keys[index]).
+    /// Md5(key + "_" + typeTag + "_" + privateKey + "_" + keys[index]); empty for an index outside 0..2.
     [[nodiscard]] static std::string CheckValue(std::string_view key, std::string_view typeTag, int32_t index);
 
     /// Whether the store has the key itself (no check).

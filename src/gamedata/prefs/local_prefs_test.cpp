@@ -1,15 +1,14 @@
-#include "gamedata/prefs/local_prefs.h"
-
 #include "core/settings.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_player_data.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "gamedata/prefs/local_prefs.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace zev
@@ -27,23 +26,13 @@ class LocalPrefsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-localprefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        Paths::UseDataRoot(root);
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
         ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, FixtureConfig));
         Settings::Reload();
         LocalPlayerData::SetCurrentZoneName("");
     }
-    void TearDown() override
-    {
-        Prefs::Close();
-        Settings::Reload();
-        Paths::ResetRoots();
-        stdfs::remove_all(root);
-    }
-    stdfs::path root;
+    void TearDown() override { Settings::Reload(); }
+    ScopedDataRoot data{"zev-localprefs"};
 };
 
 TEST_F(LocalPrefsTest, CheckValueMatchesTheDigestOfKeyTypeAndSalt)
@@ -59,6 +48,7 @@ TEST_F(LocalPrefsTest, CheckValueMatchesTheDigestOfKeyTypeAndSalt)
     EXPECT_EQ(Prefs::GetInt("LASTZONE"), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(LocalPrefs::CheckValue("LASTZONE", "Int32", i), expected[i]);
+    EXPECT_EQ(LocalPrefs::CheckValue("LASTZONE", "Int32", 3), "");
 }
 
 TEST_F(LocalPrefsTest, AValueWithoutAValidCheckReadsAsTheDefault)

@@ -1,13 +1,12 @@
-#include "gamedata/tables/my_pb_file_helper.h"
-
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
+#include "engine/platform/scoped_data_root.h"
+#include "gamedata/tables/my_pb_file_helper.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace zev
@@ -34,22 +33,15 @@ class MyPBFileHelperTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-pb-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        Paths::UseDataRoot(root);
         ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
         UsePassPhrase("RBNVTX81k49q%");
-        MyPBFileHelper::SetAssetSource([dir = Paths::Persistent()](std::string_view name) {
-            return Fs::ReadAllBytes(dir / std::string(name));
-        });
+        MyPBFileHelper::SetAssetSource([dir = Paths::Persistent()](std::string_view name)
+                                       { return Fs::ReadAllBytes(dir / std::string(name)); });
     }
     void TearDown() override
     {
         MyPBFileHelper::SetAssetSource({});
         Settings::Reload();
-        Paths::ResetRoots();
-        stdfs::remove_all(root);
     }
     void UsePassPhrase(std::string_view phrase)
     {
@@ -57,7 +49,7 @@ protected:
                                      R"({"PbFilePassPhrase": ")" + std::string(phrase) + "\"}"));
         Settings::Reload();
     }
-    stdfs::path root;
+    ScopedDataRoot data{"zev-pb"};
 };
 
 TEST_F(MyPBFileHelperTest, AWrittenRecordReadsBackAndASecondWriteReplacesIt)
@@ -79,7 +71,9 @@ TEST_F(MyPBFileHelperTest, AWrittenRecordReadsBackAndASecondWriteReplacesIt)
 TEST_F(MyPBFileHelperTest, TheEncipheredFileIsTheWordsAndTheLengthWord)
 {
     const auto path = Paths::Persistent() / "five";
-    ASSERT_TRUE(MyPBFileHelper::WritePbFile(Bytes("\x0A\x03" "abc"), path, true));
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(Bytes("\x0A\x03"
+                                                  "abc"),
+                                            path, true));
     EXPECT_EQ(Fs::FileSize(path), 12u);
     ASSERT_TRUE(MyPBFileHelper::WritePbFile({}, path, true));
     EXPECT_EQ(Fs::FileSize(path), 0u);

@@ -8,8 +8,7 @@ class AOTSafe final
 {
 public:
     /// Nothing for a null sequence; otherwise action on each element, converted to T, in order.
-    template <class T, class Sequence, class Action>
-    static void Foreach(const Sequence* enumerable, Action&& action)
+    template <class T, class Sequence, class Action> static void Foreach(const Sequence* enumerable, Action&& action)
     {
         if (enumerable == nullptr)
             return;

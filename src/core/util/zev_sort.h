@@ -9,8 +9,7 @@ namespace zev
 {
 /// A comparer chained from comparison functions (negative, zero, positive): the first non-zero
 /// result decides. Stateless beyond its functions, so one may serve several sorts in turn.
-template <class T>
-class ZevSort
+template <class T> class ZevSort
 {
 public:
     using Comparison = std::function<int(const T&, const T&)>;
@@ -19,8 +18,7 @@ public:
     explicit ZevSort(std::vector<Comparison> comparers) : Comparers(std::move(comparers)) {}
     virtual ~ZevSort() = default;
 
-    template <class... F>
-    [[nodiscard]] static ZevSort By(F&&... comparers)
+    template <class... F> [[nodiscard]] static ZevSort By(F&&... comparers)
     {
         return ZevSort(std::vector<Comparison>{Comparison(std::forward<F>(comparers))...});
     }

@@ -1,12 +1,11 @@
-#include "core/utils/utility.h"
-
+#include "core/util/utility.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
+#include "engine/platform/scoped_data_root.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 
@@ -132,19 +131,8 @@ TEST_F(TimeZoneTest, UnixTimeWrapsToThirtyTwoBits)
 class ClearTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-clear-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        Paths::UseDataRoot(root);
-    }
-    void TearDown() override
-    {
-        Paths::ResetRoots();
-        stdfs::remove_all(root);
-    }
-    stdfs::path root;
+    ScopedDataRoot data{"zev-clear"};
+    const stdfs::path root = data.Root();
 };
 
 TEST_F(ClearTest, EmptiesTheFolderButKeepsIt)

@@ -48,7 +48,8 @@ public:
 
     [[nodiscard]] static List<Text> CreatStringList(std::span<const Text> str);
     /// The arrays themselves are shared, not copied.
-    [[nodiscard]] static List<Ref<std::vector<uint8_t>>> CreatBytesList(std::span<const Ref<std::vector<uint8_t>>> data);
+    [[nodiscard]] static List<Ref<std::vector<uint8_t>>>
+    CreatBytesList(std::span<const Ref<std::vector<uint8_t>>> data);
     /// "[1,-2,3]" gives 1, 254, 3: brackets removed anywhere, pieces split at commas, each a signed
     /// 8-bit decimal. An empty piece (so also an empty text) is a failure.
     [[nodiscard]] static Result<std::vector<uint8_t>> MsgStringToBytes(const Text& str);

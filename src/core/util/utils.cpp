@@ -1,16 +1,14 @@
-#include "core/utils/utils.h"
+#include "core/util/utils.h"
 
 #include "core/crypto/md5.h"
+#include "core/parse.h"
 #include "engine/base/log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <optional>
+#include <nlohmann/json.hpp>
 
 namespace zev::LocalUtils
 {
@@ -18,74 +16,7 @@ namespace
 {
 constexpr uint64_t MaxJsonBytes = 64u << 20;
 
-bool IsWhite(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && IsWhite(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Sign, whole part with thousands commas, optional point and fraction, optional exponent; the
-// commas are dropped so from_chars (locale-free) sees a plain number.
-std::optional<std::string> CleanFloat(std::string_view s)
-{
-    std::string out;
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-    {
-        if (s[i] == '-')
-            out.push_back('-');
-        ++i;
-    }
-    bool digits = false;
-    for (; i < s.size() && (IsDigit(s[i]) || (s[i] == ',' && digits)); ++i)
-        if (s[i] != ',')
-        {
-            out.push_back(s[i]);
-            digits = true;
-        }
-    if (i < s.size() && s[i] == '.')
-    {
-        out.push_back('.');
-        for (++i; i < s.size() && IsDigit(s[i]); ++i)
-        {
-            out.push_back(s[i]);
-            digits = true;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E'))
-    {
-        out.push_back('e');
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            out.push_back(s[i++]);
-        const size_t start = i;
-        for (; i < s.size() && IsDigit(s[i]); ++i)
-            out.push_back(s[i]);
-        if (i == start)
-            return std::nullopt;
-    }
-    if (i != s.size())
-        return std::nullopt;
-    return out;
-}
-
-template <class T>
-T SwapBytes(T x, int a, int b)
+template <class T> T SwapBytes(T x, int a, int b)
 {
     static_assert(sizeof(T) == 4);
     auto bits = std::bit_cast<uint32_t>(x);
@@ -138,39 +69,12 @@ bool Utils::IsStrEqual(const Text& str1, const Text& str2)
 
 int32_t Utils::TryParse(const Text& s, int32_t defaultVal)
 {
-    if (s.IsNull())
-        return defaultVal;
-    std::string_view v = Trim(s.view());
-    bool negative = false;
-    if (!v.empty() && (v.front() == '+' || v.front() == '-'))
-    {
-        negative = v.front() == '-';
-        v.remove_prefix(1);
-    }
-    if (v.empty() || !IsDigit(v.front()))
-        return defaultVal;
-    uint64_t magnitude = 0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), magnitude);
-    if (ec != std::errc() || end != v.data() + v.size())
-        return defaultVal;
-    const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
-    if (magnitude > limit)
-        return defaultVal;
-    return negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
+    return ParseInt32Or(s, defaultVal);
 }
 
 float Utils::TryParse(const Text& s, float defaultVal)
 {
-    if (s.IsNull())
-        return defaultVal;
-    const auto clean = CleanFloat(Trim(s.view()));
-    if (!clean)
-        return defaultVal;
-    float value = 0;
-    const auto [end, ec] = std::from_chars(clean->data(), clean->data() + clean->size(), value);
-    if (ec != std::errc() || end != clean->data() + clean->size())
-        return defaultVal;
-    return value;
+    return ParseFloatOr(s, defaultVal);
 }
 
 std::vector<uint8_t> Utils::Concat(std::span<const uint8_t> a, std::span<const uint8_t> b)

@@ -1,4 +1,4 @@
-#include "core/utils/utility.h"
+#include "core/util/utility.h"
 
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"

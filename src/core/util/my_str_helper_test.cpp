@@ -1,11 +1,10 @@
-#include "core/utils/my_str_helper.h"
-
+#include "core/util/my_str_helper.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
+#include "engine/platform/scoped_data_root.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace zev
@@ -22,23 +21,13 @@ std::vector<uint8_t> Utf8(std::string_view s)
 class MyStrHelperTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { root = NewRoot(); }
-    void TearDown() override
+    // Each data root is one installation with its own key.
+    void NewInstallation()
     {
-        Paths::ResetRoots();
-        for (const auto& r : roots)
-            stdfs::remove_all(r);
+        data.reset();
+        data = std::make_unique<ScopedDataRoot>("zev-str");
     }
-    stdfs::path NewRoot()
-    {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-str-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        Paths::UseDataRoot(pattern);
-        roots.push_back(pattern);
-        return pattern;
-    }
-    stdfs::path root;
-    std::vector<stdfs::path> roots;
+    std::unique_ptr<ScopedDataRoot> data = std::make_unique<ScopedDataRoot>("zev-str");
 };
 
 TEST_F(MyStrHelperTest, CredentialsRoundTripThroughText)
@@ -76,7 +65,7 @@ TEST_F(MyStrHelperTest, AnythingElseDecodesToAnEmptyBuffer)
     MyStrHelper::Decode(legacyBase64Shaped);
     EXPECT_TRUE(legacyBase64Shaped.empty());
 
-    NewRoot(); // another installation, another key
+    NewInstallation();
     auto other = buffer;
     MyStrHelper::Decode(other);
     EXPECT_TRUE(other.empty());

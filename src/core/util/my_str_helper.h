@@ -31,6 +31,7 @@ public:
     /// Creates or cuts the file and writes the bytes. encode has no effect.
     [[nodiscard]] static Result<void> SaveBytesToFile(std::span<const uint8_t> bytes, const std::filesystem::path& path,
                                                       bool encode);
-    [[nodiscard]] static Result<void> SaveStrToFile(std::string_view str, const std::filesystem::path& path, bool encode);
+    [[nodiscard]] static Result<void> SaveStrToFile(std::string_view str, const std::filesystem::path& path,
+                                                    bool encode);
 };
 } // namespace zev

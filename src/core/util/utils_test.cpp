@@ -1,19 +1,19 @@
-#include "core/utils/utils.h"
-
-#include "core/utils/aot_safe.h"
-#include "core/utils/wp_utils.h"
-#include "core/utils/zev_sort.h"
+#include "core/util/aot_safe.h"
+#include "core/util/utils.h"
+#include "core/util/wp_utils.h"
+#include "core/util/zev_sort.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "engine/platform/scoped_data_root.h"
 
 #include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
 
 namespace zev::LocalUtils
 {
@@ -28,10 +28,20 @@ TEST(UtilsTest, IntParsingTakesOnlyWholeDecimal32BitNumbers)
         Text in;
         int32_t want;
     };
-    const Case cases[] = {{" -12 ", -12}, {"12a", -1},        {"", -1},           {Text(), -1},
-                          {"2147483648", -1}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-                          {"2.5", -1},    {"1,000.5", -1},    {"+7", 7},          {"- 7", -1},
-                          {"\t42\n", 42}, {"0x10", -1},       {"99999999999999999999", -1}};
+    const Case cases[] = {{" -12 ", -12},
+                          {"12a", -1},
+                          {"", -1},
+                          {Text(), -1},
+                          {"2147483648", -1},
+                          {"2147483647", 2147483647},
+                          {"-2147483648", INT32_MIN},
+                          {"2.5", -1},
+                          {"1,000.5", -1},
+                          {"+7", 7},
+                          {"- 7", -1},
+                          {"\t42\n", 42},
+                          {"0x10", -1},
+                          {"99999999999999999999", -1}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.in.str());
@@ -46,10 +56,10 @@ TEST(UtilsTest, FloatParsingIgnoresTheProcessLocale)
         Text in;
         float want;
     };
-    const Case cases[] = {{"2.5", 2.5f},       {" -12 ", -12.f},   {"1,000.5", 1000.5f}, {"1e3", 1000.f},
-                          {".5", 0.5f},        {"-2.5E-1", -0.25f}, {"", -1.f},          {Text(), -1.f},
-                          {"2,5x", -1.f},      {"abc", -1.f},      {"1e", -1.f},         {"inf", -1.f},
-                          {"nan", -1.f},       {",5", -1.f},       {"1.2.3", -1.f}};
+    const Case cases[] = {{"2.5", 2.5f},  {" -12 ", -12.f},    {"1,000.5", 1000.5f}, {"1e3", 1000.f},
+                          {".5", 0.5f},   {"-2.5E-1", -0.25f}, {"", -1.f},           {Text(), -1.f},
+                          {"2,5x", -1.f}, {"abc", -1.f},       {"1e", -1.f},         {"inf", -1.f},
+                          {"nan", -1.f},  {",5", -1.f},        {"1.2.3", -1.f}};
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     for (const auto& c : cases)
@@ -151,6 +161,13 @@ TEST(UtilsTest, ParseEnumTakesExactNamesOrNumbers)
     EXPECT_FALSE(Utils::ParseEnum<Curve>(Text(), names));
 }
 
+TEST(UtilsTest, TryGetAnswersTheDefaultForAnAbsentKey)
+{
+    const std::map<std::string, int> dict = {{"a", 1}};
+    EXPECT_EQ(Utils::TryGet(dict, std::string("a"), 9), 1);
+    EXPECT_EQ(Utils::TryGet(dict, std::string("b"), 9), 9);
+}
+
 TEST(UtilsTest, VectorHelpersUseTheGroundPlane)
 {
     EXPECT_EQ(Utils::ToVec2(Vector3{1, 2, 3}), (Vector2{1, 3}));
@@ -175,14 +192,8 @@ TEST(UtilsTest, AssertLogsOnlyWhenTheConditionFails)
 class UtilsFileTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (stdfs::temp_directory_path() / "zev-utils-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { stdfs::remove_all(dir); }
-    stdfs::path dir;
+    ScopedDataRoot data{"zev-utils"};
+    const stdfs::path dir = Paths::Temporary();
 };
 
 TEST_F(UtilsFileTest, SaveTextReplacesTheWholeContent)

@@ -6,11 +6,10 @@
 #include "engine/base/vector.h"
 #include "engine/platform/fs.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,15 +44,12 @@ public:
     template <class T>
     [[nodiscard]] static Result<T> ParseEnum(const Text& value, std::span<const std::pair<std::string_view, T>> names);
 
-    template <class Dict, class K, class V>
-    [[nodiscard]] static V TryGet(const Dict& dict, const K& key, V def);
+    template <class Dict, class K, class V> [[nodiscard]] static V TryGet(const Dict& dict, const K& key, V def);
 
     [[nodiscard]] static std::vector<uint8_t> Concat(std::span<const uint8_t> a, std::span<const uint8_t> b);
-    template <class T>
-    static void Swap(T& my, T& other);
+    template <class T> static void Swap(T& my, T& other);
     /// Null for a null list; otherwise a new list of func applied to each element in order.
-    template <class OutT, class InT, class F>
-    [[nodiscard]] static List<OutT> Map(const List<InT>& inList, F&& func);
+    template <class OutT, class InT, class F> [[nodiscard]] static List<OutT> Map(const List<InT>& inList, F&& func);
 
     [[nodiscard]] static Vector2 ToVec2(const Vector3& vec3) { return {vec3.x, vec3.z}; }
     [[nodiscard]] static Vector3 ToVec3(Vector2 vec2) { return {vec2.x, 0, vec2.y}; }
@@ -72,7 +68,8 @@ public:
     /// A missing file is a failure, as is text that is not JSON.
     [[nodiscard]] static Result<nlohmann::json> LoadJson(const std::filesystem::path& fileName);
     /// Each file directly in the folder, from the last of the sorted listing to the first.
-    static void ForeachFile(const std::filesystem::path& fileDir, const std::function<void(const Fs::Entry&)>& eachFile);
+    static void ForeachFile(const std::filesystem::path& fileDir,
+                            const std::function<void(const Fs::Entry&)>& eachFile);
 
     /// The MD5 digest of the UTF-8 bytes as 32 lower-case hexadecimal digits.
     [[nodiscard]] static std::string Md5(const Text& strToEncrypt);
@@ -92,8 +89,7 @@ public:
     [[nodiscard]] static Text RunProcessSyncWithResult(const Text& cmd, const Text& arguments);
 };
 
-template <class T>
-Result<T> Utils::ParseEnum(const Text& value, std::span<const std::pair<std::string_view, T>> names)
+template <class T> Result<T> Utils::ParseEnum(const Text& value, std::span<const std::pair<std::string_view, T>> names)
 {
     for (const auto& [name, enumerator] : names)
         if (value == name)
@@ -104,22 +100,19 @@ Result<T> Utils::ParseEnum(const Text& value, std::span<const std::pair<std::str
     return MakeError("\"" + value.str() + "\" names no enumerator");
 }
 
-template <class Dict, class K, class V>
-V Utils::TryGet(const Dict& dict, const K& key, V def)
+template <class Dict, class K, class V> V Utils::TryGet(const Dict& dict, const K& key, V def)
 {
     const auto it = dict.find(key);
     return it == dict.end() ? def : V(it->second);
 }
 
-template <class T>
-void Utils::Swap(T& my, T& other)
+template <class T> void Utils::Swap(T& my, T& other)
 {
     using std::swap;
     swap(my, other);
 }
 
-template <class OutT, class InT, class F>
-List<OutT> Utils::Map(const List<InT>& inList, F&& func)
+template <class OutT, class InT, class F> List<OutT> Utils::Map(const List<InT>& inList, F&& func)
 {
     if (inList.IsNull())
         return {};

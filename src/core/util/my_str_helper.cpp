@@ -1,4 +1,4 @@
-#include "core/utils/my_str_helper.h"
+#include "core/util/my_str_helper.h"
 
 #include "core/crypto/base64.h"
 #include "engine/base/log.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace zev
+{
+/// Points the application folders at a fresh temporary directory while it lives, then closes the
+/// preferences store, restores the default folders and removes the directory. For tests and tools
+/// that must not touch the user's data. Main thread only.
+class ScopedDataRoot final
+{
+public:
+    explicit ScopedDataRoot(std::string_view prefix = "zev-data");
+    ~ScopedDataRoot();
+    ScopedDataRoot(const ScopedDataRoot&) = delete;
+    ScopedDataRoot& operator=(const ScopedDataRoot&) = delete;
+
+    /// The directory holding packaged/, streaming/, persistent/ and temporary/ (all created).
+    [[nodiscard]] const std::filesystem::path& Root() const { return root; }
+
+private:
+    std::filesystem::path root;
+};
+} // namespace zev
