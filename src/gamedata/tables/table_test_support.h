@@ -10,9 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace zev
+{
+/// Failure messages show a Text as its characters.
+inline void PrintTo(const Text& text, std::ostream* os)
+{
+    *os << (text.IsNull() ? std::string("<null>") : "\"" + text.str() + "\"");
+}
+} // namespace zev
 
 namespace zev::testing
 {
