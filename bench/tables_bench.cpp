@@ -6,9 +6,8 @@
 #include "protocol/codec.h"
 #include "table_builder.h"
 
-#include <benchmark/benchmark.h>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <malloc.h>
 #include <new>
@@ -58,9 +57,8 @@ std::vector<zev::TableSource> MakeSources()
     std::vector<zev::TableSource> tables;
     for (int t = 0; t < Tables; ++t)
     {
-        zev::TableSource table{"table_" + std::to_string(t),
-                               {"id", "name", "title", "icon", "level", "count", "desc", "weight"},
-                               {}};
+        zev::TableSource table{
+            "table_" + std::to_string(t), {"id", "name", "title", "icon", "level", "count", "desc", "weight"}, {}};
         for (int r = 0; r < RowsPerTable; ++r)
         {
             const std::string id = std::to_string(10000 + r);
@@ -82,7 +80,8 @@ struct Fixture
 
 const Fixture& Root()
 {
-    static const Fixture fixture = [] {
+    static const Fixture fixture = []
+    {
         auto root = zev::BuildRoot(MakeSources());
         Fixture f;
         f.decodedSize = zev::Serialize(**root).size();
@@ -94,10 +93,19 @@ const Fixture& Root()
 
 void LoadFrom(const std::vector<uint8_t>& file)
 {
-    ResTableContainer::SetRootLoader([&file](std::string_view, bool decode) {
-        auto read = ResTableContainer::ReadRoot(file, decode);
-        return read ? std::move(read.value()) : nullptr;
-    });
+    ResTableContainer::SetRootLoader(
+        [&file](std::string_view, bool decode)
+        {
+            auto read = ResTableContainer::ReadRoot(file, decode);
+            return read ? std::move(read.value()) : nullptr;
+        });
+    ResTableContainer::UnloadAll();
+    ResTableContainer::LoadTables();
+}
+
+void ClearTables()
+{
+    ResTableContainer::SetRootLoader([](std::string_view, bool) { return zev::Ref<ResTableContainer::ResRoot>(); });
     ResTableContainer::UnloadAll();
     ResTableContainer::LoadTables();
 }
@@ -106,17 +114,17 @@ void BM_LoadTableRoot(benchmark::State& state)
 {
     zev::LogCapture quiet; // "no table named by location": this root has no localization table
     const Fixture& f = Root();
+    int64_t empty = 0;
     for (auto _ : state)
     {
-        ResTableContainer::UnloadAll();
+        // Freeing the previous load is not part of the next one.
+        state.PauseTiming();
+        ClearTables();
+        empty = liveBytes.load();
+        state.ResumeTiming();
         LoadFrom(f.file);
     }
-    // What the loaded tables keep, measured from an empty container so no earlier load counts.
-    ResTableContainer::SetRootLoader([](std::string_view, bool) { return zev::Ref<ResTableContainer::ResRoot>(); });
-    ResTableContainer::UnloadAll();
-    ResTableContainer::LoadTables();
-    const int64_t empty = liveBytes.load();
-    LoadFrom(f.file);
+    // What the loaded tables keep, over an empty container.
     const int64_t kept = liveBytes.load() - empty;
     state.counters["file_MB"] = static_cast<double>(f.file.size()) / 1e6;
     state.counters["decoded_MB"] = static_cast<double>(f.decodedSize) / 1e6;
@@ -129,20 +137,25 @@ void BM_RowLookUpByKey(benchmark::State& state)
 {
     zev::LogCapture quiet;
     LoadFrom(Root().file);
-    std::vector<zev::Ref<zev::IResTable>> tables;
-    for (int t = 0; t < Tables; ++t)
-        tables.push_back(ResTableContainer::GetTable(Text("table_" + std::to_string(t))));
-    std::vector<Text> keys;
-    for (int r = 0; r < RowsPerTable; r += 7)
-        keys.emplace_back(std::to_string(10000 + r));
+    // Look-ups spread over every table, as the windows' reads are; a power of two keeps the loop cheap.
+    struct Probe
+    {
+        zev::Ref<zev::IResTable> table;
+        Text key;
+    };
+    std::vector<Probe> probes;
+    for (int i = 0; i < 4096; ++i)
+        probes.push_back({ResTableContainer::GetTable(Text("table_" + std::to_string(i * 37 % Tables))),
+                          Text(std::to_string(10000 + i * 101 % RowsPerTable))});
     std::size_t i = 0;
     int64_t found = 0;
     for (auto _ : state)
     {
-        found += tables[i % Tables]->HasKey(keys[i % keys.size()]);
-        ++i;
+        const Probe& p = probes[i++ & 4095];
+        found += p.table->HasKey(p.key);
     }
-    benchmark::DoNotOptimize(found);
+    if (found != static_cast<int64_t>(state.iterations()))
+        state.SkipWithError("a key was not found");
 }
 BENCHMARK(BM_RowLookUpByKey);
 

@@ -1,7 +1,6 @@
-#include "table_builder.h"
-
 #include "core/settings.h"
 #include "engine/platform/paths.h"
+#include "table_builder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +11,9 @@ namespace
 {
 int Usage()
 {
-    std::fprintf(stderr, "usage: zev_tablebuilder <source folder> <output file> [--settings <packaged folder>]\n"
-                         "Builds the enciphered table root from the CSV and JSON tables of the folder; see README.md.\n");
+    std::fprintf(stderr,
+                 "usage: zev_tablebuilder <source folder> <output file> [--settings <packaged folder>]\n"
+                 "Builds the enciphered table root from the CSV and JSON tables of the folder; see README.md.\n");
     return 2;
 }
 } // namespace

@@ -4,9 +4,8 @@
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "protocol/codec.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 namespace zev
@@ -51,12 +50,13 @@ Result<TableSource> ReadCsvTable(std::string name, std::string_view text, std::s
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> record;
     std::string cell;
-    bool quoted = false;     // inside a quoted cell
+    bool quoted = false;      // inside a quoted cell
     bool cellStarted = false; // the record has at least one cell or separator
     std::size_t line = 1;
     std::size_t quoteLine = 0;
 
-    auto endRecord = [&] {
+    auto endRecord = [&]
+    {
         if (cellStarted)
         {
             record.push_back(std::move(cell));

@@ -1,10 +1,8 @@
-#include "table_builder.h"
-
 #include "engine/platform/fs.h"
 #include "protocol/codec.h"
+#include "table_builder.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

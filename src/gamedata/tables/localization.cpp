@@ -50,7 +50,8 @@ std::optional<std::vector<uint8_t>> ReadPackagedLanguage(std::string_view langua
 // White space as the game trims it: ASCII blanks and line breaks, no-break and ideographic spaces.
 std::string_view Trim(std::string_view s)
 {
-    const auto blankAt = [&](std::size_t i) -> std::size_t {
+    const auto blankAt = [&](std::size_t i) -> std::size_t
+    {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c == ' ' || (c >= '\t' && c <= '\r'))
             return 1;
@@ -213,7 +214,8 @@ std::unordered_map<std::string, std::string> Localization::ParseLanguage(std::sp
 {
     std::unordered_map<std::string, std::string> dict;
     const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::size_t pos = 0;
+    // A byte-order mark would otherwise become part of the first key, which then never matches.
+    std::size_t pos = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (pos < all.size())
     {
         // Control bytes before a line go, so blank lines and the LF of a CRLF pair vanish.

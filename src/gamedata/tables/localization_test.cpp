@@ -1,15 +1,13 @@
-#include "gamedata/tables/localization.h"
-
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/localization.h"
 #include "gamedata/tables/table_test_support.h"
 #include "gamedata/tables/zev_localization_wrapper.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace zev
@@ -41,6 +39,11 @@ TEST(LanguageFileTest, ParsesLinesAsKeyAndText)
         {"k = two\\nlines \\t", {{"k", "two\nlines \\t"}}},
         {"  spaced key  =  text  ", {{"spaced key", "text"}}},
         {"名字 = 关羽\n", {{"名字", "关羽"}}},
+        {"\xEF\xBB\xBF"
+         "first = 1\n",
+         {{"first", "1"}}},
+        {"\x01\x1F a = 1", {{"a", "1"}}},
+        {"k = \xE3\x80\x80全角\xE3\x80\x80", {{"k", "全角"}}},
     };
     for (const auto& c : cases)
     {
@@ -57,17 +60,21 @@ protected:
     void SetUp() override
     {
         Localization::DestroyInstance();
-        Localization::SetLanguageSource([this](std::string_view language) -> std::optional<std::vector<uint8_t>> {
-            requested.emplace_back(language);
-            const auto it = files.find(std::string(language));
-            if (it == files.end())
-                return std::nullopt;
-            return Bytes(it->second);
-        });
-        Localization::SetOnLocalize([this](Localization& l) {
-            EXPECT_EQ(&l, &Localization::instance());
-            ++broadcasts;
-        });
+        Localization::SetLanguageSource(
+            [this](std::string_view language) -> std::optional<std::vector<uint8_t>>
+            {
+                requested.emplace_back(language);
+                const auto it = files.find(std::string(language));
+                if (it == files.end())
+                    return std::nullopt;
+                return Bytes(it->second);
+            });
+        Localization::SetOnLocalize(
+            [this](Localization& l)
+            {
+                EXPECT_EQ(&l, &Localization::instance());
+                ++broadcasts;
+            });
         Localization::SetTestModeSource([this] { return testMode; });
     }
     void TearDown() override
@@ -203,8 +210,8 @@ TEST(LocalLanguageWrapperTest, MapsDeviceCodesToScripts)
         LanguageCode want;
     };
     constexpr Case cases[] = {
-        {"zh-Hans", LanguageCode::hans}, {"zh-Hans-CN", LanguageCode::hans}, {"zh-Hant-TW", LanguageCode::hant},
-        {"zhhans", LanguageCode::unknown}, {"en-US", LanguageCode::unknown}, {"", LanguageCode::unknown},
+        {"zh-Hans", LanguageCode::hans},   {"zh-Hans-CN", LanguageCode::hans}, {"zh-Hant-TW", LanguageCode::hant},
+        {"zhhans", LanguageCode::unknown}, {"en-US", LanguageCode::unknown},   {"", LanguageCode::unknown},
     };
     for (const auto& c : cases)
     {

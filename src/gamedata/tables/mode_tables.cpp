@@ -41,9 +41,18 @@ Vector3 Floats3(const Text& key, const char* x, const char* y, const char* z)
 }
 } // namespace
 
-int32_t ZevPassRewardTbl::ZevgetColor(int32_t levelId) { return IntCell(tblName, RowKey(levelId), color); }
-int32_t ZevPassRewardTbl::ZevgetStar(int32_t levelId) { return IntCell(tblName, RowKey(levelId), star); }
-Text ZevPassRewardTbl::ZevgetDesc(int32_t levelId) { return Cell(tblName, RowKey(levelId), desc); }
+int32_t ZevPassRewardTbl::ZevgetColor(int32_t levelId)
+{
+    return IntCell(tblName, RowKey(levelId), color);
+}
+int32_t ZevPassRewardTbl::ZevgetStar(int32_t levelId)
+{
+    return IntCell(tblName, RowKey(levelId), star);
+}
+Text ZevPassRewardTbl::ZevgetDesc(int32_t levelId)
+{
+    return Cell(tblName, RowKey(levelId), desc);
+}
 
 Text ZevPVEDaguanJiangLiTbl::getItemName(int32_t daguanId, int32_t itemNum)
 {
@@ -80,11 +89,26 @@ Text ZevHengSaoTbl::GetXiaoGuanKey(int32_t daguan, int32_t xiaoGuan)
     return Text("hengsao_" + std::to_string(daguan) + "_" + std::to_string(xiaoGuan));
 }
 
-Text ZevLimitBossTbl::getIcon(const Text& bossName) { return Cell(tblName, bossName, "icon"); }
-Text ZevLimitBossTbl::getAtlas(const Text& bossName) { return Cell(tblName, bossName, "atlas"); }
-Text ZevLimitBossTbl::getScene(const Text& bossName) { return Cell(tblName, bossName, "scene"); }
-Text ZevLimitBossTbl::getFxName(const Text& bossName) { return Cell(tblName, bossName, "fx"); }
-float ZevLimitBossTbl::getFOV(const Text& bossName) { return FloatCell(tblName, bossName, "fov"); }
+Text ZevLimitBossTbl::getIcon(const Text& bossName)
+{
+    return Cell(tblName, bossName, "icon");
+}
+Text ZevLimitBossTbl::getAtlas(const Text& bossName)
+{
+    return Cell(tblName, bossName, "atlas");
+}
+Text ZevLimitBossTbl::getScene(const Text& bossName)
+{
+    return Cell(tblName, bossName, "scene");
+}
+Text ZevLimitBossTbl::getFxName(const Text& bossName)
+{
+    return Cell(tblName, bossName, "fx");
+}
+float ZevLimitBossTbl::getFOV(const Text& bossName)
+{
+    return FloatCell(tblName, bossName, "fov");
+}
 
 LightmapTime ZevLimitBossTbl::getLightMap(const Text& bossName)
 {
@@ -96,9 +120,18 @@ LightmapTime ZevLimitBossTbl::getLightMap(const Text& bossName)
     return LightmapTime::None;
 }
 
-Vector3 ZevLimitBossTbl::getPos(const Text& bossName) { return Floats3(bossName, "posX", "posY", "posZ"); }
-Vector3 ZevLimitBossTbl::getRotation(const Text& bossName) { return Floats3(bossName, "rotX", "rotY", "rotZ"); }
-Vector3 ZevLimitBossTbl::getCamPos(const Text& bossName) { return Floats3(bossName, "camPosX", "camPosY", "camPosZ"); }
+Vector3 ZevLimitBossTbl::getPos(const Text& bossName)
+{
+    return Floats3(bossName, "posX", "posY", "posZ");
+}
+Vector3 ZevLimitBossTbl::getRotation(const Text& bossName)
+{
+    return Floats3(bossName, "rotX", "rotY", "rotZ");
+}
+Vector3 ZevLimitBossTbl::getCamPos(const Text& bossName)
+{
+    return Floats3(bossName, "camPosX", "camPosY", "camPosZ");
+}
 
 Quaternion ZevLimitBossTbl::getCamRotation(const Text& bossName)
 {
@@ -113,9 +146,18 @@ Vector3 ZevLimitBossTbl::getSize(const Text& bossName)
     return {size, size, size};
 }
 
-Text ZevMeleeLimitTbl::GetMeleeIcon(int32_t id) { return Cell(tblName, RowKey(id), icon); }
-Text ZevMeleeLimitTbl::GetMeleAtls(int32_t id) { return Cell(tblName, RowKey(id), atlas); }
-Text ZevMeleeLimitTbl::GetMeleLimitDecs(int32_t id) { return Cell(tblName, RowKey(id), decs); }
+Text ZevMeleeLimitTbl::GetMeleeIcon(int32_t id)
+{
+    return Cell(tblName, RowKey(id), icon);
+}
+Text ZevMeleeLimitTbl::GetMeleAtls(int32_t id)
+{
+    return Cell(tblName, RowKey(id), atlas);
+}
+Text ZevMeleeLimitTbl::GetMeleLimitDecs(int32_t id)
+{
+    return Cell(tblName, RowKey(id), decs);
+}
 
 List<Ref<CountryWarRankBtnInfo>> CountryWarRankBtnTbl::AllBtnInfos()
 {
@@ -183,10 +225,22 @@ Text ZevExploreEventTbl::getEventAndResult(int32_t eventId, int32_t index, const
     return e + r;
 }
 
-int32_t ZevExploreGradeTbl::getHour(int32_t g) { return IntCell(tblName, RowKey(g), hour); }
-int32_t ZevExploreGradeTbl::getUnlockLevel(int32_t g) { return IntCell(tblName, RowKey(g), unlockLevel); }
-Text ZevExploreGradeTbl::getLogo(int32_t g) { return Cell(tblName, RowKey(g), logo); }
-Text ZevExploreGradeTbl::getTitle(int32_t g) { return Cell(tblName, RowKey(g), title); }
+int32_t ZevExploreGradeTbl::getHour(int32_t g)
+{
+    return IntCell(tblName, RowKey(g), hour);
+}
+int32_t ZevExploreGradeTbl::getUnlockLevel(int32_t g)
+{
+    return IntCell(tblName, RowKey(g), unlockLevel);
+}
+Text ZevExploreGradeTbl::getLogo(int32_t g)
+{
+    return Cell(tblName, RowKey(g), logo);
+}
+Text ZevExploreGradeTbl::getTitle(int32_t g)
+{
+    return Cell(tblName, RowKey(g), title);
+}
 
 int32_t ZevExploreWuJiangCountTbl::getUnlockVip(int32_t count)
 {

@@ -8,7 +8,6 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace zev
@@ -87,8 +86,8 @@ TEST(ResRootCrosscheckTest, TheLibraryReadsOurRootAndWritesTheSameBytes)
     ASSERT_TRUE(msg->SerializeToString(&theirs));
     EXPECT_EQ(std::vector<uint8_t>(theirs.begin(), theirs.end()), ours);
 
-    const auto back = Parse<ResTableContainer::ResRoot>(std::span(reinterpret_cast<const uint8_t*>(theirs.data()),
-                                                                  theirs.size()));
+    const auto back =
+        Parse<ResTableContainer::ResRoot>(std::span(reinterpret_cast<const uint8_t*>(theirs.data()), theirs.size()));
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)->files[0]->items[1]->value[1], "local_x");
 }

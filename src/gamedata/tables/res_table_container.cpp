@@ -38,9 +38,9 @@ const MessageInfo& ResTableContainer::ResItem::Info()
 {
     using M = ResItem;
     static const MessageInfo info = Describe<M>("ResTableContainer.ResItem", {
-        Field(1, &M::key),
-        Field(2, &M::value),
-    });
+                                                                                 Field(1, &M::key),
+                                                                                 Field(2, &M::value),
+                                                                             });
     return info;
 }
 
@@ -48,8 +48,8 @@ const MessageInfo& ResTableContainer::ResFile::Info()
 {
     using M = ResFile;
     static const MessageInfo info = Describe<M>("ResTableContainer.ResFile", {
-        Field(1, &M::items),
-    });
+                                                                                 Field(1, &M::items),
+                                                                             });
     return info;
 }
 
@@ -57,9 +57,9 @@ const MessageInfo& ResTableContainer::ResRoot::Info()
 {
     using M = ResRoot;
     static const MessageInfo info = Describe<M>("ResTableContainer.ResRoot", {
-        Field(1, &M::fileNames),
-        Field(2, &M::files),
-    });
+                                                                                 Field(1, &M::fileNames),
+                                                                                 Field(2, &M::files),
+                                                                             });
     return info;
 }
 
@@ -281,7 +281,8 @@ int32_t ResTableContainer::TableRec::FindRow(std::string_view key) const
         const uint32_t entry = fastRow[slot];
         if (entry == 0)
             return -1;
-        if (keys[entry - 1].view() == key)
+        // The key list is the root's own and could have been shortened since it was indexed.
+        if (entry <= keys.size() && keys[entry - 1].view() == key)
             return static_cast<int32_t>(entry - 1);
     }
 }

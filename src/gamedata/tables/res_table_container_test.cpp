@@ -1,14 +1,12 @@
-#include "gamedata/tables/res_table_container.h"
-
 #include "engine/base/log.h"
 #include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_test_support.h"
 #include "protocol/codec.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zev
 {
@@ -45,9 +43,9 @@ TEST_F(ResTableContainerTest, ADuplicatedRowKeyLeavesNoRowIndexButColumnsWorkAnd
     EXPECT_TRUE(t->GetRowAll("a").IsNull());
     EXPECT_EQ(Items(t->GetCol("name")), Texts({"x", "y", "z"}));
     EXPECT_EQ(Items(t->GetCol("id")), Texts({"a", "b", "a"}));
-    const auto duplicates = std::count_if(log.entries.begin(), log.entries.end(), [](const auto& e) {
-        return e.first == LogType::Error && e.second.find("appears twice") != std::string::npos;
-    });
+    const auto duplicates = std::count_if(
+        log.entries.begin(), log.entries.end(),
+        [](const auto& e) { return e.first == LogType::Error && e.second.find("appears twice") != std::string::npos; });
     EXPECT_EQ(duplicates, 1);
     EXPECT_TRUE(log.Contains(LogType::Error, "table dup: the row key \"a\" appears twice"));
 }
@@ -138,7 +136,8 @@ TEST_F(ResTableContainerTest, TheLocalizationTableRecordsWhichCellsAreKeysInTheC
 
 TEST_F(ResTableContainerTest, AReloadRebindsTheLocalizationHelperToTheNewTable)
 {
-    const auto table = [](const char* text) {
+    const auto table = [](const char* text)
+    {
         return std::vector<testing::TableSpec>{
             {"location", {{"key", {"local_a"}}, {"zh-hans", {text}}}},
             {"t", {{"id", {"1"}}, {"name", {"local_a"}}}},
@@ -154,12 +153,14 @@ TEST_F(ResTableContainerTest, TablesLoadOnFirstUseAndAgainAfterUnloadAll)
 {
     int loads = 0;
     const auto root = testing::MakeRoot({{"t", {{"id", {"1"}}}}});
-    ResTableContainer::SetRootLoader([&](std::string_view name, bool decode) {
-        EXPECT_EQ(name, "resRoot");
-        EXPECT_TRUE(decode);
-        ++loads;
-        return root;
-    });
+    ResTableContainer::SetRootLoader(
+        [&](std::string_view name, bool decode)
+        {
+            EXPECT_EQ(name, "resRoot");
+            EXPECT_TRUE(decode);
+            ++loads;
+            return root;
+        });
     ResTableContainer::UnloadAll();
     EXPECT_TRUE(ResTableContainer::GetTable("t"));
     EXPECT_TRUE(ResTableContainer::GetTable("t"));

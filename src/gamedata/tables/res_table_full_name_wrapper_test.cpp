@@ -1,12 +1,10 @@
-#include "gamedata/tables/res_table_full_name_wrapper.h"
-
 #include "core/wrapping.h"
 #include "engine/base/log.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "gamedata/tables/table_test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace zev
 {
@@ -74,12 +72,9 @@ TEST(ResTableFullNameWrapperNamesTest, ParsesActionCellsIntoClips)
         std::vector<Text> clips;
     };
     const Case cases[] = {
-        {"a,b,,c", ActionType::Rand, {"a", "b", "c"}},
-        {",a,", ActionType::Rand, {"a"}},
-        {"a'b", ActionType::SeqLoop, {"a", "b"}},
-        {"a'b,c", ActionType::Rand, {"a'b", "c"}},
-        {"single", ActionType::Single, {"single"}},
-        {"", ActionType::Single, {""}},
+        {"a,b,,c", ActionType::Rand, {"a", "b", "c"}}, {",a,", ActionType::Rand, {"a"}},
+        {"a'b", ActionType::SeqLoop, {"a", "b"}},      {"a'b,c", ActionType::Rand, {"a'b", "c"}},
+        {"single", ActionType::Single, {"single"}},    {"", ActionType::Single, {""}},
     };
     for (const auto& c : cases)
     {

@@ -5,9 +5,8 @@
 #include "gamedata/tables/social_tables.h"
 #include "gamedata/tables/table_test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace zev
 {
@@ -59,10 +58,12 @@ TEST_F(SampleRowRecordsTest, TheMaxBreakLevelIsTheHighestRowOpenAtThePlayerLevel
 TEST_F(SampleRowRecordsTest, AnExploreEventPutsTheComboGeneralIntoItsResult)
 {
     Localization::DestroyInstance();
-    Localization::SetLanguageSource([](std::string_view) {
-        const std::string_view file = "explorejiangjun = (bonus)";
-        return std::optional(std::vector<uint8_t>(file.begin(), file.end()));
-    });
+    Localization::SetLanguageSource(
+        [](std::string_view)
+        {
+            const std::string_view file = "explorejiangjun = (bonus)";
+            return std::optional(std::vector<uint8_t>(file.begin(), file.end()));
+        });
     Localization::instance().SetCurrentLanguage("en");
     ZevExploreEventTbl::SetDropTitle([](const Text& wuJiang) { return Text("名将" + wuJiang.str()); });
 
@@ -128,7 +129,8 @@ TEST_F(RowRecordsTest, LegionTechShowsPercentOnlyForOneAndScalesFightByLevel)
 
 TEST_F(RowRecordsTest, SwornGiftDescriptionsTakeASecondLineOnlyWhenThereIsOne)
 {
-    UseTables({{"giftItem", {{"itemId", {"gift_wine", "gift_book"}}, {"desp", {"美酒", "兵书"}}, {"desp2", {"好感+10", ""}}}}});
+    UseTables({{"giftItem",
+                {{"itemId", {"gift_wine", "gift_book"}}, {"desp", {"美酒", "兵书"}}, {"desp2", {"好感+10", ""}}}}});
     EXPECT_EQ(GiftTable::GetSwornGiftDesc("gift_wine"), "美酒\n好感+10");
     EXPECT_EQ(GiftTable::GetSwornGiftDesc("gift_book"), "兵书");
 }

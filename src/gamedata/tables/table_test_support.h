@@ -2,13 +2,12 @@
 
 // Test-only helpers: table roots built in code and a container bound to them.
 
+#include "engine/platform/fs.h"
 #include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
-#include "engine/platform/fs.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -72,11 +71,13 @@ protected:
     /// The root the build made from res/tables, read through the data-file layer.
     void UseSampleRoot()
     {
-        MyPBFileHelper::SetAssetSource([](std::string_view name) -> std::optional<std::vector<uint8_t>> {
-            if (name != ResTableContainer::resRootName)
-                return std::nullopt;
-            return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
-        });
+        MyPBFileHelper::SetAssetSource(
+            [](std::string_view name) -> std::optional<std::vector<uint8_t>>
+            {
+                if (name != ResTableContainer::resRootName)
+                    return std::nullopt;
+                return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+            });
         ResTableContainer::SetRootLoader({});
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();

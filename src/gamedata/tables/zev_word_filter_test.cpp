@@ -1,7 +1,6 @@
-#include "gamedata/tables/zev_word_filter.h"
-
 #include "engine/base/log.h"
 #include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/zev_word_filter.h"
 
 #include <gtest/gtest.h>
 
