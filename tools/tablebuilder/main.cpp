@@ -50,6 +50,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zev_tablebuilder: %s\n", tables.error().message.c_str());
         return 1;
     }
+    for (const auto& table : *tables)
+        for (const auto& key : zev::RepeatedRowKeys(table))
+            std::fprintf(stderr,
+                         "zev_tablebuilder: warning: table %s: the row key \"%s\" appears more than once; "
+                         "the client reads this table without rows\n",
+                         table.name.c_str(), key.c_str());
     auto root = zev::BuildRoot(*tables);
     if (!root)
     {

@@ -202,6 +202,17 @@ Result<std::vector<TableSource>> ReadTableFolder(const std::filesystem::path& fo
     return tables;
 }
 
+std::vector<std::string> RepeatedRowKeys(const TableSource& table)
+{
+    std::vector<std::string> repeated;
+    std::unordered_set<std::string_view> seen;
+    std::unordered_set<std::string_view> reported;
+    for (const auto& row : table.rows)
+        if (!row.empty() && !seen.insert(row[0]).second && reported.insert(row[0]).second)
+            repeated.push_back(row[0]);
+    return repeated;
+}
+
 Result<Ref<ResTableContainer::ResRoot>> BuildRoot(const std::vector<TableSource>& tables)
 {
     using Container = ResTableContainer;

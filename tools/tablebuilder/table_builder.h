@@ -28,6 +28,10 @@ struct TableSource
 /// its extension, in the order of their names.
 [[nodiscard]] Result<std::vector<TableSource>> ReadTableFolder(const std::filesystem::path& folder);
 
+/// The row keys (first-column cells) that appear more than once, each once, in order of first
+/// repetition. The client keeps such a table without a row index, so the builder warns about them.
+[[nodiscard]] std::vector<std::string> RepeatedRowKeys(const TableSource& table);
+
 /// The root record of the tables, in the order given; a column's cells in row order.
 [[nodiscard]] Result<Ref<ResTableContainer::ResRoot>> BuildRoot(const std::vector<TableSource>& tables);
 /// The root file's bytes: the record enciphered under the table pass phrase setting.

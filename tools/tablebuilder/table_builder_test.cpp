@@ -82,6 +82,12 @@ TEST(TableBuilderTest, TheRootHoldsEveryTableColumnByColumnAndReadsBack)
     EXPECT_FALSE(BuildRoot({{"a", {"k"}, {}}, {"a", {"k"}, {}}}));
 }
 
+TEST(TableBuilderTest, ReportsEachRepeatedRowKeyOnce)
+{
+    const TableSource table{"t", {"id", "v"}, {{"a", "1"}, {"b", "2"}, {"a", "3"}, {"a", "4"}, {"", ""}, {"", ""}}};
+    EXPECT_EQ(RepeatedRowKeys(table), (std::vector<std::string>{"a", ""}));
+}
+
 TEST(TableBuilderTest, TheBuildMadeTheSampleRootFromResTables)
 {
     const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
