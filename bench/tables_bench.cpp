@@ -131,6 +131,7 @@ void BM_LoadTableRoot(benchmark::State& state)
     state.counters["kept_MB"] = static_cast<double>(kept) / 1e6;
     state.counters["kept_per_decoded"] = static_cast<double>(kept) / static_cast<double>(f.decodedSize);
 }
+
 BENCHMARK(BM_LoadTableRoot)->Unit(benchmark::kMillisecond);
 
 void BM_RowLookUpByKey(benchmark::State& state)
@@ -157,6 +158,7 @@ void BM_RowLookUpByKey(benchmark::State& state)
     if (found != static_cast<int64_t>(state.iterations()))
         state.SkipWithError("a key was not found");
 }
+
 BENCHMARK(BM_RowLookUpByKey);
 
 void BM_CellByKeyAndColumn(benchmark::State& state)
@@ -172,6 +174,7 @@ void BM_CellByKeyAndColumn(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(table->Get(keys[i++ % keys.size()], column));
 }
+
 BENCHMARK(BM_CellByKeyAndColumn);
 } // namespace
 

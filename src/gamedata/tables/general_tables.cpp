@@ -44,26 +44,32 @@ int32_t WuJiangInheritTbl::GetLife()
 {
     return IntCell(tblName, InheritRow, life);
 }
+
 int32_t WuJiangInheritTbl::GetHurt()
 {
     return IntCell(tblName, InheritRow, hurt);
 }
+
 int32_t WuJiangInheritTbl::GetHit()
 {
     return IntCell(tblName, InheritRow, hit);
 }
+
 int32_t WuJiangInheritTbl::GetNormalDefense()
 {
     return IntCell(tblName, InheritRow, normaldenfense);
 }
+
 int32_t WuJiangInheritTbl::GetDodge()
 {
     return IntCell(tblName, InheritRow, dodge);
 }
+
 int32_t WuJiangInheritTbl::GetCrit()
 {
     return IntCell(tblName, InheritRow, crit);
 }
+
 int32_t WuJiangInheritTbl::GetMagicDefense()
 {
     return IntCell(tblName, InheritRow, magicdefense);
@@ -144,26 +150,32 @@ Text ZevWiseSkillTbl::getName(int32_t skillId)
 {
     return WiseText(skillId, name);
 }
+
 Text ZevWiseSkillTbl::getTrigger(int32_t skillId)
 {
     return WiseText(skillId, trigger);
 }
+
 Text ZevWiseSkillTbl::getAtlasName(int32_t skillId)
 {
     return WiseText(skillId, atlasName);
 }
+
 Text ZevWiseSkillTbl::getIcon(int32_t skillId)
 {
     return WiseText(skillId, icon);
 }
+
 Text ZevWiseSkillTbl::getInactiveDes(int32_t skillId)
 {
     return WiseText(skillId, inactiveDes);
 }
+
 int32_t ZevWiseSkillTbl::getFrameColor(int32_t skillId)
 {
     return WiseInt(skillId, frameColor);
 }
+
 int32_t ZevWiseSkillTbl::getRank(int32_t skillId)
 {
     return WiseInt(skillId, rank);
@@ -173,26 +185,32 @@ Text ZevBookTechTbl::GetTechName(int32_t techType)
 {
     return Cell(tableName, RowKey(techType), "techname");
 }
+
 Text ZevBookTechTbl::GetFormat(int32_t techType)
 {
     return Cell(tableName, RowKey(techType), "format");
 }
+
 Text ZevBookTechTbl::GetDesc(int32_t techType)
 {
     return Cell(tableName, RowKey(techType), "desc");
 }
+
 Text ZevBookTechTbl::GetDropDesc(int32_t techType)
 {
     return Cell(tableName, RowKey(techType), "desc1");
 }
+
 Text ZevBookTechTbl::GetDropIconAtlas(int32_t techType)
 {
     return Cell(tableName, RowKey(techType), "atlas");
 }
+
 Text ZevBookTechTbl::GetDropIconName(int32_t techType)
 {
     return Cell(tableName, RowKey(techType), "smallicon");
 }
+
 int32_t ZevBookTechTbl::GetFrame(int32_t techType)
 {
     return IntCell(tableName, RowKey(techType), "frame");
@@ -207,18 +225,22 @@ Text MagicWeaponTable::GetWeaponName(int32_t weaponId)
 {
     return Cell(tblName, RowKey(weaponId), weaponName);
 }
+
 Text MagicWeaponTable::GetLogoAtlas(int32_t weaponId)
 {
     return Cell(tblName, RowKey(weaponId), atlasName);
 }
+
 Text MagicWeaponTable::GetLogoSpriteName(int32_t weaponId)
 {
     return Cell(tblName, RowKey(weaponId), spriteName);
 }
+
 Text MagicWeaponTable::GetWeaponDesc(int32_t weaponId)
 {
     return Cell(tblName, RowKey(weaponId), description);
 }
+
 int32_t MagicWeaponTable::GetFrameColor(int32_t weaponId)
 {
     return IntCell(tblName, RowKey(weaponId), frameColor);

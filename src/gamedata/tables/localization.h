@@ -64,7 +64,7 @@ public:
     /// key wins; "\n" in a text is a line break.
     [[nodiscard]] static std::unordered_map<std::string, std::string> ParseLanguage(std::span<const uint8_t> bytes);
 
-    [[nodiscard]] const std::unordered_map<std::string, std::string>& dictionary() const { return mDictionary; }
+    [[nodiscard]] const std::unordered_map<std::string, std::string>& Dictionary() const { return mDictionary; }
 
     static constexpr const char* LanguagePref = "LocalLanguage";
 

@@ -7,6 +7,7 @@
 #include "gamedata/tables/row_record_support.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace zev
@@ -29,6 +30,15 @@ Text Suffixed(const char* column, int32_t number)
     return Text(column + std::to_string(number));
 }
 
+// A chapter's row key, or a stage's when the stage is given.
+Text StageKey(const char* mode, int32_t daguan, std::optional<int32_t> xiaoGuan = std::nullopt)
+{
+    std::string key = mode + std::to_string(daguan);
+    if (xiaoGuan)
+        key += "_" + std::to_string(*xiaoGuan);
+    return Text(std::move(key));
+}
+
 Text BoxCell(int32_t index, const char* column)
 {
     return Cell(ZevBoxRewardTbl::tblName, RowKey(index), column);
@@ -45,10 +55,12 @@ int32_t ZevPassRewardTbl::ZevgetColor(int32_t levelId)
 {
     return IntCell(tblName, RowKey(levelId), color);
 }
+
 int32_t ZevPassRewardTbl::ZevgetStar(int32_t levelId)
 {
     return IntCell(tblName, RowKey(levelId), star);
 }
+
 Text ZevPassRewardTbl::ZevgetDesc(int32_t levelId)
 {
     return Cell(tblName, RowKey(levelId), desc);
@@ -71,40 +83,44 @@ Text ZevPVEDaguanJiangLiTbl::getMoney(int32_t daguanId)
 
 Text ZevQunXiongTbl::GetDaGuanKey(int32_t daguan)
 {
-    return Text("qunxiong_" + std::to_string(daguan));
+    return StageKey("qunxiong_", daguan);
 }
 
 Text ZevQunXiongTbl::GetXiaoGuanKey(int32_t daguan, int32_t xiaoGuan)
 {
-    return Text("qunxiong_" + std::to_string(daguan) + "_" + std::to_string(xiaoGuan));
+    return StageKey("qunxiong_", daguan, xiaoGuan);
 }
 
 Text ZevHengSaoTbl::GetDaGuanKey(int32_t daguan)
 {
-    return Text("hengsao_" + std::to_string(daguan));
+    return StageKey("hengsao_", daguan);
 }
 
 Text ZevHengSaoTbl::GetXiaoGuanKey(int32_t daguan, int32_t xiaoGuan)
 {
-    return Text("hengsao_" + std::to_string(daguan) + "_" + std::to_string(xiaoGuan));
+    return StageKey("hengsao_", daguan, xiaoGuan);
 }
 
 Text ZevLimitBossTbl::getIcon(const Text& bossName)
 {
     return Cell(tblName, bossName, "icon");
 }
+
 Text ZevLimitBossTbl::getAtlas(const Text& bossName)
 {
     return Cell(tblName, bossName, "atlas");
 }
+
 Text ZevLimitBossTbl::getScene(const Text& bossName)
 {
     return Cell(tblName, bossName, "scene");
 }
+
 Text ZevLimitBossTbl::getFxName(const Text& bossName)
 {
     return Cell(tblName, bossName, "fx");
 }
+
 float ZevLimitBossTbl::getFOV(const Text& bossName)
 {
     return FloatCell(tblName, bossName, "fov");
@@ -124,10 +140,12 @@ Vector3 ZevLimitBossTbl::getPos(const Text& bossName)
 {
     return Floats3(bossName, "posX", "posY", "posZ");
 }
+
 Vector3 ZevLimitBossTbl::getRotation(const Text& bossName)
 {
     return Floats3(bossName, "rotX", "rotY", "rotZ");
 }
+
 Vector3 ZevLimitBossTbl::getCamPos(const Text& bossName)
 {
     return Floats3(bossName, "camPosX", "camPosY", "camPosZ");
@@ -150,10 +168,12 @@ Text ZevMeleeLimitTbl::GetMeleeIcon(int32_t id)
 {
     return Cell(tblName, RowKey(id), icon);
 }
+
 Text ZevMeleeLimitTbl::GetMeleAtls(int32_t id)
 {
     return Cell(tblName, RowKey(id), atlas);
 }
+
 Text ZevMeleeLimitTbl::GetMeleLimitDecs(int32_t id)
 {
     return Cell(tblName, RowKey(id), decs);
@@ -229,14 +249,17 @@ int32_t ZevExploreGradeTbl::getHour(int32_t g)
 {
     return IntCell(tblName, RowKey(g), hour);
 }
+
 int32_t ZevExploreGradeTbl::getUnlockLevel(int32_t g)
 {
     return IntCell(tblName, RowKey(g), unlockLevel);
 }
+
 Text ZevExploreGradeTbl::getLogo(int32_t g)
 {
     return Cell(tblName, RowKey(g), logo);
 }
+
 Text ZevExploreGradeTbl::getTitle(int32_t g)
 {
     return Cell(tblName, RowKey(g), title);

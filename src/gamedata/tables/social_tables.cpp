@@ -13,14 +13,17 @@ Text ZevLegionTechTbl::getUpIcon(int32_t techType)
 {
     return Cell(tblName, RowKey(techType), "upicon");
 }
+
 Text ZevLegionTechTbl::getTechName(int32_t techType)
 {
     return Cell(tblName, RowKey(techType), "techname");
 }
+
 Text ZevLegionTechTbl::getDesc(int32_t techType)
 {
     return Cell(tblName, RowKey(techType), "desc");
 }
+
 int32_t ZevLegionTechTbl::getFrame(int32_t techType)
 {
     return IntCell(tblName, RowKey(techType), "frame");
@@ -40,14 +43,17 @@ Text ZevLegionBossTbl::getTitle(int32_t id)
 {
     return Cell(tblName, RowKey(id), "title");
 }
+
 int32_t ZevLegionBossTbl::getBreakLevel(int32_t id)
 {
     return IntCell(tblName, RowKey(id), "breakLevel");
 }
+
 int32_t ZevLegionBossTbl::getStar(int32_t id)
 {
     return IntCell(tblName, RowKey(id), "star");
 }
+
 int32_t ZevLegionBossTbl::getLevel(int32_t id)
 {
     return IntCell(tblName, RowKey(id), "level");
@@ -63,14 +69,17 @@ Text GiftTable::GetSwornGiftAtlas(const Text& item)
 {
     return Cell(tblName, item, atlasName);
 }
+
 Text GiftTable::GetSwornIconName(const Text& item)
 {
     return Cell(tblName, item, iconName);
 }
+
 Text GiftTable::GetSwornGiftName(const Text& item)
 {
     return Cell(tblName, item, giftName);
 }
+
 int32_t GiftTable::GetSwornGiftColor(const Text& item)
 {
     return IntCell(tblName, item, color);
@@ -89,6 +98,7 @@ Text ZevTavernTbl::GetTblContent(const Text& key)
 {
     return Cell(Tavern_table, key, Tavern_content);
 }
+
 Text ZevTavernTbl::GetTblHeadName(const Text& key)
 {
     return Cell(Tavern_table, key, Tavern_head);
