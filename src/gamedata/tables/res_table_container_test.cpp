@@ -230,6 +230,32 @@ TEST_F(ResTableContainerTest, ACorruptOrTruncatedRootGivesAClearErrorAndNoTables
     EXPECT_FALSE(ResTableContainer::GetTable("t"));
 }
 
+TEST_F(ResTableContainerTest, EveryTruncationOfARootIsRefusedOrLoadsSafely)
+{
+    const auto plain = Serialize(*testing::MakeRoot({
+        {"actor", {{"actorName", {"guanyu", "zhangfei"}}, {"title", {"关羽", "local_a"}}}},
+        {"location", {{"key", {"local_a"}}, {"zh-hans", {"张飞"}}}},
+    }));
+    LogCapture quiet;
+    for (std::size_t n = 0; n <= plain.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        const auto read = ResTableContainer::ReadRoot(std::span(plain).first(n), false);
+        if (!read)
+            continue;
+        UseRoot(read.value());
+        for (const char* name : {"actor", "location"})
+            if (const auto t = ResTableContainer::GetTable(name))
+            {
+                (void)t->GetRowAll("guanyu");
+                (void)t->Get("zhangfei", "title");
+                (void)t->GetCol("title");
+            }
+    }
+    UseRoot(ResTableContainer::ReadRoot(plain, false).value());
+    EXPECT_EQ(ResTableContainer::GetTable("actor")->Get("zhangfei", "title"), "张飞");
+}
+
 TEST_F(ResTableContainerTest, MismatchedNamesAndTablesWithoutColumnsAreLoggedNotFatal)
 {
     auto root = testing::MakeRoot({{"t", {{"id", {"1"}}}}, {"empty", {}}});
