@@ -138,7 +138,7 @@ TEST_F(ResTableContainerTest, AReloadRebindsTheLocalizationHelperToTheNewTable)
 {
     const auto table = [](const char* text)
     {
-        return std::vector<testing::TableSpec>{
+        return std::vector<testing::TableDef>{
             {"location", {{"key", {"local_a"}}, {"zh-hans", {text}}}},
             {"t", {{"id", {"1"}}, {"name", {"local_a"}}}},
         };

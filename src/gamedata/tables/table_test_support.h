@@ -25,18 +25,18 @@ inline void PrintTo(const Text& text, std::ostream* os)
 
 namespace zev::testing
 {
-struct ColumnSpec
+struct ColumnDef
 {
     std::string name;
     std::vector<std::string> cells;
 };
-struct TableSpec
+struct TableDef
 {
     std::string name;
-    std::vector<ColumnSpec> columns;
+    std::vector<ColumnDef> columns;
 };
 
-inline Ref<ResTableContainer::ResRoot> MakeRoot(const std::vector<TableSpec>& tables)
+inline Ref<ResTableContainer::ResRoot> MakeRoot(const std::vector<TableDef>& tables)
 {
     auto root = MakeRef<ResTableContainer::ResRoot>();
     for (const auto& t : tables)
@@ -67,7 +67,7 @@ protected:
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
     }
-    void UseTables(const std::vector<TableSpec>& tables) { UseRoot(MakeRoot(tables)); }
+    void UseTables(const std::vector<TableDef>& tables) { UseRoot(MakeRoot(tables)); }
     /// The root the build made from res/tables, read through the data-file layer.
     void UseSampleRoot()
     {
