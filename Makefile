@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Each installs what it needs first.
-.PHONY: all run test bench setup clean
+# The fuzz smoke run comes before ctest so that ctest's summary closes the output.
+.PHONY: all run test fuzz bench setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -16,7 +17,24 @@ run: setup
 test: setup
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j $(JOBS)
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz; \
+	else echo "fuzz: clang is not installed, the fuzz smoke run is skipped"; fi
 	ctest --preset test -j $(JOBS)
+
+# Each fuzz target runs a few seconds over its checked-in corpus (new inputs go to build/, not
+# into the corpus); a crash fails the command and leaves its input in build/fuzz/.
+FUZZ_SECONDS ?= 5
+fuzz:
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	@for corpus in fuzz/corpus/*/; do \
+	    name=$$(basename $$corpus); mkdir -p build/fuzz/work/$$name; \
+	    echo "fuzz: $${name}_fuzz for $(FUZZ_SECONDS) s"; \
+	    build/fuzz/fuzz/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ \
+	        build/fuzz/work/$$name $$corpus >build/fuzz/$$name.log 2>&1 \
+	        || { tail -40 build/fuzz/$$name.log; exit 1; }; \
+	    tail -1 build/fuzz/$$name.log; \
+	done
 
 bench: setup
 	cmake --preset release >/dev/null

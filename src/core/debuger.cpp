@@ -1,6 +1,7 @@
 #include "core/debuger.h"
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 
 #include <utility>
 
@@ -42,6 +43,7 @@ LogLevel Debuger::FilterLevel()
     {
         _filterLevel = LogLevel::Verbose;
         _initialized = true;
+        Engine::RegisterStaticReset(&Debuger::ResetStatics);
     }
     return _filterLevel;
 }

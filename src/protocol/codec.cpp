@@ -4,6 +4,7 @@
 #include "protocol/message_info.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -38,29 +39,55 @@ WireType WireTypeOf(WireKind kind)
     }
 }
 
-template <class M>
-const M& At(const void* msg, const FieldInfo& f)
+template <class M> const M& At(const void* msg, const FieldInfo& f)
 {
     return *reinterpret_cast<const M*>(static_cast<const char*>(msg) + f.offset);
 }
 
-template <class M>
-M& At(void* msg, const FieldInfo& f)
+template <class M> M& At(void* msg, const FieldInfo& f)
 {
     return *reinterpret_cast<M*>(static_cast<char*>(msg) + f.offset);
 }
 
 // Fills a buffer from its end towards its start: a nested message is written before its length,
-// so every length is known when it is written and no byte moves afterwards.
+// so every length is known when it is written and no byte moves afterwards. The buffer is kept
+// per thread between calls, so a steady stream of replies allocates only its results.
 class ReverseWriter final
 {
 public:
-    ReverseWriter() : buffer(256), pos(buffer.size()) {}
+    ReverseWriter() : buffer(std::move(Scratch())), capacity(ScratchSize()), pos(capacity)
+    {
+        if (!buffer)
+            Grow(0);
+    }
 
-    [[nodiscard]] std::size_t Written() const { return buffer.size() - pos; }
+    ~ReverseWriter()
+    {
+        if (capacity <= MaxKeptScratch)
+        {
+            Scratch() = std::move(buffer);
+            ScratchSize() = capacity;
+        }
+        else
+            ScratchSize() = 0;
+    }
+
+    ReverseWriter(const ReverseWriter&) = delete;
+    ReverseWriter& operator=(const ReverseWriter&) = delete;
+
+    [[nodiscard]] std::size_t Written() const { return capacity - pos; }
+
+    void Byte(uint8_t b)
+    {
+        if (pos == 0)
+            Grow(1);
+        buffer[--pos] = b;
+    }
 
     void Varint(uint64_t v)
     {
+        if (v < 0x80)
+            return Byte(static_cast<uint8_t>(v));
         uint8_t tmp[10];
         std::size_t n = 0;
         do
@@ -69,7 +96,7 @@ public:
             v >>= 7;
         } while (v != 0);
         tmp[n - 1] &= 0x7F;
-        Raw(tmp, n);
+        Small(tmp, n);
     }
 
     void Key(uint32_t tag, WireType type) { Varint((static_cast<uint64_t>(tag) << 3) | type); }
@@ -79,7 +106,7 @@ public:
         uint8_t b[4];
         for (int i = 0; i < 4; ++i)
             b[i] = static_cast<uint8_t>(v >> (8 * i));
-        Raw(b, 4);
+        Small(b, 4);
     }
 
     void Fixed64Value(uint64_t v)
@@ -87,7 +114,7 @@ public:
         uint8_t b[8];
         for (int i = 0; i < 8; ++i)
             b[i] = static_cast<uint8_t>(v >> (8 * i));
-        Raw(b, 8);
+        Small(b, 8);
     }
 
     void Raw(const void* data, std::size_t n)
@@ -96,45 +123,69 @@ public:
             Grow(n);
         pos -= n;
         if (n)
-            std::memcpy(buffer.data() + pos, data, n);
+            std::memcpy(buffer.get() + pos, data, n);
     }
 
     const void* path[MaxNesting + 1] = {}; // the records being written, outermost first
 
-    std::vector<uint8_t> Take()
+    [[nodiscard]] std::vector<uint8_t> Result() const
     {
-        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(pos));
-        pos = 0;
-        return std::move(buffer);
+        return std::vector<uint8_t>(buffer.get() + pos, buffer.get() + capacity);
     }
 
 private:
+    static constexpr std::size_t FirstSize = 4096;
+    static constexpr std::size_t MaxKeptScratch = std::size_t{1} << 20;
+
+    static std::unique_ptr<uint8_t[]>& Scratch()
+    {
+        thread_local std::unique_ptr<uint8_t[]> scratch;
+        return scratch;
+    }
+    static std::size_t& ScratchSize()
+    {
+        thread_local std::size_t size = 0;
+        return size;
+    }
+
+    void Small(const uint8_t* data, std::size_t n)
+    {
+        if (pos < n)
+            Grow(n);
+        pos -= n;
+        for (std::size_t i = 0; i < n; ++i)
+            buffer[pos + i] = data[i];
+    }
+
     void Grow(std::size_t need)
     {
         const std::size_t used = Written();
-        std::size_t size = buffer.size() * 2;
+        std::size_t size = capacity ? capacity * 2 : FirstSize;
         while (size - used < need)
             size *= 2;
-        std::vector<uint8_t> bigger(size);
-        std::memcpy(bigger.data() + size - used, buffer.data() + pos, used);
-        buffer.swap(bigger);
+        std::unique_ptr<uint8_t[]> bigger(new uint8_t[size]); // no need to clear: only written bytes are read
+        if (used)
+            std::memcpy(bigger.get() + size - used, buffer.get() + pos, used);
+        buffer = std::move(bigger);
+        capacity = size;
         pos = size - used;
     }
 
-    std::vector<uint8_t> buffer;
+    std::unique_ptr<uint8_t[]> buffer;
+    std::size_t capacity;
     std::size_t pos;
 };
 
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth);
 
-void WriteText(ReverseWriter& w, uint32_t tag, const std::string& s)
+void WriteDelimited(ReverseWriter& w, uint32_t key, const void* data, std::size_t n)
 {
-    w.Raw(s.data(), s.size());
-    w.Varint(s.size());
-    w.Key(tag, Delimited);
+    w.Raw(data, n);
+    w.Varint(n);
+    w.Varint(key);
 }
 
-void WriteNested(ReverseWriter& w, uint32_t tag, const void* child, const MessageInfo& info, int32_t depth)
+void WriteNested(ReverseWriter& w, uint32_t key, const void* child, const MessageInfo& info, int32_t depth)
 {
     // The same bound as reading, so that what we write can always be read back; a record that
     // contains itself is cut where it recurs (else a list holding it twice would never end).
@@ -152,131 +203,174 @@ void WriteNested(ReverseWriter& w, uint32_t tag, const void* child, const Messag
     if (child)
         WriteMessage(w, child, info, depth + 1);
     w.Varint(w.Written() - end);
-    w.Key(tag, Delimited);
+    w.Varint(key);
 }
 
-// One value of a scalar kind (a list element or a single member); `skipZero` for optional members.
-template <class M>
-void WriteScalar(ReverseWriter& w, uint32_t tag, WireKind kind, const M& v, bool skipZero)
+// One value of a scalar kind, without its key.
+inline void WriteValue(ReverseWriter& w, int32_t v)
 {
-    if constexpr (std::is_same_v<M, Text>)
-    {
-        if (!skipZero || !v.IsNull())
-            WriteText(w, tag, v.str());
-    }
-    else if constexpr (std::is_same_v<M, Bytes>)
-    {
-        if (v)
-        {
-            w.Raw(v->data(), v->size());
-            w.Varint(v->size());
-            w.Key(tag, Delimited);
-        }
-        else if (!skipZero)
-        {
-            w.Varint(0);
-            w.Key(tag, Delimited);
-        }
-    }
-    else
-    {
-        if (skipZero && v == M{})
-            return;
-        if constexpr (std::is_same_v<M, float>)
-            w.Fixed32Value(std::bit_cast<uint32_t>(v));
-        else if constexpr (std::is_same_v<M, double>)
-            w.Fixed64Value(std::bit_cast<uint64_t>(v));
-        else if constexpr (std::is_same_v<M, bool>)
-            w.Varint(v ? 1 : 0);
-        else
-            w.Varint(static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
-        w.Key(tag, WireTypeOf(kind));
-    }
+    w.Varint(static_cast<uint64_t>(static_cast<int64_t>(v))); // sign-extended, no zig-zag
+}
+inline void WriteValue(ReverseWriter& w, int64_t v)
+{
+    w.Varint(static_cast<uint64_t>(v));
+}
+inline void WriteValue(ReverseWriter& w, bool v)
+{
+    w.Byte(v ? 1 : 0);
+}
+inline void WriteValue(ReverseWriter& w, float v)
+{
+    w.Fixed32Value(std::bit_cast<uint32_t>(v));
+}
+inline void WriteValue(ReverseWriter& w, double v)
+{
+    w.Fixed64Value(std::bit_cast<uint64_t>(v));
 }
 
-template <class M>
-void WriteList(ReverseWriter& w, const FieldInfo& f, const List<M>& list)
+template <class M> void WriteNumber(ReverseWriter& w, const void* msg, const FieldInfo& f)
 {
-    // A null text element keeps its place as an empty text: positions matter (formation slots).
+    const M v = At<M>(msg, f);
+    if (f.IsOptional() && v == M{})
+        return;
+    WriteValue(w, v);
+    w.Varint(f.key);
+}
+
+template <class M> void WriteNumberList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+{
+    const auto& list = At<List<M>>(msg, f);
     if (list.IsNull())
         return;
     const std::vector<M>& items = *list;
     for (std::size_t i = items.size(); i-- > 0;)
     {
-        if constexpr (std::is_same_v<M, bool>)
-            WriteScalar(w, f.tag, f.kind, static_cast<bool>(items[i]), false);
-        else
-            WriteScalar(w, f.tag, f.kind, items[i], false);
+        WriteValue(w, static_cast<M>(items[i]));
+        w.Varint(f.key);
     }
 }
 
-void WriteField(ReverseWriter& w, const void* msg, const FieldInfo& f, int32_t depth)
+void WriteTextList(ReverseWriter& w, const void* msg, const FieldInfo& f)
 {
-    const bool optional = f.IsOptional();
-    if (f.isList)
+    // A null element keeps its place as an empty text: positions matter (formation slots).
+    const auto& list = At<List<Text>>(msg, f);
+    for (std::size_t i = list.Count(); i-- > 0;)
     {
-        switch (f.kind)
-        {
-        case WireKind::Int32:
-            return WriteList(w, f, At<List<int32_t>>(msg, f));
-        case WireKind::Int64:
-            return WriteList(w, f, At<List<int64_t>>(msg, f));
-        case WireKind::Bool:
-            return WriteList(w, f, At<List<bool>>(msg, f));
-        case WireKind::Float:
-            return WriteList(w, f, At<List<float>>(msg, f));
-        case WireKind::Double:
-            return WriteList(w, f, At<List<double>>(msg, f));
-        case WireKind::Text:
-            return WriteList(w, f, At<List<Text>>(msg, f));
-        case WireKind::Bytes:
-            return WriteList(w, f, At<List<Bytes>>(msg, f));
-        case WireKind::Message:
-        {
-            const MessageInfo& child = f.nested();
-            const void* slot = static_cast<const char*>(msg) + f.offset;
-            for (std::size_t i = child.ops.count(slot); i-- > 0;)
-                WriteNested(w, f.tag, child.ops.at(slot, i), child, depth); // a null element as an empty one
-            return;
-        }
-        }
-        return;
+        const std::string& s = list[i].str();
+        WriteDelimited(w, f.key, s.data(), s.size());
     }
-    switch (f.kind)
+}
+
+void WriteBytesList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+{
+    const auto& list = At<List<ByteArray>>(msg, f);
+    for (std::size_t i = list.Count(); i-- > 0;)
     {
-    case WireKind::Int32:
-        return WriteScalar(w, f.tag, f.kind, At<int32_t>(msg, f), optional);
-    case WireKind::Int64:
-        return WriteScalar(w, f.tag, f.kind, At<int64_t>(msg, f), optional);
-    case WireKind::Bool:
-        return WriteScalar(w, f.tag, f.kind, At<bool>(msg, f), optional);
-    case WireKind::Float:
-        return WriteScalar(w, f.tag, f.kind, At<float>(msg, f), optional);
-    case WireKind::Double:
-        return WriteScalar(w, f.tag, f.kind, At<double>(msg, f), optional);
-    case WireKind::Text:
-        return WriteScalar(w, f.tag, f.kind, At<Text>(msg, f), true); // null never written
-    case WireKind::Bytes:
-    {
-        const Bytes& b = At<Bytes>(msg, f);
-        if (b)
-            WriteScalar(w, f.tag, f.kind, b, false);
-        return;
+        const ByteArray& b = list[i];
+        WriteDelimited(w, f.key, b ? b->data() : nullptr, b ? b->size() : 0);
     }
-    case WireKind::Message:
+}
+
+void WriteMessageList(ReverseWriter& w, const void* msg, const FieldInfo& f, int32_t depth)
+{
+    const MessageInfo& child = f.nested();
+    const void* slot = static_cast<const char*>(msg) + f.offset;
+    constexpr std::size_t Chunk = 64;
+    const void* elements[Chunk];
+    for (std::size_t end = f.listOps->count(slot); end > 0;)
     {
-        const MessageInfo& child = f.nested();
-        if (const void* value = child.ops.get(static_cast<const char*>(msg) + f.offset))
-            WriteNested(w, f.tag, value, child, depth);
-        return;
-    }
+        const std::size_t first = end > Chunk ? end - Chunk : 0;
+        f.listOps->gather(slot, first, end - first, elements);
+        for (std::size_t i = end - first; i-- > 0;)
+            WriteNested(w, f.key, elements[i], child, depth); // a null element as an empty one
+        end = first;
     }
 }
 
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
 {
     for (std::size_t i = info.fields.size(); i-- > 0;)
-        WriteField(w, msg, info.fields[i], depth);
+    {
+        const FieldInfo& f = info.fields[i];
+        // The two commonest kinds first, as plain branches: they predict better than the table jump.
+        if (!f.isList && f.kind == WireKind::Text)
+        {
+            const Text& t = At<Text>(msg, f);
+            if (!t.IsNull()) // null never written, empty always
+                WriteDelimited(w, f.key, t.str().data(), t.size());
+            continue;
+        }
+        if (!f.isList && f.kind == WireKind::Int32)
+        {
+            WriteNumber<int32_t>(w, msg, f);
+            continue;
+        }
+        switch (static_cast<int>(f.kind) | (f.isList ? 8 : 0))
+        {
+        case static_cast<int>(WireKind::Int32):
+            WriteNumber<int32_t>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Int64):
+            WriteNumber<int64_t>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Bool):
+            WriteNumber<bool>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Float):
+            WriteNumber<float>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Double):
+            WriteNumber<double>(w, msg, f);
+            break;
+        case static_cast<int>(WireKind::Text):
+        {
+            const Text& t = At<Text>(msg, f);
+            if (!t.IsNull()) // null never written, empty always
+                WriteDelimited(w, f.key, t.str().data(), t.size());
+            break;
+        }
+        case static_cast<int>(WireKind::Bytes):
+        {
+            const ByteArray& b = At<ByteArray>(msg, f);
+            if (b)
+                WriteDelimited(w, f.key, b->data(), b->size());
+            break;
+        }
+        case static_cast<int>(WireKind::Message):
+        {
+            const MessageInfo& child = f.nested();
+            if (const void* value = child.ops.get(static_cast<const char*>(msg) + f.offset))
+                WriteNested(w, f.key, value, child, depth);
+            break;
+        }
+        case 8 | static_cast<int>(WireKind::Int32):
+            WriteNumberList<int32_t>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Int64):
+            WriteNumberList<int64_t>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Bool):
+            WriteNumberList<bool>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Float):
+            WriteNumberList<float>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Double):
+            WriteNumberList<double>(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Text):
+            WriteTextList(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Bytes):
+            WriteBytesList(w, msg, f);
+            break;
+        case 8 | static_cast<int>(WireKind::Message):
+            WriteMessageList(w, msg, f, depth);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -285,7 +379,7 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
 class Reader final
 {
 public:
-    Reader(const uint8_t* begin, const uint8_t* end) : begin(begin), end(end) {}
+    explicit Reader(const uint8_t* begin) : begin(begin) {}
 
     bool Fail(const MessageInfo& info, const uint8_t* at, uint32_t tag, const char* what)
     {
@@ -300,6 +394,11 @@ public:
 
     static bool ReadVarint(const uint8_t*& p, const uint8_t* limit, uint64_t& out)
     {
+        if (p < limit && *p < 0x80)
+        {
+            out = *p++;
+            return true;
+        }
         uint64_t v = 0;
         for (int shift = 0; shift < 70; shift += 7)
         {
@@ -329,7 +428,6 @@ private:
               int32_t depth);
 
     const uint8_t* begin;
-    const uint8_t* end;
 };
 
 // Reads one value of a numeric kind and stores it at `slot` (a member, or appends to a list).
@@ -505,11 +603,11 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     }
     case WireKind::Bytes:
     {
-        Bytes bytes(std::vector<uint8_t>(data, data + len));
+        ByteArray bytes(std::vector<uint8_t>(data, data + len));
         if (f.isList)
-            static_cast<List<Bytes>*>(slot)->Add(std::move(bytes));
+            static_cast<List<ByteArray>*>(slot)->Add(std::move(bytes));
         else
-            *static_cast<Bytes*>(slot) = std::move(bytes);
+            *static_cast<ByteArray*>(slot) = std::move(bytes);
         return true;
     }
     case WireKind::Message:
@@ -519,7 +617,7 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
             return Fail(info, at, f.tag, "records nested too deeply");
         // A second occurrence of a single record merges into the first, as the constructor's
         // record does: members the data lacks keep their values.
-        void* target = f.isList ? child.ops.append(slot) : child.ops.getOrNew(slot);
+        void* target = f.isList ? f.listOps->append(slot) : child.ops.getOrNew(slot);
         return ParseMessage(target, child, data, p, depth + 1);
     }
     default:
@@ -556,12 +654,12 @@ std::vector<uint8_t> SerializeMessage(const void* msg, const MessageInfo& info)
     ReverseWriter w;
     w.path[0] = msg;
     WriteMessage(w, msg, info, 0);
-    return w.Take();
+    return w.Result();
 }
 
 Result<void> ParseMessage(void* msg, const MessageInfo& info, std::span<const uint8_t> bytes)
 {
-    Reader reader(bytes.data(), bytes.data() + bytes.size());
+    Reader reader(bytes.data());
     if (!reader.ParseMessage(msg, info, bytes.data(), bytes.data() + bytes.size(), 0))
         return MakeError(std::move(reader.error));
     return {};

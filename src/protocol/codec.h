@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/result.h"
 #include "core/ref.h"
+#include "engine/base/result.h"
 
 #include <cstdint>
 #include <span>
@@ -22,21 +22,18 @@ constexpr int32_t MaxNesting = 64;
 /// are appended). On failure the message may be partly filled: parse into a fresh one.
 [[nodiscard]] Result<void> ParseMessage(void* msg, const MessageInfo& info, std::span<const uint8_t> bytes);
 
-template <class T>
-[[nodiscard]] std::vector<uint8_t> Serialize(const T& msg)
+template <class T> [[nodiscard]] std::vector<uint8_t> Serialize(const T& msg)
 {
     return SerializeMessage(&msg, T::Info());
 }
 
-template <class T>
-[[nodiscard]] Result<void> ParseInto(T& msg, std::span<const uint8_t> bytes)
+template <class T> [[nodiscard]] Result<void> ParseInto(T& msg, std::span<const uint8_t> bytes)
 {
     return ParseMessage(&msg, T::Info(), bytes);
 }
 
 /// A new message read from bytes; nothing but the failure on bad bytes.
-template <class T>
-[[nodiscard]] Result<Ref<T>> Parse(std::span<const uint8_t> bytes)
+template <class T> [[nodiscard]] Result<Ref<T>> Parse(std::span<const uint8_t> bytes)
 {
     auto msg = MakeRef<T>();
     auto read = ParseMessage(msg.get(), T::Info(), bytes);

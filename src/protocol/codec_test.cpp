@@ -1,6 +1,5 @@
-#include "protocol/codec.h"
-
 #include "engine/base/log.h"
+#include "protocol/codec.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/envelope.h"
@@ -10,7 +9,6 @@
 #include "protocol/messages/zone.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -33,24 +31,20 @@ struct Probe final
     int64_t big = 0;
     float single = 0;
     double wide = 0;
-    Bytes bytes;
+    ByteArray bytes;
     bool flag = false;
 
     static const MessageInfo& Info()
     {
-        static const MessageInfo info = Describe<Probe>("Probe", {
-            Field(1, &Probe::required),
-            Field(2, &Probe::optional, field::Optional),
-            Field(3, &Probe::numbers),
-            Field(4, &Probe::text),
-            Field(5, &Probe::child),
-            Field(6, &Probe::children, field::Absent),
-            Field(7, &Probe::big),
-            Field(8, &Probe::single),
-            Field(9, &Probe::wide),
-            Field(10, &Probe::bytes),
-            Field(11, &Probe::flag),
-        });
+        static const FieldOf<Probe> fields[] = {
+            {1, &Probe::required}, {2, &Probe::optional, field::Optional},
+            {3, &Probe::numbers},  {4, &Probe::text},
+            {5, &Probe::child},    {6, &Probe::children, field::Absent},
+            {7, &Probe::big},      {8, &Probe::single},
+            {9, &Probe::wide},     {10, &Probe::bytes},
+            {11, &Probe::flag},
+        };
+        static const MessageInfo info = Describe<Probe>("Probe", fields);
         return info;
     }
 };
@@ -61,7 +55,7 @@ struct OnlyRequired final
     int32_t required = 0;
     static const MessageInfo& Info()
     {
-        static const MessageInfo info = Describe<OnlyRequired>("OnlyRequired", {Field(1, &OnlyRequired::required)});
+        static const MessageInfo info = Describe<OnlyRequired>("OnlyRequired", {{1, &OnlyRequired::required}});
         return info;
     }
 };
@@ -167,13 +161,13 @@ TEST(CodecTest, RoundTripsEveryKindExactly)
 TEST(CodecTest, ReadsFieldsInAnyOrderAndSkipsUnknownFieldsOfEveryWireType)
 {
     const ByteVec bytes = {
-        0x22, 0x01, 'x',                         // 4 text, before 1
-        0xA0, 0x01, 0x05,                        // 20 varint, unknown
-        0xA9, 0x01, 1, 2, 3, 4, 5, 6, 7, 8,      // 21 fixed64, unknown
-        0xB2, 0x01, 0x02, 0xAA, 0xBB,            // 22 length-delimited, unknown
-        0xBD, 0x01, 1, 2, 3, 4,                  // 23 fixed32, unknown
-        0xC3, 0x01, 0x08, 0x01, 0xC4, 0x01,      // 24 group holding a varint, unknown
-        0x08, 0x09,                              // 1 varint
+        0x22, 0x01, 'x',                                // 4 text, before 1
+        0xA0, 0x01, 0x05,                               // 20 varint, unknown
+        0xA9, 0x01, 1,    2,    3,    4,    5, 6, 7, 8, // 21 fixed64, unknown
+        0xB2, 0x01, 0x02, 0xAA, 0xBB,                   // 22 length-delimited, unknown
+        0xBD, 0x01, 1,    2,    3,    4,                // 23 fixed32, unknown
+        0xC3, 0x01, 0x08, 0x01, 0xC4, 0x01,             // 24 group holding a varint, unknown
+        0x08, 0x09,                                     // 1 varint
     };
     auto read = Parse<Probe>(bytes);
     ASSERT_TRUE(read) << read.error().message;
@@ -249,7 +243,7 @@ TEST(CodecTest, RefusesHostileBytesWithALocatedError)
     for (int i = 0; i <= MaxNesting + 1; ++i)
     {
         ByteVec outer = {0x2A};
-        for (std::size_t n = deep.size(); ; n >>= 7)
+        for (std::size_t n = deep.size();; n >>= 7)
         {
             outer.push_back(static_cast<uint8_t>((n & 0x7F) | (n > 0x7F ? 0x80 : 0)));
             if (n <= 0x7F)
@@ -267,7 +261,9 @@ TEST(CodecTest, RefusesHostileBytesWithALocatedError)
         {"over-long varint", {0x08, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, "ten bytes"},
         {"length past the buffer", {0x22, 0x05, 'a'}, "length past the end"},
         {"huge length", {0x22, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, "length past the end"},
-        {"length past a nested record", {0x2A, 0x02, 0x22, 0x05, 'a', 'b'}, "Probe: length past the end at offset 3 (field 4)"},
+        {"length past a nested record",
+         {0x2A, 0x02, 0x22, 0x05, 'a', 'b'},
+         "Probe: length past the end at offset 3 (field 4)"},
         {"wrong wire type", {0x0D, 1, 2, 3, 4}, "wrong wire type"},
         {"text sent as varint", {0x20, 0x01}, "wrong wire type"},
         {"truncated fixed32", {0x45, 1, 2}, "truncated fixed32"},
@@ -331,6 +327,32 @@ TEST(CodecTest, CutsARecordThatContainsItselfWhenWriting)
     }
     EXPECT_TRUE(Parse<Probe>(Serialize(*chain)));
     EXPECT_TRUE(capture.Contains(LogType::Error, "nested too deeply"));
+}
+
+TEST(CodecTest, NeverWritesClientOnlyMembers)
+{
+    // A member without a table entry (a refresh flag, say) stays on the client.
+    struct WithFlag final
+    {
+        int32_t value = 0;
+        bool inRefresh = false;
+        static const MessageInfo& Info()
+        {
+            static const MessageInfo info = Describe<WithFlag>("WithFlag", {{1, &WithFlag::value}});
+            return info;
+        }
+    };
+    WithFlag w;
+    w.value = 1;
+    w.inRefresh = true;
+    EXPECT_EQ(Hex(Serialize(w)), "08 01");
+}
+
+TEST(CodecTest, LogsARepeatedTagInATable)
+{
+    LogCapture capture;
+    const MessageInfo info = Describe<Probe>("Twice", {{1, &Probe::required}, {1, &Probe::optional}});
+    EXPECT_TRUE(capture.Contains(LogType::Error, "Twice: field tag 1"));
 }
 
 TEST(CodecTest, FindsRegisteredMessagesByName)

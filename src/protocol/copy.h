@@ -14,8 +14,7 @@ namespace zev
 bool CopySourcePresent(const void* sou, std::string_view className);
 
 /// Refilled: the receiver's own list is cleared and takes the source's elements themselves.
-template <class E>
-void CopyRefilled(List<E>& receiver, const List<E>& source)
+template <class E> void CopyRefilled(List<E>& receiver, const List<E>& source)
 {
     if (receiver.IsNull())
         receiver = List<E>::New();
@@ -27,8 +26,7 @@ void CopyRefilled(List<E>& receiver, const List<E>& source)
 }
 
 /// Cloned: the receiver's own list is cleared and takes a new copy of each source element.
-template <class U>
-void CopyCloned(List<Ref<U>>& receiver, const List<Ref<U>>& source)
+template <class U> void CopyCloned(List<Ref<U>>& receiver, const List<Ref<U>>& source)
 {
     if (receiver.IsNull())
         receiver = List<Ref<U>>::New();
@@ -44,8 +42,7 @@ void CopyCloned(List<Ref<U>>& receiver, const List<Ref<U>>& source)
 }
 
 /// Cloned, for a nested record: the receiver's own record (made by its constructor) is filled.
-template <class U>
-void CopyCloned(Ref<U>& receiver, const Ref<U>& source)
+template <class U> void CopyCloned(Ref<U>& receiver, const Ref<U>& source)
 {
     if (!receiver)
         receiver = MakeRef<U>();
@@ -55,8 +52,7 @@ void CopyCloned(Ref<U>& receiver, const Ref<U>& source)
 
 /// Matched: with equal counts each receiver element is filled from the source element at its
 /// position; otherwise as cloned.
-template <class U>
-void CopyMatched(List<Ref<U>>& receiver, const List<Ref<U>>& source)
+template <class U> void CopyMatched(List<Ref<U>>& receiver, const List<Ref<U>>& source)
 {
     if (!receiver.IsNull() && !source.IsNull() && receiver.Count() == source.Count())
     {

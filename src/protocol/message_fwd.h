@@ -12,7 +12,7 @@
 namespace zev
 {
 /// A byte array that can be absent (null is not written; empty is).
-using Bytes = std::optional<std::vector<uint8_t>>;
+using ByteArray = std::optional<std::vector<uint8_t>>;
 
 class MessageInfo; // the field table, see protocol/message_info.h
 } // namespace zev

@@ -11,12 +11,35 @@ namespace
 {
 constexpr uint32_t MaxDirectTag = 512; // tables above this bound fall back to a binary search
 
+uint32_t WireTypeOf(WireKind kind)
+{
+    switch (kind)
+    {
+    case WireKind::Int32:
+    case WireKind::Int64:
+    case WireKind::Bool:
+        return 0; // varint
+    case WireKind::Double:
+        return 1; // fixed64
+    case WireKind::Float:
+        return 5; // fixed32
+    default:
+        return 2; // length-delimited
+    }
+}
+
 std::vector<const MessageInfo& (*)()>& Registry()
 {
     static std::vector<const MessageInfo& (*)()> registry;
     return registry;
 }
 } // namespace
+
+FieldInfo detail::MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
+                            const MessageInfo& (*nested)(), const ListOps* listOps)
+{
+    return FieldInfo{tag, kind, isList, flags, offset, nested, listOps, 0};
+}
 
 MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, MessageOps ops)
     : name(name), fields(std::move(fields)), ops(ops)
@@ -27,8 +50,11 @@ MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, M
     uint32_t maxTag = 0;
     for (std::size_t i = 0; i < this->fields.size(); ++i)
     {
+        FieldInfo& f = this->fields[i];
+        f.key = (f.tag << 3) | WireTypeOf(f.kind);
         if (this->fields[i].tag == 0 || (i > 0 && this->fields[i].tag == this->fields[i - 1].tag))
-            LogError(std::string(name) + ": field tag " + std::to_string(this->fields[i].tag) + " is invalid or repeated");
+            LogError(std::string(name) + ": field tag " + std::to_string(this->fields[i].tag) +
+                     " is invalid or repeated");
         maxTag = std::max(maxTag, this->fields[i].tag);
     }
     if (maxTag <= MaxDirectTag)
@@ -44,8 +70,8 @@ const FieldInfo* MessageInfo::FindSlow(uint32_t tag) const
 {
     if (!byTag.empty())
         return nullptr; // the direct table covers every tag of this message
-    auto it = std::lower_bound(fields.begin(), fields.end(), tag,
-                               [](const FieldInfo& f, uint32_t t) { return f.tag < t; });
+    auto it =
+        std::lower_bound(fields.begin(), fields.end(), tag, [](const FieldInfo& f, uint32_t t) { return f.tag < t; });
     return it != fields.end() && it->tag == tag ? &*it : nullptr;
 }
 

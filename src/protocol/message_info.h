@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ enum Flags : uint8_t
 };
 } // namespace field
 
+struct ListOps;
+
 /// One member of a message: where it lives in the object and how it travels.
 struct FieldInfo
 {
@@ -44,24 +47,32 @@ struct FieldInfo
     WireKind kind = WireKind::Int32;
     bool isList = false;
     uint8_t flags = field::Required;
-    uint32_t offset = 0;                       // byte offset of the member in its class
+    uint32_t offset = 0;                      // byte offset of the member in its class
     const MessageInfo& (*nested)() = nullptr; // element type of a Message field
+    const ListOps* listOps = nullptr;         // for a list of records
+    uint32_t key = 0;                         // tag and wire type as written; set by MessageInfo
 
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
 };
 
-/// Type-erased operations on a message type T, used by the generic codec on members
-/// that hold a Ref<T> or a List<Ref<T>>.
+/// Type-erased operations on a message type T, used by the generic codec on members that hold a Ref<T>.
 struct MessageOps
 {
     std::shared_ptr<void> (*create)() = nullptr;
-    const void* (*get)(const void* refSlot) = nullptr;     // Ref<T>* -> T* (may be null)
-    void* (*getOrNew)(void* refSlot) = nullptr;            // creates the record when the Ref is null
-    void* (*append)(void* listSlot) = nullptr;             // List<Ref<T>>*: appends a new T
-    std::size_t (*count)(const void* listSlot) = nullptr;  // 0 for a null list
+    const void* (*get)(const void* refSlot) = nullptr; // Ref<T>* -> T* (may be null)
+    void* (*getOrNew)(void* refSlot) = nullptr;        // creates the record when the Ref is null
+};
+
+/// Type-erased operations on a List<Ref<T>> member. Kept apart from MessageOps so that only
+/// record types that some table lists as a list element get the list code.
+struct ListOps
+{
+    void* (*append)(void* listSlot) = nullptr;            // appends a new T, creating the list when absent
+    std::size_t (*count)(const void* listSlot) = nullptr; // 0 for a null list
     bool (*isNull)(const void* listSlot) = nullptr;
-    const void* (*at)(const void* listSlot, std::size_t i) = nullptr;
+    // Elements first .. first + n - 1 as pointers (one call for many elements).
+    void (*gather)(const void* listSlot, std::size_t first, std::size_t n, const void** out) = nullptr;
 };
 
 /// The field table of one message class, built once on first use by Describe<T>.
@@ -91,16 +102,14 @@ private:
 
 namespace detail
 {
-template <class T, class M>
-uint32_t OffsetOf(M T::*member)
+template <class T, class M> uint32_t OffsetOf(M T::*member)
 {
     // Under the Itanium C++ ABI a data member pointer is the member's byte offset.
     static_assert(sizeof(member) == sizeof(std::ptrdiff_t));
     return static_cast<uint32_t>(std::bit_cast<std::ptrdiff_t>(member));
 }
 
-template <class M>
-struct KindOf; // only member types that can travel have a kind
+template <class M> struct KindOf; // only member types that can travel have a kind
 
 // clang-format off
 template <> struct KindOf<int32_t> { static constexpr WireKind kind = WireKind::Int32; };
@@ -109,17 +118,15 @@ template <> struct KindOf<bool> { static constexpr WireKind kind = WireKind::Boo
 template <> struct KindOf<float> { static constexpr WireKind kind = WireKind::Float; };
 template <> struct KindOf<double> { static constexpr WireKind kind = WireKind::Double; };
 template <> struct KindOf<Text> { static constexpr WireKind kind = WireKind::Text; };
-template <> struct KindOf<Bytes> { static constexpr WireKind kind = WireKind::Bytes; };
+template <> struct KindOf<ByteArray> { static constexpr WireKind kind = WireKind::Bytes; };
 // clang-format on
-template <class U>
-struct KindOf<Ref<U>>
+template <class U> struct KindOf<Ref<U>>
 {
     static constexpr WireKind kind = WireKind::Message;
     static constexpr const MessageInfo& (*nested)() = &U::Info;
 };
 
-template <class M>
-constexpr const MessageInfo& (*NestedOf())()
+template <class M> constexpr const MessageInfo& (*NestedOf())()
 {
     if constexpr (KindOf<M>::kind == WireKind::Message)
         return KindOf<M>::nested;
@@ -127,52 +134,103 @@ constexpr const MessageInfo& (*NestedOf())()
         return nullptr;
 }
 
-template <class T>
-MessageOps OpsFor()
+template <class T> MessageOps OpsFor()
 {
     MessageOps ops;
     ops.create = [] { return std::shared_ptr<void>(MakeRef<T>()); };
     ops.get = [](const void* slot) -> const void* { return static_cast<const Ref<T>*>(slot)->get(); };
-    ops.getOrNew = [](void* slot) -> void* {
+    ops.getOrNew = [](void* slot) -> void*
+    {
         auto& ref = *static_cast<Ref<T>*>(slot);
         if (!ref)
             ref = MakeRef<T>();
         return ref.get();
     };
-    ops.append = [](void* slot) -> void* {
-        auto item = MakeRef<T>();
-        T* raw = item.get();
-        static_cast<List<Ref<T>>*>(slot)->Add(std::move(item));
-        return raw;
-    };
-    ops.count = [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); };
-    ops.isNull = [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); };
-    ops.at = [](const void* slot, std::size_t i) -> const void* {
-        return (*static_cast<const List<Ref<T>>*>(slot))[i].get();
-    };
     return ops;
+}
+
+template <class T> struct ListOpsFor
+{
+    static constexpr ListOps ops{
+        [](void* slot) -> void*
+        {
+            auto& list = *static_cast<List<Ref<T>>*>(slot);
+            if (list.IsNull())
+                list = List<Ref<T>>::New();
+            auto& items = *list;
+            if (items.capacity() == 0)
+                items.reserve(4); // lists of records are rarely of one; saves the first regrowths
+            items.push_back(MakeRef<T>());
+            return items.back().get();
+        },
+        [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); },
+        [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->IsNull(); },
+        [](const void* slot, std::size_t first, std::size_t n, const void** out)
+        {
+            const auto& items = *static_cast<const List<Ref<T>>*>(slot);
+            for (std::size_t i = 0; i < n; ++i)
+                out[i] = items[first + i].get();
+        },
+    };
+};
+
+template <class E> constexpr const ListOps* ListOpsOf()
+{
+    if constexpr (KindOf<E>::kind == WireKind::Message)
+        return &ListOpsFor<typename E::element_type>::ops;
+    else
+        return nullptr;
 }
 } // namespace detail
 
-/// One entry of a field table: `Field(3, &ZevFormation::wiseSkillIds)`. The wire kind follows from
-/// the member's type: int32_t, int64_t, bool, float, double, Text, Bytes, Ref<Record>, or a List of one.
-template <class T, class M>
-FieldInfo Field(uint32_t tag, M T::*member, uint8_t flags = field::Required)
+namespace detail
 {
-    return FieldInfo{tag, detail::KindOf<M>::kind, false, flags, detail::OffsetOf(member), detail::NestedOf<M>()};
+// Out of line, so that each table entry compiles to one call rather than to its stores.
+FieldInfo MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
+                    const MessageInfo& (*nested)(), const ListOps* listOps);
+
+template <class T, class M> FieldInfo MakeField(uint32_t tag, M T::*member, uint8_t flags)
+{
+    return MakeField(tag, KindOf<M>::kind, false, flags, OffsetOf(member), NestedOf<M>(), nullptr);
 }
 
-template <class T, class E>
-FieldInfo Field(uint32_t tag, List<E> T::*member, uint8_t flags = field::Required)
+template <class T, class E> FieldInfo MakeField(uint32_t tag, List<E> T::*member, uint8_t flags)
 {
-    return FieldInfo{tag, detail::KindOf<E>::kind, true, flags, detail::OffsetOf(member), detail::NestedOf<E>()};
+    return MakeField(tag, KindOf<E>::kind, true, flags, OffsetOf(member), NestedOf<E>(), ListOpsOf<E>());
 }
+} // namespace detail
+
+/// One entry of T's field table: `{3, &M::wiseSkillIds}` or `{6, &M::rewards, field::Optional}`.
+/// The wire kind follows from the member's type (int32_t, int64_t, bool, float, double, Text,
+/// ByteArray, Ref<Record>, or a List of one); a member of another class does not compile.
+template <class T> struct FieldOf final
+{
+    template <class M>
+    FieldOf(uint32_t tag, M T::*member, uint8_t flags = field::Required) : info(detail::MakeField(tag, member, flags))
+    {
+    }
+
+    FieldInfo info;
+};
 
 /// The field table of T, to be kept in a function-local static of T::Info().
-template <class T>
-MessageInfo Describe(std::string_view name, std::initializer_list<FieldInfo> fields)
+template <class T> MessageInfo Describe(std::string_view name, std::span<const FieldOf<T>> fields)
 {
-    return MessageInfo(name, std::vector<FieldInfo>(fields), detail::OpsFor<T>());
+    std::vector<FieldInfo> infos;
+    infos.reserve(fields.size());
+    for (const auto& f : fields)
+        infos.push_back(f.info);
+    return MessageInfo(name, std::move(infos), detail::OpsFor<T>());
+}
+
+template <class T, std::size_t N> MessageInfo Describe(std::string_view name, const FieldOf<T> (&fields)[N])
+{
+    return Describe<T>(name, std::span<const FieldOf<T>>(fields, N));
+}
+
+template <class T> MessageInfo Describe(std::string_view name, std::initializer_list<FieldOf<T>> fields = {})
+{
+    return Describe<T>(name, std::span<const FieldOf<T>>(fields.begin(), fields.size()));
 }
 
 /// Every message class known to the program, registered by one line at the bottom of its topic's

@@ -7,7 +7,6 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
-
 #include <map>
 #include <random>
 #include <string>
@@ -42,7 +41,8 @@ public:
             pb::FieldDescriptorProto* d = type->add_field();
             d->set_name("f" + std::to_string(f.tag));
             d->set_number(static_cast<int>(f.tag));
-            d->set_label(f.isList ? pb::FieldDescriptorProto::LABEL_REPEATED : pb::FieldDescriptorProto::LABEL_OPTIONAL);
+            d->set_label(f.isList ? pb::FieldDescriptorProto::LABEL_REPEATED
+                                  : pb::FieldDescriptorProto::LABEL_OPTIONAL);
             d->set_type(TypeOf(f.kind));
             if (f.kind == WireKind::Message)
                 d->set_type_name(".zevcheck." + Add(f.nested()));
@@ -131,7 +131,7 @@ private:
             s.append(130 + rng() % 50, 'x'); // a length of two varint bytes
         return s;
     }
-    Bytes ByteArray()
+    ByteArray RandomBytes()
     {
         std::vector<uint8_t> b(rng() % 20);
         for (auto& x : b)
@@ -164,8 +164,8 @@ private:
                 *static_cast<Text*>(slot) = Text(String());
             break;
         case WireKind::Bytes:
-            if (rng() % 4 || static_cast<Bytes*>(slot)->has_value())
-                *static_cast<Bytes*>(slot) = ByteArray();
+            if (rng() % 4 || static_cast<ByteArray*>(slot)->has_value())
+                *static_cast<ByteArray*>(slot) = RandomBytes();
             break;
         case WireKind::Message:
             if (depth < 3 && rng() % 3)
@@ -197,11 +197,11 @@ private:
             static_cast<List<Text>*>(slot)->Add(Text(String()));
             break;
         case WireKind::Bytes:
-            static_cast<List<Bytes>*>(slot)->Add(ByteArray());
+            static_cast<List<ByteArray>*>(slot)->Add(RandomBytes());
             break;
         case WireKind::Message:
         {
-            void* element = f.nested().ops.append(slot);
+            void* element = f.listOps->append(slot);
             if (depth < 3)
                 Fill(element, f.nested(), depth + 1);
             break;
@@ -229,9 +229,9 @@ bool ListIsNull(const void* slot, const FieldInfo& f)
     case WireKind::Text:
         return static_cast<const List<Text>*>(slot)->IsNull();
     case WireKind::Bytes:
-        return static_cast<const List<Bytes>*>(slot)->IsNull();
+        return static_cast<const List<ByteArray>*>(slot)->IsNull();
     case WireKind::Message:
-        return f.nested().ops.isNull(slot);
+        return f.listOps->isNull(slot);
     }
     return true;
 }

@@ -4,7 +4,8 @@
 
 namespace zev
 {
-/// A rotation as a unit quaternion of 32-bit floats; left-handed, y up, z forward, angles in degrees.
+/// A rotation as a unit quaternion; left-handed, y up. Euler angles are in degrees and apply
+/// z, then x, then y (roll, pitch, yaw), as the engine has always done.
 struct Quaternion
 {
     float x = 0;
@@ -16,19 +17,31 @@ struct Quaternion
     constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
     static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
-
-    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    /// Angle between the two rotations in degrees, 0..180.
-    static float Angle(Quaternion a, Quaternion b);
-    /// Rotation by angle degrees about axis (normalised here).
-    static Quaternion AngleAxis(float angle, Vector3 axis);
-    /// Rotation whose z axis looks along forward and whose y axis leans to up; identity for a zero forward.
+    static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+    static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    /// Facing along forward with its up as close to `up` as it can be; identity for a zero forward.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
-    static Quaternion Slerp(Quaternion a, Quaternion b, float t); // t clamped to 0..1
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
+    static Quaternion Inverse(Quaternion q);
+    /// Spherical interpolation along the shorter arc; t clamped to 0..1.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
+    /// The angle in degrees between two rotations, 0..180.
+    static float Angle(Quaternion a, Quaternion b);
+    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static Quaternion Normalize(Quaternion q);
 
-    Quaternion operator*(Quaternion o) const;
-    Vector3 operator*(Vector3 v) const;
+    /// Euler angles in degrees, each in 0..360.
+    [[nodiscard]] Vector3 eulerAngles() const;
+    [[nodiscard]] Quaternion normalized() const { return Normalize(*this); }
+
     constexpr bool operator==(const Quaternion&) const = default;
 };
+
+/// Composition: the right rotation first, then the left.
+Quaternion operator*(Quaternion a, Quaternion b);
+Vector3 operator*(Quaternion q, Vector3 v);
 } // namespace zev

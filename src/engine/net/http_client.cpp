@@ -1,5 +1,6 @@
 #include "engine/net/http_client.h"
 
+#include "engine/base/ascii.h"
 #include "engine/base/log.h"
 
 #include <algorithm>
@@ -8,27 +9,11 @@ namespace zev
 {
 namespace
 {
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
 bool IsSupportedAddress(std::string_view url)
 {
     for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")})
     {
-        if (StartsWithIgnoringCase(url, scheme) && url.size() > scheme.size())
+        if (AsciiStartsWithIgnoreCase(url, scheme) && url.size() > scheme.size())
             return url.find_first_of(std::string_view("\r\n\0 ", 4)) == std::string_view::npos;
     }
     return false;
@@ -96,7 +81,7 @@ std::optional<std::string> FindHttpHeader(const HttpHeaders& headers, std::strin
 {
     for (const auto& [key, value] : headers)
     {
-        if (EqualsIgnoringCase(key, name))
+        if (AsciiEqualsIgnoreCase(key, name))
             return value;
     }
     return std::nullopt;

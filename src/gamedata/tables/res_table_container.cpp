@@ -37,29 +37,32 @@ bool StartsWith(const Text& text, std::string_view prefix)
 const MessageInfo& ResTableContainer::ResItem::Info()
 {
     using M = ResItem;
-    static const MessageInfo info = Describe<M>("ResTableContainer.ResItem", {
-                                                                                 Field(1, &M::key),
-                                                                                 Field(2, &M::value),
-                                                                             });
+    static const FieldOf<M> fields[] = {
+        {1, &M::key},
+        {2, &M::value},
+    };
+    static const MessageInfo info = Describe<M>("ResTableContainer.ResItem", fields);
     return info;
 }
 
 const MessageInfo& ResTableContainer::ResFile::Info()
 {
     using M = ResFile;
-    static const MessageInfo info = Describe<M>("ResTableContainer.ResFile", {
-                                                                                 Field(1, &M::items),
-                                                                             });
+    static const FieldOf<M> fields[] = {
+        {1, &M::items},
+    };
+    static const MessageInfo info = Describe<M>("ResTableContainer.ResFile", fields);
     return info;
 }
 
 const MessageInfo& ResTableContainer::ResRoot::Info()
 {
     using M = ResRoot;
-    static const MessageInfo info = Describe<M>("ResTableContainer.ResRoot", {
-                                                                                 Field(1, &M::fileNames),
-                                                                                 Field(2, &M::files),
-                                                                             });
+    static const FieldOf<M> fields[] = {
+        {1, &M::fileNames},
+        {2, &M::files},
+    };
+    static const MessageInfo info = Describe<M>("ResTableContainer.ResRoot", fields);
     return info;
 }
 

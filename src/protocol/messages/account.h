@@ -47,7 +47,7 @@ struct RegisterRequest final
     Text imei; // the advertising identifier
     Text androidid;
     Text account;
-    Bytes pwd; // the Base64 text bytes of the password digest
+    ByteArray pwd; // the Base64 text bytes of the password digest
 
     static const MessageInfo& Info();
 };
@@ -68,7 +68,7 @@ struct ZevAnonLoginResp final
 {
     Ref<UserLoginResponse> resp;
     Text userId; // the guest account's name
-    Bytes pwd;
+    ByteArray pwd;
     bool isAnnoLogin = false; // a guest account
 
     static const MessageInfo& Info();
@@ -136,7 +136,7 @@ struct ZevLindupLoginReq final
 struct ZevBindUserReq final
 {
     Text user;
-    Bytes pwd;
+    ByteArray pwd;
 
     static const MessageInfo& Info();
 };
@@ -152,7 +152,7 @@ struct ZevBindUserResp final
 /// Request of "realNameAuth"; the reply is a RealNameInfo.
 struct RealNameReq final
 {
-    Text Name; // the legal name
+    Text Name;  // the legal name
     Text IDNum; // the identity document number
 
     static const MessageInfo& Info();
@@ -162,8 +162,8 @@ struct RealNameReq final
 struct ZevChangePasswordReq final
 {
     Text userName;
-    Bytes oldPassword;
-    Bytes changePassword;
+    ByteArray oldPassword;
+    ByteArray changePassword;
 
     static const MessageInfo& Info();
 };

@@ -5,8 +5,9 @@
 namespace zev
 {
 void ApplyEnvelopeSideData(bool finishTask, const List<Ref<ZevTaskContent>>& taskContents,
-                           const Ref<CountryWarTask>& countryTask, const Ref<ActiveConditionGiftResp>& activeConditionInfo,
-                           float teamFightSum, EnvelopeSink& sink)
+                           const Ref<CountryWarTask>& countryTask,
+                           const Ref<ActiveConditionGiftResp>& activeConditionInfo, float teamFightSum,
+                           EnvelopeSink& sink)
 {
     if (finishTask)
     {

@@ -8,8 +8,7 @@ namespace zev
 {
 /// The envelope of every reply requested with the include-other flag: the reply proper in obj,
 /// plus the side data that the operation changed.
-template <class T>
-struct ZevObjPackage final
+template <class T> struct ZevObjPackage final
 {
     Ref<T> obj;
     List<Ref<ZevTaskContent>> taskContents; // null until a reply carries entries; null means "none"
@@ -21,18 +20,15 @@ struct ZevObjPackage final
     static const MessageInfo& Info();
 };
 
-template <class T>
-const MessageInfo& ZevObjPackage<T>::Info()
+template <class T> const MessageInfo& ZevObjPackage<T>::Info()
 {
     using M = ZevObjPackage<T>;
-    static const MessageInfo info = Describe<M>("ZevObjPackage", {
-        Field(1, &M::obj),
-        Field(2, &M::taskContents, field::Absent),
-        Field(3, &M::finishTask),
-        Field(4, &M::activeConditionInfo),
-        Field(5, &M::teamFightSum),
-        Field(6, &M::countryTask),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::obj},          {2, &M::taskContents, field::Absent},
+        {3, &M::finishTask},   {4, &M::activeConditionInfo},
+        {5, &M::teamFightSum}, {6, &M::countryTask},
+    };
+    static const MessageInfo info = Describe<M>("ZevObjPackage", fields);
     return info;
 }
 
@@ -50,15 +46,15 @@ public:
 
 /// Applies the side data in its fixed order: tasks, country task, condition gifts, team fight.
 void ApplyEnvelopeSideData(bool finishTask, const List<Ref<ZevTaskContent>>& taskContents,
-                           const Ref<CountryWarTask>& countryTask, const Ref<ActiveConditionGiftResp>& activeConditionInfo,
-                           float teamFightSum, EnvelopeSink& sink);
+                           const Ref<CountryWarTask>& countryTask,
+                           const Ref<ActiveConditionGiftResp>& activeConditionInfo, float teamFightSum,
+                           EnvelopeSink& sink);
 
 /// Applies the side data, then hands back the reply proper for the caller's completion callback.
-template <class T>
-Ref<T> UnpackEnvelope(const ZevObjPackage<T>& package, EnvelopeSink& sink)
+template <class T> Ref<T> UnpackEnvelope(const ZevObjPackage<T>& package, EnvelopeSink& sink)
 {
-    ApplyEnvelopeSideData(package.finishTask, package.taskContents, package.countryTask,
-                          package.activeConditionInfo, package.teamFightSum, sink);
+    ApplyEnvelopeSideData(package.finishTask, package.taskContents, package.countryTask, package.activeConditionInfo,
+                          package.teamFightSum, sink);
     return package.obj;
 }
 } // namespace zev

@@ -1,10 +1,8 @@
-#include "protocol/messages/envelope.h"
-
 #include "protocol/codec.h"
+#include "protocol/messages/envelope.h"
 #include "protocol/messages/requests.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -7,10 +7,12 @@ namespace zev
 {
 const MessageInfo& GradeInfo::Info()
 {
-    static const MessageInfo info = Describe<GradeInfo>("GradeInfo", {
-        Field(1, &GradeInfo::type),
-        Field(2, &GradeInfo::percent),
-    });
+    using M = GradeInfo;
+    static const FieldOf<M> fields[] = {
+        {1, &M::type},
+        {2, &M::percent},
+    };
+    static const MessageInfo info = Describe<M>("GradeInfo", fields);
     return info;
 }
 
@@ -25,30 +27,33 @@ void GradeInfo::CopyFrom(const Ref<GradeInfo>& sou)
 const MessageInfo& ZevPlayerWuJiangInfo::Info()
 {
     using M = ZevPlayerWuJiangInfo;
-    static const MessageInfo info = Describe<M>("ZevPlayerWuJiangInfo", {
-        Field(1, &M::wuJiangName),
-        Field(2, &M::weaponHandType),
-        Field(3, &M::weaponModelName),
-        Field(4, &M::weaponAssistName),
-        Field(5, &M::star),
-        Field(6, &M::level),
-        Field(7, &M::breakLevel),
-        Field(8, &M::fight),
-        Field(9, &M::height),
-        Field(10, &M::isAwake),
-        Field(11, &M::fightGrades, field::Absent),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::wuJiangName},
+        {2, &M::weaponHandType},
+        {3, &M::weaponModelName},
+        {4, &M::weaponAssistName},
+        {5, &M::star},
+        {6, &M::level},
+        {7, &M::breakLevel},
+        {8, &M::fight},
+        {9, &M::height},
+        {10, &M::isAwake},
+        {11, &M::fightGrades, field::Absent},
+    };
+    static const MessageInfo info = Describe<M>("ZevPlayerWuJiangInfo", fields);
     return info;
 }
 
 const MessageInfo& WuJiangBase::Info()
 {
-    static const MessageInfo info = Describe<WuJiangBase>("WuJiangBase", {
-        Field(1, &WuJiangBase::name),
-        Field(2, &WuJiangBase::star),
-        Field(3, &WuJiangBase::level),
-        Field(4, &WuJiangBase::isWuJiang),
-    });
+    using M = WuJiangBase;
+    static const FieldOf<M> fields[] = {
+        {1, &M::name},
+        {2, &M::star},
+        {3, &M::level},
+        {4, &M::isWuJiang},
+    };
+    static const MessageInfo info = Describe<M>("WuJiangBase", fields);
     return info;
 }
 

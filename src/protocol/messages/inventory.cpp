@@ -7,13 +7,10 @@ namespace zev
 const MessageInfo& ZevPackageItemInfo::Info()
 {
     using M = ZevPackageItemInfo;
-    static const MessageInfo info = Describe<M>("ZevPackageItemInfo", {
-        Field(1, &M::itemId),
-        Field(2, &M::itemType),
-        Field(3, &M::count),
-        Field(4, &M::price),
-        Field(5, &M::rewardItems),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::itemId}, {2, &M::itemType}, {3, &M::count}, {4, &M::price}, {5, &M::rewardItems},
+    };
+    static const MessageInfo info = Describe<M>("ZevPackageItemInfo", fields);
     return info;
 }
 

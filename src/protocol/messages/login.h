@@ -50,8 +50,8 @@ struct ZoneStatus final
 struct LoginRequest final
 {
     Text uniqueIdentifier; // the device identifier
-    Bytes randomBytes; // the session IV
-    Bytes encodeBytes; // the enciphered LoginRequestEncode
+    ByteArray randomBytes; // the session IV
+    ByteArray encodeBytes; // the enciphered LoginRequestEncode
     Text channel;
     Text subChannel;
     Text platform;
@@ -67,8 +67,8 @@ struct LoginRequest final
 /// Value record: the enciphered part of the first-connect request.
 struct LoginRequestEncode final
 {
-    Bytes certificate;
-    Bytes randomBytes; // the session key
+    ByteArray certificate;
+    ByteArray randomBytes; // the session key
 
     static const MessageInfo& Info();
 };
@@ -77,7 +77,7 @@ struct LoginRequestEncode final
 struct LoginResponse final
 {
     Text sessionId;
-    Bytes randomBytes; // the echo of the session IV
+    ByteArray randomBytes; // the echo of the session IV
     Ref<ConnectServer> config;
 
     static const MessageInfo& Info();
@@ -87,7 +87,7 @@ struct LoginResponse final
 struct UserLoginRequest final
 {
     Text usr;
-    Bytes pwd; // the Base64 text bytes of the password digest
+    ByteArray pwd; // the Base64 text bytes of the password digest
     Text channel;
     Text udid;
     Text imei; // the advertising identifier

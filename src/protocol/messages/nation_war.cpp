@@ -7,11 +7,12 @@ namespace zev
 const MessageInfo& CountryWarTask::Info()
 {
     using M = CountryWarTask;
-    static const MessageInfo info = Describe<M>("CountryWarTask", {
-        Field(1, &M::isActiveUrl),
-        Field(2, &M::isDailyTaskHit),
-        Field(3, &M::countryTaskStatus),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::isActiveUrl},
+        {2, &M::isDailyTaskHit},
+        {3, &M::countryTaskStatus},
+    };
+    static const MessageInfo info = Describe<M>("CountryWarTask", fields);
     return info;
 }
 

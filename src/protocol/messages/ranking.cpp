@@ -7,11 +7,12 @@ namespace zev
 const MessageInfo& ZevRankPlayerDetailResp::Info()
 {
     using M = ZevRankPlayerDetailResp;
-    static const MessageInfo info = Describe<M>("ZevRankPlayerDetailResp", {
-        Field(1, &M::wuJiangs),
-        Field(2, &M::armyName),
-        Field(3, &M::wiseskillDatas),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::wuJiangs},
+        {2, &M::armyName},
+        {3, &M::wiseskillDatas},
+    };
+    static const MessageInfo info = Describe<M>("ZevRankPlayerDetailResp", fields);
     return info;
 }
 

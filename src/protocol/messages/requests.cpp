@@ -6,42 +6,51 @@ namespace zev
 {
 const MessageInfo& ServerAccept::Info()
 {
-    static const MessageInfo info = Describe<ServerAccept>("ServerAccept", {
-        Field(1, &ServerAccept::accStr),
-    });
+    using M = ServerAccept;
+    static const FieldOf<M> fields[] = {
+        {1, &M::accStr},
+    };
+    static const MessageInfo info = Describe<M>("ServerAccept", fields);
     return info;
 }
 
 const MessageInfo& ServerAccept2::Info()
 {
-    static const MessageInfo info = Describe<ServerAccept2>("ServerAccept2", {
-        Field(1, &ServerAccept2::accStr1),
-        Field(2, &ServerAccept2::accStr2),
-    });
+    using M = ServerAccept2;
+    static const FieldOf<M> fields[] = {
+        {1, &M::accStr1},
+        {2, &M::accStr2},
+    };
+    static const MessageInfo info = Describe<M>("ServerAccept2", fields);
     return info;
 }
 
 const MessageInfo& ServerAccept3::Info()
 {
-    static const MessageInfo info = Describe<ServerAccept3>("ServerAccept3", {
-        Field(1, &ServerAccept3::accStr1),
-        Field(2, &ServerAccept3::accStr2),
-        Field(3, &ServerAccept3::accStr3),
-    });
+    using M = ServerAccept3;
+    static const FieldOf<M> fields[] = {
+        {1, &M::accStr1},
+        {2, &M::accStr2},
+        {3, &M::accStr3},
+    };
+    static const MessageInfo info = Describe<M>("ServerAccept3", fields);
     return info;
 }
 
 const MessageInfo& NoPBRequest::Info()
 {
-    static const MessageInfo info = Describe<NoPBRequest>("NoPBRequest", {});
+    using M = NoPBRequest;
+    static const MessageInfo info = Describe<M>("NoPBRequest");
     return info;
 }
 
 const MessageInfo& ByteRequest::Info()
 {
-    static const MessageInfo info = Describe<ByteRequest>("ByteRequest", {
-        Field(1, &ByteRequest::bytes),
-    });
+    using M = ByteRequest;
+    static const FieldOf<M> fields[] = {
+        {1, &M::bytes},
+    };
+    static const MessageInfo info = Describe<M>("ByteRequest", fields);
     return info;
 }
 

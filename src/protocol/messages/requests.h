@@ -40,9 +40,9 @@ struct NoPBRequest final
 struct ByteRequest final
 {
     ByteRequest() = default;
-    explicit ByteRequest(Bytes bytes) : bytes(std::move(bytes)) {}
+    explicit ByteRequest(ByteArray bytes) : bytes(std::move(bytes)) {}
 
-    Bytes bytes;
+    ByteArray bytes;
 
     static const MessageInfo& Info();
 };

@@ -8,10 +8,12 @@ namespace zev
 {
 const MessageInfo& ZevRewardItem::Info()
 {
-    static const MessageInfo info = Describe<ZevRewardItem>("ZevRewardItem", {
-        Field(1, &ZevRewardItem::itemName),
-        Field(2, &ZevRewardItem::count),
-    });
+    using M = ZevRewardItem;
+    static const FieldOf<M> fields[] = {
+        {1, &M::itemName},
+        {2, &M::count},
+    };
+    static const MessageInfo info = Describe<M>("ZevRewardItem", fields);
     return info;
 }
 
@@ -26,13 +28,10 @@ void ZevRewardItem::CopyFrom(const Ref<ZevRewardItem>& sou)
 const MessageInfo& ZevFormation::Info()
 {
     using M = ZevFormation;
-    static const MessageInfo info = Describe<M>("ZevFormation", {
-        Field(1, &M::name),
-        Field(2, &M::wuJiangs),
-        Field(3, &M::wiseSkillIds),
-        Field(4, &M::wiseSkillDatas),
-        Field(5, &M::bossID),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::name}, {2, &M::wuJiangs}, {3, &M::wiseSkillIds}, {4, &M::wiseSkillDatas}, {5, &M::bossID},
+    };
+    static const MessageInfo info = Describe<M>("ZevFormation", fields);
     return info;
 }
 
@@ -69,18 +68,11 @@ void ZevFormation::addWuJiang(std::string_view wuJiangName)
 const MessageInfo& ZevPlayerBaseInfo::Info()
 {
     using M = ZevPlayerBaseInfo;
-    static const MessageInfo info = Describe<M>("ZevPlayerBaseInfo", {
-        Field(1, &M::playerID),
-        Field(2, &M::playerName),
-        Field(3, &M::headTexture),
-        Field(4, &M::level),
-        Field(5, &M::fight),
-        Field(6, &M::wuJiangs),
-        Field(7, &M::vipLevel),
-        Field(8, &M::armyName),
-        Field(9, &M::wiseskillDatas),
-        Field(10, &M::bossID),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::playerID}, {2, &M::playerName}, {3, &M::headTexture}, {4, &M::level},          {5, &M::fight},
+        {6, &M::wuJiangs}, {7, &M::vipLevel},   {8, &M::armyName},    {9, &M::wiseskillDatas}, {10, &M::bossID},
+    };
+    static const MessageInfo info = Describe<M>("ZevPlayerBaseInfo", fields);
     return info;
 }
 
@@ -121,10 +113,11 @@ void ZevPlayerBaseInfo::UpdatePlayerInfo(const Ref<ZevRankPlayerDetailResp>& det
 const MessageInfo& ZevTaskContent::ZevReward::Info()
 {
     using M = ZevTaskContent::ZevReward;
-    static const MessageInfo info = Describe<M>("ZevTaskContent.ZevReward", {
-        Field(1, &M::id),
-        Field(2, &M::count),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::id},
+        {2, &M::count},
+    };
+    static const MessageInfo info = Describe<M>("ZevTaskContent.ZevReward", fields);
     return info;
 }
 
@@ -139,15 +132,16 @@ void ZevTaskContent::ZevReward::CopyFrom(const Ref<ZevReward>& sou)
 const MessageInfo& ZevTaskContent::Info()
 {
     using M = ZevTaskContent;
-    static const MessageInfo info = Describe<M>("ZevTaskContent", {
-        Field(1, &M::taskId),
-        Field(2, &M::taskType),
-        Field(3, &M::totalTime),
-        Field(4, &M::curTime),
-        Field(5, &M::clickReward),
-        Field(6, &M::rewards, field::Optional),
-        Field(7, &M::activityPower, field::Optional),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::taskId},
+        {2, &M::taskType},
+        {3, &M::totalTime},
+        {4, &M::curTime},
+        {5, &M::clickReward},
+        {6, &M::rewards, field::Optional},
+        {7, &M::activityPower, field::Optional},
+    };
+    static const MessageInfo info = Describe<M>("ZevTaskContent", fields);
     return info;
 }
 
@@ -167,20 +161,11 @@ void ZevTaskContent::CopyFrom(const Ref<ZevTaskContent>& sou)
 const MessageInfo& ZevConditionGiftTab::Info()
 {
     using M = ZevConditionGiftTab;
-    static const MessageInfo info = Describe<M>("ZevConditionGiftTab", {
-        Field(1, &M::price),
-        Field(2, &M::status),
-        Field(3, &M::tradeId),
-        Field(4, &M::title1),
-        Field(5, &M::title2),
-        Field(6, &M::desc),
-        Field(7, &M::rewardItems),
-        Field(8, &M::fxList),
-        Field(9, &M::itemId),
-        Field(10, &M::worth),
-        Field(11, &M::detail),
-        Field(12, &M::oriPrice),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::price},       {2, &M::status}, {3, &M::tradeId}, {4, &M::title1}, {5, &M::title2},  {6, &M::desc},
+        {7, &M::rewardItems}, {8, &M::fxList}, {9, &M::itemId},  {10, &M::worth}, {11, &M::detail}, {12, &M::oriPrice},
+    };
+    static const MessageInfo info = Describe<M>("ZevConditionGiftTab", fields);
     return info;
 }
 
@@ -192,19 +177,12 @@ void ZevConditionGiftTab::ZevUpdateStatus(int32_t value)
 const MessageInfo& ZevConditionGiftResp::Info()
 {
     using M = ZevConditionGiftResp;
-    static const MessageInfo info = Describe<M>("ZevConditionGiftResp", {
-        Field(1, &M::giftName),
-        Field(2, &M::giftID),
-        Field(3, &M::conditionalType),
-        Field(4, &M::giftDes),
-        Field(5, &M::leaveTime),
-        Field(6, &M::textureName),
-        Field(7, &M::fxName),
-        Field(8, &M::conditionGiftTabs),
-        Field(9, &M::loginPopup),
-        Field(10, &M::delayTime),
-        Field(11, &M::isConditionGift),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::giftName},   {2, &M::giftID},      {3, &M::conditionalType},  {4, &M::giftDes},
+        {5, &M::leaveTime},  {6, &M::textureName}, {7, &M::fxName},           {8, &M::conditionGiftTabs},
+        {9, &M::loginPopup}, {10, &M::delayTime},  {11, &M::isConditionGift},
+    };
+    static const MessageInfo info = Describe<M>("ZevConditionGiftResp", fields);
     return info;
 }
 
@@ -228,17 +206,18 @@ void ZevConditionGiftResp::CopyFrom(const Ref<ZevConditionGiftResp>& sou)
 const MessageInfo& ActiveConditionGiftResp::Info()
 {
     using M = ActiveConditionGiftResp;
-    static const MessageInfo info = Describe<M>("ActiveConditionGiftResp", {
-        Field(1, &M::hasNewConditionGift),
-        Field(2, &M::conditionGiftResps),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::hasNewConditionGift},
+        {2, &M::conditionGiftResps},
+    };
+    static const MessageInfo info = Describe<M>("ActiveConditionGiftResp", fields);
     return info;
 }
 
 namespace
 {
-const MessageRegistrar registrar{&ZevRewardItem::Info,        &ZevFormation::Info,        &ZevPlayerBaseInfo::Info,
-                                 &ZevTaskContent::ZevReward::Info, &ZevTaskContent::Info, &ZevConditionGiftTab::Info,
-                                 &ZevConditionGiftResp::Info, &ActiveConditionGiftResp::Info};
+const MessageRegistrar registrar{
+    &ZevRewardItem::Info,  &ZevFormation::Info,        &ZevPlayerBaseInfo::Info,    &ZevTaskContent::ZevReward::Info,
+    &ZevTaskContent::Info, &ZevConditionGiftTab::Info, &ZevConditionGiftResp::Info, &ActiveConditionGiftResp::Info};
 } // namespace
 } // namespace zev

@@ -76,7 +76,7 @@ struct ZevTaskContent final
     int32_t curTime = 0;
     bool clickReward = false;
     List<Ref<ZevReward>> rewards = List<Ref<ZevReward>>::New(); // optional
-    int32_t activityPower = 0;                                    // optional
+    int32_t activityPower = 0;                                  // optional
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevTaskContent>& sou);

@@ -1,12 +1,10 @@
-#include "protocol/messages/shared_records.h"
-
 #include "engine/base/log.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/ranking.h"
+#include "protocol/messages/shared_records.h"
 #include "protocol/messages/zone.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace zev

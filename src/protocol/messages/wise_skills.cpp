@@ -8,13 +8,10 @@ namespace zev
 const MessageInfo& ZevWiseSkillData::Info()
 {
     using M = ZevWiseSkillData;
-    static const MessageInfo info = Describe<M>("ZevWiseSkillData", {
-        Field(1, &M::skillId),
-        Field(2, &M::intensifyLevel),
-        Field(3, &M::advanceLevel),
-        Field(4, &M::state),
-        Field(5, &M::exp),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::skillId}, {2, &M::intensifyLevel}, {3, &M::advanceLevel}, {4, &M::state}, {5, &M::exp},
+    };
+    static const MessageInfo info = Describe<M>("ZevWiseSkillData", fields);
     return info;
 }
 

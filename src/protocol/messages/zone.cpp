@@ -8,138 +8,146 @@ namespace zev
 const MessageInfo& ZevLoginZoneRequest::Info()
 {
     using M = ZevLoginZoneRequest;
-    static const MessageInfo info = Describe<M>("ZevLoginZoneRequest", {
-        Field(1, &M::zone),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::zone},
+    };
+    static const MessageInfo info = Describe<M>("ZevLoginZoneRequest", fields);
     return info;
 }
 
 const MessageInfo& ZevLoginZoneResponse::Info()
 {
     using M = ZevLoginZoneResponse;
-    static const MessageInfo info = Describe<M>("ZevLoginZoneResponse", {
-        Field(1, &M::needNickName),
-        Field(2, &M::url),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::needNickName},
+        {2, &M::url},
+    };
+    static const MessageInfo info = Describe<M>("ZevLoginZoneResponse", fields);
     return info;
 }
 
 const MessageInfo& QovtPLayerZoneLoginResponse::Info()
 {
     using M = QovtPLayerZoneLoginResponse;
-    static const MessageInfo info = Describe<M>("QovtPLayerZoneLoginResponse", {
-        Field(1, &M::status),
-        Field(2, &M::userId),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::status},
+        {2, &M::userId},
+    };
+    static const MessageInfo info = Describe<M>("QovtPLayerZoneLoginResponse", fields);
     return info;
 }
 
 const MessageInfo& ZevZoneInfo::Info()
 {
     using M = ZevZoneInfo;
-    static const MessageInfo info = Describe<M>("ZevZoneInfo", {
-        Field(1, &M::zoneId),
-        Field(2, &M::zoneDbName),
-        Field(3, &M::zoneChName),
-        Field(4, &M::zoneStatus),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::zoneId},
+        {2, &M::zoneDbName},
+        {3, &M::zoneChName},
+        {4, &M::zoneStatus},
+    };
+    static const MessageInfo info = Describe<M>("ZevZoneInfo", fields);
     return info;
 }
 
 const MessageInfo& ZevEnterCreateRoleReq::Info()
 {
     using M = ZevEnterCreateRoleReq;
-    static const MessageInfo info = Describe<M>("ZevEnterCreateRoleReq", {
-        Field(1, &M::channel),
-        Field(2, &M::zone),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::channel},
+        {2, &M::zone},
+    };
+    static const MessageInfo info = Describe<M>("ZevEnterCreateRoleReq", fields);
     return info;
 }
 
 const MessageInfo& ZevSetNicknameRequest::Info()
 {
     using M = ZevSetNicknameRequest;
-    static const MessageInfo info = Describe<M>("ZevSetNicknameRequest", {
-        Field(1, &M::nickname),
-        Field(2, &M::channel),
-        Field(3, &M::sub_channel),
-        Field(4, &M::plat),
-        Field(5, &M::udid),
-        Field(6, &M::imei),
-        Field(7, &M::androidid),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::nickname}, {2, &M::channel}, {3, &M::sub_channel}, {4, &M::plat},
+        {5, &M::udid},     {6, &M::imei},    {7, &M::androidid},
+    };
+    static const MessageInfo info = Describe<M>("ZevSetNicknameRequest", fields);
     return info;
 }
 
 const MessageInfo& ZevSetNicknameResponse::Info()
 {
     using M = ZevSetNicknameResponse;
-    static const MessageInfo info = Describe<M>("ZevSetNicknameResponse", {
-        Field(1, &M::nicknameUsed),
-        Field(2, &M::regTime),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::nicknameUsed},
+        {2, &M::regTime},
+    };
+    static const MessageInfo info = Describe<M>("ZevSetNicknameResponse", fields);
     return info;
 }
 
 const MessageInfo& CreateRoleRewardResp::Info()
 {
     using M = CreateRoleRewardResp;
-    static const MessageInfo info = Describe<M>("CreateRoleRewardResp", {
-        Field(1, &M::allRecieved),
-        Field(2, &M::rewarItemList),
-        Field(3, &M::nextTime),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::allRecieved},
+        {2, &M::rewarItemList},
+        {3, &M::nextTime},
+    };
+    static const MessageInfo info = Describe<M>("CreateRoleRewardResp", fields);
     return info;
 }
 
 const MessageInfo& ZevChangeNickNameReq::Info()
 {
     using M = ZevChangeNickNameReq;
-    static const MessageInfo info = Describe<M>("ZevChangeNickNameReq", {
-        Field(1, &M::modifiedname),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::modifiedname},
+    };
+    static const MessageInfo info = Describe<M>("ZevChangeNickNameReq", fields);
     return info;
 }
 
 const MessageInfo& ZevChangeNicknameResp::Info()
 {
     using M = ZevChangeNicknameResp;
-    static const MessageInfo info = Describe<M>("ZevChangeNicknameResp", {
-        Field(1, &M::playerinfo),
-        Field(2, &M::changenameStatus),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::playerinfo},
+        {2, &M::changenameStatus},
+    };
+    static const MessageInfo info = Describe<M>("ZevChangeNicknameResp", fields);
     return info;
 }
 
 const MessageInfo& ZevChooseHeadReq::Info()
 {
     using M = ZevChooseHeadReq;
-    static const MessageInfo info = Describe<M>("ZevChooseHeadReq", {
-        Field(1, &M::wuJiangId),
-        Field(2, &M::time),
-        Field(3, &M::chatType),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::wuJiangId},
+        {2, &M::time},
+        {3, &M::chatType},
+    };
+    static const MessageInfo info = Describe<M>("ZevChooseHeadReq", fields);
     return info;
 }
 
 const MessageInfo& ZevGuideStepFinishResp::Info()
 {
     using M = ZevGuideStepFinishResp;
-    static const MessageInfo info = Describe<M>("ZevGuideStepFinishResp", {
-        Field(1, &M::packageItems),
-        Field(2, &M::wuJiangs),
-        Field(3, &M::playerInfo),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::packageItems},
+        {2, &M::wuJiangs},
+        {3, &M::playerInfo},
+    };
+    static const MessageInfo info = Describe<M>("ZevGuideStepFinishResp", fields);
     return info;
 }
 
 const MessageInfo& ZevBlockPlayerReq::Info()
 {
     using M = ZevBlockPlayerReq;
-    static const MessageInfo info = Describe<M>("ZevBlockPlayerReq", {
-        Field(1, &M::playerId),
-        Field(2, &M::serverId),
-    });
+    static const FieldOf<M> fields[] = {
+        {1, &M::playerId},
+        {2, &M::serverId},
+    };
+    static const MessageInfo info = Describe<M>("ZevBlockPlayerReq", fields);
     return info;
 }
 void CreateRoleRewardResp::CopyFrom(const Ref<CreateRoleRewardResp>& sou)
@@ -153,11 +161,18 @@ void CreateRoleRewardResp::CopyFrom(const Ref<CreateRoleRewardResp>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
-    &ZevLoginZoneRequest::Info,   &ZevLoginZoneResponse::Info,  &QovtPLayerZoneLoginResponse::Info,
-    &ZevZoneInfo::Info,           &ZevEnterCreateRoleReq::Info, &ZevSetNicknameRequest::Info,
-    &ZevSetNicknameResponse::Info, &CreateRoleRewardResp::Info, &ZevChangeNickNameReq::Info,
-    &ZevChangeNicknameResp::Info, &ZevChooseHeadReq::Info,      &ZevGuideStepFinishResp::Info,
-    &ZevBlockPlayerReq::Info};
+const MessageRegistrar registrar{&ZevLoginZoneRequest::Info,
+                                 &ZevLoginZoneResponse::Info,
+                                 &QovtPLayerZoneLoginResponse::Info,
+                                 &ZevZoneInfo::Info,
+                                 &ZevEnterCreateRoleReq::Info,
+                                 &ZevSetNicknameRequest::Info,
+                                 &ZevSetNicknameResponse::Info,
+                                 &CreateRoleRewardResp::Info,
+                                 &ZevChangeNickNameReq::Info,
+                                 &ZevChangeNicknameResp::Info,
+                                 &ZevChooseHeadReq::Info,
+                                 &ZevGuideStepFinishResp::Info,
+                                 &ZevBlockPlayerReq::Info};
 } // namespace
 } // namespace zev

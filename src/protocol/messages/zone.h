@@ -87,7 +87,7 @@ struct ZevSetNicknameRequest final
 struct ZevSetNicknameResponse final
 {
     bool nicknameUsed = false; // the name is taken
-    Text regTime; // the role's registration time
+    Text regTime;              // the role's registration time
 
     static const MessageInfo& Info();
 };

@@ -1,0 +1,205 @@
+// Encode and decode of a representative reply (the player record plus 200 inventory entries with
+// nested reward lists, and 20 generals) by our table-driven codec and by the Protocol Buffers
+// library's generated code for the same schema.
+#include "codec_bench.pb.h"
+#include "protocol/codec.h"
+#include "protocol/messages/zone.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+using namespace zev;
+
+constexpr int ItemCount = 200;
+constexpr int RewardsPerItem = 3;
+constexpr int GeneralCount = 20;
+
+Ref<ZevGuideStepFinishResp> MakeReply()
+{
+    auto reply = MakeRef<ZevGuideStepFinishResp>();
+    for (int i = 0; i < ItemCount; ++i)
+    {
+        auto item = MakeRef<ZevPackageItemInfo>();
+        item->itemId = "gift_" + std::to_string(100000 + i);
+        item->itemType = i % 7;
+        item->count = 1 + i * 13;
+        item->price = 50 * i;
+        for (int r = 0; r < RewardsPerItem; ++r)
+        {
+            auto reward = MakeRef<ZevRewardItem>();
+            reward->itemName = r == 0 ? Text("money_gold") : Text("suipian_" + std::to_string(i * 3 + r));
+            reward->count = 10 * r + i;
+            item->rewardItems.Add(reward);
+        }
+        reply->packageItems.Add(item);
+    }
+    for (int i = 0; i < GeneralCount; ++i)
+    {
+        auto w = MakeRef<WuJiangBase>();
+        w->name = "wujiang_" + std::to_string(i);
+        w->star = i % 6;
+        w->level = 40 + i;
+        w->isWuJiang = i % 3 != 0;
+        reply->wuJiangs.Add(w);
+    }
+    auto p = MakeRef<ZevPlayerInfo>();
+    p->playerId = "1000234";
+    p->nickName = "\xe5\x85\xb3\xe7\xbe\xbd";
+    p->VipLevel = 7;
+    p->currentMoney = 6480;
+    p->nextVipNeedMoney = 10000;
+    p->Exp = 12345;
+    p->NextExp = 20000;
+    p->Level = 62;
+    p->gold = 8888;
+    p->silver = (int64_t{1} << 33) + 17;
+    p->power = 120;
+    p->maxPower = 150;
+    p->headTexture = "wujiang_guanyu";
+    p->skillNum = 10;
+    p->maxSkillNum = 20;
+    p->guoGuanRewarded = true;
+    p->sjbs = 3;
+    reply->playerInfo = p;
+    return reply;
+}
+
+benchpb::GuideStepFinishResp MakeProtobufReply(const ZevGuideStepFinishResp& src)
+{
+    benchpb::GuideStepFinishResp reply;
+    for (const auto& item : src.packageItems)
+    {
+        auto* out = reply.add_packageitems();
+        out->set_itemid(item->itemId.str());
+        out->set_itemtype(item->itemType);
+        out->set_count(item->count);
+        out->set_price(item->price);
+        for (const auto& r : item->rewardItems)
+        {
+            auto* reward = out->add_rewarditems();
+            reward->set_itemname(r->itemName.str());
+            reward->set_count(r->count);
+        }
+    }
+    for (const auto& w : src.wuJiangs)
+    {
+        auto* out = reply.add_wujiangs();
+        out->set_name(w->name.str());
+        out->set_star(w->star);
+        out->set_level(w->level);
+        out->set_iswujiang(w->isWuJiang);
+    }
+    const ZevPlayerInfo& p = *src.playerInfo;
+    auto* out = reply.mutable_playerinfo();
+    out->set_playerid(p.playerId.str());
+    out->set_nickname(p.nickName.str());
+    out->set_viplevel(p.VipLevel);
+    out->set_currentmoney(p.currentMoney);
+    out->set_nextvipneedmoney(p.nextVipNeedMoney);
+    out->set_exp(p.Exp);
+    out->set_nextexp(p.NextExp);
+    out->set_level(p.Level);
+    out->set_gold(p.gold);
+    out->set_silver(p.silver);
+    out->set_power(p.power);
+    out->set_status(p.Status);
+    out->set_maxpower(p.maxPower);
+    out->set_popularity(p.popularity);
+    out->set_honor(p.honor);
+    out->set_moneywz(p.moneyWZ);
+    out->set_headtexture(p.headTexture.str());
+    out->set_skillnum(p.skillNum);
+    out->set_maxskillnum(p.maxSkillNum);
+    out->set_skillnumrecovertime(p.skillNumRecoverTime);
+    out->set_resetskillnummoney(p.resetSkillNumMoney);
+    out->set_jt(p.jt);
+    out->set_todayspendgold(p.todaySpendGold);
+    out->set_guoguanrewarded(p.guoGuanRewarded);
+    out->set_hb(p.hb);
+    out->set_jg(p.jg);
+    out->set_zl(p.zl);
+    out->set_zj(p.zj);
+    out->set_jf(p.jf);
+    out->set_hc(p.hc);
+    out->set_changenameprice(p.changenamePrice);
+    out->set_sjbs(p.sjbs);
+    return reply;
+}
+
+// Both sides must produce the very same bytes, or the comparison means nothing.
+const std::vector<uint8_t>& ReplyBytes()
+{
+    static const std::vector<uint8_t> bytes = []
+    {
+        auto ours = Serialize(*MakeReply());
+        const std::string theirs = MakeProtobufReply(*MakeReply()).SerializeAsString();
+        if (std::string(ours.begin(), ours.end()) != theirs)
+        {
+            std::fprintf(stderr, "codec_bench: the two encodings differ\n");
+            std::abort();
+        }
+        return ours;
+    }();
+    return bytes;
+}
+
+void ZevEncode(benchmark::State& state)
+{
+    const auto reply = MakeReply();
+    for (auto _ : state)
+    {
+        auto bytes = Serialize(*reply);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ReplyBytes().size()));
+}
+
+void ProtobufEncode(benchmark::State& state)
+{
+    const auto reply = MakeProtobufReply(*MakeReply());
+    for (auto _ : state)
+    {
+        std::string bytes = reply.SerializeAsString();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ReplyBytes().size()));
+}
+
+void ZevDecode(benchmark::State& state)
+{
+    const auto& bytes = ReplyBytes();
+    for (auto _ : state)
+    {
+        auto reply = Parse<ZevGuideStepFinishResp>(bytes);
+        if (!reply)
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+void ProtobufDecode(benchmark::State& state)
+{
+    const auto& raw = ReplyBytes();
+    const std::string bytes(raw.begin(), raw.end());
+    for (auto _ : state)
+    {
+        benchpb::GuideStepFinishResp reply;
+        if (!reply.ParseFromString(bytes))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
+BENCHMARK(ZevEncode);
+BENCHMARK(ProtobufEncode);
+BENCHMARK(ZevDecode);
+BENCHMARK(ProtobufDecode);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,95 @@
+// Engine frame and instantiation costs. Targets: one Step with 10,000 updating behaviours and
+// 10,000 routines waiting on time under 1 ms; 10,000 objects from a 10-node template created and
+// destroyed under 50 ms.
+#include "engine/engine.h"
+#include "engine/routine.h"
+#include "engine/routine_scheduler.h"
+#include "engine/template.h"
+#include "engine/type_registry.h"
+#include "engine/world.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zev
+{
+namespace
+{
+class Spinner final : public Behaviour
+{
+public:
+    float angle = 0;
+    void Update() override { angle += 1.0f; }
+};
+
+class Tagged final : public Behaviour
+{
+public:
+    int32_t depth = 0;
+};
+
+Routine Sleeper()
+{
+    for (;;)
+        co_await WaitSeconds(1000.0f);
+}
+
+void BM_StepWithBehavioursAndRoutines(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine;
+    for (int i = 0; i < count; ++i)
+    {
+        Spinner& s = engine.CreateObject("unit").AddComponent<Spinner>();
+        s.StartRoutine(Sleeper());
+    }
+    engine.Step(1.0f / 30.0f); // the Start phase happens once
+    for (auto _ : state)
+        engine.Step(1.0f / 30.0f);
+    state.counters["behaviours"] = count;
+    state.counters["routines"] = engine.routines().Count();
+}
+BENCHMARK(BM_StepWithBehavioursAndRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+std::shared_ptr<const Template> TenNodeTemplate()
+{
+    TemplateBuilder root("unit");
+    root.Add("bench.Tagged", {{"depth", 1}});
+    for (int i = 0; i < 3; ++i)
+    {
+        TemplateBuilder limb("limb");
+        limb.Add("bench.Tagged", {{"depth", 2}});
+        for (int j = 0; j < 2; ++j)
+            limb.Child(TemplateBuilder("part").Add("bench.Tagged", {{"depth", 3}}));
+        root.Child(std::move(limb));
+    }
+    return root.Build(); // 1 + 3 + 6 = 10 nodes
+}
+
+// range(0) instances of the 10-node template, then all destroyed at the end of one frame.
+void BM_CreateAndDestroyFromTemplate(benchmark::State& state)
+{
+    const auto instances = static_cast<int>(state.range(0));
+    Engine engine;
+    const auto tpl = TenNodeTemplate();
+    engine.world().Instantiate(*tpl); // resolve once, as a cached template is
+    engine.Step(1.0f / 30.0f);
+    std::vector<GameObject*> made;
+    made.reserve(static_cast<size_t>(instances));
+    for (auto _ : state)
+    {
+        made.clear();
+        for (int i = 0; i < instances; ++i)
+            made.push_back(&engine.world().Instantiate(*tpl));
+        for (GameObject* o : made)
+            engine.world().Destroy(*o);
+        engine.Step(1.0f / 30.0f);
+    }
+    state.counters["objects"] = instances * 10;
+}
+BENCHMARK(BM_CreateAndDestroyFromTemplate)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+} // namespace
+} // namespace zev
+
+ZEV_REGISTER_TYPE_AS(zev::Tagged, "bench.Tagged").Property("depth", &zev::Tagged::depth);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+# Runs the resource packer as part of the build, so tests and the program read real packs.
+#   zev_pack_resources(<target> SOURCE <folder> OUTPUT <folder> [MANIFEST <name>])
+# <target> is a custom target built by default; make the users of the packs depend on it.
+# OUTPUT belongs to the packer: it must lie in the build tree, and each run empties it first so
+# that a bundle removed from the sources leaves no stale pack behind.
+# MANIFEST names the manifest pack's file (default "Linux", the platform folder).
+function(zev_pack_resources target)
+    cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;MANIFEST" "" ${ARGN})
+    if(NOT ARG_SOURCE OR NOT ARG_OUTPUT)
+        message(FATAL_ERROR "zev_pack_resources(${target}) needs SOURCE and OUTPUT")
+    endif()
+    if(NOT ARG_MANIFEST)
+        set(ARG_MANIFEST Linux)
+    endif()
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${ARG_OUTPUT}" NORMALIZE output_in_build)
+    if(NOT output_in_build)
+        message(FATAL_ERROR "zev_pack_resources(${target}): OUTPUT ${ARG_OUTPUT} is not inside ${CMAKE_BINARY_DIR}")
+    endif()
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARG_SOURCE}/*)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${ARG_OUTPUT}
+        COMMAND zev_packer ${ARG_SOURCE} ${ARG_OUTPUT} --manifest ${ARG_MANIFEST}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS zev_packer ${inputs}
+        COMMENT "Packing resources from ${ARG_SOURCE}"
+        VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${stamp})
+endfunction()

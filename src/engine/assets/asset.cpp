@@ -1,0 +1,61 @@
+#include "engine/assets/asset.h"
+
+#include "engine/assets/pack_path.h"
+
+namespace zev
+{
+namespace
+{
+struct KindName
+{
+    AssetKind kind;
+    std::string_view word;
+};
+
+constexpr KindName KindNames[] = {
+    {AssetKind::Template, "template"},   {AssetKind::Text, "text"},
+    {AssetKind::Texture, "texture"},     {AssetKind::Atlas, "atlas"},
+    {AssetKind::Font, "font"},           {AssetKind::Material, "material"},
+    {AssetKind::AudioClip, "audioclip"}, {AssetKind::AnimationClip, "animationclip"},
+    {AssetKind::Manifest, "manifest"},
+};
+} // namespace
+
+std::string_view AssetKindName(AssetKind kind)
+{
+    for (const auto& entry : KindNames)
+    {
+        if (entry.kind == kind)
+            return entry.word;
+    }
+    return "unknown";
+}
+
+std::optional<AssetKind> ParseAssetKind(std::string_view word)
+{
+    for (const auto& entry : KindNames)
+    {
+        if (AsciiEqualsIgnoreCase(entry.word, word))
+            return entry.kind;
+    }
+    return std::nullopt;
+}
+
+std::string_view TextAsset::text() const
+{
+    std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (all.size() >= 3 && all.substr(0, 3) == "\xEF\xBB\xBF")
+        all.remove_prefix(3);
+    return all;
+}
+
+const AtlasSprite* Atlas::FindSprite(std::string_view spriteName) const
+{
+    for (const auto& sprite : sprites)
+    {
+        if (sprite.name == spriteName)
+            return &sprite;
+    }
+    return nullptr;
+}
+} // namespace zev

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev
+{
+/// What a pack entry holds; the manifest writes it as the lower-case word of AssetKindName.
+enum class AssetKind : uint8_t
+{
+    Template, ///< an object tree as JSON text, for the template loader
+    Text,     ///< text or raw bytes
+    Texture,
+    Atlas,
+    Font,
+    Material,
+    AudioClip,
+    AnimationClip,
+    Manifest, ///< the bundle manifest of the manifest pack
+};
+
+[[nodiscard]] std::string_view AssetKindName(AssetKind kind);
+/// ASCII case is ignored ("Template" and "template" both name AssetKind::Template).
+[[nodiscard]] std::optional<AssetKind> ParseAssetKind(std::string_view word);
+
+class ResourcePack;
+
+/// An immutable description loaded from a pack and shared by everyone who loaded it; it lives as
+/// long as its last shared_ptr, even after its pack is unloaded.
+class Asset
+{
+public:
+    virtual ~Asset() = default;
+    [[nodiscard]] virtual AssetKind kind() const = 0;
+
+    std::string name; ///< the short name it is found by (last segment, no extension)
+    std::string path; ///< the name as the pack lists it
+
+    /// True once its pack was unloaded together with its assets: holders treat it as missing.
+    [[nodiscard]] bool IsUnloaded() const { return unloaded; }
+
+private:
+    friend class ResourcePack;
+    bool unloaded = false;
+};
+
+/// A template kept as JSON text (an object, checked when loaded); the template loader builds it.
+class TemplateAsset final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::Template;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+    std::string json;
+};
+
+/// Text and byte assets alike: `bytes` as stored, `text()` as UTF-8 without a leading BOM.
+class TextAsset final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::Text;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+    [[nodiscard]] std::string_view text() const;
+    std::vector<uint8_t> bytes;
+};
+
+/// A texture's size in pixels; no pixels are kept.
+class Texture final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::Texture;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+struct AtlasSprite
+{
+    std::string name;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+/// The sprites of an atlas in their stored order; sprite names are matched exactly.
+class Atlas final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::Atlas;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+    [[nodiscard]] const AtlasSprite* FindSprite(std::string_view spriteName) const; // null if absent
+    std::vector<AtlasSprite> sprites;
+};
+
+/// A font is found by its name; nothing else of it is kept.
+class Font final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::Font;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+};
+
+/// A material description: its shader, keywords, render queue (-1 is the shader's default) and
+/// properties by name.
+class Material final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::Material;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+    std::string shader;
+    int32_t renderQueue = -1;
+    std::vector<std::string> keywords;
+    std::map<std::string, float> floats;
+    std::map<std::string, std::array<float, 4>> colors; ///< r, g, b, a
+    std::map<std::string, std::string> textures;        ///< property → texture name
+};
+
+class AudioClip final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::AudioClip;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+    float length = 0.0f; ///< seconds
+};
+
+class AnimationClip final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::AnimationClip;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+    float length = 0.0f; ///< seconds
+};
+} // namespace zev

@@ -1,0 +1,173 @@
+#include "engine/engine.h"
+
+#include "engine/async_operation.h"
+#include "engine/base/log.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene.h"
+#include "engine/world.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace zev
+{
+namespace
+{
+Engine* current = nullptr;
+
+int64_t MonotonicNanos()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+Engine::Engine(ClockMode mode) : clockPart(mode), previous(current)
+{
+    mainThread = std::hash<std::thread::id>()(std::this_thread::get_id());
+    current = this;
+    worldPart = std::make_unique<World>(*this);
+    routinePart = std::make_unique<detail::RoutineScheduler>(*this);
+    scenePart = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine()
+{
+    routinePart->StopEverything();
+    worldPart->DestroyAll();
+    routinePart->StopEverything();
+    worldPart->FlushDestroyed();
+    // Resets run last, so that destroy steps still saw the statics they registered. Newest first,
+    // popped one by one: a reset may register another, which then runs too.
+    while (!resets.empty())
+    {
+        auto reset = std::move(resets.back());
+        resets.pop_back();
+        reset();
+    }
+    // The world goes before the scheduler: its last destroy steps may still stop routines.
+    worldPart.reset();
+    routinePart.reset();
+    scenePart.reset();
+    if (current == this)
+        current = previous;
+}
+
+bool Engine::IsMainThread() const
+{
+    return std::hash<std::thread::id>()(std::this_thread::get_id()) == mainThread;
+}
+
+Engine* Engine::Current()
+{
+    return current;
+}
+
+GameObject& Engine::CreateObject(std::string name)
+{
+    return worldPart->CreateObject(std::move(name));
+}
+
+int32_t Engine::AddFrameHook(Phase phase, std::function<void()> hook)
+{
+    const int32_t id = nextHookId++;
+    hooks[static_cast<size_t>(phase)].push_back({id, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveFrameHook(int32_t id)
+{
+    for (auto& list : hooks)
+        std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(Phase phase)
+{
+    auto& list = hooks[static_cast<size_t>(phase)];
+    if (list.empty())
+        return;
+    const auto snapshot = list;
+    for (const Hook& h : snapshot)
+    {
+        try
+        {
+            h.call();
+        }
+        catch (const std::exception& e)
+        {
+            LogError(std::string("Exception in a frame hook: ") + e.what());
+        }
+    }
+}
+
+void Engine::TrackAsync(std::shared_ptr<AsyncOperation> operation)
+{
+    if (operation && !operation->isDone())
+        tracked.push_back(std::move(operation));
+}
+
+void Engine::PollAsync()
+{
+    if (tracked.empty())
+        return;
+    const auto snapshot = tracked;
+    for (const auto& op : snapshot)
+        if (!op->isDone())
+            op->Poll();
+    std::erase_if(tracked, [](const auto& op) { return op->isDone(); });
+}
+
+void Engine::AddStaticReset(std::function<void()> reset)
+{
+    resets.push_back(std::move(reset));
+}
+
+void Engine::RegisterStaticReset(std::function<void()> reset)
+{
+    if (current)
+        current->AddStaticReset(std::move(reset));
+}
+
+void Engine::SetFocus(bool hasFocus)
+{
+    worldPart->Broadcast([](Behaviour& b, bool v) { b.OnFocus(v); }, hasFocus);
+}
+
+void Engine::SetPaused(bool paused)
+{
+    worldPart->Broadcast([](Behaviour& b, bool v) { b.OnPause(v); }, paused);
+}
+
+void Engine::RunQuit()
+{
+    quitRequested = false;
+    worldPart->Broadcast([](Behaviour& b, bool) { b.OnQuit(); }, true);
+    RunHooks(Phase::Teardown);
+    quitDone = true;
+}
+
+void Engine::RunFrames(int32_t n)
+{
+    for (int32_t i = 0; i < n && !quitDone; ++i)
+    {
+        if (clockPart.mode() == ClockMode::Virtual)
+        {
+            Step(DefaultStep);
+            continue;
+        }
+        const int64_t now = MonotonicNanos();
+        const double measured =
+            lastFrameNanos == 0 ? 1.0 / std::max(targetFrameRate, 1) : static_cast<double>(now - lastFrameNanos) * 1e-9;
+        lastFrameNanos = now;
+        Step(static_cast<float>(measured));
+        if (targetFrameRate > 0)
+        {
+            const int64_t frameNanos = 1000000000LL / targetFrameRate;
+            const int64_t spent = MonotonicNanos() - now;
+            if (spent < frameNanos)
+                std::this_thread::sleep_for(std::chrono::nanoseconds(frameNanos - spent));
+        }
+    }
+}
+} // namespace zev

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/frame.h"
+#include "engine/time.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class AsyncOperation;
+class GameObject;
+class SceneManager;
+class World;
+
+namespace detail
+{
+class RoutineScheduler;
+}
+
+/// One world, its clock, its routines and its scenes. Tests make one each; class-wide statics of
+/// game classes register a reset here so that no test sees another's state. Main thread only.
+class Engine final
+{
+public:
+    explicit Engine(ClockMode mode = ClockMode::Virtual);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The newest live Engine, or null.
+    static Engine* Current();
+
+    [[nodiscard]] World& world() { return *worldPart; }
+    [[nodiscard]] Clock& clock() { return clockPart; }
+    [[nodiscard]] SceneManager& scenes() { return *scenePart; }
+    [[nodiscard]] detail::RoutineScheduler& routines() { return *routinePart; }
+
+    GameObject& CreateObject(std::string name = "GameObject");
+
+    /// One frame of dt seconds, in the order of frame.h (on the virtual clock, dt is the step h).
+    void Step(float dt);
+    /// The virtual step that RunFrames uses, 1/30 s.
+    static constexpr float DefaultStep = 1.0f / 30.0f;
+    /// n frames: on the virtual clock steps of DefaultStep, with no sleep; on the real clock each
+    /// frame measures its step and sleeps to targetFrameRate.
+    void RunFrames(int32_t n);
+    int32_t targetFrameRate = 30;
+
+    /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook.
+    int32_t AddFrameHook(Phase phase, std::function<void()> hook);
+    void RemoveFrameHook(int32_t id);
+
+    /// Polled in the async-completions phase until done.
+    void TrackAsync(std::shared_ptr<AsyncOperation> operation);
+
+    /// Runs when this Engine ends (singleton handles, class statics).
+    void AddStaticReset(std::function<void()> reset);
+    /// Registers the reset with the current Engine; without one it does nothing.
+    static void RegisterStaticReset(std::function<void()> reset);
+
+    /// OnQuit runs in the teardown phase of this frame, then the quit hooks.
+    void RequestQuit() { quitRequested = true; }
+    [[nodiscard]] bool HasQuit() const { return quitDone; }
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool paused);
+
+    [[nodiscard]] bool IsStepping() const { return stepping; }
+    /// The scene, its routines and its clock belong to the thread that made the Engine.
+    [[nodiscard]] bool IsMainThread() const;
+
+private:
+    void RunHooks(Phase phase);
+    void PollAsync();
+    void RunQuit();
+
+    struct Hook
+    {
+        int32_t id;
+        std::function<void()> call;
+    };
+
+    Clock clockPart;
+    std::unique_ptr<World> worldPart;
+    std::unique_ptr<detail::RoutineScheduler> routinePart;
+    std::unique_ptr<SceneManager> scenePart;
+    std::array<std::vector<Hook>, PhaseCount + 1> hooks;
+    int32_t nextHookId = 1;
+    std::vector<std::shared_ptr<AsyncOperation>> tracked;
+    std::vector<std::function<void()>> resets;
+    Engine* previous = nullptr;
+    bool stepping = false;
+    bool quitRequested = false;
+    bool quitDone = false;
+    int64_t lastFrameNanos = 0;
+    size_t mainThread = 0; // hash of the creating thread's id
+};
+} // namespace zev

@@ -1,0 +1,196 @@
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/routine.h"
+#include "engine/routine_scheduler.h"
+#include "engine/world.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace zev
+{
+namespace
+{
+class Host final : public Behaviour
+{
+};
+
+Routine Count(int* counter)
+{
+    for (;;)
+    {
+        ++*counter;
+        co_await NextFrame();
+    }
+}
+
+Routine Throws(int* reached)
+{
+    *reached = 1;
+    co_await NextFrame();
+    throw std::runtime_error("broken step");
+}
+
+Routine Inner(std::vector<std::string>* log)
+{
+    log->push_back("inner start");
+    co_await NextFrame();
+    log->push_back("inner end");
+}
+
+Routine Outer(std::vector<std::string>* log)
+{
+    log->push_back("outer start");
+    co_await Inner(log);
+    log->push_back("outer after inner");
+    co_await Inner(log);
+}
+
+Routine Immediate(std::vector<std::string>* log)
+{
+    log->push_back("immediate");
+    co_return;
+}
+
+Routine OuterOfImmediate(std::vector<std::string>* log)
+{
+    co_await Immediate(log);
+    log->push_back("went on at once");
+}
+
+Routine AccessDead(Handle<GameObject> target)
+{
+    co_await NextFrame();
+    target->SetActive(false);
+}
+} // namespace
+
+TEST(RoutineTest, DisablingTheHostKeepsItsRoutinesButDeactivatingStopsThem)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    int counter = 0;
+    const RoutineHandle routine = host.StartRoutine(Count(&counter));
+    engine.Step(0.1f);
+    host.SetEnabled(false);
+    engine.Step(0.1f);
+    EXPECT_EQ(counter, 3);
+    EXPECT_FALSE(routine.IsDone());
+    host.gameObject().SetActive(false);
+    EXPECT_TRUE(routine.IsDone());
+    engine.Step(0.1f);
+    EXPECT_EQ(counter, 3);
+}
+
+TEST(RoutineTest, DestroyingTheHostStopsItsRoutines)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    int counter = 0;
+    const RoutineHandle routine = host.StartRoutine(Count(&counter));
+    engine.world().Destroy(host.gameObject());
+    EXPECT_FALSE(routine.IsDone()); // deferred: still alive in this frame
+    engine.Step(0.1f);
+    EXPECT_TRUE(routine.IsDone());
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, AwaitingARoutineRunsItOnTheSameHostAndResumesInThePassItEnds)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    const RoutineHandle outer = host.StartRoutine(Outer(&log));
+    EXPECT_EQ(host.RunningRoutineCount(), 2);
+    engine.Step(0.1f);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner", "inner start"}));
+    engine.Step(0.1f);
+    EXPECT_TRUE(outer.IsDone());
+    EXPECT_EQ(host.RunningRoutineCount(), 0);
+
+    log.clear();
+    host.StartRoutine(OuterOfImmediate(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"immediate", "went on at once"}));
+}
+
+TEST(RoutineTest, StoppingByNameStopsEveryRoutineOfThatName)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    int a = 0, b = 0, c = 0;
+    const RoutineHandle first = host.StartRoutine("count", Count(&a));
+    const RoutineHandle second = host.StartRoutineAlongside("count", Count(&b));
+    const RoutineHandle other = host.StartRoutine("other", Count(&c));
+    EXPECT_FALSE(first.IsDone()); // alongside keeps the first
+    host.StopRoutine("count");
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(second.IsDone());
+    EXPECT_FALSE(other.IsDone());
+    host.StopAllRoutines();
+    EXPECT_TRUE(other.IsDone());
+}
+
+TEST(RoutineTest, AnEscapingExceptionIsLoggedAndEndsOnlyThatRoutine)
+{
+    Engine engine;
+    LogCapture log;
+    Host& host = engine.CreateObject("Hero").AddComponent<Host>();
+    int reached = 0, counter = 0;
+    const RoutineHandle failing = host.StartRoutine("fight", Throws(&reached));
+    const RoutineHandle counting = host.StartRoutine(Count(&counter));
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_TRUE(failing.IsDone());
+    EXPECT_FALSE(counting.IsDone());
+    EXPECT_EQ(counter, 3);
+    EXPECT_TRUE(log.Contains(LogType::Error, "routine 'fight' of Hero"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "broken step"));
+}
+
+TEST(RoutineTest, ADeadHandleInARoutineIsCaughtAtItsBoundary)
+{
+    Engine engine;
+    LogCapture log;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    GameObject& target = engine.CreateObject("target");
+    const RoutineHandle routine = host.StartRoutine(AccessDead(Handle<GameObject>(target)));
+    engine.world().DestroyImmediate(target);
+    engine.Step(0.1f);
+    EXPECT_TRUE(routine.IsDone());
+    EXPECT_TRUE(log.Contains(LogType::Error, "'target' has been destroyed"));
+}
+
+TEST(RoutineTest, AnExceptionInAStepIsLoggedWithTheObjectNameAndTheFrameGoesOn)
+{
+    class Faulty final : public Behaviour
+    {
+    public:
+        void Update() override { throw std::runtime_error("bad update"); }
+    };
+    class Counter final : public Behaviour
+    {
+    public:
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    Engine engine;
+    LogCapture log;
+    engine.CreateObject("Faulty").AddComponent<Faulty>();
+    Counter& counter = engine.CreateObject("Counter").AddComponent<Counter>();
+    engine.Step(0.1f);
+    EXPECT_EQ(counter.updates, 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Exception in Update of Faulty"));
+}
+
+TEST(RoutineTest, ABehaviourWithoutPerFrameStepsIsNotCalledEachFrame)
+{
+    EXPECT_EQ(detail::StepMaskOf<Host>(), 0);
+    class Updating final : public Behaviour
+    {
+    public:
+        void LateUpdate() override {}
+    };
+    EXPECT_EQ(detail::StepMaskOf<Updating>(), detail::StepLateUpdate);
+}
+} // namespace zev

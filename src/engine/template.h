@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/base/result.h"
+#include "engine/base/variant.h"
+#include "engine/base/vector.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+class TypeInfo;
+struct PropertyInfo;
+
+/// One component of a template node: its type name and its property values. Text values of
+/// reference properties are paths "@a/b" relative to the root, or "@a/b#Type[i]" for a component.
+struct TemplateComponent
+{
+    std::string type;
+    std::vector<std::pair<std::string, Variant>> properties;
+};
+
+struct TemplateNode
+{
+    std::string name = "GameObject";
+    bool active = true;
+    int32_t layer = 0;
+    std::string tag = "Untagged";
+    Vector3 position;
+    Vector3 euler;
+    Vector3 scale = Vector3::one();
+    std::vector<TemplateComponent> components;
+    std::vector<TemplateNode> children;
+};
+
+/// An immutable tree of objects with components and properties, shared by its users.
+/// JSON form: {"name":…, "active":…, "layer":…, "tag":…, "pos":[x,y,z], "euler":[…], "scale":[…],
+///             "components":[{"type":"T", "<property>":value, …}], "children":[…]}
+class Template final
+{
+public:
+    explicit Template(TemplateNode root);
+    ~Template();
+    Template(const Template&) = delete;
+    Template& operator=(const Template&) = delete;
+
+    /// Refuses malformed JSON, wrong field types and nesting beyond 64 levels; the message says
+    /// where (source and node path).
+    static Result<std::shared_ptr<const Template>> FromJson(std::string_view json,
+                                                            std::string_view source = "template");
+    [[nodiscard]] std::string ToJson() const;
+
+    [[nodiscard]] const TemplateNode& root() const { return rootNode; }
+    [[nodiscard]] const std::string& name() const { return rootNode.name; }
+
+    struct Resolved;
+    /// Types and properties looked up once; unknown ones are logged here, once per template.
+    const Resolved& Resolve() const;
+
+private:
+    TemplateNode rootNode;
+    mutable std::unique_ptr<Resolved> resolved;
+};
+
+/// Builds templates in code, for tests and fixtures.
+///   auto tpl = TemplateBuilder("window").Add("Label", {{"text", "Hi"}}).Child(TemplateBuilder("title")).Build();
+class TemplateBuilder final
+{
+public:
+    explicit TemplateBuilder(std::string name);
+
+    TemplateBuilder& Active(bool value);
+    TemplateBuilder& Layer(int32_t value);
+    TemplateBuilder& Tag(std::string value);
+    TemplateBuilder& Position(Vector3 value);
+    TemplateBuilder& Euler(Vector3 value);
+    TemplateBuilder& Scale(Vector3 value);
+    TemplateBuilder& Add(std::string type, std::initializer_list<std::pair<std::string, Variant>> properties = {});
+    TemplateBuilder& Child(TemplateBuilder child);
+
+    [[nodiscard]] TemplateNode node() const { return current; }
+    [[nodiscard]] std::shared_ptr<const Template> Build() const;
+
+private:
+    TemplateNode current;
+};
+} // namespace zev

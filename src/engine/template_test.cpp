@@ -1,0 +1,274 @@
+#include "engine/async_operation.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/template.h"
+#include "engine/type_registry.h"
+#include "engine/world.h"
+
+#include <gtest/gtest.h>
+
+namespace zev
+{
+namespace
+{
+class TplLabel : public Behaviour
+{
+public:
+    std::string text;
+    int32_t depth = 0;
+    float alpha = 1;
+    Vector3 offset;
+    bool awakeSawText = false;
+    void Awake() override { awakeSawText = !text.empty(); }
+};
+
+class TplList final : public Behaviour
+{
+public:
+    std::vector<Handle<GameObject>> items;
+    Handle<TplLabel> label;
+};
+
+class TplFancyLabel final : public TplLabel
+{
+public:
+    bool bold = false;
+};
+} // namespace
+
+ZEV_REGISTER_TYPE_AS(TplLabel, "test.Label")
+    .Property("text", &TplLabel::text)
+    .Property("depth", &TplLabel::depth)
+    .Property("alpha", &TplLabel::alpha)
+    .Property("offset", &TplLabel::offset);
+ZEV_REGISTER_TYPE_AS(TplList, "test.List").Property("items", &TplList::items).Property("label", &TplList::label);
+ZEV_REGISTER_TYPE_AS(TplFancyLabel, "test.FancyLabel").Base<TplLabel>().Property("bold", &TplFancyLabel::bold);
+
+namespace
+{
+const char* const PopupJson = R"({
+  "name": "ui_win_popup", "layer": 5, "pos": [1, 2, 3], "euler": [0, 90, 0], "scale": [2, 2, 2],
+  "components": [{"type": "TEST.LIST", "items": ["@window/title", "@window/close"],
+                  "label": "@window/title#test.label[0]"}],
+  "children": [{"name": "window", "children": [
+      {"name": "title", "tag": "Title",
+       "components": [{"type": "test.Label", "text": "Hello", "depth": 3, "alpha": 0.5, "offset": [1, 0, 0]}]},
+      {"name": "close", "active": false,
+       "components": [{"type": "test.FancyLabel", "text": "x", "bold": true}]}]}]
+})";
+} // namespace
+
+TEST(TemplateTest, JsonInstantiatesIntoLiveObjectsWithPropertiesAndReferences)
+{
+    Engine engine;
+    auto tpl = Template::FromJson(PopupJson, "popup.json");
+    ASSERT_TRUE(tpl) << tpl.error().message;
+    GameObject& parent = engine.CreateObject("root");
+    GameObject& popup = engine.world().Instantiate(**tpl, &parent.transform());
+
+    EXPECT_EQ(popup.name, "ui_win_popup(Clone)");
+    EXPECT_EQ(popup.layer(), 5);
+    EXPECT_EQ(popup.transform().parent(), &parent.transform());
+    EXPECT_EQ(popup.transform().localPosition(), Vector3(1, 2, 3));
+    EXPECT_NEAR(popup.transform().localEulerAngles().y, 90, 1e-3);
+    Transform* title = popup.transform().Find("window/title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gameObject().name, "title"); // only the root gets the suffix
+    EXPECT_EQ(title->tag(), "Title");
+    auto* label = title->GetComponent<TplLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "Hello");
+    EXPECT_EQ(label->depth, 3);
+    EXPECT_EQ(label->alpha, 0.5f);
+    EXPECT_EQ(label->offset, Vector3(1, 0, 0));
+    EXPECT_TRUE(label->awakeSawText); // properties are set before Awake
+    EXPECT_EQ(label->origin(), ComponentOrigin::Template);
+
+    auto* list = popup.GetComponent<TplList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->items.size(), 2u);
+    EXPECT_EQ(list->items[0], Handle<GameObject>(title->gameObject()));
+    EXPECT_EQ(list->items[1]->name, "close");
+    EXPECT_FALSE(list->items[1]->activeSelf());
+    EXPECT_EQ(list->label, Handle<TplLabel>(label));
+    auto* fancy = list->items[1]->GetComponent<TplFancyLabel>();
+    ASSERT_NE(fancy, nullptr);
+    EXPECT_TRUE(fancy->bold);
+    EXPECT_EQ(fancy->text, "x"); // a base property
+}
+
+TEST(TemplateTest, JsonRoundTripKeepsTheTree)
+{
+    auto first = Template::FromJson(PopupJson);
+    ASSERT_TRUE(first);
+    auto second = Template::FromJson((*first)->ToJson());
+    ASSERT_TRUE(second);
+    EXPECT_EQ((*second)->ToJson(), (*first)->ToJson());
+    EXPECT_EQ((*second)->root().children[0].children[1].components[0].properties[1].second, Variant(true));
+}
+
+TEST(TemplateTest, UnknownTypesLeaveAMissingComponentAndUnknownPropertiesWarnOnce)
+{
+    Engine engine;
+    LogCapture log;
+    auto tpl = TemplateBuilder("thing").Add("NoSuchType").Add("test.Label", {{"colour", "red"}}).Build();
+    GameObject& first = engine.world().Instantiate(*tpl);
+    engine.world().Instantiate(*tpl);
+    auto* missing = first.GetComponent<MissingComponent>();
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->typeName, "NoSuchType");
+    EXPECT_TRUE(log.Contains(LogType::Error, "unknown component type 'NoSuchType'"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "no property 'colour'"));
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
+}
+
+TEST(TemplateTest, BadJsonIsRefusedWithWhereItWentWrong)
+{
+    struct Case
+    {
+        std::string json;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"{", "not valid JSON"},
+        {R"({"name":"a","layer":40})", "\"layer\" must be an integer 0..31"},
+        {R"({"name":"a","children":[{"name":"b","pos":[1,2]}]})", "a/b: \"pos\" must be three numbers"},
+        {R"({"name":"a","components":[{"text":"x"}]})", "every component needs a \"type\""},
+        {R"({"name":"a","components":[{"type":"T","v":{"x":1}}]})", "objects are not property values"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        auto tpl = Template::FromJson(c.json, "bad.json");
+        ASSERT_FALSE(tpl);
+        EXPECT_NE(tpl.error().message.find("bad.json"), std::string::npos);
+        EXPECT_NE(tpl.error().message.find(c.fragment), std::string::npos) << tpl.error().message;
+    }
+    std::string deep;
+    for (int i = 0; i < 100; ++i)
+        deep += R"({"name":"n","children":[)";
+    deep += "{}";
+    for (int i = 0; i < 100; ++i)
+        deep += "]}";
+    EXPECT_FALSE(Template::FromJson(deep));
+}
+
+TEST(TemplateTest, CopyingALiveObjectCopiesPropertiesAndRemapsInnerReferences)
+{
+    Engine engine;
+    auto tpl = Template::FromJson(PopupJson);
+    ASSERT_TRUE(tpl);
+    GameObject& original = engine.world().Instantiate(**tpl);
+    original.GetComponentInChildren<TplLabel>()->text = "Changed";
+    GameObject& outside = engine.CreateObject("outside");
+    original.GetComponent<TplList>()->items.push_back(Handle<GameObject>(outside));
+
+    GameObject& copy = engine.world().Instantiate(original);
+    EXPECT_EQ(copy.name, "ui_win_popup(Clone)(Clone)");
+    auto* list = copy.GetComponent<TplList>();
+    ASSERT_NE(list, nullptr);
+    Transform* title = copy.transform().Find("window/title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(list->items[0], Handle<GameObject>(title->gameObject())); // inside: remapped
+    EXPECT_EQ(list->items[2], Handle<GameObject>(outside));             // outside: kept
+    EXPECT_EQ(title->GetComponent<TplLabel>()->text, "Changed");
+    EXPECT_EQ(list->label, Handle<TplLabel>(title->GetComponent<TplLabel>()));
+}
+
+TEST(TypeRegistryTest, LooksUpTypesWithoutRegardToCase)
+{
+    EXPECT_EQ(TypeRegistry::FindType("TEST.label"), TypeRegistry::Find<TplLabel>());
+    EXPECT_EQ(TypeRegistry::FindType("test.LABEL")->name, "test.Label");
+    EXPECT_EQ(TypeRegistry::FindType("test.nothing"), nullptr);
+    Engine engine;
+    GameObject& object = engine.CreateObject("o");
+    EXPECT_NE(dynamic_cast<TplLabel*>(object.AddComponent("Test.Label")), nullptr);
+    LogCapture log;
+    EXPECT_EQ(object.AddComponent("Unknown.Type"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "no such type"));
+}
+
+namespace
+{
+class Window : public Behaviour
+{
+public:
+    std::string called;
+    void OnCloseClick() { called = "base close"; }
+};
+
+class MainWindow final : public Window
+{
+public:
+    void OnOkClick() { called = "ok"; }
+    void OnCloseClickDerived() { called = "derived close"; }
+};
+} // namespace
+
+ZEV_REGISTER_TYPE(Window).Handler("OnCloseClick", &Window::OnCloseClick);
+ZEV_REGISTER_TYPE_AS(MainWindow, "mainWindow")
+    .Base<Window>()
+    .Handler("OnOkClick", &MainWindow::OnOkClick)
+    .Handler("OnCloseClick", &MainWindow::OnCloseClickDerived);
+
+TEST(TypeRegistryTest, FindsHandlersDerivedFirstAndRefusesCaseOnlyClashes)
+{
+    const TypeInfo* type = TypeRegistry::FindType("MAINWINDOW");
+    ASSERT_NE(type, nullptr);
+    Engine engine;
+    auto& window = engine.CreateObject("w").AddComponent<MainWindow>();
+    const HandlerInfo* close = type->FindHandler("oncloseclick", Case::Insensitive);
+    ASSERT_NE(close, nullptr);
+    close->call(window, {});
+    EXPECT_EQ(window.called, "derived close");
+    EXPECT_EQ(type->FindHandler("oncloseclick", Case::Exact), nullptr);
+    EXPECT_NE(type->FindHandler("OnOkClick", Case::Exact), nullptr);
+
+    LogCapture log;
+    TypeInfo scratch{std::type_index(typeid(int))};
+    scratch.name = "scratch";
+    EXPECT_TRUE(detail::AddHandler(scratch, {"OnTap", nullptr}));
+    EXPECT_FALSE(detail::AddHandler(scratch, {"ONTAP", nullptr}));
+    EXPECT_TRUE(log.Contains(LogType::Error, "differ in more than case"));
+}
+
+TEST(SceneTest, LoadingASceneReplacesAllButTheKeptRoots)
+{
+    Engine engine;
+    World& world = engine.world();
+    std::vector<std::string> events;
+    engine.scenes().Register("Game", TemplateBuilder("GameRoot").Child(TemplateBuilder("hud")).Build(),
+                             [&] { events.push_back("hook in " + engine.scenes().activeScene().name); });
+    engine.scenes().sceneLoaded.push_back([&](const Scene& s) { events.push_back("loaded " + s.name); });
+    GameObject& boot = world.CreateObject("boot");
+    world.KeepAcrossScenes(boot);
+    const Handle<GameObject> old(world.CreateObject("old"));
+
+    engine.scenes().LoadScene("Game");
+    EXPECT_TRUE(old); // loads in the teardown phase
+    engine.Step(0.1f);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(engine.scenes().activeScene().name, "Game");
+    EXPECT_NE(world.Find("GameRoot/hud"), nullptr);
+    EXPECT_NE(world.Find("boot"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"hook in Game", "loaded Game"}));
+
+    LogCapture log;
+    engine.scenes().LoadScene("Nowhere");
+    EXPECT_TRUE(log.Contains(LogType::Error, "Scene 'Nowhere' is not registered"));
+}
+
+TEST(SceneTest, AnAsyncLoadCompletesOneFrameLater)
+{
+    Engine engine;
+    engine.scenes().Register("Battle", nullptr);
+    auto op = engine.scenes().LoadSceneAsync("Battle");
+    engine.Step(0.1f);
+    EXPECT_EQ(engine.scenes().activeScene().name, "Battle");
+    EXPECT_FALSE(op->isDone());
+    engine.Step(0.1f);
+    EXPECT_TRUE(op->isDone());
+}
+} // namespace zev

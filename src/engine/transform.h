@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/base/quaternion.h"
+#include "engine/base/vector.h"
+#include "engine/component.h"
+
+#include <string_view>
+#include <vector>
+
+namespace zev
+{
+/// Position, rotation and scale of an object, relative to its parent; part of every GameObject.
+/// World values are derived through a cache that a local change marks stale down the subtree.
+class Transform final : public Component
+{
+public:
+    [[nodiscard]] Vector3 localPosition() const { return localPos; }
+    void SetLocalPosition(Vector3 value);
+    [[nodiscard]] Quaternion localRotation() const { return localRot; }
+    void SetLocalRotation(Quaternion value);
+    [[nodiscard]] Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees);
+    [[nodiscard]] Vector3 localScale() const { return localScaleValue; }
+    void SetLocalScale(Vector3 value);
+
+    [[nodiscard]] Vector3 position() const;
+    void SetPosition(Vector3 value);
+    [[nodiscard]] Quaternion rotation() const;
+    void SetRotation(Quaternion value);
+    [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees);
+    /// The world scale, ignoring skew from rotated parents.
+    [[nodiscard]] Vector3 lossyScale() const;
+    [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward(); }
+    [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right(); }
+    [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up(); }
+
+    [[nodiscard]] Transform* parent() const { return parentPtr; }
+    /// With worldPositionStays the world pose is kept (local scale = world ÷ parent lossy scale).
+    /// Parenting under itself or a descendant is refused with an error. The layer never changes.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    [[nodiscard]] Transform& root();
+    [[nodiscard]] int32_t childCount() const { return static_cast<int32_t>(childList.size()); }
+    [[nodiscard]] Transform* GetChild(int32_t index) const;
+    [[nodiscard]] const std::vector<Transform*>& children() const { return childList; }
+    /// A relative path "a/b/c": inactive objects included, the first match per segment.
+    [[nodiscard]] Transform* Find(std::string_view path) const;
+    [[nodiscard]] int32_t GetSiblingIndex() const;
+    void SetSiblingIndex(int32_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    /// True for itself and for every ancestor.
+    [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
+
+    [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    [[nodiscard]] Vector3 InverseTransformDirection(Vector3 world) const;
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    Transform(GameObject& object, detail::LifeBlock* sharedLife);
+    void MarkDirty();
+    void Refresh() const;
+
+    Vector3 localPos;
+    Quaternion localRot;
+    Vector3 localScaleValue = Vector3::one();
+    Transform* parentPtr = nullptr;
+    std::vector<Transform*> childList;
+
+    // Stale implies every descendant is stale too, so marking stops at a stale node.
+    mutable bool stale = true;
+    mutable Vector3 worldPos;
+    mutable Quaternion worldRot;
+    mutable Vector3 worldScale;
+};
+} // namespace zev

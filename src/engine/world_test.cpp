@@ -1,0 +1,376 @@
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/type_registry.h"
+#include "engine/world.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+class Steps final : public Behaviour
+{
+public:
+    std::vector<std::string> seen;
+    void Awake() override { seen.push_back("Awake"); }
+    void OnEnable() override { seen.push_back("OnEnable"); }
+    void OnDisable() override { seen.push_back("OnDisable"); }
+    void OnDestroy() override { seen.push_back("OnDestroy"); }
+};
+
+class Marker : public Behaviour
+{
+};
+
+class SubMarker final : public Marker
+{
+};
+
+void ExpectNear(Vector3 a, Vector3 b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+} // namespace
+
+TEST(WorldTest, HandlesReadNullOnceTheObjectIsDestroyed)
+{
+    Engine engine;
+    GameObject& object = engine.CreateObject("Target");
+    Steps& steps = object.AddComponent<Steps>();
+    const Handle<GameObject> handle(object);
+    const Handle<Steps> component(steps);
+    const Handle<Transform> transform(object.transform());
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(handle, Handle<GameObject>(object));
+    EXPECT_EQ(World::Current(), &engine.world());
+
+    engine.world().Destroy(object);
+    EXPECT_TRUE(handle); // deferred to the end of the frame
+    engine.Step(0.1f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_EQ(component, nullptr);
+    EXPECT_EQ(transform, nullptr);
+    EXPECT_THROW(handle->SetActive(true), DeadHandle);
+    EXPECT_EQ(engine.world().ObjectCount(), 0);
+}
+
+TEST(WorldTest, DestroyImmediateRunsTheDestroyStepsAtOnceInPreOrder)
+{
+    Engine engine;
+    GameObject& parent = engine.CreateObject("parent");
+    GameObject& child = engine.CreateObject("child");
+    child.transform().SetParent(&parent.transform());
+    std::vector<std::string> order;
+    class Named final : public Behaviour
+    {
+    public:
+        std::vector<std::string>* order = nullptr;
+        void OnDisable() override { order->push_back(name() + ".OnDisable"); }
+        void OnDestroy() override { order->push_back(name() + ".OnDestroy"); }
+    };
+    parent.AddComponent<Named>().order = &order;
+    child.AddComponent<Named>().order = &order;
+    const Handle<GameObject> childHandle(child);
+    engine.world().DestroyImmediate(parent);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"parent.OnDisable", "parent.OnDestroy", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_FALSE(childHandle);
+}
+
+TEST(WorldTest, AnObjectDestroyedBeforeItsFirstFrameNeverStarts)
+{
+    class Starter final : public Behaviour
+    {
+    public:
+        int* starts = nullptr;
+        void Start() override { ++*starts; }
+    };
+    Engine engine;
+    int starts = 0;
+    GameObject& doomed = engine.CreateObject("doomed");
+    doomed.AddComponent<Starter>().starts = &starts;
+    GameObject& other = engine.CreateObject("other");
+    Starter& removed = other.AddComponent<Starter>();
+    removed.starts = &starts;
+    engine.world().DestroyImmediate(doomed);
+    engine.world().DestroyImmediate(removed);
+    engine.Step(0.1f);
+    EXPECT_EQ(starts, 0);
+}
+
+TEST(WorldTest, DestroyWithADelayWaitsForScaledTime)
+{
+    Engine engine;
+    GameObject& object = engine.CreateObject("Timed");
+    const Handle<GameObject> handle(object);
+    engine.world().Destroy(object, 0.25f);
+    for (int i = 0; i < 2; ++i)
+        engine.Step(0.1f);
+    EXPECT_TRUE(handle);
+    engine.Step(0.1f);
+    EXPECT_FALSE(handle);
+}
+
+TEST(WorldTest, ActivationRunsAwakeOnceAndEnableStepsAsTheHierarchySays)
+{
+    Engine engine;
+    GameObject& parent = engine.CreateObject("parent");
+    parent.SetActive(false);
+    GameObject& child = engine.CreateObject("child");
+    child.transform().SetParent(&parent.transform());
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    Steps& steps = child.AddComponent<Steps>();
+    EXPECT_TRUE(steps.seen.empty()); // wakes at activation
+
+    parent.SetActive(true);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(steps.seen, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable"}));
+
+    steps.SetEnabled(false);
+    child.SetActive(false);
+    child.SetActive(true); // disabled: no enable step
+    EXPECT_EQ(steps.seen.back(), "OnDisable");
+    EXPECT_EQ(steps.seen.size(), 5u);
+}
+
+TEST(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)
+{
+    Engine engine;
+    Transform& parent = engine.CreateObject("parent").transform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetRotation(Quaternion::Euler(0, 90, 0));
+    parent.SetLocalScale({2, 2, 2});
+    Transform& child = engine.CreateObject("child").transform();
+    child.SetPosition({10, 0, 4});
+    child.SetLocalScale({4, 4, 4});
+
+    child.SetParent(&parent);
+    ExpectNear(child.position(), {10, 0, 4});
+    ExpectNear(child.lossyScale(), {4, 4, 4});
+    ExpectNear(child.localScale(), {2, 2, 2});
+    // The parent turned 90 degrees about y: its forward is world +x, so world +z is its local -x.
+    ExpectNear(child.localPosition(), {-2, 0, 0});
+
+    Transform& other = engine.CreateObject("other").transform();
+    other.SetLocalPosition({1, 0, 0});
+    other.SetParent(&parent, false);
+    ExpectNear(other.localPosition(), {1, 0, 0});
+    ExpectNear(other.position(), {10, 0, -2});
+}
+
+TEST(WorldTest, ParentingUnderADescendantIsRefused)
+{
+    Engine engine;
+    LogCapture log;
+    Transform& a = engine.CreateObject("a").transform();
+    Transform& b = engine.CreateObject("b").transform();
+    b.SetParent(&a);
+    a.SetParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(b.parent(), &a);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Cannot parent 'a'"));
+}
+
+TEST(WorldTest, FindRulesDifferBetweenWorldAndTransform)
+{
+    Engine engine;
+    World& world = engine.world();
+    GameObject& root = world.CreateObject("ui");
+    GameObject& panel = world.CreateObject("panel");
+    panel.transform().SetParent(&root.transform());
+    GameObject& hidden = world.CreateObject("title");
+    hidden.transform().SetParent(&panel.transform());
+    hidden.SetActive(false);
+    GameObject& shown = world.CreateObject("title");
+    shown.transform().SetParent(&panel.transform());
+
+    EXPECT_EQ(world.Find("title"), &shown); // active only
+    EXPECT_EQ(world.Find("panel/title"), &shown);
+    EXPECT_EQ(world.Find("/ui/panel/title"), &shown);
+    EXPECT_EQ(world.Find("/panel/title"), nullptr);                       // panel is not a root
+    EXPECT_EQ(root.transform().Find("panel/title"), &hidden.transform()); // first match, inactive too
+    EXPECT_EQ(root.transform().Find("panel/missing"), nullptr);
+    EXPECT_EQ(world.Find("nobody"), nullptr);
+}
+
+TEST(WorldTest, TagAndTypeLookUpsAreOrderedById)
+{
+    Engine engine;
+    World& world = engine.world();
+    GameObject& first = world.CreateObject("first");
+    first.tag = "Player";
+    GameObject& second = world.CreateObject("second");
+    second.tag = "Player";
+    GameObject& off = world.CreateObject("off");
+    off.tag = "Player";
+    off.SetActive(false);
+    Marker& m1 = second.AddComponent<Marker>();
+    SubMarker& m2 = first.AddComponent<SubMarker>();
+    Marker& m3 = off.AddComponent<Marker>();
+
+    EXPECT_EQ(world.FindWithTag("Player"), &first);
+    EXPECT_EQ(world.FindAllWithTag("Player"), (std::vector<GameObject*>{&first, &second}));
+    EXPECT_EQ(world.FindAllOfType<Marker>(), (std::vector<Marker*>{&m1, &m2}));
+    EXPECT_EQ(world.FindAllOfType<Marker>(true), (std::vector<Marker*>{&m1, &m2, &m3}));
+}
+
+TEST(WorldTest, ComponentsAreFoundOnSelfChildrenAndParents)
+{
+    Engine engine;
+    GameObject& root = engine.CreateObject("root");
+    GameObject& mid = engine.CreateObject("mid");
+    mid.transform().SetParent(&root.transform());
+    GameObject& leaf = engine.CreateObject("leaf");
+    leaf.transform().SetParent(&mid.transform());
+    Marker& onRoot = root.AddComponent<Marker>();
+    SubMarker& onLeaf = leaf.AddComponent<SubMarker>();
+    mid.SetActive(false);
+
+    EXPECT_EQ(root.GetComponent<Transform>(), &root.transform());
+    EXPECT_EQ(root.GetComponent<Marker>(), &onRoot);
+    EXPECT_EQ(leaf.GetComponent<Marker>(), &onLeaf); // is-a
+    EXPECT_TRUE(onLeaf.Is<Marker>());
+    EXPECT_FALSE(onLeaf.Is<Marker>(true));
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker*>{&onRoot}));
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{&onRoot, &onLeaf}));
+    EXPECT_EQ(leaf.GetComponentInParent<Marker>(true), &onLeaf);
+    EXPECT_EQ(onLeaf.GetComponentInParent<SubMarker>(true), &onLeaf);
+    EXPECT_EQ(leaf.GetComponentsInParent<Marker>(true), (std::vector<Marker*>{&onLeaf, &onRoot}));
+}
+
+TEST(WorldTest, ABehaviourCreatedInAFrameStartsAndUpdatesFromTheNext)
+{
+    class Counter final : public Behaviour
+    {
+    public:
+        int starts = 0;
+        int updates = 0;
+        void Start() override { ++starts; }
+        void Update() override { ++updates; }
+    };
+    class Spawner final : public Behaviour
+    {
+    public:
+        Counter* spawned = nullptr;
+        void Update() override
+        {
+            if (!spawned)
+                spawned = &gameObject().world().CreateObject("spawned").AddComponent<Counter>();
+        }
+    };
+    Engine engine;
+    Spawner& spawner = engine.CreateObject("spawner").AddComponent<Spawner>();
+    engine.Step(0.1f);
+    ASSERT_NE(spawner.spawned, nullptr);
+    EXPECT_EQ(spawner.spawned->starts, 0);
+    engine.Step(0.1f);
+    EXPECT_EQ(spawner.spawned->starts, 1);
+    EXPECT_EQ(spawner.spawned->updates, 1);
+}
+
+namespace
+{
+std::vector<std::string>* updateOrder = nullptr;
+
+class Early final : public Behaviour
+{
+public:
+    void Update() override { updateOrder->push_back("early:" + name()); }
+};
+
+class Late final : public Behaviour
+{
+public:
+    void Update() override { updateOrder->push_back("late:" + name()); }
+    void OnQuit() override { updateOrder->push_back("quit:" + name()); }
+    void OnPause(bool paused) override { updateOrder->push_back(std::string(paused ? "pause:" : "resume:") + name()); }
+};
+} // namespace
+
+ZEV_REGISTER_TYPE(Early).ExecutionOrder(-100);
+ZEV_REGISTER_TYPE(Late);
+
+TEST(WorldTest, StepsRunByExecutionOrderThenFirstEnabling)
+{
+    std::vector<std::string> order;
+    updateOrder = &order;
+    {
+        Engine engine;
+        engine.CreateObject("1").AddComponent<Late>();
+        Late& second = engine.CreateObject("2").AddComponent<Late>();
+        engine.CreateObject("3").AddComponent<Early>();
+        second.SetEnabled(false);
+        second.SetEnabled(true); // keeps its place: first enabling counts
+        engine.Step(0.1f);
+        EXPECT_EQ(order, (std::vector<std::string>{"early:3", "late:1", "late:2"}));
+
+        order.clear();
+        engine.SetPaused(true);
+        engine.RequestQuit();
+        engine.Step(0.1f);
+        EXPECT_TRUE(engine.HasQuit());
+        EXPECT_EQ(order,
+                  (std::vector<std::string>{"pause:1", "pause:2", "early:3", "late:1", "late:2", "quit:1", "quit:2"}));
+    }
+    updateOrder = nullptr;
+}
+
+TEST(WorldTest, DataObjectsWakeAtCreationAndEndWithTheEngine)
+{
+    class Paths final : public DataObject
+    {
+    public:
+        std::vector<std::string>* log = nullptr;
+        void Awake() override { awake = true; }
+        void OnDestroy() override { log->push_back("OnDestroy " + name); }
+        bool awake = false;
+    };
+    std::vector<std::string> log;
+    {
+        Engine engine;
+        Paths& kept = engine.world().CreateData<Paths>();
+        kept.name = "kept";
+        kept.log = &log;
+        EXPECT_TRUE(kept.awake);
+        Paths& dropped = engine.world().CreateData<Paths>();
+        dropped.name = "dropped";
+        dropped.log = &log;
+        const Handle<Paths> handle(dropped);
+        engine.world().Destroy(dropped);
+        engine.Step(0.1f);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(log, (std::vector<std::string>{"OnDestroy dropped"}));
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"OnDestroy dropped", "OnDestroy kept"}));
+}
+
+TEST(WorldTest, LayersOutsideTheRangeAreRefused)
+{
+    Engine engine;
+    LogCapture log;
+    GameObject& object = engine.CreateObject("o");
+    object.SetLayer(5);
+    object.SetLayer(32);
+    EXPECT_EQ(object.layer(), 5);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
+TEST(WorldTest, StaticResetsRunWhenTheEngineEnds)
+{
+    static int registered = 0;
+    {
+        Engine engine;
+        registered = 7;
+        Engine::RegisterStaticReset([] { registered = 0; });
+    }
+    EXPECT_EQ(registered, 0);
+}
+} // namespace zev

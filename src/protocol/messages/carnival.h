@@ -1,0 +1,671 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view GetActivityList = "getActivityList";
+inline constexpr std::string_view GetPlayerLimitTimeGift = "GetPlayerLimitTimeGift";
+inline constexpr std::string_view GetAccDuiHuanGift = "GetAccDuiHuanGift";
+inline constexpr std::string_view GetLimitTimeZoneGift = "GetLimitTimeZoneGift";
+inline constexpr std::string_view GetPlayerLimitTimeDailyGift = "GetPlayerLimitTimeDailyGift";
+inline constexpr std::string_view GetLimitTimeZoneAccGift = "GetLimitTimeZoneAccGift";
+inline constexpr std::string_view GetDuiHuanGift = "GetDuiHuanGift";
+inline constexpr std::string_view GetSigleActivity = "getSigleActivity";
+inline constexpr std::string_view SnowManInit = "SnowManInit";
+inline constexpr std::string_view BuildSnowMan = "BuildSnowMan";
+inline constexpr std::string_view RewardSnowMan = "RewardSnowMan";
+inline constexpr std::string_view AllOfTheArmedForcesInit = "allOfTheArmedForcesInit";
+inline constexpr std::string_view AllOfTheArmedForcesDonate = "allOfTheArmedForcesDonate";
+inline constexpr std::string_view AllOfTheArmedForcesActivityReward = "allOfTheArmedForcesActivityReward";
+inline constexpr std::string_view ArrowByGrasShipInit = "arrowByGrasShipInit";
+inline constexpr std::string_view ArrowByGrasShipDonate = "arrowByGrasShipDonate";
+inline constexpr std::string_view ArrowByGrasShipActivityReward = "arrowByGrasShipActivityReward";
+inline constexpr std::string_view InitDice = "InitDice";
+inline constexpr std::string_view StartDice = "StartDice";
+inline constexpr std::string_view StartTenDices = "StartTenDices";
+inline constexpr std::string_view RewardDiceLap = "RewardDiceLap";
+inline constexpr std::string_view InitRoulette = "InitRoulette";
+inline constexpr std::string_view StartRoulette = "StartRoulette";
+inline constexpr std::string_view RefreshRoulette = "RefreshRoulette";
+inline constexpr std::string_view RewardRoulette = "RewardRoulette";
+} // namespace RequestName
+
+// The status of the donation and target-reward replies of the three donation events; a refusal shows
+// the localized message "SnowmanStatus_" followed by the value.
+struct SnowmanStatus final
+{
+    static constexpr int32_t Success = 0;
+    static constexpr int32_t TimeOut = 1;
+    static constexpr int32_t Received = 2;
+    static constexpr int32_t NotEnough = 3;
+};
+
+struct DaYanSanJunStatus final
+{
+    static constexpr int32_t Success = 0;
+    static constexpr int32_t TimeOut = 1;
+    static constexpr int32_t Received = 2;
+    static constexpr int32_t NotEnough = 3;
+};
+
+struct CaoChuanJieJianStatus final
+{
+    static constexpr int32_t Success = 0;
+    static constexpr int32_t TimeOut = 1;
+    static constexpr int32_t Received = 2;
+    static constexpr int32_t NotEnough = 3;
+};
+
+/// Stand-in for one entry of the left half of the carnival list; its members are skipped on reading until the carnival
+/// panels describe them.
+struct LeftSingledata final
+{
+    static const MessageInfo& Info();
+};
+
+/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+struct FirstActivity final
+{
+    static const MessageInfo& Info();
+};
+
+/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+struct SecondActivity final
+{
+    static const MessageInfo& Info();
+};
+
+/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+struct ThirdActivity final
+{
+    static const MessageInfo& Info();
+};
+
+/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+struct FourthActivity final
+{
+    static const MessageInfo& Info();
+};
+
+/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+struct FifthActivity final
+{
+    static const MessageInfo& Info();
+};
+
+/// A horse or horse food offered in an exchange.
+struct DuiHuanHorse final
+{
+    Text name;
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// One exchange offer.
+struct DuiHuanGift final
+{
+    int32_t id = 0;
+    Text itemWord;
+    bool status = false;
+    List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// The left half of the carnival activity list.
+struct LeftData final
+{
+    List<Ref<LeftSingledata>> leftsingledata = List<Ref<LeftSingledata>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in RightData.sixthActivity.
+struct SixthActivity final
+{
+    int32_t activityID = 0;
+    Text activityDescption;
+
+    static const MessageInfo& Info();
+};
+
+/// The right half of the carnival activity list.
+struct RightData final
+{
+    List<Ref<FirstActivity>> firstactivitylist = List<Ref<FirstActivity>>::New();
+    List<Ref<SecondActivity>> secondactivitylist = List<Ref<SecondActivity>>::New();
+    List<Ref<ThirdActivity>> thirdactivitylist = List<Ref<ThirdActivity>>::New();
+    List<Ref<FourthActivity>> fourthactivitylist = List<Ref<FourthActivity>>::New();
+    List<Ref<DuiHuanHorse>> horses = List<Ref<DuiHuanHorse>>::New();
+    List<Ref<DuiHuanHorse>> horsesFood = List<Ref<DuiHuanHorse>>::New();
+    List<Ref<FifthActivity>> fifthSingleActivity = List<Ref<FifthActivity>>::New();
+    List<Ref<SixthActivity>> sixthActivity = List<Ref<SixthActivity>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// A donation of the arrow event and what it gives.
+struct CaoChuanJieJianDonateReward final
+{
+    Text donateItem;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+    int32_t donateScore = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// A target reward of the arrow event; status 1 can be claimed.
+struct CaoChuanJieJianRewardItem final
+{
+    int32_t id = 0;
+    int32_t status = 0;
+    int32_t needCount = 0;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "getActivityList".
+struct firstJiaNianHuaReq final
+{
+    bool timesup = false; // every sender sets false
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "getActivityList".
+struct TotalDataResp final
+{
+    Ref<LeftData> leftdata;
+    Ref<RightData> rightdata;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "GetPlayerLimitTimeGift", "GetNewAccPayGift", "GetNewAccLoginGift", "GetAccDuiHuanGift",
+/// "GetNewAccConsumptionGift", "GetNewLianXuGift", "GetNewDailyPayGift", "GetLimitTimeZoneGift",
+/// "GetPlayerLimitTimeDailyGift", "GetNewSpendGoldGift", "GetLimitTimeZoneAccGift", "GetDuiHuanGift".
+struct rightActivityClickReq final
+{
+    int32_t activityID = 0;
+    int32_t giftID = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in QiangGouGiftResp.gift.
+struct QiangGouGift final
+{
+    int32_t id = 0;
+    Text cishuWord;
+    Text quanfuWord;
+    bool status = false;
+    List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<QiangGouGift>& sou);
+};
+
+/// Reply of "GetPlayerLimitTimeGift", "GetLimitTimeZoneGift", "GetPlayerLimitTimeDailyGift", "GetLimitTimeZoneAccGift".
+struct QiangGouGiftResp final
+{
+    bool success = false;
+    Ref<QiangGouGift> gift;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "GetAccDuiHuanGift", "GetDuiHuanGift".
+struct DuiHuanGiftResp final
+{
+    bool success = false;
+    Ref<DuiHuanGift> gift;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<DuiHuanHorse>> horses = List<Ref<DuiHuanHorse>>::New();
+    List<Ref<DuiHuanHorse>> horsesFood = List<Ref<DuiHuanHorse>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "getSigleActivity".
+struct SigleActivityReq final
+{
+    int32_t type = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "getSigleActivity".
+struct SigleActivityResp final
+{
+    int32_t type = 0;
+    Text datas;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "GetDailyTaskGift".
+struct GetHuoDongTaskGiftReq final
+{
+    int32_t activityID = 0;
+    int32_t giftID = 0;
+    int32_t subTaskId = 0;
+    int32_t receivedType = 0; // 2 for activity type 19, else 1
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in ZevSysInfo.rankNeedScoreList.
+struct RankNeedScore final
+{
+    int32_t rankType = 0;
+    int32_t needScore = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "LoadLadder".
+struct ZevRankResp final
+{
+    List<Ref<ZevRankPlayerInfo>> infos = List<Ref<ZevRankPlayerInfo>>::New();
+    int32_t myRank = 0;
+    int64_t myVal = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in SnowmanInitResp.singleReward.
+struct SnowManDonateReward final
+{
+    Text donateItem;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+    int32_t donateScore = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in SnowmanInitResp.rewards, SnowManTarfgerRewardResp.rewards, BuildSnowManResp.rewardsItem.
+struct SnowManRewardItem final
+{
+    int32_t id = 0;
+    int32_t status = 0;
+    int32_t needCount = 0;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<SnowManRewardItem>& sou);
+};
+
+/// Reply of "SnowManInit"; carried in ZevMainPBRespExt.snowmanInitResp.
+struct SnowmanInitResp final
+{
+    List<Ref<SnowManDonateReward>> singleReward = List<Ref<SnowManDonateReward>>::New();
+    int32_t needCount = 0;
+    int32_t curCount = 0;
+    List<Ref<SnowManRewardItem>> rewards = List<Ref<SnowManRewardItem>>::New();
+    bool timesup = false; // true while the event is open
+    int32_t activityID = 0;
+    int32_t myBuildCount = 0;
+    int64_t leaveTime = 0; // optional
+    Text activityDes;      // optional
+    int32_t myRank = 0;    // optional
+    List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<SnowmanInitResp>& sou); // keeps the rank rewards of the copy it was first made from
+};
+
+/// Reply of "BuildSnowMan".
+struct BuildSnowManResp final
+{
+    int32_t status = 0;
+    int32_t curCount = 0;
+    List<Ref<SnowManRewardItem>> rewardsItem = List<Ref<SnowManRewardItem>>::New();
+    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "RewardSnowMan".
+struct SnowManTargertRewardReq final
+{
+    int32_t activityID = 0;
+    int32_t id = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "RewardSnowMan".
+struct SnowManTarfgerRewardResp final
+{
+    int32_t status = 0;
+    int32_t curCount = 0;
+    List<Ref<SnowManRewardItem>> rewards = List<Ref<SnowManRewardItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in DaYanSanJunInitResp.singleReward.
+struct DaYanSanJunDonateReward final
+{
+    Text donateItem;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+    int32_t donateScore = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in DaYanSanJunInitResp.rewards, DaYanSanJunTarfgerRewardResp.rewards, BuildDaYanSanJunResp.rewardsItem.
+struct DaYanSanJunRewardItem final
+{
+    int32_t id = 0;
+    int32_t status = 0;
+    int32_t needCount = 0;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<DaYanSanJunRewardItem>& sou);
+};
+
+/// Reply of "allOfTheArmedForcesInit"; carried in ZevMainPBRespExt.daYanSanJunInitResp.
+struct DaYanSanJunInitResp final
+{
+    List<Ref<DaYanSanJunDonateReward>> singleReward = List<Ref<DaYanSanJunDonateReward>>::New();
+    int32_t needCount = 0;
+    int32_t curCount = 0;
+    List<Ref<DaYanSanJunRewardItem>> rewards = List<Ref<DaYanSanJunRewardItem>>::New();
+    bool timesup = false; // true while the event is open
+    int32_t activityID = 0;
+    int32_t myBuildCount = 0;
+    int64_t leaveTime = 0; // optional
+    Text activityDes;      // optional
+    int32_t myRank = 0;    // optional
+    List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<DaYanSanJunInitResp>& sou); // keeps the rank rewards of the copy it was first made from
+};
+
+/// Reply of "allOfTheArmedForcesDonate".
+struct BuildDaYanSanJunResp final
+{
+    int32_t status = 0;
+    int32_t curCount = 0;
+    List<Ref<DaYanSanJunRewardItem>> rewardsItem = List<Ref<DaYanSanJunRewardItem>>::New();
+    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "allOfTheArmedForcesActivityReward".
+struct DaYanSanJunTargertRewardReq final
+{
+    int32_t activityID = 0;
+    int32_t id = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "allOfTheArmedForcesActivityReward".
+struct DaYanSanJunTarfgerRewardResp final
+{
+    int32_t status = 0;
+    int32_t curCount = 0;
+    List<Ref<DaYanSanJunRewardItem>> rewards = List<Ref<DaYanSanJunRewardItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "arrowByGrasShipInit"; carried in ZevMainPBRespExt.caoChuanJieJianInitResp.
+struct CaoChuanJieJianInitResp final
+{
+    List<Ref<CaoChuanJieJianDonateReward>> singleReward = List<Ref<CaoChuanJieJianDonateReward>>::New();
+    int32_t needCount = 0;
+    int32_t curCount = 0;
+    List<Ref<CaoChuanJieJianRewardItem>> rewards = List<Ref<CaoChuanJieJianRewardItem>>::New();
+    bool timesup = false; // true while the event is open
+    int32_t activityID = 0;
+    int32_t myBuildCount = 0;
+    int64_t leaveTime = 0; // optional
+    Text activityDes;      // optional
+    int32_t myRank = 0;    // optional
+    List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<CaoChuanJieJianInitResp>& sou); // keeps the rank rewards of the copy it was first made from
+};
+
+/// Reply of "arrowByGrasShipDonate".
+struct BuildCaoChuanJieJianResp final
+{
+    int32_t status = 0;
+    int32_t curCount = 0;
+    List<Ref<CaoChuanJieJianRewardItem>> rewardsItem = List<Ref<CaoChuanJieJianRewardItem>>::New();
+    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "arrowByGrasShipActivityReward".
+struct CaoChuanJieJianTargertRewardReq final
+{
+    int32_t activityID = 0;
+    int32_t id = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "arrowByGrasShipActivityReward".
+struct CaoChuanJieJianTarfgerRewardResp final
+{
+    int32_t status = 0;
+    int32_t curCount = 0;
+    List<Ref<CaoChuanJieJianRewardItem>> rewards = List<Ref<CaoChuanJieJianRewardItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();                      // optional
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New(); // optional
+    int32_t myBuildCount = 0;                                                          // optional
+    int64_t leaveTime = 0;                                                             // optional
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in ZevDiceResp.items, ZevStartDiceResp.resultItems.
+struct ZevZevDiceItem final
+{
+    int32_t id = 0;
+    Text itemName;
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevZevDiceItem>& sou);
+};
+
+/// Carried in ZevDiceResp.lapRewardItem, ZevRewardDiceResp.item, ZevLimitWuJiangResp.rewards,
+/// ZevRewardLimitWuJiangResp.item, ZevRouletteResp.rewards, ZevRewardRouletteResp.item.
+struct ZevBoxRewardItem final
+{
+    int32_t status = 0;
+    int32_t count = 0;
+    int32_t needCount = 0;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevBoxRewardItem>& sou);
+};
+
+/// Reply of "InitDice"; carried in ZevStartDiceResp.resp.
+struct ZevDiceResp final
+{
+    bool timesup = false; // true while the event is open
+    int64_t leaveTime = 0;
+    Text startTimeString;
+    Text endTimeString;
+    int32_t laps = 0;
+    int32_t pos = 0;
+    int32_t sixCount = 0;
+    int32_t diceCount = 0;
+    List<Ref<ZevZevDiceItem>> items = List<Ref<ZevZevDiceItem>>::New();
+    Ref<ZevBoxRewardItem> lapRewardItem;
+    int32_t sixRewardMaxCount = 0;
+    Ref<ZevSingleRankResp> singleRankResp = MakeRef<ZevSingleRankResp>();
+    int32_t myRank = 0;
+    int32_t useGold = 0;
+    int32_t unlockLevel = 0;
+    int32_t diceNeedGold = 0;
+    int32_t progressCur = 0;
+    int32_t progressNeed = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevDiceResp>& sou);
+};
+
+/// Reply of "StartDice", "StartTenDices".
+struct ZevStartDiceResp final
+{
+    bool success = false;
+    Ref<ZevDiceResp> resp;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<ZevZevDiceItem>> resultItems = List<Ref<ZevZevDiceItem>>::New();
+    int32_t steps = 0;
+    List<Ref<ZevRewardItem>> sixRewardItems; // absent until a read or the sender fills it
+    List<int32_t> stepsList;                 // absent until a read or the sender fills it
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "RewardDiceLap".
+struct ZevRewardDiceResp final
+{
+    bool success = false;
+    Ref<ZevBoxRewardItem> item;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Carried in ZevRouletteResp.items, ZevStartRouletteResp.resultItems.
+struct ZevRouletteItem final
+{
+    int32_t id = 0;
+    Text itemName;
+    int32_t count = 0;
+    bool isSenior = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "InitRoulette"; carried in ZevRouletteRefreshResp.resp, ZevStartRouletteResp.resp.
+struct ZevRouletteResp final
+{
+    bool timesup = false; // true while the event is open
+    int64_t leaveTime = 0;
+    Text startTimeString;
+    Text endTimeString;
+    bool isFree = false;
+    int64_t nextFreeTime = 0;
+    int32_t money = 0;
+    int32_t tenMoney = 0;
+    int32_t refreshCount = 0;
+    int32_t refreshMoney = 0;
+    int64_t autoRefreshTime = 0;
+    Text refreshTimeString;
+    int32_t rouletteCount = 0;
+    List<Ref<ZevRouletteItem>> items = List<Ref<ZevRouletteItem>>::New();
+    List<Ref<ZevBoxRewardItem>> rewards = List<Ref<ZevBoxRewardItem>>::New();
+    Ref<ZevSingleRankResp> singleRankResp;
+    int32_t myRank = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevRouletteResp>& sou); // rewards by the reward-box rule
+};
+
+/// Reply of "StartRoulette".
+struct ZevStartRouletteResp final
+{
+    bool success = false;
+    Ref<ZevRouletteResp> resp;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<ZevRouletteItem>> resultItems = List<Ref<ZevRouletteItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "RefreshRoulette".
+struct ZevRouletteRefreshResp final
+{
+    bool success = false;
+    Ref<ZevPlayerInfo> playerInfo;
+    Ref<ZevRouletteResp> resp;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "RewardRoulette".
+struct ZevRewardRouletteReq final
+{
+    int32_t rouletteCount = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "RewardRoulette".
+struct ZevRewardRouletteResp final
+{
+    bool success = false;
+    Ref<ZevBoxRewardItem> item;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

@@ -1,0 +1,466 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view AutoLevelupAllEquip = "AutoLevelupAllEquip";
+inline constexpr std::string_view AutoLevelupEquip = "AutoLevelupEquip";
+inline constexpr std::string_view LevelUpAllEquip = "LevelUpAllEquip";
+inline constexpr std::string_view LevelupEquip = "LevelupEquip";
+inline constexpr std::string_view BreakUpAllEquip = "BreakUpAllEquip";
+inline constexpr std::string_view EquipBreakup = "EquipBreakup";
+inline constexpr std::string_view ExclusiveForge = "ExclusiveForge";
+inline constexpr std::string_view ExclusiveWeapons = "exclusiveWeapons";
+inline constexpr std::string_view Forge = "Forge";
+inline constexpr std::string_view FastForge = "FastForge";
+inline constexpr std::string_view ForgeComplete = "ForgeComplete";
+inline constexpr std::string_view Quenching = "Quenching";
+inline constexpr std::string_view BookTechActive = "BookTechActive";
+inline constexpr std::string_view BookTechResearch = "BookTechResearch";
+inline constexpr std::string_view BookTechResearchTen = "BookTechResearchTen";
+inline constexpr std::string_view BookTechIntensify = "BookTechIntensify";
+} // namespace RequestName
+
+/// The book techniques, as their texts travel in techType and bookType.
+struct ZevBookTechType final
+{
+    static constexpr std::string_view SZBF = "szbf";
+    static constexpr std::string_view BSESSJ = "bsessj";
+    static constexpr std::string_view TPYS = "tpys";
+    static constexpr std::string_view SLLT = "sllt";
+    static constexpr std::string_view QNS = "qns";
+    static constexpr std::string_view MDXS = "mdxs";
+    static constexpr std::string_view YJ = "yj";
+};
+
+/// Values of ZevBookTechActivrResp.status.
+struct ZevBookTechActiveStatus final
+{
+    static constexpr int32_t Success = 0;
+    static constexpr int32_t NotWuJiang = 1;
+    static constexpr int32_t HaveNoBook = 2;
+    static constexpr int32_t IsActive = 3;
+};
+
+/// Values of the research replies' status.
+struct ZevBookTechResearchStatus final
+{
+    static constexpr int32_t AddExp = 0;
+    static constexpr int32_t LevelUp = 1;
+    static constexpr int32_t NotWuJiang = 2;
+    static constexpr int32_t NotActive = 3;
+    static constexpr int32_t MaxTechLevel = 4;
+    static constexpr int32_t NoCount = 5;
+    static constexpr int32_t MoneyNotEnough = 6;
+    static constexpr int32_t NeedBreakUp = 7;
+};
+
+/// Values of ZevBookTechResearchReq.reserarchType: what the research is paid with.
+struct ZevBookTechResearchType final
+{
+    static constexpr int32_t Silver = 0;
+    static constexpr int32_t Glod = 1;
+};
+
+/// A material and the amount needed.
+struct ZevUseMaterial final
+{
+    Text name;
+    int32_t needCount = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevUseMaterial>& sou);
+};
+
+/// Stand-in for one attribute entry of an exclusive weapon; its members are skipped on reading until the forge messages
+/// describe them.
+struct ExclusiveAttributeItem final
+{
+    static const MessageInfo& Info();
+};
+
+/// A general's exclusive weapon.
+struct ExclusiveWeapon final
+{
+    Text weaponName;
+    Text wuJiangName;
+    int32_t weaponState = 0;
+    int32_t currentQuenchingExp = 0;
+    int32_t alreadyInputNum = 0;
+    int64_t forgeRestTime = 0;
+    List<Ref<ExclusiveAttributeItem>> exclusiveAttributes = List<Ref<ExclusiveAttributeItem>>::New();
+    int32_t forgeLevel = 0;
+    int32_t breakLevel = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Stand-in for one material entry of a forge level; its members are skipped on reading until the forge messages
+/// describe them.
+struct ForgeMaterialItemInfo final
+{
+    static const MessageInfo& Info();
+};
+
+/// The materials of one forge level.
+struct ForgeMaterialItem final
+{
+    List<Ref<ForgeMaterialItemInfo>> itemsInfo = List<Ref<ForgeMaterialItemInfo>>::New();
+    int32_t forgeLevel = 0;
+    int32_t goldConsume = 0;
+    Text wujiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Record in ZevEquipment, ZevWuJiang.
+struct ZevEquipAttrDetail final
+{
+    int32_t star = 0;
+    int32_t leaveBreakLevel = 0;
+    int32_t level = 0;
+    Text modelName;
+    Text assistModelName;
+    int32_t life = 0;
+    int32_t hurt = 0;
+    int32_t normalDefense = 0;
+    int32_t magicDefense = 0;
+    int32_t hitRate = 0;
+    int32_t dodge = 0;
+    int32_t crit = 0;
+    int32_t breakLevel = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevEquipAttrDetail>& sou);
+};
+
+/// Record in ZevWuJiang.
+struct ZevEquipment final
+{
+    Text name;
+    int32_t type = 0;
+    Ref<ZevEquipAttrDetail> detail = MakeRef<ZevEquipAttrDetail>();
+    Text owner;
+    int32_t nextLevelMoney = 0;
+    int32_t successRate = 0;
+    int32_t extra = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevEquipment>& sou); // keeps extra; fills its own detail
+    /// Same name and owner (absent and empty count as equal) and the same type.
+    [[nodiscard]] bool IsEqual(const Ref<ZevEquipment>& equip) const;
+};
+
+/// Request of "AutoLevelupAllEquip", "AutoLevelupEquip", "LevelUpAllEquip", "LevelupEquip".
+struct ZevZevEquipLevelupReq final
+{
+    Text owner;
+    int32_t equipType = 0;
+    int32_t level = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "LevelupEquip".
+struct ZevEquipLevelupResp final
+{
+    int32_t status = 0;
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Record in ZevEquipAutoLevelupRespExt.
+struct ZevEquipAutoLevelupResp final
+{
+    int32_t status = 0;
+    int32_t costMoney = 0;
+    int32_t leave1Count = 0;
+    int32_t level2Count = 0;
+    int32_t level3Count = 0;
+    int32_t leave4Count = 0;
+    int32_t leave5Count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "AutoLevelupAllEquip", "AutoLevelupEquip", "LevelUpAllEquip".
+struct ZevEquipAutoLevelupRespExt final
+{
+    Ref<ZevEquipAutoLevelupResp> resp;
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "BreakUpAllEquip", "EquipBreakup".
+struct ZevEquipBreakupReq final
+{
+    Text owner;
+    int32_t equipType = 0;
+    int32_t breakLevel = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "BreakUpAllEquip", "EquipBreakup".
+struct ZevEquipBreakupResp final
+{
+    int32_t status = 0;
+    Ref<ZevWuJiang> wuJiang;
+    List<Ref<ZevPackageItemInfo>> mats = List<Ref<ZevPackageItemInfo>>::New();
+    Ref<ExclusiveWeapon> weapon;
+
+    static const MessageInfo& Info();
+};
+
+/// Request; no operation of the client sends it ("ExclusiveForge" sends a ServerAccept.
+struct ExclusiveForgeReq final
+{
+    static const MessageInfo& Info();
+};
+
+/// Record in ExclusiveForgeResp.
+struct QuenchingMaterialItem final
+{
+    Text itemId;
+    int32_t expAddition = 0;
+    int32_t cost = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "ExclusiveForge".
+struct ExclusiveForgeResp final
+{
+    List<Ref<ExclusiveWeapon>> exclusiveWeapons = List<Ref<ExclusiveWeapon>>::New();
+    List<Ref<QuenchingMaterialItem>> quenchingMaterials = List<Ref<QuenchingMaterialItem>>::New();
+    List<Ref<ForgeMaterialItem>> forgeMaterials = List<Ref<ForgeMaterialItem>>::New();
+    int32_t limitNum = 0;
+    int32_t maxForgeLevel = 0;
+    int32_t requireQuenchingExp = 0;
+    int32_t forgeTotalTime = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "exclusiveWeapons".
+struct ExclusiveWeaponsAttributeResp final
+{
+    List<Ref<ExclusiveWeapon>> exclusiveWeapons = List<Ref<ExclusiveWeapon>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "Forge".
+struct ForgeReq final
+{
+    Text wuJiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "Forge".
+struct ForgeResp final
+{
+    Ref<ExclusiveWeapon> weapon;
+    List<Ref<ZevPackageItemInfo>> packageItemInfo; // absent until a read or the sender fills it
+    Text tips;
+    bool success = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "FastForge".
+struct FastForgeReq final
+{
+    Text wuJiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "FastForge".
+struct FastForgeResp final
+{
+    Ref<ExclusiveWeapon> weapon;
+    Ref<WuJiangBase> wuJ;
+    Text tips;
+    bool success = false;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "ForgeComplete".
+struct ForgeCompleteReq final
+{
+    Text wuJiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "ForgeComplete".
+struct ForgeCompleteResp final
+{
+    Ref<ExclusiveWeapon> weapon;
+    Ref<WuJiangBase> wuJ;
+    Text tips;
+    bool success = false;
+    Ref<ZevWuJiang> wujiangdetial;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "Quenching".
+struct QuenchingReq final
+{
+    Text wuJiangName;
+    Ref<ZevPackageItemInfo> item;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "Quenching".
+struct QuenchingResp final
+{
+    Ref<ExclusiveWeapon> weapon;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevPackageItemInfo>> packageItemInfo = List<Ref<ZevPackageItemInfo>>::New();
+    Ref<WuJiangBase> wuJ;
+    Text tips;
+    bool success = false;
+    Ref<ZevWuJiang> wujiangdetial;
+
+    static const MessageInfo& Info();
+};
+
+/// Record in ZevBookTechActivrResp, ZevWuJiang.
+struct ZevBookTech final
+{
+    Text techType;
+    int32_t level = 0;
+    int32_t maxLevel = 0;
+    int32_t exp = 0;
+    int32_t needExp = 0;
+    double addVal = 0;
+    double nextAddVal = 0;
+    int32_t researchSilver = 0;
+    int32_t researchGold = 0;
+    bool isActive = false;
+    bool isBreakUp = false;
+    Text researchMat;
+    int32_t breaklevel = 0;
+    List<Ref<ZevUseMaterial>> breakUpMats = List<Ref<ZevUseMaterial>>::New();
+    int32_t nextlevel = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevBookTech>& sou);
+};
+
+/// Request of "BookTechActive".
+struct ZevBookTechActiveReq final
+{
+    Text techType;
+    Text wuJiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "BookTechActive".
+struct ZevBookTechActivrResp final
+{
+    int32_t status = 0;
+    Ref<ZevBookTech> bookTech;
+    Ref<ZevPackageItemInfo> bookItem;
+    Ref<ZevWuJiang> wuJiang;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "BookTechResearch"; record in ZevBookTechResearchTenReq.
+struct ZevBookTechResearchReq final
+{
+    int32_t reserarchType = 0;
+    Text techType;
+    Text wuJiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "BookTechResearch".
+struct ZevBookTechResearchResp final
+{
+    int32_t status = 0;
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPlayerInfo> playerInfo;
+    int32_t multiple = 0;
+    int32_t addExp = 0;
+    int32_t cost = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Record in ZevBookTechResearchTenResp.
+struct ZevBookTechResearchResult final
+{
+    int32_t status = 0;
+    int32_t multiple = 0;
+    int32_t addExp = 0;
+    int32_t cost = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "BookTechResearchTen".
+struct ZevBookTechResearchTenReq final
+{
+    Ref<ZevBookTechResearchReq> req;
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "BookTechResearchTen".
+struct ZevBookTechResearchTenResp final
+{
+    List<Ref<ZevBookTechResearchResult>> results = List<Ref<ZevBookTechResearchResult>>::New();
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "BookTechIntensify".
+struct ZevBookTechIntensifyRes final
+{
+    int32_t level = 0;
+    Text bookType;
+    Text wujiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "BookTechIntensify".
+struct ZevBookTechIntensifyResp final
+{
+    bool status = false;
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevPackageItemInfo>> packageItems; // absent until a read or the sender fills it
+
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+
+namespace zev
+{
+/// Stand-in for the general record; only its name is described here, the rest is skipped on reading until the generals'
+/// messages complete it.
+struct ZevWuJiang final
+{
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// Stand-in for one fight soul; its members are skipped on reading until the fight-soul messages describe them.
+struct FightSoulItem final
+{
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

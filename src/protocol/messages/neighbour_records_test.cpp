@@ -1,0 +1,146 @@
+#include "protocol/codec.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle_units.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/catalogue_testing.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/mail_records.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/signin.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using testing::ExpectedMessage;
+
+// The members of every class as the catalogue lists them: tag, name, kind, list, optional,
+// list left absent by the constructor, record made by the constructor.
+// clang-format off
+const std::vector<ExpectedMessage> Catalogue = {
+    {"ZevWuJiang", {
+        {1, "name", WireKind::Text, false, false, false, false}}},
+    {"FightSoulItem", {}},
+    {"MapInfo", {
+        {1, "name", WireKind::Text, false, false, false, false},
+        {2, "roadWidth", WireKind::Int32, false, false, false, false},
+        {3, "roadLength", WireKind::Int32, false, false, false, false},
+        {4, "originYOffset", WireKind::Float, false, false, false, false},
+        {5, "camTheme", WireKind::Text, false, false, false, false}}},
+    {"WarriorData", {}},
+    {"FlockData", {}},
+    {"SkillData", {}},
+    {"WiseSkillInfo", {}},
+    {"ZevPlayerMailDetail", {}},
+    {"ZevUseMaterial", {
+        {1, "name", WireKind::Text, false, false, false, false},
+        {2, "needCount", WireKind::Int32, false, false, false, false}}},
+    {"ExclusiveAttributeItem", {}},
+    {"ExclusiveWeapon", {
+        {1, "weaponName", WireKind::Text, false, false, false, false},
+        {2, "wuJiangName", WireKind::Text, false, false, false, false},
+        {3, "weaponState", WireKind::Int32, false, false, false, false},
+        {4, "currentQuenchingExp", WireKind::Int32, false, false, false, false},
+        {5, "alreadyInputNum", WireKind::Int32, false, false, false, false},
+        {6, "forgeRestTime", WireKind::Int64, false, false, false, false},
+        {7, "exclusiveAttributes", WireKind::Message, true, false, false, false},
+        {8, "forgeLevel", WireKind::Int32, false, false, false, false},
+        {9, "breakLevel", WireKind::Int32, false, false, false, false}}},
+    {"ForgeMaterialItemInfo", {}},
+    {"ForgeMaterialItem", {
+        {1, "itemsInfo", WireKind::Message, true, false, false, false},
+        {2, "forgeLevel", WireKind::Int32, false, false, false, false},
+        {3, "goldConsume", WireKind::Int32, false, false, false, false},
+        {4, "wujiangName", WireKind::Text, false, false, false, false}}},
+    {"ZevHorseTalentRefreshResult", {
+        {1, "talentResultId", WireKind::Int32, false, false, false, false},
+        {2, "talentInfos", WireKind::Message, true, false, false, false}}},
+    {"ZevWangZheInfo", {
+        {1, "leaveCount", WireKind::Int32, false, false, false, false},
+        {2, "totalCount", WireKind::Int32, false, false, false, false},
+        {3, "rank", WireKind::Int32, false, false, false, false},
+        {4, "buyCount", WireKind::Int32, false, false, false, false},
+        {5, "buyMoney", WireKind::Int32, false, false, false, false},
+        {6, "nextFightTime", WireKind::Int64, false, false, false, false},
+        {7, "resetCDMoney", WireKind::Int32, false, false, false, false}}},
+    {"ZevWangZheOpp", {}},
+    {"ZevWangZheRankPlayerInfo", {}},
+    {"ZevWelfareItem", {
+        {1, "status", WireKind::Int32, false, false, false, false},
+        {2, "curCount", WireKind::Int32, false, false, false, false},
+        {3, "needCount", WireKind::Int32, false, false, false, false},
+        {4, "items", WireKind::Message, true, false, false, false},
+        {5, "id", WireKind::Int32, false, false, false, false}}},
+    {"LeftSingledata", {}},
+    {"FirstActivity", {}},
+    {"SecondActivity", {}},
+    {"ThirdActivity", {}},
+    {"FourthActivity", {}},
+    {"FifthActivity", {}},
+    {"DuiHuanHorse", {
+        {1, "name", WireKind::Text, false, false, false, false},
+        {2, "count", WireKind::Int32, false, false, false, false}}},
+    {"DuiHuanGift", {
+        {1, "id", WireKind::Int32, false, false, false, false},
+        {2, "itemWord", WireKind::Text, false, false, false, false},
+        {3, "status", WireKind::Bool, false, false, false, false},
+        {4, "rewardItemList", WireKind::Message, true, false, false, false}}},
+    {"LeftData", {
+        {1, "leftsingledata", WireKind::Message, true, false, false, false}}},
+    {"RightData", {
+        {1, "firstactivitylist", WireKind::Message, true, false, false, false},
+        {2, "secondactivitylist", WireKind::Message, true, false, false, false},
+        {3, "thirdactivitylist", WireKind::Message, true, false, false, false},
+        {4, "fourthactivitylist", WireKind::Message, true, false, false, false},
+        {5, "horses", WireKind::Message, true, false, false, false},
+        {6, "horsesFood", WireKind::Message, true, false, false, false},
+        {7, "fifthSingleActivity", WireKind::Message, true, false, false, false},
+        {8, "sixthActivity", WireKind::Message, true, false, false, false}}},
+    {"CaoChuanJieJianDonateReward", {
+        {1, "donateItem", WireKind::Text, false, false, false, false},
+        {2, "rewardItems", WireKind::Message, true, false, false, false},
+        {3, "donateScore", WireKind::Int32, false, false, false, false}}},
+    {"CaoChuanJieJianRewardItem", {
+        {1, "id", WireKind::Int32, false, false, false, false},
+        {2, "status", WireKind::Int32, false, false, false, false},
+        {3, "needCount", WireKind::Int32, false, false, false, false},
+        {4, "rewardItems", WireKind::Message, true, false, false, false}}},
+    {"ZevVIPLevelGiftItem", {
+        {1, "vipLevel", WireKind::Int32, false, false, false, false},
+        {2, "status", WireKind::Int32, false, false, false, false},
+        {3, "rewardItems", WireKind::Message, true, false, false, false},
+        {4, "oriPrice", WireKind::Int32, false, false, false, false},
+        {5, "nowPrice", WireKind::Int32, false, false, false, false}}},
+    {"TotalSignReward", {
+        {1, "currentDay", WireKind::Int32, false, false, false, false},
+        {2, "needDay", WireKind::Int32, false, false, false, false},
+        {3, "status", WireKind::Int32, false, false, false, false},
+        {4, "rewarItemList", WireKind::Message, true, false, false, false}}},
+};
+// clang-format on
+
+TEST(NeighbourRecordsTest, FieldTablesMatchTheCatalogue)
+{
+    testing::CheckFieldTables(Catalogue);
+}
+
+TEST(NeighbourRecordsTest, EveryClassRoundTripsThroughTheCodec)
+{
+    testing::CheckRoundTrips(Catalogue);
+}
+
+TEST(NeighbourRecordsTest, ProtobufReadsAndRewritesEveryClassIdentically)
+{
+    testing::CheckAgainstProtobuf(Catalogue);
+}
+
+} // namespace
+} // namespace zev

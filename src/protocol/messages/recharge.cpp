@@ -1,0 +1,838 @@
+#include "protocol/messages/recharge.h"
+
+#include "protocol/copy.h"
+#include "protocol/message_info.h"
+#include "protocol/messages/copy_rules.h"
+
+namespace zev
+{
+const MessageInfo& ZevWelfareItem::Info()
+{
+    using M = ZevWelfareItem;
+    static const MessageInfo info = Describe<M>("ZevWelfareItem", {
+        {1, &M::status},
+        {2, &M::curCount},
+        {3, &M::needCount},
+        {4, &M::items},
+        {5, &M::id},
+    });
+    return info;
+}
+
+void ZevWelfareItem::CopyFrom(const Ref<ZevWelfareItem>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevWelfareItem"))
+        return;
+    status = sou->status;
+    curCount = sou->curCount;
+    needCount = sou->needCount;
+    items = sou->items;
+    id = sou->id;
+}
+
+const MessageInfo& ZevFirstPayGiftResp::Info()
+{
+    using M = ZevFirstPayGiftResp;
+    static const MessageInfo info = Describe<M>("ZevFirstPayGiftResp", {
+        {1, &M::ReceivedStatus},
+        {2, &M::rewardItemList, field::Absent},
+    });
+    return info;
+}
+
+void ZevFirstPayGiftResp::CopyFrom(const Ref<ZevFirstPayGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevFirstPayGiftResp"))
+        return;
+    ReceivedStatus = sou->ReceivedStatus;
+    CopyCloned(rewardItemList, sou->rewardItemList);
+}
+
+const MessageInfo& ZevRewardFirstPayGiftReq::Info()
+{
+    using M = ZevRewardFirstPayGiftReq;
+    static const MessageInfo info = Describe<M>("ZevRewardFirstPayGiftReq", {
+        {1, &M::val},
+    });
+    return info;
+}
+
+const MessageInfo& ZevRewardFirstPayGiftResp::Info()
+{
+    using M = ZevRewardFirstPayGiftResp;
+    static const MessageInfo info = Describe<M>("ZevRewardFirstPayGiftResp", {
+        {1, &M::status},
+        {2, &M::firstPayGift},
+        {3, &M::playerInfo},
+        {4, &M::infos},
+        {5, &M::packageItems},
+    });
+    return info;
+}
+
+const MessageInfo& ZevMonthCardResp::Info()
+{
+    using M = ZevMonthCardResp;
+    static const MessageInfo info = Describe<M>("ZevMonthCardResp", {
+        {1, &M::id},
+        {2, &M::received},
+        {3, &M::remainDays},
+        {4, &M::rewardItemList},
+        {5, &M::monthCardGiftStatus},
+        {6, &M::buyItemList},
+        {7, &M::count},
+        {8, &M::items},
+    });
+    return info;
+}
+
+void ZevMonthCardResp::CopyFrom(const Ref<ZevMonthCardResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevMonthCardResp"))
+        return;
+    id = sou->id;
+    received = sou->received;
+    remainDays = sou->remainDays;
+    CopyCloned(rewardItemList, sou->rewardItemList);
+    monthCardGiftStatus = sou->monthCardGiftStatus;
+    CopyCloned(buyItemList, sou->buyItemList);
+    count = sou->count;
+    CopyCloned(items, sou->items);
+}
+
+const MessageInfo& ZevRewardMonthCardResp::Info()
+{
+    using M = ZevRewardMonthCardResp;
+    static const MessageInfo info = Describe<M>("ZevRewardMonthCardResp", {
+        {1, &M::status},
+        {2, &M::monthCard},
+        {3, &M::playerInfo},
+        {4, &M::infos},
+        {5, &M::packageItems},
+    });
+    return info;
+}
+
+const MessageInfo& ZevRewardMonthCardGiftResp::Info()
+{
+    using M = ZevRewardMonthCardGiftResp;
+    static const MessageInfo info = Describe<M>("ZevRewardMonthCardGiftResp", {
+        {1, &M::success},
+        {2, &M::monthCardResp},
+        {3, &M::playerInfo},
+        {4, &M::infos},
+        {5, &M::packageItems},
+        {6, &M::rewardItemList},
+    });
+    return info;
+}
+
+const MessageInfo& RewardWelfareReq::Info()
+{
+    using M = RewardWelfareReq;
+    static const MessageInfo info = Describe<M>("RewardWelfareReq", {
+        {1, &M::id},
+    });
+    return info;
+}
+
+const MessageInfo& ZevRewardWelfareResp::Info()
+{
+    using M = ZevRewardWelfareResp;
+    static const MessageInfo info = Describe<M>("ZevRewardWelfareResp", {
+        {1, &M::status},
+        {2, &M::monthCard},
+        {3, &M::playerInfo},
+        {4, &M::infos},
+        {5, &M::packageItems},
+    });
+    return info;
+}
+
+const MessageInfo& LifeTimeCardResp::Info()
+{
+    using M = LifeTimeCardResp;
+    static const MessageInfo info = Describe<M>("LifeTimeCardResp", {
+        {1, &M::received},
+        {2, &M::isbuy},
+        {3, &M::rewardItemList},
+        {4, &M::lifeTimeCardGiftStatus},
+        {5, &M::buyItemList},
+    });
+    return info;
+}
+
+void LifeTimeCardResp::CopyFrom(const Ref<LifeTimeCardResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "LifeTimeCardResp"))
+        return;
+    received = sou->received;
+    isbuy = sou->isbuy;
+    CopyCloned(rewardItemList, sou->rewardItemList);
+    lifeTimeCardGiftStatus = sou->lifeTimeCardGiftStatus;
+    CopyCloned(buyItemList, sou->buyItemList);
+}
+
+const MessageInfo& RewardLifeTimeCardResp::Info()
+{
+    using M = RewardLifeTimeCardResp;
+    static const MessageInfo info = Describe<M>("RewardLifeTimeCardResp", {
+        {1, &M::status},
+        {2, &M::lifeTimeCard},
+        {3, &M::playerInfo},
+        {4, &M::infos},
+        {5, &M::packageItems},
+    });
+    return info;
+}
+
+const MessageInfo& RewardLifeTimeCardGiftResp::Info()
+{
+    using M = RewardLifeTimeCardGiftResp;
+    static const MessageInfo info = Describe<M>("RewardLifeTimeCardGiftResp", {
+        {1, &M::success},
+        {2, &M::lifeTimeCardResp},
+        {3, &M::playerInfo},
+        {4, &M::infos},
+        {5, &M::packageItems},
+        {6, &M::rewardItemList},
+    });
+    return info;
+}
+
+const MessageInfo& ZevVIPGiftResp::Info()
+{
+    using M = ZevVIPGiftResp;
+    static const MessageInfo info = Describe<M>("ZevVIPGiftResp", {
+        {1, &M::received},
+        {2, &M::rewardItemList},
+    });
+    return info;
+}
+
+void ZevVIPGiftResp::CopyFrom(const Ref<ZevVIPGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevVIPGiftResp"))
+        return;
+    received = sou->received;
+    rewardItemList = sou->rewardItemList;
+}
+
+const MessageInfo& ZevRewardVIPGiftResp::Info()
+{
+    using M = ZevRewardVIPGiftResp;
+    static const MessageInfo info = Describe<M>("ZevRewardVIPGiftResp", {
+        {1, &M::status},
+        {2, &M::vipGiftResp},
+        {3, &M::playerInfo},
+        {4, &M::packageItems},
+    });
+    return info;
+}
+
+const MessageInfo& ZevGrowthFundLevelItem::Info()
+{
+    using M = ZevGrowthFundLevelItem;
+    static const MessageInfo info = Describe<M>("ZevGrowthFundLevelItem", {
+        {1, &M::status},
+        {2, &M::level},
+        {3, &M::gold},
+    });
+    return info;
+}
+
+void ZevGrowthFundLevelItem::CopyFrom(const Ref<ZevGrowthFundLevelItem>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevGrowthFundLevelItem"))
+        return;
+    status = sou->status;
+    level = sou->level;
+    gold = sou->gold;
+}
+
+const MessageInfo& ZevGrowthFundResp::Info()
+{
+    using M = ZevGrowthFundResp;
+    static const MessageInfo info = Describe<M>("ZevGrowthFundResp", {
+        {1, &M::id},
+        {2, &M::isBought},
+        {3, &M::levelItems},
+    });
+    return info;
+}
+
+void ZevGrowthFundResp::CopyFrom(const Ref<ZevGrowthFundResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevGrowthFundResp"))
+        return;
+    id = sou->id;
+    isBought = sou->isBought;
+    CopyRefilled(levelItems, sou->levelItems);
+}
+
+const MessageInfo& ZevRewardGrowthFundReq::Info()
+{
+    using M = ZevRewardGrowthFundReq;
+    static const MessageInfo info = Describe<M>("ZevRewardGrowthFundReq", {
+        {1, &M::id},
+        {2, &M::level},
+    });
+    return info;
+}
+
+const MessageInfo& ZevRewardGrowthFundResp::Info()
+{
+    using M = ZevRewardGrowthFundResp;
+    static const MessageInfo info = Describe<M>("ZevRewardGrowthFundResp", {
+        {1, &M::success},
+        {2, &M::resp},
+        {3, &M::playerInfo},
+    });
+    return info;
+}
+
+const MessageInfo& ZevHuoDongGift::Info()
+{
+    using M = ZevHuoDongGift;
+    static const MessageInfo info = Describe<M>("ZevHuoDongGift", {
+        {1, &M::id},
+        {2, &M::count},
+        {3, &M::needCount},
+        {4, &M::ReceivedStatus},
+        {5, &M::rewarItemList},
+        {6, &M::subTaskId},
+    });
+    return info;
+}
+
+void ZevHuoDongGift::CopyFrom(const Ref<ZevHuoDongGift>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevHuoDongGift"))
+        return;
+    id = sou->id;
+    count = sou->count;
+    needCount = sou->needCount;
+    ReceivedStatus = sou->ReceivedStatus;
+    rewarItemList = sou->rewarItemList;
+}
+
+const MessageInfo& ZevPayGiftResp::Info()
+{
+    using M = ZevPayGiftResp;
+    static const MessageInfo info = Describe<M>("ZevPayGiftResp", {
+        {1, &M::timesup},
+        {2, &M::activityID},
+        {3, &M::startTime},
+        {4, &M::endTime},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::huoDongGifts},
+    });
+    return info;
+}
+
+void ZevPayGiftResp::CopyFrom(const Ref<ZevPayGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevPayGiftResp"))
+        return;
+    timesup = sou->timesup;
+    activityID = sou->activityID;
+    startTime = sou->startTime;
+    endTime = sou->endTime;
+    startTimeString = sou->startTimeString;
+    endTimeString = sou->endTimeString;
+    CopyMatched(huoDongGifts, sou->huoDongGifts);
+}
+
+const MessageInfo& ZevPayDayGiftResp::Info()
+{
+    using M = ZevPayDayGiftResp;
+    static const MessageInfo info = Describe<M>("ZevPayDayGiftResp", {
+        {1, &M::timesup},
+        {2, &M::activityID},
+        {3, &M::startTime},
+        {4, &M::endTime},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::huoDongGifts},
+        {8, &M::totalGift},
+    });
+    return info;
+}
+
+void ZevPayDayGiftResp::CopyFrom(const Ref<ZevPayDayGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevPayDayGiftResp"))
+        return;
+    timesup = sou->timesup;
+    activityID = sou->activityID;
+    startTime = sou->startTime;
+    endTime = sou->endTime;
+    startTimeString = sou->startTimeString;
+    endTimeString = sou->endTimeString;
+    CopyMatched(huoDongGifts, sou->huoDongGifts);
+    if (totalGift && sou->totalGift && totalGift != sou->totalGift)
+        totalGift->CopyFrom(sou->totalGift);
+}
+
+const MessageInfo& ZevDailyPayGiftResp::Info()
+{
+    using M = ZevDailyPayGiftResp;
+    static const MessageInfo info = Describe<M>("ZevDailyPayGiftResp", {
+        {1, &M::timesup},
+        {2, &M::activityID},
+        {3, &M::startTime},
+        {4, &M::endTime},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::huoDongGifts},
+    });
+    return info;
+}
+
+void ZevDailyPayGiftResp::CopyFrom(const Ref<ZevDailyPayGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevDailyPayGiftResp"))
+        return;
+    timesup = sou->timesup;
+    activityID = sou->activityID;
+    startTime = sou->startTime;
+    endTime = sou->endTime;
+    startTimeString = sou->startTimeString;
+    endTimeString = sou->endTimeString;
+    CopyMatched(huoDongGifts, sou->huoDongGifts);
+}
+
+const MessageInfo& ZevSpendGoldGiftResp::Info()
+{
+    using M = ZevSpendGoldGiftResp;
+    static const MessageInfo info = Describe<M>("ZevSpendGoldGiftResp", {
+        {1, &M::timesup},
+        {2, &M::activityID},
+        {3, &M::startTime},
+        {4, &M::endTime},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::huoDongGifts},
+    });
+    return info;
+}
+
+void ZevSpendGoldGiftResp::CopyFrom(const Ref<ZevSpendGoldGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevSpendGoldGiftResp"))
+        return;
+    timesup = sou->timesup;
+    activityID = sou->activityID;
+    CopyMatched(huoDongGifts, sou->huoDongGifts);
+}
+
+const MessageInfo& ZevHuntSoulGiftResp::Info()
+{
+    using M = ZevHuntSoulGiftResp;
+    static const MessageInfo info = Describe<M>("ZevHuntSoulGiftResp", {
+        {1, &M::timesup},
+        {2, &M::activityID},
+        {3, &M::startTime},
+        {4, &M::endTime},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::huoDongGifts},
+    });
+    return info;
+}
+
+void ZevHuntSoulGiftResp::CopyFrom(const Ref<ZevHuntSoulGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevHuntSoulGiftResp"))
+        return;
+    timesup = sou->timesup;
+    activityID = sou->activityID;
+    startTime = sou->startTime;
+    endTime = sou->endTime;
+    startTimeString = sou->startTimeString;
+    endTimeString = sou->endTimeString;
+    CopyMatched(huoDongGifts, sou->huoDongGifts);
+}
+
+const MessageInfo& ZevLookForGiftResp::Info()
+{
+    using M = ZevLookForGiftResp;
+    static const MessageInfo info = Describe<M>("ZevLookForGiftResp", {
+        {1, &M::timesup},
+        {2, &M::activityID},
+        {3, &M::startTime},
+        {4, &M::endTime},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::huoDongGifts},
+    });
+    return info;
+}
+
+void ZevLookForGiftResp::CopyFrom(const Ref<ZevLookForGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevLookForGiftResp"))
+        return;
+    timesup = sou->timesup;
+    activityID = sou->activityID;
+    startTime = sou->startTime;
+    endTime = sou->endTime;
+    startTimeString = sou->startTimeString;
+    endTimeString = sou->endTimeString;
+    CopyMatched(huoDongGifts, sou->huoDongGifts);
+}
+
+const MessageInfo& ZevGetHuoDongGiftReq::Info()
+{
+    using M = ZevGetHuoDongGiftReq;
+    static const MessageInfo info = Describe<M>("ZevGetHuoDongGiftReq", {
+        {1, &M::activityID},
+        {2, &M::giftID},
+    });
+    return info;
+}
+
+const MessageInfo& ZevGetHuoDongGiftResp::Info()
+{
+    using M = ZevGetHuoDongGiftResp;
+    static const MessageInfo info = Describe<M>("ZevGetHuoDongGiftResp", {
+        {1, &M::success},
+        {2, &M::gift},
+        {3, &M::playerInfo},
+        {4, &M::infos},
+        {5, &M::packageItems},
+    });
+    return info;
+}
+
+const MessageInfo& ZevConditionGiftReq::Info()
+{
+    using M = ZevConditionGiftReq;
+    static const MessageInfo info = Describe<M>("ZevConditionGiftReq", {
+        {1, &M::itemId},
+    });
+    return info;
+}
+
+const MessageInfo& ConditionalRewardResp::Info()
+{
+    using M = ConditionalRewardResp;
+    static const MessageInfo info = Describe<M>("ConditionalRewardResp", {
+        {1, &M::success},
+        {2, &M::conditionGiftResps, field::Absent},
+        {3, &M::playerInfo},
+        {4, &M::infos, field::Absent},
+        {5, &M::packageItems, field::Absent},
+    });
+    return info;
+}
+
+const MessageInfo& ZevBuyGiftShowItem::Info()
+{
+    using M = ZevBuyGiftShowItem;
+    static const MessageInfo info = Describe<M>("ZevBuyGiftShowItem", {
+        {1, &M::id},
+        {2, &M::itemId},
+        {3, &M::price},
+        {4, &M::point},
+        {5, &M::items},
+    });
+    return info;
+}
+
+const MessageInfo& ZevBuyGiftResp::Info()
+{
+    using M = ZevBuyGiftResp;
+    static const MessageInfo info = Describe<M>("ZevBuyGiftResp", {
+        {1, &M::playerInfo},
+        {2, &M::wuJiangs},
+        {3, &M::items},
+        {4, &M::rewardItems},
+    });
+    return info;
+}
+
+const MessageInfo& ZevCheckBuyGiftResp::Info()
+{
+    using M = ZevCheckBuyGiftResp;
+    static const MessageInfo info = Describe<M>("ZevCheckBuyGiftResp", {
+        {1, &M::hasShowItem},
+        {2, &M::showItem},
+        {3, &M::hasRewardItem},
+        {4, &M::buyGiftResp},
+    });
+    return info;
+}
+
+const MessageInfo& ZevDayPayLittleItem::Info()
+{
+    using M = ZevDayPayLittleItem;
+    static const MessageInfo info = Describe<M>("ZevDayPayLittleItem", {
+        {1, &M::status},
+        {2, &M::id},
+        {3, &M::accMoney},
+        {4, &M::rewardItems},
+        {5, &M::title1},
+        {6, &M::title2},
+        {7, &M::desc},
+    });
+    return info;
+}
+
+void ZevDayPayLittleItem::CopyFrom(const Ref<ZevDayPayLittleItem>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevDayPayLittleItem"))
+        return;
+    status = sou->status;
+    id = sou->id;
+    accMoney = sou->accMoney;
+    CopyCloned(rewardItems, sou->rewardItems);
+    title1 = sou->title1;
+    title2 = sou->title2;
+    desc = sou->desc;
+}
+
+const MessageInfo& ZevDayPayLittleReq::Info()
+{
+    using M = ZevDayPayLittleReq;
+    static const MessageInfo info = Describe<M>("ZevDayPayLittleReq", {
+        {1, &M::id},
+    });
+    return info;
+}
+
+const MessageInfo& ZevDayPayLittleResp::Info()
+{
+    using M = ZevDayPayLittleResp;
+    static const MessageInfo info = Describe<M>("ZevDayPayLittleResp", {
+        {1, &M::items},
+        {2, &M::isShow},
+    });
+    return info;
+}
+
+void ZevDayPayLittleResp::CopyFrom(const Ref<ZevDayPayLittleResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevDayPayLittleResp"))
+        return;
+    CopyCloned(items, sou->items);
+    isShow = sou->isShow;
+}
+
+const MessageInfo& DayPayLittleRewardResp::Info()
+{
+    using M = DayPayLittleRewardResp;
+    static const MessageInfo info = Describe<M>("DayPayLittleRewardResp", {
+        {1, &M::success},
+        {2, &M::playerInfo},
+        {3, &M::infos, field::Absent},
+        {4, &M::packageItems, field::Absent},
+    });
+    return info;
+}
+
+const MessageInfo& ZevCaiShenRewardItem::Info()
+{
+    using M = ZevCaiShenRewardItem;
+    static const MessageInfo info = Describe<M>("ZevCaiShenRewardItem", {
+        {1, &M::playerName},
+        {2, &M::useGold},
+        {3, &M::rewardGold},
+    });
+    return info;
+}
+
+const MessageInfo& ZevCaiShenRewardItemList::Info()
+{
+    using M = ZevCaiShenRewardItemList;
+    static const MessageInfo info = Describe<M>("ZevCaiShenRewardItemList", {
+        {1, &M::items},
+    });
+    return info;
+}
+
+const MessageInfo& ZevCaiShenResp::Info()
+{
+    using M = ZevCaiShenResp;
+    static const MessageInfo info = Describe<M>("ZevCaiShenResp", {
+        {1, &M::timesup},
+        {2, &M::activityID},
+        {3, &M::startTime},
+        {4, &M::endTime},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::allRecieved},
+        {8, &M::needGold},
+        {9, &M::rewardItemList},
+        {10, &M::vipLevel},
+    });
+    return info;
+}
+
+void ZevCaiShenResp::CopyFrom(const Ref<ZevCaiShenResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevCaiShenResp"))
+        return;
+    timesup = sou->timesup;
+    activityID = sou->activityID;
+    startTime = sou->startTime;
+    endTime = sou->endTime;
+    startTimeString = sou->startTimeString;
+    endTimeString = sou->endTimeString;
+    allRecieved = sou->allRecieved;
+    needGold = sou->needGold;
+    rewardItemList = sou->rewardItemList;
+    vipLevel = sou->vipLevel;
+}
+
+const MessageInfo& ZevRewardCaiShenResp::Info()
+{
+    using M = ZevRewardCaiShenResp;
+    static const MessageInfo info = Describe<M>("ZevRewardCaiShenResp", {
+        {1, &M::success},
+        {2, &M::resp},
+        {3, &M::playerInfo},
+        {4, &M::rewardGold},
+    });
+    return info;
+}
+
+const MessageInfo& ZevJuBaoPenRewardItem::Info()
+{
+    using M = ZevJuBaoPenRewardItem;
+    static const MessageInfo info = Describe<M>("ZevJuBaoPenRewardItem", {
+        {1, &M::playerName},
+        {2, &M::useGold},
+        {3, &M::rewardGold},
+    });
+    return info;
+}
+
+const MessageInfo& ZevJuBaoPenRewardItemList::Info()
+{
+    using M = ZevJuBaoPenRewardItemList;
+    static const MessageInfo info = Describe<M>("ZevJuBaoPenRewardItemList", {
+        {1, &M::items},
+    });
+    return info;
+}
+
+const MessageInfo& ZevJuBaoPenResp::Info()
+{
+    using M = ZevJuBaoPenResp;
+    static const MessageInfo info = Describe<M>("ZevJuBaoPenResp", {
+        {1, &M::timesup},
+        {2, &M::activityID},
+        {3, &M::startTime},
+        {4, &M::endTime},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::allRecieved},
+        {8, &M::needGold},
+        {9, &M::rewardItemList},
+        {10, &M::vipLevel},
+    });
+    return info;
+}
+
+void ZevJuBaoPenResp::CopyFrom(const Ref<ZevJuBaoPenResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevJuBaoPenResp"))
+        return;
+    timesup = sou->timesup;
+    activityID = sou->activityID;
+    startTime = sou->startTime;
+    endTime = sou->endTime;
+    startTimeString = sou->startTimeString;
+    endTimeString = sou->endTimeString;
+    allRecieved = sou->allRecieved;
+    needGold = sou->needGold;
+    rewardItemList = sou->rewardItemList;
+    vipLevel = sou->vipLevel;
+}
+
+const MessageInfo& ZevRewardJuBaoPenResp::Info()
+{
+    using M = ZevRewardJuBaoPenResp;
+    static const MessageInfo info = Describe<M>("ZevRewardJuBaoPenResp", {
+        {1, &M::success},
+        {2, &M::resp},
+        {3, &M::playerInfo},
+        {4, &M::rewardGold},
+    });
+    return info;
+}
+
+const MessageInfo& ZevCallOutGiftResp::Info()
+{
+    using M = ZevCallOutGiftResp;
+    static const MessageInfo info = Describe<M>("ZevCallOutGiftResp", {
+        {1, &M::giftId},
+        {2, &M::description},
+        {3, &M::ruleContent},
+        {4, &M::content},
+        {5, &M::startTimeString},
+        {6, &M::endTimeString},
+        {7, &M::rewardItemList},
+        {8, &M::status},
+        {9, &M::reminTime},
+        {10, &M::timesup},
+    });
+    return info;
+}
+
+void ZevCallOutGiftResp::CopyFrom(const Ref<ZevCallOutGiftResp>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevCallOutGiftResp"))
+        return;
+    giftId = sou->giftId;
+    startTimeString = sou->startTimeString;
+    endTimeString = sou->endTimeString;
+    CopyCloned(rewardItemList, sou->rewardItemList);
+    status = sou->status;
+    reminTime = sou->reminTime;
+    timesup = sou->timesup;
+}
+
+const MessageInfo& CallOutGiftRewardsReq::Info()
+{
+    using M = CallOutGiftRewardsReq;
+    static const MessageInfo info = Describe<M>("CallOutGiftRewardsReq", {
+        {1, &M::giftId},
+    });
+    return info;
+}
+
+const MessageInfo& ZevRewardCallOutGiftResp::Info()
+{
+    using M = ZevRewardCallOutGiftResp;
+    static const MessageInfo info = Describe<M>("ZevRewardCallOutGiftResp", {
+        {1, &M::success},
+        {2, &M::packageItems},
+        {3, &M::playerInfo},
+        {4, &M::infos},
+        {5, &M::status},
+    });
+    return info;
+}
+
+namespace
+{
+const MessageRegistrar registrar{
+    &ZevWelfareItem::Info, &ZevFirstPayGiftResp::Info, &ZevRewardFirstPayGiftReq::Info,
+    &ZevRewardFirstPayGiftResp::Info, &ZevMonthCardResp::Info, &ZevRewardMonthCardResp::Info,
+    &ZevRewardMonthCardGiftResp::Info, &RewardWelfareReq::Info, &ZevRewardWelfareResp::Info, &LifeTimeCardResp::Info,
+    &RewardLifeTimeCardResp::Info, &RewardLifeTimeCardGiftResp::Info, &ZevVIPGiftResp::Info,
+    &ZevRewardVIPGiftResp::Info, &ZevGrowthFundLevelItem::Info, &ZevGrowthFundResp::Info,
+    &ZevRewardGrowthFundReq::Info, &ZevRewardGrowthFundResp::Info, &ZevHuoDongGift::Info, &ZevPayGiftResp::Info,
+    &ZevPayDayGiftResp::Info, &ZevDailyPayGiftResp::Info, &ZevSpendGoldGiftResp::Info, &ZevHuntSoulGiftResp::Info,
+    &ZevLookForGiftResp::Info, &ZevGetHuoDongGiftReq::Info, &ZevGetHuoDongGiftResp::Info, &ZevConditionGiftReq::Info,
+    &ConditionalRewardResp::Info, &ZevBuyGiftShowItem::Info, &ZevBuyGiftResp::Info, &ZevCheckBuyGiftResp::Info,
+    &ZevDayPayLittleItem::Info, &ZevDayPayLittleReq::Info, &ZevDayPayLittleResp::Info, &DayPayLittleRewardResp::Info,
+    &ZevCaiShenRewardItem::Info, &ZevCaiShenRewardItemList::Info, &ZevCaiShenResp::Info, &ZevRewardCaiShenResp::Info,
+    &ZevJuBaoPenRewardItem::Info, &ZevJuBaoPenRewardItemList::Info, &ZevJuBaoPenResp::Info,
+    &ZevRewardJuBaoPenResp::Info, &ZevCallOutGiftResp::Info, &CallOutGiftRewardsReq::Info,
+    &ZevRewardCallOutGiftResp::Info};
+} // namespace
+} // namespace zev

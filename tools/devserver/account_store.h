@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev::devserver
+{
+class Database;
+
+/// A zone that the server offers.
+struct ZoneRecord
+{
+    int32_t zoneId = 0;
+    std::string name;   // the zone's database name, which the zone choice sends
+    std::string chName; // its display name
+    int32_t status = 0;
+};
+
+/// A zone as one account sees it: with the name of its role there, empty when it has none.
+struct AccountZone
+{
+    ZoneRecord zone;
+    std::string nickName;
+};
+
+struct AccountRecord
+{
+    int64_t id = 0;
+    std::string name;
+    std::string playerId; // the account's player identifier, the same in every zone
+    std::string guid;
+    std::string lastZone; // empty before the first zone login
+};
+
+struct AccountLogin
+{
+    AccountRecord account;
+    bool isNew = false;
+};
+
+/// Accounts, their roles in the zones and the zone list, kept in the server's database. Passwords
+/// are kept only as salted PBKDF2 hashes of the digest text the client sends. Not thread-safe.
+class AccountStore final
+{
+public:
+    explicit AccountStore(Database& database) : database(database) {}
+
+    /// Creates the tables when missing and fills the zone list when it is empty.
+    [[nodiscard]] Result<void> Prepare(const std::vector<ZoneRecord>& defaultZones);
+
+    /// Logs into the named account, creating it when the name is new. A known name with another
+    /// password fails with error code 933.
+    [[nodiscard]] Result<AccountLogin> LoginOrCreate(std::string_view name, std::string_view passwordDigest,
+                                                     std::string_view udid, std::string_view channel);
+    [[nodiscard]] Result<std::vector<AccountZone>> ZonesFor(int64_t accountId);
+    /// Gives the account a role in the zone (or renames it).
+    [[nodiscard]] Result<void> SetRole(int64_t accountId, std::string_view zone, std::string_view nickName);
+
+    /// Error code of a wrong password.
+    static constexpr int32_t WrongPassword = 933;
+
+private:
+    Database& database;
+};
+} // namespace zev::devserver

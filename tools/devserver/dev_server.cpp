@@ -1,0 +1,236 @@
+#include "devserver/dev_server.h"
+
+#include "devserver/database.h"
+#include "devserver/first_connect.h"
+#include "devserver/login_handlers.h"
+#include "devserver/session_table.h"
+#include "devserver/wire.h"
+#include "engine/base/log.h"
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <httplib.h>
+#include <mutex>
+#include <thread>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* Host = "127.0.0.1";
+constexpr const char* DatabaseFile = "devserver.sqlite";
+constexpr const char* ContentType = "application/x-protobuf";
+
+bool IsTrue(std::string_view value)
+{
+    return value == "True";
+}
+
+std::vector<uint8_t> Refuse(std::string_view name, int32_t code, const std::string& text)
+{
+    LogInfo("devserver: \"" + std::string(name) + "\" refused (" + std::to_string(code) + "): " + text);
+    return Wire::ErrorReply(code, text);
+}
+} // namespace
+
+Result<DevServerOptions> DevServerOptions::FromSettings()
+{
+    auto constants = SessionConstants::FromSettings();
+    if (!constants)
+        return constants.error();
+    DevServerOptions options;
+    options.constants = std::move(*constants);
+    return options;
+}
+
+std::vector<ZoneRecord> DevServerOptions::DefaultZones()
+{
+    return {
+        {1, "s1", "Luoyang", 0},
+        {2, "s2", "Xuchang", 0},
+        {3, "s3", "Chengdu", 0},
+    };
+}
+
+struct DevServer::Impl
+{
+    explicit Impl(DevServerOptions opts) : options(std::move(opts)), sessions(options.maxSessions)
+    {
+        if (options.zones.empty())
+            options.zones = DevServerOptions::DefaultZones();
+        if (options.switches.defaultLanguage.IsNull())
+            options.switches.defaultLanguage = Text("en");
+        if (options.switches.notice.IsNull())
+            options.switches.notice = Text("");
+        if (options.switches.activity.IsNull())
+            options.switches.activity = Text("");
+        RegisterLoginHandlers(table);
+    }
+
+    // Past the header look-up everything runs under the lock: one request at a time, whatever
+    // worker thread cpp-httplib runs it on.
+    std::vector<uint8_t> Answer(const HeaderList& headers, std::span<const uint8_t> body, std::string_view remote)
+    {
+        const auto header = [&headers](std::string_view key) { return FindHeader(headers, key); };
+        const std::string_view name = header("URL");
+        if (name.empty())
+            return Refuse(name, ServerCode::InvalidURL, "the request has no \"URL\" header");
+
+        std::lock_guard lock(mutex);
+        if (name == RequestName::FirstConnect)
+            return AnswerFirstConnect(body, header("Session"), IsTrue(header("IncludeOther")), options.constants,
+                                      options.switches, sessions);
+
+        const HandlerTable::Entry* entry = table.Find(name);
+        if (!entry)
+            return Refuse(name, ServerCode::InvalidURL, "unknown request \"" + std::string(name) + "\"");
+        Session* session = sessions.Find(header("Session"));
+        if (!session)
+            return Refuse(name, ServerCode::SessionExpired, "no such session; connect first");
+        auto message = Wire::OpenRequest(body, session->key);
+        if (!message)
+            return Refuse(name, ServerCode::WRONG_PB, message.error().message);
+        if (entry->access == Access::Account && !session->accountId)
+            return Refuse(name, ServerCode::CLIENT_LOGIN_ERR, "log in first");
+
+        RequestContext context{name, *message, *session, *accounts, *database, remote, headers};
+        HandlerReply reply;
+        try
+        {
+            reply = entry->handler(context);
+        }
+        catch (const std::exception& e)
+        {
+            LogError("devserver: the handler of \"" + std::string(name) + "\" failed: " + e.what());
+            reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
+        }
+        if (reply.IsError())
+            return Refuse(name, reply.code, reply.text);
+        std::vector<uint8_t> out = std::move(reply.message);
+        if (IsTrue(header("luaReq")))
+            out = Wire::WrapForScript(out);
+        if (IsTrue(header("IncludeOther")))
+            out = Wire::WrapInEnvelope(out);
+        if (out.size() > options.maxReplyBytes)
+            return Refuse(name, ServerCode::unkownError, "the reply is too large");
+        return Wire::MessageReply(out, session->key);
+    }
+
+    DevServerOptions options;
+    std::mutex mutex; // guards everything below but the HTTP server itself
+    HandlerTable table;
+    SessionTable sessions;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<AccountStore> accounts;
+
+    std::mutex lifecycle; // Start and Stop
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+    std::atomic<bool> listenEnded{false};
+    std::atomic<int> port{0};
+};
+
+DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {}
+
+DevServer::~DevServer()
+{
+    Stop();
+}
+
+Result<int> DevServer::Start()
+{
+    std::lock_guard lifecycle(impl->lifecycle);
+    if (impl->server)
+        return MakeError("the development server is already running on port " + std::to_string(impl->port));
+    {
+        std::lock_guard lock(impl->mutex);
+        if (!impl->database)
+        {
+            auto database = impl->options.dataFolder.empty() ? Database::OpenInMemory()
+                                                             : Database::Open(impl->options.dataFolder / DatabaseFile);
+            if (!database)
+                return database.error();
+            auto accounts = std::make_unique<AccountStore>(**database);
+            if (auto prepared = accounts->Prepare(impl->options.zones); !prepared)
+                return prepared.error();
+            impl->database = std::move(*database);
+            impl->accounts = std::move(accounts);
+        }
+    }
+
+    auto server = std::make_unique<httplib::Server>();
+    server->set_payload_max_length(impl->options.maxRequestBytes);
+    Impl* self = impl.get();
+    server->Post(".*",
+                 [self](const httplib::Request& req, httplib::Response& res)
+                 {
+                     const HeaderList headers(req.headers.begin(), req.headers.end());
+                     const auto* data = reinterpret_cast<const uint8_t*>(req.body.data());
+                     const auto reply = self->Answer(headers, std::span(data, req.body.size()), req.remote_addr);
+                     res.status = 200;
+                     res.set_content(std::string(reply.begin(), reply.end()), ContentType);
+                 });
+    server->set_exception_handler(
+        [](const httplib::Request&, httplib::Response& res, std::exception_ptr)
+        {
+            const auto reply = Wire::ErrorReply(ServerCode::unkownError, "the server failed");
+            res.status = 200;
+            res.set_content(std::string(reply.begin(), reply.end()), ContentType);
+        });
+
+    const int port = impl->options.port > 0 ? (server->bind_to_port(Host, impl->options.port) ? impl->options.port : -1)
+                                            : server->bind_to_any_port(Host);
+    if (port <= 0)
+        return MakeError("the development server cannot listen on " + std::string(Host) + ":" +
+                         std::to_string(impl->options.port));
+    impl->port = port;
+    impl->listenEnded = false;
+    httplib::Server* raw = server.get();
+    impl->server = std::move(server);
+    impl->thread = std::thread(
+        [self, raw]
+        {
+            raw->listen_after_bind();
+            self->listenEnded = true;
+        });
+    return port;
+}
+
+void DevServer::Stop()
+{
+    std::lock_guard lifecycle(impl->lifecycle);
+    if (!impl->server)
+        return;
+    // stop() does nothing before the accept loop has begun, so wait for it first (bounded).
+    for (int i = 0; i < 5000 && !impl->server->is_running() && !impl->listenEnded; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl->server->stop();
+    if (impl->thread.joinable())
+        impl->thread.join();
+    impl->server.reset();
+    impl->port = 0;
+}
+
+bool DevServer::IsRunning() const
+{
+    std::lock_guard lifecycle(impl->lifecycle);
+    return impl->server != nullptr;
+}
+
+int DevServer::Port() const
+{
+    return impl->port;
+}
+
+std::string DevServer::Url() const
+{
+    return "http://" + std::string(Host) + ":" + std::to_string(impl->port) + "/";
+}
+
+void DevServer::Register(std::string name, Handler handler, Access access)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->table.Register(std::move(name), std::move(handler), access);
+}
+} // namespace zev::devserver

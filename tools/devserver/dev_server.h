@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/crypto/session_keys.h"
+#include "devserver/account_store.h"
+#include "devserver/handler_table.h"
+#include "engine/base/result.h"
+#include "protocol/messages/login.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+/// How a development server is set up; read once, on the thread that makes the server.
+struct DevServerOptions
+{
+    SessionConstants constants;
+    std::filesystem::path dataFolder; // holds devserver.sqlite; empty keeps everything in memory
+    int port = 0;                     // 0: any free port
+    ConnectServer switches;           // the start-up switches of the first-connect reply
+    std::vector<ZoneRecord> zones;    // the zone list of a new database
+    std::size_t maxRequestBytes = std::size_t(16) << 20;
+    std::size_t maxReplyBytes = std::size_t(64) << 20;
+    std::size_t maxSessions = 4096;
+
+    /// The session constants from the local configuration (main thread), the rest at their defaults.
+    [[nodiscard]] static Result<DevServerOptions> FromSettings();
+    [[nodiscard]] static std::vector<ZoneRecord> DefaultZones();
+};
+
+/// A small game server for development and tests, bound to 127.0.0.1 only. Start runs cpp-httplib
+/// on a thread of its own; requests are answered one at a time under one lock, so handlers need no
+/// locking of their own. Every public function may be called from any thread.
+class DevServer final
+{
+public:
+    explicit DevServer(DevServerOptions options);
+    ~DevServer(); // stops
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    /// Opens the database, binds and starts answering; the port it listens on.
+    [[nodiscard]] Result<int> Start();
+    /// Stops answering and waits for the server thread; requests in flight are finished first.
+    void Stop();
+    [[nodiscard]] bool IsRunning() const;
+    [[nodiscard]] int Port() const;
+    /// "http://127.0.0.1:<port>/", the address the client posts to.
+    [[nodiscard]] std::string Url() const;
+
+    /// Adds or replaces the handler of a request name, also while running.
+    void Register(std::string name, Handler handler, Access access = Access::Account);
+    template <class Request>
+    void RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
+                       Access access = Access::Account)
+    {
+        Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
+    }
+
+private:
+    struct Impl; // keeps <httplib.h> out of every includer
+    std::unique_ptr<Impl> impl;
+};
+} // namespace zev::devserver

@@ -1,0 +1,34 @@
+#include "devserver/handler_table.h"
+
+#include "devserver/wire.h"
+#include "engine/base/ascii.h"
+
+#include <algorithm>
+
+namespace zev::devserver
+{
+std::string_view FindHeader(const HeaderList& headers, std::string_view name)
+{
+    for (const auto& [key, value] : headers)
+        if (AsciiEqualsIgnoreCase(key, name))
+            return value;
+    return {};
+}
+
+void HandlerTable::Register(std::string name, Handler handler, Access access)
+{
+    entries.insert_or_assign(std::move(name), Entry{std::move(handler), access});
+}
+
+const HandlerTable::Entry* HandlerTable::Find(std::string_view name) const
+{
+    const auto it = entries.find(name);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+HandlerReply BadRequestReply(const RequestContext& context, std::string_view why)
+{
+    return HandlerReply::Error(ServerCode::WRONG_PB, "the message of \"" + std::string(context.name) +
+                                                         "\" cannot be read: " + std::string(why));
+}
+} // namespace zev::devserver

@@ -1,0 +1,189 @@
+#include "engine/assets/asset.h"
+#include "engine/assets/manifest.h"
+#include "engine/assets/pack_path.h"
+#include "engine/assets/resource_pack.h"
+#include "packer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+using Files = std::map<std::string, std::string>; // path under the source → content
+
+class PackerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() /
+               ("zev_packer_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root / "out");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    Result<PackerReport> Pack(const Files& files)
+    {
+        fs::remove_all(root / "src");
+        for (const auto& [path, content] : files)
+        {
+            fs::create_directories((root / "src" / path).parent_path());
+            std::ofstream(root / "src" / path, std::ios::binary) << content;
+        }
+        return PackResources({root / "src", root / "out", "Linux"});
+    }
+
+    std::shared_ptr<ResourcePack> OpenOut(const std::string& file)
+    {
+        auto pack = ResourcePack::Open(root / "out" / file);
+        EXPECT_TRUE(pack.ok()) << file << ": " << pack.error().message;
+        return pack.ok() ? *pack : nullptr;
+    }
+
+    fs::path root;
+};
+
+TEST_F(PackerTest, PacksEveryBundleAndAManifestWithTheirDependencies)
+{
+    const auto report = Pack({
+        {"ui/pack.json", R"({"bundle":"Sources/Product/UI","dependencies":["Sources/Product/Common","shaders"],
+            "assets":[{"name":"Sources/Product/UI/ui_win_main.prefab","kind":"template","file":"main.json"},
+                      {"name":"Sources/Product/UI/bg.png","kind":"texture","data":{"width":64,"height":32}}]})"},
+        {"ui/main.json", R"({"name":"ui_win_main"})"},
+        {"common/pack.json", R"({"bundle":"Sources/Product/Common","dependencies":["shaders"],
+            "assets":[{"kind":"text","file":"notes/Readme.TXT"},
+                      {"name":"click.ogg","kind":"AudioClip","data":{"length":0.25}}]})"},
+        {"common/notes/Readme.TXT", "hello"},
+        {"Shaders/pack.json", R"({"assets":[{"name":"gray.mat","kind":"material","data":{"shader":"Unlit"}}]})"},
+    });
+    ASSERT_TRUE(report.ok()) << report.error().message;
+    EXPECT_EQ(report->written.size(), 4u);
+    EXPECT_EQ(report->written.back(), root / "out" / "Linux");
+
+    auto manifestPack = OpenOut("Linux");
+    ASSERT_TRUE(manifestPack);
+    auto manifest = manifestPack->Load<Manifest>(ManifestAssetName);
+    ASSERT_TRUE(manifest.ok()) << manifest.error().message;
+    EXPECT_EQ((*manifest)->AllDependencies("Sources/Product/UI"), (Names{"shaders", "sources/product/common"}));
+
+    auto ui = OpenOut("sources/product/ui");
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->dependencies(), (Names{"sources/product/common", "shaders"}));
+    auto tpl = ui->Load<TemplateAsset>("ui_win_main");
+    ASSERT_TRUE(tpl.ok());
+    EXPECT_EQ((*tpl)->json, R"({"name":"ui_win_main"})");
+    auto texture = ui->Load<Texture>("bg");
+    ASSERT_TRUE(texture.ok());
+    EXPECT_EQ((*texture)->width, 64);
+
+    auto common = OpenOut("sources/product/common");
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->AssetNames(), (Names{"notes/Readme.TXT", "click.ogg"}));
+    auto readme = common->Load<TextAsset>("readme");
+    ASSERT_TRUE(readme.ok());
+    EXPECT_EQ((*readme)->text(), "hello");
+
+    auto shaders = OpenOut("shaders"); // the folder "Shaders" names it, lower-cased
+    ASSERT_TRUE(shaders);
+    EXPECT_TRUE(shaders->Contains("gray"));
+}
+
+TEST_F(PackerTest, RefusesBadSourcesBeforeWritingAnything)
+{
+    struct Case
+    {
+        const char* label;
+        Files files;
+        const char* want;
+    };
+    const std::string ok = R"({"assets":[]})";
+    const Case cases[] = {
+        {"unknown dependency", {{"a/pack.json", R"({"dependencies":["ghost"],"assets":[]})"}}, "not listed"},
+        {"cycle",
+         {{"a/pack.json", R"({"dependencies":["b"],"assets":[]})"},
+          {"b/pack.json", R"({"dependencies":["a"],"assets":[]})"}},
+         "cycle"},
+        {"file outside the folder",
+         {{"a/pack.json", R"({"assets":[{"kind":"text","file":"../b/secret.txt"}]})"}, {"b/secret.txt", "s"}},
+         "source file"},
+        {"missing file", {{"a/pack.json", R"({"assets":[{"kind":"text","file":"nope.txt"}]})"}}, "no such file"},
+        {"bad payload",
+         {{"a/pack.json", R"({"assets":[{"name":"t","kind":"texture","data":{"width":1}}]})"}},
+         "\"height\""},
+        {"bad template",
+         {{"a/pack.json", R"({"assets":[{"kind":"template","file":"t.json"}]})"}, {"a/t.json", "[]"}},
+         "not a JSON object"},
+        {"unsafe bundle name", {{"a/pack.json", R"({"bundle":"../../etc","assets":[]})"}}, "bundle name"},
+        {"file and data", {{"a/pack.json", R"({"assets":[{"kind":"font","file":"f","data":{}}]})"}}, "either"},
+        {"text from data",
+         {{"a/pack.json", R"({"assets":[{"name":"t","kind":"text","data":{}}]})"}},
+         "needs a \"file\""},
+        {"unknown kind", {{"a/pack.json", R"({"assets":[{"name":"t","kind":"mesh","data":{}}]})"}}, "\"mesh\""},
+        {"same name in two cases", {{"a/pack.json", ok}, {"A/pack.json", ok}}, "twice"},
+        {"manifest name", {{"linux/pack.json", ok}}, "manifest pack's name"},
+        {"not JSON", {{"a/pack.json", "{"}}, "not a JSON object"},
+        {"top-level pack without name", {{"pack.json", ok}}, "needs a \"bundle\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const auto report = Pack(c.files);
+        ASSERT_FALSE(report.ok());
+        EXPECT_NE(report.error().message.find(c.want), std::string::npos) << report.error().message;
+        EXPECT_TRUE(fs::is_empty(root / "out"));
+    }
+}
+
+// The build packs testdata/sample with zev_pack_resources; the files must carry exactly the
+// names the loader forms, on a case-sensitive file system.
+TEST(PackerSampleTest, BuildWritesPacksUnderTheNamesTheLoaderForms)
+{
+    const fs::path out = ZEV_PACKER_SAMPLE_PACKS;
+    auto configFile = BundleFilePath(out, "Sources/Product/GlobalConfig");
+    ASSERT_TRUE(configFile.ok());
+    EXPECT_EQ(*configFile, out / "sources/product/globalconfig");
+    EXPECT_TRUE(fs::is_regular_file(*configFile));
+    EXPECT_FALSE(fs::exists(out / "Sources"));
+    EXPECT_TRUE(fs::is_regular_file(out / "Linux"));
+
+    auto manifestPack = ResourcePack::Open(out / "Linux");
+    ASSERT_TRUE(manifestPack.ok()) << manifestPack.error().message;
+    auto manifest = (*manifestPack)->Load<Manifest>(ManifestAssetName);
+    ASSERT_TRUE(manifest.ok());
+    const auto dependencies = (*manifest)->AllDependencies("ui/main");
+    EXPECT_EQ(dependencies, Names{"sources/product/common"});
+
+    for (const auto& bundle : dependencies)
+    {
+        auto file = BundleFilePath(out, bundle);
+        ASSERT_TRUE(file.ok());
+        auto pack = ResourcePack::Open(*file);
+        ASSERT_TRUE(pack.ok()) << pack.error().message;
+        auto atlas = (*pack)->Load<Atlas>("common");
+        ASSERT_TRUE(atlas.ok());
+        EXPECT_NE((*atlas)->FindSprite("btn_ok"), nullptr);
+    }
+
+    auto config = ResourcePack::Open(*configFile);
+    ASSERT_TRUE(config.ok());
+    auto mapping = (*config)->Load<TextAsset>("asset_mapping");
+    ASSERT_TRUE(mapping.ok());
+    EXPECT_EQ((*mapping)->path, "Sources/Product/GlobalConfig/asset_mapping.txt");
+    EXPECT_EQ((*mapping)->text().substr(0, 12), "ui_win_main,");
+
+    auto ui = ResourcePack::Open(out / "ui/main");
+    ASSERT_TRUE(ui.ok());
+    auto tpl = (*ui)->Load<TemplateAsset>("UI_WIN_MAIN");
+    ASSERT_TRUE(tpl.ok());
+    EXPECT_NE((*tpl)->json.find("\"title\""), std::string::npos);
+}
+} // namespace
+} // namespace zev
