@@ -2,7 +2,11 @@
 
 #include "core/util/my_str_helper.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/platform/android_file_reader.h"
+#include "engine/type_registry.h"
+#include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
 
 #include <memory>
@@ -22,12 +26,6 @@ Hooks& Bound()
 {
     static Hooks hooks;
     return hooks;
-}
-
-std::unique_ptr<Localization>& Instance()
-{
-    static std::unique_ptr<Localization> instance;
-    return instance;
 }
 
 bool IsTestMode()
@@ -117,22 +115,69 @@ void Localization::SetTestModeSource(TestModeSource source)
     Bound().testMode = std::move(source);
 }
 
-Localization& Localization::instance()
+Localization* Localization::instance()
 {
-    auto& instance = Instance();
-    if (!instance)
-        instance.reset(new Localization()); // the constructor is private to keep it single
-    return *instance;
+    if (Localization* current = mInstance.Get())
+        return current;
+    Engine* engine = Engine::Current();
+    if (!engine)
+    {
+        LogError("Localization: no engine runs, so there is no instance");
+        return nullptr;
+    }
+    World& world = engine->world();
+    if (Localization* found = world.FindOfType<Localization>())
+    {
+        mInstance = Handle<Localization>(*found);
+        statics.Arm();
+        return found;
+    }
+    GameObject& object = world.CreateObject("_Localization");
+    world.KeepAcrossScenes(object);
+    Localization& made = object.AddComponent<Localization>(); // wakes at once: the object is active
+    if (!mInstance)
+    {
+        mInstance = Handle<Localization>(made);
+        statics.Arm();
+    }
+    return &made;
 }
 
 bool Localization::isActive()
 {
-    return Instance() != nullptr;
+    return mInstance.Get() != nullptr;
 }
 
-void Localization::DestroyInstance()
+void Localization::Awake()
 {
-    Instance().reset();
+    if (!mInstance)
+    {
+        mInstance = Handle<Localization>(*this);
+        statics.Arm();
+        gameObject().world().KeepAcrossScenes(gameObject());
+    }
+    else if (mInstance.Get() != this)
+        gameObject().world().Destroy(gameObject());
+}
+
+void Localization::OnEnable()
+{
+    if (!mInstance)
+    {
+        mInstance = Handle<Localization>(*this);
+        statics.Arm();
+    }
+}
+
+void Localization::OnDestroy()
+{
+    if (mInstance.Get() == this)
+        mInstance = nullptr;
+}
+
+void Localization::ResetStatics()
+{
+    mInstance = nullptr;
 }
 
 void Localization::SetCurrentLanguage(const Text& value)
@@ -207,7 +252,8 @@ Text Localization::GetString(const Text& key, std::initializer_list<FormatArg> a
 
 Text Localization::Localize(const Text& key)
 {
-    return isActive() ? instance().Get(key) : key;
+    const Localization* current = mInstance.Get();
+    return current ? current->Get(key) : key;
 }
 
 std::unordered_map<std::string, std::string> Localization::ParseLanguage(std::span<const uint8_t> bytes)
@@ -246,4 +292,5 @@ std::unordered_map<std::string, std::string> Localization::ParseLanguage(std::sp
     }
     return dict;
 }
+ZEV_REGISTER_TYPE(Localization);
 } // namespace zev

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/format.h"
+#include "core/static_reset.h"
 #include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/component.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,9 +18,10 @@
 namespace zev
 {
 /// The user-facing texts of one language, looked up by key, and the choice of that language at
-/// start-up. One instance, created on first use, lives until the process ends (or DestroyInstance).
+/// start-up. One live component is the instance; it is found in the scenes or made on first use
+/// on an object "_Localization" kept across scenes, and the registration ends with its Engine.
 /// Main thread only.
-class Localization final
+class Localization final : public Behaviour
 {
 public:
     /// The bytes of a language file by language name, or none when there is none. The resource
@@ -33,10 +37,15 @@ public:
     static void SetOnLocalize(LocalizeHook hook);
     static void SetTestModeSource(TestModeSource source);
 
-    [[nodiscard]] static Localization& instance();
+    /// The instance, found or made as above; null, logged, when no Engine runs.
+    [[nodiscard]] static Localization* instance();
+    /// Whether an instance exists (none is made).
     [[nodiscard]] static bool isActive();
-    /// Drops the instance (the next instance() makes a fresh one).
-    static void DestroyInstance();
+
+    /// The first to wake becomes the instance and is kept across scenes; a later one frees its object.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
 
     Text defaultLanguage = Text("en");          ///< used when the player has never chosen one
     Text auditLanguage = Text("zh-hans-audit"); ///< used in test mode, whatever is asked for
@@ -57,7 +66,7 @@ public:
     /// Get(key) used as a composite format ("{0}", "{1}"); the empty text stays empty.
     [[nodiscard]] Text GetString(const Text& key, std::span<const FormatArg> args) const;
     [[nodiscard]] Text GetString(const Text& key, std::initializer_list<FormatArg> args) const;
-    /// instance().Get(key), or the key when there is no instance.
+    /// The instance's Get(key), or the key when there is no instance.
     [[nodiscard]] static Text Localize(const Text& key);
 
     /// Parses a language file: lines of key = text; "//" comments; the first "=" splits; a later
@@ -69,8 +78,10 @@ public:
     static constexpr const char* LanguagePref = "LocalLanguage";
 
 private:
-    Localization() = default;
+    static void ResetStatics();
 
+    inline static Handle<Localization> mInstance;
+    inline static StaticReset statics{&Localization::ResetStatics};
     std::unordered_map<std::string, std::string> mDictionary;
     Text mLanguage = Text("");
 };

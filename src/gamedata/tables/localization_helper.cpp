@@ -1,5 +1,6 @@
 #include "gamedata/tables/localization_helper.h"
 
+#include "core/static_reset.h"
 #include "gamedata/tables/res_table_container.h"
 
 namespace zev
@@ -10,12 +11,6 @@ constexpr std::string_view LocationTable = "location";
 }
 
 Text LocalizationHelper::language = Text("zh-hans");
-
-LocalizationHelper& LocalizationHelper::instance()
-{
-    static LocalizationHelper helper;
-    return helper;
-}
 
 void LocalizationHelper::init()
 {
@@ -63,6 +58,9 @@ const Text& LocalizationHelper::getLanguage()
 
 void LocalizationHelper::resetLanguage(const Text& lan)
 {
+    // The cell language goes back to its default with the Engine it was chosen under.
+    static StaticReset statics{[] { language = Text("zh-hans"); }};
     language = lan;
+    statics.Arm();
 }
 } // namespace zev

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "core/singleton.h"
 #include "core/text.h"
 
 namespace zev
@@ -8,12 +9,13 @@ namespace zev
 class IResTable;
 
 /// Cell localization: a table cell "local_" + name reads as the cell of the current cell language's
-/// column in the row of that key of table "location". One object, created on first use; the table
-/// container rebinds it after every load. Main thread only.
-class LocalizationHelper final
+/// column in the row of that key of table "location". One object, created on first use (it does
+/// nothing then, nor when it is destroyed); the table container rebinds it after every load. Main
+/// thread only.
+class LocalizationHelper final : public SingletonScriptable<LocalizationHelper>
 {
 public:
-    [[nodiscard]] static LocalizationHelper& instance();
+    void OnDestroy() override {}
 
     /// Binds the localization table once.
     void init();
@@ -31,7 +33,6 @@ public:
     [[nodiscard]] const Ref<IResTable>& tbl() const { return table; }
 
 private:
-    LocalizationHelper() = default;
     [[nodiscard]] Text Lookup(const Text& key) const;
 
     static Text language; // also the column of "location" that holds its texts

@@ -1,7 +1,9 @@
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/table_test_support.h"
@@ -59,7 +61,7 @@ class LocalizationTest : public testing::TablesTest
 protected:
     void SetUp() override
     {
-        Localization::DestroyInstance();
+        engine.emplace();
         Localization::SetLanguageSource(
             [this](std::string_view language) -> std::optional<std::vector<uint8_t>>
             {
@@ -72,7 +74,7 @@ protected:
         Localization::SetOnLocalize(
             [this](Localization& l)
             {
-                EXPECT_EQ(&l, &Localization::instance());
+                EXPECT_EQ(&l, Localization::instance());
                 ++broadcasts;
             });
         Localization::SetTestModeSource([this] { return testMode; });
@@ -82,7 +84,7 @@ protected:
         Localization::SetLanguageSource({});
         Localization::SetOnLocalize({});
         Localization::SetTestModeSource({});
-        Localization::DestroyInstance();
+        engine.reset();
         TablesTest::TearDown();
     }
 
@@ -94,12 +96,20 @@ protected:
     std::vector<std::string> requested;
     int broadcasts = 0;
     bool testMode = false;
+    /// A fresh Engine: the instance ends with the previous one.
+    void RestartEngine()
+    {
+        engine.reset();
+        engine.emplace();
+    }
+
     ScopedDataRoot data{"zev-localization"};
+    std::optional<Engine> engine;
 };
 
 TEST_F(LocalizationTest, GetPrefersTheMobileEntryTrimmedThenTheKeyThenTheKeyItself)
 {
-    auto& l = Localization::instance();
+    Localization& l = *Localization::instance();
     EXPECT_EQ(l.Get("hello"), "hello"); // nothing loaded yet
     l.SetCurrentLanguage("en");
     EXPECT_EQ(l.Get("login"), "Tap to log in");
@@ -109,9 +119,41 @@ TEST_F(LocalizationTest, GetPrefersTheMobileEntryTrimmedThenTheKeyThenTheKeyItse
     EXPECT_EQ(Localization::Localize("hello"), "Hello");
 }
 
+TEST_F(LocalizationTest, TheInstanceLivesOnAKeptObjectAndASecondComponentFreesItsOwn)
+{
+    EXPECT_FALSE(Localization::isActive());
+    EXPECT_EQ(Localization::Localize("hello"), "hello");
+    Localization* first = Localization::instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Localization::isActive());
+    EXPECT_EQ(first->gameObject().name, "_Localization");
+    EXPECT_TRUE(first->gameObject().keepAcrossScenes());
+    EXPECT_EQ(Localization::instance(), first);
+
+    GameObject& other = engine->world().CreateObject("Other");
+    other.AddComponent<Localization>();
+    const Handle<GameObject> second(other);
+    engine->Step(0.02f);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Localization::instance(), first);
+
+    engine->world().Destroy(first->gameObject());
+    engine->Step(0.02f);
+    EXPECT_FALSE(Localization::isActive());
+}
+
+TEST_F(LocalizationTest, WithoutAnEngineThereIsNoInstanceAndKeysReadAsThemselves)
+{
+    engine.reset();
+    LogCapture log;
+    EXPECT_EQ(Localization::instance(), nullptr);
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("hello"), "hello");
+    EXPECT_TRUE(log.Contains(LogType::Error, "no engine"));
+}
+
 TEST_F(LocalizationTest, SettingTheSameLanguageAgainNeitherReloadsNorBroadcasts)
 {
-    auto& l = Localization::instance();
+    Localization& l = *Localization::instance();
     l.SetCurrentLanguage("en");
     l.SetCurrentLanguage("en");
     EXPECT_EQ(requested, (std::vector<std::string>{"en"}));
@@ -122,7 +164,7 @@ TEST_F(LocalizationTest, SettingTheSameLanguageAgainNeitherReloadsNorBroadcasts)
 
 TEST_F(LocalizationTest, AMissingLanguageFileEmptiesTheTextsAndStillBroadcasts)
 {
-    auto& l = Localization::instance();
+    Localization& l = *Localization::instance();
     l.SetCurrentLanguage("en");
     LogCapture log;
     l.SetCurrentLanguage("fr");
@@ -135,29 +177,29 @@ TEST_F(LocalizationTest, AMissingLanguageFileEmptiesTheTextsAndStillBroadcasts)
 
 TEST_F(LocalizationTest, InitLanguageStoresTheDefaultOrUsesTheStoredLanguage)
 {
-    auto& l = Localization::instance();
+    Localization& l = *Localization::instance();
     l.InitLanguage();
     EXPECT_EQ(l.currentLanguage(), "en");
     EXPECT_EQ(LocalPrefs::GetString(Localization::LanguagePref), "en");
 
-    Localization::DestroyInstance();
+    RestartEngine();
     LocalPrefs::SetString(Localization::LanguagePref, "zh-hans");
-    Localization::instance().InitLanguage();
-    EXPECT_EQ(Localization::instance().currentLanguage(), "zh-hans");
-    EXPECT_EQ(Localization::instance().Get("hello"), "你好");
+    Localization::instance()->InitLanguage();
+    EXPECT_EQ(Localization::instance()->currentLanguage(), "zh-hans");
+    EXPECT_EQ(Localization::instance()->Get("hello"), "你好");
 
     // A value whose check entry is gone counts as never chosen.
-    Localization::DestroyInstance();
+    RestartEngine();
     Prefs::DeleteKey(std::string(Localization::LanguagePref) + LocalPrefs::CheckSuffix);
-    Localization::instance().InitLanguage();
-    EXPECT_EQ(Localization::instance().currentLanguage(), "en");
+    Localization::instance()->InitLanguage();
+    EXPECT_EQ(Localization::instance()->currentLanguage(), "en");
 }
 
 TEST_F(LocalizationTest, TestModeLoadsTheAuditLanguageWhateverIsAsked)
 {
     testMode = true;
     LocalPrefs::SetString(Localization::LanguagePref, "en");
-    auto& l = Localization::instance();
+    Localization& l = *Localization::instance();
     l.InitLanguage();
     EXPECT_EQ(l.currentLanguage(), "zh-hans-audit");
     EXPECT_EQ(l.Get("hello"), "审核");
@@ -184,7 +226,7 @@ TEST_F(LocalizationTest, TheShippedLanguageFilesParse)
 TEST_F(LocalizationTest, LocalStrFallsBackToTheLocalizationTableWithBase64)
 {
     UseSampleRoot();
-    Localization::instance().SetCurrentLanguage("en");
+    Localization::instance()->SetCurrentLanguage("en");
     EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("hello"), "Hello");
     EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("ui_welcome"), "欢迎来到三国");
     EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("ui_notice_b64"), "欢迎主公，准备出征！");

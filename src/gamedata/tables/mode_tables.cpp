@@ -239,7 +239,7 @@ Text ZevExploreEventTbl::getEventAndResult(int32_t eventId, int32_t index, const
         const auto& dropTitle = BoundDropTitle();
         const Text title = dropTitle ? dropTitle(comboWuJiang) : comboWuJiang;
         const std::string bonus =
-            "[ff0000]" + title.str() + "[-]" + Localization::instance().Get(Text("explorejiangjun")).str();
+            "[ff0000]" + title.str() + "[-]" + Localization::Localize(Text("explorejiangjun")).str();
         r = Text(Format(r, {FormatArg(bonus)}));
     }
     return e + r;

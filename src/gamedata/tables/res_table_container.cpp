@@ -120,15 +120,16 @@ void ResTableContainer::LoadTables()
     if (isLoaded)
         return;
     isLoaded = true;
+    statics.Arm();
     table().clear();
     LoadRoot();
 
     // A reload binds the localization helper to the new "location" table, not the dropped one.
-    auto& helper = LocalizationHelper::instance();
-    if (helper.loaded())
-        helper.loadTbl();
+    LocalizationHelper* helper = LocalizationHelper::instance();
+    if (helper->loaded())
+        helper->loadTbl();
     else
-        helper.init();
+        helper->init();
 }
 
 void ResTableContainer::LoadRoot()
@@ -190,6 +191,13 @@ Ref<IResTable> ResTableContainer::GetTable(const Text& tableName)
 void ResTableContainer::Unload(const Text& tableName)
 {
     table().erase(tableName.str());
+}
+
+void ResTableContainer::ResetStatics()
+{
+    isLoaded = false;
+    root = nullptr;
+    table().clear();
 }
 
 void ResTableContainer::UnloadAll()
@@ -302,7 +310,7 @@ Text ResTableContainer::TableRec::Localized(const Text& cell) const
 {
     if (isLocalizeTbl || !StartsWith(cell, localizeKeyPrefix))
         return cell;
-    return LocalizationHelper::instance().getTblStr(cell);
+    return LocalizationHelper::instance()->getTblStr(cell);
 }
 
 Text ResTableContainer::TableRec::CellAt(const List<Text>& column, int32_t row)

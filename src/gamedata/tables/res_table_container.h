@@ -2,6 +2,7 @@
 
 #include "core/list.h"
 #include "core/ref.h"
+#include "core/static_reset.h"
 #include "core/text.h"
 #include "engine/base/result.h"
 #include "gamedata/tables/i_res_table.h"
@@ -77,6 +78,10 @@ public:
     [[nodiscard]] static const Ref<ResRoot>& resRoot() { return root; }
 
 private:
+    // The loaded tables end with the Engine they were loaded under, as all class-wide state does.
+    static void ResetStatics();
+    inline static StaticReset statics{&ResTableContainer::ResetStatics};
+
     static bool isLoaded;
     static Ref<ResRoot> root;
     static std::unordered_map<std::string, Ref<TableRec>>& table();

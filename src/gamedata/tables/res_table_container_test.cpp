@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
@@ -174,6 +175,19 @@ TEST_F(ResTableContainerTest, TablesLoadOnFirstUseAndAgainAfterUnloadAll)
     ResTableContainer::Unload("t");
     EXPECT_FALSE(ResTableContainer::GetTable("t"));
     EXPECT_TRUE(log.Contains(LogType::Error, "no table named by t"));
+}
+
+TEST_F(ResTableContainerTest, TablesLoadedUnderAnEngineEndWithIt)
+{
+    {
+        Engine engine;
+        UseTables({{"t", {{"id", {"1"}}}}});
+        LocalizationHelper::resetLanguage("en");
+        EXPECT_TRUE(ResTableContainer::loaded());
+    }
+    EXPECT_FALSE(ResTableContainer::loaded());
+    EXPECT_FALSE(ResTableContainer::resRoot());
+    EXPECT_EQ(LocalizationHelper::getLanguage(), "zh-hans");
 }
 
 TEST_F(ResTableContainerTest, TheTablesShareTheCellListsOfTheRoot)

@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/mode_tables.h"
@@ -57,14 +58,14 @@ TEST_F(SampleRowRecordsTest, TheMaxBreakLevelIsTheHighestRowOpenAtThePlayerLevel
 
 TEST_F(SampleRowRecordsTest, AnExploreEventPutsTheComboGeneralIntoItsResult)
 {
-    Localization::DestroyInstance();
+    Engine engine;
     Localization::SetLanguageSource(
         [](std::string_view)
         {
             const std::string_view file = "explorejiangjun = (bonus)";
             return std::optional(std::vector<uint8_t>(file.begin(), file.end()));
         });
-    Localization::instance().SetCurrentLanguage("en");
+    Localization::instance()->SetCurrentLanguage("en");
     ZevExploreEventTbl::SetDropTitle([](const Text& wuJiang) { return Text("名将" + wuJiang.str()); });
 
     EXPECT_EQ(ZevExploreEventTbl::getEventAndResult(1, 2, ""), "遭遇山贼，{0}大显神威，获得银币1000。");
@@ -74,7 +75,6 @@ TEST_F(SampleRowRecordsTest, AnExploreEventPutsTheComboGeneralIntoItsResult)
 
     ZevExploreEventTbl::SetDropTitle({});
     Localization::SetLanguageSource({});
-    Localization::DestroyInstance();
 }
 
 class RowRecordsTest : public testing::TablesTest

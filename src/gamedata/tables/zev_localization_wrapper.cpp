@@ -11,7 +11,8 @@ namespace zev
 {
 Text ZevLocalizationWrapper::getLocalStr(const Text& key)
 {
-    Text t = Localization::instance().Get(key);
+    const Localization* localization = Localization::instance();
+    Text t = localization ? localization->Get(key) : key;
     if (!t.IsNullOrEmpty() && t != key)
         return t;
     const auto table = ResTableContainer::GetTable(Text(ZevLocalizationTbl::tblName));

@@ -1,5 +1,6 @@
 #include "gamedata/tables/zev_word_filter.h"
 
+#include "core/static_reset.h"
 #include "engine/base/utf16.h"
 #include "gamedata/tables/res_table_container.h"
 
@@ -15,6 +16,12 @@ std::optional<std::vector<Text>>& Words()
     static std::optional<std::vector<Text>> words;
     return words;
 }
+
+StaticReset& Statics()
+{
+    static StaticReset statics{&ZevWordFilter::ResetStatics};
+    return statics;
+}
 } // namespace
 
 const std::vector<Text>& ZevWordFilter::dirtyWords()
@@ -23,6 +30,7 @@ const std::vector<Text>& ZevWordFilter::dirtyWords()
     if (!words)
     {
         words.emplace();
+        Statics().Arm();
         // A missing table leaves the list empty; the container has logged it.
         if (const auto table = ResTableContainer::GetTable(Text(tblName)))
             for (const Text& cell : table->GetCol(Text(colName)))

@@ -20,7 +20,7 @@ public:
 
     /// The list: the non-empty, localized cells of the index column "index".
     [[nodiscard]] static const std::vector<Text>& dirtyWords();
-    /// Forgets the list; the next use reads the table again.
+    /// Forgets the list; the next use reads the table again. Runs when the Engine ends.
     static void ResetStatics();
 
     static constexpr const char* tblName = "dirtyWords";
