@@ -1,5 +1,6 @@
 #include "gamedata/tables/res_table_container.h"
 
+#include "core/debuger.h"
 #include "engine/base/log.h"
 #include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/my_pb_file_helper.h"
@@ -101,18 +102,15 @@ Result<Ref<ResTableContainer::ResRoot>> ResTableContainer::ReadRoot(std::span<co
 Ref<ResTableContainer::ResRoot> ResTableContainer::LoadRootAsset(std::string_view name, bool decode)
 {
     auto bytes = MyPBFileHelper::ReadPb(name, false);
-    if (!bytes)
+    if (bytes)
     {
-        LogError("从" + std::string(name) + "读取Pb失败");
-        return nullptr;
+        auto read = ReadRoot(*bytes, decode);
+        if (read)
+            return std::move(read.value());
+        LogError(std::string(name) + ": " + read.error().message);
     }
-    auto read = ReadRoot(*bytes, decode);
-    if (!read)
-    {
-        LogError("从" + std::string(name) + "读取Pb失败: " + read.error().message);
-        return nullptr;
-    }
-    return std::move(read.value());
+    Debuger::LogFormat("从{0}读取Pb失败", {FormatArg(name), FormatArg(LogLevel::Error)});
+    return nullptr;
 }
 
 void ResTableContainer::LoadTables()

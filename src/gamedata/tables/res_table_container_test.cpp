@@ -240,7 +240,8 @@ TEST_F(ResTableContainerTest, ACorruptOrTruncatedRootGivesAClearErrorAndNoTables
     LogCapture log;
     ResTableContainer::LoadTables();
     EXPECT_TRUE(ResTableContainer::loaded());
-    EXPECT_TRUE(log.Contains(LogType::Error, "从resRoot读取Pb失败: table root"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "resRoot: table root: "));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Error:从resRoot读取Pb失败"));
     EXPECT_FALSE(ResTableContainer::GetTable("t"));
 }
 
