@@ -27,12 +27,10 @@ void PollPhase()
     HttpState& state = State();
     if (!state.client)
         return;
-    state.client->Poll();
+    // One poll per frame; the wait before it returns early on activity (curl's own timers included).
     if (state.engine && state.engine->clock().mode() == ClockMode::Virtual && state.client->HasPending())
-    {
         state.client->WaitForActivity(state.virtualWaitMs);
-        state.client->Poll();
-    }
+    state.client->Poll();
 }
 
 // Binds the state to the current Engine, dropping what an earlier Engine left.
