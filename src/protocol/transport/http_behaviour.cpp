@@ -130,8 +130,8 @@ std::string HttpBehaviour::LastRec::ToString() const
 
 float HttpBehaviour::TIME_OUT_SEC()
 {
-    static const float seconds = static_cast<float>(Settings::GetInt("timeout", DefaultTimeOutSeconds));
-    return seconds;
+    // Read per request (Settings caches the file), so that a configuration loaded later applies.
+    return static_cast<float>(Settings::GetInt("timeout", DefaultTimeOutSeconds));
 }
 
 void HttpBehaviour::Awake()

@@ -63,7 +63,8 @@ template <class T> AnyCallback Erase(OnServerResponse<T> callback)
 class HttpBehaviour final : public SingletonBehaviour<HttpBehaviour>
 {
 public:
-    /// Request time-out in seconds of real time since start-up; the configuration key "timeout".
+    /// Request time-out in seconds of real time since start-up: the configuration key "timeout"
+    /// (whole seconds), 10 when the configuration has none.
     [[nodiscard]] static float TIME_OUT_SEC();
     inline static const Text noCookie = "null";
     inline static const Text connectServer = "firstConnect";
