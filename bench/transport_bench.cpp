@@ -13,7 +13,6 @@
 #include "protocol/transport/www_adapter.h"
 
 #include <benchmark/benchmark.h>
-
 #include <ctime>
 #include <memory>
 #include <string>

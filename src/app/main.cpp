@@ -127,7 +127,9 @@ int main(int argc, char** argv)
             switches = config;
         },
         false);
-    if (!RunUntil(engine, [&] { return connected; }, maxFrames) || !connectError.IsNullOrEmpty())
+    if (!RunUntil(
+            engine, [&] { return connected; }, maxFrames) ||
+        !connectError.IsNullOrEmpty())
     {
         std::fprintf(stderr, "zev: first connect with %s failed: %s\n", serverUrl.c_str(),
                      connectError.IsNullOrEmpty() ? "no answer" : connectError.str().c_str());
@@ -152,7 +154,9 @@ int main(int argc, char** argv)
                    loginError = error;
                    login = reply;
                });
-    if (!RunUntil(engine, [&] { return loggedIn; }, maxFrames) || !loginError.IsNullOrEmpty() || !login)
+    if (!RunUntil(
+            engine, [&] { return loggedIn; }, maxFrames) ||
+        !loginError.IsNullOrEmpty() || !login)
     {
         std::fprintf(stderr, "zev: login as %s failed: %s\n", account.c_str(),
                      loginError.IsNullOrEmpty() ? "no answer" : loginError.str().c_str());

@@ -18,7 +18,7 @@ class GameObject;
 class ParticleSystem;
 class ResRoot; // the table root of ResTableContainer (game data), which names it ResTableContainer::ResRoot
 class Transform;
-class UIManager;       // the window base of the window framework
+class UIManager; // the window base of the window framework
 
 /// Hooks through which lower layers call services higher up (dialogs, the busy indicator, texts, the
 /// platform bridge, HTTP). A hook holds nothing until start-up fills it; filling it again replaces the
@@ -34,14 +34,14 @@ public:
         const Text& fxFullName, Handle<Transform> parent,
         std::function<void(Handle<GameObject>, const List<Handle<ParticleSystem>>&)> onStart,
         std::function<bool()> userHalt, std::function<void()> onFinish)>;
-    using ShowAlertView = std::function<void(
-        const Text& title, const Text& content, const Text& canceltitle, std::function<void()> OnCancelClickMethod,
-        const Text& suretitle, std::function<void()> OnSureClickMethod, bool is3DFX, bool bBlackDown, bool forced,
-        std::function<void()> _OnCloseClickMethod)>;
-    using ShowBuyCountAlertView = std::function<void(
-        const Text& title, const Text& content, int32_t cost, const Text& canceltitle,
-        std::function<void()> OnCancelClickMethod, const Text& suretitle, std::function<void()> OnSureClickMethod,
-        bool is3DFX, const Text& iconSpriteName, const Text& atlasName)>;
+    using ShowAlertView = std::function<void(const Text& title, const Text& content, const Text& canceltitle,
+                                             std::function<void()> OnCancelClickMethod, const Text& suretitle,
+                                             std::function<void()> OnSureClickMethod, bool is3DFX, bool bBlackDown,
+                                             bool forced, std::function<void()> _OnCloseClickMethod)>;
+    using ShowBuyCountAlertView = std::function<void(const Text& title, const Text& content, int32_t cost,
+                                                     const Text& canceltitle, std::function<void()> OnCancelClickMethod,
+                                                     const Text& suretitle, std::function<void()> OnSureClickMethod,
+                                                     bool is3DFX, const Text& iconSpriteName, const Text& atlasName)>;
     using ShowWarning = std::function<void(const Text& title, const Text& content, const Text& suretitle,
                                            std::function<void()> OnSureClickMethod, bool is3DFX)>;
     using WidgetEvent = std::function<void(Handle<GameObject> object, const Text& name)>;

@@ -1,7 +1,6 @@
-#include "core/sys_delegate.h"
-
 #include "core/core_delegate.h"
 #include "core/global_delegate.h"
+#include "core/sys_delegate.h"
 
 #include <gtest/gtest.h>
 

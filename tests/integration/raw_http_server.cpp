@@ -1,13 +1,12 @@
 #include "raw_http_server.h"
 
 #include <arpa/inet.h>
+#include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <string_view>
 
 namespace zev::testing
 {

@@ -16,9 +16,9 @@ class RawHttpServer final
 public:
     enum class Mode
     {
-        NeverAnswer,    // reads the request, then keeps the connection open without a word
-        CloseMidReply,  // announces a body, sends part of it and closes
-        Reply,          // a whole 200 reply with the given body
+        NeverAnswer,   // reads the request, then keeps the connection open without a word
+        CloseMidReply, // announces a body, sends part of it and closes
+        Reply,         // a whole 200 reply with the given body
     };
 
     RawHttpServer(Mode mode, std::vector<uint8_t> body = {});

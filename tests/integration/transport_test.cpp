@@ -1,6 +1,4 @@
 // The client's transport against the development server (and a misbehaving one) over loopback.
-#include "raw_http_server.h"
-
 #include "core/crypto/session_keys.h"
 #include "core/crypto/xxtea.h"
 #include "core/settings.h"
@@ -12,11 +10,11 @@
 #include "engine/platform/scoped_data_root.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
-
-#include <gtest/gtest.h>
+#include "raw_http_server.h"
 
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

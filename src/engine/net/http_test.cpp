@@ -1,13 +1,11 @@
-#include "engine/net/http.h"
-
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/net/fake_http_client.h"
+#include "engine/net/http.h"
 #include "engine/routine.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

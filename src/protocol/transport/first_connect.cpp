@@ -96,7 +96,8 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
     };
 
     self->isServerConnect = false;
-    const Text device = self->deviceUniqueIdentifier.IsNullOrEmpty() ? Text(NullDeviceId) : self->deviceUniqueIdentifier;
+    const Text device =
+        self->deviceUniqueIdentifier.IsNullOrEmpty() ? Text(NullDeviceId) : self->deviceUniqueIdentifier;
     auto constants = self->Constants();
     if (!constants)
     {

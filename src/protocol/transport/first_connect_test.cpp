@@ -9,7 +9,6 @@
 #include "protocol/transport/www_adapter.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -220,7 +219,9 @@ TEST_F(FirstConnectTest, AServerErrorReachesTheCallbackAndClearsTheSwitches)
 
 TEST_F(FirstConnectTest, AFailingRandomSourceFailsTheConnectWithoutSending)
 {
-    http->sessionNumberSource = []() -> Result<int32_t> { return Error{1, "no entropy"}; };
+    http->sessionNumberSource = []() -> Result<int32_t> {
+        return Error{1, "no entropy"};
+    };
     Connect();
     EXPECT_TRUE(fake->sent().empty());
     EXPECT_EQ(calls, 1);

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
+#include "engine/net/http.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "protocol/transport/www_adapter.h"
@@ -20,6 +21,7 @@ namespace
 {
 constexpr std::string_view GameScene = "Game";
 constexpr int32_t DefaultTimeOutSeconds = 10;
+constexpr double DefaultMaxReplyBytes = 64.0 * 1024 * 1024;
 
 bool IsInGame()
 {
@@ -140,6 +142,10 @@ void HttpBehaviour::Awake()
     respDict.clear();
     if (serverURL.IsNullOrEmpty())
         serverURL = Text(Settings::GetString("LoginURL", ""));
+    // A reply above the limit is refused by the client as it arrives, never buffered whole.
+    HttpLimits limits = Http::Client().limits();
+    limits.maxReplyBytes = static_cast<int64_t>(Settings::GetDouble("MaxReplyBytes", DefaultMaxReplyBytes));
+    Http::Client().SetLimits(limits);
 }
 
 Text HttpBehaviour::ParseError(const Text& error)
@@ -347,8 +353,8 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
         int64_t value = 0;
         const std::string& d = digits.str();
         const auto parsed = std::from_chars(d.data(), d.data() + d.size(), value);
-        const bool isNumber = !d.empty() && parsed.ec == std::errc() && parsed.ptr == d.data() + d.size() &&
-                              value <= INT32_MAX;
+        const bool isNumber =
+            !d.empty() && parsed.ec == std::errc() && parsed.ptr == d.data() + d.size() && value <= INT32_MAX;
         // Digits that read as 0 are no usable status: a failure like one without digits.
         code = isNumber && value != 0 ? static_cast<int32_t>(value) : TimeOutCode;
     }
@@ -372,8 +378,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
             else
             {
                 // Nothing usable arrived: reported like an empty reply.
-                LogError("HttpBehaviour: the reply of " + spec.url.str() + " is unreadable: " +
-                         parsed.error().message);
+                LogError("HttpBehaviour: the reply of " + spec.url.str() + " is unreadable: " + parsed.error().message);
                 code = EmptyReplyCode;
             }
         }

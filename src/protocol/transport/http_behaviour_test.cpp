@@ -1,5 +1,3 @@
-#include "protocol/transport/http_behaviour.h"
-
 #include "core/crypto/base64.h"
 #include "core/crypto/xxtea.h"
 #include "core/msg_center.h"
@@ -10,11 +8,11 @@
 #include "engine/net/http.h"
 #include "engine/scene.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/lua_resp.h"
 #include "protocol/transport/www_adapter.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,8 +92,9 @@ protected:
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         SysDelegate::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
         SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text& button,
-                                          std::function<void()> onSure, bool)
-        { ui.warnings.push_back({title.str(), content.str(), button.str(), std::move(onSure)}); };
+                                          std::function<void()> onSure, bool) {
+            ui.warnings.push_back({title.str(), content.str(), button.str(), std::move(onSure)});
+        };
         SysDelegate::showLoading = [this] { ++ui.loading; };
         SysDelegate::hideLoading = [this]
         {
@@ -149,9 +148,9 @@ TEST_F(HttpBehaviourTest, SendsTheHeadersInTheirOrderAndSignsOnlyWithCalcSign)
     Outcome outcome;
     Send(false, outcome);
     ASSERT_EQ(fake->sent().size(), 1u);
-    const std::vector<std::string> unsigned_ = {"Session", "Accept", "Content-Type", "URL", "IncludeOther",
-                                                "Retry", "Timestamp", "mainVersion", "subVersion", "macroVersion",
-                                                "zoneTag", "platform", "luaReq"};
+    const std::vector<std::string> unsigned_ = {"Session", "Accept",    "Content-Type", "URL",        "IncludeOther",
+                                                "Retry",   "Timestamp", "mainVersion",  "subVersion", "macroVersion",
+                                                "zoneTag", "platform",  "luaReq"};
     EXPECT_EQ(Names(fake->sent()[0].headers), unsigned_);
     EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "Session"), "null");
     EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "URL"), "getMail");
@@ -198,10 +197,10 @@ struct EvaluationCase
     std::optional<FakeHttpReply> reply; // none: the server never answers
     bool inGame;
     bool retry;
-    int calls;            // callback calls
-    const char* error;    // the callback's error text; null for success
-    const char* dialog;   // the warning's title key, null for none
-    const char* content;  // the warning's content key
+    int calls;           // callback calls
+    const char* error;   // the callback's error text; null for success
+    const char* dialog;  // the warning's title key, null for none
+    const char* content; // the warning's content key
 };
 
 TEST_F(HttpBehaviourTest, EvaluatesEveryOutcomeAsTheTableSays)
@@ -219,12 +218,11 @@ TEST_F(HttpBehaviourTest, EvaluatesEveryOutcomeAsTheTableSays)
         {"server code", BodyReply({9}), true, true, 1, "908", nullptr, nullptr},
         {"empty", BodyReply({}), true, true, 0, nullptr, "L:networking_cannotConnect", "L:811"},
         {"time-out", std::nullopt, true, true, 0, nullptr, "L:networking_cannotConnect", "L:800"},
-        {"no digits", FailureReply("couldn't connect: refused"), true, true, 0, nullptr,
-         "L:networking_cannotConnect", "L:800"},
-        {"http status", FailureReply("503 Service Unavailable"), true, true, 0, nullptr,
-         "L:networking_cannotConnect", "L:503"},
-        {"version digit", FailureReply("HTTP/1.1 502"), true, true, 0, nullptr, "L:networking_cannotConnect",
-         "L:1"},
+        {"no digits", FailureReply("couldn't connect: refused"), true, true, 0, nullptr, "L:networking_cannotConnect",
+         "L:800"},
+        {"http status", FailureReply("503 Service Unavailable"), true, true, 0, nullptr, "L:networking_cannotConnect",
+         "L:503"},
+        {"version digit", FailureReply("HTTP/1.1 502"), true, true, 0, nullptr, "L:networking_cannotConnect", "L:1"},
         {"digits 0", FailureReply("0 bytes"), true, true, 0, nullptr, "L:networking_cannotConnect", "L:800"},
         {"undecipherable", BodyReply(truncated), true, true, 0, nullptr, "L:networking_cannotConnect", "L:811"},
         {"946", BodyReply({47}), true, true, 0, nullptr, nullptr, nullptr},
@@ -252,8 +250,7 @@ TEST_F(HttpBehaviourTest, EvaluatesEveryOutcomeAsTheTableSays)
         ASSERT_EQ(fake->sent().size(), index + 1);
         if (c.reply)
             fake->Answer(index, *c.reply);
-        for (int frame = 0; frame < 400 && outcome.calls == 0 && ui.warnings.empty() && fake->IsWaiting(index);
-             ++frame)
+        for (int frame = 0; frame < 400 && outcome.calls == 0 && ui.warnings.empty() && fake->IsWaiting(index); ++frame)
             engine.Step(Engine::DefaultStep);
         StepFrames(c.reply ? 2 : 400);
 
@@ -401,6 +398,20 @@ TEST_F(HttpBehaviourTest, EndsEveryRequestWithTheHitTagAndADisposedAdapter)
     EXPECT_FALSE(fake->IsWaiting(1));
 }
 
+TEST_F(HttpBehaviourTest, AReplyAboveTheSizeLimitIsAFailure)
+{
+    EXPECT_EQ(Http::Client().limits().maxReplyBytes, int64_t{64} << 20); // the default of "MaxReplyBytes"
+    HttpLimits limits = Http::Client().limits();
+    limits.maxReplyBytes = 16;
+    Http::Client().SetLimits(limits);
+    Outcome outcome;
+    Send(true, outcome);
+    fake->Answer(0, BodyReply(std::vector<uint8_t>(100, 0)));
+    StepFrames(2);
+    EXPECT_EQ(outcome.calls, 1); // outside the scene "Game": no dialog
+    EXPECT_EQ(outcome.error, "800");
+}
+
 TEST_F(HttpBehaviourTest, RefusesANullCallback)
 {
     LogCapture log;
@@ -417,8 +428,10 @@ TEST(HttpBehaviourParseErrorTest, TakesTheFirstRunOfDigits)
         const char* in;
         const char* want;
     };
-    constexpr Case cases[] = {{"500 Internal Server Error", "500"}, {"HTTP/1.1 404", "1"},
-                              {"couldn't connect: refused", "couldn't connect: refused"}, {"x12y34", "12"}};
+    constexpr Case cases[] = {{"500 Internal Server Error", "500"},
+                              {"HTTP/1.1 404", "1"},
+                              {"couldn't connect: refused", "couldn't connect: refused"},
+                              {"x12y34", "12"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.in);
