@@ -398,6 +398,18 @@ TEST_F(HttpBehaviourTest, EndsEveryRequestWithTheHitTagAndADisposedAdapter)
     EXPECT_FALSE(fake->IsWaiting(1));
 }
 
+TEST_F(HttpBehaviourTest, ASingleZeroByteIsAnEmptyMessage)
+{
+    Outcome outcome;
+    Send(true, outcome);
+    fake->Answer(0, BodyReply({0}));
+    StepFrames(2);
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_TRUE(outcome.error.IsNull());
+    ASSERT_TRUE(outcome.reply);
+    EXPECT_TRUE(outcome.reply->accStr.IsNull());
+}
+
 TEST_F(HttpBehaviourTest, AReplyAboveTheSizeLimitIsAFailure)
 {
     EXPECT_EQ(Http::Client().limits().maxReplyBytes, int64_t{64} << 20); // the default of "MaxReplyBytes"
