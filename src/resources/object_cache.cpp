@@ -207,14 +207,17 @@ Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std:
         }
         else
         {
+            std::unordered_map<std::string, std::vector<size_t>> byName; // folded name → loaded objects
+            for (size_t i = 0; i < load->assets().size(); ++i)
+                byName[AsciiLower(load->assets()[i]->name)].push_back(i);
             for (const std::string& name : names)
             {
                 if (RefreshCached(name, groupName, isPermanent))
                     continue;
                 std::vector<Ref<ObjectCacheRec>> recs;
-                for (const auto& asset : load->assets())
-                    if (AsciiEqualsIgnoreCase(asset->name, name))
-                        if (auto rec = CreateObjectCacheRec(isPermanent, groupName, asset))
+                if (auto found = byName.find(AsciiLower(name)); found != byName.end())
+                    for (size_t i : found->second)
+                        if (auto rec = CreateObjectCacheRec(isPermanent, groupName, load->assets()[i]))
                             recs.push_back(std::move(rec));
                 if (recs.empty())
                     LogWarning("bundle " + bundleName + " has no asset named " + name);
