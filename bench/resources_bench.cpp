@@ -13,7 +13,6 @@
 #include "resources/resource_settings.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -77,7 +76,8 @@ struct Services
     bool Cache(std::vector<std::string> names)
     {
         bool finished = false;
-        cache->CacheAssets(false, "bench", nullptr, [&finished] { finished = true; }, std::move(names));
+        cache->CacheAssets(
+            false, "bench", nullptr, [&finished] { finished = true; }, std::move(names));
         for (int i = 0; i < 10000 && !finished; ++i)
             engine.Step(Engine::DefaultStep);
         return finished;

@@ -64,8 +64,7 @@ void ObjectCache::CacheAssets(ProgressCallback onCaching, FinishedCallback onfin
 void ObjectCache::LuaCacheAssets(bool isPermanent, std::string groupName, ProgressCallback onCaching,
                                  FinishedCallback onfinished, std::vector<std::string> assetNames)
 {
-    CacheAssets(isPermanent, std::move(groupName), std::move(onCaching), std::move(onfinished),
-                std::move(assetNames));
+    CacheAssets(isPermanent, std::move(groupName), std::move(onCaching), std::move(onfinished), std::move(assetNames));
 }
 
 Routine ObjectCache::DoCacheAssets(bool isPermanent, std::string groupName, ProgressCallback onCaching,
@@ -93,7 +92,8 @@ Routine ObjectCache::DoCacheAssets(bool isPermanent, std::string groupName, Prog
         }
     }
 
-    FinishedCallback completion = [this, onfinished = std::move(onfinished)] {
+    FinishedCallback completion = [this, onfinished = std::move(onfinished)]
+    {
         if (onfinished)
             onfinished();
         bLoading = false;
@@ -151,15 +151,17 @@ Routine ObjectCache::loadFromBundle(bool isPermanent, std::string groupName, Pro
     const size_t total = bundles.size();
     auto done = std::make_shared<size_t>(0);
     Handle<ObjectCache> self(*this);
-    auto countOne = [done, total, onCaching] {
+    auto countOne = [done, total, onCaching]
+    {
         ++*done;
         if (onCaching)
             onCaching(static_cast<float>(*done) / static_cast<float>(total) * 0.8f + 0.2f);
     };
     for (auto& [bundlePath, names] : bundles)
     {
-        ResManager::BundleCallback arrived = [self, bundlePath, names, groupName, isPermanent,
-                                              countOne](std::shared_ptr<ResourcePack> bundle) {
+        ResManager::BundleCallback arrived =
+            [self, bundlePath, names, groupName, isPermanent, countOne](std::shared_ptr<ResourcePack> bundle)
+        {
             ObjectCache* cache = self.Get();
             if (!bundle || !cache)
             {
@@ -352,7 +354,7 @@ void ObjectCache::WarmupObject(std::string_view name, int32_t count)
         return;
     if (!_cachedAssets.contains(std::string(name)))
     {
-        Debuger::LogFormat("No asset named by " + std::string(name), {LogLevel::Error});
+        Debuger::LogFormat("No asset named by {0}", {std::string(name), LogLevel::Error});
         return;
     }
     const ObjectCacheRec* rec = TemplateRecord(name, "WarmupObject");
@@ -404,7 +406,8 @@ Ref<ObjectCacheRec> ObjectCache::GetSharedObject(std::string_view name, std::typ
     }
     auto rec = ObjectCacheRec::GetObjectCacheRec(recs, assetType);
     if (!rec)
-        Debuger::LogFormat("没有找到类型为{0}的资源{1}", {std::string(assetType.name()), std::string(name), LogLevel::Error});
+        Debuger::LogFormat("没有找到类型为{0}的资源{1}",
+                           {ObjectCacheRec::AssetTypeName(assetType), std::string(name), LogLevel::Error});
     return rec;
 }
 

@@ -73,8 +73,7 @@ public:
 
     [[nodiscard]] Ref<ObjectCacheRec> GetSharedObject(std::string_view name, std::type_index assetType);
     [[nodiscard]] std::shared_ptr<const Asset> SharedObject(std::string_view assetPath, std::type_index assetType);
-    [[nodiscard]] std::shared_ptr<const Asset> SharedObjectByType(std::string_view assetPath,
-                                                                  std::type_index assetType)
+    [[nodiscard]] std::shared_ptr<const Asset> SharedObjectByType(std::string_view assetPath, std::type_index assetType)
     {
         return SharedObject(assetPath, assetType);
     }

@@ -13,16 +13,46 @@ namespace zev
 {
 namespace
 {
+struct KnownType
+{
+    std::type_index type;
+    const char* name;
+};
+
 /// The asset types a look-up may name; Asset itself is one, though nothing is exactly of it.
+const KnownType KnownTypes[] = {
+    {typeid(Asset), "Asset"},
+    {typeid(TemplateObject), "TemplateObject"},
+    {typeid(TemplateAsset), "TemplateAsset"},
+    {typeid(TextAsset), "TextAsset"},
+    {typeid(Texture), "Texture"},
+    {typeid(Atlas), "Atlas"},
+    {typeid(Font), "Font"},
+    {typeid(Material), "Material"},
+    {typeid(AudioClip), "AudioClip"},
+    {typeid(AnimationClip), "AnimationClip"},
+    {typeid(Manifest), "Manifest"},
+};
+
+const KnownType* FindKnown(std::type_index type)
+{
+    for (const KnownType& known : KnownTypes)
+        if (known.type == type)
+            return &known;
+    return nullptr;
+}
+
 bool IsAssetType(std::type_index type)
 {
-    static const std::type_index known[] = {
-        typeid(Asset),    typeid(TemplateObject), typeid(TemplateAsset), typeid(TextAsset),
-        typeid(Texture),  typeid(Atlas),          typeid(Font),          typeid(Material),
-        typeid(AudioClip), typeid(AnimationClip), typeid(Manifest)};
-    return std::find(std::begin(known), std::end(known), type) != std::end(known);
+    return FindKnown(type) != nullptr;
 }
 } // namespace
+
+std::string ObjectCacheRec::AssetTypeName(std::type_index assetType)
+{
+    const KnownType* known = FindKnown(assetType);
+    return known ? known->name : assetType.name();
+}
 
 void ObjectCacheRec::addModuleName(std::string_view moduleName)
 {

@@ -38,6 +38,9 @@ public:
     [[nodiscard]] static Ref<ObjectCacheRec> GetObjectCacheRec(const std::vector<Ref<ObjectCacheRec>>* assetCacheRecs,
                                                                std::type_index assetType);
 
+    /// "Texture", "TemplateObject", …; the C++ name for a type that is not an asset.
+    [[nodiscard]] static std::string AssetTypeName(std::type_index assetType);
+
 private:
     std::shared_ptr<const Asset> obj;
     bool isPermanent = false;

@@ -1,5 +1,3 @@
-#include "resources/object_cache.h"
-
 #include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/game_object.h"
@@ -7,6 +5,7 @@
 #include "engine/template.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/resources_test_fixture.h"
 #include "resources/template_object.h"
@@ -57,7 +56,8 @@ TEST_F(ObjectCacheTest, NamesAlreadyCachedCompleteInsideCacheAssets)
     ASSERT_TRUE(Cache({"ui_win_main"}, "A"));
     bool finished = false;
     std::vector<float> progress;
-    cache->CacheAssets(false, "B", [&](float p) { progress.push_back(p); }, [&] { finished = true; }, {"ui_win_main"});
+    cache->CacheAssets(
+        false, "B", [&](float p) { progress.push_back(p); }, [&] { finished = true; }, {"ui_win_main"});
     EXPECT_TRUE(finished);
     EXPECT_EQ(progress, std::vector<float>{1.0f});
     EXPECT_FALSE(cache->bLoading);
@@ -69,8 +69,9 @@ TEST_F(ObjectCacheTest, ReportsProgressPerBundleFromPointTwoToOne)
 {
     std::vector<float> progress;
     bool finished = false;
-    cache->CacheAssets(false, "w", [&](float p) { progress.push_back(p); }, [&] { finished = true; },
-                       {"ui_win_main", "bg", "notice", "nothing_mapped", ""});
+    cache->CacheAssets(
+        false, "w", [&](float p) { progress.push_back(p); }, [&] { finished = true; },
+        {"ui_win_main", "bg", "notice", "nothing_mapped", ""});
     EXPECT_TRUE(cache->bLoading);
     ASSERT_TRUE(StepUntil([&] { return finished; }));
     // Three bundles: windows, common and text; unmapped and empty names are skipped.
@@ -236,7 +237,7 @@ TEST_F(ObjectCacheTest, LookupsMatchTheExactType)
     EXPECT_NE(cache->SharedAudioClip("hit"), nullptr);
     LogCapture log;
     EXPECT_EQ(cache->GetSharedObject("bg", typeid(Asset)), nullptr); // a base type does not match
-    EXPECT_TRUE(log.Contains(LogType::Error, "没有找到类型为"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "没有找到类型为Asset的资源bg"));
     EXPECT_EQ(cache->GetSharedObject("bg", typeid(int)), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "获取资源类型错误或者没有资源"));
     EXPECT_EQ(cache->SharedObject("", typeid(Texture)), nullptr);
@@ -279,7 +280,7 @@ TEST_F(ObjectCacheTest, ThePeriodicPassFreesIdleRecordsOnlyWhenEnoughNamesAreCac
     engine.clock().AdvanceRealOnly(119.5);
     cache->clearUnUsed();
     EXPECT_EQ(cache->CachedNameCount(), 41); // 39 idle for 619.5 s went; 40 idle for 119.5 s stay
-    cache->ForceClearUseless(); // every releasable record, idle or not
+    cache->ForceClearUseless();              // every releasable record, idle or not
     EXPECT_EQ(cache->CachedNameCount(), 1);
     EXPECT_TRUE(cache->IsCached("bulk_79"));
 }
@@ -288,7 +289,8 @@ TEST_F(ObjectCacheTest, ThePeriodicPassFreesBundlesOnlyWithEnoughBundlesLoaded)
 {
     WriteBulkBundle(80);
     // An unforced release leaves the group on the bundle; take it off to make the bundle releasable.
-    const auto releaseAndAge = [&] {
+    const auto releaseAndAge = [&]
+    {
         cache->ClearGroup("g", false);
         manager->LoadedBundle("sources/product/bulk")->removeModule("g");
         engine.clock().AdvanceRealOnly(400);
@@ -329,8 +331,9 @@ TEST_F(ObjectCacheTest, FindsTheComponentsOfACachedTemplateByTypeName)
 {
     ResourcePackWriter writer("Sources/Product/Comp");
     const std::string json = R"({"name":"ui_item_cell","components":[{"type":"Probe","value":3}]})";
-    ASSERT_TRUE(writer.AddAsset("Sources/Product/Comp/ui_item_cell.prefab", AssetKind::Template,
-                                std::vector<uint8_t>(json.begin(), json.end()))
+    ASSERT_TRUE(writer
+                    .AddAsset("Sources/Product/Comp/ui_item_cell.prefab", AssetKind::Template,
+                              std::vector<uint8_t>(json.begin(), json.end()))
                     .ok());
     ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/comp").ok());
     manager->LoadAssetMapping("ui_item_cell,Sources/Product/Comp/ui_item_cell.prefab\n");

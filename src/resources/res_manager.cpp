@@ -27,7 +27,8 @@ std::string WithoutAt(std::string_view name)
 
 std::string_view TrimSpace(std::string_view s)
 {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    const auto isSpace = [](char c)
+    { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
     while (!s.empty() && isSpace(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back()))
@@ -100,7 +101,8 @@ Routine ResManager::LoadConfigs()
     co_await LoadBundle(bundleName, moduleName, false, done);
     if (!config)
         co_return;
-    auto textOf = [&](std::string_view path) -> std::string {
+    auto textOf = [&](std::string_view path) -> std::string
+    {
         auto asset = LoadTextAsset(path, config.get());
         return asset ? std::string(asset->text()) : std::string();
     };
@@ -137,8 +139,8 @@ void ResManager::LoadAssetMapping(std::string_view text)
         }
         const size_t next = line.find(',', comma + 1);
         std::string name(line.substr(0, comma));
-        std::string path(line.substr(comma + 1, next == std::string_view::npos ? std::string_view::npos
-                                                                                : next - comma - 1));
+        std::string path(
+            line.substr(comma + 1, next == std::string_view::npos ? std::string_view::npos : next - comma - 1));
         _bundleMappingDict.emplace(AsciiLower(name), path); // the first line of a name wins
         _assetMappingArray.emplace_back(std::move(name), std::move(path));
     }

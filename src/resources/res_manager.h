@@ -59,7 +59,8 @@ public:
     {
         return std::static_pointer_cast<const T>(LoadAssetOfKind(assetPath, bundle, T::Kind));
     }
-    [[nodiscard]] std::shared_ptr<const TextAsset> LoadTextAsset(std::string_view assetPath, ResourcePack* bundle) const;
+    [[nodiscard]] std::shared_ptr<const TextAsset> LoadTextAsset(std::string_view assetPath,
+                                                                 ResourcePack* bundle) const;
     /// The bytes of the script mapped as luaName + ".lua"; empty when unmapped or missing.
     [[nodiscard]] std::vector<uint8_t> loadLua(std::string_view luaName) const;
     /// The bytes of a schema file; empty when unmapped or missing.

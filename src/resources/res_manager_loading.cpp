@@ -1,7 +1,5 @@
 // The loading half of the bundle manager: bundles with their dependencies, the download fallback,
 // modules and release.
-#include "resources/res_manager.h"
-
 #include "core/debuger.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_operations.h"
@@ -11,6 +9,7 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/fs.h"
 #include "engine/time.h"
+#include "resources/res_manager.h"
 #include "resources/resource_settings.h"
 
 #include <algorithm>
@@ -117,8 +116,9 @@ Routine ResManager::LoadBundle(std::string bundleName, std::string moduleName, b
         }
         if (!_downBundlePath.empty() && httpClient)
         {
-            BundleCallback arrived = [this, name, moduleName, keepPermanet,
-                                      progress](std::shared_ptr<ResourcePack> bundle) {
+            BundleCallback arrived =
+                [this, name, moduleName, keepPermanet, progress](std::shared_ptr<ResourcePack> bundle)
+            {
                 if (bundle)
                     AddRecord(name, std::move(bundle), moduleName, keepPermanet);
                 _loadingBundles.erase(name);
@@ -162,8 +162,9 @@ Routine ResManager::DownBundle(std::string downPath, std::filesystem::path saveP
     {
         if (attempt > 1)
         {
-            pause = attempt == 2 ? std::uniform_int_distribution<int32_t>(minDownloadPause, maxDownloadPause)(pauseRandom)
-                                 : std::min(pause * 2, static_cast<double>(maxDownloadPauseCap));
+            pause = attempt == 2
+                        ? std::uniform_int_distribution<int32_t>(minDownloadPause, maxDownloadPause)(pauseRandom)
+                        : std::min(pause * 2, static_cast<double>(maxDownloadPauseCap));
             co_await WaitRealSeconds(static_cast<float>(pause));
         }
         if (!httpClient)

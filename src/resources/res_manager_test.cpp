@@ -1,5 +1,3 @@
-#include "resources/res_manager.h"
-
 #include "engine/assets/resource_pack.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/engine.h"
@@ -7,6 +5,7 @@
 #include "engine/net/fake_http_client.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "resources/res_manager.h"
 #include "resources/resource_settings.h"
 #include "resources/resources_test_fixture.h"
 
@@ -30,7 +29,8 @@ protected:
     std::shared_ptr<Load> StartLoad(std::string bundle, std::string module, bool permanent = false)
     {
         auto load = std::make_shared<Load>();
-        ResManager::BundleCallback done = [load](std::shared_ptr<ResourcePack> b) {
+        ResManager::BundleCallback done = [load](std::shared_ptr<ResourcePack> b)
+        {
             load->called = true;
             load->bundle = std::move(b);
         };
@@ -90,8 +90,8 @@ TEST_F(ResManagerTest, StartsUpFromTheConfigurationBundleOfARealPack)
     EXPECT_TRUE(manager->GetLocalResourcesList().SameAs(manager->GetLocalResourcesList()));
 
     // Scripts and schemas stay loaded for good.
-    EXPECT_EQ(manager->loadLua("main"), (std::vector<uint8_t>{'p', 'r', 'i', 'n', 't', '(', '"', 'm', 'a', 'i', 'n',
-                                                              '"', ')', '\n'}));
+    EXPECT_EQ(manager->loadLua("main"),
+              (std::vector<uint8_t>{'p', 'r', 'i', 'n', 't', '(', '"', 'm', 'a', 'i', 'n', '"', ')', '\n'}));
     EXPECT_FALSE(manager->loadPb("login.pb").empty());
     EXPECT_EQ(manager->pbNames(), (std::vector<std::string>{"login.pb", "role.pb"}));
     auto scripts = manager->LoadedBundle("Sources/Product/Lua");
@@ -149,11 +149,11 @@ TEST_F(ResManagerTest, FormsBundleNamesByTheFolderAndSingleBuildRules)
         const char* bundle;
     };
     const Case cases[] = {
-        {"folder", "X/Folder"},            // no dot: a folder is its own bundle
-        {"file", "X/Folder"},              // a file is in the bundle of its folder
-        {"single", "X/Single/s.png"},      // under a single-build prefix: its own bundle, extension included
-        {"lower", "x/single"},             // the prefix test respects case
-        {"root", "top.png"},               // no folder: its own bundle
+        {"folder", "X/Folder"},       // no dot: a folder is its own bundle
+        {"file", "X/Folder"},         // a file is in the bundle of its folder
+        {"single", "X/Single/s.png"}, // under a single-build prefix: its own bundle, extension included
+        {"lower", "x/single"},        // the prefix test respects case
+        {"root", "top.png"},          // no folder: its own bundle
         {"nested", "X/Folder/Sub"},
     };
     for (const auto& c : cases)
@@ -165,7 +165,8 @@ TEST_F(ResManagerTest, FormsBundleNamesByTheFolderAndSingleBuildRules)
 
 TEST_F(ResManagerTest, KeepsLocalResourcesWithExactlyOneDot)
 {
-    for (const char* text : {"lmInfo.bytes\r\nnotice.txt\r\nreadme\r\na.b.c\r\n", "lmInfo.bytes\nnotice.txt\nreadme\na.b.c"})
+    for (const char* text :
+         {"lmInfo.bytes\r\nnotice.txt\r\nreadme\r\na.b.c\r\n", "lmInfo.bytes\nnotice.txt\nreadme\na.b.c"})
     {
         manager->LoadLocalResources(text);
         EXPECT_EQ(*manager->GetLocalResourcesList(), (std::vector<std::string>{"lmInfo", "notice"}));
@@ -219,7 +220,8 @@ TEST_F(ResManagerTest, AMissingBundleWithoutADownloadAddressFailsToTheCaller)
     ASSERT_TRUE(StepUntil([&] { return load->called; }));
     EXPECT_EQ(load->bundle, nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "bundle下载地址有误,请检查"));
-    EXPECT_TRUE(log.Contains(LogType::Error, "load bundle failed! bundle not exist! bundle name:[sources/product/gone]"));
+    EXPECT_TRUE(
+        log.Contains(LogType::Error, "load bundle failed! bundle not exist! bundle name:[sources/product/gone]"));
     EXPECT_FALSE(manager->IsLoading("sources/product/gone"));
 }
 
@@ -269,9 +271,10 @@ TEST_F(ResManagerTest, ADownloadThatFailsOnceSucceedsOnTheNextAttempt)
     auto http = UseFakeHttp();
     const std::vector<uint8_t> bytes = GonePackBytes();
     int32_t calls = 0;
-    http->SetHandler([&calls, bytes](const HttpOutgoing&) {
-        return ++calls == 1 ? BodyReply({'n', 'o', 't', ' ', 'z', 'i', 'p'}) : BodyReply(bytes);
-    });
+    http->SetHandler(
+        [&calls, bytes](const HttpOutgoing&) {
+            return ++calls == 1 ? BodyReply({'n', 'o', 't', ' ', 'z', 'i', 'p'}) : BodyReply(bytes);
+        });
     manager->SetDownBundlePath("http://cdn.example/packs");
     auto load = StartLoad("Sources/Product/Gone", "g");
     ASSERT_TRUE(StepUntil([&] { return load->called; }, 30 * 20));

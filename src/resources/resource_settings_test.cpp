@@ -1,9 +1,8 @@
-#include "resources/resource_settings.h"
-
 #include "engine/engine.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
+#include "resources/resource_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +18,18 @@ TEST(ResourceSettingsTest, MapsPlatformsToTheirFolderNames)
         Text folder;
     };
     const Case cases[] = {
-        {RuntimePlatform::OSXPlayer, "OSX"},          {RuntimePlatform::WindowsPlayer, "Windows"},
-        {RuntimePlatform::WindowsEditor, "Windows"},  {RuntimePlatform::OSXWebPlayer, "WebPlayer"},
-        {RuntimePlatform::WindowsWebPlayer, "WebPlayer"}, {RuntimePlatform::IPhonePlayer, "iOS"},
-        {RuntimePlatform::Android, "Android"},        {RuntimePlatform::WebGLPlayer, "WebGL"},
-        {RuntimePlatform::WSAPlayerX86, "WSAPlayer"}, {RuntimePlatform::WSAPlayerARM, "WSAPlayer"},
-        {RuntimePlatform::LinuxPlayer, "Linux"},      {RuntimePlatform::OSXEditor, Text()},
+        {RuntimePlatform::OSXPlayer, "OSX"},
+        {RuntimePlatform::WindowsPlayer, "Windows"},
+        {RuntimePlatform::WindowsEditor, "Windows"},
+        {RuntimePlatform::OSXWebPlayer, "WebPlayer"},
+        {RuntimePlatform::WindowsWebPlayer, "WebPlayer"},
+        {RuntimePlatform::IPhonePlayer, "iOS"},
+        {RuntimePlatform::Android, "Android"},
+        {RuntimePlatform::WebGLPlayer, "WebGL"},
+        {RuntimePlatform::WSAPlayerX86, "WSAPlayer"},
+        {RuntimePlatform::WSAPlayerARM, "WSAPlayer"},
+        {RuntimePlatform::LinuxPlayer, "Linux"},
+        {RuntimePlatform::OSXEditor, Text()},
     };
     for (const auto& c : cases)
     {
@@ -105,10 +110,14 @@ TEST(PathManagerTest, NamesTheOlderLayoutUnderThePersistentFolder)
         ResourceType type;
         std::string_view dir;
     };
-    const Case cases[] = {{ResourceType::Resource_General, "/"},      {ResourceType::Resource_Bundle, "/Bundles/"},
-                          {ResourceType::Resource_Language, "/Languages/"}, {ResourceType::Resource_ResTable, "/ResTable/"},
-                          {ResourceType::Resource_Code, "/code/"},     {ResourceType::Resource_Config, "/config/"},
-                          {ResourceType::Resource_Lightmap, "/config/"}, {static_cast<ResourceType>(42), "/"}};
+    const Case cases[] = {{ResourceType::Resource_General, "/"},
+                          {ResourceType::Resource_Bundle, "/Bundles/"},
+                          {ResourceType::Resource_Language, "/Languages/"},
+                          {ResourceType::Resource_ResTable, "/ResTable/"},
+                          {ResourceType::Resource_Code, "/code/"},
+                          {ResourceType::Resource_Config, "/config/"},
+                          {ResourceType::Resource_Lightmap, "/config/"},
+                          {static_cast<ResourceType>(42), "/"}};
     for (const auto& c : cases)
         EXPECT_EQ(PathManager::SubDir(c.type), c.dir);
 }

@@ -11,10 +11,9 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace zev::testing
 {
@@ -23,8 +22,7 @@ class ResourcesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::filesystem::copy(ZEV_RESOURCES_TEST_PACKS, Paths::Persistent(),
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(ZEV_RESOURCES_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
     }
@@ -53,7 +51,8 @@ protected:
     bool Cache(std::vector<std::string> names, std::string group, bool permanent = false)
     {
         bool finished = false;
-        cache->CacheAssets(permanent, std::move(group), nullptr, [&finished] { finished = true; }, std::move(names));
+        cache->CacheAssets(
+            permanent, std::move(group), nullptr, [&finished] { finished = true; }, std::move(names));
         return StepUntil([&finished] { return finished; });
     }
 

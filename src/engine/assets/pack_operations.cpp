@@ -8,8 +8,8 @@ namespace zev
 {
 namespace
 {
-constexpr AssetKind AllKinds[] = {AssetKind::Template,  AssetKind::Text,     AssetKind::Texture,
-                                  AssetKind::Atlas,     AssetKind::Font,     AssetKind::Material,
+constexpr AssetKind AllKinds[] = {AssetKind::Template,  AssetKind::Text,          AssetKind::Texture,
+                                  AssetKind::Atlas,     AssetKind::Font,          AssetKind::Material,
                                   AssetKind::AudioClip, AssetKind::AnimationClip, AssetKind::Manifest};
 
 template <class Op> std::shared_ptr<Op> Track(std::shared_ptr<Op> op)

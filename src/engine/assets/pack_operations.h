@@ -58,7 +58,7 @@ private:
 /// Starts the open and has the current Engine poll it.
 [[nodiscard]] std::shared_ptr<PackOpenOperation> OpenPackAsync(std::filesystem::path file);
 /// Kind none: the first kind, in AssetKind order, that has an asset of that name.
-[[nodiscard]] std::shared_ptr<AssetLoadOperation>
-LoadAssetAsync(std::shared_ptr<ResourcePack> pack, std::string assetName, std::optional<AssetKind> kind);
+[[nodiscard]] std::shared_ptr<AssetLoadOperation> LoadAssetAsync(std::shared_ptr<ResourcePack> pack,
+                                                                 std::string assetName, std::optional<AssetKind> kind);
 [[nodiscard]] std::shared_ptr<AssetLoadOperation> LoadAllAssetsAsync(std::shared_ptr<ResourcePack> pack);
 } // namespace zev
