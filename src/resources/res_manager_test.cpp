@@ -103,6 +103,20 @@ TEST_F(ResManagerTest, StartsUpFromTheConfigurationBundleOfARealPack)
     EXPECT_EQ(manager->bundleCount(), count);
 }
 
+TEST_F(ResManagerTest, StartsUpWithoutAManifestAndLoadsBundlesWithoutDependencies)
+{
+    std::filesystem::remove(Paths::Persistent() / "Linux");
+    LogCapture log;
+    ASSERT_TRUE(InitManager());
+    EXPECT_EQ(manager->manifest(), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "manifest"));
+    EXPECT_EQ(manager->AssetMappingArray().size(), 15u);
+    auto load = StartLoad("Sources/Product/UI/Windows", "w");
+    ASSERT_TRUE(StepUntil([&] { return load->called; }));
+    EXPECT_NE(load->bundle, nullptr);
+    EXPECT_EQ(manager->LoadedBundle("sources/product/ui/common"), nullptr);
+}
+
 TEST_F(ResManagerTest, ResolvesNamesThroughTheMapping)
 {
     ASSERT_TRUE(InitManager());
@@ -244,6 +258,12 @@ TEST_F(ResManagerTest, AMissingBundleIsDownloadedUsedAndSaved)
     const auto saved = Fs::ReadAllBytes(Paths::Persistent() / "sources/product/gone");
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(*saved, bytes);
+    // The next run finds it on disk and asks for nothing.
+    manager->doClearBundles({"sources/product/gone"});
+    auto again = StartLoad("Sources/Product/Gone", "g");
+    ASSERT_TRUE(StepUntil([&] { return again->called; }));
+    EXPECT_NE(again->bundle, nullptr);
+    EXPECT_EQ(http->sent().size(), 1u);
     for (const auto& file : Fs::ListFiles(Paths::Persistent() / "sources/product"))
         EXPECT_EQ(file.filename().string().find("gone."), std::string::npos) << file;
 }
