@@ -304,7 +304,7 @@ GameObject* ObjectCache::CreateObject(std::string_view name, bool createActive, 
     {
         while (!pool->second.empty() && !instance)
         {
-            Handle<GameObject> last = pool->second.back();
+            Handle<GameObject> last = std::move(pool->second.back());
             pool->second.pop_back(); // last in, first out; a destroyed one is dropped
             if (GameObject* alive = last.Get(); alive && !alive->IsPendingDestroy())
                 instance = alive;
