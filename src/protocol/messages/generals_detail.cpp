@@ -156,6 +156,7 @@ const MessageInfo& WuJiangDetailAddAttribute::Info()
 {
     using M = WuJiangDetailAddAttribute;
     static const MessageInfo info = Describe<M>("WuJiangDetailAddAttribute", {
+        {1, &M::zlzyAttribute},
         {2, &M::yybgAddAtrributte},
         {4, &M::wiseSkillPassiveAdd},
         {5, &M::swornTeamAddValue},

@@ -5,6 +5,7 @@
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wujiang.h"
@@ -192,7 +193,7 @@ struct ZevRewardWuJiangResp final
 /// Reply of "WuJiangDetailAddAttribute": a general's bonuses from other features.
 struct WuJiangDetailAddAttribute final
 {
-    // tag 1 `zlzyAttribute` (ZevZlzyAttribute) joins when the nation-war records exist
+    Ref<ZevZlzyAttribute> zlzyAttribute;
     Ref<YybgAddAtrributte> yybgAddAtrributte;
     // tag 3 `prestigeInfo` (PrestigeInfo) joins when the prestige record exists
     Ref<WiseSkillPassiveAdd> wiseSkillPassiveAdd;

@@ -32,7 +32,7 @@ constexpr ExpectedTable tables[] = {
     {"ZevRewardWuJiangInitResp", "1 i32, 2 text, 3 i32, 4 i32, 5 i32"},
     {"ZevRewardWuJiangResp", "1 bool, 2 i32, 3 WuJiangBase"},
     {"WuJiangDetailAddAttribute",
-     "2 YybgAddAtrributte, 4 WiseSkillPassiveAdd, 5 SwornTeamAddValue, 6 AttributeTeamAdd*,"
+     "1 ZevZlzyAttribute, 2 YybgAddAtrributte, 4 WiseSkillPassiveAdd, 5 SwornTeamAddValue, 6 AttributeTeamAdd*,"
      " 8 AttributeTeamAdd*, 9 AttributeTeamAdd*"},
     {"YybgAddAtrributte", "1 f64, 2 f64, 3 f64, 4 f64, 5 f64, 6 f64, 7 f64, 8 f64, 9 f64"},
     {"SwornTeamAddValue", "1 f32, 2 f32"},

@@ -49,8 +49,10 @@ const MessageInfo& ZevWujiangTeamInfo::Info()
     static const MessageInfo info = Describe<M>("ZevWujiangTeamInfo", {
                                                                           {1, &M::citySid},
                                                                           {2, &M::countryId},
+                                                                          {3, &M::wuJiangTeamAttribute},
                                                                           {4, &M::currentJiangLing},
                                                                           {5, &M::neddJiangLing},
+                                                                          {6, &M::nextWuJiangTeamAttribute},
                                                                       });
     return info;
 }

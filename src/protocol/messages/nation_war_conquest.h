@@ -7,6 +7,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/messages/wujiang.h"
 
 #include <cstdint>
 #include <string_view>
@@ -82,8 +83,10 @@ struct ZevWujiangTeamInfo final
 {
     int32_t citySid = 0; // below 1: the general governs no city
     int32_t countryId = 0;
+    Ref<ZevWuJiangTeamAttribute> wuJiangTeamAttribute;
     int32_t currentJiangLing = 0;
     int32_t neddJiangLing = 0;
+    Ref<ZevWuJiangTeamAttribute> nextWuJiangTeamAttribute; // none at the top title
 
     static const MessageInfo& Info();
 };

@@ -42,8 +42,10 @@ const std::vector<ExpectedMessage> Catalogue = {
     {"ZevWujiangTeamInfo", {
         {1, "citySid", WireKind::Int32, false, false, false, false},
         {2, "countryId", WireKind::Int32, false, false, false, false},
+        {3, "wuJiangTeamAttribute", WireKind::Message, false, false, false, false},
         {4, "currentJiangLing", WireKind::Int32, false, false, false, false},
-        {5, "neddJiangLing", WireKind::Int32, false, false, false, false}}},
+        {5, "neddJiangLing", WireKind::Int32, false, false, false, false},
+        {6, "nextWuJiangTeamAttribute", WireKind::Message, false, false, false, false}}},
     {"ZevState", {
         {1, "id", WireKind::Int32, false, false, false, false},
         {2, "name", WireKind::Text, false, false, false, false},
