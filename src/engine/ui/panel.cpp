@@ -1,0 +1,141 @@
+#include "engine/ui/panel.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/property_codecs.h"
+#include "engine/ui/root.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+namespace zev::ui
+{
+Rect Panel::worldClipRect() const
+{
+    if (!clips())
+    {
+        const UiSystem& s = UiSystem::For(gameObject().world().engine());
+        const float w = static_cast<float>(s.screenWidth()) / 2.0f;
+        const float h = static_cast<float>(s.screenHeight()) / 2.0f;
+        return {-w, -h, w, h};
+    }
+    const Vector2 c = clipCenter + clipOffset;
+    const Vector2 half = clipSize / 2.0f;
+    const Transform& t = transform();
+    const Vector3 corners[] = {t.TransformPoint({c.x - half.x, c.y - half.y, 0}),
+                               t.TransformPoint({c.x - half.x, c.y + half.y, 0}),
+                               t.TransformPoint({c.x + half.x, c.y + half.y, 0}),
+                               t.TransformPoint({c.x + half.x, c.y - half.y, 0})};
+    Rect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vector3& p : corners)
+    {
+        r.xMin = std::min(r.xMin, p.x);
+        r.yMin = std::min(r.yMin, p.y);
+        r.xMax = std::max(r.xMax, p.x);
+        r.yMax = std::max(r.yMax, p.y);
+    }
+    return r;
+}
+
+bool Panel::IsVisible(Vector3 worldPoint) const
+{
+    return worldClipRect().Contains({worldPoint.x, worldPoint.y});
+}
+
+bool Panel::IsVisible(const Widget& widget) const
+{
+    // Softness is ignored: the list recycling depends on this edge rule exactly.
+    return widget.worldRect().Overlaps(worldClipRect());
+}
+
+bool Panel::KeepInside(Widget& target)
+{
+    if (clipping == Clipping::None)
+        return false;
+    const Rect clip = worldClipRect();
+    const Rect r = target.worldRect();
+    auto shift = [](float lo, float hi, float clipLo, float clipHi)
+    {
+        if (hi - lo > clipHi - clipLo)
+            return (clipLo + clipHi) / 2.0f - (lo + hi) / 2.0f;
+        if (lo < clipLo)
+            return clipLo - lo;
+        if (hi > clipHi)
+            return clipHi - hi;
+        return 0.0f;
+    };
+    const float dx = shift(r.xMin, r.xMax, clip.xMin, clip.xMax);
+    const float dy = shift(r.yMin, r.yMax, clip.yMin, clip.yMax);
+    if (dx == 0 && dy == 0)
+        return false;
+    Transform& t = target.transform();
+    t.SetPosition(t.position() + Vector3{dx, dy, 0});
+    return true;
+}
+
+void AssignRenderQueues(World& world)
+{
+    std::map<const Root*, std::vector<Panel*>> byRoot;
+    for (Panel* p : world.FindAllOfType<Panel>())
+        if (p->renderQueue == RenderQueueMode::Automatic)
+            byRoot[p->GetComponentInParent<Root>(true)].push_back(p);
+    for (auto& [root, panels] : byRoot)
+    {
+        std::sort(panels.begin(), panels.end(),
+                  [](const Panel* a, const Panel* b)
+                  { return a->depth != b->depth ? a->depth < b->depth : a->InstanceId() < b->InstanceId(); });
+        int32_t next = Panel::FirstRenderQueue;
+        for (Panel* p : panels)
+        {
+            std::set<std::string> keys;
+            for (const Widget* w : p->gameObject().GetComponentsInChildren<Widget>(false))
+                if (w->panel() == p)
+                {
+                    auto key = w->DrawKey();
+                    if (!key.empty())
+                        keys.insert(std::move(key));
+                }
+            p->assignedQueue = next;
+            next += std::max<int32_t>(1, static_cast<int32_t>(keys.size()));
+        }
+    }
+}
+} // namespace zev::ui
+
+ZEV_UI_ENUM_NAMES(zev::ui::Clipping, "None", "Clip", "ConstrainOnly")
+ZEV_UI_ENUM_NAMES(zev::ui::RenderQueueMode, "Automatic", "Explicit")
+
+namespace zev::ui
+{
+namespace
+{
+void SetClipRegion(Panel& p, const Variant& v)
+{
+    const auto& l = v.AsList();
+    if (l.size() != 4)
+        return zev::detail::WarnPropertyValue("clipRegion", v);
+    p.clipCenter = {l[0].AsFloat(), l[1].AsFloat()};
+    p.clipSize = {l[2].AsFloat(), l[3].AsFloat()};
+}
+
+Variant GetClipRegion(const Panel& p)
+{
+    return VariantList{p.clipCenter.x, p.clipCenter.y, p.clipSize.x, p.clipSize.y};
+}
+} // namespace
+
+ZEV_REGISTER_TYPE_AS(Panel, "ui.Panel")
+    .Property("depth", &Panel::depth)
+    .Property("alpha", &Panel::alpha)
+    .Property("clipping", &Panel::clipping)
+    .Property("clipRegion", &GetClipRegion, &SetClipRegion)
+    .Property("clip", &GetClipRegion, &SetClipRegion)
+    .Property("clipOffset", &Panel::clipOffset)
+    .Property("softness", &Panel::softness)
+    .Property("renderQueue", &Panel::renderQueue)
+    .Property("baseRenderQueue", &Panel::baseRenderQueue);
+} // namespace zev::ui
