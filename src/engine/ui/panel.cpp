@@ -14,15 +14,24 @@
 
 namespace zev::ui
 {
+namespace
+{
+Rect ScreenRect(const Component& c)
+{
+    const UiSystem& s = UiSystem::For(c.gameObject().world().engine());
+    const float w = static_cast<float>(s.screenWidth()) / 2.0f;
+    const float h = static_cast<float>(s.screenHeight()) / 2.0f;
+    return {-w, -h, w, h};
+}
+} // namespace
+
 Rect Panel::worldClipRect() const
 {
-    if (!clips())
-    {
-        const UiSystem& s = UiSystem::For(gameObject().world().engine());
-        const float w = static_cast<float>(s.screenWidth()) / 2.0f;
-        const float h = static_cast<float>(s.screenHeight()) / 2.0f;
-        return {-w, -h, w, h};
-    }
+    return clips() ? worldRegionRect() : ScreenRect(*this);
+}
+
+Rect Panel::worldRegionRect() const
+{
     const Vector2 c = clipCenter + clipOffset;
     const Vector2 half = clipSize / 2.0f;
     const Transform& t = transform();
@@ -56,7 +65,7 @@ bool Panel::KeepInside(Widget& target)
 {
     if (clipping == Clipping::None)
         return false;
-    const Rect clip = worldClipRect();
+    const Rect clip = worldRegionRect();
     const Rect r = target.worldRect();
     auto shift = [](float lo, float hi, float clipLo, float clipHi)
     {

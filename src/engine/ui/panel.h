@@ -55,6 +55,8 @@ public:
 
     /// The clip region in world space; the screen rect when it does not clip.
     [[nodiscard]] Rect worldClipRect() const;
+    /// The clip region in world space, whatever the clipping mode.
+    [[nodiscard]] Rect worldRegionRect() const;
     [[nodiscard]] bool clips() const { return clipping == Clipping::Clip; }
     /// A world point inside the clip rect, edges included.
     [[nodiscard]] bool IsVisible(Vector3 worldPoint) const;
