@@ -27,6 +27,24 @@ Rect BoxCollider::worldRect() const
             std::max({a.y, b.y, c.y, d.y})};
 }
 
+bool BoxCollider::Contains(Vector2 world) const
+{
+    const Transform& t = transform();
+    const Quaternion q = t.rotation();
+    if (q.x != 0 || q.y != 0 || q.z != 0)
+        return worldRect().Contains(world);
+    // Unrotated, the common case: no corner transforms, and x is rejected before y is looked at.
+    const Vector3 p = t.position();
+    const Vector3 s = t.lossyScale();
+    const float x0 = p.x + s.x * (center.x - size.x / 2.0f);
+    const float x1 = p.x + s.x * (center.x + size.x / 2.0f);
+    if (world.x < (x0 < x1 ? x0 : x1) || world.x > (x0 < x1 ? x1 : x0))
+        return false;
+    const float y0 = p.y + s.y * (center.y - size.y / 2.0f);
+    const float y1 = p.y + s.y * (center.y + size.y / 2.0f);
+    return world.y >= (y0 < y1 ? y0 : y1) && world.y <= (y0 < y1 ? y1 : y0);
+}
+
 int64_t BoxCollider::HitDepth() const
 {
     int64_t widgetDepth = 0;

@@ -20,6 +20,8 @@ public:
 
     /// The box's x-y extent in world space (bounding box of its four corners).
     [[nodiscard]] Rect worldRect() const;
+    /// Whether the world point lies in worldRect(), edges included.
+    [[nodiscard]] bool Contains(Vector2 world) const;
     /// The depth key of the hit test: panel.depth·1000 + widget depth (its own widget, else the
     /// deepest active one below it, else 0).
     [[nodiscard]] int64_t HitDepth() const;

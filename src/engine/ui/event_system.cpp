@@ -68,7 +68,7 @@ GameObject* EventSystem::Raycast(Vector2 pixel) const
             GameObject& go = c->gameObject();
             if (camera && !camera->HandlesLayer(go.layer()))
                 continue;
-            if (!c->worldRect().Contains({world.x, world.y}))
+            if (!c->Contains({world.x, world.y}))
                 continue;
             const int64_t key = c->HitDepth();
             if (!winner || key > winnerKey || (key == winnerKey && go.InstanceId() > winner->InstanceId()))

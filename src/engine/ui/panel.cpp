@@ -8,8 +8,10 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 
 namespace zev::ui
@@ -86,30 +88,54 @@ bool Panel::KeepInside(Widget& target)
     return true;
 }
 
-void AssignRenderQueues(World& world)
+void Panel::Awake()
 {
-    std::map<const Root*, std::vector<Panel*>> byRoot;
-    for (Panel* p : world.FindAllOfType<Panel>())
-        if (p->renderQueue == RenderQueueMode::Automatic)
-            byRoot[p->GetComponentInParent<Root>(true)].push_back(p);
-    for (auto& [root, panels] : byRoot)
+    UiSystem::For(gameObject().world().engine()).AddPanel(*this);
+}
+
+void Panel::OnDestroy()
+{
+    if (UiSystem* s = UiSystem::Existing(gameObject().world().engine()))
+        s->RemovePanel(*this);
+}
+
+void AssignRenderQueues(UiSystem& system)
+{
+    // Walks parents through the system's maps, not type look-ups: this runs every frame.
+    std::unordered_map<const Panel*, std::set<std::string>> keys;
+    for (const Widget* w : system.widgets())
     {
-        std::sort(panels.begin(), panels.end(),
+        std::string key = w->DrawKey();
+        if (key.empty())
+            continue;
+        for (const Transform* t = &w->transform(); t; t = t->parent())
+            if (const Panel* p = system.PanelOn(t->gameObject()))
+            {
+                keys[p].insert(std::move(key));
+                break;
+            }
+    }
+    std::map<const Root*, std::vector<Panel*>> byRoot;
+    for (Panel* p : system.panels())
+    {
+        if (p->renderQueue != RenderQueueMode::Automatic || !p->gameObject().activeInHierarchy())
+            continue;
+        const Root* root = nullptr;
+        for (const Transform* t = &p->transform(); t && !root; t = t->parent())
+            root = system.RootOn(t->gameObject());
+        byRoot[root].push_back(p);
+    }
+    for (auto& [root, list] : byRoot)
+    {
+        std::sort(list.begin(), list.end(),
                   [](const Panel* a, const Panel* b)
                   { return a->depth != b->depth ? a->depth < b->depth : a->InstanceId() < b->InstanceId(); });
         int32_t next = Panel::FirstRenderQueue;
-        for (Panel* p : panels)
+        for (Panel* p : list)
         {
-            std::set<std::string> keys;
-            for (const Widget* w : p->gameObject().GetComponentsInChildren<Widget>(false))
-                if (w->panel() == p)
-                {
-                    auto key = w->DrawKey();
-                    if (!key.empty())
-                        keys.insert(std::move(key));
-                }
             p->assignedQueue = next;
-            next += std::max<int32_t>(1, static_cast<int32_t>(keys.size()));
+            const auto it = keys.find(p);
+            next += std::max<int32_t>(1, it == keys.end() ? 0 : static_cast<int32_t>(it->second.size()));
         }
     }
 }

@@ -7,13 +7,10 @@
 
 #include <cstdint>
 
-namespace zev
-{
-class World;
-}
-
 namespace zev::ui
 {
+class UiSystem;
+
 enum class Clipping : uint8_t
 {
     None,
@@ -68,12 +65,15 @@ public:
     /// Called on every offset change of a scroll view's content.
     Multicast<Panel*> onContentMoved;
 
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
-    friend void AssignRenderQueues(World& world);
+    friend void AssignRenderQueues(UiSystem& system);
     int32_t assignedQueue = FirstRenderQueue;
 };
 
 /// Assigns starting render queues: automatic panels under each root, in (depth, id) order, take
 /// consecutive queues from 3000, each advancing by max(1, distinct draw keys of its active widgets).
-void AssignRenderQueues(World& world);
+void AssignRenderQueues(UiSystem& system);
 } // namespace zev::ui

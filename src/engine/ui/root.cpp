@@ -23,6 +23,13 @@ void Root::SetScale(float s)
 void Root::Awake()
 {
     scaleValue = transform().localScale().x;
+    UiSystem::For(gameObject().world().engine()).AddRoot(*this);
+}
+
+void Root::OnDestroy()
+{
+    if (UiSystem* s = UiSystem::Existing(gameObject().world().engine()))
+        s->RemoveRoot(*this);
 }
 
 namespace

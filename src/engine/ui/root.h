@@ -25,6 +25,7 @@ public:
     void SetScale(float s);
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     float scaleValue = 1;

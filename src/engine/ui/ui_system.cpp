@@ -10,6 +10,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/property_codecs.h"
 #include "engine/ui/root.h"
+#include "engine/ui/widget.h"
 
 #include <algorithm>
 #include <map>
@@ -170,7 +171,69 @@ std::vector<UiCamera*> UiSystem::CamerasByDepth() const
 
 void UiSystem::Refresh()
 {
-    AssignRenderQueues(owner->world());
+    AssignRenderQueues(*this);
+}
+
+void UiSystem::AddPanel(Panel& panel)
+{
+    allPanels.push_back(&panel);
+    panelByObject.try_emplace(&panel.gameObject(), &panel);
+}
+
+void UiSystem::RemovePanel(Panel& panel)
+{
+    std::erase(allPanels, &panel);
+    const auto it = panelByObject.find(&panel.gameObject());
+    if (it == panelByObject.end() || it->second != &panel)
+        return;
+    panelByObject.erase(it);
+    for (Panel* other : allPanels) // a second panel of the object takes its place
+        if (&other->gameObject() == &panel.gameObject())
+        {
+            panelByObject.emplace(&other->gameObject(), other);
+            break;
+        }
+}
+
+void UiSystem::AddRoot(Root& root)
+{
+    rootByObject.try_emplace(&root.gameObject(), &root);
+}
+
+void UiSystem::RemoveRoot(Root& root)
+{
+    const auto it = rootByObject.find(&root.gameObject());
+    if (it != rootByObject.end() && it->second == &root)
+        rootByObject.erase(it);
+}
+
+void UiSystem::AddWidget(Widget& widget)
+{
+    widget.slot = static_cast<int32_t>(liveWidgets.size());
+    liveWidgets.push_back(&widget);
+}
+
+void UiSystem::RemoveWidget(Widget& widget)
+{
+    const int32_t i = widget.slot;
+    if (i < 0 || i >= static_cast<int32_t>(liveWidgets.size()) || liveWidgets[i] != &widget)
+        return;
+    liveWidgets[i] = liveWidgets.back();
+    liveWidgets[i]->slot = i;
+    liveWidgets.pop_back();
+    widget.slot = -1;
+}
+
+Panel* UiSystem::PanelOn(const GameObject& object) const
+{
+    const auto it = panelByObject.find(&object);
+    return it == panelByObject.end() ? nullptr : it->second;
+}
+
+Root* UiSystem::RootOn(const GameObject& object) const
+{
+    const auto it = rootByObject.find(&object);
+    return it == rootByObject.end() ? nullptr : it->second;
 }
 
 void UiSystem::AddCollider(BoxCollider& collider)

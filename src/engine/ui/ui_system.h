@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zev
 {
+class GameObject;
 class Atlas;
 class Engine;
 class Font;
@@ -18,7 +20,10 @@ namespace zev::ui
 {
 class BoxCollider;
 class EventSystem;
+class Panel;
+class Root;
 class UiCamera;
+class Widget;
 
 /// The toolkit's state for one Engine: the screen size, the atlases, fonts and textures found by
 /// name, the live touch targets and cameras, and the event system. Made on first use; its frame
@@ -63,6 +68,20 @@ public:
     /// Phase 12: render queues are assigned.
     void Refresh();
 
+    // Kept without run-time type look-ups, for the per-frame refresh: panels and roots from their
+    // Awake to their destruction, widgets while enabled on active objects.
+    void AddPanel(Panel& panel);
+    void RemovePanel(Panel& panel);
+    void AddRoot(Root& root);
+    void RemoveRoot(Root& root);
+    void AddWidget(Widget& widget);
+    void RemoveWidget(Widget& widget);
+    /// The first panel (root) component of the object, or null.
+    [[nodiscard]] Panel* PanelOn(const GameObject& object) const;
+    [[nodiscard]] Root* RootOn(const GameObject& object) const;
+    [[nodiscard]] const std::vector<Panel*>& panels() const { return allPanels; }
+    [[nodiscard]] const std::vector<Widget*>& widgets() const { return liveWidgets; }
+
 private:
     friend class BoxCollider;
     friend class UiCamera;
@@ -81,6 +100,10 @@ private:
     std::vector<std::shared_ptr<const Texture>> textures;
     std::vector<BoxCollider*> liveColliders;
     std::vector<UiCamera*> liveCameras;
+    std::vector<Panel*> allPanels;
+    std::unordered_map<const GameObject*, Panel*> panelByObject;
+    std::unordered_map<const GameObject*, Root*> rootByObject;
+    std::vector<Widget*> liveWidgets;
     std::vector<int32_t> hookIds;
 };
 } // namespace zev::ui

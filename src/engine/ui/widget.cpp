@@ -49,6 +49,17 @@ void Widget::FitCollider()
     }
 }
 
+void Widget::OnEnable()
+{
+    UiSystem::For(gameObject().world().engine()).AddWidget(*this);
+}
+
+void Widget::OnDisable()
+{
+    if (UiSystem* s = UiSystem::Existing(gameObject().world().engine()))
+        s->RemoveWidget(*this);
+}
+
 Rect Widget::localRect() const
 {
     const Vector2 p = PivotOffset(pivot);

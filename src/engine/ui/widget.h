@@ -92,10 +92,15 @@ public:
     void UpdateAnchors() { ++anchorUpdates; }
     [[nodiscard]] int32_t anchorUpdateCount() const { return anchorUpdates; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     void FitCollider();
 
 private:
+    friend class UiSystem;
+    int32_t slot = -1; // in the system's live widgets
     int32_t widthValue = 100;
     int32_t heightValue = 100;
     int32_t anchorUpdates = 0;
