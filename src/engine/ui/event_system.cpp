@@ -389,6 +389,15 @@ Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
             world.y + static_cast<float>(system->screenHeight()) / 2.0f};
 }
 
+Vector3 EventSystem::WorldPointOf(Vector2 pixel, int32_t layer) const
+{
+    for (const UiCamera* camera : system->CamerasByDepth())
+        if (camera->HandlesLayer(layer))
+            return camera->ScreenToWorldPoint(pixel);
+    return {pixel.x - static_cast<float>(system->screenWidth()) / 2.0f,
+            pixel.y - static_cast<float>(system->screenHeight()) / 2.0f, 0};
+}
+
 bool EventSystem::Tap(GameObject& object)
 {
     const Vector2 p = ScreenPointOf(object);

@@ -106,6 +106,8 @@ public:
     void SimulateClick(GameObject& object);
     /// The pixel at the centre of the object's collider, else its widget, else its position.
     [[nodiscard]] Vector2 ScreenPointOf(const GameObject& object) const;
+    /// The world point under the pixel, through the first UI camera that handles the layer.
+    [[nodiscard]] Vector3 WorldPointOf(Vector2 pixel, int32_t layer) const;
     /// Whether a tap at the object's centre would reach it.
     [[nodiscard]] bool IsOnTop(const GameObject& object) const;
     /// The visible widgets of the world, by id.

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/property_codecs.h"
 #include "engine/ui/root.h"
@@ -171,7 +172,28 @@ std::vector<UiCamera*> UiSystem::CamerasByDepth() const
 
 void UiSystem::Refresh()
 {
+    // A layout may flag others (a table of grids): those wait for the next frame.
+    auto grids = std::move(pendingGrids);
+    pendingGrids.clear();
+    for (const auto& g : grids)
+        if (Grid* grid = g.Get(); grid && grid->isRepositionPending())
+            grid->Reposition();
+    auto tables = std::move(pendingTables);
+    pendingTables.clear();
+    for (const auto& t : tables)
+        if (Table* table = t.Get(); table && table->isRepositionPending())
+            table->Reposition();
     AssignRenderQueues(*this);
+}
+
+void UiSystem::RequestLayout(Grid& grid)
+{
+    pendingGrids.emplace_back(grid);
+}
+
+void UiSystem::RequestLayout(Table& table)
+{
+    pendingTables.emplace_back(table);
 }
 
 void UiSystem::AddPanel(Panel& panel)

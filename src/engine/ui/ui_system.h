@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/handle.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +22,9 @@ namespace zev::ui
 {
 class BoxCollider;
 class EventSystem;
+class Grid;
 class Panel;
+class Table;
 class Root;
 class UiCamera;
 class Widget;
@@ -65,8 +69,10 @@ public:
     /// Enabled cameras on active objects, by descending depth, then descending id.
     [[nodiscard]] std::vector<UiCamera*> CamerasByDepth() const;
 
-    /// Phase 12: render queues are assigned.
+    /// Phase 12: grids and tables flagged by RepositionLater lay out, then render queues are assigned.
     void Refresh();
+    void RequestLayout(Grid& grid);
+    void RequestLayout(Table& table);
 
     // Kept without run-time type look-ups, for the per-frame refresh: panels and roots from their
     // Awake to their destruction, widgets while enabled on active objects.
@@ -104,6 +110,8 @@ private:
     std::unordered_map<const GameObject*, Panel*> panelByObject;
     std::unordered_map<const GameObject*, Root*> rootByObject;
     std::vector<Widget*> liveWidgets;
+    std::vector<Handle<Grid>> pendingGrids;
+    std::vector<Handle<Table>> pendingTables;
     std::vector<int32_t> hookIds;
 };
 } // namespace zev::ui

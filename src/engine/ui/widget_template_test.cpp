@@ -43,7 +43,8 @@ TEST(WidgetTemplateTest, TemplatesCreateWidgetsByTypeName)
     for (const char* name : {"ui.Root", "ui.UiCamera", "ui.Widget", "ui.Panel", "ui.Label", "ui.Sprite", "ui.Texture",
                              "ui.BoxCollider", "ui.Button", "ui.PressScale", "ui.Toggle", "ui.EventHooks",
                              "ui.TweenPosition", "ui.TweenScale", "ui.TweenRotation", "ui.TweenAlpha", "ui.TweenColor",
-                             "ui.TweenSize"})
+                             "ui.TweenSize", "ui.Grid", "ui.Table", "ui.ProgressBar", "ui.Slider", "ui.ScrollView",
+                             "ui.ScrollForwarder", "ui.Input"})
         EXPECT_NE(TypeRegistry::FindType(name), nullptr) << name;
 
     Engine engine;
