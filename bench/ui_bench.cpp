@@ -11,7 +11,6 @@
 #include "engine/world.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace zev::ui
@@ -37,8 +36,8 @@ void BuildScreen(Engine& engine, int count)
         {
             GameObject& cell = engine.CreateObject("cell" + std::to_string(i));
             cell.transform().SetParent(&panel.transform(), false);
-            cell.transform().SetLocalPosition({static_cast<float>((i % 10) * 60 - 300 + p),
-                                               static_cast<float>((i / 10) * 60 - 300), 0});
+            cell.transform().SetLocalPosition(
+                {static_cast<float>((i % 10) * 60 - 300 + p), static_cast<float>((i / 10) * 60 - 300), 0});
             auto& w = cell.AddComponent<Widget>();
             w.SetSize(60, 60);
             w.depth = i;

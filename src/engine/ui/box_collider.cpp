@@ -75,5 +75,7 @@ void BoxCollider::OnDisable()
         system->RemoveCollider(*this);
 }
 
-ZEV_REGISTER_TYPE_AS(BoxCollider, "ui.BoxCollider").Property("center", &BoxCollider::center).Property("size", &BoxCollider::size);
+ZEV_REGISTER_TYPE_AS(BoxCollider, "ui.BoxCollider")
+    .Property("center", &BoxCollider::center)
+    .Property("size", &BoxCollider::size);
 } // namespace zev::ui

@@ -39,10 +39,18 @@ void Button::SetState(ButtonState value)
     {
         switch (value)
         {
-        case ButtonState::Normal: w->color = defaultColor; break;
-        case ButtonState::Hover: w->color = hover; break;
-        case ButtonState::Pressed: w->color = pressed; break;
-        case ButtonState::Disabled: w->color = disabledColor; break;
+        case ButtonState::Normal:
+            w->color = defaultColor;
+            break;
+        case ButtonState::Hover:
+            w->color = hover;
+            break;
+        case ButtonState::Pressed:
+            w->color = pressed;
+            break;
+        case ButtonState::Disabled:
+            w->color = disabledColor;
+            break;
         }
     }
     if (auto* s = target.GetComponent<Sprite>())

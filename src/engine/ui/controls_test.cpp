@@ -11,7 +11,6 @@
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -89,7 +88,7 @@ TEST_F(ControlsTest, TableSizesEachRowToItsTallestChild)
         cells.push_back(&w);
     }
     table.Reposition();
-    EXPECT_EQ(cells[1]->transform().localPosition(), (Vector3{50, 0, 0})); // after the widest of column 0
+    EXPECT_EQ(cells[1]->transform().localPosition(), (Vector3{50, 0, 0}));  // after the widest of column 0
     EXPECT_EQ(cells[2]->transform().localPosition(), (Vector3{0, -30, 0})); // below the tallest of row 0
 }
 
@@ -110,9 +109,9 @@ TEST_F(ControlsTest, ProgressBarClampsSnapsHalfToEvenAndNotifiesRealChanges)
     EXPECT_FLOAT_EQ(bar.value(), 0);
     EXPECT_FLOAT_EQ(fg.fillAmount(), 0);
     bar.numberOfSteps = 5;
-    EXPECT_FLOAT_EQ(bar.Snap(0.375f), 0.5f);  // 1.5 steps rounds to 2
-    EXPECT_FLOAT_EQ(bar.Snap(0.625f), 0.5f);  // 2.5 steps rounds to 2
-    EXPECT_FLOAT_EQ(bar.Snap(0.875f), 1.0f);  // 3.5 steps rounds to 4
+    EXPECT_FLOAT_EQ(bar.Snap(0.375f), 0.5f); // 1.5 steps rounds to 2
+    EXPECT_FLOAT_EQ(bar.Snap(0.625f), 0.5f); // 2.5 steps rounds to 2
+    EXPECT_FLOAT_EQ(bar.Snap(0.875f), 1.0f); // 3.5 steps rounds to 4
     bar.SetValue(0.1f);
     EXPECT_EQ(changes, 1); // 0 stays 0
     bar.SetValue(0.3f);
@@ -166,8 +165,10 @@ TEST_F(ControlsTest, InputValidatesCutsAtUtf16UnitsAndMasksPasswords)
 
     go.SetActive(true);
     EXPECT_EQ(label.text(), "name");
-    input.TypeText("a\xF0\x9F\x98\x80" "bc"); // the emoji takes two units
-    EXPECT_EQ(input.value(), "a\xF0\x9F\x98\x80" "b");
+    input.TypeText("a\xF0\x9F\x98\x80"
+                   "bc"); // the emoji takes two units
+    EXPECT_EQ(input.value(), "a\xF0\x9F\x98\x80"
+                             "b");
     EXPECT_EQ(changes, 1);
     input.inputType = InputType::Password;
     input.SetValue("xyz");

@@ -10,21 +10,51 @@ void EventHookSet::Deliver(const UiEvent& e) const
     GameObject* t = e.target;
     switch (e.kind)
     {
-    case EventKind::Click: onClick(t); break;
-    case EventKind::DoubleClick: onDoubleClick(t); break;
-    case EventKind::Press: onPress(t, e.flag); break;
-    case EventKind::Hover: onHover(t, e.flag); break;
-    case EventKind::Select: onSelect(t, e.flag); break;
-    case EventKind::DragStart: onDragStart(t); break;
-    case EventKind::Drag: onDrag(t, e.delta); break;
-    case EventKind::DragOver: onDragOver(t, e.other); break;
-    case EventKind::DragOut: onDragOut(t, e.other); break;
-    case EventKind::DragEnd: onDragEnd(t); break;
-    case EventKind::Drop: onDrop(t, e.other); break;
-    case EventKind::Scroll: onScroll(t, e.amount); break;
-    case EventKind::Key: onKey(t, e.key); break;
-    case EventKind::Submit: onSubmit(t); break;
-    case EventKind::Input: onInput(t, e.text); break;
+    case EventKind::Click:
+        onClick(t);
+        break;
+    case EventKind::DoubleClick:
+        onDoubleClick(t);
+        break;
+    case EventKind::Press:
+        onPress(t, e.flag);
+        break;
+    case EventKind::Hover:
+        onHover(t, e.flag);
+        break;
+    case EventKind::Select:
+        onSelect(t, e.flag);
+        break;
+    case EventKind::DragStart:
+        onDragStart(t);
+        break;
+    case EventKind::Drag:
+        onDrag(t, e.delta);
+        break;
+    case EventKind::DragOver:
+        onDragOver(t, e.other);
+        break;
+    case EventKind::DragOut:
+        onDragOut(t, e.other);
+        break;
+    case EventKind::DragEnd:
+        onDragEnd(t);
+        break;
+    case EventKind::Drop:
+        onDrop(t, e.other);
+        break;
+    case EventKind::Scroll:
+        onScroll(t, e.amount);
+        break;
+    case EventKind::Key:
+        onKey(t, e.key);
+        break;
+    case EventKind::Submit:
+        onSubmit(t);
+        break;
+    case EventKind::Input:
+        onInput(t, e.text);
+        break;
     }
 }
 

@@ -22,7 +22,7 @@ enum class EventKind : uint8_t
     Hover,  ///< flag: entered or left
     Select, ///< flag: selected or not
     DragStart,
-    Drag, ///< delta in pixels
+    Drag,     ///< delta in pixels
     DragOver, ///< other: the dragged object
     DragOut,  ///< other: the dragged object
     DragEnd,

@@ -34,21 +34,51 @@ void Call(EventReceiver& r, const UiEvent& e)
 {
     switch (e.kind)
     {
-    case EventKind::Click: r.OnClick(); break;
-    case EventKind::DoubleClick: r.OnDoubleClick(); break;
-    case EventKind::Press: r.OnPress(e.flag); break;
-    case EventKind::Hover: r.OnHover(e.flag); break;
-    case EventKind::Select: r.OnSelect(e.flag); break;
-    case EventKind::DragStart: r.OnDragStart(); break;
-    case EventKind::Drag: r.OnDrag(e.delta); break;
-    case EventKind::DragOver: r.OnDragOver(e.other); break;
-    case EventKind::DragOut: r.OnDragOut(e.other); break;
-    case EventKind::DragEnd: r.OnDragEnd(); break;
-    case EventKind::Drop: r.OnDrop(e.other); break;
-    case EventKind::Scroll: r.OnScroll(e.amount); break;
-    case EventKind::Key: r.OnKey(e.key); break;
-    case EventKind::Submit: r.OnSubmit(); break;
-    case EventKind::Input: r.OnInput(e.text); break;
+    case EventKind::Click:
+        r.OnClick();
+        break;
+    case EventKind::DoubleClick:
+        r.OnDoubleClick();
+        break;
+    case EventKind::Press:
+        r.OnPress(e.flag);
+        break;
+    case EventKind::Hover:
+        r.OnHover(e.flag);
+        break;
+    case EventKind::Select:
+        r.OnSelect(e.flag);
+        break;
+    case EventKind::DragStart:
+        r.OnDragStart();
+        break;
+    case EventKind::Drag:
+        r.OnDrag(e.delta);
+        break;
+    case EventKind::DragOver:
+        r.OnDragOver(e.other);
+        break;
+    case EventKind::DragOut:
+        r.OnDragOut(e.other);
+        break;
+    case EventKind::DragEnd:
+        r.OnDragEnd();
+        break;
+    case EventKind::Drop:
+        r.OnDrop(e.other);
+        break;
+    case EventKind::Scroll:
+        r.OnScroll(e.amount);
+        break;
+    case EventKind::Key:
+        r.OnKey(e.key);
+        break;
+    case EventKind::Submit:
+        r.OnSubmit();
+        break;
+    case EventKind::Input:
+        r.OnInput(e.text);
+        break;
     }
 }
 } // namespace
@@ -216,9 +246,15 @@ void EventSystem::Dispatch()
     for (const Queued& q : pending)
         switch (q.op)
         {
-        case Op::Press: ApplyPress(q.id, q.kind, q.pixel); break;
-        case Op::Move: ApplyMove(q.id, q.kind, q.pixel); break;
-        case Op::Release: ApplyRelease(q.id, q.kind, q.pixel); break;
+        case Op::Press:
+            ApplyPress(q.id, q.kind, q.pixel);
+            break;
+        case Op::Move:
+            ApplyMove(q.id, q.kind, q.pixel);
+            break;
+        case Op::Release:
+            ApplyRelease(q.id, q.kind, q.pixel);
+            break;
         case Op::Scroll:
         {
             UiEvent e;

@@ -1,8 +1,7 @@
-#include "engine/ui/event_system.h"
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/box_collider.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/root.h"
 #include "engine/ui/ui_system.h"
@@ -10,7 +9,6 @@
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -30,17 +30,21 @@ void Grid::Reposition()
     auto list = LaidOutChildren(transform(), hideInactive);
     switch (sorting)
     {
-    case GridSorting::None: break;
+    case GridSorting::None:
+        break;
     case GridSorting::Alphabetic:
         std::stable_sort(list.begin(), list.end(),
-                         [](const Transform* a, const Transform* b) { return a->gameObject().name < b->gameObject().name; });
+                         [](const Transform* a, const Transform* b)
+                         { return a->gameObject().name < b->gameObject().name; });
         break;
     case GridSorting::Horizontal:
-        std::stable_sort(list.begin(), list.end(), [](const Transform* a, const Transform* b)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Transform* a, const Transform* b)
                          { return a->localPosition().x < b->localPosition().x; });
         break;
     case GridSorting::Vertical:
-        std::stable_sort(list.begin(), list.end(), [](const Transform* a, const Transform* b)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Transform* a, const Transform* b)
                          { return a->localPosition().y > b->localPosition().y; });
         break;
     case GridSorting::Custom:
@@ -56,9 +60,11 @@ void Grid::Reposition()
         const int32_t across = maxPerLine > 0 ? index / maxPerLine : 0;
         const float z = list[i]->localPosition().z;
         if (arrangement == Arrangement::Horizontal)
-            list[i]->SetLocalPosition({static_cast<float>(along) * cellWidth, -static_cast<float>(across) * cellHeight, z});
+            list[i]->SetLocalPosition(
+                {static_cast<float>(along) * cellWidth, -static_cast<float>(across) * cellHeight, z});
         else
-            list[i]->SetLocalPosition({static_cast<float>(across) * cellWidth, -static_cast<float>(along) * cellHeight, z});
+            list[i]->SetLocalPosition(
+                {static_cast<float>(across) * cellWidth, -static_cast<float>(along) * cellHeight, z});
     }
     onReposition();
 }

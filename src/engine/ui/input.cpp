@@ -28,12 +28,16 @@ bool Accepts(Validation rule, std::string_view sofar, std::string_view ch)
     const bool digit = c >= '0' && c <= '9';
     switch (rule)
     {
-    case Validation::None: return true;
-    case Validation::Integer: return digit || (c == '-' && sofar.empty());
+    case Validation::None:
+        return true;
+    case Validation::Integer:
+        return digit || (c == '-' && sofar.empty());
     case Validation::Float:
         return digit || (c == '-' && sofar.empty()) || (c == '.' && sofar.find('.') == std::string_view::npos);
-    case Validation::Alphanumeric: return digit || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    case Validation::Username: return digit || (c >= 'a' && c <= 'z') || c == '_';
+    case Validation::Alphanumeric:
+        return digit || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    case Validation::Username:
+        return digit || (c >= 'a' && c <= 'z') || c == '_';
     }
     return false;
 }

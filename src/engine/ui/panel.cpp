@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 namespace zev::ui
 {
@@ -37,10 +37,9 @@ Rect Panel::worldRegionRect() const
     const Vector2 c = clipCenter + clipOffset;
     const Vector2 half = clipSize / 2.0f;
     const Transform& t = transform();
-    const Vector3 corners[] = {t.TransformPoint({c.x - half.x, c.y - half.y, 0}),
-                               t.TransformPoint({c.x - half.x, c.y + half.y, 0}),
-                               t.TransformPoint({c.x + half.x, c.y + half.y, 0}),
-                               t.TransformPoint({c.x + half.x, c.y - half.y, 0})};
+    const Vector3 corners[] = {
+        t.TransformPoint({c.x - half.x, c.y - half.y, 0}), t.TransformPoint({c.x - half.x, c.y + half.y, 0}),
+        t.TransformPoint({c.x + half.x, c.y + half.y, 0}), t.TransformPoint({c.x + half.x, c.y - half.y, 0})};
     Rect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const Vector3& p : corners)
     {

@@ -1,9 +1,8 @@
-#include "engine/ui/panel.h"
-
 #include "engine/assets/asset.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/root.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_system.h"

@@ -7,8 +7,8 @@
 #include "engine/ui/color.h"
 
 #include <array>
-#include <iterator>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace zev::ui::detail
@@ -56,11 +56,8 @@ template <class E> struct NamedEnumCodec
         static constexpr const char* names[] = {__VA_ARGS__};                                                          \
         using Codec = ::zev::ui::detail::NamedEnumCodec<E>;                                                            \
         static constexpr bool isReference = false;                                                                     \
-        static bool Read(const Variant& v, E& out)                                                                     \
-        {                                                                                                              \
-            return Codec::Read(v, out, names, std::size(names));                                                  \
-        }                                                                                                              \
-        static Variant Write(E v) { return Codec::Write(v, names, std::size(names)); }                            \
+        static bool Read(const Variant& v, E& out) { return Codec::Read(v, out, names, std::size(names)); }            \
+        static Variant Write(E v) { return Codec::Write(v, names, std::size(names)); }                                 \
     };                                                                                                                 \
     }
 

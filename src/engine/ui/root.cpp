@@ -99,14 +99,18 @@ namespace zev::ui
 {
 ZEV_REGISTER_TYPE_AS(Root, "ui.Root")
     .Property(
-        "scale", [](const Root& r) { return Variant(r.scale()); }, [](Root& r, const Variant& v) { r.SetScale(v.AsFloat(1)); });
+        "scale", [](const Root& r) { return Variant(r.scale()); },
+        [](Root& r, const Variant& v) { r.SetScale(v.AsFloat(1)); });
 ZEV_REGISTER_TYPE_AS(UiCamera, "ui.UiCamera")
     .Property("depth", &UiCamera::depth)
     .Property("cullingMask", &UiCamera::cullingMask)
     .Property("eventMask", &UiCamera::eventMask)
     .Property("eventType", &UiCamera::eventType)
     .Property(
-        "rect", [](const UiCamera& c) { return Variant(VariantList{c.rect.x, c.rect.y, c.rect.width, c.rect.height}); },
+        "rect",
+        [](const UiCamera& c) {
+            return Variant(VariantList{c.rect.x, c.rect.y, c.rect.width, c.rect.height});
+        },
         [](UiCamera& c, const Variant& v)
         {
             const auto& l = v.AsList();

@@ -98,9 +98,12 @@ bool ScrollView::contentFits() const
     const bool fitsY = b.height() <= p->clipSize.y;
     switch (axes)
     {
-    case ScrollAxes::Horizontal: return fitsX;
-    case ScrollAxes::Vertical: return fitsY;
-    case ScrollAxes::Unrestricted: return fitsX && fitsY;
+    case ScrollAxes::Horizontal:
+        return fitsX;
+    case ScrollAxes::Vertical:
+        return fitsY;
+    case ScrollAxes::Unrestricted:
+        return fitsX && fitsY;
     }
     return true;
 }

@@ -1,15 +1,13 @@
-#include "engine/ui/scroll_view.h"
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace zev::ui

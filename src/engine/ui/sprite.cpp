@@ -9,8 +9,6 @@
 #include "engine/world.h"
 
 #include <cmath>
-#include <set>
-#include <utility>
 
 namespace zev::ui
 {
@@ -21,12 +19,11 @@ UiSystem& SystemOf(const Component& c)
     return UiSystem::For(c.gameObject().world().engine());
 }
 
-// One warning per (atlas, sprite) pair for the life of the process: a missing sprite in a list
-// row would otherwise warn on every refresh.
-void WarnMissingSprite(const std::string& atlas, const std::string& sprite)
+// One warning per (atlas, sprite) pair: a missing sprite in a list row would otherwise warn on
+// every refresh.
+void WarnMissingSprite(UiSystem& system, const std::string& atlas, const std::string& sprite)
 {
-    static std::set<std::pair<std::string, std::string>> warned;
-    if (warned.emplace(atlas, sprite).second)
+    if (system.FirstTime("sprite\n" + atlas + "\n" + sprite))
         LogWarning("Sprite: no sprite \"" + sprite + "\" in atlas \"" + atlas + "\"");
 }
 } // namespace
@@ -43,7 +40,7 @@ const AtlasSprite* Sprite::FindSprite() const
     const auto found = FindAtlas();
     const AtlasSprite* s = found ? found->FindSprite(spriteName) : nullptr;
     if (!s)
-        WarnMissingSprite(atlas, spriteName);
+        WarnMissingSprite(SystemOf(*this), atlas, spriteName);
     return s;
 }
 
@@ -101,8 +98,10 @@ ZEV_REGISTER_TYPE_AS(TextureWidget, "ui.Texture")
         "mainTexture", [](const TextureWidget& t) { return Variant(t.textureName()); },
         [](TextureWidget& t, const Variant& v) { t.SetTextureName(v.AsString()); })
     .Property(
-        "uvRect", [](const TextureWidget& t)
-        { return Variant(VariantList{t.uvRect.x, t.uvRect.y, t.uvRect.width, t.uvRect.height}); },
+        "uvRect",
+        [](const TextureWidget& t) {
+            return Variant(VariantList{t.uvRect.x, t.uvRect.y, t.uvRect.width, t.uvRect.height});
+        },
         [](TextureWidget& t, const Variant& v)
         {
             const auto& l = v.AsList();

@@ -116,8 +116,8 @@ size_t MarkupTagLength(std::string_view text)
     const std::string_view inner = text.substr(1, close - 1);
     if ((inner.size() == 6 || inner.size() == 8) && std::all_of(inner.begin(), inner.end(), IsHex))
         return close + 1;
-    static constexpr std::string_view Exact[] = {"-",  "b",  "/b",   "i",    "/i",   "u",    "/u", "s",
-                                                 "/s", "sub", "/sub", "sup", "/sup", "c",    "/c", "/url"};
+    static constexpr std::string_view Exact[] = {"-",  "b",   "/b",   "i",   "/i",   "u", "/u", "s",
+                                                 "/s", "sub", "/sub", "sup", "/sup", "c", "/c", "/url"};
     for (std::string_view e : Exact)
         if (inner == e)
             return close + 1;

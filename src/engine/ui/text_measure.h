@@ -38,9 +38,9 @@ struct TextStyle
 
 struct WrapResult
 {
-    std::string text;   ///< with '\n' at the breaks; markup kept
-    int32_t lines = 0;  ///< lines kept
-    bool fits = true;   ///< nothing was cut
+    std::string text;  ///< with '\n' at the breaks; markup kept
+    int32_t lines = 0; ///< lines kept
+    bool fits = true;  ///< nothing was cut
 };
 
 /// Greedy wrapping: a line breaks before the character that would pass maxWidth. A narrow run

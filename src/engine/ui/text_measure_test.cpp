@@ -1,11 +1,9 @@
-#include "engine/ui/text_measure.h"
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_measure.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace zev::ui
@@ -26,7 +24,7 @@ TEST(TextMeasureTest, MeasuresByTheAdvanceRule)
         {"Hello", 20, 0, 0, true, 50, 20},
         {"你好", 20, 0, 0, true, 40, 20},
         {"한글", 10, 0, 0, true, 20, 10},
-        {"ＡＢ", 20, 0, 0, true, 40, 20},  // full-width forms
+        {"ＡＢ", 20, 0, 0, true, 40, 20},             // full-width forms
         {"\xF0\x9F\x98\x80", 20, 0, 0, true, 20, 20}, // an emoji (U+1F600)
         {"[ff0000]Hi[-] 你好", 20, 0, 0, true, 70, 20},
         {"[ff0000]Hi[-]", 20, 0, 0, false, 130, 20}, // markup off: brackets count
@@ -55,12 +53,12 @@ TEST(TextMeasureTest, WrapsGreedilyAtSpacesAndAnywhereBetweenWideCharacters)
         const char* want;
     };
     const Case cases[] = {
-        {"aaaa bbbb", 80, "aaaa\nbbbb"},       // the breaking space is dropped
+        {"aaaa bbbb", 80, "aaaa\nbbbb"}, // the breaking space is dropped
         {"aa bb cc", 60, "aa bb\ncc"},
-        {"aaaaaaaaaa", 40, "aaaa\naaaa\naa"},  // a run longer than a line is cut
+        {"aaaaaaaaaa", 40, "aaaa\naaaa\naa"}, // a run longer than a line is cut
         {"你好世界你好", 60, "你好世\n界你好"},
         {"你好abc def", 70, "你好abc\ndef"},
-        {"你好abcdef", 60, "你好\nabcdef"},     // a narrow run breaks after the last wide character
+        {"你好abcdef", 60, "你好\nabcdef"}, // a narrow run breaks after the last wide character
         {"[ff0000]aaaa[-] bbbb", 80, "[ff0000]aaaa[-]\nbbbb"},
         {"ab\ncd", 200, "ab\ncd"},
     };

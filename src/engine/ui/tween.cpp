@@ -70,11 +70,20 @@ float Tween::Ease(float t) const
     float v = t;
     switch (method)
     {
-    case TweenMethod::Linear: break;
-    case TweenMethod::EaseIn: v = 1.0f - math::Cos(t * Mathf::PI / 2.0f); break;
-    case TweenMethod::EaseOut: v = math::Sin(t * Mathf::PI / 2.0f); break;
-    case TweenMethod::EaseInOut: v = t - math::Sin(2.0f * Mathf::PI * t) / (2.0f * Mathf::PI); break;
-    case TweenMethod::Bounce: v = BounceOut(t); break;
+    case TweenMethod::Linear:
+        break;
+    case TweenMethod::EaseIn:
+        v = 1.0f - math::Cos(t * Mathf::PI / 2.0f);
+        break;
+    case TweenMethod::EaseOut:
+        v = math::Sin(t * Mathf::PI / 2.0f);
+        break;
+    case TweenMethod::EaseInOut:
+        v = t - math::Sin(2.0f * Mathf::PI * t) / (2.0f * Mathf::PI);
+        break;
+    case TweenMethod::Bounce:
+        v = BounceOut(t);
+        break;
     }
     return animationCurve ? animationCurve(v) : v;
 }
@@ -294,12 +303,24 @@ ZEV_REGISTER_TYPE_AS(TweenPosition, "ui.TweenPosition")
     .Base<Tween>()
     .Property("from", &TweenPosition::from)
     .Property("to", &TweenPosition::to);
-ZEV_REGISTER_TYPE_AS(TweenScale, "ui.TweenScale").Base<Tween>().Property("from", &TweenScale::from).Property("to", &TweenScale::to);
+ZEV_REGISTER_TYPE_AS(TweenScale, "ui.TweenScale")
+    .Base<Tween>()
+    .Property("from", &TweenScale::from)
+    .Property("to", &TweenScale::to);
 ZEV_REGISTER_TYPE_AS(TweenRotation, "ui.TweenRotation")
     .Base<Tween>()
     .Property("from", &TweenRotation::from)
     .Property("to", &TweenRotation::to);
-ZEV_REGISTER_TYPE_AS(TweenAlpha, "ui.TweenAlpha").Base<Tween>().Property("from", &TweenAlpha::from).Property("to", &TweenAlpha::to);
-ZEV_REGISTER_TYPE_AS(TweenColor, "ui.TweenColor").Base<Tween>().Property("from", &TweenColor::from).Property("to", &TweenColor::to);
-ZEV_REGISTER_TYPE_AS(TweenSize, "ui.TweenSize").Base<Tween>().Property("from", &TweenSize::from).Property("to", &TweenSize::to);
+ZEV_REGISTER_TYPE_AS(TweenAlpha, "ui.TweenAlpha")
+    .Base<Tween>()
+    .Property("from", &TweenAlpha::from)
+    .Property("to", &TweenAlpha::to);
+ZEV_REGISTER_TYPE_AS(TweenColor, "ui.TweenColor")
+    .Base<Tween>()
+    .Property("from", &TweenColor::from)
+    .Property("to", &TweenColor::to);
+ZEV_REGISTER_TYPE_AS(TweenSize, "ui.TweenSize")
+    .Base<Tween>()
+    .Property("from", &TweenSize::from)
+    .Property("to", &TweenSize::to);
 } // namespace zev::ui

@@ -1,12 +1,10 @@
-#include "engine/ui/tween.h"
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace zev::ui
@@ -45,8 +43,8 @@ TEST_F(TweenTest, FirstUpdateFixesTheStartSoFrameOneDoesNotMove)
     };
     tween.onFinished.Add(Delegate<void()>::FromFunction(done));
     const auto xs = Run(17);
-    EXPECT_FLOAT_EQ(xs[0], 0);  // frame 1
-    EXPECT_FLOAT_EQ(xs[1], 1);  // frame 2: 1/15 of the way
+    EXPECT_FLOAT_EQ(xs[0], 0); // frame 1
+    EXPECT_FLOAT_EQ(xs[1], 1); // frame 2: 1/15 of the way
     EXPECT_NEAR(xs[7], 7, 1e-4);
     EXPECT_FLOAT_EQ(xs[16], 15);
     EXPECT_EQ(finished, 1);
@@ -77,7 +75,7 @@ TEST_F(TweenTest, LoopWrapsAndPingPongReflects)
     auto& ping = TweenPosition::Start(box, 0.2f, {6, 0, 0});
     ping.style = TweenStyle::PingPong;
     const auto ys = Run(10);
-    EXPECT_NEAR(ys[6], 6, 1e-4) ;
+    EXPECT_NEAR(ys[6], 6, 1e-4);
     EXPECT_NEAR(ys[7], 5, 1e-4); // reflected
     EXPECT_NEAR(ys[9], 3, 1e-4);
     EXPECT_EQ(ping.direction(), -1);
@@ -109,12 +107,10 @@ TEST_F(TweenTest, MethodsShapeTheFactor)
         float at;
         float want;
     };
-    const Case cases[] = {{TweenMethod::Linear, 0.25f, 0.25f},
-                          {TweenMethod::EaseIn, 0.5f, 1.0f - 0.70710677f},
-                          {TweenMethod::EaseOut, 0.5f, 0.70710677f},
-                          {TweenMethod::EaseInOut, 0.25f, 0.25f - 1.0f / (2.0f * 3.14159274f)},
-                          {TweenMethod::Bounce, 1.0f, 1.0f},
-                          {TweenMethod::Bounce, 0.0f, 0.0f}};
+    const Case cases[] = {
+        {TweenMethod::Linear, 0.25f, 0.25f},       {TweenMethod::EaseIn, 0.5f, 1.0f - 0.70710677f},
+        {TweenMethod::EaseOut, 0.5f, 0.70710677f}, {TweenMethod::EaseInOut, 0.25f, 0.25f - 1.0f / (2.0f * 3.14159274f)},
+        {TweenMethod::Bounce, 1.0f, 1.0f},         {TweenMethod::Bounce, 0.0f, 0.0f}};
     for (const auto& c : cases)
     {
         t.method = c.method;

@@ -27,8 +27,8 @@ std::map<Engine*, std::unique_ptr<UiSystem>>& Systems()
     return systems;
 }
 
-template <class A> std::shared_ptr<const A> FindByName(const std::vector<std::shared_ptr<const A>>& list,
-                                                       std::string_view name)
+template <class A>
+std::shared_ptr<const A> FindByName(const std::vector<std::shared_ptr<const A>>& list, std::string_view name)
 {
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (detail::EqualsIgnoreCase((*it)->name, name))
@@ -155,6 +155,11 @@ std::shared_ptr<const Font> UiSystem::FindFont(std::string_view name) const
 std::shared_ptr<const Texture> UiSystem::FindTexture(std::string_view name) const
 {
     return FindByName(textures, name);
+}
+
+bool UiSystem::FirstTime(std::string key)
+{
+    return seenKeys.insert(std::move(key)).second;
 }
 
 std::vector<UiCamera*> UiSystem::CamerasByDepth() const

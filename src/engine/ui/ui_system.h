@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zev
@@ -64,6 +65,9 @@ public:
     [[nodiscard]] std::shared_ptr<const Font> FindFont(std::string_view name) const;
     [[nodiscard]] std::shared_ptr<const Texture> FindTexture(std::string_view name) const;
 
+    /// True the first time a key is given (one warning per missing sprite and atlas, say).
+    bool FirstTime(std::string key);
+
     /// Enabled colliders on active objects, in no particular order.
     [[nodiscard]] const std::vector<BoxCollider*>& colliders() const { return liveColliders; }
     /// Enabled cameras on active objects, by descending depth, then descending id.
@@ -113,5 +117,6 @@ private:
     std::vector<Handle<Grid>> pendingGrids;
     std::vector<Handle<Table>> pendingTables;
     std::vector<int32_t> hookIds;
+    std::unordered_set<std::string> seenKeys;
 };
 } // namespace zev::ui

@@ -12,8 +12,8 @@ namespace zev::ui
 {
 Vector2 PivotOffset(Pivot pivot)
 {
-    static constexpr Vector2 offsets[] = {{0, 1},   {0.5f, 1},   {1, 1},   {0, 0.5f}, {0.5f, 0.5f},
-                                          {1, 0.5f}, {0, 0},     {0.5f, 0}, {1, 0}};
+    static constexpr Vector2 offsets[] = {{0, 1},    {0.5f, 1}, {1, 1},    {0, 0.5f}, {0.5f, 0.5f},
+                                          {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
     const auto i = static_cast<size_t>(pivot);
     return i < std::size(offsets) ? offsets[i] : Vector2{0.5f, 0.5f};
 }

@@ -1,4 +1,5 @@
 #include "engine/assets/asset.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/template.h"
@@ -40,11 +41,13 @@ const char* const PopupJson = R"({
 
 TEST(WidgetTemplateTest, TemplatesCreateWidgetsByTypeName)
 {
-    for (const char* name : {"ui.Root", "ui.UiCamera", "ui.Widget", "ui.Panel", "ui.Label", "ui.Sprite", "ui.Texture",
-                             "ui.BoxCollider", "ui.Button", "ui.PressScale", "ui.Toggle", "ui.EventHooks",
-                             "ui.TweenPosition", "ui.TweenScale", "ui.TweenRotation", "ui.TweenAlpha", "ui.TweenColor",
-                             "ui.TweenSize", "ui.Grid", "ui.Table", "ui.ProgressBar", "ui.Slider", "ui.ScrollView",
-                             "ui.ScrollForwarder", "ui.Input"})
+    for (const char* name : {"ui.Root",          "ui.UiCamera",   "ui.Widget",        "ui.Panel",
+                             "ui.Label",         "ui.Sprite",     "ui.Texture",       "ui.BoxCollider",
+                             "ui.Button",        "ui.PressScale", "ui.Toggle",        "ui.EventHooks",
+                             "ui.TweenPosition", "ui.TweenScale", "ui.TweenRotation", "ui.TweenAlpha",
+                             "ui.TweenColor",    "ui.TweenSize",  "ui.Grid",          "ui.Table",
+                             "ui.ProgressBar",   "ui.Slider",     "ui.ScrollView",    "ui.ScrollForwarder",
+                             "ui.Input"})
         EXPECT_NE(TypeRegistry::FindType(name), nullptr) << name;
 
     Engine engine;
@@ -103,7 +106,10 @@ TEST(WidgetTemplateTest, UnknownSpriteIsKeptAndFoundAsNull)
     sprite.atlas = "nowhere";
     sprite.spriteName = "missing";
     sprite.SetSize(30, 20);
+    LogCapture log;
     EXPECT_EQ(sprite.FindSprite(), nullptr);
+    EXPECT_EQ(sprite.FindSprite(), nullptr);
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
     sprite.MakePixelPerfect();
     EXPECT_EQ(sprite.width(), 30);
     EXPECT_EQ(sprite.spriteName, "missing");
