@@ -95,10 +95,11 @@ GameObject* EventSystem::Raycast(Vector2 pixel) const
         int64_t winnerKey = 0;
         for (BoxCollider* c : colliders)
         {
+            // Containment first: it rejects nearly every collider.
+            if (!c->Contains({world.x, world.y}))
+                continue;
             GameObject& go = c->gameObject();
             if (camera && !camera->HandlesLayer(go.layer()))
-                continue;
-            if (!c->Contains({world.x, world.y}))
                 continue;
             const int64_t key = c->HitDepth();
             if (!winner || key > winnerKey || (key == winnerKey && go.InstanceId() > winner->InstanceId()))
@@ -161,9 +162,16 @@ void EventSystem::Notify(GameObject* target, UiEvent event)
         return;
     event.target = target;
     const Handle<GameObject> keep(target);
-    if (eventSpy)
-        eventSpy(event);
-    globalHooks.Deliver(event);
+    try
+    {
+        if (eventSpy)
+            eventSpy(event);
+        globalHooks.Deliver(event);
+    }
+    catch (const std::exception& ex)
+    {
+        LogError("Exception in a global widget-event hook for " + target->name + ": " + ex.what());
+    }
     if (!keep)
         return;
     // Receivers are taken first: a handler may add or destroy components.
