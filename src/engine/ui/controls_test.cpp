@@ -165,11 +165,16 @@ TEST_F(ControlsTest, InputValidatesCutsAtUtf16UnitsAndMasksPasswords)
 
     go.SetActive(true);
     EXPECT_EQ(label.text(), "name");
+    std::string typed;
+    auto onInput = [&](GameObject*, std::string t) { typed += t; };
+    EventHooks::For(go).onInput.Add(Delegate<void(GameObject*, std::string)>::FromFunction(onInput));
     input.TypeText("a\xF0\x9F\x98\x80"
                    "bc"); // the emoji takes two units
     EXPECT_EQ(input.value(), "a\xF0\x9F\x98\x80"
                              "b");
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(typed, "a\xF0\x9F\x98\x80"
+                     "bc");
     input.inputType = InputType::Password;
     input.SetValue("xyz");
     EXPECT_EQ(label.text(), "***");

@@ -67,7 +67,15 @@ void Input::SetValue(std::string_view v)
 
 void Input::TypeText(std::string_view typed)
 {
+    const Handle<Input> self(*this);
     SetValue(text + std::string(typed));
+    if (!self)
+        return;
+    // The widget's input event carries what was typed, as the player's keyboard sent it.
+    UiEvent e;
+    e.kind = EventKind::Input;
+    e.text = std::string(typed);
+    UiSystem::For(gameObject().world().engine()).events().Notify(&gameObject(), e);
 }
 
 void Input::Submit()

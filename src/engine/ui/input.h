@@ -46,7 +46,7 @@ public:
     [[nodiscard]] const std::string& value() const { return text; }
     /// Validated and cut as typing would; notifies on a real change.
     void SetValue(std::string_view v);
-    /// Appends what the player types, as SetValue would.
+    /// Appends what the player types, as SetValue would, then sends the object's input event.
     void TypeText(std::string_view typed);
     /// As the return key: onSubmit, then the widget's submit event.
     void Submit();

@@ -58,6 +58,11 @@ public:
     void PlayReverse() { Play(false); }
     /// Back to the start of the current direction, sampled there.
     void ResetToBeginning();
+    /// Starts a tween of kind T on the object, from its current value: Tween::Start<TweenAlpha>(go, 0.2f, 0.0f).
+    template <class T, class V> static T& Start(GameObject& object, float duration, V to)
+    {
+        return T::Start(object, duration, to);
+    }
     /// Samples the value at a factor (the method and curve applied).
     void Sample(float factorValue, bool isFinished);
     /// The method and curve applied to a factor.

@@ -124,7 +124,7 @@ TEST_F(TweenTest, MethodsShapeTheFactor)
 TEST_F(TweenTest, KindsDriveTheirValues)
 {
     auto& w = box.AddComponent<Widget>();
-    TweenAlpha::Start(box, 0, 0.25f);
+    Tween::Start<TweenAlpha>(box, 0, 0.25f);
     TweenColor::Start(box, 0, Color{1, 0, 0, 1});
     TweenSize::Start(box, 0, {51, 30});
     TweenRotation::Start(box, 0, {0, 0, 90});
