@@ -1,0 +1,478 @@
+#include "engine/ui/event_system.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/root.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
+#include "engine/world.h"
+
+#include <exception>
+
+namespace zev::ui
+{
+namespace
+{
+// Keeps `current` pointing at the touch being delivered, and restores the outer one afterwards.
+class CurrentScope
+{
+public:
+    CurrentScope(Touch*& slot_, Touch* touch) : slot(slot_), previous(slot_) { slot = touch; }
+    ~CurrentScope() { slot = previous; }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Touch*& slot;
+    Touch* previous;
+};
+
+void Call(EventReceiver& r, const UiEvent& e)
+{
+    switch (e.kind)
+    {
+    case EventKind::Click:
+        r.OnClick();
+        break;
+    case EventKind::DoubleClick:
+        r.OnDoubleClick();
+        break;
+    case EventKind::Press:
+        r.OnPress(e.flag);
+        break;
+    case EventKind::Hover:
+        r.OnHover(e.flag);
+        break;
+    case EventKind::Select:
+        r.OnSelect(e.flag);
+        break;
+    case EventKind::DragStart:
+        r.OnDragStart();
+        break;
+    case EventKind::Drag:
+        r.OnDrag(e.delta);
+        break;
+    case EventKind::DragOver:
+        r.OnDragOver(e.other);
+        break;
+    case EventKind::DragOut:
+        r.OnDragOut(e.other);
+        break;
+    case EventKind::DragEnd:
+        r.OnDragEnd();
+        break;
+    case EventKind::Drop:
+        r.OnDrop(e.other);
+        break;
+    case EventKind::Scroll:
+        r.OnScroll(e.amount);
+        break;
+    case EventKind::Key:
+        r.OnKey(e.key);
+        break;
+    case EventKind::Submit:
+        r.OnSubmit();
+        break;
+    case EventKind::Input:
+        r.OnInput(e.text);
+        break;
+    }
+}
+} // namespace
+
+EventSystem::EventSystem(UiSystem& system_) : system(&system_) {}
+
+GameObject* EventSystem::Raycast(Vector2 pixel) const
+{
+    const auto cameras = system->CamerasByDepth();
+    const auto& colliders = system->colliders();
+    auto best = [&](const UiCamera* camera, Vector3 world) -> GameObject*
+    {
+        GameObject* winner = nullptr;
+        int64_t winnerKey = 0;
+        for (BoxCollider* c : colliders)
+        {
+            // Containment first: it rejects nearly every collider.
+            if (!c->Contains({world.x, world.y}))
+                continue;
+            GameObject& go = c->gameObject();
+            if (camera && !camera->HandlesLayer(go.layer()))
+                continue;
+            const int64_t key = c->HitDepth();
+            if (!winner || key > winnerKey || (key == winnerKey && go.InstanceId() > winner->InstanceId()))
+            {
+                winner = &go;
+                winnerKey = key;
+            }
+        }
+        return winner;
+    };
+    if (cameras.empty())
+    {
+        const Vector3 world{pixel.x - static_cast<float>(system->screenWidth()) / 2.0f,
+                            pixel.y - static_cast<float>(system->screenHeight()) / 2.0f, 0};
+        return best(nullptr, world);
+    }
+    for (const UiCamera* camera : cameras)
+    {
+        // A 3D camera would ray-cast its mask; there are no physics colliders to hit yet.
+        if (camera->eventType != EventType::UI2D || !camera->ContainsPixel(pixel))
+            continue;
+        if (GameObject* hit = best(camera, camera->ScreenToWorldPoint(pixel)))
+            return hit;
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::HitTarget(Vector2 pixel)
+{
+    GameObject* hit = Raycast(pixel);
+    lastOverUI = hit != nullptr;
+    return hit ? hit : fallbackTarget.Get();
+}
+
+void EventSystem::SetSelected(GameObject* object)
+{
+    GameObject* old = selected.Get();
+    if (old == object)
+        return;
+    selected = Handle<GameObject>(object);
+    if (old)
+    {
+        UiEvent e;
+        e.kind = EventKind::Select;
+        e.flag = false;
+        Notify(old, e);
+    }
+    if (object)
+    {
+        UiEvent e;
+        e.kind = EventKind::Select;
+        e.flag = true;
+        Notify(object, e);
+    }
+}
+
+void EventSystem::Notify(GameObject* target, UiEvent event)
+{
+    if (!target || target->IsDestroyed())
+        return;
+    event.target = target;
+    const Handle<GameObject> keep(target);
+    try
+    {
+        if (eventSpy)
+            eventSpy(event);
+        globalHooks.Deliver(event);
+    }
+    catch (const std::exception& ex)
+    {
+        LogError("Exception in a global widget-event hook for " + target->name + ": " + ex.what());
+    }
+    if (!keep)
+        return;
+    // Receivers are taken first: a handler may add or destroy components.
+    std::vector<Handle<Component>> receivers;
+    for (Component* c : target->Components())
+        if (dynamic_cast<EventHooks*>(c) || dynamic_cast<EventReceiver*>(c))
+            receivers.emplace_back(c);
+    for (const auto& h : receivers)
+    {
+        Component* c = h.Get();
+        if (!c)
+            continue;
+        try
+        {
+            if (auto* hooks = dynamic_cast<EventHooks*>(c))
+                hooks->Deliver(event);
+            else if (auto* r = dynamic_cast<EventReceiver*>(c))
+                Call(*r, event);
+        }
+        catch (const std::exception& ex)
+        {
+            LogError("Exception in a widget event of " + c->DisplayName() + ": " + ex.what());
+        }
+    }
+}
+
+void EventSystem::Send(GameObject* target, EventKind kind)
+{
+    UiEvent e;
+    e.kind = kind;
+    Notify(target, e);
+}
+
+void EventSystem::PressTouch(int32_t id, Vector2 pixel)
+{
+    queue.push_back({Op::Press, id, PointerKind::Touch, pixel, 0, 0});
+}
+
+void EventSystem::MoveTouch(int32_t id, Vector2 pixel)
+{
+    queue.push_back({Op::Move, id, PointerKind::Touch, pixel, 0, 0});
+}
+
+void EventSystem::ReleaseTouch(int32_t id, Vector2 pixel)
+{
+    queue.push_back({Op::Release, id, PointerKind::Touch, pixel, 0, 0});
+}
+
+void EventSystem::PressMouse(Vector2 pixel)
+{
+    queue.push_back({Op::Press, MouseId, PointerKind::Mouse, pixel, 0, 0});
+}
+
+void EventSystem::MoveMouse(Vector2 pixel)
+{
+    queue.push_back({Op::Move, MouseId, PointerKind::Mouse, pixel, 0, 0});
+}
+
+void EventSystem::ReleaseMouse(Vector2 pixel)
+{
+    queue.push_back({Op::Release, MouseId, PointerKind::Mouse, pixel, 0, 0});
+}
+
+void EventSystem::Scroll(Vector2 pixel, float amount)
+{
+    queue.push_back({Op::Scroll, MouseId, PointerKind::Mouse, pixel, amount, 0});
+}
+
+void EventSystem::Key(int32_t keyCode)
+{
+    queue.push_back({Op::Key, 0, PointerKind::Mouse, {}, 0, keyCode});
+}
+
+void EventSystem::Dispatch()
+{
+    if (queue.empty())
+        return;
+    auto pending = std::move(queue); // input queued by a handler waits for the next frame
+    queue.clear();
+    for (const Queued& q : pending)
+        switch (q.op)
+        {
+        case Op::Press:
+            ApplyPress(q.id, q.kind, q.pixel);
+            break;
+        case Op::Move:
+            ApplyMove(q.id, q.kind, q.pixel);
+            break;
+        case Op::Release:
+            ApplyRelease(q.id, q.kind, q.pixel);
+            break;
+        case Op::Scroll:
+        {
+            UiEvent e;
+            e.kind = EventKind::Scroll;
+            e.amount = q.amount;
+            Notify(HitTarget(q.pixel), e);
+            break;
+        }
+        case Op::Key:
+        {
+            UiEvent e;
+            e.kind = EventKind::Key;
+            e.key = q.key;
+            Notify(selected.Get(), e);
+            break;
+        }
+        }
+}
+
+void EventSystem::UpdateHover(GameObject* under)
+{
+    GameObject* old = hovered.Get();
+    if (old == under)
+        return;
+    hovered = Handle<GameObject>(under);
+    UiEvent e;
+    e.kind = EventKind::Hover;
+    e.flag = false;
+    Notify(old, e);
+    e.flag = true;
+    Notify(under, e);
+}
+
+void EventSystem::ApplyPress(int32_t id, PointerKind kind, Vector2 pixel)
+{
+    Touch& t = touches[id];
+    t = Touch{};
+    t.id = id;
+    t.kind = kind;
+    t.position = t.startPosition = pixel;
+    t.isPressed = true;
+    CurrentScope scope(currentTouch, &t);
+    GameObject* hit = HitTarget(pixel);
+    t.pressed = Handle<GameObject>(hit);
+    t.current = Handle<GameObject>(hit);
+    if (kind == PointerKind::Mouse)
+        UpdateHover(hit);
+    UiEvent e;
+    e.kind = EventKind::Press;
+    e.flag = true;
+    Notify(hit, e);
+    SetSelected(hit);
+}
+
+void EventSystem::ApplyMove(int32_t id, PointerKind kind, Vector2 pixel)
+{
+    auto it = touches.find(id);
+    if (it == touches.end() || !it->second.isPressed)
+    {
+        if (kind == PointerKind::Mouse)
+            UpdateHover(HitTarget(pixel));
+        return;
+    }
+    Touch& t = it->second;
+    CurrentScope scope(currentTouch, &t);
+    t.delta = pixel - t.position;
+    t.position = pixel;
+    if (t.delta == Vector2{0, 0})
+        return;
+    const float threshold = kind == PointerKind::Touch ? touchDragThreshold : mouseDragThreshold;
+    GameObject* pressedObject = t.pressed.Get();
+    if (pressedObject && !t.dragStarted && (pixel - t.startPosition).magnitude() > threshold)
+    {
+        t.dragStarted = true;
+        Send(pressedObject, EventKind::DragStart);
+    }
+    if (!t.dragStarted || !t.pressed)
+        return;
+    UiEvent drag;
+    drag.kind = EventKind::Drag;
+    drag.delta = t.delta;
+    Notify(t.pressed.Get(), drag);
+    GameObject* under = HitTarget(pixel);
+    if (under != t.current.Get())
+    {
+        UiEvent e;
+        e.other = t.pressed.Get();
+        e.kind = EventKind::DragOut;
+        Notify(t.current.Get(), e);
+        e.kind = EventKind::DragOver;
+        Notify(under, e);
+        t.current = Handle<GameObject>(under);
+    }
+}
+
+void EventSystem::ApplyRelease(int32_t id, PointerKind kind, Vector2 pixel)
+{
+    auto it = touches.find(id);
+    if (it == touches.end() || !it->second.isPressed)
+        return;
+    if (pixel != it->second.position)
+        ApplyMove(id, kind, pixel);
+    Touch& t = it->second;
+    CurrentScope scope(currentTouch, &t);
+    t.isPressed = false;
+    GameObject* hit = HitTarget(pixel);
+    const Handle<GameObject> pressedObject = t.pressed;
+    UiEvent e;
+    e.kind = EventKind::Press;
+    e.flag = false;
+    Notify(pressedObject.Get(), e);
+    if (t.dragStarted)
+    {
+        Send(pressedObject.Get(), EventKind::DragEnd);
+        if (hit && hit != pressedObject.Get())
+        {
+            UiEvent drop;
+            drop.kind = EventKind::Drop;
+            drop.other = pressedObject.Get();
+            Notify(hit, drop);
+        }
+    }
+    const float threshold = kind == PointerKind::Touch ? touchClickThreshold : mouseClickThreshold;
+    if (pressedObject && hit == pressedObject.Get() && !t.markedAsDrag &&
+        (pixel - t.startPosition).magnitude() <= threshold)
+    {
+        Send(hit, EventKind::Click);
+        const double now = system->engine().clock().realTime();
+        if (lastClicked == pressedObject && now - lastClickTime < static_cast<double>(doubleClickTime))
+        {
+            Send(pressedObject.Get(), EventKind::DoubleClick);
+            lastClicked = nullptr;
+        }
+        else
+        {
+            lastClicked = pressedObject;
+            lastClickTime = now;
+        }
+    }
+    if (kind == PointerKind::Mouse)
+        UpdateHover(hit);
+    touches.erase(id);
+}
+
+void EventSystem::TapAt(Vector2 pixel)
+{
+    ApplyPress(TapId, PointerKind::Touch, pixel);
+    ApplyRelease(TapId, PointerKind::Touch, pixel);
+}
+
+Vector2 EventSystem::ScreenPointOf(const GameObject& object) const
+{
+    Vector3 world = object.transform().position();
+    if (const auto* box = object.GetComponent<BoxCollider>())
+    {
+        const Rect r = box->worldRect();
+        world = {(r.xMin + r.xMax) / 2.0f, (r.yMin + r.yMax) / 2.0f, world.z};
+    }
+    else if (const auto* w = object.GetComponent<Widget>())
+    {
+        const Rect r = w->worldRect();
+        world = {(r.xMin + r.xMax) / 2.0f, (r.yMin + r.yMax) / 2.0f, world.z};
+    }
+    for (const UiCamera* camera : system->CamerasByDepth())
+        if (camera->HandlesLayer(object.layer()))
+            return camera->WorldToScreenPoint(world);
+    return {world.x + static_cast<float>(system->screenWidth()) / 2.0f,
+            world.y + static_cast<float>(system->screenHeight()) / 2.0f};
+}
+
+Vector3 EventSystem::WorldPointOf(Vector2 pixel, int32_t layer) const
+{
+    for (const UiCamera* camera : system->CamerasByDepth())
+        if (camera->HandlesLayer(layer))
+            return camera->ScreenToWorldPoint(pixel);
+    return {pixel.x - static_cast<float>(system->screenWidth()) / 2.0f,
+            pixel.y - static_cast<float>(system->screenHeight()) / 2.0f, 0};
+}
+
+bool EventSystem::Tap(GameObject& object)
+{
+    const Vector2 p = ScreenPointOf(object);
+    const bool reached = Raycast(p) == &object;
+    TapAt(p);
+    return reached;
+}
+
+bool EventSystem::IsOnTop(const GameObject& object) const
+{
+    return Raycast(ScreenPointOf(object)) == &object;
+}
+
+void EventSystem::SimulateClick(GameObject& object)
+{
+    const Handle<GameObject> keep(object);
+    UiEvent e;
+    e.kind = EventKind::Press;
+    e.flag = true;
+    Notify(keep.Get(), e);
+    e.flag = false;
+    Notify(keep.Get(), e);
+    Send(keep.Get(), EventKind::Click);
+}
+
+std::vector<Widget*> EventSystem::VisibleWidgets() const
+{
+    std::vector<Widget*> out;
+    for (Widget* w : system->engine().world().FindAllOfType<Widget>())
+        if (w->isVisible())
+            out.push_back(w);
+    return out;
+}
+} // namespace zev::ui

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/base/delegate.h"
+#include "engine/base/handle.h"
+#include "engine/base/vector.h"
+#include "engine/ui/event_hooks.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace zev
+{
+class GameObject;
+}
+
+namespace zev::ui
+{
+class UiSystem;
+class Widget;
+
+enum class PointerKind : uint8_t
+{
+    Touch,
+    Mouse,
+};
+
+/// The state of one finger (or the mouse) between its press and its release.
+class Touch final
+{
+public:
+    int32_t id = 0;
+    PointerKind kind = PointerKind::Touch;
+    Vector2 position;
+    Vector2 startPosition;
+    Vector2 delta; ///< of the last move
+    Handle<GameObject> pressed;
+    Handle<GameObject> current; ///< under the pointer at the last press or drag move
+    bool isPressed = false;
+    bool dragStarted = false;
+
+    /// Suppresses the click of this touch (a scroll view that took it over, say).
+    void MarkAsDrag() { markedAsDrag = true; }
+    [[nodiscard]] bool isMarkedAsDrag() const { return markedAsDrag; }
+
+private:
+    friend class EventSystem;
+    bool markedAsDrag = false;
+};
+
+/// Hit-tests screen points against the live box colliders and turns touches into notifications.
+/// Injected input is queued and applied in phase 7 in order; the Tap helpers act at once.
+///
+/// Hit test: UI cameras by descending depth, among those whose pixel rect holds the point; the
+/// enabled colliders on active objects of the camera's eventMask ∩ cullingMask whose world rect holds
+/// the point; the highest panel.depth·1000 + widget depth wins, ties to the higher object id. No hit
+/// gives the fallback target. Without any UI camera, the screen maps to the world centred on 0.
+///
+/// Per touch: press sends OnPress(true) to the hit object and selects it; past the drag threshold
+/// OnDragStart, then OnDrag(pixel delta) go to the pressed object; release sends OnPress(false),
+/// OnDragEnd, OnDrop to another object under the pointer (after a drag), and OnClick when it ends over
+/// the pressed object, unmarked, within the click threshold; a second click on it within 0.25 s
+/// of real time adds OnDoubleClick. Hover is mouse only; keys go to the selected object.
+class EventSystem final
+{
+public:
+    explicit EventSystem(UiSystem& system);
+
+    float touchClickThreshold = 40;
+    float touchDragThreshold = 40;
+    float mouseClickThreshold = 10;
+    float mouseDragThreshold = 4;
+    float doubleClickTime = 0.25f; ///< real seconds
+    /// Receives what no collider takes.
+    Handle<GameObject> fallbackTarget;
+    /// See every event first, before the target's own listeners.
+    Delegate<void(const UiEvent&)> eventSpy;
+    EventHookSet globalHooks;
+
+    /// The object hit at the pixel, without the fallback; null for none.
+    [[nodiscard]] GameObject* Raycast(Vector2 pixel) const;
+    /// Whether the last pointer event landed on a collider (the 3D picker ignores such presses).
+    [[nodiscard]] bool IsOverUI() const { return lastOverUI; }
+    [[nodiscard]] GameObject* selectedObject() const { return selected.Get(); }
+    void SetSelected(GameObject* object);
+    [[nodiscard]] GameObject* hoveredObject() const { return hovered.Get(); }
+    /// The touch whose events are being delivered, or null outside a delivery.
+    [[nodiscard]] Touch* CurrentTouch() const { return currentTouch; }
+
+    // Input for the next phase 7, in order. Pixels from the bottom left.
+    void PressTouch(int32_t id, Vector2 pixel);
+    void MoveTouch(int32_t id, Vector2 pixel);
+    void ReleaseTouch(int32_t id, Vector2 pixel);
+    void PressMouse(Vector2 pixel);
+    void MoveMouse(Vector2 pixel);
+    void ReleaseMouse(Vector2 pixel);
+    void Scroll(Vector2 pixel, float amount);
+    void Key(int32_t keyCode);
+
+    // Test helpers, acting at once.
+    /// A press and release at the pixel, through the hit test.
+    void TapAt(Vector2 pixel);
+    /// A tap at the centre of the object's collider (or widget); false when something else took it.
+    bool Tap(GameObject& object);
+    /// Press, release and click straight to the object, past any blocker.
+    void SimulateClick(GameObject& object);
+    /// The pixel at the centre of the object's collider, else its widget, else its position.
+    [[nodiscard]] Vector2 ScreenPointOf(const GameObject& object) const;
+    /// The world point under the pixel, through the first UI camera that handles the layer.
+    [[nodiscard]] Vector3 WorldPointOf(Vector2 pixel, int32_t layer) const;
+    /// Whether a tap at the object's centre would reach it.
+    [[nodiscard]] bool IsOnTop(const GameObject& object) const;
+    /// The visible widgets of the world, by id.
+    [[nodiscard]] std::vector<Widget*> VisibleWidgets() const;
+
+    /// Sends the event to the spy, the global hooks, then the target's components in order.
+    void Notify(GameObject* target, UiEvent event);
+    /// Phase 7: applies the queued input.
+    void Dispatch();
+
+private:
+    enum class Op : uint8_t
+    {
+        Press,
+        Move,
+        Release,
+        Scroll,
+        Key,
+    };
+    struct Queued
+    {
+        Op op;
+        int32_t id;
+        PointerKind kind;
+        Vector2 pixel;
+        float amount;
+        int32_t key;
+    };
+    static constexpr int32_t MouseId = -1;
+    static constexpr int32_t TapId = -100;
+
+    GameObject* HitTarget(Vector2 pixel);
+    void ApplyPress(int32_t id, PointerKind kind, Vector2 pixel);
+    void ApplyMove(int32_t id, PointerKind kind, Vector2 pixel);
+    void ApplyRelease(int32_t id, PointerKind kind, Vector2 pixel);
+    void UpdateHover(GameObject* under);
+    void Send(GameObject* target, EventKind kind);
+
+    UiSystem* system;
+    std::vector<Queued> queue;
+    std::map<int32_t, Touch> touches;
+    Touch* currentTouch = nullptr;
+    Handle<GameObject> selected;
+    Handle<GameObject> hovered;
+    Handle<GameObject> lastClicked;
+    double lastClickTime = -1;
+    bool lastOverUI = false;
+};
+} // namespace zev::ui

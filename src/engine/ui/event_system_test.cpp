@@ -1,0 +1,284 @@
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/root.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
+#include "engine/world.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev::ui
+{
+namespace
+{
+// Records every notification it receives as "<object>:<event>".
+class Recorder final : public Behaviour, public EventReceiver
+{
+public:
+    std::vector<std::string>* log = nullptr;
+    void Put(const std::string& what) { log->push_back(gameObject().name + ":" + what); }
+    void OnClick() override { Put("click"); }
+    void OnDoubleClick() override { Put("double"); }
+    void OnPress(bool p) override { Put(p ? "press" : "release"); }
+    void OnSelect(bool s) override { Put(s ? "select" : "deselect"); }
+    void OnDragStart() override { Put("dragstart"); }
+    void OnDrag(Vector2 d) override { Put("drag" + std::to_string(static_cast<int>(d.x))); }
+    void OnDragEnd() override { Put("dragend"); }
+    void OnDrop(GameObject* g) override { Put("drop<" + (g ? g->name : std::string("?"))); }
+    void OnHover(bool h) override { Put(h ? "hover" : "leave"); }
+    void OnKey(int32_t k) override { Put("key" + std::to_string(k)); }
+};
+
+class EventSystemTest : public ::testing::Test
+{
+protected:
+    Engine engine;
+    UiSystem& ui = UiSystem::For(engine);
+    EventSystem& events = ui.events();
+    std::vector<std::string> log;
+    GameObject& root = engine.CreateObject("root");
+
+    Panel& MakePanel(const std::string& name, int32_t depth)
+    {
+        GameObject& go = engine.CreateObject(name);
+        go.transform().SetParent(&root.transform(), false);
+        auto& p = go.AddComponent<Panel>();
+        p.depth = depth;
+        return p;
+    }
+
+    // A 100 x 100 target centred at the world point (x, y) under the parent.
+    GameObject& MakeTarget(const std::string& name, Transform& parent, float x, float y, int32_t depth = 0)
+    {
+        GameObject& go = engine.CreateObject(name);
+        go.transform().SetParent(&parent, false);
+        go.transform().SetPosition({x, y, 0});
+        go.AddComponent<Widget>().depth = depth;
+        go.AddComponent<BoxCollider>();
+        go.AddComponent<Recorder>().log = &log;
+        return go;
+    }
+
+    // The screen pixel of a world point (the default mapping centres the world on the screen).
+    static Vector2 Pixel(float x, float y) { return {x + 640, y + 360}; }
+};
+} // namespace
+
+TEST_F(EventSystemTest, PanelDepthWinsBeforeWidgetDepth)
+{
+    Panel& low = MakePanel("low", 1);
+    Panel& high = MakePanel("high", 2);
+    GameObject& deepWidget = MakeTarget("deep", low.transform(), 0, 0, 999);
+    GameObject& shallowWidget = MakeTarget("shallow", high.transform(), 10, 0, 0);
+    EXPECT_EQ(events.Raycast(Pixel(5, 0)), &shallowWidget);
+    EXPECT_EQ(events.Raycast(Pixel(-45, 0)), &deepWidget); // only the deep one covers this point
+
+    high.depth = 0;
+    EXPECT_EQ(events.Raycast(Pixel(5, 0)), &deepWidget);
+}
+
+TEST_F(EventSystemTest, EqualDepthsGoToTheHigherId)
+{
+    Panel& p = MakePanel("p", 1);
+    MakeTarget("first", p.transform(), 0, 0, 3);
+    GameObject& second = MakeTarget("second", p.transform(), 0, 0, 3);
+    EXPECT_EQ(events.Raycast(Pixel(0, 0)), &second);
+}
+
+TEST_F(EventSystemTest, ColliderWithoutWidgetTakesTheDeepestWidgetBelowIt)
+{
+    Panel& p = MakePanel("p", 1);
+    GameObject& plain = engine.CreateObject("plain");
+    plain.transform().SetParent(&p.transform(), false);
+    plain.AddComponent<BoxCollider>();
+    GameObject& child = engine.CreateObject("child");
+    child.transform().SetParent(&plain.transform(), false);
+    child.AddComponent<Widget>().depth = 7;
+    MakeTarget("sibling", p.transform(), 0, 0, 6);
+    EXPECT_EQ(events.Raycast(Pixel(0, 0)), &plain);
+}
+
+TEST_F(EventSystemTest, TapSendsPressSelectReleaseAndClick)
+{
+    GameObject& button = MakeTarget("button", root.transform(), 0, 0);
+    EXPECT_TRUE(events.Tap(button));
+    EXPECT_EQ(log, (std::vector<std::string>{"button:press", "button:select", "button:release", "button:click"}));
+    EXPECT_TRUE(events.IsOverUI());
+}
+
+TEST_F(EventSystemTest, DisabledColliderLetsTapsThrough)
+{
+    Panel& p = MakePanel("p", 1);
+    MakeTarget("below", p.transform(), 0, 0, 1);
+    GameObject& above = MakeTarget("above", p.transform(), 0, 0, 5);
+    above.GetComponent<BoxCollider>()->SetEnabled(false);
+    events.TapAt(Pixel(0, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"below:press", "below:select", "below:release", "below:click"}));
+
+    // An inactive object's collider lets them through as well.
+    above.GetComponent<BoxCollider>()->SetEnabled(true);
+    above.SetActive(false);
+    log.clear();
+    EXPECT_EQ(events.Raycast(Pixel(0, 0))->name, "below");
+    above.SetActive(true);
+    EXPECT_EQ(events.Raycast(Pixel(0, 0)), &above);
+}
+
+TEST_F(EventSystemTest, BlockerTakesEveryTapButNotSimulateClick)
+{
+    Panel& window = MakePanel("window", 1);
+    GameObject& button = MakeTarget("button", window.transform(), 0, 0);
+    Panel& blockerPanel = MakePanel("blockerPanel", 50);
+    GameObject& blocker = engine.CreateObject("blocker");
+    blocker.transform().SetParent(&blockerPanel.transform(), false);
+    blocker.AddComponent<BoxCollider>().size = {1280, 720, 0};
+    blocker.AddComponent<Recorder>().log = &log;
+
+    EXPECT_FALSE(events.Tap(button));
+    events.TapAt(Pixel(-600, 300));
+    for (const auto& entry : log)
+        EXPECT_EQ(entry.rfind("blocker:", 0), 0u) << entry;
+
+    log.clear();
+    events.SimulateClick(button);
+    EXPECT_EQ(log, (std::vector<std::string>{"button:press", "button:release", "button:click"}));
+}
+
+TEST_F(EventSystemTest, DragPastTheThresholdIsNotAClick)
+{
+    GameObject& item = MakeTarget("item", root.transform(), 0, 0);
+    GameObject& slot = MakeTarget("slot", root.transform(), 300, 0);
+    events.PressTouch(1, Pixel(0, 0));
+    engine.Step(Engine::DefaultStep);
+    events.MoveTouch(1, Pixel(30, 0)); // within 40 px: no drag yet
+    events.MoveTouch(1, Pixel(50, 0));
+    events.MoveTouch(1, Pixel(300, 0));
+    events.ReleaseTouch(1, Pixel(300, 0));
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"item:press", "item:select", "item:dragstart", "item:drag20",
+                                             "item:drag250", "item:release", "item:dragend", "slot:drop<item"}));
+    (void)item;
+    (void)slot;
+}
+
+TEST_F(EventSystemTest, SmallMoveWithinTheClickThresholdStillClicks)
+{
+    MakeTarget("item", root.transform(), 0, 0);
+    events.PressTouch(1, Pixel(0, 0));
+    events.MoveTouch(1, Pixel(39, 0));
+    events.ReleaseTouch(1, Pixel(39, 0));
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(log.back(), "item:click");
+}
+
+TEST_F(EventSystemTest, MarkAsDragSuppressesTheClick)
+{
+    GameObject& item = MakeTarget("item", root.transform(), 0, 0);
+    auto& hooks = EventHooks::For(item);
+    auto mark = [this](GameObject*, bool pressed)
+    {
+        if (pressed)
+            events.CurrentTouch()->MarkAsDrag();
+    };
+    hooks.onPress.Add(Delegate<void(GameObject*, bool)>::FromFunction(mark));
+    events.TapAt(Pixel(0, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"item:press", "item:select", "item:release"}));
+}
+
+TEST_F(EventSystemTest, TwoClicksWithinAQuarterSecondMakeADoubleClick)
+{
+    MakeTarget("item", root.transform(), 0, 0);
+    events.TapAt(Pixel(0, 0));
+    engine.Step(Engine::DefaultStep);
+    events.TapAt(Pixel(0, 0));
+    EXPECT_EQ(log.back(), "item:double");
+
+    log.clear();
+    for (int i = 0; i < 8; ++i) // 8/30 s > 0.25 s
+        engine.Step(Engine::DefaultStep);
+    events.TapAt(Pixel(0, 0));
+    EXPECT_EQ(log.back(), "item:click");
+}
+
+TEST_F(EventSystemTest, MissesGoToTheFallbackTargetAndAreNotOverUi)
+{
+    GameObject& fallback = engine.CreateObject("fallback");
+    fallback.AddComponent<Recorder>().log = &log;
+    events.fallbackTarget = fallback;
+    events.TapAt(Pixel(500, 300));
+    EXPECT_EQ(log.back(), "fallback:click");
+    EXPECT_FALSE(events.IsOverUI());
+}
+
+TEST_F(EventSystemTest, SpyAndGlobalHooksSeeEventsBeforeTheTarget)
+{
+    GameObject& item = MakeTarget("item", root.transform(), 0, 0);
+    std::vector<std::string> order;
+    auto spy = [&](const UiEvent& e)
+    {
+        if (e.kind == EventKind::Click)
+            order.push_back("spy");
+    };
+    events.eventSpy = Delegate<void(const UiEvent&)>::FromFunction(spy);
+    auto global = [&](GameObject*) { order.push_back("global"); };
+    events.globalHooks.onClick.Add(Delegate<void(GameObject*)>::FromFunction(global));
+    auto own = [&](GameObject*) { order.push_back("own"); };
+    EventHooks::For(item).onClick.Add(Delegate<void(GameObject*)>::FromFunction(own));
+    events.Tap(item);
+    EXPECT_EQ(order, (std::vector<std::string>{"spy", "global", "own"}));
+}
+
+TEST_F(EventSystemTest, KeysGoToTheSelectedObjectAndHoverFollowsTheMouse)
+{
+    MakeTarget("a", root.transform(), 0, 0);
+    MakeTarget("b", root.transform(), 300, 0);
+    events.MoveMouse(Pixel(0, 0));
+    events.MoveMouse(Pixel(300, 0));
+    events.PressMouse(Pixel(300, 0));
+    events.ReleaseMouse(Pixel(300, 0));
+    events.Key(13);
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:hover", "a:leave", "b:hover", "b:press", "b:select", "b:release",
+                                             "b:click", "b:key13"}));
+}
+
+TEST_F(EventSystemTest, CamerasAreTriedByDepthAndFilterByEventMask)
+{
+    GameObject& camHigh = engine.CreateObject("camHigh");
+    auto& high = camHigh.AddComponent<UiCamera>();
+    high.depth = 5;
+    high.eventMask = 1u << 5;
+    GameObject& camLow = engine.CreateObject("camLow");
+    camLow.AddComponent<UiCamera>().depth = 1;
+
+    GameObject& onDefault = MakeTarget("onDefault", root.transform(), 0, 0, 100);
+    GameObject& onUi = MakeTarget("onUi", root.transform(), 0, 0, 0);
+    onUi.SetLayer(5);
+    EXPECT_EQ(events.Raycast(Pixel(0, 0)), &onUi); // the higher camera hits first, whatever the depth
+    onUi.SetLayer(6);
+    EXPECT_EQ(events.Raycast(Pixel(0, 0)), &onDefault);
+}
+
+TEST_F(EventSystemTest, RootScaleAndCameraMapPixelsToWorld)
+{
+    ui.SetScreenSize(2340, 1080);
+    GameObject& cam = engine.CreateObject("cam");
+    auto& camera = cam.AddComponent<UiCamera>();
+    root.AddComponent<Root>().SetScale(Root::FitScale(2340, 1080));
+    EXPECT_FLOAT_EQ(root.GetComponent<Root>()->scale(), 1.5f);
+    EXPECT_FLOAT_EQ(Root::FitScale(1024, 768), 0.8f);
+    // A 100-unit widget 100 units right of the centre spans 75..225 px right of the screen centre.
+    GameObject& target = MakeTarget("t", root.transform(), 0, 0);
+    target.transform().SetLocalPosition({100, 0, 0});
+    EXPECT_EQ(events.Raycast({1170 + 80, 540}), &target);
+    EXPECT_EQ(events.Raycast({1170 + 70, 540}), nullptr);
+    const Vector2 back = camera.WorldToScreenPoint(camera.ScreenToWorldPoint({300, 200}));
+    EXPECT_FLOAT_EQ(back.x, 300);
+    EXPECT_FLOAT_EQ(back.y, 200);
+}
+} // namespace zev::ui

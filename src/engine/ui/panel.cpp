@@ -1,0 +1,175 @@
+#include "engine/ui/panel.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/property_codecs.h"
+#include "engine/ui/root.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace zev::ui
+{
+namespace
+{
+Rect ScreenRect(const Component& c)
+{
+    const UiSystem& s = UiSystem::For(c.gameObject().world().engine());
+    const float w = static_cast<float>(s.screenWidth()) / 2.0f;
+    const float h = static_cast<float>(s.screenHeight()) / 2.0f;
+    return {-w, -h, w, h};
+}
+} // namespace
+
+Rect Panel::worldClipRect() const
+{
+    return clips() ? worldRegionRect() : ScreenRect(*this);
+}
+
+Rect Panel::worldRegionRect() const
+{
+    const Vector2 c = clipCenter + clipOffset;
+    const Vector2 half = clipSize / 2.0f;
+    const Transform& t = transform();
+    const Vector3 corners[] = {
+        t.TransformPoint({c.x - half.x, c.y - half.y, 0}), t.TransformPoint({c.x - half.x, c.y + half.y, 0}),
+        t.TransformPoint({c.x + half.x, c.y + half.y, 0}), t.TransformPoint({c.x + half.x, c.y - half.y, 0})};
+    Rect r{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vector3& p : corners)
+    {
+        r.xMin = std::min(r.xMin, p.x);
+        r.yMin = std::min(r.yMin, p.y);
+        r.xMax = std::max(r.xMax, p.x);
+        r.yMax = std::max(r.yMax, p.y);
+    }
+    return r;
+}
+
+bool Panel::IsVisible(Vector3 worldPoint) const
+{
+    return worldClipRect().Contains({worldPoint.x, worldPoint.y});
+}
+
+bool Panel::IsVisible(const Widget& widget) const
+{
+    // Softness is ignored: the list recycling depends on this edge rule exactly.
+    return widget.worldRect().Overlaps(worldClipRect());
+}
+
+bool Panel::KeepInside(Widget& target)
+{
+    if (clipping == Clipping::None)
+        return false;
+    const Rect clip = worldRegionRect();
+    const Rect r = target.worldRect();
+    auto shift = [](float lo, float hi, float clipLo, float clipHi)
+    {
+        if (hi - lo > clipHi - clipLo)
+            return (clipLo + clipHi) / 2.0f - (lo + hi) / 2.0f;
+        if (lo < clipLo)
+            return clipLo - lo;
+        if (hi > clipHi)
+            return clipHi - hi;
+        return 0.0f;
+    };
+    const float dx = shift(r.xMin, r.xMax, clip.xMin, clip.xMax);
+    const float dy = shift(r.yMin, r.yMax, clip.yMin, clip.yMax);
+    if (dx == 0 && dy == 0)
+        return false;
+    Transform& t = target.transform();
+    t.SetPosition(t.position() + Vector3{dx, dy, 0});
+    return true;
+}
+
+void Panel::Awake()
+{
+    UiSystem::For(gameObject().world().engine()).AddPanel(*this);
+}
+
+void Panel::OnDestroy()
+{
+    if (UiSystem* s = UiSystem::Existing(gameObject().world().engine()))
+        s->RemovePanel(*this);
+}
+
+void AssignRenderQueues(UiSystem& system)
+{
+    // Walks parents through the system's maps, not type look-ups: this runs every frame.
+    std::unordered_map<const Panel*, std::set<std::string>> keys;
+    for (const Widget* w : system.widgets())
+    {
+        std::string key = w->DrawKey();
+        if (key.empty())
+            continue;
+        for (const Transform* t = &w->transform(); t; t = t->parent())
+            if (const Panel* p = system.PanelOn(t->gameObject()))
+            {
+                keys[p].insert(std::move(key));
+                break;
+            }
+    }
+    std::map<const Root*, std::vector<Panel*>> byRoot;
+    for (Panel* p : system.panels())
+    {
+        if (p->renderQueue != RenderQueueMode::Automatic || !p->gameObject().activeInHierarchy())
+            continue;
+        const Root* root = nullptr;
+        for (const Transform* t = &p->transform(); t && !root; t = t->parent())
+            root = system.RootOn(t->gameObject());
+        byRoot[root].push_back(p);
+    }
+    for (auto& [root, list] : byRoot)
+    {
+        std::sort(list.begin(), list.end(),
+                  [](const Panel* a, const Panel* b)
+                  { return a->depth != b->depth ? a->depth < b->depth : a->InstanceId() < b->InstanceId(); });
+        int32_t next = Panel::FirstRenderQueue;
+        for (Panel* p : list)
+        {
+            p->assignedQueue = next;
+            const auto it = keys.find(p);
+            next += std::max<int32_t>(1, it == keys.end() ? 0 : static_cast<int32_t>(it->second.size()));
+        }
+    }
+}
+} // namespace zev::ui
+
+ZEV_UI_ENUM_NAMES(zev::ui::Clipping, "None", "Clip", "ConstrainOnly")
+ZEV_UI_ENUM_NAMES(zev::ui::RenderQueueMode, "Automatic", "Explicit")
+
+namespace zev::ui
+{
+namespace
+{
+void SetClipRegion(Panel& p, const Variant& v)
+{
+    const auto& l = v.AsList();
+    if (l.size() != 4)
+        return zev::detail::WarnPropertyValue("clipRegion", v);
+    p.clipCenter = {l[0].AsFloat(), l[1].AsFloat()};
+    p.clipSize = {l[2].AsFloat(), l[3].AsFloat()};
+}
+
+Variant GetClipRegion(const Panel& p)
+{
+    return VariantList{p.clipCenter.x, p.clipCenter.y, p.clipSize.x, p.clipSize.y};
+}
+} // namespace
+
+ZEV_REGISTER_TYPE_AS(Panel, "ui.Panel")
+    .Property("depth", &Panel::depth)
+    .Property("alpha", &Panel::alpha)
+    .Property("clipping", &Panel::clipping)
+    .Property("clipRegion", &GetClipRegion, &SetClipRegion)
+    .Property("clip", &GetClipRegion, &SetClipRegion)
+    .Property("clipOffset", &Panel::clipOffset)
+    .Property("softness", &Panel::softness)
+    .Property("renderQueue", &Panel::renderQueue)
+    .Property("baseRenderQueue", &Panel::baseRenderQueue);
+} // namespace zev::ui
