@@ -163,6 +163,9 @@ Result<int> DevServer::Start()
 
     auto server = std::make_unique<httplib::Server>();
     server->set_payload_max_length(impl->options.maxRequestBytes);
+    // A reply goes out as two writes (head, body); with Nagle's algorithm the body would wait for the
+    // client's delayed acknowledgement of the head, tens of milliseconds per request.
+    server->set_tcp_nodelay(true);
     Impl* self = impl.get();
     server->Post(".*",
                  [self](const httplib::Request& req, httplib::Response& res)

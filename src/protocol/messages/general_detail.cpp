@@ -13,16 +13,9 @@ const MessageInfo& ZevWuJiang::Info()
     return info;
 }
 
-const MessageInfo& FightSoulItem::Info()
-{
-    using M = FightSoulItem;
-    static const MessageInfo info = Describe<M>("FightSoulItem", {});
-    return info;
-}
-
 namespace
 {
 const MessageRegistrar registrar{
-    &ZevWuJiang::Info, &FightSoulItem::Info};
+    &ZevWuJiang::Info};
 } // namespace
 } // namespace zev

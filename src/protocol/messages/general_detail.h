@@ -13,10 +13,4 @@ struct ZevWuJiang final
     static const MessageInfo& Info();
 };
 
-/// Stand-in for one fight soul; its members are skipped on reading until the fight-soul messages describe them.
-struct FightSoulItem final
-{
-    static const MessageInfo& Info();
-};
-
 } // namespace zev

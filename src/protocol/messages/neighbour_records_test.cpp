@@ -28,7 +28,16 @@ using testing::ExpectedMessage;
 const std::vector<ExpectedMessage> Catalogue = {
     {"ZevWuJiang", {
         {1, "name", WireKind::Text, false, false, false, false}}},
-    {"FightSoulItem", {}},
+    {"FightSoulItem", {
+        {1, "id", WireKind::Int32, false, false, false, false},
+        {2, "type", WireKind::Int32, false, false, false, false},
+        {3, "star", WireKind::Int32, false, false, false, false},
+        {4, "level", WireKind::Int32, false, false, false, false},
+        {5, "totalExp", WireKind::Int32, false, false, false, false},
+        {6, "addVal", WireKind::Float, false, false, false, false},
+        {7, "count", WireKind::Int32, false, false, false, false},
+        {8, "subType", WireKind::Int32, false, false, false, false},
+        {9, "addVal_1", WireKind::Float, false, false, false, false}}},
     {"MapInfo", {
         {1, "name", WireKind::Text, false, false, false, false},
         {2, "roadWidth", WireKind::Int32, false, false, false, false},

@@ -7,6 +7,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/rewards.h"
+#include "protocol/messages/strategist.h"
 
 #include <string_view>
 

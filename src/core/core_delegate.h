@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "engine/base/handle.h"
+
+#include <functional>
+
+namespace zev
+{
+class GameObject;
+class SceneSoldierAniRec; // one decorative soldier's animation record (battle presentation)
+
+/// The one hook of the scene decoration: starts the idle and victory animations of a scene's
+/// decorative soldiers. Filled after the hot update; main thread only.
+class CoreDelegate final
+{
+public:
+    CoreDelegate() = default;
+
+    inline static std::function<void(Handle<GameObject> scene, const List<Ref<SceneSoldierAniRec>>& soldiers)>
+        playSceneSoldierAni;
+
+    static void Clear() { playSceneSoldierAni = {}; }
+};
+} // namespace zev

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev
+{
+class LevelInfo;                       // a battle's whole input (protocol)
+class PBLevelInfo;                     // a level file (game data)
+class Soldier;                         // a battle unit
+class WarriorDataDict;                 // a unit dictionary file
+enum class FightHUDInfoType : int32_t; // the kind of a floating battle number
+
+/// Battle-side hooks that the battle layers call and start-up fills. A hook holds nothing until
+/// filled; filling it again replaces the callback. Main thread only.
+class GlobalDelegate final
+{
+public:
+    GlobalDelegate() = default;
+
+    using Debate = std::function<void(const Text& key, std::function<void()> initDebate,
+                                      std::function<void()> onFinished, const Text& playerWuJiang, bool redialog)>;
+    using ShowFightHUDText =
+        std::function<void(Handle<Soldier> target, bool fromLeftToRight, FightHUDInfoType type, int32_t val)>;
+
+    inline static Debate debate;
+    inline static std::function<void()> returnHome;
+    inline static ShowFightHUDText showFightHUDText;
+    inline static std::function<Ref<PBLevelInfo>(const Text& name, bool decode)> loadFirstBattle;
+    inline static std::function<Ref<LevelInfo>(const Text& name, bool decode)> loadShowSkillLevel;
+    inline static std::function<Ref<WarriorDataDict>(const Text& name, bool decode)> loadWarriorDataDict;
+    inline static std::function<float()> getPixelScale;
+
+    /// Empties every hook.
+    static void Clear();
+};
+} // namespace zev

@@ -1,0 +1,71 @@
+#include "core/sys_delegate.h"
+
+namespace zev
+{
+void SysDelegate::Clear()
+{
+    hideFloatHint = {};
+    playUISound = {};
+    playLocalFx = {};
+    OnHover = {};
+    OnLeave = {};
+    OnPress = {};
+    OnRelease = {};
+    OnClick = {};
+    OnSubmit = {};
+    OnDoubleClick = {};
+    OnSelect = {};
+    OnInput = {};
+    OnKey = {};
+    showAlertView = {};
+    showLoading = {};
+    hideLoading = {};
+    hideLoadAll = {};
+    showLoadCollider = {};
+    hideLoadCollider = {};
+    isLoadShow = {};
+    ShowTopWindowContent = {};
+    HideTopWindow = {};
+    hasTopWindow = {};
+    onBattleLoading = {};
+    hideBattleLoading = {};
+    showMainScene = {};
+    closeBattleCam = {};
+    showShadow = {};
+    hideShadow = {};
+    showWarning = {};
+    getLocalStr = {};
+    showBuyCountAlertView = {};
+    BindValue = {};
+    hasNewGuide = {};
+    changeWindow = {};
+    loadResRoot = {};
+    clearAtlas = {};
+    clearStarResource = {};
+    clearStatus = {};
+    clearHudText = {};
+    wwwPost = {};
+    wwwGet = {};
+    ReportInstall = {};
+    playerId = {};
+    serverDbName = {};
+    calcSign = {};
+    channel = {};
+    subChannel = {};
+    platform = {};
+    idfa = {};
+    androidid = {};
+    zoneTag = {};
+    googleParam = {};
+    imei = {};
+    allowBackUpdate = {};
+    udid = {};
+    ShowChatWindow = {};
+    HideChatWindow = {};
+    hasChatWindow = {};
+    showAuditWindow = {};
+    DownFromAppStore = {};
+    HideGoToEffect = {};
+    HitHttpTag = {};
+}
+} // namespace zev

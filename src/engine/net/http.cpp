@@ -1,0 +1,119 @@
+#include "engine/net/http.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/net/curl_http_client.h"
+
+namespace zev
+{
+namespace
+{
+struct HttpState
+{
+    Engine* engine = nullptr;
+    std::unique_ptr<HttpClient> client;
+    int32_t hookId = 0;
+    int32_t virtualWaitMs = 50;
+};
+
+HttpState& State()
+{
+    static HttpState state;
+    return state;
+}
+
+void PollPhase()
+{
+    HttpState& state = State();
+    if (!state.client)
+        return;
+    // One poll per frame; the wait before it returns early on activity (curl's own timers included).
+    if (state.engine && state.engine->clock().mode() == ClockMode::Virtual && state.client->HasPending())
+        state.client->WaitForActivity(state.virtualWaitMs);
+    state.client->Poll();
+}
+
+// Binds the state to the current Engine, dropping what an earlier Engine left.
+bool Attach()
+{
+    HttpState& state = State();
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return false;
+    if (state.engine == engine)
+        return true;
+    state.client.reset();
+    state.engine = engine;
+    state.hookId = engine->AddFrameHook(Phase::HttpPoll, &PollPhase);
+    engine->AddStaticReset(
+        [engine]
+        {
+            HttpState& s = State();
+            if (s.engine != engine)
+                return;
+            s.client.reset(); // aborts what is still in flight
+            s.engine = nullptr;
+            s.hookId = 0;
+        });
+    return true;
+}
+} // namespace
+
+void HttpOperation::Poll()
+{
+    if (!www)
+    {
+        Complete();
+        return;
+    }
+    SetProgress(www->DownloadProgress());
+    if (www->IsDone())
+        Complete();
+}
+
+void Http::SetTransport(std::unique_ptr<HttpClient> client)
+{
+    if (!Attach())
+    {
+        LogError("Http::SetTransport: no Engine");
+        return;
+    }
+    State().client = std::move(client);
+}
+
+HttpClient& Http::Client()
+{
+    HttpState& state = State();
+    if (!Attach())
+    {
+        // Without an Engine nothing polls; a client still exists so that callers need no test.
+        static CurlHttpClient unpolled;
+        return unpolled;
+    }
+    if (!state.client)
+        state.client = std::make_unique<CurlHttpClient>();
+    return *state.client;
+}
+
+void Http::SetVirtualClockWait(int32_t milliseconds)
+{
+    State().virtualWaitMs = milliseconds < 0 ? 0 : milliseconds;
+}
+
+std::shared_ptr<HttpOperation> Http::Post(std::string_view url, std::span<const uint8_t> body,
+                                          const HttpHeaders& headers)
+{
+    auto op = std::make_shared<HttpOperation>(Client().Post(url, body, headers));
+    if (Engine* engine = Engine::Current())
+        engine->TrackAsync(op);
+    return op;
+}
+
+std::shared_ptr<HttpOperation> Http::Get(std::string_view url, const HttpHeaders& headers)
+{
+    auto op = std::make_shared<HttpOperation>(Client().Get(url, headers));
+    if (Engine* engine = Engine::Current())
+        engine->TrackAsync(op);
+    return op;
+}
+} // namespace zev

@@ -1,0 +1,296 @@
+#include "gamedata/tables/localization.h"
+
+#include "core/util/my_str_helper.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/android_file_reader.h"
+#include "engine/type_registry.h"
+#include "engine/world.h"
+#include "gamedata/prefs/local_prefs.h"
+
+#include <memory>
+
+namespace zev
+{
+namespace
+{
+struct Hooks
+{
+    Localization::LanguageSource source;
+    Localization::LocalizeHook onLocalize;
+    Localization::TestModeSource testMode;
+};
+
+Hooks& Bound()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+bool IsTestMode()
+{
+    const auto& testMode = Bound().testMode;
+    return testMode && testMode();
+}
+
+std::optional<std::vector<uint8_t>> ReadPackagedLanguage(std::string_view language)
+{
+    const std::string path = "lang/" + std::string(language) + ".txt";
+    if (!AndroidFileReader::FileExist(path))
+    {
+        LogError("no language file " + path);
+        return std::nullopt;
+    }
+    return MyStrHelper::ReadAssetBytes(path, false);
+}
+
+// White space as the game trims it: ASCII blanks and line breaks, no-break and ideographic spaces.
+std::string_view Trim(std::string_view s)
+{
+    const auto blankAt = [&](std::size_t i) -> std::size_t
+    {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == ' ' || (c >= '\t' && c <= '\r'))
+            return 1;
+        return 0;
+    };
+    const auto wideBlank = [](std::string_view t) {
+        return t.starts_with("\xC2\xA0") ? 2u : t.starts_with("\xE3\x80\x80") ? 3u : 0u;
+    };
+    const auto wideBlankEnd = [](std::string_view t) {
+        return t.ends_with("\xC2\xA0") ? 2u : t.ends_with("\xE3\x80\x80") ? 3u : 0u;
+    };
+    while (!s.empty())
+    {
+        if (blankAt(0))
+            s.remove_prefix(1);
+        else if (const auto n = wideBlank(s))
+            s.remove_prefix(n);
+        else
+            break;
+    }
+    while (!s.empty())
+    {
+        if (blankAt(s.size() - 1))
+            s.remove_suffix(1);
+        else if (const auto n = wideBlankEnd(s))
+            s.remove_suffix(n);
+        else
+            break;
+    }
+    return s;
+}
+
+std::string Unescape(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n')
+        {
+            out += '\n';
+            ++i;
+        }
+        else
+            out += text[i];
+    }
+    return out;
+}
+} // namespace
+
+void Localization::SetLanguageSource(LanguageSource source)
+{
+    Bound().source = std::move(source);
+}
+
+void Localization::SetOnLocalize(LocalizeHook hook)
+{
+    Bound().onLocalize = std::move(hook);
+}
+
+void Localization::SetTestModeSource(TestModeSource source)
+{
+    Bound().testMode = std::move(source);
+}
+
+Localization* Localization::instance()
+{
+    if (Localization* current = mInstance.Get())
+        return current;
+    Engine* engine = Engine::Current();
+    if (!engine)
+    {
+        LogError("Localization: no engine runs, so there is no instance");
+        return nullptr;
+    }
+    World& world = engine->world();
+    if (Localization* found = world.FindOfType<Localization>())
+    {
+        mInstance = Handle<Localization>(*found);
+        statics.Arm();
+        return found;
+    }
+    GameObject& object = world.CreateObject("_Localization");
+    world.KeepAcrossScenes(object);
+    Localization& made = object.AddComponent<Localization>(); // wakes at once: the object is active
+    if (!mInstance)
+    {
+        mInstance = Handle<Localization>(made);
+        statics.Arm();
+    }
+    return &made;
+}
+
+bool Localization::isActive()
+{
+    return mInstance.Get() != nullptr;
+}
+
+void Localization::Awake()
+{
+    if (!mInstance)
+    {
+        mInstance = Handle<Localization>(*this);
+        statics.Arm();
+        gameObject().world().KeepAcrossScenes(gameObject());
+    }
+    else if (mInstance.Get() != this)
+        gameObject().world().Destroy(gameObject());
+}
+
+void Localization::OnEnable()
+{
+    if (!mInstance)
+    {
+        mInstance = Handle<Localization>(*this);
+        statics.Arm();
+    }
+}
+
+void Localization::OnDestroy()
+{
+    if (mInstance.Get() == this)
+        mInstance = nullptr;
+}
+
+void Localization::ResetStatics()
+{
+    mInstance = nullptr;
+}
+
+void Localization::SetCurrentLanguage(const Text& value)
+{
+    if (value == mLanguage)
+        return;
+    mLanguage = value;
+    LoadLanguage(value);
+}
+
+void Localization::LoadLanguage(const Text& language)
+{
+    const Text chosen = IsTestMode() ? auditLanguage : language;
+    if (chosen.IsNullOrEmpty())
+        return;
+    mDictionary.clear();
+    const auto& source = Bound().source;
+    const auto bytes = source ? source(chosen.view()) : ReadPackagedLanguage(chosen.view());
+    if (bytes)
+        mDictionary = ParseLanguage(*bytes);
+    else if (source)
+        LogError("no language file " + chosen.str());
+    if (const auto& hook = Bound().onLocalize)
+        hook(*this);
+}
+
+void Localization::Refresh()
+{
+    LoadLanguage(mLanguage);
+}
+
+void Localization::InitLanguage()
+{
+    if (IsTestMode())
+    {
+        SetCurrentLanguage(auditLanguage);
+        return;
+    }
+    const std::string stored = LocalPrefs::GetString(LanguagePref);
+    if (stored.empty())
+    {
+        SetCurrentLanguage(defaultLanguage);
+        LocalPrefs::SetString(LanguagePref, mLanguage);
+    }
+    else
+        SetCurrentLanguage(Text(stored));
+}
+
+Text Localization::Get(const Text& key) const
+{
+    if (key.IsNull())
+        return key;
+    if (const auto it = mDictionary.find(key.str() + " Mobile"); it != mDictionary.end())
+        return Text(Trim(it->second));
+    if (const auto it = mDictionary.find(key.str()); it != mDictionary.end())
+        return Text(it->second);
+    return key;
+}
+
+Text Localization::GetString(const Text& key, std::span<const FormatArg> args) const
+{
+    const Text text = Get(key);
+    if (text.IsNullOrEmpty())
+        return Text("");
+    return Text(Format(text, args));
+}
+
+Text Localization::GetString(const Text& key, std::initializer_list<FormatArg> args) const
+{
+    return GetString(key, std::span<const FormatArg>(args.begin(), args.size()));
+}
+
+Text Localization::Localize(const Text& key)
+{
+    const Localization* current = mInstance.Get();
+    return current ? current->Get(key) : key;
+}
+
+std::unordered_map<std::string, std::string> Localization::ParseLanguage(std::span<const uint8_t> bytes)
+{
+    std::unordered_map<std::string, std::string> dict;
+    const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // A byte-order mark would otherwise become part of the first key, which then never matches.
+    std::size_t pos = all.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (pos < all.size())
+    {
+        // Control bytes before a line go, so blank lines and the LF of a CRLF pair vanish.
+        while (pos < all.size() && static_cast<unsigned char>(all[pos]) < 32)
+            ++pos;
+        if (pos >= all.size())
+            break;
+        std::size_t end = all.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = all.size();
+        std::string_view line = all.substr(pos, end - pos);
+        pos = end;
+        if (line.starts_with("//"))
+            continue;
+
+        // At most two pieces at "=", empty pieces dropped: "=a=b" and "a==b" both give a and b.
+        const std::size_t keyStart = line.find_first_not_of('=');
+        if (keyStart == std::string_view::npos)
+            continue;
+        const std::size_t keyEnd = line.find('=', keyStart);
+        if (keyEnd == std::string_view::npos)
+            continue;
+        const std::size_t textStart = line.find_first_not_of('=', keyEnd);
+        if (textStart == std::string_view::npos)
+            continue;
+        const std::string key(Trim(line.substr(keyStart, keyEnd - keyStart)));
+        dict[key] = Unescape(Trim(line.substr(textStart)));
+    }
+    return dict;
+}
+ZEV_REGISTER_TYPE(Localization);
+} // namespace zev

@@ -1,0 +1,267 @@
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/scoped_data_root.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/world.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/table_test_support.h"
+#include "gamedata/tables/zev_localization_wrapper.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace zev
+{
+namespace
+{
+std::vector<uint8_t> Bytes(std::string_view s)
+{
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+TEST(LanguageFileTest, ParsesLinesAsKeyAndText)
+{
+    struct Case
+    {
+        std::string_view file;
+        std::map<std::string, std::string> want;
+    };
+    const Case cases[] = {
+        {"a = 1\r\nb = 2\r\n", {{"a", "1"}, {"b", "2"}}},
+        {"a=1\rb=2", {{"a", "1"}, {"b", "2"}}},
+        {"// a = 1\n  // b = 2\nc=3", {{"// b", "2"}, {"c", "3"}}}, // a blank is no control byte
+        {"\t// b = 2", {}},
+        {"k = x = y", {{"k", "x = y"}}},
+        {"=k=v", {{"k", "v"}}},
+        {"k==v", {{"k", "v"}}},
+        {"novalue\nk =\n= v\n", {}},
+        {"k = first\nk = second", {{"k", "second"}}},
+        {"k = two\\nlines \\t", {{"k", "two\nlines \\t"}}},
+        {"  spaced key  =  text  ", {{"spaced key", "text"}}},
+        {"名字 = 关羽\n", {{"名字", "关羽"}}},
+        {"\xEF\xBB\xBF"
+         "first = 1\n",
+         {{"first", "1"}}},
+        {"\x01\x1F a = 1", {{"a", "1"}}},
+        {"k = \xE3\x80\x80全角\xE3\x80\x80", {{"k", "全角"}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const auto dict = Localization::ParseLanguage(Bytes(c.file));
+        const std::map<std::string, std::string> got(dict.begin(), dict.end());
+        EXPECT_EQ(got, c.want);
+    }
+}
+
+class LocalizationTest : public testing::TablesTest
+{
+protected:
+    void SetUp() override
+    {
+        engine.emplace();
+        Localization::SetLanguageSource(
+            [this](std::string_view language) -> std::optional<std::vector<uint8_t>>
+            {
+                requested.emplace_back(language);
+                const auto it = files.find(std::string(language));
+                if (it == files.end())
+                    return std::nullopt;
+                return Bytes(it->second);
+            });
+        Localization::SetOnLocalize(
+            [this](Localization& l)
+            {
+                EXPECT_EQ(&l, Localization::instance());
+                ++broadcasts;
+            });
+        Localization::SetTestModeSource([this] { return testMode; });
+    }
+    void TearDown() override
+    {
+        Localization::SetLanguageSource({});
+        Localization::SetOnLocalize({});
+        Localization::SetTestModeSource({});
+        engine.reset();
+        TablesTest::TearDown();
+    }
+
+    std::map<std::string, std::string> files = {
+        {"en", "hello = Hello\nlogin = Log in\nlogin Mobile = Tap to log in  \nlevel = Level {0} of {1}\nblank = \n"},
+        {"zh-hans", "hello = 你好\n"},
+        {"zh-hans-audit", "hello = 审核\n"},
+    };
+    std::vector<std::string> requested;
+    int broadcasts = 0;
+    bool testMode = false;
+    /// A fresh Engine: the instance ends with the previous one.
+    void RestartEngine()
+    {
+        engine.reset();
+        engine.emplace();
+    }
+
+    ScopedDataRoot data{"zev-localization"};
+    std::optional<Engine> engine;
+};
+
+TEST_F(LocalizationTest, GetPrefersTheMobileEntryTrimmedThenTheKeyThenTheKeyItself)
+{
+    Localization& l = *Localization::instance();
+    EXPECT_EQ(l.Get("hello"), "hello"); // nothing loaded yet
+    l.SetCurrentLanguage("en");
+    EXPECT_EQ(l.Get("login"), "Tap to log in");
+    EXPECT_EQ(l.Get("hello"), "Hello");
+    EXPECT_EQ(l.Get("missing"), "missing");
+    EXPECT_EQ(l.GetString("level", {3, "ten"}), "Level 3 of ten");
+    EXPECT_EQ(Localization::Localize("hello"), "Hello");
+}
+
+TEST_F(LocalizationTest, TheInstanceLivesOnAKeptObjectAndASecondComponentFreesItsOwn)
+{
+    EXPECT_FALSE(Localization::isActive());
+    EXPECT_EQ(Localization::Localize("hello"), "hello");
+    Localization* first = Localization::instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Localization::isActive());
+    EXPECT_EQ(first->gameObject().name, "_Localization");
+    EXPECT_TRUE(first->gameObject().keepAcrossScenes());
+    EXPECT_EQ(Localization::instance(), first);
+
+    GameObject& other = engine->world().CreateObject("Other");
+    other.AddComponent<Localization>();
+    const Handle<GameObject> second(other);
+    engine->Step(0.02f);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Localization::instance(), first);
+
+    engine->world().Destroy(first->gameObject());
+    engine->Step(0.02f);
+    EXPECT_FALSE(Localization::isActive());
+}
+
+TEST_F(LocalizationTest, WithoutAnEngineThereIsNoInstanceAndKeysReadAsThemselves)
+{
+    engine.reset();
+    LogCapture log;
+    EXPECT_EQ(Localization::instance(), nullptr);
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("hello"), "hello");
+    EXPECT_TRUE(log.Contains(LogType::Error, "no engine"));
+}
+
+TEST_F(LocalizationTest, SettingTheSameLanguageAgainNeitherReloadsNorBroadcasts)
+{
+    Localization& l = *Localization::instance();
+    l.SetCurrentLanguage("en");
+    l.SetCurrentLanguage("en");
+    EXPECT_EQ(requested, (std::vector<std::string>{"en"}));
+    EXPECT_EQ(broadcasts, 1);
+    l.Refresh();
+    EXPECT_EQ(broadcasts, 2);
+}
+
+TEST_F(LocalizationTest, AMissingLanguageFileEmptiesTheTextsAndStillBroadcasts)
+{
+    Localization& l = *Localization::instance();
+    l.SetCurrentLanguage("en");
+    LogCapture log;
+    l.SetCurrentLanguage("fr");
+    EXPECT_EQ(l.Get("hello"), "hello");
+    EXPECT_EQ(broadcasts, 2);
+    EXPECT_TRUE(log.Contains(LogType::Error, "no language file fr"));
+    l.LoadLanguage("");
+    EXPECT_EQ(broadcasts, 2);
+}
+
+TEST_F(LocalizationTest, InitLanguageStoresTheDefaultOrUsesTheStoredLanguage)
+{
+    Localization& l = *Localization::instance();
+    l.InitLanguage();
+    EXPECT_EQ(l.currentLanguage(), "en");
+    EXPECT_EQ(LocalPrefs::GetString(Localization::LanguagePref), "en");
+
+    RestartEngine();
+    LocalPrefs::SetString(Localization::LanguagePref, "zh-hans");
+    Localization::instance()->InitLanguage();
+    EXPECT_EQ(Localization::instance()->currentLanguage(), "zh-hans");
+    EXPECT_EQ(Localization::instance()->Get("hello"), "你好");
+
+    // A value whose check entry is gone counts as never chosen.
+    RestartEngine();
+    Prefs::DeleteKey(std::string(Localization::LanguagePref) + LocalPrefs::CheckSuffix);
+    Localization::instance()->InitLanguage();
+    EXPECT_EQ(Localization::instance()->currentLanguage(), "en");
+}
+
+TEST_F(LocalizationTest, TestModeLoadsTheAuditLanguageWhateverIsAsked)
+{
+    testMode = true;
+    LocalPrefs::SetString(Localization::LanguagePref, "en");
+    Localization& l = *Localization::instance();
+    l.InitLanguage();
+    EXPECT_EQ(l.currentLanguage(), "zh-hans-audit");
+    EXPECT_EQ(l.Get("hello"), "审核");
+    l.SetCurrentLanguage("en");
+    EXPECT_EQ(l.Get("hello"), "审核");
+    EXPECT_EQ(requested, (std::vector<std::string>{"zh-hans-audit", "zh-hans-audit"}));
+}
+
+TEST_F(LocalizationTest, TheShippedLanguageFilesParse)
+{
+    for (const char* language : {"en", "zh-hans", "zh-hans-audit"})
+    {
+        SCOPED_TRACE(language);
+        const auto bytes = Fs::ReadAllBytes(std::string("res/lang/") + language + ".txt");
+        ASSERT_TRUE(bytes);
+        const auto dict = Localization::ParseLanguage(*bytes);
+        EXPECT_TRUE(dict.contains("ui_ok"));
+        EXPECT_TRUE(dict.contains("ui_level_fmt"));
+    }
+    const auto zh = Localization::ParseLanguage(*Fs::ReadAllBytes("res/lang/zh-hans.txt"));
+    EXPECT_EQ(zh.at("ui_server_busy"), "服务器繁忙。\n请稍后再试。");
+}
+
+TEST_F(LocalizationTest, LocalStrFallsBackToTheLocalizationTableWithBase64)
+{
+    UseSampleRoot();
+    Localization::instance()->SetCurrentLanguage("en");
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("hello"), "Hello");
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("ui_welcome"), "欢迎来到三国");
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("ui_notice_b64"), "欢迎主公，准备出征！");
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("ui_title_local"), "关羽"); // the cell is localized
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("nowhere"), "nowhere");
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("blank"), "");
+    EXPECT_EQ(ZevLocalizationWrapper::getLocalStr("ui_empty_in_lang"), "从表格读取");
+}
+
+TEST(ZevLocalizationWrapperTest, DecodesBase64AsUtf8AndRefusesOtherText)
+{
+    EXPECT_EQ(ZevLocalizationWrapper::FromBase64Str("5YWz57695LqR6ZW/"), "关羽云长");
+    LogCapture log;
+    EXPECT_EQ(ZevLocalizationWrapper::FromBase64Str("not base64!"), "");
+    EXPECT_TRUE(log.Contains(LogType::Error, "is not Base64"));
+}
+
+TEST(LocalLanguageWrapperTest, MapsDeviceCodesToScripts)
+{
+    struct Case
+    {
+        std::string_view code;
+        LanguageCode want;
+    };
+    constexpr Case cases[] = {
+        {"zh-Hans", LanguageCode::hans},   {"zh-Hans-CN", LanguageCode::hans}, {"zh-Hant-TW", LanguageCode::hant},
+        {"zhhans", LanguageCode::unknown}, {"en-US", LanguageCode::unknown},   {"", LanguageCode::unknown},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(LocalLanguageWrapper::CodeOf(c.code), c.want);
+    }
+    EXPECT_EQ(LocalLanguageWrapper::CurrentLanguageCodeStr(), "zhhans");
+    EXPECT_EQ(LocalLanguageWrapper::CurrentLanguageCode(), LanguageCode::unknown);
+}
+} // namespace
+} // namespace zev

@@ -1,0 +1,286 @@
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "gamedata/tables/localization_helper.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_test_support.h"
+#include "protocol/codec.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace zev
+{
+namespace
+{
+using testing::TablesTest;
+
+std::vector<Text> Texts(std::initializer_list<const char*> items)
+{
+    std::vector<Text> out;
+    for (const char* s : items)
+        out.emplace_back(s);
+    return out;
+}
+
+std::vector<Text> Items(const List<Text>& list)
+{
+    return list.IsNull() ? std::vector<Text>{} : *list;
+}
+
+class ResTableContainerTest : public TablesTest
+{
+};
+
+TEST_F(ResTableContainerTest, ADuplicatedRowKeyLeavesNoRowIndexButColumnsWorkAndIsLoggedOnce)
+{
+    LogCapture log;
+    UseTables({{"dup", {{"id", {"a", "b", "a"}}, {"name", {"x", "y", "z"}}}}});
+    const auto t = ResTableContainer::GetTable("dup");
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(t->HasKey("a"));
+    EXPECT_FALSE(t->HasKey("b"));
+    EXPECT_TRUE(t->Get("b", "name").IsNull());
+    EXPECT_TRUE(t->GetRowAll("a").IsNull());
+    EXPECT_EQ(Items(t->GetCol("name")), Texts({"x", "y", "z"}));
+    EXPECT_EQ(Items(t->GetCol("id")), Texts({"a", "b", "a"}));
+    const auto duplicates = std::count_if(
+        log.entries.begin(), log.entries.end(),
+        [](const auto& e) { return e.first == LogType::Error && e.second.find("appears twice") != std::string::npos; });
+    EXPECT_EQ(duplicates, 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "table dup: the row key \"a\" appears twice"));
+}
+
+TEST_F(ResTableContainerTest, ColumnsDropEmptyCellsAndTheIndexColumnIsReadOnlyAsAColumn)
+{
+    UseTables({{"t", {{"id", {"1", "2", "3"}}, {"name", {"x", "", "y"}}}}});
+    const auto t = ResTableContainer::GetTable("t");
+    EXPECT_EQ(Items(t->GetCol("name")), Texts({"x", "y"}));
+    EXPECT_EQ(Items(t->GetCol("id")), Texts({"1", "2", "3"}));
+    EXPECT_TRUE(t->GetCol("missing").IsNull());
+    EXPECT_EQ(t->Get("1", "name"), "x");
+    EXPECT_EQ(t->Get("2", "name"), "");
+    EXPECT_TRUE(t->Get("1", "id").IsNull());
+    EXPECT_TRUE(t->Get("4", "name").IsNull());
+    EXPECT_TRUE(t->Get(Text(), "name").IsNull());
+}
+
+TEST_F(ResTableContainerTest, RowAllLeavesOutAColumnNamedLikeTheRowKey)
+{
+    UseTables({{"t", {{"id", {"r1", "third"}}, {"name", {"n1", "n2"}}, {"third", {"c1", "c2"}}}}});
+    const auto t = ResTableContainer::GetTable("t");
+    EXPECT_EQ(Items(t->GetRowAll("r1")), Texts({"n1", "c1"}));
+    EXPECT_EQ(Items(t->GetRowAll("third")), Texts({"n2"}));
+    EXPECT_TRUE(t->GetRowAll("nope").IsNull());
+
+    auto row = List<Text>{Text("stale")};
+    auto names = List<Text>::New();
+    EXPECT_FALSE(t->GetRowAll("nope", row, names));
+    EXPECT_EQ(Items(row), Texts({"stale"}));
+    EXPECT_TRUE(t->GetRowAll("r1", row, names));
+    EXPECT_EQ(Items(row), Texts({"n1", "c1"}));
+    EXPECT_EQ(Items(names), Texts({"name", "third"}));
+}
+
+TEST_F(ResTableContainerTest, GetRowGivesTheRequestedColumnsAndLogsAMissingOne)
+{
+    UseTables({{"t", {{"id", {"1"}}, {"a", {"x"}}, {"b", {"y"}}}}});
+    const auto t = ResTableContainer::GetTable("t");
+    LogCapture log;
+    const auto want = Texts({"b", "zz", "a"});
+    EXPECT_EQ(Items(t->GetRow("1", want)), Texts({"y", "", "x"}));
+    EXPECT_TRUE(log.Contains(LogType::Error, "columnName zz is not existed."));
+    EXPECT_TRUE(t->GetRow("2", want).IsNull());
+}
+
+TEST_F(ResTableContainerTest, ASecondColumnOfTheSameNameReplacesTheFirstInItsPlace)
+{
+    UseTables({{"t", {{"id", {"1"}}, {"a", {"old"}}, {"b", {"y"}}, {"a", {"new"}}}}});
+    EXPECT_EQ(Items(ResTableContainer::GetTable("t")->GetRowAll("1")), Texts({"new", "y"}));
+}
+
+TEST_F(ResTableContainerTest, AShortColumnAnswersNoneForTheRowsItLacks)
+{
+    UseTables({{"t", {{"id", {"1", "2"}}, {"a", {"x"}}}}});
+    const auto t = ResTableContainer::GetTable("t");
+    EXPECT_EQ(t->Get("1", "a"), "x");
+    EXPECT_TRUE(t->Get("2", "a").IsNull());
+}
+
+TEST_F(ResTableContainerTest, LocalizedCellsReadTheCurrentLanguageButLocationCellsNever)
+{
+    UseTables({
+        {"location", {{"key", {"local_a", "local_b"}}, {"zh-hans", {"甲", "local_a"}}, {"en", {"A", "B"}}}},
+        {"t", {{"id", {"1", "2", "3"}}, {"name", {"local_a", "plain", "local_missing"}}}},
+    });
+    const auto t = ResTableContainer::GetTable("t");
+    EXPECT_EQ(t->Get("1", "name"), "甲");
+    EXPECT_EQ(t->Get("2", "name"), "plain");
+    EXPECT_EQ(t->Get("3", "name"), "local_missing");
+    EXPECT_EQ(Items(t->GetCol("name")), Texts({"甲", "plain", "local_missing"}));
+    EXPECT_EQ(ResTableContainer::GetTable("location")->Get("local_b", "zh-hans"), "local_a");
+
+    LocalizationHelper::resetLanguage("en");
+    EXPECT_EQ(t->Get("1", "name"), "A");
+    LocalizationHelper::resetLanguage("fr");
+    EXPECT_TRUE(t->Get("1", "name").IsNull());
+}
+
+TEST_F(ResTableContainerTest, TheLocalizationTableRecordsWhichCellsAreKeysInTheCellLanguage)
+{
+    UseTables({{"location", {{"key", {"local_a", "local_b", "local_c"}}, {"zh-hans", {"甲", "local_x", "甲"}}}}});
+    const auto rec = std::dynamic_pointer_cast<ResTableContainer::TableRec>(ResTableContainer::GetTable("location"));
+    ASSERT_TRUE(rec);
+    EXPECT_TRUE(rec->IsLocalizeTbl());
+    EXPECT_EQ(rec->isLocal(), (std::unordered_map<std::string, bool>{{"甲", false}, {"local_x", true}}));
+}
+
+TEST_F(ResTableContainerTest, AReloadRebindsTheLocalizationHelperToTheNewTable)
+{
+    const auto table = [](const char* text)
+    {
+        return std::vector<testing::TableDef>{
+            {"location", {{"key", {"local_a"}}, {"zh-hans", {text}}}},
+            {"t", {{"id", {"1"}}, {"name", {"local_a"}}}},
+        };
+    };
+    UseTables(table("旧"));
+    EXPECT_EQ(ResTableContainer::GetTable("t")->Get("1", "name"), "旧");
+    UseTables(table("新"));
+    EXPECT_EQ(ResTableContainer::GetTable("t")->Get("1", "name"), "新");
+}
+
+TEST_F(ResTableContainerTest, TablesLoadOnFirstUseAndAgainAfterUnloadAll)
+{
+    int loads = 0;
+    const auto root = testing::MakeRoot({{"t", {{"id", {"1"}}}}});
+    ResTableContainer::SetRootLoader(
+        [&](std::string_view name, bool decode)
+        {
+            EXPECT_EQ(name, "resRoot");
+            EXPECT_TRUE(decode);
+            ++loads;
+            return root;
+        });
+    ResTableContainer::UnloadAll();
+    EXPECT_TRUE(ResTableContainer::GetTable("t"));
+    EXPECT_TRUE(ResTableContainer::GetTable("t"));
+    EXPECT_EQ(loads, 1);
+    ResTableContainer::UnloadAll();
+    EXPECT_FALSE(ResTableContainer::loaded());
+    EXPECT_TRUE(ResTableContainer::GetTable("t"));
+    EXPECT_EQ(loads, 2);
+
+    LogCapture log;
+    ResTableContainer::Unload("t");
+    EXPECT_FALSE(ResTableContainer::GetTable("t"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "no table named by t"));
+}
+
+TEST_F(ResTableContainerTest, TablesLoadedUnderAnEngineEndWithIt)
+{
+    {
+        Engine engine;
+        UseTables({{"t", {{"id", {"1"}}}}});
+        LocalizationHelper::resetLanguage("en");
+        EXPECT_TRUE(ResTableContainer::loaded());
+    }
+    EXPECT_FALSE(ResTableContainer::loaded());
+    EXPECT_FALSE(ResTableContainer::resRoot());
+    EXPECT_EQ(LocalizationHelper::getLanguage(), "zh-hans");
+}
+
+TEST_F(ResTableContainerTest, TheTablesShareTheCellListsOfTheRoot)
+{
+    const auto root = testing::MakeRoot({{"t", {{"id", {"1"}}, {"a", {"x"}}}}});
+    UseRoot(root);
+    root->files[0]->items[1]->value[0] = Text("changed");
+    EXPECT_EQ(ResTableContainer::GetTable("t")->Get("1", "a"), "changed");
+}
+
+TEST_F(ResTableContainerTest, ANullKeyIsLogged)
+{
+    UseTables({{"t", {{"id", {"1"}}}}});
+    LogCapture log;
+    EXPECT_FALSE(ResTableContainer::GetTable("t")->HasKey(Text()));
+    EXPECT_TRUE(log.Contains(LogType::Error, "key is null."));
+}
+
+TEST_F(ResTableContainerTest, TheSampleRootLoadsThroughTheDataFileLayer)
+{
+    UseSampleRoot();
+    const auto actor = ResTableContainer::GetTable(ResTableContainer::actor);
+    ASSERT_TRUE(actor);
+    EXPECT_EQ(actor->Get("guanyu", "title"), "关羽");
+    EXPECT_EQ(actor->Get("guanyu", "job"), "dao");
+    LocalizationHelper::resetLanguage("en");
+    EXPECT_EQ(actor->Get("zhaoyun", "title"), "Zhao Yun");
+    EXPECT_TRUE(ResTableContainer::GetTable("pve_xiaoguan")->Get("1_2", "desc").view().find('\n') !=
+                std::string_view::npos);
+}
+
+TEST_F(ResTableContainerTest, ACorruptOrTruncatedRootGivesAClearErrorAndNoTables)
+{
+    const auto good = MyPBFileHelper::Encipher(Serialize(*testing::MakeRoot({{"t", {{"id", {"1", "2"}}}}})));
+    ASSERT_TRUE(ResTableContainer::ReadRoot(good, true));
+
+    auto truncated = good;
+    truncated.resize(good.size() - 4);
+    const auto cut = ResTableContainer::ReadRoot(truncated, true);
+    ASSERT_FALSE(cut);
+    EXPECT_NE(cut.error().message.find("table root"), std::string::npos);
+
+    const std::vector<uint8_t> plain = {0x12, 0x05, 0x0A, 0x10}; // a file entry longer than the data
+    const auto bad = ResTableContainer::ReadRoot(plain, false);
+    ASSERT_FALSE(bad);
+    EXPECT_NE(bad.error().message.find("offset"), std::string::npos) << bad.error().message;
+
+    MyPBFileHelper::SetAssetSource([&](std::string_view) { return std::optional(truncated); });
+    ResTableContainer::UnloadAll();
+    LogCapture log;
+    ResTableContainer::LoadTables();
+    EXPECT_TRUE(ResTableContainer::loaded());
+    EXPECT_TRUE(log.Contains(LogType::Error, "resRoot: table root: "));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Error:从resRoot读取Pb失败"));
+    EXPECT_FALSE(ResTableContainer::GetTable("t"));
+}
+
+TEST_F(ResTableContainerTest, EveryTruncationOfARootIsRefusedOrLoadsSafely)
+{
+    const auto plain = Serialize(*testing::MakeRoot({
+        {"actor", {{"actorName", {"guanyu", "zhangfei"}}, {"title", {"关羽", "local_a"}}}},
+        {"location", {{"key", {"local_a"}}, {"zh-hans", {"张飞"}}}},
+    }));
+    LogCapture quiet;
+    for (std::size_t n = 0; n <= plain.size(); ++n)
+    {
+        SCOPED_TRACE(n);
+        const auto read = ResTableContainer::ReadRoot(std::span(plain).first(n), false);
+        if (!read)
+            continue;
+        UseRoot(read.value());
+        for (const char* name : {"actor", "location"})
+            if (const auto t = ResTableContainer::GetTable(name))
+            {
+                (void)t->GetRowAll("guanyu");
+                (void)t->Get("zhangfei", "title");
+                (void)t->GetCol("title");
+            }
+    }
+    UseRoot(ResTableContainer::ReadRoot(plain, false).value());
+    EXPECT_EQ(ResTableContainer::GetTable("actor")->Get("zhangfei", "title"), "张飞");
+}
+
+TEST_F(ResTableContainerTest, MismatchedNamesAndTablesWithoutColumnsAreLoggedNotFatal)
+{
+    auto root = testing::MakeRoot({{"t", {{"id", {"1"}}}}, {"empty", {}}});
+    root->fileNames.Add(Text("extra"));
+    LogCapture log;
+    UseRoot(root);
+    EXPECT_TRUE(log.Contains(LogType::Error, "3 table names but 2 tables"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "table empty has no column"));
+    EXPECT_TRUE(ResTableContainer::GetTable("t")->HasKey("1"));
+    EXPECT_FALSE(ResTableContainer::GetTable("empty")->HasKey("1"));
+}
+} // namespace
+} // namespace zev

@@ -1,0 +1,106 @@
+#include "gamedata/tables/social_tables.h"
+
+#include "gamedata/tables/row_record_support.h"
+
+namespace zev
+{
+using detail::Cell;
+using detail::FloatCell;
+using detail::IntCell;
+using detail::RowKey;
+
+Text ZevLegionTechTbl::getUpIcon(int32_t techType)
+{
+    return Cell(tblName, RowKey(techType), "upicon");
+}
+
+Text ZevLegionTechTbl::getTechName(int32_t techType)
+{
+    return Cell(tblName, RowKey(techType), "techname");
+}
+
+Text ZevLegionTechTbl::getDesc(int32_t techType)
+{
+    return Cell(tblName, RowKey(techType), "desc");
+}
+
+int32_t ZevLegionTechTbl::getFrame(int32_t techType)
+{
+    return IntCell(tblName, RowKey(techType), "frame");
+}
+
+bool ZevLegionTechTbl::getShowPercent(int32_t techType)
+{
+    return IntCell(tblName, RowKey(techType), "showpercent") == 1;
+}
+
+float ZevLegionTechTbl::getAddFight(int32_t techType, int32_t level)
+{
+    return static_cast<float>(level) * FloatCell(tblName, RowKey(techType), "fightPerLevel");
+}
+
+Text ZevLegionBossTbl::getTitle(int32_t id)
+{
+    return Cell(tblName, RowKey(id), "title");
+}
+
+int32_t ZevLegionBossTbl::getBreakLevel(int32_t id)
+{
+    return IntCell(tblName, RowKey(id), "breakLevel");
+}
+
+int32_t ZevLegionBossTbl::getStar(int32_t id)
+{
+    return IntCell(tblName, RowKey(id), "star");
+}
+
+int32_t ZevLegionBossTbl::getLevel(int32_t id)
+{
+    return IntCell(tblName, RowKey(id), "level");
+}
+
+Vector3 ZevLegionBossTbl::getSize(int32_t id)
+{
+    const float size = FloatCell(tblName, RowKey(id), "size");
+    return {size, size, size};
+}
+
+Text GiftTable::GetSwornGiftAtlas(const Text& item)
+{
+    return Cell(tblName, item, atlasName);
+}
+
+Text GiftTable::GetSwornIconName(const Text& item)
+{
+    return Cell(tblName, item, iconName);
+}
+
+Text GiftTable::GetSwornGiftName(const Text& item)
+{
+    return Cell(tblName, item, giftName);
+}
+
+int32_t GiftTable::GetSwornGiftColor(const Text& item)
+{
+    return IntCell(tblName, item, color);
+}
+
+Text GiftTable::GetSwornGiftDesc(const Text& item)
+{
+    const Text first = Cell(tblName, item, desp);
+    const Text second = Cell(tblName, item, desp2);
+    if (second.IsNullOrEmpty())
+        return first;
+    return Text(first.str() + "\n" + second.str());
+}
+
+Text ZevTavernTbl::GetTblContent(const Text& key)
+{
+    return Cell(Tavern_table, key, Tavern_content);
+}
+
+Text ZevTavernTbl::GetTblHeadName(const Text& key)
+{
+    return Cell(Tavern_table, key, Tavern_head);
+}
+} // namespace zev

@@ -1,0 +1,93 @@
+#pragma once
+
+// Test-only helpers: table roots built in code and a container bound to them.
+
+#include "engine/platform/fs.h"
+#include "gamedata/tables/localization_helper.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/res_table_container.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+/// Failure messages show a Text as its characters.
+inline void PrintTo(const Text& text, std::ostream* os)
+{
+    *os << (text.IsNull() ? std::string("<null>") : "\"" + text.str() + "\"");
+}
+} // namespace zev
+
+namespace zev::testing
+{
+struct ColumnDef
+{
+    std::string name;
+    std::vector<std::string> cells;
+};
+struct TableDef
+{
+    std::string name;
+    std::vector<ColumnDef> columns;
+};
+
+inline Ref<ResTableContainer::ResRoot> MakeRoot(const std::vector<TableDef>& tables)
+{
+    auto root = MakeRef<ResTableContainer::ResRoot>();
+    for (const auto& t : tables)
+    {
+        auto file = MakeRef<ResTableContainer::ResFile>();
+        for (const auto& c : t.columns)
+        {
+            auto item = MakeRef<ResTableContainer::ResItem>();
+            item->key = Text(c.name);
+            for (const auto& cell : c.cells)
+                item->value.Add(Text(cell));
+            file->items.Add(item);
+        }
+        root->fileNames.Add(Text(t.name));
+        root->files.Add(file);
+    }
+    return root;
+}
+
+/// Binds the container to a root built in code (or to the data-file layer when none) and leaves
+/// every class-wide state of the tables as a fresh process has it.
+class TablesTest : public ::testing::Test
+{
+protected:
+    void UseRoot(Ref<ResTableContainer::ResRoot> root)
+    {
+        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
+        ResTableContainer::UnloadAll();
+        ResTableContainer::LoadTables();
+    }
+    void UseTables(const std::vector<TableDef>& tables) { UseRoot(MakeRoot(tables)); }
+    /// The root the build made from res/tables, read through the data-file layer.
+    void UseSampleRoot()
+    {
+        MyPBFileHelper::SetAssetSource(
+            [](std::string_view name) -> std::optional<std::vector<uint8_t>>
+            {
+                if (name != ResTableContainer::resRootName)
+                    return std::nullopt;
+                return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+            });
+        ResTableContainer::SetRootLoader({});
+        ResTableContainer::UnloadAll();
+        ResTableContainer::LoadTables();
+    }
+    void TearDown() override
+    {
+        ResTableContainer::SetRootLoader({});
+        MyPBFileHelper::SetAssetSource({});
+        ResTableContainer::UnloadAll();
+        LocalizationHelper::resetLanguage(Text("zh-hans"));
+    }
+};
+} // namespace zev::testing

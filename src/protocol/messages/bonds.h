@@ -1,0 +1,416 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/wujiang.h"
+
+#include <functional>
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view EnterHongYanJieYi = "enterHongYanJieYi";
+inline constexpr std::string_view JieYiTalk = "jieYiTalk";
+inline constexpr std::string_view JieYiDrinkOrSleep = "jieYiDrinkOrSleep";
+inline constexpr std::string_view SureWeiWang = "SureWeiWang";
+inline constexpr std::string_view BiographyRewards = "biographyRewards";
+inline constexpr std::string_view InitPackageInfo = "initPackageInfo";
+inline constexpr std::string_view UseJieYiGift = "useJieYiGift";
+inline constexpr std::string_view BuyMentorPos = "BuyMentorPos";
+inline constexpr std::string_view MentoringDisciple = "MentoringDisciple";
+inline constexpr std::string_view ApprenticWujiang = "ApprenticWujiang";
+inline constexpr std::string_view InitChildInfo = "initChildInfo";
+inline constexpr std::string_view SetChildName = "setChildName";
+inline constexpr std::string_view BuyChildPosCount = "BuyChildPosCount";
+inline constexpr std::string_view TrainChild = "TrainChild";
+inline constexpr std::string_view BuyTrainTimes = "BuyTrainTimes";
+inline constexpr std::string_view PublishMarriageInfo = "PublishMarriageInfo";
+inline constexpr std::string_view RevokeChildInfo = "revokeChildInfo";
+inline constexpr std::string_view SearchMarriageObject = "SearchMarriageObject";
+inline constexpr std::string_view SearchSpecificObject = "SearchSpecificObject";
+} // namespace RequestName
+
+/// The localized text of a key; the localization service fills it, tests a stand-in.
+using LocalizeText = std::function<Text(std::string_view key)>;
+
+/// Reply of "enterHongYanJieYi".
+struct InitSwornResp final
+{
+    bool success = false;
+    Ref<ZevWuJiang> detail;
+    List<Text> wujNames; // absent until a read fills it
+    List<float> buffs;   // absent until a read fills it
+    int32_t curDailyTalkCount = 0;
+    int32_t maxDailyTalkCount = 0;
+    int32_t drinkOrSleepPrice = 0;
+    bool canLevelUpPrestige = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "jieYiTalk".
+struct SwornTalkResp final
+{
+    Ref<ZevWuJiang> detail;
+    int32_t curDailyTalkCount = 0;
+    int32_t maxDailyTalkCount = 0;
+    int32_t val = 0;
+    bool canLevelUpPrestige = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "jieYiDrinkOrSleep".
+struct SwornDrinkOrSleepReq final
+{
+    Text wujName;
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "jieYiDrinkOrSleep".
+struct SwornDrinkOrSleepResp final
+{
+    Ref<ZevWuJiang> detail;
+    Ref<ZevPlayerInfo> playerInfo;
+    int32_t val = 0;
+    int32_t drinkCount = 0;
+    bool canLevelUpPrestige = false;
+    // tag 6 `descendant` (DescendantDetail) joins when the descendant records exist
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SureWeiWang".
+struct PrestigeLevelUpResp final
+{
+    int32_t status = 0;
+    // tag 2 `prestigeInfo` (PrestigeInfo) joins when the prestige record exists
+
+    static const MessageInfo& Info();
+};
+
+/// One attribute bonus of a sworn general.
+struct AddProperty final
+{
+    int32_t type = 0;
+    float addValue = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<AddProperty>& sou);
+};
+
+/// One biography reward of a sworn general.
+struct BiographyInfo final
+{
+    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+    int32_t status = 0;
+    int32_t id = 0;
+
+    static const MessageInfo& Info();
+    /// `rewards` cloned.
+    void CopyFrom(const Ref<BiographyInfo>& sou);
+};
+
+/// Reply of "biographyRewards".
+struct BiographyResp final
+{
+    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+    Ref<ZevWuJiang> detail;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevPackageItemInfo>> items = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "initPackageInfo".
+struct InitGiftResp final
+{
+    bool success = false;
+    // tag 2 `gifts` (list of GiftItem) joins when the gift record exists
+    List<float> rates = List<float>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "useJieYiGift".
+struct UseGiftReq final
+{
+    Text wujName;
+    Text itemId;
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "useJieYiGift".
+struct UseGiftResp final
+{
+    Ref<ZevWuJiang> detail;
+    // tag 2 `giftItem` (GiftItem) joins when the gift record exists
+    bool success = false;
+    int32_t useCount = 0;
+    bool canLevelUpPrestige = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "BuyMentorPos".
+struct BuyApprenticePosCountReq final
+{
+    Text wujiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "MentoringDisciple".
+struct GraduateReq final
+{
+    Text id;
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "MentoringDisciple".
+struct GraduateResp final
+{
+    int32_t status = 0;
+    Ref<WuJiangBase> master;
+    Ref<ZevWuJiang> wuJiang;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "ApprenticWujiang".
+struct ApprenticWujiangReq final
+{
+    Text id;
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "ApprenticWujiang".
+struct ApprenticWujiangResp final
+{
+    int32_t status = 0;
+    // tag 2 `descendant` (Descendant) joins when the descendant records exist
+    Ref<WuJiangBase> wujiang;
+    Ref<ZevWuJiang> zevWuJiang;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "initChildInfo": the player's descendants and their training and marriage state.
+struct InitDescendant final
+{
+    // tag 1 `descendants` (list of Descendant) joins when the descendant records exist
+    int32_t maxChildPosCount = 0;
+    int32_t buyChildPosCount = 0;
+    // tag 4 `trainInfo` (TrainBookInfo) joins when the training record exists (the constructor creates it)
+    // tag 5 `marriageGeneraldata` (MarriageGeneraldata) joins when the marriage record exists
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<InitDescendant>& sou);
+};
+
+/// The growth stage of a descendant.
+struct StageInfo final
+{
+    int32_t stage = 0;
+    int64_t leaveTime = 0;
+    int32_t curValue = 0;
+    int32_t maxValue = 0;
+    int32_t texture = 0;
+    int64_t totalTime = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<StageInfo>& sou);
+};
+
+/// The four aptitudes of a descendant.
+struct Aptitude final
+{
+    int32_t leader = 0;
+    int32_t force = 0;
+    int32_t IQ = 0;
+    int32_t political = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<Aptitude>& sou);
+    /// The localized name of the strongest aptitude (ties go to leader, force, IQ, in that order),
+    /// every ":" removed.
+    [[nodiscard]] Text GetMainAptitude(const LocalizeText& localize) const;
+};
+
+/// The married partner of a descendant.
+struct Partner final
+{
+    Text id;
+    int32_t sex = 0;
+    Text name;
+    Ref<StageInfo> stageInfo;
+    int32_t qulity = 0;
+    int32_t qulityValue = 0;
+    Ref<Aptitude> aptitude;
+    Text monther;
+    Text ownerName;
+
+    static const MessageInfo& Info();
+};
+
+/// The price of publishing a marriage offer.
+struct PublishCost final
+{
+    int32_t id = 0;
+    int32_t type = 0;
+    int32_t count = 0;
+    int32_t hideCost = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "setChildName".
+struct SetNickNameReq final
+{
+    Text id;
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "setChildName".
+struct SetNickNameResp final
+{
+    int32_t status = 0;
+    // tag 2 `descendant` (Descendant) joins when the descendant records exist
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "BuyChildPosCount".
+struct BuyChildPosCountReq final
+{
+    int32_t type = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "BuyChildPosCount" and "BuyMentorPos".
+struct BuyChildPosCountResp final
+{
+    int32_t status = 0;
+    int32_t maxChildPosCount = 0;
+    int32_t buyChildPosCount = 0;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "TrainChild".
+struct TrainBookReq final
+{
+    Text id;
+    Text bookID;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "TrainChild".
+struct TrainBookResp final
+{
+    int32_t status = 0;
+    // tag 2 `descendant` (Descendant) joins when the descendant records exist
+    // tag 3 `descendantTrainInfo` (TrainBookInfo) joins when the training record exists
+    Ref<ZevWuJiang> wujiang;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevPackageItemInfo>> packageItems; // absent until a read fills it; optional
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "BuyTrainTimes".
+struct TrainBuyBookReq final
+{
+    int32_t type = 0;
+    int32_t num = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "BuyTrainTimes".
+struct TrainBuyBookResp final
+{
+    int32_t status = 0;
+    // tag 2 `descendantTrainInfo` (TrainBookInfo) joins when the training record exists
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "PublishMarriageInfo".
+struct PostChildInfoReq final
+{
+    Text id;
+    List<int32_t> qualityList; // absent until a read fills it
+    int32_t postTimeType = 0;
+    bool isHiddenId = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "PublishMarriageInfo".
+struct PostChildInfoResp final
+{
+    int32_t status = 0;
+    Ref<ZevPlayerInfo> playerInfo;
+    // tag 3 `descendant` (Descendant) joins when the descendant records exist
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "revokeChildInfo".
+struct RevokeChildInfoReq final
+{
+    Text id;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "revokeChildInfo".
+struct RevokeChildInfoResp final
+{
+    int32_t status = 0;
+    // tag 2 `descendant` (Descendant) joins when the descendant records exist
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "SearchMarriageObject" and "SearchSpecificObject".
+struct SearchPartnerReq final
+{
+    Text id;
+    List<int32_t> searchID; // absent until a read fills it
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SearchMarriageObject" and "SearchSpecificObject".
+struct SearchPartnerResp final
+{
+    int32_t status = 0;
+    // tag 2 `descendant` (list of Descendant) joins when the descendant records exist (the constructor leaves it
+    // absent)
+
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

@@ -1,0 +1,592 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/strategist.h"
+#include "protocol/messages/wujiang.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view WuJiangDetail = "WuJiangDetail";
+inline constexpr std::string_view JieYi = "jieYi";
+inline constexpr std::string_view Lockoptimize = "lockoptimize";
+inline constexpr std::string_view WuJiangLevelup = "WuJiangLevelup";
+inline constexpr std::string_view WuJiangAutoLevelOnce = "WuJiangAutoLevelOnce";
+inline constexpr std::string_view WuJiangAutoLevelup = "WuJiangAutoLevelup";
+inline constexpr std::string_view WuJiangAwakeup = "WuJiangAwakeup";
+inline constexpr std::string_view WuJiangBreakup = "WuJiangBreakup";
+inline constexpr std::string_view WuJiangActive = "wuJiangActive";
+inline constexpr std::string_view RewardWuJiang = "RewardWuJiang";
+inline constexpr std::string_view WuJiangDetailAddAttribute = "WuJiangDetailAddAttribute";
+inline constexpr std::string_view SkillLevelup = "SkillLevelup";
+inline constexpr std::string_view SkillBreakup = "SkillBreakup";
+inline constexpr std::string_view ResetSkillNum = "ResetSkillNum";
+inline constexpr std::string_view LevelUpFactionSkill = "levelUpFactionSkill";
+inline constexpr std::string_view UpgradeWuJiangKillLevel = "UpgradeWuJiangKillLevel";
+inline constexpr std::string_view UseWuJiangKillItem = "UseWuJiangKillItem";
+inline constexpr std::string_view AddwujiangDestiny = "addwujiangDestiny";
+inline constexpr std::string_view WuJiangInherit = "WuJiangInherit";
+inline constexpr std::string_view WuJiangInheritInfo = "WuJiangInheritInfo";
+inline constexpr std::string_view ChangeFormation = "ChangeFormation";
+inline constexpr std::string_view CountryWarChangeFormation = "CountryWarChangeFormation";
+inline constexpr std::string_view PVPChangeFormation = "PVPChangeFormation";
+inline constexpr std::string_view Optimize = "optimize";
+inline constexpr std::string_view StartExplore = "StartExplore";
+} // namespace RequestName
+
+struct YybgAddAtrributte;
+struct SwornTeamAddValue;
+
+/// What a destiny's level-up test reads of the facade: the rule record's top destiny level and the
+/// general cache's look-up. The facade fills it; tests use a stand-in.
+class DestinyCheckSource
+{
+public:
+    virtual ~DestinyCheckSource() = default;
+    [[nodiscard]] virtual int32_t destinyMaxLevel() const = 0;
+    /// Null when the cache holds no general of that name.
+    [[nodiscard]] virtual Ref<WuJiangBase> ZevGetWuJiang(std::string_view name) const = 0;
+};
+
+/// Request of "WuJiangDetail", "enterHongYanJieYi", "initPackageInfo", "jieYi", "jieYiTalk" and "lockoptimize".
+struct ZevWuJiangReq final
+{
+    Text wuJiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// What the facade assembles after a "WuJiangDetail" reply.
+struct ZevWuJiangInitResp final
+{
+    Ref<ZevWuJiang> detail;
+    List<Ref<WuJiangBase>> wujiangs = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevYaoShuiItem>> yaoshuis = List<Ref<ZevYaoShuiItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// A reply that no operation of the client reads.
+struct WuJiangMaxResp final
+{
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "WuJiangLevelup".
+struct ZevWuJiangLevelupReq final
+{
+    Text wuJiangName;
+    int32_t yaoshuiID = 0;
+    int32_t level = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "WuJiangLevelup".
+struct ZevWuJiangLevelupResp final
+{
+    int32_t status = 0;
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPackageItemInfo> yaoshui;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "WuJiangAutoLevelOnce" and "WuJiangAutoLevelup".
+struct ZevWuJiangAutoLevelupReq final
+{
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "WuJiangAutoLevelOnce" and "WuJiangAutoLevelup".
+struct ZevWuJiangAutoLevelupResp final
+{
+    int32_t status = 0;
+    Ref<ZevWuJiang> wuJiang;
+    List<Ref<ZevPackageItemInfo>> items; // absent until a read fills it
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "WuJiangAwakeup", "WuJiangBreakup" and "wuJiangActive".
+struct ZevWuJiangBreakupReq final
+{
+    Text name;
+    int32_t star = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "WuJiangAwakeup", "WuJiangBreakup" and "wuJiangActive".
+struct ZevWuJiangBreakupResp final
+{
+    int32_t breakupStatus = 0;
+    Ref<ZevWuJiang> detail;
+    Ref<WuJiangBase> wuJiangBase;
+
+    static const MessageInfo& Info();
+};
+
+/// A reply that no operation of the client reads.
+struct AddWuJiangMatResp final
+{
+    Ref<WuJiangBase> wuJiang;
+    List<Ref<ZevPackageItemInfo>> items = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// A request that the client never sends.
+struct TestWuJiangReq final
+{
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "lockoptimize".
+struct ZevLockWuJiangResp final
+{
+    Ref<WuJiangBase> wuJiang;
+    bool success = false;
+
+    static const MessageInfo& Info();
+};
+
+/// The reward-general screen's state, kept by the facade.
+struct ZevRewardWuJiangInitResp final
+{
+    int32_t rewardWuJiangStatus = 0;
+    Text soulName;
+    int32_t totalDay = 0;
+    int32_t dailyCount = 0;
+    int32_t validity = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevRewardWuJiangInitResp>& sou);
+};
+
+/// Reply of "RewardWuJiang".
+struct ZevRewardWuJiangResp final
+{
+    bool success = false;
+    int32_t rewardWuJiangStatus = 0;
+    Ref<WuJiangBase> info;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "WuJiangDetailAddAttribute": a general's bonuses from other features.
+struct WuJiangDetailAddAttribute final
+{
+    // tag 1 `zlzyAttribute` (ZevZlzyAttribute) joins when the nation-war records exist
+    Ref<YybgAddAtrributte> yybgAddAtrributte;
+    // tag 3 `prestigeInfo` (PrestigeInfo) joins when the prestige record exists
+    Ref<WiseSkillPassiveAdd> wiseSkillPassiveAdd;
+    Ref<SwornTeamAddValue> swornTeamAddValue;
+    List<Ref<AttributeTeamAdd>> therionBossTeamAdd = List<Ref<AttributeTeamAdd>>::New();
+    // tag 7 `factionWeaponAttr` (list of FactionWeaponAttr) joins when the equipment records exist
+    List<Ref<AttributeTeamAdd>> weaponTrainTeamAdd = List<Ref<AttributeTeamAdd>>::New();
+    List<Ref<AttributeTeamAdd>> extraAdd = List<Ref<AttributeTeamAdd>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// The ba-gua bonuses of a general.
+struct YybgAddAtrributte final
+{
+    double atkShu = 0;
+    double defShu = 0;
+    double atkWei = 0;
+    double defWei = 0;
+    double atkWu = 0;
+    double defWu = 0;
+    double atkQun = 0;
+    double defQun = 0;
+    double defBao = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// The bonus of a sworn team.
+struct SwornTeamAddValue final
+{
+    float hurtAddValue = 0;
+    float finalLifeAddValue = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<SwornTeamAddValue>& sou);
+};
+
+/// Reply of "jieYi".
+struct SwornResp final
+{
+    Ref<ZevWuJiang> detail;
+    Ref<SwornTeamAddValue> swornTeamAddValue;
+
+    static const MessageInfo& Info();
+};
+
+/// A general's favour towards the player.
+struct ZevFavorInfo final
+{
+    int32_t sex = 0;
+    int32_t curDegree = 0;
+    int32_t maxDegree = 0;
+    bool isSworn = false;
+    // tag 5 `swornInfo` (AfterSwornInfo) joins when the sworn-state record exists (the constructor creates it, CopyFrom
+    // clones it)
+    int32_t curGiftCount = 0;
+    int32_t maxGiftCount = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevFavorInfo>& sou);
+};
+
+/// The fight band of a grade.
+struct GradeFightDicInfo final
+{
+    Text grade;
+    float start = 0;
+    float end = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<GradeFightDicInfo>& sou);
+};
+
+/// One awakening material of a general.
+struct ZevAwakeItemMat final
+{
+    int32_t id = 0;
+    float addVal = 0;
+    bool isActive = false;
+
+    static const MessageInfo& Info();
+};
+
+/// A general's awakening state.
+struct ZevWuJiangAwakeInfo final
+{
+    int32_t level = 0;
+    int32_t Maxlevel = 0;
+    List<Ref<ZevAwakeItemMat>> curAwakeItems = List<Ref<ZevAwakeItemMat>>::New();
+    Ref<ZevUseMaterial> needMat;
+
+    static const MessageInfo& Info();
+};
+
+/// A general's state in the tower.
+struct ZevTongTianWuJiangItem final
+{
+    Text name;
+    bool isDead = false;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevTongTianWuJiangItem>& sou);
+};
+
+/// The levels of a skill.
+struct ZevSkillAttr final
+{
+    Text resName;
+    int32_t breakLevel = 0;
+    int32_t level = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevSkillAttr>& sou);
+};
+
+/// One skill of a general.
+struct ZevSkill final
+{
+    Text name;
+    int32_t type = 0;
+    Text owner;
+    Ref<ZevSkillAttr> detail = MakeRef<ZevSkillAttr>();
+
+    static const MessageInfo& Info();
+    /// `detail` filled in place.
+    void CopyFrom(const Ref<ZevSkill>& sou);
+};
+
+/// Request of "SkillLevelup".
+struct ZevSkillLevelupReq final
+{
+    Text owner;
+    int32_t type = 0;
+    int32_t level = 0;
+    bool islevelAll = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SkillLevelup".
+struct ZevSkillLevelupResp final
+{
+    int32_t status = 0;
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "SkillBreakup".
+struct ZevSkillBreakupReq final
+{
+    Text owner;
+    int32_t type = 0;
+    int32_t breakLevel = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SkillBreakup".
+struct ZevSkillBreakupResp final
+{
+    int32_t status = 0;
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPackageItemInfo> mat;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "ResetSkillNum".
+struct ZevResetSkillNumResp final
+{
+    bool success = false;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// A skill's lowering effect; no message carries it.
+struct ZevSkillDebuff final
+{
+    int32_t buffID = 0;
+    int32_t val = 0;
+    int32_t lastTime = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevSkillDebuff>& sou);
+};
+
+/// A skill's raising effect; no message carries it.
+struct ZevSkillEnBuff final
+{
+    int32_t buffID = 0;
+    int32_t targetType = 0;
+    int32_t val = 0;
+    int32_t lastTime = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevSkillEnBuff>& sou);
+};
+
+/// Request of "levelUpFactionSkill".
+struct WuJiangTalentLevelUpReq final
+{
+    Text wuJiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "levelUpFactionSkill".
+struct WuJiangTalentLevelUpResp final
+{
+    int32_t status = 0;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevWuJiang>> wuJiangDetails; // absent until a read fills it
+
+    static const MessageInfo& Info();
+};
+
+/// A general's kill level and its bonuses.
+struct ZevKillDetail final
+{
+    int32_t level = 0;
+    int32_t killNum = 0;
+    int32_t life = 0;
+    int32_t hurt = 0;
+    int32_t normalDefense = 0;
+    int32_t magicDefense = 0;
+    int32_t hitRate = 0;
+    int32_t dodge = 0;
+    int32_t crit = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevKillDetail>& sou);
+};
+
+/// Request of "UpgradeWuJiangKillLevel".
+struct ZevUpgradeWuJiangKillReq final
+{
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "UpgradeWuJiangKillLevel".
+struct ZevUpgradeWuJiangKillResp final
+{
+    bool success = false;
+    Ref<ZevWuJiang> wuJiang;
+    int32_t life = 0;
+    int32_t hurt = 0;
+    int32_t normalDefense = 0;
+    int32_t magicDefense = 0;
+    int32_t hitRate = 0;
+    int32_t dodge = 0;
+    int32_t crit = 0;
+    List<Ref<ZevPackageItemInfo>> items; // absent until a read fills it
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "UseWuJiangKillItem".
+struct ZevUseWuJiangKillItemReq final
+{
+    Text wuJiangName;
+    int32_t killItemID = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "UseWuJiangKillItem".
+struct ZevUseWuJiangKillItemResp final
+{
+    int32_t status = 0;
+    Ref<ZevWuJiang> wuJiang;
+    Ref<ZevPackageItemInfo> item;
+
+    static const MessageInfo& Info();
+};
+
+/// One level of a destiny.
+struct ZevDestinyLvItem final
+{
+    int32_t lv = 0;
+    int32_t hurt = 0;
+    int32_t life = 0;
+    int32_t crit = 0;
+    int32_t defCrit = 0;
+    int32_t fight = 0;
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// A destiny that binds generals.
+struct ZevDestiny final
+{
+    int32_t id = 0;
+    Ref<ZevDestinyLvItem> currentdestinyLv;
+    Ref<ZevDestinyLvItem> nextdestinyLv;
+    List<Text> wuJiangs = List<Text>::New();
+    Text wuJiang;
+
+    static const MessageInfo& Info();
+    /// Every member; the level records and the list shared.
+    void CopyFrom(const Ref<ZevDestiny>& sou);
+    /// Below the top level, and every bound general owned with at least the next level's stars.
+    [[nodiscard]] bool CanlevelUp(const DestinyCheckSource& source) const;
+};
+
+/// Request of "addwujiangDestiny".
+struct ZevDestinyUpReq final
+{
+    int32_t id = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "addwujiangDestiny".
+struct ZevDestinyUpResp final
+{
+    int32_t status = 0;
+    Ref<ZevDestiny> destiny;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "WuJiangInherit" and "WuJiangInheritInfo".
+struct WuJiangInheritReq final
+{
+    Text leftWuJiangName;
+    Text rightWuJiangName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "WuJiangInherit" and "WuJiangInheritInfo".
+struct WuJiangInheritResp final
+{
+    Ref<ZevWuJiang> leftWuJiang;
+    Ref<ZevWuJiang> rightWuJiang;
+    bool success = false;
+    Ref<ZevPackageItemInfo> itemInfo;
+    List<Ref<ExclusiveWeapon>> exclusiveWeaponsInfo = List<Ref<ExclusiveWeapon>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "ChangeFormation", "CountryWarChangeFormation" and "PVPChangeFormation".
+struct ZevChangeFormationReq final
+{
+    Text formationName;
+    List<Text> wuJiangs = List<Text>::New();
+    List<Text> wiseSkillIds = List<Text>::New();
+    Text bossID;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "optimize".
+struct ZevOptimizeFormationReq final
+{
+    // tag 1 `allFormation` (list of ZevOptimizeFormation) joins when the formation records exist
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "optimize".
+struct ZevOptimizeFormationResp final
+{
+    List<Ref<ZevWuJiang>> allwuJiangs = List<Ref<ZevWuJiang>>::New();
+    bool success = false;
+    List<Ref<FightSoulItem>> soulItems = List<Ref<FightSoulItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "StartExplore".
+struct ZevStartExploreReq final
+{
+    List<Text> wuJiangs = List<Text>::New();
+    int32_t grade = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "StartExplore".
+struct ZevStartExploreResp final
+{
+    bool success = false;
+    Ref<ZevExploreResp> resp;
+
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

@@ -1,0 +1,602 @@
+#pragma once
+
+#include "protocol/copy.h"
+#include "protocol/message_fwd.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/strategist.h"
+#include "protocol/messages/wise_skills.h"
+#include "protocol/messages/wujiang.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view DoLookFor = "DoLookFor";
+inline constexpr std::string_view SummonWuJiang = "SummonWuJiang";
+inline constexpr std::string_view InitLimitWuJiang = "InitLimitWuJiang";
+inline constexpr std::string_view StartLimitWuJiang = "StartLimitWuJiang";
+inline constexpr std::string_view RewardLimitWuJiang = "RewardLimitWuJiang";
+inline constexpr std::string_view InitJiuGuanInfo = "initJiuGuanInfo";
+inline constexpr std::string_view JiuGuanTalk = "jiuGuanTalk";
+inline constexpr std::string_view JiuGuanRefreshEvent = "jiuGuanRefreshEvent";
+inline constexpr std::string_view JiuGuanTalkVipBuy = "jiuGuanTalkVipBuy";
+inline constexpr std::string_view DoHuntHorse = "DoHuntHorse";
+inline constexpr std::string_view DoHuntSoul = "DoHuntSoul";
+inline constexpr std::string_view EatFightSoul = "EatFightSoul";
+inline constexpr std::string_view EatFightSoulExp = "EatFightSoulExp";
+inline constexpr std::string_view AutoEatFightSoulExp = "autoEatFightSoulExp";
+inline constexpr std::string_view InitWiseSkill = "InitWiseSkill";
+inline constexpr std::string_view ActivateWiseSkill = "ActivateWiseSkill";
+inline constexpr std::string_view IntensifyWiseSkill = "IntensifyWiseSkill";
+inline constexpr std::string_view AdvanceWiseSkill = "AdvanceWiseSkill";
+} // namespace RequestName
+
+struct ZevLookForRespItem;
+struct ZevHuntHorseRespItem;
+struct ZevHuntSoulRespItem;
+struct ZevIntensify;
+struct ZevIntensifyItem;
+struct ZevAdvanceConsume;
+
+/// How a limited-general state takes its box rewards from a later one: an absent or empty list takes
+/// the source's list object itself; one of the same count as a present source list is filled element
+/// by element in place; any other stays as it was.
+template <class Box> void CopyLimitRewards(List<Ref<Box>>& receiver, const List<Ref<Box>>& source)
+{
+    if (receiver.Count() == 0)
+    {
+        receiver = source;
+        return;
+    }
+    if (source.IsNull() || source.Count() != receiver.Count())
+        return;
+    for (std::size_t i = 0; i < receiver.Count(); ++i)
+    {
+        if (!receiver[i])
+            receiver[i] = MakeRef<Box>();
+        if (source[i] && receiver[i] != source[i])
+            receiver[i]->CopyFrom(source[i]);
+    }
+}
+
+/// The seeking state.
+struct ZevLookForInitResp final
+{
+    bool isFree = false;
+    int64_t nextFreeTime = 0;
+    int32_t money = 0;
+    int32_t tenMoney = 0;
+    bool isFirstMoneyOne = false;
+    bool isFirstTen = false;
+    bool isSilverFree = false;
+    int64_t nextSilverFreeTime = 0;
+    int32_t silverMoney = 0;
+    int32_t silverTenMoney = 0;
+    bool isFirstSilverMoneyOne = false;
+    bool isFirstSilverTen = false;
+    int32_t silverFreeCount = 0;
+    int32_t silverFreeTotalCount = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevLookForInitResp>& sou);
+};
+
+/// Request of "DoLookFor".
+struct ZevLookForReq final
+{
+    int32_t count = 0;
+    bool isSilverLookFor = false;
+
+    static const MessageInfo& Info();
+};
+
+/// The generals that a seeking found; `type` is one of the Result_ constants.
+struct ZevLookForResp final
+{
+    int32_t type = 0;
+    List<Ref<ZevLookForRespItem>> wuJiangs = List<Ref<ZevLookForRespItem>>::New();
+
+    static const MessageInfo& Info();
+    static constexpr int32_t Result_success = 1;
+    static constexpr int32_t Result_noMoney = 2;
+    static constexpr int32_t Result_fail = 3;
+};
+
+/// One general that a seeking found.
+struct ZevLookForRespItem final
+{
+    Text name;
+    int32_t weaponHandType = 0;
+    Text weaponModelName;
+    Text assistWeapon;
+    int32_t count = 0;
+    int32_t star = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "DoLookFor".
+struct ZevLookForRespExt final
+{
+    Ref<ZevLookForResp> resp;
+    Ref<ZevLookForInitResp> initResp;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    int32_t totalGoldLookForCount = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "SummonWuJiang".
+struct ZevSummonReq final
+{
+    Text name;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SummonWuJiang".
+struct ZevSummonResp final
+{
+    bool success = false;
+    Ref<WuJiangBase> wuJiangBase;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "InitLimitWuJiang": the limited-general draw.
+struct ZevLimitWuJiangResp final
+{
+    bool timesup = false;
+    int64_t leaveTime = 0;
+    Text startTimeString;
+    Text endTimeString;
+    bool isFree = false;
+    int64_t nextFreeTime = 0;
+    int32_t money = 0;
+    int32_t tenMoney = 0;
+    int32_t limitWuJiangCount = 0;
+    Text limitWuJiang;
+    List<Ref<ZevBoxRewardItem>> rewards = List<Ref<ZevBoxRewardItem>>::New();
+    Ref<ZevSingleRankResp> singleRankResp;
+    int32_t myRank = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevLimitWuJiangResp>& sou);
+};
+
+/// Request of "StartLimitWuJiang".
+struct ZevStartLimitWuJiangReq final
+{
+    bool isOne = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "StartLimitWuJiang".
+struct ZevStartLimitWuJiangResp final
+{
+    bool success = false;
+    Ref<ZevLimitWuJiangResp> resp;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "RewardLimitWuJiang".
+struct ZevRewardLimitWuJiangReq final
+{
+    int32_t limitWuJiangCount = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "RewardLimitWuJiang".
+struct ZevRewardLimitWuJiangResp final
+{
+    bool success = false;
+    Ref<ZevBoxRewardItem> item;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "StartRoulette".
+struct ZevStartRouletteReq final
+{
+    bool isOne = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "initJiuGuanInfo": the tavern.
+struct ZevTavernInviteResp final
+{
+    int32_t talkLeaveCount = 0;
+    int32_t talkTotalCount = 0;
+    int32_t drinkSilverPrice = 0;
+    int32_t drinkGoldPrice = 0;
+    int32_t curDrinkCount = 0;
+    int32_t maxSliverDrinkCount = 0;
+    int32_t feastGoldPrice = 0;
+    List<Ref<TavernItem>> items = List<Ref<TavernItem>>::New();
+    int32_t buyCount = 0;
+    int32_t buyPrice = 0;
+
+    static const MessageInfo& Info();
+    /// `items` cloned.
+    void CopyFrom(const Ref<ZevTavernInviteResp>& sou);
+};
+
+/// Request of "jiuGuanTalk".
+struct TavernReq final
+{
+    Text id;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "jiuGuanRefreshEvent".
+struct TavernRefreshReq final
+{
+    Text typeId;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "jiuGuanRefreshEvent".
+struct TavernRefreshResp final
+{
+    bool success = false;
+    Ref<ZevPlayerInfo> playerInfo;
+    Ref<ZevTavernInviteResp> tavernResp;
+    bool activateYunYou = false;
+    int64_t btnLastTime = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "jiuGuanTalkVipBuy".
+struct ZevBuyTavernCountResp final
+{
+    bool success = false;
+    int32_t totalCount = 0;
+    int32_t leaveCount = 0;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "jiuGuanTalk".
+struct ZevRewardTavernResp final
+{
+    bool success = false;
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    Ref<WuJiangBase> wuJangBase;
+    Ref<ZevTavernInviteResp> tarvernResp;
+
+    static const MessageInfo& Info();
+};
+
+/// The horse hunt state.
+struct ZevHuntHorseInitResp final
+{
+    int32_t money = 0;
+    int32_t tenMoney = 0;
+    bool isFirstTen = false;
+    int32_t nextBest = 0;
+    int64_t nextFreeTime = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevHuntHorseInitResp>& sou);
+};
+
+/// Request of "DoHuntHorse".
+struct ZevHuntHorseReq final
+{
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "DoHuntHorse"; `type` is one of the Result_ constants.
+struct ZevHuntHorseResp final
+{
+    int32_t type = 0;
+    List<Ref<ZevHuntHorseRespItem>> items = List<Ref<ZevHuntHorseRespItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    Ref<ZevHuntHorseInitResp> resp;
+    int32_t todayHuntHorseCount = 0;
+
+    static const MessageInfo& Info();
+    static constexpr int32_t Result_success = 1;
+    static constexpr int32_t Result_noMoney = 2;
+    static constexpr int32_t Result_full = 3;
+};
+
+/// One horse that a hunt found.
+struct ZevHuntHorseRespItem final
+{
+    Text name;
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// The soul hunt state.
+struct ZevHuntSoulInitResp final
+{
+    int32_t money = 0;
+    int32_t tenMoney = 0;
+    bool isFirstTen = false;
+    int32_t nextBest = 0;
+    int64_t nextFreeTime = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevHuntSoulInitResp>& sou);
+};
+
+/// Request of "DoHuntSoul".
+struct ZevHuntSoulReq final
+{
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "DoHuntSoul"; `type` is one of the Result_ constants.
+struct ZevHuntSoulResp final
+{
+    int32_t type = 0;
+    List<Ref<ZevHuntSoulRespItem>> items = List<Ref<ZevHuntSoulRespItem>>::New();
+    List<Ref<FightSoulItem>> addFightSouls = List<Ref<FightSoulItem>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    Ref<ZevHuntSoulInitResp> resp;
+    int32_t todayHuntSoulCount = 0;
+
+    static const MessageInfo& Info();
+    static constexpr int32_t Result_success = 1;
+    static constexpr int32_t Result_noMoney = 2;
+    static constexpr int32_t Result_full = 3;
+};
+
+/// One soul that a hunt found.
+struct ZevHuntSoulRespItem final
+{
+    Text name;
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "EatFightSoul".
+struct ZevEatFightSoulReq final
+{
+    Text wuJiang;
+    int32_t pos = 0;
+    List<int32_t> eatSoulIds = List<int32_t>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "EatFightSoul".
+struct ZevEatFightSoulResp final
+{
+    Ref<ZevWuJiang> wuJiang;
+    bool success = false;
+    bool isLevelup = false;
+    List<int32_t> removedSoulIds = List<int32_t>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "EatFightSoulExp".
+struct ZevEatFightSoulExpReq final
+{
+    Text wuJiang;
+    int32_t pos = 0;
+    int32_t star = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "EatFightSoulExp".
+struct ZevEatFightSoulExpResp final
+{
+    Ref<ZevWuJiang> wuJiang;
+    bool success = false;
+    bool isLevelup = false;
+    Ref<FightSoulItem> item;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "autoEatFightSoulExp".
+struct ZevAutoEatFightSoulExpReq final
+{
+    Text wuJiang;
+    int32_t pos = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "autoEatFightSoulExp".
+struct ZevAutoEatFightSoulExpResp final
+{
+    Ref<ZevWuJiang> wuJiang;
+    bool success = false;
+    bool isLevelup = false;
+    List<Ref<FightSoulItem>> items = List<Ref<FightSoulItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "EquipFightSoul" and "UnloadFightSoul".
+struct ZevEquipFightSoulResp final
+{
+    bool success = false;
+    Ref<ZevWuJiang> wuJiang;
+    List<Ref<FightSoulItem>> soulItems = List<Ref<FightSoulItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "EquipFightSoulOne".
+struct ZevEquipFightSoulOneResp final
+{
+    bool success = false;
+    Ref<ZevWuJiang> wuJiang;
+    List<int32_t> removedSoulIds = List<int32_t>::New();
+    List<Ref<FightSoulItem>> addedSoulItems = List<Ref<FightSoulItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "UnloadFightSoulOne".
+struct ZevUnloadFightSoulOneResp final
+{
+    bool success = false;
+    Ref<ZevWuJiang> wuJiang;
+    List<Ref<FightSoulItem>> soulItems = List<Ref<FightSoulItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// A reply that no operation of the client reads.
+struct TestFightSoulResp final
+{
+    List<Ref<FightSoulItem>> items = List<Ref<FightSoulItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// The limits of strategist skills.
+struct ZevSkillConstantData final
+{
+    int32_t maxIntensifyLevel = 0;
+    int32_t maxAdvanceLevel = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "InitWiseSkill".
+struct ZevInitWiseSkillResp final
+{
+    List<Ref<ZevWiseSkill>> wiseSkills = List<Ref<ZevWiseSkill>>::New();
+    List<Ref<ZevIntensify>> skillIntensifys = List<Ref<ZevIntensify>>::New();
+    List<Ref<ZevIntensifyItem>> intensifyItems = List<Ref<ZevIntensifyItem>>::New();
+    List<Ref<ZevAdvanceConsume>> advanceConsumes = List<Ref<ZevAdvanceConsume>>::New();
+    Ref<ZevSkillConstantData> skillConstantData = MakeRef<ZevSkillConstantData>();
+    List<Ref<ZevWiseSkillData>> wiseSkillDatas = List<Ref<ZevWiseSkillData>>::New();
+    List<int32_t> openLevels = List<int32_t>::New();
+    int32_t code = 0;
+    List<Ref<WiseSkillPassiveInfo>> wiseSkillPassDatas = List<Ref<WiseSkillPassiveInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// The experience that one intensify level needs.
+struct ZevIntensify final
+{
+    int32_t level = 0;
+    int32_t requiredExp = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// An item that gives intensify experience.
+struct ZevIntensifyItem final
+{
+    Text itemId;
+    int32_t exp = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// What advancing a strategist skill to a level consumes.
+struct ZevAdvanceConsume final
+{
+    Text skillId;
+    int32_t level = 0;
+    Text consume1Id;
+    int32_t consume1Num = 0;
+    Text consume2Id;
+    int32_t consume2Num = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "ActivateWiseSkill".
+struct ZevActivateWiseSkillReq final
+{
+    Text skillId;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "ActivateWiseSkill".
+struct ZevActivateWiseSkillResp final
+{
+    int32_t code = 0;
+    Ref<ZevWiseSkillData> wiseSkillData = MakeRef<ZevWiseSkillData>();
+    List<Ref<ZevPackageItemInfo>> items; // absent until a read fills it
+    Ref<WiseSkillPassiveInfo> wiseSkillPassiveInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "IntensifyWiseSkill"; `levelUpType` is an EIntensifyReqType.
+struct ZevIntensifyWiseSkillReq final
+{
+    Text skillId;
+    int32_t levelUpType = 0;
+    Ref<ZevPackageItemInfo> item = MakeRef<ZevPackageItemInfo>();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "IntensifyWiseSkill".
+struct ZevIntensifyWiseSkillResp final
+{
+    int32_t code = 0;
+    Ref<ZevWiseSkillData> wiseSkillData = MakeRef<ZevWiseSkillData>();
+    List<Ref<ZevPackageItemInfo>> items = List<Ref<ZevPackageItemInfo>>::New();
+    int64_t totalAddExp = 0;
+    Ref<WiseSkillPassiveInfo> wiseSkillPassiveInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "AdvanceWiseSkill".
+struct ZevAdvanceWiseSkillReq final
+{
+    Text skillId;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "AdvanceWiseSkill".
+struct ZevAdvanceWiseSkillResp final
+{
+    int32_t code = 0;
+    Ref<ZevWiseSkillData> wiseSkillData = MakeRef<ZevWiseSkillData>();
+    List<Ref<ZevPackageItemInfo>> items = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

@@ -1,0 +1,454 @@
+#include "protocol/transport/http_behaviour.h"
+
+#include "core/crypto/xxtea.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "engine/engine.h"
+#include "engine/net/http.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "protocol/transport/www_adapter.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+constexpr std::string_view GameScene = "Game";
+constexpr int32_t DefaultTimeOutSeconds = 10;
+constexpr double DefaultMaxReplyBytes = 64.0 * 1024 * 1024;
+
+bool IsInGame()
+{
+    Engine* engine = Engine::Current();
+    return engine && engine->scenes().activeScene().name == GameScene;
+}
+
+Text Localized(std::string_view key)
+{
+    if (SysDelegate::getLocalStr)
+        return SysDelegate::getLocalStr(Text(key));
+    return Text(key);
+}
+
+std::string TrueFalse(bool value)
+{
+    return value ? "True" : "False";
+}
+
+// UTF-8 decoding where every byte that does not start or continue a valid sequence becomes U+FFFD.
+std::string Utf8Lossy(std::span<const uint8_t> bytes)
+{
+    static constexpr std::string_view replacement = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(bytes.size());
+    size_t i = 0;
+    while (i < bytes.size())
+    {
+        const uint8_t c = bytes[i];
+        size_t length = 0;
+        uint32_t min = 0;
+        if (c < 0x80)
+            length = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            length = 2, min = 0x80;
+        else if (c >= 0xE0 && c <= 0xEF)
+            length = 3, min = 0x800;
+        else if (c >= 0xF0 && c <= 0xF4)
+            length = 4, min = 0x10000;
+        bool valid = length != 0 && i + length <= bytes.size();
+        uint32_t code = length == 1 ? c : (c & (0x7F >> length));
+        for (size_t k = 1; valid && k < length; ++k)
+        {
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                valid = false;
+            else
+                code = (code << 6) | (bytes[i + k] & 0x3F);
+        }
+        if (valid && length > 1 && (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
+            valid = false;
+        if (valid)
+        {
+            out.append(reinterpret_cast<const char*>(bytes.data() + i), length);
+            i += length;
+        }
+        else
+        {
+            out.append(replacement);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Runs when a request routine ends in any way (also when its host stops it): the adapter is
+// released, a busy indicator that this request showed is hidden, and the facade learns that the
+// request is over.
+struct RequestEnd
+{
+    Ref<AbstractWWWAdapter> adapter;
+    bool loadingShown = false;
+
+    RequestEnd() = default;
+    RequestEnd(const RequestEnd&) = delete;
+    RequestEnd& operator=(const RequestEnd&) = delete;
+    ~RequestEnd()
+    {
+        if (adapter)
+            adapter->Dispose();
+        if (loadingShown && SysDelegate::hideLoading)
+            SysDelegate::hideLoading();
+        if (SysDelegate::HitHttpTag)
+            SysDelegate::HitHttpTag();
+    }
+
+    void HideLoading()
+    {
+        if (loadingShown && SysDelegate::hideLoading)
+            SysDelegate::hideLoading();
+        loadingShown = false;
+    }
+};
+
+void BroadcastSessionExpired()
+{
+    if (auto* center = MsgCenter::instance())
+        center->Broadcast(SysMsgDef::Notify_SessionExpired);
+    else
+        LogError("HttpBehaviour: no message bus for Notify_SessionExpired");
+}
+} // namespace
+
+std::string HttpBehaviour::LastRec::ToString() const
+{
+    return "LastRec: \nrequestPBType" + requestPBType.str() + "\nresponsePBType" + responsePBType.str() + "\nurl" +
+           url.str() + "\n";
+}
+
+float HttpBehaviour::TIME_OUT_SEC()
+{
+    // Read per request (Settings caches the file), so that a configuration loaded later applies.
+    return static_cast<float>(Settings::GetInt("timeout", DefaultTimeOutSeconds));
+}
+
+void HttpBehaviour::Awake()
+{
+    SingletonBehaviour<HttpBehaviour>::Awake();
+    respDict.clear();
+    if (serverURL.IsNullOrEmpty())
+        serverURL = Text(Settings::GetString("LoginURL", ""));
+    // A reply above the limit is refused by the client as it arrives, never buffered whole.
+    HttpLimits limits = Http::Client().limits();
+    limits.maxReplyBytes = static_cast<int64_t>(Settings::GetDouble("MaxReplyBytes", DefaultMaxReplyBytes));
+    Http::Client().SetLimits(limits);
+}
+
+Text HttpBehaviour::ParseError(const Text& error)
+{
+    const std::string& text = error.str();
+    const size_t first = text.find_first_of("0123456789");
+    if (first == std::string::npos)
+        return error;
+    const size_t end = text.find_first_not_of("0123456789", first);
+    return Text(text.substr(first, end == std::string::npos ? std::string::npos : end - first));
+}
+
+HttpHeaders HttpBehaviour::BuildHeaders(const Text& url, bool includeOther, bool isRetrying, bool lua,
+                                        std::span<const uint8_t> erkey)
+{
+    if (!isRetrying)
+        timeStamp = Text(std::to_string(static_cast<int64_t>(std::floor(Time::realTimeAsDouble()))));
+    const std::array<int32_t, 3> version = resourceVersion ? resourceVersion() : std::array<int32_t, 3>{0, 0, 0};
+    HttpHeaders headers;
+    headers.reserve(15);
+    headers.emplace_back("Session", cookie.str());
+    headers.emplace_back("Accept", "application/x-protobuf");
+    headers.emplace_back("Content-Type", "application/x-protobuf");
+    headers.emplace_back("URL", url.str());
+    headers.emplace_back("IncludeOther", TrueFalse(includeOther));
+    headers.emplace_back("Retry", TrueFalse(isRetrying));
+    headers.emplace_back("Timestamp", timeStamp.str());
+    headers.emplace_back("mainVersion", std::to_string(version[0]));
+    headers.emplace_back("subVersion", std::to_string(version[1]));
+    headers.emplace_back("macroVersion", std::to_string(version[2]));
+    headers.emplace_back("zoneTag", zoneTag.str());
+    if (!lua)
+        headers.emplace_back("platform", platform.str());
+    headers.emplace_back("luaReq", TrueFalse(lua));
+    if (SysDelegate::calcSign)
+        headers.emplace_back("sign", SysDelegate::calcSign(cookie, zoneTag, Text(Utf8Lossy(erkey))).str());
+    return headers;
+}
+
+std::vector<uint8_t> HttpBehaviour::BuildBody(const SendSpec& spec) const
+{
+    if (spec.noPBRequest && !spec.lua)
+        return std::vector<uint8_t>(4, 0);
+    std::vector<uint8_t> plain;
+    if (spec.lua)
+        plain = spec.bytes ? *spec.bytes : std::vector<uint8_t>();
+    else
+        plain = SerializeMessage(spec.message.get(), *spec.requestInfo);
+    if (!spec.er)
+        return plain;
+    plain.insert(plain.begin(), uint8_t{0});
+    return Xxtea::Encrypt(plain, spec.erkey);
+}
+
+HttpBehaviour::LastRec HttpBehaviour::RecordOf(const SendSpec& spec) const
+{
+    LastRec rec;
+    if (!spec.lua && spec.requestInfo)
+        rec.requestPBType = Text(spec.requestInfo->name);
+    if (spec.responseInfo)
+        rec.responsePBType = Text(spec.responseInfo->name);
+    rec.url = spec.url;
+    rec.request = spec.lua ? std::static_pointer_cast<const void>(spec.bytes) : spec.message;
+    rec.requestInfo = spec.requestInfo;
+    rec.responseInfo = spec.responseInfo;
+    rec.noPBRequest = spec.noPBRequest;
+    rec.parseReply = spec.parseReply;
+    rec.onResponse = spec.onResponse;
+    rec.showloading = spec.showLoading;
+    rec.er = spec.er;
+    rec.dr = spec.dr;
+    rec.needRetry = true;
+    rec.includeOther = spec.includeOther;
+    rec.bLuaRequest = spec.lua;
+    return rec;
+}
+
+void HttpBehaviour::Send(SendSpec spec, bool keysGiven)
+{
+    if (spec.retry && spec.onResponse)
+        lastRec = RecordOf(spec);
+    if (!keysGiven)
+    {
+        spec.erkey = symKey;
+        spec.drkey = symKey;
+    }
+    StartRoutine(DoRequest(this, std::move(spec)));
+}
+
+void HttpBehaviour::Retry()
+{
+    if (!lastRec)
+        return;
+    const LastRec rec = *lastRec;
+    if (rec.url == connectServer)
+    {
+        ConnectServer(rec.onConnect, true);
+        return;
+    }
+    if (rec.url == userLogin)
+    {
+        Login(rec.usr, rec.pwd, rec.onLogin);
+        return;
+    }
+    if (rec.responsePBType.IsNullOrEmpty() || !rec.parseReply)
+        return;
+    if (!rec.onResponse)
+    {
+        LogError("Delegate 'onResponse' can't be null");
+        return;
+    }
+    SendSpec spec;
+    spec.url = rec.url;
+    spec.lua = rec.bLuaRequest;
+    if (rec.bLuaRequest)
+        spec.bytes = std::static_pointer_cast<const std::vector<uint8_t>>(rec.request);
+    else
+        spec.message = rec.request;
+    spec.requestInfo = rec.requestInfo;
+    spec.noPBRequest = rec.noPBRequest;
+    spec.responseInfo = rec.responseInfo;
+    spec.parseReply = rec.parseReply;
+    spec.onResponse = rec.onResponse;
+    spec.er = rec.er;
+    spec.dr = rec.dr;
+    spec.showLoading = rec.showloading;
+    spec.retry = rec.needRetry;
+    spec.includeOther = rec.includeOther;
+    spec.isRetrying = true;
+    Send(std::move(spec));
+}
+
+HttpBehaviour::HttpResponse HttpBehaviour::TakeResponse(int32_t requestID, const MessageInfo& type)
+{
+    auto it = respDict.find(requestID);
+    if (it == respDict.end() || it->second.type != &type)
+    {
+        LogError("no response of type " + std::string(type.name) + ", ID " + std::to_string(requestID));
+        return {};
+    }
+    HttpResponse found = std::move(it->second);
+    respDict.erase(it);
+    return found;
+}
+
+Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
+{
+    // 1. While a retry dialog is open only its replay goes out.
+    if (self->bRetrying && !spec.isRetrying)
+        co_return;
+
+    // 2. to 6.: headers, busy indicator, id, body, POST.
+    const HttpHeaders headers = self->BuildHeaders(spec.url, spec.includeOther, spec.isRetrying, spec.lua, spec.erkey);
+    RequestEnd end;
+    if (spec.showLoading && IsInGame() && SysDelegate::showLoading)
+    {
+        SysDelegate::showLoading();
+        end.loadingShown = true;
+    }
+    const int32_t id = self->nowID++;
+    std::optional<LastRec> record;
+    if (spec.retry && spec.onResponse)
+        record = self->RecordOf(spec);
+    {
+        const std::vector<uint8_t> body = self->BuildBody(spec);
+        if (SysDelegate::wwwPost)
+            end.adapter = SysDelegate::wwwPost(self->serverURL.str(), body, headers);
+    }
+
+    // Waiting, once per frame.
+    bool timedOut = false;
+    Text transportError;
+    if (!end.adapter)
+        transportError = Text(std::to_string(TimeOutCode));
+    else
+    {
+        const double start = Time::realTimeAsDouble();
+        const double limit = TIME_OUT_SEC();
+        for (;;)
+        {
+            if (end.adapter->isDone())
+            {
+                transportError = end.adapter->error();
+                break;
+            }
+            if (Time::realTimeAsDouble() - start > limit)
+            {
+                timedOut = true;
+                end.adapter.reset(); // dropped: the client abandons the exchange
+                break;
+            }
+            co_await NextFrame();
+        }
+    }
+
+    // Evaluation.
+    int32_t code = 0;
+    Text errorText;
+    detail::AnyReply reply;
+    if (timedOut)
+        code = TimeOutCode;
+    else if (!transportError.IsNullOrEmpty())
+    {
+        const Text digits = ParseError(transportError);
+        int64_t value = 0;
+        const std::string& d = digits.str();
+        const auto parsed = std::from_chars(d.data(), d.data() + d.size(), value);
+        const bool isNumber =
+            !d.empty() && parsed.ec == std::errc() && parsed.ptr == d.data() + d.size() && value <= INT32_MAX;
+        // Digits that read as 0 are no usable status: a failure like one without digits.
+        code = isNumber && value != 0 ? static_cast<int32_t>(value) : TimeOutCode;
+    }
+    else
+    {
+        const std::vector<uint8_t>& bytes = end.adapter->bytes();
+        if (bytes.empty())
+            code = EmptyReplyCode;
+        else if (bytes[0] == 0)
+        {
+            std::span<const uint8_t> message(bytes.data() + 1, bytes.size() - 1);
+            Result<std::vector<uint8_t>> plain = std::vector<uint8_t>();
+            if (spec.dr && !message.empty())
+                plain = Xxtea::Decrypt(message, spec.drkey);
+            else
+                plain = std::vector<uint8_t>(message.begin(), message.end());
+            Result<detail::AnyReply> parsed =
+                plain ? spec.parseReply(plain.value()) : Result<detail::AnyReply>(plain.error());
+            if (parsed)
+                reply = std::move(parsed.value());
+            else
+            {
+                // Nothing usable arrived: reported like an empty reply.
+                LogError("HttpBehaviour: the reply of " + spec.url.str() + " is unreadable: " + parsed.error().message);
+                code = EmptyReplyCode;
+            }
+        }
+        else
+        {
+            code = bytes[0] + 899;
+            if (bytes.size() > 1)
+                errorText = Text(std::string(bytes.begin() + 1, bytes.end()));
+        }
+    }
+    if (code != 0 && errorText.IsNull())
+        errorText = Text(std::to_string(code));
+    if (code != 0)
+        reply.reset();
+    end.HideLoading();
+
+    // Without a callback the result waits for GetResponse.
+    if (!spec.onResponse)
+    {
+        self->bRetrying = false;
+        self->respDict[id] = HttpResponse{errorText, reply, spec.responseInfo};
+        co_return;
+    }
+
+    if (IsInGame() && code >= 1)
+    {
+        Handle<HttpBehaviour> host(*self);
+        if (code < 900 && spec.retry)
+        {
+            if (SysDelegate::showWarning)
+            {
+                self->bRetrying = true;
+                if (record)
+                    self->lastRec = std::move(*record); // the retry replays the one that failed
+                auto retry = [host]
+                {
+                    if (HttpBehaviour* transport = host.Get())
+                        transport->Retry();
+                };
+                SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
+                                         Localized("networking_retry"), retry, false);
+                co_return;
+            }
+            if (!spec.lua)
+                errorText = "InitError";
+        }
+        else if (code == ExceptionConst::NEW_VERSION || code == ExceptionConst::SessionExpired)
+        {
+            self->isServerConnect = false;
+            if (SysDelegate::showWarning)
+            {
+                SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
+                                         Localized("sure"), &BroadcastSessionExpired, false);
+                co_return;
+            }
+        }
+        else if (code == ExceptionConst::ForceRestartAPP && !spec.lua)
+        {
+            self->isServerConnect = false;
+            if (SysDelegate::showWarning)
+            {
+                SysDelegate::showWarning(Localized("quitTitle"), Localized(std::to_string(code)), Localized("quitBtn"),
+                                         &BroadcastSessionExpired, false);
+                co_return;
+            }
+        }
+        else if (code == ExceptionConst::InvalidSession)
+            co_return;
+    }
+    self->bRetrying = false;
+    spec.onResponse(code == 0 ? Text() : errorText, reply);
+}
+} // namespace zev

@@ -1,0 +1,291 @@
+#pragma once
+
+#include "core/crypto/session_keys.h"
+#include "core/ref.h"
+#include "core/singleton.h"
+#include "core/text.h"
+#include "engine/base/log.h"
+#include "engine/net/http_client.h"
+#include "engine/routine.h"
+#include "protocol/codec.h"
+#include "protocol/message_info.h"
+#include "protocol/messages/login.h"
+#include "protocol/messages/requests.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace zev
+{
+class AbstractWWWAdapter;
+
+namespace detail
+{
+/// A reply message of any type, as the type-free part of the transport holds it.
+using AnyReply = std::shared_ptr<void>;
+using AnyCallback = std::function<void(const Text& httpErr, const AnyReply& response)>;
+using ReplyParser = Result<AnyReply> (*)(std::span<const uint8_t> bytes);
+
+template <class T> Result<AnyReply> ParseAny(std::span<const uint8_t> bytes)
+{
+    auto parsed = Parse<T>(bytes);
+    if (!parsed)
+        return parsed.error();
+    return AnyReply(std::move(parsed.value()));
+}
+
+template <class T> AnyCallback Erase(OnServerResponse<T> callback)
+{
+    if (!callback)
+        return {};
+    return [cb = std::move(callback)](const Text& httpErr, const AnyReply& response)
+    { cb(httpErr, std::static_pointer_cast<T>(response)); };
+}
+} // namespace detail
+
+/// The transport: every request of the game goes to one server address as an HTTP POST and comes
+/// back as one callback with an error text or a parsed reply. It owns the session (cookie, session
+/// key and IV), the headers, the body cipher, the time-out, the status byte, the retry dialog and the
+/// reaction to a lost session. A singleton component on the boot object; main thread only.
+///
+/// Failures reach the caller as error texts: the server's text or code (900 to 1154, the status byte
+/// + 899), "800" for a time-out, a missing adapter or a transport error without a usable number
+/// (a first run of digits that reads as 0 included), "811" for an empty reply and for a status-0
+/// reply that cannot be deciphered or parsed, or the number at the start of an HTTP error text.
+class HttpBehaviour final : public SingletonBehaviour<HttpBehaviour>
+{
+public:
+    /// Request time-out in seconds of real time since start-up: the configuration key "timeout"
+    /// (whole seconds), 10 when the configuration has none.
+    [[nodiscard]] static float TIME_OUT_SEC();
+    inline static const Text noCookie = "null";
+    inline static const Text connectServer = "firstConnect";
+    inline static const Text userLogin = "newUserLogin";
+    inline static const Text userRegister = "register";
+    inline static const Text gameSession = "session";
+
+    /// The one replayable request.
+    class LastRec final
+    {
+    public:
+        Text requestPBType;  // empty for a script request
+        Text responsePBType; // empty: a record that replays nothing
+        Text url;
+        std::shared_ptr<const void> request; // the message, or the bytes of a script request
+        const MessageInfo* requestInfo = nullptr;
+        const MessageInfo* responseInfo = nullptr;
+        bool noPBRequest = false;
+        detail::ReplyParser parseReply = nullptr;
+        detail::AnyCallback onResponse;
+        OnServerResponse<ConnectServer> onConnect;
+        OnServerResponse<UserLoginResponse> onLogin;
+        bool showloading = false;
+        bool er = false;
+        bool dr = false;
+        bool needRetry = false;
+        bool includeOther = false;
+        bool bLuaRequest = false;
+        Text usr;
+        Text pwd;
+
+        [[nodiscard]] std::string ToString() const;
+    };
+
+    struct HttpResponse
+    {
+        Text httpErr;
+        detail::AnyReply response;
+        const MessageInfo* type = nullptr;
+    };
+
+    /// The server's error codes.
+    struct ExceptionConst
+    {
+        static constexpr int32_t ID_SERVER_FAILED = 900;
+        static constexpr int32_t CLIENT_LOGIN_ERR = 901;
+        static constexpr int32_t REPEATED_SESSION_ID = 902;
+        static constexpr int32_t USER_NOT_EXIST = 903;
+        static constexpr int32_t ZONE_NOT_EXIST = 904;
+        static constexpr int32_t PLAYER_CANNT_CHOOSE_FIRST_WUJIANG = 905;
+        static constexpr int32_t PLAYER_FIRST_WUJIANG_NOT_IN_LIST = 906;
+        static constexpr int32_t ACCOUNT_LOGIN_DIFFERENT_ZONE = 907;
+        static constexpr int32_t WRONG_PB = 908;
+        static constexpr int32_t PLAYER_WUJIANG_EXIST = 909;
+        static constexpr int32_t PLAYER_CANNT_PASS_STAGE = 910;
+        static constexpr int32_t NEW_VERSION = 911;
+        static constexpr int32_t PLAYER_MAIL_ATTACHEMENT_NOT_FOUND = 912;
+        static constexpr int32_t NO_SUCH_LEVEL = 915;
+        static constexpr int32_t SessionExpired = 921;
+        static constexpr int32_t InvalidURL = 922;
+        static constexpr int32_t unkownError = 923;
+        static constexpr int32_t pvpError = 924;
+        static constexpr int32_t unuseableItem = 925;
+        static constexpr int32_t noPower = 926;
+        static constexpr int32_t noSoul = 927;
+        static constexpr int32_t noItem = 928;
+        static constexpr int32_t lockedGuanQia = 929;
+        static constexpr int32_t noCount = 930;
+        static constexpr int32_t userNameUsed = 931;
+        static constexpr int32_t unsupportEnum = 932;
+        static constexpr int32_t wrongPwd = 933;
+        static constexpr int32_t TongTianError = 934;
+        static constexpr int32_t WangZheError = 935;
+        static constexpr int32_t InvalidSession = 946;
+        static constexpr int32_t ForceRestartAPP = 954;
+    };
+
+    /// Client codes: no answer in time, no adapter or an unusable transport error; empty or unreadable reply.
+    static constexpr int32_t TimeOutCode = 800;
+    static constexpr int32_t EmptyReplyCode = 811;
+
+    // Session and addresses.
+    bool isServerConnect = false;
+    Text serverURL; // the configuration key "LoginURL"
+    Text zoneTag = "";
+    Text platform = ""; // lower case
+    Text cookie = noCookie;
+    std::vector<uint8_t> symKey;
+    std::vector<uint8_t> symIV;
+    int32_t nowID = 0;
+    std::optional<LastRec> lastRec;
+    Text timeStamp;
+    bool bRetrying = false;
+
+    // What the transport reads of higher layers; start-up binds them.
+    Text deviceUniqueIdentifier;                             // the engine's unique device identifier
+    std::function<Text()> localLanguage;                     // the preference "LocalLanguage"
+    std::function<std::array<int32_t, 3>()> resourceVersion; // installed main, sub and macro version
+    std::function<Result<int32_t>()> sessionNumberSource;    // empty: SecureSessionNumber
+    std::optional<SessionConstants> sessionConstants;        // empty: read from the configuration
+
+    void Awake() override;
+
+    template <class RequestT, class ResponseT>
+    void Request(const Text& url, Ref<RequestT> request, OnServerResponse<ResponseT> onResponse, bool er, bool dr,
+                 bool showLoading, bool retry, bool includeOther, bool isRetrying = false)
+    {
+        if (!onResponse)
+        {
+            LogError("Delegate 'onResponse' can't be null");
+            return;
+        }
+        SendSpec spec = TypedSpec<RequestT, ResponseT>(url, std::move(request));
+        spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
+        spec.er = er;
+        spec.dr = dr;
+        spec.showLoading = showLoading;
+        spec.retry = retry;
+        spec.includeOther = includeOther;
+        spec.isRetrying = isRetrying;
+        Send(std::move(spec));
+    }
+
+    /// Sends bytes that a script serialised; the reply type is LuaResp or ZevObjPackage<LuaResp>.
+    template <class ResponseT>
+    void RequestForLua(const Text& url, std::vector<uint8_t> request, OnServerResponse<ResponseT> onResponse, bool er,
+                       bool dr, bool showLoading, bool retry, bool includeOther, bool isRetrying = false)
+    {
+        if (!onResponse)
+        {
+            LogError("Delegate 'onResponse' can't be null");
+            return;
+        }
+        SendSpec spec;
+        spec.url = url;
+        spec.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(request));
+        spec.lua = true;
+        spec.responseInfo = &ResponseT::Info();
+        spec.parseReply = &detail::ParseAny<ResponseT>;
+        spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
+        spec.er = er;
+        spec.dr = dr;
+        spec.showLoading = showLoading;
+        spec.retry = retry;
+        spec.includeOther = includeOther;
+        spec.isRetrying = isRetrying;
+        Send(std::move(spec));
+    }
+
+    /// The id that the next started request takes.
+    [[nodiscard]] int32_t GenRequestID() const { return nowID; }
+    /// Takes out the stored result of a request sent without a callback.
+    template <class ResponseT> void GetResponse(int32_t requestID, Text& httpErr, Ref<ResponseT>& response)
+    {
+        HttpResponse found = TakeResponse(requestID, ResponseT::Info());
+        httpErr = found.httpErr;
+        response = std::static_pointer_cast<ResponseT>(found.response);
+    }
+    /// Replays lastRec (the retry button).
+    void Retry();
+    /// The first run of decimal digits in a transport error text; the text itself when it has none.
+    [[nodiscard]] static Text ParseError(const Text& error);
+    void SetConnectState(bool bConnect) { isServerConnect = bConnect; }
+
+    // First connect and account login.
+    void ConnectServer(OnServerResponse<zev::ConnectServer> onResponse, bool bshowLoading);
+    void Login(const Text& usr, const Text& pwd, OnServerResponse<UserLoginResponse> onResponse);
+    [[nodiscard]] Digest16 GenCertif(const Text& identifier, std::span<const uint8_t> iv) const;
+    [[nodiscard]] static std::vector<uint8_t> ToBase64Bytes(std::span<const uint8_t> bytes);
+    [[nodiscard]] bool IsServerConnect() const { return isServerConnect; }
+    [[nodiscard]] const Ref<zev::ConnectServer>& curConnect() const { return _curConnectServer; }
+    [[nodiscard]] const Text& curConnectError() const { return _curConnectError; }
+
+private:
+    struct SendSpec
+    {
+        Text url;
+        std::shared_ptr<const void> message;
+        const MessageInfo* requestInfo = nullptr;
+        bool noPBRequest = false;
+        std::shared_ptr<const std::vector<uint8_t>> bytes; // a script request
+        bool lua = false;
+        const MessageInfo* responseInfo = nullptr;
+        detail::ReplyParser parseReply = nullptr;
+        detail::AnyCallback onResponse;
+        bool er = false;
+        bool dr = false;
+        std::vector<uint8_t> erkey; // empty: symKey at sending
+        std::vector<uint8_t> drkey; // empty: symKey at sending
+        bool showLoading = false;
+        bool retry = false;
+        bool includeOther = false;
+        bool isRetrying = false;
+    };
+
+    template <class RequestT, class ResponseT> static SendSpec TypedSpec(const Text& url, Ref<RequestT> request)
+    {
+        SendSpec spec;
+        spec.url = url;
+        spec.noPBRequest = std::is_same_v<RequestT, NoPBRequest>;
+        spec.requestInfo = &RequestT::Info();
+        spec.message = std::move(request);
+        spec.responseInfo = &ResponseT::Info();
+        spec.parseReply = &detail::ParseAny<ResponseT>;
+        return spec;
+    }
+
+    /// Also sets timeStamp for a request that is not a replay.
+    [[nodiscard]] HttpHeaders BuildHeaders(const Text& url, bool includeOther, bool isRetrying, bool lua,
+                                           std::span<const uint8_t> erkey);
+    void Send(SendSpec spec, bool keysGiven = false);
+    [[nodiscard]] Result<SessionConstants> Constants();
+    [[nodiscard]] LastRec RecordOf(const SendSpec& spec) const;
+    [[nodiscard]] std::vector<uint8_t> BuildBody(const SendSpec& spec) const;
+    [[nodiscard]] HttpResponse TakeResponse(int32_t requestID, const MessageInfo& type);
+    static Routine DoRequest(HttpBehaviour* self, SendSpec spec);
+    static Routine DoConnectServer(HttpBehaviour* self, bool showLoading);
+    static Routine DoLogin(HttpBehaviour* self, Text usr, Text pwd);
+
+    std::map<int32_t, HttpResponse> respDict;
+    Ref<zev::ConnectServer> _curConnectServer;
+    Text _curConnectError;
+};
+} // namespace zev

@@ -1,0 +1,20 @@
+# Runs the table builder as part of the build, so tests and the program read a real table root.
+#   zev_build_tables(<target> SOURCE <folder> OUTPUT <file> [SETTINGS <packaged folder>])
+# <target> is a custom target built by default; make the users of the root depend on it.
+# SETTINGS is the folder whose config/localconfig.json holds the pass phrase (default: res/).
+function(zev_build_tables target)
+    cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;SETTINGS" "" ${ARGN})
+    if(NOT ARG_SOURCE OR NOT ARG_OUTPUT)
+        message(FATAL_ERROR "zev_build_tables(${target}) needs SOURCE and OUTPUT")
+    endif()
+    if(NOT ARG_SETTINGS)
+        set(ARG_SETTINGS ${PROJECT_SOURCE_DIR}/res)
+    endif()
+    file(GLOB inputs CONFIGURE_DEPENDS ${ARG_SOURCE}/*.csv ${ARG_SOURCE}/*.json)
+    add_custom_command(OUTPUT ${ARG_OUTPUT}
+        COMMAND zev_tablebuilder ${ARG_SOURCE} ${ARG_OUTPUT} --settings ${ARG_SETTINGS}
+        DEPENDS zev_tablebuilder ${inputs} ${ARG_SETTINGS}/config/localconfig.json
+        COMMENT "Building the table root from ${ARG_SOURCE}"
+        VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${ARG_OUTPUT})
+endfunction()

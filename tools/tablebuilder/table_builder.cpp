@@ -1,0 +1,258 @@
+#include "table_builder.h"
+
+#include "engine/platform/fs.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "protocol/codec.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+namespace zev
+{
+namespace
+{
+// A source larger than this is refused rather than read into memory.
+constexpr uint64_t MaxSourceBytes = 64ull << 20;
+
+std::string Where(std::string_view file, std::string_view name)
+{
+    return std::string(file.empty() ? name : file);
+}
+
+Result<void> CheckShape(const TableSource& table, std::string_view file)
+{
+    const std::string where = Where(file, table.name);
+    if (table.columns.empty())
+        return MakeError(where + ": no column");
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+    {
+        const std::string& name = table.columns[c];
+        if (name.empty())
+            return MakeError(where + ": column " + std::to_string(c + 1) + " has no name");
+        if (!seen.insert(name).second)
+            return MakeError(where + ": the column " + name + " appears twice");
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        if (table.rows[r].size() != table.columns.size())
+            return MakeError(where + ": row " + std::to_string(r + 1) + " has " + std::to_string(table.rows[r].size()) +
+                             " cells, the header " + std::to_string(table.columns.size()));
+    return {};
+}
+} // namespace
+
+Result<TableSource> ReadCsvTable(std::string name, std::string_view text, std::string_view file)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    const std::string where = Where(file, name);
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string cell;
+    bool quoted = false;      // inside a quoted cell
+    bool cellStarted = false; // the record has at least one cell or separator
+    std::size_t line = 1;
+    std::size_t quoteLine = 0;
+
+    auto endRecord = [&]
+    {
+        if (cellStarted)
+        {
+            record.push_back(std::move(cell));
+            records.push_back(std::move(record));
+        }
+        record.clear();
+        cell.clear();
+        cellStarted = false;
+    };
+
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (quoted)
+        {
+            if (c == '"')
+            {
+                if (i + 1 < text.size() && text[i + 1] == '"')
+                {
+                    cell += '"';
+                    ++i;
+                }
+                else
+                    quoted = false;
+            }
+            else
+            {
+                if (c == '\n')
+                    ++line;
+                cell += c;
+            }
+            continue;
+        }
+        switch (c)
+        {
+        case '"':
+            if (!cell.empty())
+                return MakeError(where + ":" + std::to_string(line) + ": a quote inside an unquoted cell");
+            quoted = true;
+            cellStarted = true;
+            quoteLine = line;
+            break;
+        case ',':
+            record.push_back(std::move(cell));
+            cell.clear();
+            cellStarted = true;
+            break;
+        case '\r':
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                break; // the line feed ends the record
+            [[fallthrough]];
+        case '\n':
+            endRecord();
+            ++line;
+            break;
+        default:
+            cell += c;
+            cellStarted = true;
+            break;
+        }
+    }
+    if (quoted)
+        return MakeError(where + ":" + std::to_string(quoteLine) + ": a quoted cell is never closed");
+    endRecord();
+
+    if (records.empty())
+        return MakeError(where + ": no header line");
+    TableSource table{std::move(name), std::move(records.front()), {}};
+    table.rows.assign(std::make_move_iterator(records.begin() + 1), std::make_move_iterator(records.end()));
+    if (auto shape = CheckShape(table, file); !shape)
+        return shape.error();
+    return table;
+}
+
+Result<TableSource> ReadJsonTable(std::string name, std::string_view text, std::string_view file)
+{
+    const std::string where = Where(file, name);
+    const auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return MakeError(where + ": not a JSON object");
+    const auto columns = doc.find("columns");
+    const auto rows = doc.find("rows");
+    if (columns == doc.end() || !columns->is_array() || rows == doc.end() || !rows->is_array())
+        return MakeError(where + ": needs the arrays \"columns\" and \"rows\"");
+
+    TableSource table{std::move(name), {}, {}};
+    for (const auto& column : *columns)
+    {
+        if (!column.is_string())
+            return MakeError(where + ": a column name is not a text");
+        table.columns.push_back(column.get<std::string>());
+    }
+    for (std::size_t r = 0; r < rows->size(); ++r)
+    {
+        const auto& row = (*rows)[r];
+        if (!row.is_array())
+            return MakeError(where + ": row " + std::to_string(r + 1) + " is not an array");
+        std::vector<std::string> cells;
+        for (const auto& cell : row)
+        {
+            if (cell.is_string())
+                cells.push_back(cell.get<std::string>());
+            else if (cell.is_number_integer())
+                cells.push_back(cell.dump());
+            else if (cell.is_null())
+                cells.emplace_back();
+            else
+                return MakeError(where + ": row " + std::to_string(r + 1) + " holds a cell that is not a text");
+        }
+        table.rows.push_back(std::move(cells));
+    }
+    if (auto shape = CheckShape(table, file); !shape)
+        return shape.error();
+    return table;
+}
+
+Result<std::vector<TableSource>> ReadTableFolder(const std::filesystem::path& folder)
+{
+    if (!std::filesystem::is_directory(folder))
+        return MakeError(folder.string() + ": not a folder");
+    std::vector<TableSource> tables;
+    std::unordered_set<std::string> names;
+    for (const auto& path : Fs::ListFiles(folder))
+    {
+        const std::string ext = path.extension().string();
+        if (ext != ".csv" && ext != ".json")
+            continue;
+        const std::string file = path.string();
+        const auto size = Fs::FileSize(path);
+        if (!size || *size > MaxSourceBytes)
+            return MakeError(file + ": missing or larger than 64 MiB");
+        const auto text = Fs::ReadAllText(path);
+        if (!text)
+            return MakeError(file + ": cannot be read");
+        std::string name = path.stem().string();
+        if (!names.insert(name).second)
+            return MakeError(file + ": a second source for the table " + name);
+        auto table = ext == ".csv" ? ReadCsvTable(name, *text, file) : ReadJsonTable(name, *text, file);
+        if (!table)
+            return table.error();
+        tables.push_back(std::move(table.value()));
+    }
+    return tables;
+}
+
+std::vector<std::string> RepeatedRowKeys(const TableSource& table)
+{
+    std::vector<std::string> repeated;
+    std::unordered_set<std::string_view> seen;
+    std::unordered_set<std::string_view> reported;
+    for (const auto& row : table.rows)
+        if (!row.empty() && !seen.insert(row[0]).second && reported.insert(row[0]).second)
+            repeated.push_back(row[0]);
+    return repeated;
+}
+
+Result<Ref<ResTableContainer::ResRoot>> BuildRoot(const std::vector<TableSource>& tables)
+{
+    using Container = ResTableContainer;
+    auto root = MakeRef<Container::ResRoot>();
+    root->fileNames->reserve(tables.size());
+    root->files->reserve(tables.size());
+    std::unordered_set<std::string_view> names;
+    for (const TableSource& table : tables)
+    {
+        if (table.name.empty())
+            return MakeError("a table has no name");
+        if (!names.insert(table.name).second)
+            return MakeError("two tables are named " + table.name);
+        if (auto shape = CheckShape(table, {}); !shape)
+            return shape.error();
+        auto file = MakeRef<Container::ResFile>();
+        file->items->reserve(table.columns.size());
+        for (std::size_t c = 0; c < table.columns.size(); ++c)
+        {
+            auto item = MakeRef<Container::ResItem>();
+            item->key = Text(table.columns[c]);
+            item->value->reserve(table.rows.size());
+            for (const auto& row : table.rows)
+                item->value.Add(Text(row[c]));
+            file->items.Add(std::move(item));
+        }
+        root->fileNames.Add(Text(table.name));
+        root->files.Add(std::move(file));
+    }
+    return root;
+}
+
+std::vector<uint8_t> EncodeRoot(const ResTableContainer::ResRoot& root)
+{
+    return MyPBFileHelper::Encipher(Serialize(root));
+}
+
+Result<void> WriteRoot(const ResTableContainer::ResRoot& root, const std::filesystem::path& file)
+{
+    const auto bytes = EncodeRoot(root);
+    return Fs::WriteAllBytesAtomic(file, bytes);
+}
+} // namespace zev

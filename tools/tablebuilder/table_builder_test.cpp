@@ -1,0 +1,104 @@
+#include "engine/platform/fs.h"
+#include "protocol/codec.h"
+#include "table_builder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(TableBuilderTest, ReadsCsvCellsWithQuotesLineBreaksAndCrlf)
+{
+    const auto table = ReadCsvTable("t", "\xEF\xBB\xBFkey,desc,x\r\n"
+                                         "1,\"a, b\",7\r\n"
+                                         "\r\n"
+                                         "2,\"two\nlines \"\"quoted\"\"\",\r\n"
+                                         "3,,\n");
+    ASSERT_TRUE(table) << table.error().message;
+    EXPECT_EQ(table->columns, (std::vector<std::string>{"key", "desc", "x"}));
+    EXPECT_EQ(table->rows, (Rows{{"1", "a, b", "7"}, {"2", "two\nlines \"quoted\"", ""}, {"3", "", ""}}));
+}
+
+TEST(TableBuilderTest, RefusesMalformedSourcesSayingWhere)
+{
+    struct Case
+    {
+        std::string_view text;
+        std::string_view error;
+    };
+    const Case cases[] = {
+        {"", "no header line"},
+        {"a,b\n1\n", "row 1 has 1 cells"},
+        {"a,a\n1,2\n", "the column a appears twice"},
+        {"a,\n1,2\n", "column 2 has no name"},
+        {"a\n\"open\n", "t.csv:2: a quoted cell is never closed"},
+        {"a\nx\"y\n", "t.csv:2: a quote inside an unquoted cell"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const auto table = ReadCsvTable("t", c.text, "t.csv");
+        ASSERT_FALSE(table);
+        EXPECT_NE(table.error().message.find(c.error), std::string::npos) << table.error().message;
+    }
+}
+
+TEST(TableBuilderTest, ReadsJsonTablesAndRefusesOtherCellKinds)
+{
+    const auto table = ReadJsonTable("t", R"({"columns": ["k", "v"], "rows": [["a", 3], ["b", null]]})");
+    ASSERT_TRUE(table) << table.error().message;
+    EXPECT_EQ(table->rows, (Rows{{"a", "3"}, {"b", ""}}));
+
+    EXPECT_FALSE(ReadJsonTable("t", R"({"columns": ["k"], "rows": [[1.5]]})"));
+    EXPECT_FALSE(ReadJsonTable("t", R"({"columns": ["k"]})"));
+    EXPECT_FALSE(ReadJsonTable("t", "[1, 2"));
+}
+
+TEST(TableBuilderTest, TheRootHoldsEveryTableColumnByColumnAndReadsBack)
+{
+    const std::vector<TableSource> tables = {
+        {"b", {"id", "name"}, {{"1", "甲"}, {"2", ""}}},
+        {"a", {"key"}, {}},
+    };
+    const auto root = BuildRoot(tables);
+    ASSERT_TRUE(root) << root.error().message;
+    const auto read = ResTableContainer::ReadRoot(EncodeRoot(**root), true);
+    ASSERT_TRUE(read) << read.error().message;
+    const auto& back = **read;
+    ASSERT_EQ(back.fileNames.Count(), 2u);
+    EXPECT_EQ(back.fileNames[0], "b");
+    EXPECT_EQ(back.fileNames[1], "a");
+    const auto& columns = *back.files[0]->items;
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[1]->key, "name");
+    EXPECT_EQ(*columns[1]->value, (std::vector<Text>{Text("甲"), Text("")}));
+    EXPECT_EQ(back.files[1]->items[0]->value.Count(), 0u);
+
+    EXPECT_FALSE(BuildRoot({{"a", {"k"}, {}}, {"a", {"k"}, {}}}));
+}
+
+TEST(TableBuilderTest, ReportsEachRepeatedRowKeyOnce)
+{
+    const TableSource table{"t", {"id", "v"}, {{"a", "1"}, {"b", "2"}, {"a", "3"}, {"a", "4"}, {"", ""}, {"", ""}}};
+    EXPECT_EQ(RepeatedRowKeys(table), (std::vector<std::string>{"a", ""}));
+}
+
+TEST(TableBuilderTest, TheBuildMadeTheSampleRootFromResTables)
+{
+    const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+    ASSERT_TRUE(bytes);
+    const auto sources = ReadTableFolder("res/tables");
+    ASSERT_TRUE(sources) << sources.error().message;
+    const auto read = ResTableContainer::ReadRoot(*bytes, true);
+    ASSERT_TRUE(read) << read.error().message;
+    ASSERT_EQ((*read)->fileNames.Count(), sources->size());
+    for (std::size_t i = 0; i < sources->size(); ++i)
+        EXPECT_EQ((*read)->fileNames[i], Text((*sources)[i].name));
+}
+} // namespace
+} // namespace zev
