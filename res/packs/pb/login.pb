@@ -1,0 +1,2 @@
+syntax = "proto2";
+message Login { optional string name = 1; }

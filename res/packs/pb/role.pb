@@ -1,0 +1,2 @@
+syntax = "proto2";
+message Role { optional int32 id = 1; }

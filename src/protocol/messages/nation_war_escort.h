@@ -1,0 +1,205 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view LoadHuBaoResp = "LoadHuBaoResp";
+inline constexpr std::string_view StartHuSong = "StartHuSong";
+inline constexpr std::string_view GetHuBaoReward = "GetHuBaoReward";
+inline constexpr std::string_view HuBaoSearch = "HuBaoSearch";
+inline constexpr std::string_view HuBaoBattleEnd = "HuBaoBattleEnd";
+inline constexpr std::string_view GetRobRecords = "GetRobRecords";
+} // namespace RequestName
+
+/// One escort journey slot.
+struct ZevHuBaoItem final
+{
+    int32_t pos = 0; // the slot's key
+    int32_t status = 0;
+    int32_t type = 0;
+    int32_t grade = 0;
+    int64_t leaveTime = 0;
+    int32_t gold = 0;
+    int32_t val = 0;
+    int32_t vipLevel = 0;
+    Ref<ZevFormation> formation;
+
+    static const MessageInfo& Info();
+    /// Copies every member; the source's formation fills the receiver's own (made when it has none).
+    void CopyFrom(const Ref<ZevHuBaoItem>& sou);
+};
+
+/// Reply of "LoadHuBaoResp": the escort state.
+struct ZevHuBaoResp final
+{
+    int32_t robPower = 0;
+    int32_t maxRobPower = 0;
+    int32_t searchMoney = 0;
+    int32_t unlockLevel = 0;
+    List<Ref<ZevHuBaoItem>> items = List<Ref<ZevHuBaoItem>>::New();
+    Ref<ZevFormation> formation = MakeRef<ZevFormation>();
+
+    static const MessageInfo& Info();
+    /// The counters, the formation filled in place, and the journeys: an empty list takes the source's
+    /// list itself, an equal count is filled in place, any other count stays as it was.
+    void CopyFrom(const Ref<ZevHuBaoResp>& sou);
+};
+
+/// A journey on offer.
+struct ZevHuSongItem final
+{
+    int32_t type = 0;
+    int32_t grade = 0;
+    int32_t hour = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevHuSongItem>& sou);
+};
+
+/// The escort state that the main data reply carries.
+struct ZevInitHuBaoResp final
+{
+    Ref<ZevHuBaoResp> resp;
+    List<Ref<ZevHuSongItem>> items = List<Ref<ZevHuSongItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request "LoadHuBaoResp".
+struct ZevHuBaoReq final
+{
+    Text playerId;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "StartHuSong".
+struct ZevStartHuSongReq final
+{
+    List<Text> wuJiangs = List<Text>::New();
+    int32_t pos = 0;
+    int32_t type = 0;
+    int32_t grade = 0;
+    List<Text> wiseSkillIds = List<Text>::New();
+    Text bossID;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "StartHuSong".
+struct ZevEndHuSongResp final
+{
+    bool success = false;
+    Ref<ZevHuBaoItem> item;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "GetHuBaoReward".
+struct ZevHuBaoRewardReq final
+{
+    int32_t pos = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "GetHuBaoReward".
+struct ZevHuBaoRewardResp final
+{
+    bool success = false;
+    int32_t rewardGold = 0;
+    int32_t rewardVal = 0;
+    Ref<ZevHuBaoItem> item;
+    Ref<ZevPlayerInfo> playerInfo;
+    Ref<ZevPackageItemInfo> packageItem;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "HuBaoSearch".
+struct ZevHuBaoSearchReq final
+{
+    Text playerId;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "HuBaoSearch".
+struct ZevHuBaoSearchResp final
+{
+    bool success = false;
+    int32_t searchMoney = 0;
+    int32_t type = 0;
+    int32_t canRobVal = 0;
+    Ref<ZevPlayerBaseInfo> oppInfo;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "HuBaoBattleEnd".
+struct ZevHuBaoBattleEndReq final
+{
+    Text playerId;
+    bool isWin = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "HuBaoBattleEnd".
+struct ZevHuBaoBattleEndResp final
+{
+    bool isWin = false;
+    int32_t type = 0;
+    int32_t val = 0;
+    int32_t gold = 0;
+    Ref<ZevHuBaoResp> resp;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevPackageItemInfo>> items = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request "GetRobRecords".
+struct ZevRobRecordReq final
+{
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// One robbery of or by the player.
+struct ZevRobRecord final
+{
+    Text playerId;
+    bool isWin = false;
+    Text time;
+    Text nickName;
+    int32_t level = 0;
+    int32_t type = 0;
+    int32_t grade = 0;
+    int32_t val = 0;
+    int32_t gold = 0;
+    bool revenged = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "GetRobRecords".
+struct ZevRobRecordResp final
+{
+    List<Ref<ZevRobRecord>> robRecords = List<Ref<ZevRobRecord>>::New();
+
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

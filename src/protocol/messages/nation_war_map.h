@@ -1,0 +1,524 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view InitCountryWar = "InitCountryWar";
+inline constexpr std::string_view CountryWarRefresh = "CountryWarRefresh";
+inline constexpr std::string_view CountryWarRefreshWorldEvent = "CountryWarRefreshWorldEvent";
+inline constexpr std::string_view CountryWarRefreshCity = "CountryWarRefreshCity";
+inline constexpr std::string_view CountryWarRefreshFormation = "CountryWarRefreshFormation";
+inline constexpr std::string_view CountryWarCityDetail = "CountryWarCityDetail";
+inline constexpr std::string_view CountryWarMove = "CountryWarMove";
+inline constexpr std::string_view CountryWarSituation = "CountryWarSituation";
+inline constexpr std::string_view CountryWarShowEnemy = "CountryWarShowEnemy";
+inline constexpr std::string_view CountryWarShowDefender = "CountryWarShowDefender";
+inline constexpr std::string_view CountryWarAttack = "CountryWarAttack";
+inline constexpr std::string_view CountryWarStartBattle = "CountryWarStartBattle";
+inline constexpr std::string_view CountryWarBattleEnd = "CountryWarBattleEnd";
+inline constexpr std::string_view CountryWarStartPersonEvent = "CountryWarStartPersonEvent";
+inline constexpr std::string_view CountryWarFastRevive = "CountryWarFastRevive";
+inline constexpr std::string_view CountryWarOpenFightBox = "CountryWarOpenFightBox";
+inline constexpr std::string_view CountryWarFightRecord = "CountryWarFightRecord";
+inline constexpr std::string_view CountryWarRank = "CountryWarRank";
+inline constexpr std::string_view CountryWarLike = "CountryWarLike";
+} // namespace RequestName
+
+/// One of the player's nation-war formations (war teams).
+struct CountryWarFormation final
+{
+    Ref<ZevFormation> formation; // its name identifies the war team
+    int32_t status = 0;
+    int32_t force = 0;
+    int32_t maxForce = 0;
+    int64_t reviveTime = 0;
+    int32_t currentCity = 0;
+    int32_t nextCity = 0;
+    int64_t nextCityTime = 0;
+    bool InRefresh = false;   // client-only: a silent refresh of this team is in flight
+    bool NeedRefresh = false; // client-only: the team must be refreshed from the server
+
+    static const MessageInfo& Info();
+};
+
+/// One general of a personal event's opponent.
+struct CountryWarNPCWuJiang final
+{
+    Text name;
+    int32_t star = 0;
+    int32_t breakLevel = 0;
+    int32_t level = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// The player's personal event, an encounter on the road between two cities.
+struct CountryWarPersonEvent final
+{
+    int32_t eventId = 0; // below 1: no event
+    int32_t eventType = 0;
+    int32_t val = 0;
+    int64_t leaveTime = 0;
+    Text eventTitle;
+    Text eventDesc;
+    List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
+    List<Ref<CountryWarNPCWuJiang>> npcWuJiangs = List<Ref<CountryWarNPCWuJiang>>::New();
+    int32_t city1 = 0;
+    int32_t city2 = 0;
+    Text npcNickName;
+    Text npcHeadTexture;
+
+    static const MessageInfo& Info();
+};
+
+/// An event of the whole war at one city; startTime is its identity when lists merge.
+struct CountryWarWorldEvent final
+{
+    int32_t eventId = 0;
+    int32_t eventType = 0;
+    int32_t cityId = 0;
+    int64_t leaveTime = 0;
+    Text eventTitle;
+    Text eventDesc;
+    int64_t startTime = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<CountryWarWorldEvent>& sou); // no source: nothing changes
+};
+
+/// Another player's formation at a city.
+struct CountryWarPlayerFormation final
+{
+    Text zone;
+    Text playerId;
+    Text formationName;
+    Text nickName;
+    Text headTexture;
+    int32_t level = 0;
+    int32_t fight = 0;
+    int32_t force = 0;
+    int32_t maxForce = 0;
+    int32_t breakLevel = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Stand-in for one entry of the player's war fight log; its members are skipped on reading until the fight-record
+/// window describes them.
+struct CountryWarFightRecord final
+{
+
+    static const MessageInfo& Info();
+};
+
+/// One entry of a nation-war ranking.
+struct CountryWarRankPlayer final
+{
+    Ref<ZevPlayerBaseInfo> playerBaseInfo;
+    int32_t rank = 0;
+    int64_t val1 = 0;
+    int64_t val2 = 0;
+    int32_t countryId = 0;
+    Text zone;
+
+    static const MessageInfo& Info();
+};
+
+/// A city's buff.
+struct CountryWarCityBuff final
+{
+    int32_t buffType = 0;
+    int32_t buffVal = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<CountryWarCityBuff>& sou);
+};
+
+/// Reply of "CountryWarRefreshCity"; one city of the war map.
+struct CountryWarCity final
+{
+    int32_t cityId = 0;
+    Text cityName;
+    int32_t status = 0;
+    int32_t belongToCountry = 0;
+    int32_t attackedByCountry = 0;
+    int32_t cityType = 0;
+    Ref<CountryWarCityBuff> buff;
+    int64_t leaveTime = 0;
+    bool InRefresh = false;   // client-only: a silent refresh of this city is in flight
+    bool NeedRefresh = false; // client-only: the city must be refreshed from the server
+
+    static const MessageInfo& Info();
+    /// Takes every member (buff shared) and clears both flags; no source: nothing changes.
+    void CopyFrom(const Ref<CountryWarCity>& sou);
+};
+
+/// Who holds a city, in the war situation.
+struct CountryWarCitySituation final
+{
+    int32_t cityId = 0;
+    Text cityName;
+    int32_t belongToCountry = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// One country of the war situation.
+struct CountryWarCountry final
+{
+    int32_t countryId = 0;
+    Text countryName; // the screens show the localized name instead
+    int32_t startCityId = 0;
+    int32_t alliedCountry = 0;
+    int32_t protectBuff = 0;
+
+    static const MessageInfo& Info();
+    [[nodiscard]] bool HasProtectBuff() const { return protectBuff > 0; }
+};
+
+/// Reply of "CountryWarSituation": the countries and who holds each city; its other members are skipped on reading
+/// until the situation window describes them.
+struct CountryWarSituation final
+{
+    List<Ref<CountryWarCountry>> countries = List<Ref<CountryWarCountry>>::New();
+    List<Ref<CountryWarCitySituation>> citySituations = List<Ref<CountryWarCitySituation>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "InitCountryWar".
+struct InitCountryWarResp final
+{
+    List<Ref<CountryWarFormation>> myFormations = List<Ref<CountryWarFormation>>::New();
+    List<Ref<CountryWarCity>> cities = List<Ref<CountryWarCity>>::New();
+    List<Ref<CountryWarWorldEvent>> worldEvents = List<Ref<CountryWarWorldEvent>>::New();
+    Ref<CountryWarPersonEvent> personEvent = MakeRef<CountryWarPersonEvent>();
+    int32_t armyToken = 0;
+    int32_t maxArmyToken = 0;
+    int64_t armyTokenRecoverTime = 0;
+    int64_t nextArmyTokenRecoverTime = 0;
+    int64_t neighborCityMoveTime = 0;
+    int32_t attackNeedArmyToken = 0;
+    int32_t reviveNeedGold = 0;
+    int32_t refreshSeconds = 0;
+    List<Text> fightBoxIds = List<Text>::New();
+
+    static const MessageInfo& Info();
+    /// Merges a refreshed list by startTime: known events are filled in place, vanished ones removed,
+    /// new ones appended in their order. Afterwards events holds only the new ones.
+    void UpdateWorldEvents(const List<Ref<CountryWarWorldEvent>>& events);
+};
+
+/// Reply of "CountryWarRefresh".
+struct CountryWarRefreshResp final
+{
+    List<Ref<CountryWarFormation>> myFormations = List<Ref<CountryWarFormation>>::New();
+    List<Ref<CountryWarCity>> cities = List<Ref<CountryWarCity>>::New();
+    List<Ref<CountryWarWorldEvent>> worldEvents = List<Ref<CountryWarWorldEvent>>::New();
+    Ref<CountryWarPersonEvent> personEvent = MakeRef<CountryWarPersonEvent>();
+    int32_t armyToken = 0;
+    int64_t nextArmyTokenRecoverTime = 0;
+    int32_t timeStatus = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarRefreshWorldEvent".
+struct CountryWarRefreshWorldEventResp final
+{
+    List<Ref<CountryWarWorldEvent>> worldEvents = List<Ref<CountryWarWorldEvent>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarRefreshCity".
+struct CountryWarRefreshCityReq final
+{
+    int32_t cityId = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarRefreshFormation".
+struct CountryWarRefreshFormationReq final
+{
+    Text formationName;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarCityDetail" and "CountryWarMove".
+struct CountryWarCityReq final
+{
+    int32_t startCityId = 0;
+    int32_t targetCityId = 0;
+    Text formationName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarCityDetail"; a status other than 0 is the reason the city screen shows.
+struct CountryWarCityDetail final
+{
+    int32_t defense = 0;
+    int32_t defenseMax = 0;
+    int32_t defenderForce = 0;
+    int32_t defenderForceMax = 0;
+    int32_t moveStatus = 0;
+    int32_t attackStatus = 0;
+    int32_t showDefenderStatus = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<CountryWarCityDetail>& sou); // no source: nothing changes
+    [[nodiscard]] bool CanMove() const { return moveStatus == 0; }
+    [[nodiscard]] bool CanAttack() const { return attackStatus == 0; }
+    [[nodiscard]] bool CanShowDefender() const { return showDefenderStatus == 0; }
+};
+
+/// Reply of "CountryWarMove".
+struct CountryWarMoveResp final
+{
+    int32_t status = 0;
+    Ref<CountryWarFormation> formation;
+    Ref<CountryWarCity> targetCity;
+    Ref<CountryWarCity> curCity;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarSituation".
+struct CountryWarSituationReq final
+{
+    bool showYesterdayReport = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarShowEnemy".
+struct CountryWarShowEnemyReq final
+{
+    int32_t targetCityId = 0;
+    Text formationName;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarShowDefender".
+struct CountryWarShowDefenderReq final
+{
+    int32_t targetCityId = 0;
+    Text formationName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarShowDefender" and "CountryWarShowEnemy".
+struct CountryWarPlayerFormationResp final
+{
+    int32_t status = 0;
+    List<Ref<CountryWarPlayerFormation>> formations = List<Ref<CountryWarPlayerFormation>>::New();
+    int32_t formationCount = 0;
+    Ref<CountryWarCity> city;
+    Ref<CountryWarFormation> formation;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarAttack" and "CountryWarStartBattle"; repeated inside CountryWarBattleEndReq.
+struct CountryWarAttackReq final
+{
+    int32_t targetCityId = 0;
+    Text enemyZone;
+    Text enemyPlayerId;
+    Text enemyFormationName;
+    Text myFormationName;
+    bool isAttack = false;
+    Text enemyNickname;
+    List<Text> wuJiangs = List<Text>::New(); // client-only: the own formation's generals, for the battle-end window
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarBattleEnd" and "CountryWarPersonEventEnd".
+struct CountryWarBattleEndResp final
+{
+    int32_t status = 0;
+    int32_t myLoseForce = 0;
+    int32_t enemyLoseForce = 0;
+    Ref<ZevRewardItem> reward;
+    Ref<ZevPackageItemInfo> packageItemInfo;
+    bool isWin = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarAttack".
+struct CountryWarAttackResp final
+{
+    Ref<CountryWarBattleEndResp> battleInfo;
+    Ref<CountryWarCity> city;
+    Ref<CountryWarFormation> formation;
+    List<Ref<CountryWarPlayerFormation>> formations = List<Ref<CountryWarPlayerFormation>>::New();
+    int32_t formationCount = 0;
+    int32_t armyToken = 0;
+    int64_t nextArmyTokenRecoverTime = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarStartBattle".
+struct CountryWarStartBattleResp final
+{
+    int32_t status = 0;
+    Ref<LevelInfo> levelInfo;
+    Ref<CountryWarCity> city;
+    Ref<CountryWarFormation> formation;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarBattleEnd".
+struct CountryWarBattleEndReq final
+{
+    Ref<CountryWarAttackReq> attackReq; // the attack request of the battle repeated
+    bool isWin = false;
+    int32_t deadWuJiangCount = 0;
+    int32_t enemyDeadWuJiangCount = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request; no operation of the client sends it.
+struct CountryWarFightReq final
+{
+    int32_t cityId = 0;
+    Text formationName;
+    Text enemyId;
+    List<Text> wuJiangs;     // absent until a read or the sender fills it
+    List<Text> wiseSkillIds; // absent until a read or the sender fills it
+    Text bossID;
+    Text enemyZone;        // client-only
+    Text enemyFormation;   // client-only
+    bool isAttack = false; // client-only
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarStartPersonEvent".
+struct CountryWarStartPersonEventReq final
+{
+    Text formationName;
+    bool isCancel = false;
+    List<Text> wuJiangs = List<Text>::New(); // client-only: the own formation's generals, for the battle-end window
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarStartPersonEvent".
+struct CountryWarStartPersonEventResp final
+{
+    int32_t status = 0;
+    Ref<CountryWarFormation> formation;
+    Ref<CountryWarPersonEvent> personEvent = MakeRef<CountryWarPersonEvent>();
+    Ref<LevelInfo> levelInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarChangeFormation".
+struct CountryWarChangeFormationResp final
+{
+    int32_t status = 0;
+    Ref<CountryWarFormation> formation;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarFastRevive".
+struct CountryWarFastReviveReq final
+{
+    Text formationName;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarFastRevive".
+struct CountryWarFastReviveResp final
+{
+    int32_t status = 0;
+    Ref<CountryWarFormation> formation;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarOpenFightBox".
+struct CountryWarOpenFightBoxResp final
+{
+    List<Ref<ZevPackageItemInfo>> packageItemInfos = List<Ref<ZevPackageItemInfo>>::New();
+    List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarFightRecord".
+struct CountryWarFightRecordResp final
+{
+    List<Ref<CountryWarFightRecord>> fightRecords = List<Ref<CountryWarFightRecord>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarRank".
+struct CountryWarRankReq final
+{
+    int32_t rankType = 0;
+    int32_t rankTimeType = 0;
+    int32_t country = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarRank".
+struct CountryWarRankResp final
+{
+    int32_t myRank = 0;
+    int64_t myVal = 0;
+    List<Ref<CountryWarRankPlayer>> rankPlayers = List<Ref<CountryWarRankPlayer>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request "CountryWarLike".
+struct CountryWarLikeReq final
+{
+    Text zone;
+    Text playerId;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarLike".
+struct CountryWarLikeResp final
+{
+    int32_t status = 0;
+    int64_t totalLike = 0;
+    int32_t leaveLikeCount = 0;
+
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

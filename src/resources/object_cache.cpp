@@ -1,0 +1,608 @@
+#include "resources/object_cache.h"
+
+#include "core/debuger.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/pack_operations.h"
+#include "engine/assets/pack_path.h"
+#include "engine/assets/resource_pack.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/template.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "resources/res_manager.h"
+#include "resources/resource_settings.h"
+#include "resources/template_object.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+std::string WithoutAt(std::string_view name)
+{
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name)
+        if (c != '@')
+            out += c;
+    return out;
+}
+
+/// Deactivates an active object first, as the game's Free does, then destroys it.
+void Free(GameObject& object)
+{
+    if (object.activeSelf())
+        object.SetActive(false);
+    object.world().Destroy(object);
+}
+} // namespace
+
+void ObjectCache::AfterAwake()
+{
+    StartRoutine("autoGC", autoGC());
+}
+
+// ---- Loading ----
+
+void ObjectCache::CacheAssets(bool isPermanent, std::string groupName, ProgressCallback onCaching,
+                              FinishedCallback onfinished, std::vector<std::string> assetNames)
+{
+    StartRoutineAlongside("DoCacheAssets", DoCacheAssets(isPermanent, std::move(groupName), std::move(onCaching),
+                                                         std::move(onfinished), std::move(assetNames)));
+}
+
+void ObjectCache::CacheAssets(ProgressCallback onCaching, FinishedCallback onfinished,
+                              std::vector<std::string> assetNames)
+{
+    CacheAssets(false, std::string(), std::move(onCaching), std::move(onfinished), std::move(assetNames));
+}
+
+void ObjectCache::LuaCacheAssets(bool isPermanent, std::string groupName, ProgressCallback onCaching,
+                                 FinishedCallback onfinished, std::vector<std::string> assetNames)
+{
+    CacheAssets(isPermanent, std::move(groupName), std::move(onCaching), std::move(onfinished), std::move(assetNames));
+}
+
+Routine ObjectCache::DoCacheAssets(bool isPermanent, std::string groupName, ProgressCallback onCaching,
+                                   FinishedCallback onfinished, std::vector<std::string> assetNames)
+{
+    std::erase(waitClearGroup, groupName);
+    bLoading = true;
+    Debuger::AssertFormat(!assetNames.empty(), "必须传入有效的assetnames");
+
+    // Only what this request showed is hidden again, so another caller's indicator stays up.
+    bool showedCollider = false;
+    bool showedLoading = false;
+    ResManager* manager = ResManager::instance();
+    if (manager && manager->bInGame && !manager->bInFight)
+    {
+        if (busyHooks.showLoadCollider)
+        {
+            busyHooks.showLoadCollider();
+            showedCollider = true;
+        }
+        if (busyHooks.showLoading)
+        {
+            busyHooks.showLoading();
+            showedLoading = true;
+        }
+    }
+
+    FinishedCallback completion = [this, onfinished = std::move(onfinished)]
+    {
+        if (onfinished)
+            onfinished();
+        bLoading = false;
+    };
+    co_await loadFromBundle(isPermanent, groupName, onCaching, completion, assetNames);
+
+    if (showedCollider && busyHooks.hideLoadCollider)
+        busyHooks.hideLoadCollider();
+    if (showedLoading && busyHooks.hideLoading)
+        busyHooks.hideLoading();
+}
+
+bool ObjectCache::RefreshCached(const std::string& name, std::string_view groupName, bool isPermanent)
+{
+    auto found = _cachedAssets.find(name);
+    if (found == _cachedAssets.end())
+        return false;
+    for (const Ref<ObjectCacheRec>& rec : found->second)
+    {
+        rec->addModuleName(groupName);
+        rec->SetIsPermanent(isPermanent);
+    }
+    return true;
+}
+
+Routine ObjectCache::loadFromBundle(bool isPermanent, std::string groupName, ProgressCallback onCaching,
+                                    FinishedCallback onfinished, std::vector<std::string> assetNames)
+{
+    ResManager* manager = ResManager::instance();
+    std::vector<std::pair<std::string, std::vector<std::string>>> bundles; // in first-request order
+    for (const std::string& requested : assetNames)
+    {
+        const std::string name = WithoutAt(requested);
+        if (name.empty())
+        {
+            Debuger::LogFormat("有资源名为空", {LogLevel::Error});
+            continue;
+        }
+        const std::string bundlePath = manager ? manager->BundlePathByAssetName(name) : std::string();
+        if (RefreshCached(name, groupName, isPermanent))
+        {
+            if (manager && manager->refreshBundleModule(bundlePath, groupName, isPermanent))
+                continue;
+            DeleteObjectCash(name); // its bundle went away: load it afresh
+        }
+        if (bundlePath.empty())
+            continue;
+        auto entry = std::find_if(bundles.begin(), bundles.end(), [&](const auto& b) { return b.first == bundlePath; });
+        if (entry == bundles.end())
+            bundles.push_back({bundlePath, {name}});
+        else if (std::find(entry->second.begin(), entry->second.end(), name) == entry->second.end())
+            entry->second.push_back(name);
+    }
+
+    const size_t total = bundles.size();
+    auto done = std::make_shared<size_t>(0);
+    Handle<ObjectCache> self(*this);
+    auto countOne = [done, total, onCaching]
+    {
+        ++*done;
+        if (onCaching)
+            onCaching(static_cast<float>(*done) / static_cast<float>(total) * 0.8f + 0.2f);
+    };
+    for (auto& [bundlePath, names] : bundles)
+    {
+        ResManager::BundleCallback arrived =
+            [self, bundlePath, names, groupName, isPermanent, countOne](std::shared_ptr<ResourcePack> bundle)
+        {
+            ObjectCache* cache = self.Get();
+            if (!bundle || !cache)
+            {
+                countOne();
+                return;
+            }
+            cache->StartRoutineAlongside("cacheBundleAsset",
+                                         cache->cacheBundleAsset(std::move(bundle), AsciiLower(bundlePath), names,
+                                                                 groupName, isPermanent, countOne));
+        };
+        StartRoutineAlongside("LoadBundle", manager->LoadBundle(bundlePath, groupName, isPermanent, arrived));
+    }
+    if (*done < total)
+    {
+        auto pending = [done, total] { return *done < total; };
+        co_await WaitWhile(pending);
+    }
+    if (onCaching)
+        onCaching(1.0f);
+    if (onfinished)
+        onfinished();
+}
+
+Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std::string bundleName,
+                                      std::vector<std::string> names, std::string groupName, bool isPermanent,
+                                      std::function<void()> onDone)
+{
+    const bool wholeAtlas = bundleName.find("/atlas/") != std::string::npos;
+    if (wholeAtlas || names.size() > 1)
+    {
+        auto load = LoadAllAssetsAsync(bundle);
+        co_await load;
+        if (!load->error().empty())
+            LogError("assets of bundle " + bundleName + " can't be loaded: " + load->error());
+        if (wholeAtlas)
+        {
+            // Every object under its own name; a later object of a name already present is not stored.
+            for (const auto& asset : load->assets())
+            {
+                if (RefreshCached(asset->name, groupName, isPermanent))
+                    continue;
+                if (auto rec = CreateObjectCacheRec(isPermanent, groupName, asset))
+                    _cachedAssets[asset->name].push_back(std::move(rec));
+            }
+        }
+        else
+        {
+            std::unordered_map<std::string, std::vector<size_t>> byName; // folded name → loaded objects
+            for (size_t i = 0; i < load->assets().size(); ++i)
+                byName[AsciiLower(load->assets()[i]->name)].push_back(i);
+            for (const std::string& name : names)
+            {
+                if (RefreshCached(name, groupName, isPermanent))
+                    continue;
+                std::vector<Ref<ObjectCacheRec>> recs;
+                if (auto found = byName.find(AsciiLower(name)); found != byName.end())
+                    for (size_t i : found->second)
+                        if (auto rec = CreateObjectCacheRec(isPermanent, groupName, load->assets()[i]))
+                            recs.push_back(std::move(rec));
+                if (recs.empty())
+                    LogWarning("bundle " + bundleName + " has no asset named " + name);
+                else
+                    _cachedAssets[name] = std::move(recs);
+            }
+        }
+    }
+    else if (names.size() == 1)
+    {
+        const std::string name = names.front();
+        auto load = LoadAssetAsync(bundle, name, std::nullopt);
+        co_await load;
+        if (load->assets().empty())
+            LogWarning("bundle " + bundleName + " has no asset named " + name + ": " + load->error());
+        else if (!RefreshCached(name, groupName, isPermanent))
+            if (auto rec = CreateObjectCacheRec(isPermanent, groupName, load->assets().front()))
+                _cachedAssets[name].push_back(std::move(rec));
+    }
+    if (onDone)
+        onDone();
+}
+
+Ref<ObjectCacheRec> ObjectCache::CreateObjectCacheRec(bool keepPermanent, std::string_view moduleName,
+                                                      std::shared_ptr<const Asset> asset)
+{
+    if (asset && asset->kind() == AssetKind::Template)
+    {
+        if (const auto* raw = dynamic_cast<const TemplateAsset*>(asset.get()))
+        {
+            auto parsed = Template::FromJson(raw->json, raw->path);
+            if (!parsed)
+            {
+                LogError("template " + raw->name + " can't be read: " + parsed.error().message);
+                return nullptr;
+            }
+            auto object = std::make_shared<TemplateObject>();
+            object->name = raw->name;
+            object->path = raw->path;
+            object->tpl = std::move(parsed).value();
+            asset = std::move(object);
+        }
+    }
+    auto rec = MakeRef<ObjectCacheRec>();
+    rec->SetCachedObject(std::move(asset));
+    rec->SetIsPermanent(keepPermanent);
+    rec->addModuleName(moduleName);
+    return rec;
+}
+
+// ---- Instances ----
+
+const ObjectCacheRec* ObjectCache::TemplateRecord(std::string_view name, const char* caller)
+{
+    auto found = _cachedAssets.find(std::string(name));
+    if (found == _cachedAssets.end())
+        return nullptr;
+    for (const Ref<ObjectCacheRec>& rec : found->second)
+    {
+        const Asset* object = rec->CachedObject().get();
+        if (object && !object->IsUnloaded() && typeid(*object) == typeid(TemplateObject))
+            return rec.get();
+    }
+    LogError(std::string(caller) + ": the asset " + std::string(name) + " is not a template");
+    return nullptr;
+}
+
+GameObject* ObjectCache::CreateObject(std::string_view name, bool createActive, Transform* parent)
+{
+    if (!_cachedAssets.contains(std::string(name)))
+    {
+        Debuger::LogFormat("没有找到资源{0},请查看资源是否存在或者是否对此资源做过DoCacheAssets",
+                           {std::string(name), LogLevel::Error});
+        return nullptr;
+    }
+    const ObjectCacheRec* rec = TemplateRecord(name, "CreateObject");
+    if (!rec)
+        return nullptr;
+
+    GameObject* instance = nullptr;
+    if (auto pool = objClones.find(std::string(name)); pool != objClones.end())
+    {
+        while (!pool->second.empty() && !instance)
+        {
+            Handle<GameObject> last = std::move(pool->second.back());
+            pool->second.pop_back(); // last in, first out; a destroyed one is dropped
+            if (GameObject* alive = last.Get(); alive && !alive->IsPendingDestroy())
+                instance = alive;
+        }
+        if (instance)
+        {
+            instance->transform().SetLocalScale(Vector3::one());
+            instance->transform().SetParent(parent, false);
+        }
+    }
+    if (!instance)
+    {
+        const auto& object = static_cast<const TemplateObject&>(*rec->CachedObject());
+        instance = &gameObject().world().Instantiate(*object.tpl, parent);
+        instance->name = std::string(name);
+    }
+    if (instance->activeSelf() != createActive)
+        instance->SetActive(createActive);
+    return instance;
+}
+
+void ObjectCache::Recycle(GameObject* go, Component* comp)
+{
+    if (!go || go->IsPendingDestroy())
+        return;
+    if (comp && &comp->gameObject() == go)
+        go->world().DestroyImmediate(*comp);
+    GameObject& root = WarmUpRoot();
+    if (_cachedAssets.contains(go->name))
+    {
+        auto& pool = objClones[go->name];
+        const Handle<GameObject> handle(*go);
+        if (std::find(pool.begin(), pool.end(), handle) != pool.end())
+            return; // pooled already: a second recycle must not hand it out twice
+        go->SetActive(false);
+        go->transform().SetParent(&root.transform());
+        pool.push_back(handle);
+        return;
+    }
+    go->transform().SetParent(&root.transform());
+    Free(*go);
+}
+
+void ObjectCache::WarmupObject(std::string_view name, int32_t count)
+{
+    if (name.empty())
+        return;
+    if (!_cachedAssets.contains(std::string(name)))
+    {
+        Debuger::LogFormat("No asset named by {0}", {std::string(name), LogLevel::Error});
+        return;
+    }
+    const ObjectCacheRec* rec = TemplateRecord(name, "WarmupObject");
+    if (!rec)
+        return;
+    const auto& object = static_cast<const TemplateObject&>(*rec->CachedObject());
+    auto& pool = objClones[std::string(name)];
+    GameObject& root = WarmUpRoot();
+    for (int32_t i = static_cast<int32_t>(pool.size()); i < count; ++i)
+    {
+        GameObject& instance = gameObject().world().Instantiate(*object.tpl, &root.transform());
+        instance.name = std::string(name);
+        instance.SetActive(false);
+        pool.push_back(Handle<GameObject>(instance));
+    }
+}
+
+GameObject& ObjectCache::WarmUpRoot()
+{
+    if (GameObject* root = _warmUpRoot.Get(); root && !root->IsPendingDestroy())
+        return *root;
+    GameObject& root = gameObject().world().CreateObject("WarmUpRoot");
+    root.world().KeepAcrossScenes(root);
+    _warmUpRoot = Handle<GameObject>(root);
+    return root;
+}
+
+int32_t ObjectCache::PoolCount(std::string_view name) const
+{
+    auto pool = objClones.find(std::string(name));
+    return pool == objClones.end() ? 0 : static_cast<int32_t>(pool->second.size());
+}
+
+// ---- Look-ups ----
+
+const std::vector<Ref<ObjectCacheRec>>* ObjectCache::Records(std::string_view name) const
+{
+    auto found = _cachedAssets.find(std::string(name));
+    return found == _cachedAssets.end() ? nullptr : &found->second;
+}
+
+Ref<ObjectCacheRec> ObjectCache::GetSharedObject(std::string_view name, std::type_index assetType)
+{
+    const auto* recs = Records(name);
+    if (!recs)
+    {
+        LogInfo("Object " + std::string(name) + " is not found.");
+        return nullptr;
+    }
+    auto rec = ObjectCacheRec::GetObjectCacheRec(recs, assetType);
+    if (!rec)
+        Debuger::LogFormat("没有找到类型为{0}的资源{1}",
+                           {ObjectCacheRec::AssetTypeName(assetType), std::string(name), LogLevel::Error});
+    return rec;
+}
+
+std::shared_ptr<const Asset> ObjectCache::SharedObject(std::string_view assetPath, std::type_index assetType)
+{
+    if (assetPath.empty())
+    {
+        Debuger::LogFormat("null name Asset", {LogLevel::Error});
+        return nullptr;
+    }
+    auto rec = GetSharedObject(assetPath, assetType);
+    return rec ? rec->CachedObject() : nullptr;
+}
+
+std::shared_ptr<const AudioClip> ObjectCache::SharedAudioClip(std::string_view name)
+{
+    return SharedObject<AudioClip>(name);
+}
+
+std::shared_ptr<const Material> ObjectCache::SharedMaterial(std::string_view name)
+{
+    return SharedObject<Material>(name);
+}
+
+std::shared_ptr<const Font> ObjectCache::SharedFont(std::string_view name)
+{
+    return SharedObject<Font>(name);
+}
+
+std::shared_ptr<const Texture> ObjectCache::SharedTexture2D(std::string_view name)
+{
+    return SharedObject<Texture>(name);
+}
+
+std::shared_ptr<const TextAsset> ObjectCache::SharedTextAsset(std::string_view name)
+{
+    return SharedObject<TextAsset>(name);
+}
+
+std::shared_ptr<const AnimationClip> ObjectCache::SharedAnimationClip(std::string_view assetPath)
+{
+    return SharedObject<AnimationClip>(WithoutAt(assetPath));
+}
+
+const TemplateComponent* ObjectCache::GetTemplateComponent(std::string_view name, std::string_view typeName)
+{
+    if (!Records(name))
+    {
+        LogError("Object " + std::string(name) + " is not found.");
+        return nullptr;
+    }
+    const ObjectCacheRec* rec = nullptr;
+    for (const Ref<ObjectCacheRec>& r : *Records(name))
+        if (r->CachedObject() && typeid(*r->CachedObject()) == typeid(TemplateObject))
+            rec = r.get();
+    if (!rec)
+    {
+        LogError(std::string(name) + " is not a Component object");
+        return nullptr;
+    }
+    const auto& object = static_cast<const TemplateObject&>(*rec->CachedObject());
+    for (const TemplateComponent& component : object.tpl->root().components)
+        if (AsciiEqualsIgnoreCase(component.type, typeName))
+            return &component;
+    LogError("template " + std::string(name) + " has no component " + std::string(typeName));
+    return nullptr;
+}
+
+// ---- Release ----
+
+void ObjectCache::ClearGroup(std::string_view moduleName, bool force)
+{
+    if (!force && std::find(waitClearGroup.begin(), waitClearGroup.end(), moduleName) == waitClearGroup.end())
+        waitClearGroup.emplace_back(moduleName);
+    std::vector<std::string> marked;
+    for (auto& [name, recs] : _cachedAssets)
+    {
+        for (const Ref<ObjectCacheRec>& rec : recs)
+        {
+            if (!rec->belongModule(moduleName))
+                continue;
+            rec->removeModule(moduleName);
+            if (rec->canClear())
+            {
+                marked.push_back(name);
+                break;
+            }
+        }
+    }
+    std::sort(marked.begin(), marked.end());
+    ClearAssets(marked, force);
+    if (ResManager* manager = ResManager::instance())
+        manager->UnloadBundleInModule(moduleName, force);
+}
+
+void ObjectCache::ClearWaitGroup()
+{
+    const std::vector<std::string> groups = std::move(waitClearGroup);
+    waitClearGroup.clear();
+    for (const std::string& group : groups)
+        ClearGroup(group, true);
+    waitClearGroup.clear();
+}
+
+void ObjectCache::DestroyPool(const std::string& name)
+{
+    auto pool = objClones.find(name);
+    if (pool == objClones.end())
+        return;
+    for (auto it = pool->second.rbegin(); it != pool->second.rend(); ++it)
+        if (GameObject* instance = it->Get(); instance && !instance->IsPendingDestroy())
+            Free(*instance);
+    objClones.erase(pool);
+}
+
+void ObjectCache::ClearAssets(const std::vector<std::string>& names, bool force)
+{
+    for (const std::string& name : names)
+    {
+        DestroyPool(name);
+        if (force)
+            DeleteObjectCash(name);
+    }
+}
+
+void ObjectCache::DeleteObjectCash(const std::string& assetName)
+{
+    _cachedAssets.erase(assetName);
+}
+
+void ObjectCache::clearUselessCachedObj()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, recs] : _cachedAssets)
+        if (std::any_of(recs.begin(), recs.end(), [](const Ref<ObjectCacheRec>& rec) { return rec->canClear(); }))
+            names.push_back(name);
+    for (const std::string& name : names)
+        DeleteObjectCash(name);
+}
+
+void ObjectCache::ForceClearUseless()
+{
+    lastClearTime = Time::realTimeAsDouble();
+    clearUselessCachedObj();
+    if (ResManager* manager = ResManager::instance())
+        manager->clearUselessBundle();
+    UnloadEngineAssets();
+}
+
+void ObjectCache::DoGC(bool bforce)
+{
+    if (bforce)
+        UnloadEngineAssets();
+}
+
+void ObjectCache::clearUnUsed()
+{
+    if (static_cast<int32_t>(_cachedAssets.size()) < clearAssetCount)
+        return;
+    const double now = Time::realTimeAsDouble();
+    std::vector<std::string> marked;
+    for (const auto& [name, recs] : _cachedAssets)
+        for (const Ref<ObjectCacheRec>& rec : recs)
+            if (rec->canClear() && now - rec->TimeStamp() > clearCacheInterval)
+            {
+                marked.push_back(name);
+                break;
+            }
+    std::sort(marked.begin(), marked.end());
+    ResManager* manager = ResManager::instance();
+    std::unordered_set<std::string> bundles;
+    if (manager)
+        for (const std::string& name : marked)
+            if (std::string bundle = manager->BundlePathByAssetName(name); !bundle.empty())
+                bundles.insert(std::move(bundle));
+    ClearAssets(marked, true);
+    lastClearTime = now;
+    if (ResourceSettings::LoadFromBundle() && manager && manager->bundleCount() >= clearBundleCount)
+        manager->ClearUselessBundles(bundles);
+}
+
+Routine ObjectCache::autoGC()
+{
+    lastClearTime = Time::realTimeAsDouble();
+    while (enabled())
+    {
+        co_await WaitSeconds(5);
+        const double now = Time::realTimeAsDouble();
+        if (enableGC && !bLoading &&
+            (now - lastClearTime > canClearSince || static_cast<int32_t>(_cachedAssets.size()) > clearAssetMaxCount))
+        {
+            clearUnUsed();
+            co_await NextFrame();
+            UnloadEngineAssets();
+        }
+    }
+}
+} // namespace zev

@@ -1,0 +1,350 @@
+#include "engine/assets/asset.h"
+#include "engine/assets/resource_pack_writer.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "engine/template.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "resources/resources_test_fixture.h"
+#include "resources/template_object.h"
+
+#include <gtest/gtest.h>
+
+namespace zev
+{
+namespace
+{
+using testing::ResourcesTest;
+
+class ObjectCacheTest : public ResourcesTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourcesTest::SetUp();
+        ASSERT_TRUE(InitManager());
+    }
+
+    /// A bundle of n text assets "bulk_<i>" written beside the sample packs, mapped on top of them.
+    void WriteBulkBundle(int32_t n)
+    {
+        ResourcePackWriter writer("Sources/Product/Bulk");
+        std::string mapping;
+        for (int32_t i = 0; i < n; ++i)
+        {
+            const std::string name = "bulk_" + std::to_string(i);
+            ASSERT_TRUE(writer.AddAsset("Sources/Product/Bulk/" + name + ".txt", AssetKind::Text, {'x'}).ok());
+            mapping += name + ",Sources/Product/Bulk/" + name + ".txt\n";
+        }
+        ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/bulk").ok());
+        manager->LoadAssetMapping(mapping);
+    }
+
+    static std::vector<std::string> BulkNames(int32_t n)
+    {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < n; ++i)
+            names.push_back("bulk_" + std::to_string(i));
+        return names;
+    }
+};
+
+TEST_F(ObjectCacheTest, NamesAlreadyCachedCompleteInsideCacheAssets)
+{
+    ASSERT_TRUE(Cache({"ui_win_main"}, "A"));
+    bool finished = false;
+    std::vector<float> progress;
+    cache->CacheAssets(
+        false, "B", [&](float p) { progress.push_back(p); }, [&] { finished = true; }, {"ui_win_main"});
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(progress, std::vector<float>{1.0f});
+    EXPECT_FALSE(cache->bLoading);
+    EXPECT_TRUE(manager->LoadedBundle("sources/product/ui/windows")->belongModule("B"));
+    EXPECT_TRUE(manager->LoadedBundle("sources/product/ui/common")->belongModule("B"));
+}
+
+TEST_F(ObjectCacheTest, ReportsProgressPerBundleFromPointTwoToOne)
+{
+    std::vector<float> progress;
+    bool finished = false;
+    cache->CacheAssets(
+        false, "w", [&](float p) { progress.push_back(p); }, [&] { finished = true; },
+        {"ui_win_main", "bg", "notice", "nothing_mapped", ""});
+    EXPECT_TRUE(cache->bLoading);
+    ASSERT_TRUE(StepUntil([&] { return finished; }));
+    // Three bundles: windows, common and text; unmapped and empty names are skipped.
+    ASSERT_EQ(progress.size(), 4u);
+    EXPECT_FLOAT_EQ(progress[0], 1.0f / 3.0f * 0.8f + 0.2f);
+    EXPECT_FLOAT_EQ(progress[1], 2.0f / 3.0f * 0.8f + 0.2f);
+    EXPECT_FLOAT_EQ(progress[2], 1.0f);
+    EXPECT_FLOAT_EQ(progress[3], 1.0f);
+    EXPECT_TRUE(cache->IsCached("ui_win_main"));
+    EXPECT_TRUE(cache->IsCached("bg"));
+    EXPECT_TRUE(cache->IsCached("notice"));
+    EXPECT_FALSE(cache->bLoading);
+}
+
+TEST_F(ObjectCacheTest, RecordsNamesWithoutTheirAtSigns)
+{
+    ASSERT_TRUE(Cache({"att@ack@", "ui_win_main@"}, "g"));
+    EXPECT_TRUE(cache->IsCached("attack"));
+    EXPECT_TRUE(cache->IsCached("ui_win_main"));
+    EXPECT_NE(cache->SharedAnimationClip("attack@"), nullptr);
+    EXPECT_FLOAT_EQ(cache->SharedAnimationClip("attack")->length, 1.25f);
+}
+
+TEST_F(ObjectCacheTest, AGroupReleaseKeepsAssetsThatAnotherGroupHolds)
+{
+    ASSERT_TRUE(Cache({"notice"}, "A"));
+    ASSERT_TRUE(Cache({"notice"}, "B"));
+    cache->ClearGroup("A", true);
+    EXPECT_NE(cache->SharedTextAsset("notice"), nullptr);
+    EXPECT_NE(manager->LoadedBundle("sources/product/text"), nullptr);
+    cache->ClearGroup("B", true);
+    EXPECT_FALSE(cache->IsCached("notice"));
+    EXPECT_EQ(manager->LoadedBundle("sources/product/text"), nullptr);
+}
+
+TEST_F(ObjectCacheTest, APermanentRequestStaysPermanent)
+{
+    ASSERT_TRUE(Cache({"notice"}, "A", true));
+    ASSERT_TRUE(Cache({"notice"}, "B", false));
+    cache->ClearGroup("A", true);
+    cache->ClearGroup("B", true);
+    cache->ForceClearUseless();
+    ASSERT_NE(cache->GetSharedObject("notice", typeid(TextAsset)), nullptr);
+    EXPECT_TRUE(cache->GetSharedObject("notice", typeid(TextAsset))->IsPermanent());
+    EXPECT_NE(manager->LoadedBundle("sources/product/text"), nullptr);
+}
+
+TEST_F(ObjectCacheTest, AnUnforcedReleaseDestroysPoolsButKeepsRecordsAndBundlesUntilForced)
+{
+    ASSERT_TRUE(Cache({"ui_win_start"}, "start"));
+    cache->WarmupObject("ui_win_start", 2);
+    EXPECT_EQ(cache->PoolCount("ui_win_start"), 2);
+    cache->ClearGroup("start", false);
+    EXPECT_EQ(cache->PoolCount("ui_win_start"), 0);
+    EXPECT_NE(cache->SharedObject<TemplateObject>("ui_win_start"), nullptr);
+    EXPECT_EQ(cache->WaitClearGroups(), std::vector<std::string>{"start"});
+    EXPECT_NE(manager->LoadedBundle("sources/product/ui/windows"), nullptr);
+
+    cache->ClearWaitGroup();
+    EXPECT_TRUE(cache->WaitClearGroups().empty());
+    EXPECT_EQ(manager->LoadedBundle("sources/product/ui/windows"), nullptr);
+    EXPECT_TRUE(cache->IsCached("ui_win_start")); // released already, so the forced pass found nothing to mark
+    cache->ForceClearUseless();
+    EXPECT_FALSE(cache->IsCached("ui_win_start"));
+}
+
+TEST_F(ObjectCacheTest, ARequestAfterItsBundleWasUnloadedLoadsAFreshRecord)
+{
+    ASSERT_TRUE(Cache({"notice"}, "A"));
+    auto before = cache->SharedTextAsset("notice");
+    manager->doClearBundles({"sources/product/text"});
+    ASSERT_TRUE(Cache({"notice"}, "A"));
+    auto after = cache->SharedTextAsset("notice");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(before, after);
+    EXPECT_NE(manager->LoadedBundle("sources/product/text"), nullptr);
+}
+
+TEST_F(ObjectCacheTest, PoolsHandOutTheLastRecycledInstanceWithUnitScaleUnderTheRequestedParent)
+{
+    ASSERT_TRUE(Cache({"ui_win_main"}, "w"));
+    GameObject* first = cache->CreateObject("ui_win_main");
+    GameObject* second = cache->CreateObject("ui_win_main");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, "ui_win_main");
+    EXPECT_NE(first->transform().Find("top/title"), nullptr);
+    second->transform().SetLocalScale({2, 3, 4});
+
+    cache->Recycle(first);
+    cache->Recycle(second);
+    cache->Recycle(second); // a second recycle pools it once
+    EXPECT_EQ(cache->PoolCount("ui_win_main"), 2);
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_EQ(second->transform().parent(), &cache->WarmUpRoot().transform());
+
+    GameObject& uiRoot = engine.CreateObject("UIRoot");
+    GameObject* again = cache->CreateObject("ui_win_main", true, &uiRoot.transform());
+    EXPECT_EQ(again, second);
+    EXPECT_TRUE(again->activeSelf());
+    EXPECT_EQ(again->transform().localScale(), Vector3::one());
+    EXPECT_EQ(again->transform().parent(), &uiRoot.transform());
+    EXPECT_EQ(cache->CreateObject("ui_win_main", false), first);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_EQ(first->transform().parent(), nullptr);
+    EXPECT_EQ(cache->PoolCount("ui_win_main"), 0);
+}
+
+TEST_F(ObjectCacheTest, WarmupFillsThePoolUpToTheCount)
+{
+    ASSERT_TRUE(Cache({"ui_win_main"}, "w"));
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 5; ++i)
+        made.push_back(cache->CreateObject("ui_win_main"));
+    for (GameObject* instance : made)
+        cache->Recycle(instance);
+    EXPECT_EQ(cache->PoolCount("ui_win_main"), 5);
+    const int32_t objects = engine.world().ObjectCount();
+    cache->WarmupObject("ui_win_main", 20);
+    EXPECT_EQ(cache->PoolCount("ui_win_main"), 20);
+    EXPECT_EQ(engine.world().ObjectCount() - objects, 15 * 6); // six nodes each
+
+    LogCapture log;
+    cache->WarmupObject("not_cached", 3);
+    EXPECT_TRUE(log.Contains(LogType::Error, "No asset named by not_cached"));
+}
+
+TEST_F(ObjectCacheTest, RecyclingAnInstanceOfAnUnknownNameDestroysIt)
+{
+    GameObject& stray = engine.CreateObject("stray");
+    const Handle<GameObject> handle(stray);
+    cache->Recycle(&stray);
+    EXPECT_FALSE(stray.activeSelf());
+    StepFrames(1);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(ObjectCacheTest, CreateObjectOfANameNotCachedLogsAndGivesNone)
+{
+    LogCapture log;
+    EXPECT_EQ(cache->CreateObject("ui_win_main"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "没有找到资源ui_win_main"));
+    ASSERT_TRUE(Cache({"notice"}, "t"));
+    EXPECT_EQ(cache->CreateObject("notice"), nullptr); // not a template
+}
+
+TEST_F(ObjectCacheTest, AtlasBundlesAreCachedWholeUnderTheObjectsOwnNames)
+{
+    ASSERT_TRUE(Cache({"common"}, "atlas"));
+    // Every object under its own name, the unrequested texture too; of the two objects named
+    // "common" only the first listed (the atlas) is stored.
+    EXPECT_NE(cache->SharedObject<Atlas>("common"), nullptr);
+    EXPECT_NE(cache->SharedTexture2D("common_alpha"), nullptr);
+    ASSERT_NE(cache->Records("common"), nullptr);
+    EXPECT_EQ(cache->Records("common")->size(), 1u);
+    EXPECT_TRUE(cache->Records("common_alpha")->front()->belongModule("atlas"));
+}
+
+TEST_F(ObjectCacheTest, LookupsMatchTheExactType)
+{
+    ASSERT_TRUE(Cache({"bg", "uifont", "hit"}, "g"));
+    EXPECT_NE(cache->GetSharedObject("bg", typeid(Texture)), nullptr);
+    EXPECT_NE(cache->SharedFont("uifont"), nullptr);
+    EXPECT_NE(cache->SharedAudioClip("hit"), nullptr);
+    LogCapture log;
+    EXPECT_EQ(cache->GetSharedObject("bg", typeid(Asset)), nullptr); // a base type does not match
+    EXPECT_TRUE(log.Contains(LogType::Error, "没有找到类型为Asset的资源bg"));
+    EXPECT_EQ(cache->GetSharedObject("bg", typeid(int)), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "获取资源类型错误或者没有资源"));
+    EXPECT_EQ(cache->SharedObject("", typeid(Texture)), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "null name Asset"));
+    EXPECT_EQ(cache->SharedTexture2D("nothing"), nullptr);
+    EXPECT_TRUE(log.Contains("Object nothing is not found."));
+}
+
+TEST_F(ObjectCacheTest, ShowsAndHidesOnlyItsOwnBusyIndicator)
+{
+    std::vector<std::string> calls;
+    cache->SetBusyIndicatorHooks({[&] { calls.push_back("showCollider"); }, [&] { calls.push_back("show"); },
+                                  [&] { calls.push_back("hideCollider"); }, [&] { calls.push_back("hide"); }});
+    ASSERT_TRUE(Cache({"notice"}, "out of game"));
+    EXPECT_TRUE(calls.empty()); // nothing shown, so nothing of another caller's is hidden
+
+    manager->bInGame = true;
+    ASSERT_TRUE(Cache({"bg"}, "in game"));
+    StepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"showCollider", "show", "hideCollider", "hide"}));
+
+    calls.clear();
+    manager->bInFight = true;
+    ASSERT_TRUE(Cache({"uifont"}, "in battle"));
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ObjectCacheTest, ThePeriodicPassFreesIdleRecordsOnlyWhenEnoughNamesAreCached)
+{
+    WriteBulkBundle(80);
+    ASSERT_TRUE(Cache(BulkNames(79), "g"));
+    cache->ClearGroup("g", false);
+    engine.clock().AdvanceRealOnly(500);
+    cache->clearUnUsed();
+    EXPECT_EQ(cache->CachedNameCount(), 79); // fewer than 80 names: nothing
+
+    ASSERT_TRUE(Cache({"bulk_79"}, "h"));
+    ASSERT_TRUE(Cache(BulkNames(40), "g")); // refreshes the time of the first forty
+    cache->ClearGroup("g", false);
+    engine.clock().AdvanceRealOnly(119.5);
+    cache->clearUnUsed();
+    EXPECT_EQ(cache->CachedNameCount(), 41); // 39 idle for 619.5 s went; 40 idle for 119.5 s stay
+    cache->ForceClearUseless();              // every releasable record, idle or not
+    EXPECT_EQ(cache->CachedNameCount(), 1);
+    EXPECT_TRUE(cache->IsCached("bulk_79"));
+}
+
+TEST_F(ObjectCacheTest, ThePeriodicPassFreesBundlesOnlyWithEnoughBundlesLoaded)
+{
+    WriteBulkBundle(80);
+    // An unforced release leaves the group on the bundle; take it off to make the bundle releasable.
+    const auto releaseAndAge = [&]
+    {
+        cache->ClearGroup("g", false);
+        manager->LoadedBundle("sources/product/bulk")->removeModule("g");
+        engine.clock().AdvanceRealOnly(400);
+    };
+    ASSERT_TRUE(Cache(BulkNames(80), "g"));
+    releaseAndAge();
+    cache->clearBundleCount = manager->bundleCount() + 1;
+    cache->clearUnUsed();
+    EXPECT_EQ(cache->CachedNameCount(), 0);
+    EXPECT_NE(manager->LoadedBundle("sources/product/bulk"), nullptr);
+
+    ASSERT_TRUE(Cache(BulkNames(80), "g"));
+    releaseAndAge();
+    cache->clearBundleCount = manager->bundleCount();
+    cache->clearUnUsed();
+    EXPECT_EQ(cache->CachedNameCount(), 0);
+    EXPECT_EQ(manager->LoadedBundle("sources/product/bulk"), nullptr);
+}
+
+TEST_F(ObjectCacheTest, ThePeriodicRoutineRunsEveryFiveSecondsWhenDue)
+{
+    WriteBulkBundle(80);
+    ASSERT_TRUE(Cache(BulkNames(80), "g"));
+    cache->ClearGroup("g", false);
+    cache->clearBundleCount = 1000;
+    engine.clock().AdvanceRealOnly(301);
+    cache->SetEnableGC(false);
+    StepFrames(30 * 6);
+    EXPECT_EQ(cache->CachedNameCount(), 80);
+    cache->SetEnableGC(true);
+    StepFrames(30 * 6);
+    EXPECT_EQ(cache->CachedNameCount(), 0);
+    EXPECT_GE(cache->EngineUnloadCount(), 1);
+    EXPECT_NE(manager->LoadedBundle("sources/product/bulk"), nullptr); // fewer bundles than clearBundleCount
+}
+
+TEST_F(ObjectCacheTest, FindsTheComponentsOfACachedTemplateByTypeName)
+{
+    ResourcePackWriter writer("Sources/Product/Comp");
+    const std::string json = R"({"name":"ui_item_cell","components":[{"type":"Probe","value":3}]})";
+    ASSERT_TRUE(writer
+                    .AddAsset("Sources/Product/Comp/ui_item_cell.prefab", AssetKind::Template,
+                              std::vector<uint8_t>(json.begin(), json.end()))
+                    .ok());
+    ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/comp").ok());
+    manager->LoadAssetMapping("ui_item_cell,Sources/Product/Comp/ui_item_cell.prefab\n");
+    ASSERT_TRUE(Cache({"ui_item_cell"}, "cell"));
+    const TemplateComponent* probe = cache->GetTemplateComponent("ui_item_cell", "probe");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->type, "Probe");
+    LogCapture log;
+    EXPECT_EQ(cache->GetTemplateComponent("ui_item_cell", "Other"), nullptr);
+    EXPECT_EQ(cache->GetTemplateComponent("nothing", "Probe"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+}
+} // namespace
+} // namespace zev

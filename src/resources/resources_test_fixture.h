@@ -1,0 +1,64 @@
+#pragma once
+
+// Test-only: a data root holding the packs that the build made from res/packs, an Engine, and the
+// bundle manager and object cache as the start-up creates them.
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/scoped_data_root.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace zev::testing
+{
+class ResourcesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::copy(ZEV_RESOURCES_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+    }
+
+    /// Steps frames until the condition holds; false when it did not within the bound.
+    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = 600)
+    {
+        for (int32_t i = 0; i < maxFrames && !condition(); ++i)
+            engine.Step(Engine::DefaultStep);
+        return condition();
+    }
+
+    void StepFrames(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i)
+            engine.Step(Engine::DefaultStep);
+    }
+
+    bool InitManager()
+    {
+        manager->StartRoutine(manager->Init());
+        return StepUntil([this] { return manager->IsInitialized(); });
+    }
+
+    /// Caches the names under the group and steps until the request finished.
+    bool Cache(std::vector<std::string> names, std::string group, bool permanent = false)
+    {
+        bool finished = false;
+        cache->CacheAssets(
+            permanent, std::move(group), nullptr, [&finished] { finished = true; }, std::move(names));
+        return StepUntil([&finished] { return finished; });
+    }
+
+    ScopedDataRoot root{"zev-resources"};
+    Engine engine;
+    ResManager* manager = nullptr;
+    ObjectCache* cache = nullptr;
+};
+} // namespace zev::testing
