@@ -2,20 +2,29 @@
 
 #include "protocol/message_fwd.h"
 #include "protocol/messages/arena.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/challenge.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/legion_war.h"
 #include "protocol/messages/mail.h"
+#include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
+#include "protocol/messages/recruit.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/startup.h"
+#include "protocol/messages/strategist.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/messages/tower.h"
+#include "protocol/messages/wujiang.h"
 #include "protocol/messages/zone.h"
 
 #include <string>
@@ -83,7 +92,11 @@ struct ZevMainPBRespExt final
     List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
     List<Ref<ZevWuJiang>> wuJiangDetails = List<Ref<ZevWuJiang>>::New();
+    List<Ref<ZevLieZhuanItem>> lieZhuans = List<Ref<ZevLieZhuanItem>>::New();
+    List<Ref<ZevDaGuanIndex>> pveDaGuanIndex = List<Ref<ZevDaGuanIndex>>::New();
+    List<Ref<ZevDaGuanDetail>> pveDaGuanDetails = List<Ref<ZevDaGuanDetail>>::New();
     List<Ref<StoreRefreshItem>> storeRefreshItems = List<Ref<StoreRefreshItem>>::New();
+    List<Ref<ZevYaoShuiItem>> yaoShuis = List<Ref<ZevYaoShuiItem>>::New();
     int32_t currentDaGuanID = 0;
     int32_t currentXiaoGuanID = 0;
     List<Ref<ZevGiftItem>> gifts = List<Ref<ZevGiftItem>>::New();
@@ -92,16 +105,25 @@ struct ZevMainPBRespExt final
     Ref<BuyResp> buyPower;
     Ref<ZevMonthCardResp> monthCard;
     Ref<ZevFirstPayGiftResp> firstPayGift;
+    Ref<ZevLookForInitResp> lookForInit;
     int32_t refreshTime = 0;
     Ref<ZevPlayerMailInfo> mails;
     Ref<ZevPVPInfo> pvpInfo;
     List<Ref<ZevRewardRecord>> rewards = List<Ref<ZevRewardRecord>>::New();
+    Ref<ZevAlwaysAttackInfo> alwaysAttackInfo;
+    List<Ref<ZevAlwaysAttackDaGuanItem>> alwaysAttackDaGuans = List<Ref<ZevAlwaysAttackDaGuanItem>>::New();
+    List<Ref<ZevAlwaysAttackWuJiang>> alwaysAttackWuJiangs = List<Ref<ZevAlwaysAttackWuJiang>>::New();
     Ref<SignInitResp> signInitResp;
     Ref<ZevVIPGiftResp> vipGiftResp;
     Ref<ZevFreePowerResp> freePowerResp;
     Ref<ZevSysInfo> sysInfo;
+    Ref<ZevHengSaoInitPB> hengSaoInitPb;
+    Ref<ZevQunXiongInitPB> qunxiong;
+    Ref<ZevMoWangResp> mowang;
     List<Ref<FightSoulItem>> fightSouls = List<Ref<FightSoulItem>>::New();
     List<Ref<ZevRewardRecord>> mowangRewards = List<Ref<ZevRewardRecord>>::New();
+    Ref<ZevInitHuBaoResp> initHuBaoResp;
+    Ref<ZevTongTianInitResp> tongTianInitResp;
     Ref<ZevWangZhePB> wangZheInfo;
     Ref<ZevVIPLevelGiftResp> vipLevelGiftResp;
     List<Ref<ZevGrowthFundResp>> growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
@@ -110,11 +132,13 @@ struct ZevMainPBRespExt final
     Ref<ZevLoginGiftResp> loginGiftResp;
     bool showGoalTask = false;
     bool showGiftCode = false;
+    Ref<ZevInitExploreResp> initExploreResp;
     Ref<ZevLookForGiftResp> lookForGiftResp;
     Ref<ZevPayDayGiftResp> payDayGiftResp;
     Ref<ZevOnlineGiftResp> onlineGiftResp;
     Ref<ZevCaiShenResp> caiShenResp;
     Ref<ZevFightRewardResp> fightRewardResp;
+    List<Ref<ZevYaoShuiItem>> wuJiangKillItems = List<Ref<ZevYaoShuiItem>>::New();
     Ref<ZevDailyPayGiftResp> dailyPayGiftResp;
     List<bool> weekActivities = List<bool>::New();
     bool showMainHuoDong = false;
@@ -129,11 +153,13 @@ struct ZevMainPBRespExt final
     int64_t secretStoreEndTime = 0;
     Text secretStoreMoneyId;
     Text secretStoreMoneyIcon;
+    Ref<ZevLimitBossResp> limitBossResp;
     bool isTest = false;
     bool isMSPay = false;
     bool showBuyGift = false;
     Ref<LifeTimeCardResp> lifeTimeCardResp;
     int64_t serverTime = 0;
+    List<Ref<LegionTechInfo>> legionInfos = List<Ref<LegionTechInfo>>::New();
     Ref<ZevInitTaskVitalityBox> boxInfo;
     int32_t payType = 0;
     int32_t chatType = 0;
@@ -143,9 +169,13 @@ struct ZevMainPBRespExt final
     Text activityPveTitle;
     List<Text> fxsName = List<Text>::New();
     bool isBaZhenTuDailyFirst = false;
+    List<Ref<ZevPveChapterRewardResp>> pvePassRewardResps = List<Ref<ZevPveChapterRewardResp>>::New();
     List<Ref<ZevConditionGiftResp>> conditionGiftResps = List<Ref<ZevConditionGiftResp>>::New();
+    List<Ref<GradeFightDicInfo>> gradeFightDicInfos = List<Ref<GradeFightDicInfo>>::New();
     Ref<ZevDayPayLittleResp> dayPayLittleResp;
     bool isGongGaoDailyFirst = false;
+    Ref<ZevHuntHorseInitResp> huntHorseInitResp;
+    Ref<ZevHuntSoulInitResp> huntSoulInitResp;
     Ref<ZevLeiJiLoginGiftResp> leiJiLoginGiftResp;
     Ref<CaoChuanJieJianInitResp> caoChuanJieJianInitResp;
     Ref<DaYanSanJunInitResp> daYanSanJunInitResp;
@@ -153,6 +183,7 @@ struct ZevMainPBRespExt final
     Text luaPbInfo;
     Text goodIdMap;
     bool hasActivityJump = false;
+    Ref<ZevTherionBossHintInfo> therionBossHintInfo;
     bool isOpenPayment = false;
     List<Ref<SubmitTypeInfo>> submitTypeInfos = List<Ref<SubmitTypeInfo>>::New();
     bool isOpenDescendant = false;

@@ -211,12 +211,22 @@ const MessageInfo& UpdateBugRes::Info()
     return info;
 }
 
+const MessageInfo& UpdataCacheResp::Info()
+{
+    using M = UpdataCacheResp;
+    static const MessageInfo info = Describe<M>("UpdataCacheResp", {
+        {1, &M::alwaysAttackInfo},
+        {2, &M::tongTianInfo},
+    });
+    return info;
+}
+
 namespace
 {
 const MessageRegistrar registrar{
     &SavedFileInfo::Info, &UrlInfo::Info, &CheckResourceReq::Info, &CheckResourceResp::Info, &CheckDownloadReq::Info,
     &CheckDownloadResp::Info, &CheckDownloadBackReq::Info, &CheckDownloadBackResp::Info, &ZevLoadTimeResp::Info,
     &SubmitTypeInfo::Info, &ZevSysNotice::Info, &ZevSysNoticeEx::Info, &ZevCenterNoticeItem::Info,
-    &ZevCenterNotice::Info, &UpdateBugReq::Info, &UpdateBugRes::Info};
+    &ZevCenterNotice::Info, &UpdateBugReq::Info, &UpdateBugRes::Info, &UpdataCacheResp::Info};
 } // namespace
 } // namespace zev

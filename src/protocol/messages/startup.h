@@ -4,6 +4,7 @@
 #include "protocol/messages/mail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/signin.h"
+#include "protocol/messages/tower.h"
 
 #include <string_view>
 
@@ -215,6 +216,15 @@ struct UpdateBugReq final
 struct UpdateBugRes final
 {
     bool result = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "updataCache": the current state of the always-attack and tower modes.
+struct UpdataCacheResp final
+{
+    Ref<ZevAlwaysAttackInfo> alwaysAttackInfo;
+    Ref<ZevTongTianInfo> tongTianInfo;
 
     static const MessageInfo& Info();
 };

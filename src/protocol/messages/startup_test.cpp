@@ -112,6 +112,9 @@ const std::vector<ExpectedMessage> Catalogue = {
         {4, "nickName", WireKind::Text, false, false, false, false}}},
     {"UpdateBugRes", {
         {1, "result", WireKind::Bool, false, false, false, false}}},
+    {"UpdataCacheResp", {
+        {1, "alwaysAttackInfo", WireKind::Message, false, false, false, false},
+        {2, "tongTianInfo", WireKind::Message, false, false, false, false}}},
 };
 // clang-format on
 

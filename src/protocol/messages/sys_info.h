@@ -1,7 +1,9 @@
 #pragma once
 
 #include "protocol/message_fwd.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/rewards.h"
 
 namespace zev
@@ -109,6 +111,7 @@ struct ZevSysInfo final
     int32_t unLockHuBaoLevel = 0;
     int32_t unlockTongTianLevel = 0;
     int32_t unlockWangZheLevel = 0;
+    List<Ref<ZevDaGuanReward>> daGuanRewards = List<Ref<ZevDaGuanReward>>::New();
     List<Ref<ZevVIPLevelInfo>> vipLevelInfos = List<Ref<ZevVIPLevelInfo>>::New();
     int32_t saodanglingPrice = 0;
     int32_t saodanglingMaxBuyCount = 0;
@@ -154,6 +157,7 @@ struct ZevSysInfo final
     int32_t unlockJTLevel = 0;
     int32_t unlockJTLevelId = -1;
     int32_t unlockChat = 0;
+    List<Ref<ZevPassReward>> passRewards = List<Ref<ZevPassReward>>::New();
     int32_t unlockGuoGuan = 0;
     int32_t unlockCrossPVP = 0;
     int32_t unlockHorseLevel = 0;
@@ -165,6 +169,7 @@ struct ZevSysInfo final
     List<Text> showWuJiangs = List<Text>::New();
     int32_t unlockWiseskillLevel = 0;
     int32_t unlockWiseskillLevelId = 0;
+    List<Ref<ZevDestiny>> destinyItems = List<Ref<ZevDestiny>>::New();
     int32_t unlockconquerLevel = 0;
     int32_t unlockconquerLevelId = 0;
     int32_t zlzyWuJiangMaxTitle = 0;
