@@ -1,6 +1,6 @@
 // zev: the client. By default it starts the development server in-process on a free loopback port,
-// opens a session with it (first connect), logs in as a new account and prints the zones it was
-// offered and the session it holds. --server URL talks to another server instead.
+// opens a session with it (first connect), logs in as a new account, prints the zones it was
+// offered, loads the main data and prints the player it holds. --server URL talks to another server instead.
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/sys_delegate.h"
@@ -10,6 +10,8 @@
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/world.h"
+#include "protocol/messages/envelope.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 
@@ -26,7 +28,8 @@ void Usage()
 {
     std::printf("usage: zev [--server URL] [--res DIR]\n"
                 "  without --server, starts the development server in-process on a free loopback port;\n"
-                "  then connects, logs in as a new account and prints the zones and the session.\n"
+                "  then connects, logs in as a new account, prints the zones and the session, loads the main\n"
+                "  data and prints the player.\n"
                 "  --res: the folder holding config/localconfig.json (default \"res\", the source tree's)\n");
 }
 
@@ -169,6 +172,32 @@ int main(int argc, char** argv)
         for (const auto& zone : *login->zones)
             std::printf("  %-4s %-12s id %d, status %d, role \"%s\"\n", zone->name.str().c_str(),
                         zone->chName.str().c_str(), zone->zoneId, zone->status, zone->nickName.str().c_str());
+    bool synced = false;
+    Text syncError;
+    Ref<ZevObjPackage<ZevMainPBRespExt>> mainData;
+    auto syncRequest = MakeRef<ZevMainPBReq>();
+    syncRequest->channel = Text("dev");
+    syncRequest->plat = Text("linux");
+    syncRequest->udid = Text(http.deviceUniqueIdentifier);
+    syncRequest->languagekey = Text("en");
+    http.Request<ZevMainPBReq, ZevObjPackage<ZevMainPBRespExt>>(
+        Text(std::string(RequestName::SyncMainInfo)), syncRequest,
+        [&](const Text& error, const Ref<ZevObjPackage<ZevMainPBRespExt>>& reply)
+        {
+            synced = true;
+            syncError = error;
+            mainData = reply;
+        },
+        true, true, true, true, true);
+    if (!RunUntil(
+            engine, [&] { return synced; }, maxFrames) ||
+        !syncError.IsNullOrEmpty() || !mainData || !mainData->obj)
+    {
+        std::fprintf(stderr, "zev: main data sync failed: %s\n",
+                     syncError.IsNullOrEmpty() ? "no answer" : syncError.str().c_str());
+        return 1;
+    }
+    std::printf("zev: main data: %s\n", FormatMainSummary(*mainData->obj).c_str());
     std::printf("zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                 serverUrl.c_str(), http.nowID);
 

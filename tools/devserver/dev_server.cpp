@@ -3,6 +3,7 @@
 #include "devserver/database.h"
 #include "devserver/first_connect.h"
 #include "devserver/login_handlers.h"
+#include "devserver/main_data_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
 #include "engine/base/log.h"
@@ -66,6 +67,7 @@ struct DevServer::Impl
         if (options.switches.activity.IsNull())
             options.switches.activity = Text("");
         RegisterLoginHandlers(table);
+        RegisterMainDataHandlers(table);
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever

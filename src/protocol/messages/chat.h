@@ -1,0 +1,119 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view SyncChatInfo = "syncChatInfo";
+inline constexpr std::string_view SysSingleChat = "SysSingleChat";
+inline constexpr std::string_view DoNewChat = "DoNewChat";
+inline constexpr std::string_view DoChat = "doChat";
+inline constexpr std::string_view DoSingleChat = "DoSingleChat";
+inline constexpr std::string_view SyncMainChatInfo = "syncMainChatInfo";
+} // namespace RequestName
+
+/// A player whom the player has blocked in the chat.
+struct ZevNewBlockPlayer final
+{
+    Text playerID;
+    Text serverId;
+    Text nickName;
+    Text head;
+
+    static const MessageInfo& Info();
+};
+
+/// What the chat needs at start-up.
+struct ZevChatInitInfo final
+{
+    bool isInLegion = false;
+    int32_t legionId = 0;
+    Ref<ZevPlayerBaseInfo> playerInfo;
+    List<Ref<ZevNewBlockPlayer>> blockPlayers = List<Ref<ZevNewBlockPlayer>>::New();
+    Ref<ZevCallOutGiftResp> callOutGiftResp;
+    List<Ref<ZevFriendRecord>> friends = List<Ref<ZevFriendRecord>>::New();
+    int32_t limitVipLevel = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "syncChatInfo".
+struct ZevSysChatReq final
+{
+    Text time;
+    int32_t chatType = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "SysSingleChat".
+struct ZevSysSingleChatReq final
+{
+    int32_t time = 0;
+    Text friendId;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "DoNewChat" and "doChat".
+struct ZevDoChatReq final
+{
+    Text time;
+    Text content;
+    int32_t chatType = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "DoSingleChat".
+struct ZevSingleChatReq final
+{
+    int32_t time = 0;
+    Text friendId;
+    Text content;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "BlockPlayer" and "UnBlockPlayer".
+struct ZevBlockPlayerResp final
+{
+    List<Ref<ZevNewBlockPlayer>> blockPlayers = List<Ref<ZevNewBlockPlayer>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "syncMainChatInfo".
+struct ZevMainChatReq final
+{
+    bool requireOne = false;
+
+    static const MessageInfo& Info();
+};
+
+/// One line of the main city's chat summary.
+struct ZevMainChatDetail final
+{
+    Text sender;
+    Text context;
+    Text time;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "syncMainChatInfo".
+struct ZevMainChatInfo final
+{
+    List<Ref<ZevMainChatDetail>> detailList = List<Ref<ZevMainChatDetail>>::New();
+
+    static const MessageInfo& Info();
+};
+
+} // namespace zev

@@ -1,0 +1,102 @@
+#include "protocol/messages/mail.h"
+
+#include "protocol/copy.h"
+#include "protocol/message_info.h"
+
+namespace zev
+{
+const MessageInfo& ZevPlayerMailInfo::Info()
+{
+    using M = ZevPlayerMailInfo;
+    static const MessageInfo info = Describe<M>("ZevPlayerMailInfo", {});
+    return info;
+}
+
+const MessageInfo& ZevMailReq::Info()
+{
+    using M = ZevMailReq;
+    static const MessageInfo info = Describe<M>("ZevMailReq", {
+        {1, &M::isPersonal},
+        {2, &M::mailId},
+    });
+    return info;
+}
+
+const MessageInfo& ZevAllMailReq::Info()
+{
+    using M = ZevAllMailReq;
+    static const MessageInfo info = Describe<M>("ZevAllMailReq", {
+        {1, &M::listReq},
+    });
+    return info;
+}
+
+const MessageInfo& ZevMailResult::Info()
+{
+    using M = ZevMailResult;
+    static const MessageInfo info = Describe<M>("ZevMailResult", {
+        {1, &M::status},
+        {2, &M::mail},
+    });
+    return info;
+}
+
+const MessageInfo& ZevListPlayerMail::Info()
+{
+    using M = ZevListPlayerMail;
+    static const MessageInfo info = Describe<M>("ZevListPlayerMail", {
+        {1, &M::listMail},
+    });
+    return info;
+}
+
+const MessageInfo& ZevClickMailAttachementResp::Info()
+{
+    using M = ZevClickMailAttachementResp;
+    static const MessageInfo info = Describe<M>("ZevClickMailAttachementResp", {
+        {1, &M::status},
+        {2, &M::playerInfo},
+        {3, &M::mail},
+        {4, &M::infos},
+        {5, &M::packageItems},
+    });
+    return info;
+}
+
+const MessageInfo& ZevGetAllMailItemResp::Info()
+{
+    using M = ZevGetAllMailItemResp;
+    static const MessageInfo info = Describe<M>("ZevGetAllMailItemResp", {
+        {1, &M::result},
+        {2, &M::playerInfo},
+        {3, &M::infos},
+        {4, &M::packageItems},
+    });
+    return info;
+}
+
+const MessageInfo& ZevAttachement::Info()
+{
+    using M = ZevAttachement;
+    static const MessageInfo info = Describe<M>("ZevAttachement", {
+        {1, &M::ItemId},
+        {2, &M::ItemNum},
+    });
+    return info;
+}
+
+void ZevAttachement::CopyFrom(const Ref<ZevAttachement>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevAttachement"))
+        return;
+    ItemId = sou->ItemId;
+    ItemNum = sou->ItemNum;
+}
+
+namespace
+{
+const MessageRegistrar registrar{
+    &ZevPlayerMailInfo::Info, &ZevMailReq::Info, &ZevAllMailReq::Info, &ZevMailResult::Info, &ZevListPlayerMail::Info,
+    &ZevClickMailAttachementResp::Info, &ZevGetAllMailItemResp::Info, &ZevAttachement::Info};
+} // namespace
+} // namespace zev

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/mail_records.h"
+#include "protocol/messages/player_info.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view ClickMailAttachement = "clickMailAttachement";
+inline constexpr std::string_view DeleteMail = "deleteMail";
+inline constexpr std::string_view ReadMail = "readMail";
+inline constexpr std::string_view GetAllMailAttachement = "getAllMailAttachement";
+inline constexpr std::string_view DeleteAllMail = "deleteAllMail";
+} // namespace RequestName
+
+/// The outcomes of sending a mail, in order: sent, no right to send, not in a legion, already sent.
+struct ZevSendMailStatus final
+{
+    static constexpr int32_t status_success = 0;
+    static constexpr int32_t status_NoAuth = 1;
+    static constexpr int32_t status_NoArmy = 2;
+    static constexpr int32_t status_hasSend = 3;
+};
+
+/// Stand-in for the mail box; its members are skipped on reading until the mail caches describe them.
+struct ZevPlayerMailInfo final
+{
+    static const MessageInfo& Info();
+};
+
+/// Request of "clickMailAttachement", "deleteMail" and "readMail"; one entry of ZevAllMailReq.
+struct ZevMailReq final
+{
+    bool isPersonal = false;
+    int64_t mailId = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "getAllMailAttachement" and "deleteAllMail".
+struct ZevAllMailReq final
+{
+    List<Ref<ZevMailReq>> listReq = List<Ref<ZevMailReq>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// One mail's outcome in ZevGetAllMailItemResp; status as ZevClickMailAttachementResp's.
+struct ZevMailResult final
+{
+    int32_t status = 0;
+    Ref<ZevPlayerMailDetail> mail;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "deleteAllMail".
+struct ZevListPlayerMail final
+{
+    List<Ref<ZevPlayerMailDetail>> listMail = List<Ref<ZevPlayerMailDetail>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "clickMailAttachement".
+struct ZevClickMailAttachementResp final
+{
+    static constexpr int32_t Status_Success = 0;
+    static constexpr int32_t Status_Fail = 1;
+    static constexpr int32_t Status_expired = 2;
+
+    int32_t status = 0;
+    Ref<ZevPlayerInfo> playerInfo;
+    Ref<ZevPlayerMailDetail> mail = MakeRef<ZevPlayerMailDetail>();
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "getAllMailAttachement"; the constants are the values of each result's status.
+struct ZevGetAllMailItemResp final
+{
+    static constexpr int32_t Status_Success = 0;
+    static constexpr int32_t Status_Fail = 1;
+    static constexpr int32_t Status_expired = 2;
+
+    List<Ref<ZevMailResult>> result = List<Ref<ZevMailResult>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// One attachment of a mail.
+struct ZevAttachement final
+{
+    Text ItemId;
+    int32_t ItemNum = 0;
+
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<ZevAttachement>& sou);
+};
+
+} // namespace zev

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "protocol/message_fwd.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace RequestName
+{
+inline constexpr std::string_view FriendDetail = "FriendDetail";
+inline constexpr std::string_view SingleGain = "SingleGain";
+inline constexpr std::string_view GainAll = "GainAll";
+inline constexpr std::string_view SingleReward = "SingleReward";
+inline constexpr std::string_view SingleApply = "SingleApply";
+inline constexpr std::string_view MultApply = "MultApply";
+inline constexpr std::string_view SearchFriend = "SearchFriend";
+inline constexpr std::string_view SingleAgree = "SingleAgree";
+inline constexpr std::string_view AgreeAll = "AgreeAll";
+inline constexpr std::string_view RefuseOnce = "RefuseOnce";
+inline constexpr std::string_view FriendBattle = "FriendBattle";
+inline constexpr std::string_view CheckFriends = "CheckFriends";
+inline constexpr std::string_view RefreshFriend = "RefreshFriend";
+inline constexpr std::string_view CheckApplies = "CheckApplies";
+inline constexpr std::string_view DeleteFriend = "DeleteFriend";
+} // namespace RequestName
+
+/// Another player as the friend search and the applications show him.
+struct ZevPlayerRecord final
+{
+    Text playerId;
+    Text nickName;
+    Text headTexture;
+    int32_t level = 0;
+    int32_t vipLevel = 0;
+    int32_t fight = 0;
+    Text loginTime;
+
+    static const MessageInfo& Info();
+};
+
+/// One friend of the player.
+struct ZevFriendRecord final
+{
+    Text playerId;
+    Text nickName;
+    Text headTexture;
+    int32_t level = 0;
+    int32_t vipLevel = 0;
+    int32_t fight = 0;
+    bool hasPower = false;
+    bool canReward = false;
+    Text loginTime;
+    bool hasChat = false;
+    bool isSelected = false; // client-only: chosen in the friend list windows
+    bool isDeleted = false;  // client-only: marked for deletion there
+
+    static const MessageInfo& Info();
+};
+
+/// Request of the single-friend operations ("FriendDetail", "SingleGain", "SingleReward", "SingleApply",
+/// "SearchFriend", "SingleAgree", "RefuseOnce") and of the battle "FriendBattle".
+struct ZevSingleReq final
+{
+    Text playerId;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CheckFriends".
+struct ZevInitFriendResp final
+{
+    List<Ref<ZevFriendRecord>> friends = List<Ref<ZevFriendRecord>>::New();
+    bool hasApply = false;
+    Ref<ZevPlayerBaseInfo> myInfo;
+    int32_t maxCount = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "RefreshFriend".
+struct ZevRefreshFriendResp final
+{
+    List<Ref<ZevPlayerRecord>> players = List<Ref<ZevPlayerRecord>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SearchFriend"; a status other than 0 names the text "FriendStatus_" + status.
+struct ZevSearchResult final
+{
+    int32_t status = 0;
+    Ref<ZevPlayerRecord> record;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SingleApply".
+struct ZevSingleApplyResp final
+{
+    int32_t status = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request "MultApply".
+struct ZevMultApply final
+{
+    List<Text> targetIds = List<Text>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "MultApply".
+struct ZevMultApplyResp final
+{
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CheckApplies".
+struct ZevInitApplyResp final
+{
+    List<Ref<ZevPlayerRecord>> applies = List<Ref<ZevPlayerRecord>>::New();
+    bool canInviteFriend = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SingleAgree".
+struct ZevSingleAgreeResp final
+{
+    Ref<ZevFriendRecord> friend_; // the reply's "friend", a keyword in C++
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "AgreeAll".
+struct ZevAllAgreeResp final
+{
+    List<Ref<ZevFriendRecord>> friends = List<Ref<ZevFriendRecord>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request "DeleteFriend".
+struct ZevDeleteFriendReq final
+{
+    List<Text> ids = List<Text>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SingleGain" and "GainAll".
+struct ZevGainResp final
+{
+    int32_t count = 0;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "SingleReward".
+struct ZevRewardResp final
+{
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Friend invitation request; no request of the client sends it.
+struct ZevInviteFriendReq final
+{
+    int32_t count = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Friend invitation reply; no request of the client receives it.
+struct ZevInviteFriendResp final
+{
+    int32_t status = 0;
+    int32_t power = 0;
+    bool canInviteFriend = false;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+} // namespace zev

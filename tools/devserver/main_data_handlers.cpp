@@ -1,0 +1,64 @@
+#include "devserver/main_data_handlers.h"
+
+#include "devserver/handler_table.h"
+#include "devserver/player_store.h"
+#include "devserver/session_table.h"
+#include "devserver/wire.h"
+#include "engine/base/log.h"
+#include "protocol/messages/main_data.h"
+
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
+{
+    PlayerStore players(context.database);
+    const int64_t accountId = context.session.accountId.value_or(0);
+    auto zone = players.CurrentZone(accountId);
+    if (!zone)
+    {
+        LogError("devserver: syncMainInfo: " + zone.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the zone cannot be read");
+    }
+    auto state = players.Load(accountId, *zone);
+    if (!state)
+    {
+        LogError("devserver: syncMainInfo: " + state.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
+    }
+    return HandlerReply::Message(*BuildMainData(*state));
+}
+} // namespace
+
+Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state)
+{
+    auto ext = MakeRef<ZevMainPBRespExt>();
+    ext->resp = MakeRef<ZevMainPBResponse>();
+    auto player = MakeRef<ZevPlayerInfo>();
+    player->nickName = Text(state.nickName);
+    player->Level = state.level;
+    player->gold = state.gold;
+    player->silver = state.silver;
+    ext->resp->playerInfo = player;
+    ext->resp->formation = MakeRef<ZevFormation>();
+    for (const auto& g : state.generals)
+    {
+        auto general = MakeRef<WuJiangBase>();
+        general->name = Text(g.name);
+        general->level = g.level;
+        general->star = g.star;
+        general->isWuJiang = true;
+        ext->wuJiangs.Add(std::move(general));
+    }
+    ext->sysInfo = MakeRef<ZevSysInfo>();
+    return ext;
+}
+
+void RegisterMainDataHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo), SyncMainInfo);
+}
+} // namespace zev::devserver

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/ref.h"
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+}
+
+namespace zev::devserver
+{
+class HandlerTable;
+struct PlayerState;
+
+/// The main data reply of a player: his account record, his generals and the default rules.
+[[nodiscard]] Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state);
+
+/// "syncMainInfo": the main data reply of the logged-in account in its current zone.
+void RegisterMainDataHandlers(HandlerTable& table);
+} // namespace zev::devserver

@@ -1,0 +1,130 @@
+#include "devserver/player_store.h"
+
+#include "devserver/database.h"
+
+#include <cstdint>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* Schema = R"sql(
+CREATE TABLE IF NOT EXISTS player_state (
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    zone TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    gold INTEGER NOT NULL,
+    silver INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone)
+);
+CREATE TABLE IF NOT EXISTS player_generals (
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    zone TEXT NOT NULL,
+    position INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    star INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, position)
+);
+)sql";
+
+int32_t ToInt32(const SqlValue& value, int32_t defaultValue)
+{
+    const int64_t v = SqlInt(value, defaultValue);
+    return v < INT32_MIN || v > INT32_MAX ? defaultValue : static_cast<int32_t>(v);
+}
+} // namespace
+
+Result<void> PlayerStore::Prepare()
+{
+    return database.ExecuteScript(Schema);
+}
+
+Result<std::string> PlayerStore::CurrentZone(int64_t accountId)
+{
+    auto rows = database.Query("SELECT last_zone FROM accounts WHERE id = ?", {accountId});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty() && !SqlText((*rows)[0][0]).empty())
+        return SqlText((*rows)[0][0]);
+    auto first = database.Query("SELECT name FROM zones ORDER BY zone_id LIMIT 1");
+    if (!first)
+        return first.error();
+    if (first->empty())
+        return MakeError("the server offers no zone");
+    return SqlText((*first)[0][0]);
+}
+
+Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
+{
+    if (auto prepared = Prepare(); !prepared)
+        return prepared.error();
+    const std::string zoneName(zone);
+    auto names = database.Query("SELECT a.name, COALESCE(p.nick_name, '') FROM accounts a "
+                                "LEFT JOIN players p ON p.account_id = a.id AND p.zone = ? WHERE a.id = ?",
+                                {zoneName, accountId});
+    if (!names)
+        return names.error();
+    if (names->empty())
+        return MakeError("no account " + std::to_string(accountId));
+    PlayerState state;
+    const std::string role = SqlText((*names)[0][1]);
+    state.nickName = role.empty() ? SqlText((*names)[0][0]) : role;
+
+    auto rows = database.Query("SELECT level, gold, silver FROM player_state WHERE account_id = ? AND zone = ?",
+                               {accountId, zoneName});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return state;
+    const SqlRow& row = (*rows)[0];
+    state.level = ToInt32(row[0], 1);
+    state.gold = ToInt32(row[1], 0);
+    state.silver = SqlInt(row[2]);
+
+    auto generals = database.Query("SELECT name, level, star FROM player_generals WHERE account_id = ? AND zone = ? "
+                                   "ORDER BY position",
+                                   {accountId, zoneName});
+    if (!generals)
+        return generals.error();
+    for (const auto& g : *generals)
+        state.generals.push_back(GeneralRecord{SqlText(g[0]), ToInt32(g[1], 1), ToInt32(g[2], 1)});
+    return state;
+}
+
+Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const PlayerState& state)
+{
+    if (auto prepared = Prepare(); !prepared)
+        return prepared;
+    const std::string zoneName(zone);
+    if (auto begun = database.Execute("BEGIN"); !begun)
+        return begun;
+    auto write = [&]() -> Result<void>
+    {
+        if (auto r = database.Execute(
+                "INSERT INTO player_state (account_id, zone, level, gold, silver) VALUES (?, ?, ?, ?, ?) "
+                "ON CONFLICT (account_id, zone) DO UPDATE SET level = excluded.level, gold = excluded.gold, "
+                "silver = excluded.silver",
+                {accountId, zoneName, int64_t{state.level}, int64_t{state.gold}, state.silver});
+            !r)
+            return r;
+        if (auto r = database.Execute("DELETE FROM player_generals WHERE account_id = ? AND zone = ?",
+                                      {accountId, zoneName});
+            !r)
+            return r;
+        int64_t position = 0;
+        for (const auto& g : state.generals)
+            if (auto r = database.Execute("INSERT INTO player_generals (account_id, zone, position, name, level, star) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)",
+                                          {accountId, zoneName, position++, g.name, int64_t{g.level}, int64_t{g.star}});
+                !r)
+                return r;
+        return {};
+    };
+    auto written = write();
+    // Nothing of a failed save stays behind.
+    if (auto ended = database.Execute(written ? "COMMIT" : "ROLLBACK"); !ended && written)
+        return ended;
+    return written;
+}
+} // namespace zev::devserver
