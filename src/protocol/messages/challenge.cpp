@@ -599,6 +599,18 @@ const MessageInfo& XiehcengReq::Info()
     return info;
 }
 
+const MessageInfo& XianRenResp::Info()
+{
+    static const MessageInfo info = Describe<XianRenResp>("XianRenResp");
+    return info;
+}
+
+void XianRenResp::CopyFrom(const Ref<XianRenResp>& sou)
+{
+    // No member is known yet; a missing source is still the caller's mistake.
+    (void)CopySourcePresent(sou.get(), "XianRenResp");
+}
+
 const MessageInfo& XiehcengResp::Info()
 {
     using M = XiehcengResp;
@@ -959,6 +971,7 @@ const MessageRegistrar registrar{
     &ShouchengBattleEndReq::Info,
     &ShouchengBattleEndResp::Info,
     &XiehcengReq::Info,
-    &XiehcengResp::Info};
+    &XiehcengResp::Info,
+    &XianRenResp::Info};
 } // namespace
 } // namespace zev

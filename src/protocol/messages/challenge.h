@@ -684,4 +684,11 @@ struct XiehcengResp final
     static const MessageInfo& Info();
 };
 
+/// The xianren event's state as the main data reply carries it. Its members are not described
+/// yet: the record travels, and its content is skipped on reading until the event is built.
+struct XianRenResp final
+{
+    static const MessageInfo& Info();
+    void CopyFrom(const Ref<XianRenResp>& sou);
+};
 } // namespace zev

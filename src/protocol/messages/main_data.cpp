@@ -98,6 +98,7 @@ const MessageInfo& ZevMainPBRespExt::Info()
         {37, &M::wangZheInfo},
         {38, &M::vipLevelGiftResp},
         {40, &M::growthFundResps},
+        {41, &M::xianren},
         {42, &M::xianrenRewards},
         {43, &M::levelGiftResp},
         {44, &M::loginGiftResp},

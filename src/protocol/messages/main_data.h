@@ -127,6 +127,7 @@ struct ZevMainPBRespExt final
     Ref<ZevWangZhePB> wangZheInfo;
     Ref<ZevVIPLevelGiftResp> vipLevelGiftResp;
     List<Ref<ZevGrowthFundResp>> growthFundResps = List<Ref<ZevGrowthFundResp>>::New();
+    Ref<XianRenResp> xianren;
     List<Ref<ZevRewardRecord>> xianrenRewards = List<Ref<ZevRewardRecord>>::New();
     Ref<ZevLevelGiftResp> levelGiftResp;
     Ref<ZevLoginGiftResp> loginGiftResp;

@@ -77,6 +77,7 @@ const std::vector<ExpectedMessage> Catalogue = {
         {37, "wangZheInfo", WireKind::Message, false, false, false, false},
         {38, "vipLevelGiftResp", WireKind::Message, false, false, false, false},
         {40, "growthFundResps", WireKind::Message, true, false, false, false},
+        {41, "xianren", WireKind::Message, false, false, false, false},
         {42, "xianrenRewards", WireKind::Message, true, false, false, false},
         {43, "levelGiftResp", WireKind::Message, false, false, false, false},
         {44, "loginGiftResp", WireKind::Message, false, false, false, false},
