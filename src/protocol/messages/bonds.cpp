@@ -55,6 +55,7 @@ const MessageInfo& SwornDrinkOrSleepResp::Info()
         {3, &M::val},
         {4, &M::drinkCount},
         {5, &M::canLevelUpPrestige},
+        {6, &M::descendant},
     });
     return info;
 }
@@ -64,6 +65,7 @@ const MessageInfo& PrestigeLevelUpResp::Info()
     using M = PrestigeLevelUpResp;
     static const MessageInfo info = Describe<M>("PrestigeLevelUpResp", {
         {1, &M::status},
+        {2, &M::prestigeInfo},
     });
     return info;
 }
@@ -107,6 +109,7 @@ const MessageInfo& InitGiftResp::Info()
     using M = InitGiftResp;
     static const MessageInfo info = Describe<M>("InitGiftResp", {
         {1, &M::success},
+        {2, &M::gifts},
         {3, &M::rates},
     });
     return info;
@@ -128,6 +131,7 @@ const MessageInfo& UseGiftResp::Info()
     using M = UseGiftResp;
     static const MessageInfo info = Describe<M>("UseGiftResp", {
         {1, &M::detail},
+        {2, &M::giftItem},
         {3, &M::success},
         {4, &M::useCount},
         {5, &M::canLevelUpPrestige},
@@ -180,6 +184,7 @@ const MessageInfo& ApprenticWujiangResp::Info()
     using M = ApprenticWujiangResp;
     static const MessageInfo info = Describe<M>("ApprenticWujiangResp", {
         {1, &M::status},
+        {2, &M::descendant},
         {3, &M::wujiang},
         {4, &M::zevWuJiang},
     });
@@ -190,8 +195,11 @@ const MessageInfo& InitDescendant::Info()
 {
     using M = InitDescendant;
     static const MessageInfo info = Describe<M>("InitDescendant", {
+        {1, &M::descendants},
         {2, &M::maxChildPosCount},
         {3, &M::buyChildPosCount},
+        {4, &M::trainInfo},
+        {5, &M::marriageGeneraldata},
     });
     return info;
 }
@@ -266,6 +274,7 @@ const MessageInfo& SetNickNameResp::Info()
     using M = SetNickNameResp;
     static const MessageInfo info = Describe<M>("SetNickNameResp", {
         {1, &M::status},
+        {2, &M::descendant},
     });
     return info;
 }
@@ -306,6 +315,8 @@ const MessageInfo& TrainBookResp::Info()
     using M = TrainBookResp;
     static const MessageInfo info = Describe<M>("TrainBookResp", {
         {1, &M::status},
+        {2, &M::descendant},
+        {3, &M::descendantTrainInfo},
         {4, &M::wujiang},
         {5, &M::playerInfo},
         {6, &M::packageItems, field::Optional | field::Absent},
@@ -328,6 +339,7 @@ const MessageInfo& TrainBuyBookResp::Info()
     using M = TrainBuyBookResp;
     static const MessageInfo info = Describe<M>("TrainBuyBookResp", {
         {1, &M::status},
+        {2, &M::descendantTrainInfo},
         {3, &M::playerInfo},
     });
     return info;
@@ -351,6 +363,7 @@ const MessageInfo& PostChildInfoResp::Info()
     static const MessageInfo info = Describe<M>("PostChildInfoResp", {
         {1, &M::status},
         {2, &M::playerInfo},
+        {3, &M::descendant},
     });
     return info;
 }
@@ -369,6 +382,7 @@ const MessageInfo& RevokeChildInfoResp::Info()
     using M = RevokeChildInfoResp;
     static const MessageInfo info = Describe<M>("RevokeChildInfoResp", {
         {1, &M::status},
+        {2, &M::descendant},
     });
     return info;
 }
@@ -388,6 +402,7 @@ const MessageInfo& SearchPartnerResp::Info()
     using M = SearchPartnerResp;
     static const MessageInfo info = Describe<M>("SearchPartnerResp", {
         {1, &M::status},
+        {2, &M::descendant, field::Absent},
     });
     return info;
 }
@@ -413,8 +428,11 @@ void InitDescendant::CopyFrom(const Ref<InitDescendant>& sou)
 {
     if (!CopySourcePresent(sou.get(), "InitDescendant"))
         return;
+    descendants = sou->descendants;
     maxChildPosCount = sou->maxChildPosCount;
     buyChildPosCount = sou->buyChildPosCount;
+    trainInfo = sou->trainInfo;
+    marriageGeneraldata = sou->marriageGeneraldata;
 }
 
 void StageInfo::CopyFrom(const Ref<StageInfo>& sou)

@@ -5,6 +5,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/messages/social_records.h"
 #include "protocol/messages/wujiang.h"
 
 #include <functional>
@@ -82,7 +83,7 @@ struct SwornDrinkOrSleepResp final
     int32_t val = 0;
     int32_t drinkCount = 0;
     bool canLevelUpPrestige = false;
-    // tag 6 `descendant` (DescendantDetail) joins when the descendant records exist
+    Ref<DescendantDetail> descendant;
 
     static const MessageInfo& Info();
 };
@@ -91,7 +92,7 @@ struct SwornDrinkOrSleepResp final
 struct PrestigeLevelUpResp final
 {
     int32_t status = 0;
-    // tag 2 `prestigeInfo` (PrestigeInfo) joins when the prestige record exists
+    Ref<PrestigeInfo> prestigeInfo;
 
     static const MessageInfo& Info();
 };
@@ -134,7 +135,7 @@ struct BiographyResp final
 struct InitGiftResp final
 {
     bool success = false;
-    // tag 2 `gifts` (list of GiftItem) joins when the gift record exists
+    List<Ref<GiftItem>> gifts = List<Ref<GiftItem>>::New();
     List<float> rates = List<float>::New();
 
     static const MessageInfo& Info();
@@ -154,7 +155,7 @@ struct UseGiftReq final
 struct UseGiftResp final
 {
     Ref<ZevWuJiang> detail;
-    // tag 2 `giftItem` (GiftItem) joins when the gift record exists
+    Ref<GiftItem> giftItem;
     bool success = false;
     int32_t useCount = 0;
     bool canLevelUpPrestige = false;
@@ -202,7 +203,7 @@ struct ApprenticWujiangReq final
 struct ApprenticWujiangResp final
 {
     int32_t status = 0;
-    // tag 2 `descendant` (Descendant) joins when the descendant records exist
+    Ref<Descendant> descendant;
     Ref<WuJiangBase> wujiang;
     Ref<ZevWuJiang> zevWuJiang;
 
@@ -212,13 +213,14 @@ struct ApprenticWujiangResp final
 /// Reply of "initChildInfo": the player's descendants and their training and marriage state.
 struct InitDescendant final
 {
-    // tag 1 `descendants` (list of Descendant) joins when the descendant records exist
+    List<Ref<Descendant>> descendants = List<Ref<Descendant>>::New();
     int32_t maxChildPosCount = 0;
     int32_t buyChildPosCount = 0;
-    // tag 4 `trainInfo` (TrainBookInfo) joins when the training record exists (the constructor creates it)
-    // tag 5 `marriageGeneraldata` (MarriageGeneraldata) joins when the marriage record exists
+    Ref<TrainBookInfo> trainInfo = MakeRef<TrainBookInfo>();
+    Ref<MarriageGeneraldata> marriageGeneraldata;
 
     static const MessageInfo& Info();
+    /// The list and both records shared.
     void CopyFrom(const Ref<InitDescendant>& sou);
 };
 
@@ -291,7 +293,7 @@ struct SetNickNameReq final
 struct SetNickNameResp final
 {
     int32_t status = 0;
-    // tag 2 `descendant` (Descendant) joins when the descendant records exist
+    Ref<Descendant> descendant;
 
     static const MessageInfo& Info();
 };
@@ -328,8 +330,8 @@ struct TrainBookReq final
 struct TrainBookResp final
 {
     int32_t status = 0;
-    // tag 2 `descendant` (Descendant) joins when the descendant records exist
-    // tag 3 `descendantTrainInfo` (TrainBookInfo) joins when the training record exists
+    Ref<Descendant> descendant;
+    Ref<TrainBookInfo> descendantTrainInfo;
     Ref<ZevWuJiang> wujiang;
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<ZevPackageItemInfo>> packageItems; // absent until a read fills it; optional
@@ -350,7 +352,7 @@ struct TrainBuyBookReq final
 struct TrainBuyBookResp final
 {
     int32_t status = 0;
-    // tag 2 `descendantTrainInfo` (TrainBookInfo) joins when the training record exists
+    Ref<TrainBookInfo> descendantTrainInfo;
     Ref<ZevPlayerInfo> playerInfo;
 
     static const MessageInfo& Info();
@@ -372,7 +374,7 @@ struct PostChildInfoResp final
 {
     int32_t status = 0;
     Ref<ZevPlayerInfo> playerInfo;
-    // tag 3 `descendant` (Descendant) joins when the descendant records exist
+    Ref<Descendant> descendant;
 
     static const MessageInfo& Info();
 };
@@ -389,7 +391,7 @@ struct RevokeChildInfoReq final
 struct RevokeChildInfoResp final
 {
     int32_t status = 0;
-    // tag 2 `descendant` (Descendant) joins when the descendant records exist
+    Ref<Descendant> descendant;
 
     static const MessageInfo& Info();
 };
@@ -407,8 +409,7 @@ struct SearchPartnerReq final
 struct SearchPartnerResp final
 {
     int32_t status = 0;
-    // tag 2 `descendant` (list of Descendant) joins when the descendant records exist (the constructor leaves it
-    // absent)
+    List<Ref<Descendant>> descendant; // absent until a read fills it
 
     static const MessageInfo& Info();
 };

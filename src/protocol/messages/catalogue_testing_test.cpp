@@ -30,6 +30,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/shop.h"
 #include "protocol/messages/signin.h"
+#include "protocol/messages/social_records.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/tower.h"
 #include "protocol/messages/wise_skills.h"

@@ -26,6 +26,16 @@ void ZevUseMaterial::CopyFrom(const Ref<ZevUseMaterial>& sou)
     needCount = sou->needCount;
 }
 
+const MessageInfo& FactionWeaponAttr::Info()
+{
+    using M = FactionWeaponAttr;
+    static const MessageInfo info = Describe<M>("FactionWeaponAttr", {
+        {1, &M::country},
+        {2, &M::weaponFactionAdd},
+    });
+    return info;
+}
+
 const MessageInfo& ExclusiveAttributeItem::Info()
 {
     using M = ExclusiveAttributeItem;
@@ -508,7 +518,7 @@ bool ZevEquipment::IsEqual(const Ref<ZevEquipment>& equip) const
 namespace
 {
 const MessageRegistrar registrar{
-    &ZevUseMaterial::Info, &ExclusiveAttributeItem::Info, &ExclusiveWeapon::Info, &ForgeMaterialItemInfo::Info,
+    &ZevUseMaterial::Info, &FactionWeaponAttr::Info, &ExclusiveAttributeItem::Info, &ExclusiveWeapon::Info, &ForgeMaterialItemInfo::Info,
     &ForgeMaterialItem::Info, &ZevEquipAttrDetail::Info, &ZevEquipment::Info, &ZevZevEquipLevelupReq::Info,
     &ZevEquipLevelupResp::Info, &ZevEquipAutoLevelupResp::Info, &ZevEquipAutoLevelupRespExt::Info,
     &ZevEquipBreakupReq::Info, &ZevEquipBreakupResp::Info, &ExclusiveForgeReq::Info, &QuenchingMaterialItem::Info,

@@ -5,6 +5,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/wujiang.h"
 
 #include <string_view>
 
@@ -79,6 +80,15 @@ struct ZevUseMaterial final
 
     static const MessageInfo& Info();
     void CopyFrom(const Ref<ZevUseMaterial>& sou);
+};
+
+/// The weapon bonuses of one country.
+struct FactionWeaponAttr final
+{
+    int32_t country = 0;
+    List<Ref<AttributeTeamAdd>> weaponFactionAdd = List<Ref<AttributeTeamAdd>>::New();
+
+    static const MessageInfo& Info();
 };
 
 /// Stand-in for one attribute entry of an exclusive weapon; its members are skipped on reading until the forge messages

@@ -158,9 +158,11 @@ const MessageInfo& WuJiangDetailAddAttribute::Info()
     static const MessageInfo info = Describe<M>("WuJiangDetailAddAttribute", {
         {1, &M::zlzyAttribute},
         {2, &M::yybgAddAtrributte},
+        {3, &M::prestigeInfo},
         {4, &M::wiseSkillPassiveAdd},
         {5, &M::swornTeamAddValue},
         {6, &M::therionBossTeamAdd},
+        {7, &M::factionWeaponAttr},
         {8, &M::weaponTrainTeamAdd},
         {9, &M::extraAdd},
     });
@@ -212,6 +214,7 @@ const MessageInfo& ZevFavorInfo::Info()
         {2, &M::curDegree},
         {3, &M::maxDegree},
         {4, &M::isSworn},
+        {5, &M::swornInfo},
         {6, &M::curGiftCount},
         {7, &M::maxGiftCount},
     });
@@ -530,10 +533,21 @@ const MessageInfo& ZevChangeFormationReq::Info()
     return info;
 }
 
+const MessageInfo& ZevOptimizeFormation::Info()
+{
+    using M = ZevOptimizeFormation;
+    static const MessageInfo info = Describe<M>("ZevOptimizeFormation", {
+        {1, &M::wuJiangs},
+    });
+    return info;
+}
+
 const MessageInfo& ZevOptimizeFormationReq::Info()
 {
     using M = ZevOptimizeFormationReq;
-    static const MessageInfo info = Describe<M>("ZevOptimizeFormationReq", {});
+    static const MessageInfo info = Describe<M>("ZevOptimizeFormationReq", {
+        {1, &M::allFormation},
+    });
     return info;
 }
 
@@ -595,6 +609,7 @@ void ZevFavorInfo::CopyFrom(const Ref<ZevFavorInfo>& sou)
     curDegree = sou->curDegree;
     maxDegree = sou->maxDegree;
     isSworn = sou->isSworn;
+    CopyCloned(swornInfo, sou->swornInfo);
     curGiftCount = sou->curGiftCount;
     maxGiftCount = sou->maxGiftCount;
 }
@@ -745,6 +760,7 @@ const MessageRegistrar registrar{
     &WuJiangInheritReq::Info,
     &WuJiangInheritResp::Info,
     &ZevChangeFormationReq::Info,
+    &ZevOptimizeFormation::Info,
     &ZevOptimizeFormationReq::Info,
     &ZevOptimizeFormationResp::Info,
     &ZevStartExploreReq::Info,

@@ -7,6 +7,7 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/social_records.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wujiang.h"
 
@@ -195,11 +196,11 @@ struct WuJiangDetailAddAttribute final
 {
     Ref<ZevZlzyAttribute> zlzyAttribute;
     Ref<YybgAddAtrributte> yybgAddAtrributte;
-    // tag 3 `prestigeInfo` (PrestigeInfo) joins when the prestige record exists
+    Ref<PrestigeInfo> prestigeInfo;
     Ref<WiseSkillPassiveAdd> wiseSkillPassiveAdd;
     Ref<SwornTeamAddValue> swornTeamAddValue;
     List<Ref<AttributeTeamAdd>> therionBossTeamAdd = List<Ref<AttributeTeamAdd>>::New();
-    // tag 7 `factionWeaponAttr` (list of FactionWeaponAttr) joins when the equipment records exist
+    List<Ref<FactionWeaponAttr>> factionWeaponAttr = List<Ref<FactionWeaponAttr>>::New();
     List<Ref<AttributeTeamAdd>> weaponTrainTeamAdd = List<Ref<AttributeTeamAdd>>::New();
     List<Ref<AttributeTeamAdd>> extraAdd = List<Ref<AttributeTeamAdd>>::New();
 
@@ -248,12 +249,12 @@ struct ZevFavorInfo final
     int32_t curDegree = 0;
     int32_t maxDegree = 0;
     bool isSworn = false;
-    // tag 5 `swornInfo` (AfterSwornInfo) joins when the sworn-state record exists (the constructor creates it, CopyFrom
-    // clones it)
+    Ref<AfterSwornInfo> swornInfo = MakeRef<AfterSwornInfo>();
     int32_t curGiftCount = 0;
     int32_t maxGiftCount = 0;
 
     static const MessageInfo& Info();
+    /// `swornInfo` cloned into the receiver's own record.
     void CopyFrom(const Ref<ZevFavorInfo>& sou);
 };
 
@@ -554,10 +555,18 @@ struct ZevChangeFormationReq final
     static const MessageInfo& Info();
 };
 
+/// One formation to optimize: the general names in position order.
+struct ZevOptimizeFormation final
+{
+    List<Text> wuJiangs = List<Text>::New();
+
+    static const MessageInfo& Info();
+};
+
 /// Request of "optimize".
 struct ZevOptimizeFormationReq final
 {
-    // tag 1 `allFormation` (list of ZevOptimizeFormation) joins when the formation records exist
+    List<Ref<ZevOptimizeFormation>> allFormation = List<Ref<ZevOptimizeFormation>>::New();
 
     static const MessageInfo& Info();
 };

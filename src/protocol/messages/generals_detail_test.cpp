@@ -1,4 +1,6 @@
+#include "engine/base/log.h"
 #include "protocol/codec.h"
+#include "protocol/messages/bonds.h"
 #include "protocol/messages/field_table_expect.h"
 #include "protocol/messages/generals_detail.h"
 
@@ -32,12 +34,13 @@ constexpr ExpectedTable tables[] = {
     {"ZevRewardWuJiangInitResp", "1 i32, 2 text, 3 i32, 4 i32, 5 i32"},
     {"ZevRewardWuJiangResp", "1 bool, 2 i32, 3 WuJiangBase"},
     {"WuJiangDetailAddAttribute",
-     "1 ZevZlzyAttribute, 2 YybgAddAtrributte, 4 WiseSkillPassiveAdd, 5 SwornTeamAddValue, 6 AttributeTeamAdd*,"
-     " 8 AttributeTeamAdd*, 9 AttributeTeamAdd*"},
+     "1 ZevZlzyAttribute, 2 YybgAddAtrributte, 3 PrestigeInfo, 4 WiseSkillPassiveAdd, 5 SwornTeamAddValue,"
+     " 6 AttributeTeamAdd*, 7 FactionWeaponAttr*, 8 AttributeTeamAdd*, 9 AttributeTeamAdd*"},
+    {"FactionWeaponAttr", "1 i32, 2 AttributeTeamAdd*"},
     {"YybgAddAtrributte", "1 f64, 2 f64, 3 f64, 4 f64, 5 f64, 6 f64, 7 f64, 8 f64, 9 f64"},
     {"SwornTeamAddValue", "1 f32, 2 f32"},
     {"SwornResp", "1 ZevWuJiang, 2 SwornTeamAddValue"},
-    {"ZevFavorInfo", "1 i32, 2 i32, 3 i32, 4 bool, 6 i32, 7 i32"},
+    {"ZevFavorInfo", "1 i32, 2 i32, 3 i32, 4 bool, 5 AfterSwornInfo new, 6 i32, 7 i32"},
     {"GradeFightDicInfo", "1 text, 2 f32, 3 f32"},
     {"ZevAwakeItemMat", "1 i32, 2 f32, 3 bool"},
     {"ZevWuJiangAwakeInfo", "1 i32, 2 i32, 3 ZevAwakeItemMat*, 4 ZevUseMaterial"},
@@ -66,7 +69,8 @@ constexpr ExpectedTable tables[] = {
     {"WuJiangInheritReq", "1 text, 2 text"},
     {"WuJiangInheritResp", "1 ZevWuJiang, 2 ZevWuJiang, 3 bool, 4 ZevPackageItemInfo, 5 ExclusiveWeapon*"},
     {"ZevChangeFormationReq", "1 text, 2 text*, 3 text*, 4 text"},
-    {"ZevOptimizeFormationReq", ""},
+    {"ZevOptimizeFormation", "1 text*"},
+    {"ZevOptimizeFormationReq", "1 ZevOptimizeFormation*"},
     {"ZevOptimizeFormationResp", "1 ZevWuJiang*, 2 bool, 3 FightSoulItem*"},
     {"ZevStartExploreReq", "1 text*, 2 i32"},
     {"ZevStartExploreResp", "1 bool, 2 ZevExploreResp"},
@@ -172,6 +176,33 @@ TEST(ZevSkillTest, CopyFromFillsItsOwnDetail)
     EXPECT_EQ(receiver.detail, own);
     EXPECT_EQ(own->resName, "fx_fire");
     EXPECT_EQ(own->level, 7);
+}
+
+TEST(ZevFavorInfoTest, CopyFromClonesTheSwornStateIntoItsOwnRecord)
+{
+    auto source = MakeRef<ZevFavorInfo>();
+    source->isSworn = true;
+    source->curGiftCount = 2;
+    auto property = MakeRef<AddProperty>();
+    property->type = 5;
+    source->swornInfo->addProperties.Add(property);
+
+    ZevFavorInfo receiver;
+    const auto own = receiver.swornInfo;
+    receiver.CopyFrom(source);
+    EXPECT_TRUE(receiver.isSworn);
+    EXPECT_EQ(receiver.curGiftCount, 2);
+    EXPECT_EQ(receiver.swornInfo, own);
+    ASSERT_EQ(own->addProperties.Count(), 1u);
+    EXPECT_NE(own->addProperties[0], property);
+    EXPECT_EQ(own->addProperties[0]->type, 5);
+
+    // A source without a sworn state leaves the receiver's own one in place.
+    source->swornInfo = nullptr;
+    LogCapture log;
+    receiver.CopyFrom(source);
+    EXPECT_EQ(receiver.swornInfo, own);
+    EXPECT_EQ(own->addProperties.Count(), 1u);
 }
 
 TEST(GeneralMessagesTest, RepliesWithoutEntriesLeaveTheirAbsentListsNull)
