@@ -72,6 +72,15 @@ int32_t VersionPart(std::string_view key)
 }
 } // namespace
 
+void ResourceManager::AfterAwake()
+{
+    // Looked up per call: the cache may come later and goes with its Engine.
+    MyPBFileHelper::SetAssetSource([](std::string_view name) -> std::optional<std::vector<uint8_t>> {
+        const auto text = CachedText(name);
+        return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+    });
+}
+
 Result<ConfigDict> ResourceManager::ParseConfig(std::string_view jsonText)
 {
     const json parsed = json::parse(jsonText, nullptr, false);

@@ -35,6 +35,9 @@ public:
     /// Group of the cached local resources.
     static constexpr std::string_view LocalConfGroup = "LocalConf";
 
+    /// Binds the data files of the tables (LoadResTable) to the object cache's text assets.
+    void AfterAwake() override;
+
     /// The dictionary; an empty one is read again from the cached "localconfig" text on every call.
     Ref<ConfigDict> LoadConfig();
     /// Empties the dictionary in place: references taken before see it empty.

@@ -3,6 +3,7 @@
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/assets/resource_pack_writer.h"
+#include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "resources/resource_manager.h"
 #include "resources/resource_settings.h"
@@ -124,6 +125,32 @@ TEST_F(ResourceManagerTest, NamedTextsComeFromTheCacheAndAreEmptyWhenMissing)
     EXPECT_TRUE(resources->LoadConfig("absent").empty());
     EXPECT_FALSE(resources->LoadLanguage("absent"));
     EXPECT_TRUE(resources->LoadConfigJson("notice")->empty());
+    const auto table = MyPBFileHelper::ReadPb("notice", false);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(std::string(table->begin(), table->end()), resources->LoadNotice());
+}
+
+TEST_F(ResourceManagerTest, TheShippedConfigurationHoldsEveryKeyWithItsType)
+{
+    const auto shipped = Fs::ReadAllText("res/config/localconfig.json");
+    ASSERT_TRUE(shipped);
+    const auto dict = ResourceManager::ParseConfig(*shipped);
+    ASSERT_TRUE(dict.ok());
+    using Kind = Variant::Kind;
+    const std::vector<std::pair<const char*, Kind>> keys = {
+        {"LoginURL", Kind::String}, {"timeout", Kind::Int}, {"MainVersion", Kind::Int}, {"SubVersion", Kind::Int},
+        {"MacroVersion", Kind::Int}, {"maxGraphicLevel", Kind::Int}, {"waitSec", Kind::Int}, {"countSec", Kind::Int},
+        {"targetFPS", Kind::Int}, {"PreCacheCnt", Kind::Int}, {"PreCacheBossCnt", Kind::Int},
+        {"minClearMemSize", Kind::Int}, {"battleMusicVolume", Kind::Double}, {"mainWindow", Kind::String},
+        {"mainWindowBefore3d", Kind::Bool}, {"IsNoPay", Kind::Bool}, {"chatPort", Kind::Int},
+        {"chatHost", Kind::String}, {"is2DMain", Kind::Bool}, {"SceneType", Kind::Int}, {"camDepth", Kind::Int},
+        {"fieldOfView", Kind::String}, {"defaultLanguage", Kind::String}, {"auditPVECam", Kind::String},
+        {"PbFilePassPhrase", Kind::String}};
+    for (const auto& [key, kind] : keys)
+    {
+        ASSERT_EQ(dict->count(key), 1u) << key;
+        EXPECT_EQ(dict->at(key).kind(), kind) << key;
+    }
 }
 
 TEST_F(ResourceManagerTest, AddingABundleAgainKeepsTheFirst)
