@@ -167,11 +167,31 @@ TEST_F(ResourceManagerTest, AddingABundleAgainKeepsTheFirst)
     EXPECT_EQ(cache.FindBundle("text"), *first);
     EXPECT_FLOAT_EQ(cache.GetBundleCacheRec("text")->lastTime, Time::realTime());
     EXPECT_FALSE(cache.GetBundleCacheRec("text")->IsDated());
-    cache.GarbageCollect(false);
-    EXPECT_TRUE(cache.FindBundle("text"));
     cache.GarbageCollect(true);
     EXPECT_FALSE(cache.FindBundle("text"));
     EXPECT_TRUE((*first)->IsUnloaded());
+}
+
+TEST_F(ResourceManagerTest, OnlyBundlesIdleLongerThanTheDatedTimeAreCollected)
+{
+    auto file = BundleFilePath(Paths::Persistent(), "Sources/Product/Text");
+    ASSERT_TRUE(file.ok());
+    auto idle = ResourcePack::Open(*file);
+    auto used = ResourcePack::Open(*file);
+    ASSERT_TRUE(idle.ok() && used.ok());
+    BundleCache cache;
+    cache.AddCache("idle", *idle);
+    cache.AddCache("used", *used);
+    engine.clock().AdvanceRealOnly(200);
+    StepFrames(1);
+    cache.UpdateBundle("used");
+    engine.clock().AdvanceRealOnly(150);
+    StepFrames(1);
+    EXPECT_TRUE(cache.GetBundleCacheRec("idle")->IsDated());
+    cache.GarbageCollect(false);
+    EXPECT_FALSE(cache.FindBundle("idle"));
+    EXPECT_TRUE((*idle)->IsUnloaded());
+    EXPECT_EQ(cache.FindBundle("used"), *used);
 }
 } // namespace
 } // namespace zev
