@@ -24,6 +24,7 @@ struct Loaded
     std::filesystem::path file;
     json root = json::object();
     bool loaded = false;
+    bool handedOver = false; // the resource layer's text wins over the packaged file
 };
 
 Loaded& State()
@@ -35,6 +36,8 @@ Loaded& State()
 const json& Root()
 {
     auto& state = State();
+    if (state.handedOver)
+        return state.root;
     const auto file = Paths::Packaged() / Settings::FileName;
     if (state.loaded && state.file == file)
         return state.root;
@@ -89,6 +92,91 @@ template <class T> std::optional<T> ParseText(std::string_view s)
         return std::nullopt;
     return value;
 }
+
+std::optional<std::string> AsString(const json& v)
+{
+    return v.is_string() ? std::optional<std::string>(v.get<std::string>()) : std::nullopt;
+}
+
+std::optional<int32_t> AsInt(const json& v)
+{
+    if (v.is_number_unsigned())
+    {
+        const auto u = v.get<uint64_t>();
+        return u <= uint64_t{std::numeric_limits<int32_t>::max()} ? std::optional<int32_t>(static_cast<int32_t>(u))
+                                                                    : std::nullopt;
+    }
+    if (v.is_number_integer())
+    {
+        const auto wide = v.get<int64_t>();
+        if (wide >= std::numeric_limits<int32_t>::min() && wide <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(wide);
+        return std::nullopt;
+    }
+    if (v.is_string())
+        return ParseText<int32_t>(v.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<double> AsDouble(const json& v)
+{
+    if (v.is_number())
+        return v.get<double>();
+    if (v.is_string())
+        return ParseText<double>(v.get_ref<const std::string&>());
+    return std::nullopt;
+}
+
+std::optional<bool> AsBool(const json& v)
+{
+    return v.is_boolean() ? std::optional<bool>(v.get<bool>()) : std::nullopt;
+}
+
+std::string Quoted(std::string_view key)
+{
+    return "\"" + std::string(key) + "\"";
+}
+
+/// The caller's default for a missing key; for a mistyped one too, but never silently.
+template <class T, class Convert>
+T Get(std::string_view key, T defaultValue, Convert convert, std::string_view typeName)
+{
+    const json* v = Find(key);
+    if (!v)
+        return defaultValue;
+    auto value = convert(*v);
+    if (!value)
+    {
+        LogWarning("setting " + Quoted(key) + " is not " + std::string(typeName) + "; it takes its default");
+        return defaultValue;
+    }
+    return std::move(*value);
+}
+
+template <class T, class Convert> Result<T> Require(std::string_view key, Convert convert, std::string_view typeName)
+{
+    const json* v = Find(key);
+    if (!v)
+        return MakeError("the local configuration lacks the required setting " + Quoted(key));
+    auto value = convert(*v);
+    if (!value)
+        return MakeError("setting " + Quoted(key) + " is not " + std::string(typeName));
+    return std::move(*value);
+}
+
+std::optional<std::vector<std::string>> AsStringList(const json& v)
+{
+    if (!v.is_array())
+        return std::nullopt;
+    std::vector<std::string> list;
+    for (const auto& item : v)
+    {
+        if (!item.is_string())
+            return std::nullopt;
+        list.push_back(item.get<std::string>());
+    }
+    return list;
+}
 } // namespace
 
 bool Settings::Has(std::string_view key)
@@ -98,63 +186,57 @@ bool Settings::Has(std::string_view key)
 
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue)
 {
-    const json* v = Find(key);
-    return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
+    return Get(key, std::string(defaultValue), AsString, "a text");
 }
 
 int32_t Settings::GetInt(std::string_view key, int32_t defaultValue)
 {
-    const json* v = Find(key);
-    if (!v)
-        return defaultValue;
-    if (v->is_number_integer())
-    {
-        if (v->is_number_unsigned())
-        {
-            const auto u = v->get<uint64_t>();
-            return u <= uint64_t{std::numeric_limits<int32_t>::max()} ? static_cast<int32_t>(u) : defaultValue;
-        }
-        const auto wide = v->get<int64_t>();
-        if (wide >= std::numeric_limits<int32_t>::min() && wide <= std::numeric_limits<int32_t>::max())
-            return static_cast<int32_t>(wide);
-        return defaultValue;
-    }
-    if (v->is_string())
-        return ParseText<int32_t>(v->get_ref<const std::string&>()).value_or(defaultValue);
-    return defaultValue;
+    return Get(key, defaultValue, AsInt, "a 32-bit integer");
 }
 
 double Settings::GetDouble(std::string_view key, double defaultValue)
 {
-    const json* v = Find(key);
-    if (!v)
-        return defaultValue;
-    if (v->is_number())
-        return v->get<double>();
-    if (v->is_string())
-        return ParseText<double>(v->get_ref<const std::string&>()).value_or(defaultValue);
-    return defaultValue;
+    return Get(key, defaultValue, AsDouble, "a number");
 }
 
 bool Settings::GetBool(std::string_view key, bool defaultValue)
 {
-    const json* v = Find(key);
-    return v && v->is_boolean() ? v->get<bool>() : defaultValue;
+    return Get(key, defaultValue, AsBool, "a boolean");
 }
 
 std::vector<std::string> Settings::GetStringList(std::string_view key, std::vector<std::string> defaultValue)
 {
-    const json* v = Find(key);
-    if (!v || !v->is_array())
-        return defaultValue;
-    std::vector<std::string> list;
-    for (const auto& item : *v)
-    {
-        if (!item.is_string())
-            return defaultValue;
-        list.push_back(item.get<std::string>());
-    }
-    return list;
+    return Get(key, std::move(defaultValue), AsStringList, "a list of texts");
+}
+
+Result<std::string> Settings::RequireString(std::string_view key)
+{
+    return Require<std::string>(key, AsString, "a text");
+}
+
+Result<int32_t> Settings::RequireInt(std::string_view key)
+{
+    return Require<int32_t>(key, AsInt, "a 32-bit integer");
+}
+
+Result<double> Settings::RequireDouble(std::string_view key)
+{
+    return Require<double>(key, AsDouble, "a number");
+}
+
+Result<bool> Settings::RequireBool(std::string_view key)
+{
+    return Require<bool>(key, AsBool, "a boolean");
+}
+
+Result<void> Settings::UseLoadedText(std::string_view jsonText, std::string_view origin)
+{
+    json parsed = json::parse(jsonText, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+        return MakeError("local configuration " + std::string(origin) + " is not a JSON object; the settings stay as they were");
+    auto& state = State();
+    state = Loaded{std::filesystem::path(origin), std::move(parsed), true, true};
+    return {};
 }
 
 void Settings::Reload()

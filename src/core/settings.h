@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/result.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,9 +10,13 @@
 namespace zev
 {
 /// Deployment settings (keys, salts, pass phrases, addresses, time-outs): the local configuration
-/// JSON, read from the packaged folder on first use and again whenever that folder changes. A key
-/// that is missing or of the wrong type answers the caller's default; a file that is missing or not
-/// a JSON object is logged once and every key answers its default. Main thread only.
+/// JSON. Until the resource layer hands over the text it loaded from its pack (UseLoadedText), it is
+/// read from the packaged folder on first use and again whenever that folder changes. A key that is
+/// missing answers the caller's default; one of the wrong type is logged and answers the default; a
+/// file that is missing or not a JSON object is logged once and every key answers its default. The
+/// Require* readers are for keys without a default: a missing or mistyped key is an error naming it.
+/// "LoginURL" ships empty: the program sets the server address at run time (its --server option or
+/// the development server it starts). Main thread only.
 class Settings final
 {
 public:
@@ -24,7 +30,16 @@ public:
     /// A JSON array of texts; any other element makes the whole value the default.
     [[nodiscard]] static std::vector<std::string> GetStringList(std::string_view key,
                                                                 std::vector<std::string> defaultValue);
-    /// Forgets the loaded file; the next read loads it again.
+    [[nodiscard]] static Result<std::string> RequireString(std::string_view key);
+    [[nodiscard]] static Result<int32_t> RequireInt(std::string_view key);
+    [[nodiscard]] static Result<double> RequireDouble(std::string_view key);
+    [[nodiscard]] static Result<bool> RequireBool(std::string_view key);
+
+    /// From now on the settings are this JSON object (the configuration the resource layer loaded),
+    /// whatever the packaged folder holds. Text that is not a JSON object is refused and the
+    /// settings stay as they were.
+    [[nodiscard]] static Result<void> UseLoadedText(std::string_view jsonText, std::string_view origin);
+    /// Forgets the loaded file and any text handed over; the next read loads the packaged file again.
     static void Reload();
 
     /// Relative to the packaged folder; the source is res/config/localconfig.json.

@@ -70,6 +70,40 @@ TEST_F(SettingsTest, ABrokenOrMissingFileGivesDefaultsAndALog)
     EXPECT_EQ(Settings::GetInt("n", 3), 3);
 }
 
+TEST_F(SettingsTest, RequiredKeysNameTheMissingOrMistypedKey)
+{
+    Write(R"({"timeout": "soon", "LoginURL": "http://127.0.0.1:1/", "volume": 0.5, "flag": true})");
+    const auto missing = Settings::RequireInt("waitSec");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().message.find("\"waitSec\""), std::string::npos);
+    const auto mistyped = Settings::RequireInt("timeout");
+    ASSERT_FALSE(mistyped.ok());
+    EXPECT_NE(mistyped.error().message.find("\"timeout\" is not a 32-bit integer"), std::string::npos);
+    EXPECT_EQ(Settings::RequireString("LoginURL").value(), "http://127.0.0.1:1/");
+    EXPECT_EQ(Settings::RequireDouble("volume").value(), 0.5);
+    EXPECT_TRUE(Settings::RequireBool("flag").value());
+    EXPECT_FALSE(Settings::RequireBool("volume").ok());
+}
+
+TEST_F(SettingsTest, AMistypedValueIsLoggedAndTakesTheDefault)
+{
+    Write(R"({"IsNoPay": "yes"})");
+    LogCapture log;
+    EXPECT_FALSE(Settings::GetBool("IsNoPay", false));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "\"IsNoPay\" is not a boolean"));
+}
+
+TEST_F(SettingsTest, TextHandedOverWinsOverThePackagedFileUntilReload)
+{
+    Write(R"({"timeout": 10})");
+    ASSERT_TRUE(Settings::UseLoadedText(R"({"timeout": 30})", "config bundle").ok());
+    EXPECT_EQ(Settings::GetInt("timeout", 0), 30);
+    EXPECT_FALSE(Settings::UseLoadedText("[1, 2]", "cached text").ok());
+    EXPECT_EQ(Settings::GetInt("timeout", 0), 30);
+    Settings::Reload();
+    EXPECT_EQ(Settings::GetInt("timeout", 0), 10);
+}
+
 TEST_F(SettingsTest, TheShippedConfigurationHoldsTheDataKeys)
 {
     const auto shipped = Fs::ReadAllText("res/config/localconfig.json");
