@@ -2,12 +2,11 @@
 // parse our bytes and write them back unchanged, for random messages of every registered class.
 #include "protocol/codec.h"
 #include "protocol/message_info.h"
+#include "protocol/protobuf_schema_testing.h"
 
 #include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
-#include <map>
 #include <random>
 #include <string>
 
@@ -16,80 +15,7 @@ namespace zev
 namespace
 {
 namespace pb = google::protobuf;
-
-// One .proto file holding a message type for each table reachable from a root.
-class SchemaFromTables final
-{
-public:
-    explicit SchemaFromTables(bool packed) : packed(packed)
-    {
-        file.set_name("zevcheck.proto");
-        file.set_package("zevcheck");
-        file.set_syntax("proto2");
-    }
-
-    std::string Add(const MessageInfo& info)
-    {
-        if (auto it = names.find(&info); it != names.end())
-            return it->second;
-        const std::string name = "M" + std::to_string(names.size());
-        names[&info] = name;
-        pb::DescriptorProto* type = file.add_message_type();
-        type->set_name(name);
-        for (const FieldInfo& f : info.fields)
-        {
-            pb::FieldDescriptorProto* d = type->add_field();
-            d->set_name("f" + std::to_string(f.tag));
-            d->set_number(static_cast<int>(f.tag));
-            d->set_label(f.isList ? pb::FieldDescriptorProto::LABEL_REPEATED
-                                  : pb::FieldDescriptorProto::LABEL_OPTIONAL);
-            d->set_type(TypeOf(f.kind));
-            if (f.kind == WireKind::Message)
-                d->set_type_name(".zevcheck." + Add(f.nested()));
-            if (packed && f.isList && f.kind <= WireKind::Double)
-                d->mutable_options()->set_packed(true);
-        }
-        return name;
-    }
-
-    const pb::Descriptor* Build(const MessageInfo& root)
-    {
-        const std::string name = Add(root);
-        if (!pool.BuildFile(file))
-            return nullptr;
-        return pool.FindMessageTypeByName("zevcheck." + name);
-    }
-
-private:
-    static pb::FieldDescriptorProto::Type TypeOf(WireKind kind)
-    {
-        switch (kind)
-        {
-        case WireKind::Int32:
-            return pb::FieldDescriptorProto::TYPE_INT32;
-        case WireKind::Int64:
-            return pb::FieldDescriptorProto::TYPE_INT64;
-        case WireKind::Bool:
-            return pb::FieldDescriptorProto::TYPE_BOOL;
-        case WireKind::Float:
-            return pb::FieldDescriptorProto::TYPE_FLOAT;
-        case WireKind::Double:
-            return pb::FieldDescriptorProto::TYPE_DOUBLE;
-        case WireKind::Text:
-            return pb::FieldDescriptorProto::TYPE_STRING;
-        case WireKind::Bytes:
-            return pb::FieldDescriptorProto::TYPE_BYTES;
-        case WireKind::Message:
-            return pb::FieldDescriptorProto::TYPE_MESSAGE;
-        }
-        return pb::FieldDescriptorProto::TYPE_INT32;
-    }
-
-    bool packed;
-    pb::FileDescriptorProto file;
-    std::map<const MessageInfo*, std::string> names;
-    pb::DescriptorPool pool;
-};
+using zev::testing::SchemaFromTables;
 
 // Fills any message from its table with values that probe the rules: zeros, negatives, extremes,
 // null and empty texts, absent and empty lists.
