@@ -67,28 +67,91 @@ int32_t LayerManager::NameToLayer(std::string_view layerName)
     return -1;
 }
 
-int32_t LayerManager::Body() { return L().body; }
-int32_t LayerManager::Body1() { return L().body1; }
-int32_t LayerManager::Weapon() { return L().weapon; }
-int32_t LayerManager::Weapon1() { return L().weapon1; }
-int32_t LayerManager::SBody() { return L().sBody; }
-int32_t LayerManager::SBody1() { return L().sBody1; }
-int32_t LayerManager::Default() { return L().defaultLayer; }
-int32_t LayerManager::After3DUILayer() { return L().after3D; }
-int32_t LayerManager::Before3DUILayer() { return L().before3D; }
-int32_t LayerManager::Dialog3DLayer() { return L().dialog3D; }
-int32_t LayerManager::NoShow() { return L().noShow; }
-int32_t LayerManager::UI3DFxLayer() { return L().ui3DFx; }
-int32_t LayerManager::MainScene() { return L().mainScene; }
-int32_t LayerManager::occlusion() { return L().occlusion; }
-int32_t LayerManager::VideoLayer() { return L().video; }
-int32_t LayerManager::mainBackground() { return L().mainBackground; }
-int32_t LayerManager::WuJiangLayer() { return L().wuJiang; }
+int32_t LayerManager::Body()
+{
+    return L().body;
+}
+int32_t LayerManager::Body1()
+{
+    return L().body1;
+}
+int32_t LayerManager::Weapon()
+{
+    return L().weapon;
+}
+int32_t LayerManager::Weapon1()
+{
+    return L().weapon1;
+}
+int32_t LayerManager::SBody()
+{
+    return L().sBody;
+}
+int32_t LayerManager::SBody1()
+{
+    return L().sBody1;
+}
+int32_t LayerManager::Default()
+{
+    return L().defaultLayer;
+}
+int32_t LayerManager::After3DUILayer()
+{
+    return L().after3D;
+}
+int32_t LayerManager::Before3DUILayer()
+{
+    return L().before3D;
+}
+int32_t LayerManager::Dialog3DLayer()
+{
+    return L().dialog3D;
+}
+int32_t LayerManager::NoShow()
+{
+    return L().noShow;
+}
+int32_t LayerManager::UI3DFxLayer()
+{
+    return L().ui3DFx;
+}
+int32_t LayerManager::MainScene()
+{
+    return L().mainScene;
+}
+int32_t LayerManager::occlusion()
+{
+    return L().occlusion;
+}
+int32_t LayerManager::VideoLayer()
+{
+    return L().video;
+}
+int32_t LayerManager::mainBackground()
+{
+    return L().mainBackground;
+}
+int32_t LayerManager::WuJiangLayer()
+{
+    return L().wuJiang;
+}
 
-int32_t LayerManager::GetBodyLayer(int32_t camp) { return camp == RedCamp ? Body() : Body1(); }
-int32_t LayerManager::GetSBodyLayer(int32_t camp) { return camp == RedCamp ? SBody() : SBody1(); }
-int32_t LayerManager::GetWeaponLayer(int32_t camp) { return camp == RedCamp ? Weapon() : Weapon1(); }
-int32_t LayerManager::GetWeaponLayerBy(int32_t bodyLayer) { return bodyLayer == Body() ? Weapon() : Weapon1(); }
+int32_t LayerManager::GetBodyLayer(int32_t camp)
+{
+    return camp == RedCamp ? Body() : Body1();
+}
+int32_t LayerManager::GetSBodyLayer(int32_t camp)
+{
+    return camp == RedCamp ? SBody() : SBody1();
+}
+int32_t LayerManager::GetWeaponLayer(int32_t camp)
+{
+    return camp == RedCamp ? Weapon() : Weapon1();
+}
+int32_t LayerManager::GetWeaponLayerBy(int32_t bodyLayer)
+{
+    return bodyLayer == Body() ? Weapon() : Weapon1();
+}
 
 bool LayerManager::WeaponHitBody(int32_t weaponLayer, int32_t bodyLayer)
 {

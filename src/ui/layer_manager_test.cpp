@@ -1,9 +1,8 @@
-#include "ui/layer_manager.h"
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_system.h"
+#include "ui/layer_manager.h"
 #include "ui/scale_manager.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
@@ -27,7 +26,8 @@ TEST(LayerManagerTest, MasksWrapTheLayerAndAnEmptyListIsEveryBit)
 TEST(LayerManagerTest, AWeaponHitsOnlyTheOtherCampsStruckBody)
 {
     const int32_t weapons[] = {LayerManager::Weapon(), LayerManager::Weapon1()};
-    const int32_t bodies[] = {LayerManager::Body(), LayerManager::Body1(), LayerManager::SBody(), LayerManager::SBody1()};
+    const int32_t bodies[] = {LayerManager::Body(), LayerManager::Body1(), LayerManager::SBody(),
+                              LayerManager::SBody1()};
     // Rows: weapon; columns: Body, Body1, SBody, SBody1.
     const bool hits[2][4] = {{false, false, false, true}, {false, false, true, false}};
     for (int w = 0; w < 2; ++w)

@@ -28,10 +28,19 @@ int32_t ScaleManager::height()
     return std::min(w, h);
 }
 
-float ScaleManager::XRate() const { return static_cast<float>(width()) / DesignWidth; }
-float ScaleManager::YRate() const { return static_cast<float>(height()) / DesignHeight; }
+float ScaleManager::XRate() const
+{
+    return static_cast<float>(width()) / DesignWidth;
+}
+float ScaleManager::YRate() const
+{
+    return static_cast<float>(height()) / DesignHeight;
+}
 
-void ScaleManager::Init() { scale = std::min(XRate(), YRate()); }
+void ScaleManager::Init()
+{
+    scale = std::min(XRate(), YRate());
+}
 
 float ScaleManager::CamFieldOfViewScall() const
 {
@@ -56,6 +65,7 @@ float ScaleManager::XOffset() const
     return _xOffset;
 }
 
-ZEV_REGISTER_TYPE(ScaleManager).Property("DesignWidth", &ScaleManager::DesignWidth)
+ZEV_REGISTER_TYPE(ScaleManager)
+    .Property("DesignWidth", &ScaleManager::DesignWidth)
     .Property("DesignHeight", &ScaleManager::DesignHeight);
 } // namespace zev

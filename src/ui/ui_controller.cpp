@@ -59,7 +59,8 @@ void UIController::AfterAwake()
 void UIController::Start()
 {
     if (auto* bus = MsgCenter::instance())
-        bus->Subscribe(SysMsgDef::Notify_SessionExpired, MsgAction(Handle<UIController>(*this), &UIController::onReConnect));
+        bus->Subscribe(SysMsgDef::Notify_SessionExpired,
+                       MsgAction(Handle<UIController>(*this), &UIController::onReConnect));
     if (MainWindow.IsNullOrEmpty())
     {
         LogWarning("UIController: no home window to load");
@@ -87,21 +88,64 @@ void UIController::LateUpdate()
 void UIController::RegisterEventHooks()
 {
     const Handle<UIController> self(*this);
-    SysDelegate::OnClick = [self](Handle<GameObject> s, const Text& n) { if (self) self->OnClick(s, n); };
-    SysDelegate::OnDoubleClick = [self](Handle<GameObject> s, const Text& n) { if (self) self->OnDoubleClick(s, n); };
-    SysDelegate::OnSubmit = [self](Handle<GameObject> s, const Text& n) { if (self) self->OnSubmit(s, n); };
-    SysDelegate::OnHover = [self](Handle<GameObject> s, const Text& n) { if (self) self->OnHover(s, n); };
-    SysDelegate::OnLeave = [self](Handle<GameObject> s, const Text& n) { if (self) self->OnLeave(s, n); };
-    SysDelegate::OnPress = [self](Handle<GameObject> s, const Text& n) { if (self) self->OnPress(s, n); };
-    SysDelegate::OnRelease = [self](Handle<GameObject> s, const Text& n) { if (self) self->OnRelease(s, n); };
-    SysDelegate::OnSelect = [self](Handle<GameObject> s, const Text& n, bool v) { if (self) self->OnSelect(s, n, v); };
-    SysDelegate::OnInput = [self](Handle<GameObject> s, const Text& n, const Text& t) { if (self) self->OnInput(s, n, t); };
-    SysDelegate::OnKey = [self](Handle<GameObject> s, const Text& n, int32_t k) { if (self) self->OnKey(s, n, k); };
+    SysDelegate::OnClick = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnClick(s, n);
+    };
+    SysDelegate::OnDoubleClick = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnDoubleClick(s, n);
+    };
+    SysDelegate::OnSubmit = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnSubmit(s, n);
+    };
+    SysDelegate::OnHover = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnHover(s, n);
+    };
+    SysDelegate::OnLeave = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnLeave(s, n);
+    };
+    SysDelegate::OnPress = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnPress(s, n);
+    };
+    SysDelegate::OnRelease = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnRelease(s, n);
+    };
+    SysDelegate::OnSelect = [self](Handle<GameObject> s, const Text& n, bool v)
+    {
+        if (self)
+            self->OnSelect(s, n, v);
+    };
+    SysDelegate::OnInput = [self](Handle<GameObject> s, const Text& n, const Text& t)
+    {
+        if (self)
+            self->OnInput(s, n, t);
+    };
+    SysDelegate::OnKey = [self](Handle<GameObject> s, const Text& n, int32_t k)
+    {
+        if (self)
+            self->OnKey(s, n, k);
+    };
 }
 
 // ---- Queries ----
 
-GameObject* UIController::UIRoot() const { return &gameObject(); }
+GameObject* UIController::UIRoot() const
+{
+    return &gameObject();
+}
 
 GameObject* UIController::FindChild(std::string_view name) const
 {
@@ -121,7 +165,10 @@ int32_t UIController::CalcDepthOffset() const
     return UIDelegate::DepthOffsetOf(uiManager ? Handle<GameObject>(uiManager->gameObject()) : Handle<GameObject>());
 }
 
-float UIController::CalcZOffset() const { return uiManager ? CalcZOffset(uiManager->transform()) : 0.0f; }
+float UIController::CalcZOffset() const
+{
+    return uiManager ? CalcZOffset(uiManager->transform()) : 0.0f;
+}
 
 float UIController::CalcZOffset(const Transform& trans)
 {
@@ -164,7 +211,10 @@ UIManager* UIController::checkUIManager(GameObject& instance)
     return &instance.AddComponent<UIManager>();
 }
 
-int32_t UIController::SideLayer(bool side) const { return side ? Before3DUILayer : After3DUILayer; }
+int32_t UIController::SideLayer(bool side) const
+{
+    return side ? Before3DUILayer : After3DUILayer;
+}
 
 void UIController::Free(const Handle<GameObject>& object)
 {
@@ -279,7 +329,8 @@ void UIController::Discard(const std::shared_ptr<Change>& change)
     change->discarded = true;
     if (pending == change)
         pending = nullptr;
-    const bool halfOpen = change->instance && change->instance.Get() != (uiManager ? &uiManager->gameObject() : nullptr);
+    const bool halfOpen =
+        change->instance && change->instance.Get() != (uiManager ? &uiManager->gameObject() : nullptr);
     if (halfOpen)
     {
         if (ObjectCache* cache = ObjectCache::instance())
@@ -317,7 +368,8 @@ Routine UIController::OpenAnimation(Handle<GameObject> window, Action done)
         const double elapsed = Time::realTimeAsDouble() - start;
         if (elapsed >= ScaleTime || !window)
             break;
-        const float s = LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.0f, static_cast<float>(elapsed / ScaleTime));
+        const float s =
+            LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.0f, static_cast<float>(elapsed / ScaleTime));
         window->transform().SetLocalScale(Vector3{s, s, s});
         co_await NextFrame();
     }
@@ -347,7 +399,8 @@ Routine UIController::BackAnimation(Handle<GameObject> window, Action done)
         const double elapsed = Time::realTimeAsDouble() - start;
         if (elapsed >= ScaleTime || !window)
             break;
-        const float s = LocalUtils::Animations::MyTween::EaseInBack(1.0f, 0.1f, static_cast<float>(elapsed / ScaleTime));
+        const float s =
+            LocalUtils::Animations::MyTween::EaseInBack(1.0f, 0.1f, static_cast<float>(elapsed / ScaleTime));
         window->transform().SetLocalScale(Vector3{s, s, s});
         co_await NextFrame();
     }
@@ -436,15 +489,17 @@ void UIController::onReConnect(const Variant&)
 {
     if (uiManager && uiManager->name() == "ui_win_start")
     {
-        auto text = [](const char* key) { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(Text(key)) : Text(key); };
+        auto text = [](const char* key)
+        { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(Text(key)) : Text(key); };
         if (SysDelegate::showWarning)
-            SysDelegate::showWarning(text("networking_cannotConnect"), text("quitSec"), text("quitBtn"),
-                                     []
-                                     {
-                                         if (Engine* engine = Engine::Current())
-                                             engine->RequestQuit();
-                                     },
-                                     false);
+            SysDelegate::showWarning(
+                text("networking_cannotConnect"), text("quitSec"), text("quitBtn"),
+                []
+                {
+                    if (Engine* engine = Engine::Current())
+                        engine->RequestQuit();
+                },
+                false);
         return;
     }
     if (auto* bus = MsgCenter::instance())
@@ -474,10 +529,12 @@ void UIController::onReConnect(const Variant&)
     }
 }
 
-ZEV_REGISTER_TYPE(UIController).Property("MainWindow", [](const UIController& c) { return Variant(c.MainWindow.str()); },
-                                          [](UIController& c, const Variant& v)
-                                          {
-                                              if (v.kind() == Variant::Kind::String)
-                                                  c.MainWindow = Text(v.AsString());
-                                          });
+ZEV_REGISTER_TYPE(UIController)
+    .Property(
+        "MainWindow", [](const UIController& c) { return Variant(c.MainWindow.str()); },
+        [](UIController& c, const Variant& v)
+        {
+            if (v.kind() == Variant::Kind::String)
+                c.MainWindow = Text(v.AsString());
+        });
 } // namespace zev

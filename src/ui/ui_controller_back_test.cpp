@@ -100,7 +100,7 @@ TEST_F(GoingBackTest, RefusedRequestsLogAndLeaveEverything)
     EXPECT_FALSE(controller->isShowingWindow);
     ASSERT_TRUE(Show("ui_win_a"));
     const Handle<GameObject> homeButton(Window("ui_win_home")->gameObject().transform().Find("SureBtn")->gameObject());
-    controller->ReturnBack(homeButton, [&] { called = true; }); // not the current window
+    controller->ReturnBack(homeButton, [&] { called = true; });   // not the current window
     controller->ReturnBack(Current(), 2, [&] { called = true; }); // beyond the stack
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(called);
@@ -114,7 +114,8 @@ TEST_F(GoingBackTest, OpenAndBackAnimationsRunOnRealTime)
 {
     engine.clock().SetTimeScale(0); // real time runs on
     controller->ShowWindow(Current(), Text("ui_win_popup"), {}, false, nullptr);
-    ASSERT_TRUE(StepUntil([this] { return controller->changeWindow && controller->changeWindow->gameObject().transform().parent(); }));
+    ASSERT_TRUE(StepUntil(
+        [this] { return controller->changeWindow && controller->changeWindow->gameObject().transform().parent(); }));
     const Handle<GameObject> popup(controller->changeWindow->gameObject());
     std::vector<float> scales{popup->transform().localScale().x};
     while (controller->isShowingWindow && scales.size() < 20)

@@ -39,8 +39,8 @@ Text NameOrSender(const Text& name, const Handle<GameObject>& sender)
 
 // ---- Accepting a request ----
 
-void UIController::ShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars,
-                              bool side, Action onFinished)
+void UIController::ShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
+                              Action onFinished)
 {
     if (isShowingWindow)
         return;
@@ -57,8 +57,8 @@ void UIController::TransTo(const Handle<GameObject>& sender, const Text& windowN
     TransToInternal(CheckWindow(windowName), sender, pars, side, true, std::move(onFinished), false);
 }
 
-void UIController::ChangeWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars,
-                                bool side, Action onFinished)
+void UIController::ChangeWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
+                                Action onFinished)
 {
     if (isShowingWindow)
         return;
@@ -97,7 +97,8 @@ void UIController::TransToInternal(const Text& windowName, const Handle<GameObje
         if (onFinished)
             onFinished();
     };
-    CacheWindow(name, [self, change]
+    CacheWindow(name,
+                [self, change]
                 {
                     if (self)
                         self->DoTransTo(change);
@@ -138,7 +139,8 @@ void UIController::DoTransTo(std::shared_ptr<Change> change)
     if (change->destoryOld)
         Call(SysDelegate::HideChatWindow);
     const Handle<UIController> self(*this);
-    StartInit(change, change->pars, [self, change]
+    StartInit(change, change->pars,
+              [self, change]
               {
                   if (self)
                       self->AfterTransInit(change);
@@ -156,7 +158,8 @@ void UIController::AfterTransInit(std::shared_ptr<Change> change)
     if (change->clear)
         DestroyWindows(change->toDestroy, change->instance);
     const Handle<UIController> self(*this);
-    ShowNewWindow(change, [self, change]
+    ShowNewWindow(change,
+                  [self, change]
                   {
                       if (self)
                           self->AfterTransAnimation(change);
@@ -222,8 +225,8 @@ void UIController::AfterTransAnimation(std::shared_ptr<Change> change)
 
 // ---- Open with the others hidden ----
 
-void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, const Text& windowName,
-                                            const Pars& pars, bool side, Action onFinished)
+void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars,
+                                            bool side, Action onFinished)
 {
     const Text name = NameOrSender(windowName, sender);
     if (name.IsNullOrEmpty() || name == currentWindow || isShowingWindow)
@@ -241,7 +244,8 @@ void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, co
         if (onFinished)
             onFinished();
     };
-    CacheWindow(name, [self, change]
+    CacheWindow(name,
+                [self, change]
                 {
                     if (self)
                         self->DoShowWithOthersHide(change);
@@ -279,7 +283,8 @@ void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
     window->doactive();
     Call(SysDelegate::HideChatWindow);
     const Handle<UIController> self(*this);
-    StartInit(change, change->pars, [self, change]
+    StartInit(change, change->pars,
+              [self, change]
               {
                   if (self)
                       self->AfterHideInit(change);
@@ -294,7 +299,8 @@ void UIController::AfterHideInit(std::shared_ptr<Change> change)
     if (UIManager* previous = change->previous.Get())
         previous->dodisable();
     const Handle<UIController> self(*this);
-    ShowNewWindow(change, [self, change]
+    ShowNewWindow(change,
+                  [self, change]
                   {
                       if (self)
                           self->AfterHideAnimation(change);
@@ -351,14 +357,20 @@ void UIController::ReturnBack(const Handle<GameObject>& sender, int32_t level, A
     DoReturnBack(sender, level, std::move(OnBack));
 }
 
-void UIController::ReturnBack(const Handle<GameObject>& sender, Action OnBack) { ReturnBack(sender, 1, std::move(OnBack)); }
+void UIController::ReturnBack(const Handle<GameObject>& sender, Action OnBack)
+{
+    ReturnBack(sender, 1, std::move(OnBack));
+}
 
 void UIController::ReturnHome(const Handle<GameObject>& sender, Action OnBackHome)
 {
     ReturnBack(sender, static_cast<int32_t>(Windows.size()), std::move(OnBackHome));
 }
 
-void UIController::ReturnHome() { ReturnHome(ObjectOf(uiManager), nullptr); }
+void UIController::ReturnHome()
+{
+    ReturnHome(ObjectOf(uiManager), nullptr);
+}
 
 void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level, Action OnBack)
 {
@@ -394,7 +406,8 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     {
         change->recreated = true;
         change->restoreStack = true;
-        CacheWindow(change->name, [self, change]
+        CacheWindow(change->name,
+                    [self, change]
                     {
                         if (self)
                             self->BackCreate(change);
@@ -426,7 +439,8 @@ void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level,
     if (target->ShowShadow && SysDelegate::showShadow)
         SysDelegate::showShadow(change->side, change->depthOffset);
     Call(SysDelegate::hideLoadCollider);
-    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni, [self, change]
+    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni,
+             [self, change]
              {
                  if (self)
                      self->BackCompletion(change);
@@ -457,7 +471,8 @@ void UIController::BackCreate(std::shared_ptr<Change> change)
     change->loadingRaises = 1;
     window->doactive();
     const Handle<UIController> self(*this);
-    StartInit(change, Pars::New(), [self, change]
+    StartInit(change, Pars::New(),
+              [self, change]
               {
                   if (self)
                       self->AfterBackInit(change);
@@ -490,7 +505,8 @@ void UIController::AfterBackInit(std::shared_ptr<Change> change)
     Call(SysDelegate::showLoadCollider);
     const bool animate = change->previous && change->previous->BackWindowAni;
     const Handle<UIController> self(*this);
-    PlayBack(ObjectOf(change->previous), animate, [self, change]
+    PlayBack(ObjectOf(change->previous), animate,
+             [self, change]
              {
                  if (self)
                      self->BackCompletion(change);
@@ -553,24 +569,29 @@ void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinishe
     Call(SysDelegate::showLoading);
     clearWindow();
     const Handle<UIController> self(*this);
-    LoadMain(side, [self, mainWindow, leaving, onFinished = std::move(onFinished)]
-             {
-                 if (!self)
-                     return;
-                 if (!AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start") &&
-                     !AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start_audit"))
-                     self->clearWindow();
-                 if (leaving && leaving != ObjectOf(self->uiManager))
-                     self->Free(leaving);
-                 if (onFinished)
-                     onFinished();
-                 Call(SysDelegate::hideLoading);
-                 self->isShowingWindow = false;
-             },
-             1); // the reset's raise, lowered by a discard if the home window never continues
+    LoadMain(
+        side,
+        [self, mainWindow, leaving, onFinished = std::move(onFinished)]
+        {
+            if (!self)
+                return;
+            if (!AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start") &&
+                !AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start_audit"))
+                self->clearWindow();
+            if (leaving && leaving != ObjectOf(self->uiManager))
+                self->Free(leaving);
+            if (onFinished)
+                onFinished();
+            Call(SysDelegate::hideLoading);
+            self->isShowingWindow = false;
+        },
+        1); // the reset's raise, lowered by a discard if the home window never continues
 }
 
-void UIController::LoadMain(bool side, Action onFinished) { LoadMain(side, std::move(onFinished), 0); }
+void UIController::LoadMain(bool side, Action onFinished)
+{
+    LoadMain(side, std::move(onFinished), 0);
+}
 
 void UIController::LoadMain(bool side, Action onFinished, int32_t loadingRaises)
 {
@@ -581,7 +602,8 @@ void UIController::LoadMain(bool side, Action onFinished, int32_t loadingRaises)
     change->previous = uiManager;
     change->completion = std::move(onFinished);
     const Handle<UIController> self(*this);
-    CacheWindow(MainWindow, [self, change]
+    CacheWindow(MainWindow,
+                [self, change]
                 {
                     if (self)
                         self->DoLoadMain(change);
@@ -607,7 +629,8 @@ void UIController::DoLoadMain(std::shared_ptr<Change> change)
     change->window = Handle<UIManager>(*window);
     window->doactive();
     const Handle<UIController> self(*this);
-    StartInit(change, Pars::New(), [self, change]
+    StartInit(change, Pars::New(),
+              [self, change]
               {
                   if (!self)
                       return;

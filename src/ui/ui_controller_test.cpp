@@ -1,10 +1,9 @@
-#include "ui/ui_controller.h"
-
 #include "core/anim/my_tween.h"
 #include "core/msg_def.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "ui/name_map_helper.h"
+#include "ui/ui_controller.h"
 #include "ui/ui_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -84,10 +83,18 @@ const MatrixCase matrixCases[] = {
     {"ShowOverA", {"ui_win_a"}, Op::ShowWindow, "ui_win_c", {"ui_win_home", "ui_win_a"}, {"home", "a", "c"}},
     {"TransOverA", {"ui_win_a"}, Op::TransTo, "ui_win_c", {"ui_win_home", "ui_win_a"}, {"home", "c"}},
     {"ChangeOverA", {"ui_win_a"}, Op::ChangeWindow, "ui_win_c", {"ui_win_home"}, {"c"}},
-    {"HideOverA", {"ui_win_a"}, Op::ShowWindowWithOthersHide, "ui_win_c", {"ui_win_home", "ui_win_a"},
+    {"HideOverA",
+     {"ui_win_a"},
+     Op::ShowWindowWithOthersHide,
+     "ui_win_c",
+     {"ui_win_home", "ui_win_a"},
      {"home-", "a-", "c"}},
-    {"ShowOverB", {"ui_win_a", "ui_win_b"}, Op::ShowWindow, "ui_win_c",
-     {"ui_win_home", "ui_win_a", "ui_win_b"}, {"home", "a", "b", "c"}},
+    {"ShowOverB",
+     {"ui_win_a", "ui_win_b"},
+     Op::ShowWindow,
+     "ui_win_c",
+     {"ui_win_home", "ui_win_a", "ui_win_b"},
+     {"home", "a", "b", "c"}},
     {"ChangeOverB", {"ui_win_a", "ui_win_b"}, Op::ChangeWindow, "ui_win_c", {"ui_win_home"}, {"c"}},
     {"TransToHome", {"ui_win_a"}, Op::TransTo, "ui_win_home", {}, {"home", "home"}},
 };

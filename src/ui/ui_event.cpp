@@ -55,7 +55,10 @@ Text UIEvent::EventName() const
     return NameMapHelper::instance()->loadValue(Text(raw));
 }
 
-Text UIEvent::CheckWindowName() const { return Text(WindowName.empty() ? name() : WindowName); }
+Text UIEvent::CheckWindowName() const
+{
+    return Text(WindowName.empty() ? name() : WindowName);
+}
 
 void UIEvent::PlaySound() const
 {

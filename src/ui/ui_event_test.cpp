@@ -1,8 +1,7 @@
-#include "ui/ui_event.h"
-
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "ui/name_map_helper.h"
+#include "ui/ui_event.h"
 #include "ui/ui_test_fixture.h"
 
 #include <gtest/gtest.h>

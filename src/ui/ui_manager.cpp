@@ -162,7 +162,10 @@ void UIManager::InitShow(const Pars& pars, Action onFinished)
         ZevDoInitShow(pars, std::move(onFinished));
 }
 
-Text UIManager::GetGroupName() { return ZevgroupName(); }
+Text UIManager::GetGroupName()
+{
+    return ZevgroupName();
+}
 
 void UIManager::AfterEnable()
 {
@@ -180,15 +183,30 @@ void UIManager::AfterEnable()
 
 // ---- Widget events ----
 
-void UIManager::OnClick(const Handle<GameObject>& sender, const Text& eventName) { Invoke(Variant(sender), eventName); }
+void UIManager::OnClick(const Handle<GameObject>& sender, const Text& eventName)
+{
+    Invoke(Variant(sender), eventName);
+}
 void UIManager::OnDoubleClick(const Handle<GameObject>& sender, const Text& eventName)
 {
     Invoke(Variant(sender), eventName);
 }
-void UIManager::OnSubmit(const Handle<GameObject>& sender, const Text& eventName) { Invoke(Variant(sender), eventName); }
-void UIManager::OnHover(const Handle<GameObject>& sender, const Text& eventName) { Invoke(Variant(sender), eventName); }
-void UIManager::OnLeave(const Handle<GameObject>& sender, const Text& eventName) { Invoke(Variant(sender), eventName); }
-void UIManager::OnPress(const Handle<GameObject>& sender, const Text& eventName) { Invoke(Variant(sender), eventName); }
+void UIManager::OnSubmit(const Handle<GameObject>& sender, const Text& eventName)
+{
+    Invoke(Variant(sender), eventName);
+}
+void UIManager::OnHover(const Handle<GameObject>& sender, const Text& eventName)
+{
+    Invoke(Variant(sender), eventName);
+}
+void UIManager::OnLeave(const Handle<GameObject>& sender, const Text& eventName)
+{
+    Invoke(Variant(sender), eventName);
+}
+void UIManager::OnPress(const Handle<GameObject>& sender, const Text& eventName)
+{
+    Invoke(Variant(sender), eventName);
+}
 void UIManager::OnRelease(const Handle<GameObject>& sender, const Text& eventName)
 {
     Invoke(Variant(sender), eventName);
@@ -205,9 +223,15 @@ void UIManager::OnKey(const Handle<GameObject>& sender, const Text& eventName, i
 {
     Invoke(Variant(sender), eventName, keyCode);
 }
-void UIManager::OnItemClick(const Variant& val, const Text& methodName) { Invoke(val, methodName); }
+void UIManager::OnItemClick(const Variant& val, const Text& methodName)
+{
+    Invoke(val, methodName);
+}
 
-void UIManager::Invoke(const Variant& sender, const Text& eventName) { CallHandler(sender, eventName, nullptr); }
+void UIManager::Invoke(const Variant& sender, const Text& eventName)
+{
+    CallHandler(sender, eventName, nullptr);
+}
 
 void UIManager::Invoke(const Variant& sender, const Text& eventName, const Text& text)
 {
@@ -258,8 +282,8 @@ UIController* Controller()
 }
 } // namespace
 
-void UIManager::ZevShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars,
-                              bool before3D, Action onFinished)
+void UIManager::ZevShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool before3D,
+                              Action onFinished)
 {
     if (UIController* c = Controller())
         c->ShowWindow(sender, windowName, pars, before3D, std::move(onFinished));
@@ -279,8 +303,8 @@ void UIManager::ZevChangeWindow(const Handle<GameObject>& sender, const Text& wi
         c->ChangeWindow(sender, windowName, pars, before3D, std::move(onFinished));
 }
 
-void UIManager::ZevShowWindowWithOthersHide(const Handle<GameObject>& sender, const Text& windowName,
-                                            const Pars& pars, bool before3D, Action onFinished)
+void UIManager::ZevShowWindowWithOthersHide(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars,
+                                            bool before3D, Action onFinished)
 {
     if (UIController* c = Controller())
         c->ShowWindowWithOthersHide(sender, windowName, pars, before3D, std::move(onFinished));
@@ -327,9 +351,8 @@ void UIManager::ZevShowBuyCountAlertView(const Text& title, const Text& content,
                                          bool is3DFX, const Text& iconSpriteName)
 {
     if (SysDelegate::showBuyCountAlertView)
-        SysDelegate::showBuyCountAlertView(title, content, cost, canceltitle, std::move(OnCancelClickMethod),
-                                           suretitle, std::move(OnSureClickMethod), is3DFX, iconSpriteName,
-                                           Text("atlas_general"));
+        SysDelegate::showBuyCountAlertView(title, content, cost, canceltitle, std::move(OnCancelClickMethod), suretitle,
+                                           std::move(OnSureClickMethod), is3DFX, iconSpriteName, Text("atlas_general"));
 }
 
 // ---- Widget short forms ----
@@ -344,8 +367,14 @@ void SetFirstCollider(const Handle<GameObject>& btn, bool enabled)
 }
 } // namespace
 
-void UIManager::ZevEnableButton(const Handle<GameObject>& btn) { SetFirstCollider(btn, true); }
-void UIManager::ZevDisableButton(const Handle<GameObject>& btn) { SetFirstCollider(btn, false); }
+void UIManager::ZevEnableButton(const Handle<GameObject>& btn)
+{
+    SetFirstCollider(btn, true);
+}
+void UIManager::ZevDisableButton(const Handle<GameObject>& btn)
+{
+    SetFirstCollider(btn, false);
+}
 
 void UIManager::ZevShowObject(const Handle<GameObject>& obj)
 {

@@ -104,7 +104,11 @@ protected:
         UIDelegate::UseMarkChangedHelper();
         SysDelegate::showLoading = [this] { ++loadingUp; };
         SysDelegate::hideLoading = [this] { --loadingUp; };
-        SysDelegate::hideLoadAll = [this] { loadingUp = 0; ++hideAlls; };
+        SysDelegate::hideLoadAll = [this]
+        {
+            loadingUp = 0;
+            ++hideAlls;
+        };
         SysDelegate::showLoadCollider = [this] { colliderUp = true; };
         SysDelegate::hideLoadCollider = [this] { colliderUp = false; };
         SysDelegate::showShadow = [this](bool, int32_t depth) { shadowDepth = depth; };

@@ -59,11 +59,31 @@ void ZevLoading::AfterAwake()
 void ZevLoading::RegisterHooks()
 {
     const Handle<ZevLoading> self(*this);
-    SysDelegate::showLoading = [self] { if (self) self->ShowLoading(); };
-    SysDelegate::hideLoading = [self] { if (self) self->HideLoading(); };
-    SysDelegate::hideLoadAll = [self] { if (self) self->HideAll(); };
-    SysDelegate::showLoadCollider = [self] { if (self) self->ShowCollider(); };
-    SysDelegate::hideLoadCollider = [self] { if (self) self->HideCollider(); };
+    SysDelegate::showLoading = [self]
+    {
+        if (self)
+            self->ShowLoading();
+    };
+    SysDelegate::hideLoading = [self]
+    {
+        if (self)
+            self->HideLoading();
+    };
+    SysDelegate::hideLoadAll = [self]
+    {
+        if (self)
+            self->HideAll();
+    };
+    SysDelegate::showLoadCollider = [self]
+    {
+        if (self)
+            self->ShowCollider();
+    };
+    SysDelegate::hideLoadCollider = [self]
+    {
+        if (self)
+            self->HideCollider();
+    };
     SysDelegate::isLoadShow = [self] { return self && self->isLoading(); };
 }
 
@@ -178,8 +198,16 @@ void ZevShadow::AfterAwake()
 void ZevShadow::RegisterHooks()
 {
     const Handle<ZevShadow> self(*this);
-    SysDelegate::showShadow = [self](bool before3D, int32_t depth) { if (self) self->Show(before3D, depth); };
-    SysDelegate::hideShadow = [self] { if (self) self->Hide(); };
+    SysDelegate::showShadow = [self](bool before3D, int32_t depth)
+    {
+        if (self)
+            self->Show(before3D, depth);
+    };
+    SysDelegate::hideShadow = [self]
+    {
+        if (self)
+            self->Hide();
+    };
 }
 
 void ZevShadow::Show(bool before3D, int32_t depth)

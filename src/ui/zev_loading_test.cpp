@@ -1,10 +1,9 @@
-#include "ui/zev_loading.h"
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/panel.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
+#include "ui/zev_loading.h"
 
 #include <gtest/gtest.h>
 
