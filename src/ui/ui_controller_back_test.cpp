@@ -231,6 +231,30 @@ TEST_F(GoingBackTest, TheRefreshHookRunsEveryThirtyFramesUnlessGaming)
     EXPECT_EQ(reshows, 2);
 }
 
+TEST_F(GoingBackTest, TheTopBarAndShadeFollowTheCurrentWindowsFlags)
+{
+    std::vector<std::string> bar;
+    SysDelegate::hasTopWindow = [] { return true; };
+    SysDelegate::ShowTopWindowContent = [&](bool, int32_t depth) { bar.push_back("show " + std::to_string(depth)); };
+    SysDelegate::HideTopWindow = [&] { bar.push_back("hide"); };
+    RecordingWindow::onInitOther = [](RecordingWindow& w)
+    {
+        w.resetTopWindow = w.name() == "ui_win_a";
+        w.hideTopWindow = w.name() == "ui_win_b";
+        w.ShowShadow = w.name() == "ui_win_b";
+    };
+    ASSERT_TRUE(Show("ui_win_a"));
+    ASSERT_TRUE(Show("ui_win_b"));
+    EXPECT_EQ(shadowDepth, controller->currentDepthOffset);
+    ASSERT_TRUE(Show("ui_win_c"));
+    EXPECT_EQ(shadowDepth, -1);
+    EXPECT_EQ(bar, (Strings{"show 5", "hide"}));
+    controller->ReturnBack(Current(), nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(shadowDepth, controller->currentDepthOffset); // back to the shaded window
+    EXPECT_EQ(bar.back(), "hide");
+}
+
 TEST(WindowLookupTest, FindsTheCarriedBehaviourTheNamedClassOrAPlainBase)
 {
     Engine engine;

@@ -37,6 +37,8 @@ class RecordingWindow : public UIManager
 {
 public:
     inline static bool holdInit = false;
+    /// Runs when a recording window wakes: tests set flags there.
+    inline static std::function<void(RecordingWindow&)> onInitOther;
     Action heldContinuation;
     Pars receivedPars;
     bool parsWereNull = false;
@@ -46,7 +48,12 @@ public:
     void Record(const char* step) { Steps().push_back(ShortWindowName() + ":" + step); }
     std::string ShortWindowName() const { return UIController::ShortWindowName(name()); }
 
-    void ZevInitOther() override { Record("InitOther"); }
+    void ZevInitOther() override
+    {
+        Record("InitOther");
+        if (onInitOther)
+            onInitOther(*this);
+    }
     void ZevDoActive() override { Record("DoActive"); }
     void ZevDeActive() override { Record("DeActive"); }
     void ZevDoAfterEnable() override { Record("AfterEnable"); }
@@ -128,6 +135,7 @@ protected:
         ScriptViewHost::load = {};
         UIController::checkWindowHook = {};
         RecordingWindow::holdInit = false;
+        RecordingWindow::onInitOther = {};
     }
 
     bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = 600)
