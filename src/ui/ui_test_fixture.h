@@ -104,7 +104,7 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(StepUntil([this] { return manager->IsInitialized(); }));
         std::string mapping;
-        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start", "big"})
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\n";
         manager->LoadAssetMapping(mapping);
 
