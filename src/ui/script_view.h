@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/list.h"
+#include "engine/base/variant.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zev
+{
+class UIManager;
+
+/// A window's script view, as the Lua bridge supplies it: the object that the script's class
+/// function "new" returned, with its environment. Every call passes the view itself as the first
+/// script argument. Owned by its window; destroyed with it.
+class ScriptView
+{
+public:
+    virtual ~ScriptView() = default;
+    /// Whether the view has a function of exactly that name.
+    [[nodiscard]] virtual bool Has(std::string_view function) const = 0;
+    /// Calls the function with (view, args...); a missing function does nothing and gives null.
+    virtual Variant Call(std::string_view function, const VariantList& args) = 0;
+    /// "DoInitShow" with (view, pars, onFinished): the script calls onFinished to continue.
+    virtual void CallInitShow(const List<Variant>& pars, std::function<void()> onFinished) = 0;
+    /// The window is destroyed: the view's destroy function runs, then its environment is disposed.
+    virtual void Dispose() = 0;
+};
+
+/// Where a window finds its script view. The Lua bridge fills `load` at start-up; until then no
+/// window has a view. Given the script name ("pay" for "ui_win_pay"), it reads the script, runs it
+/// in a private environment whose globals fall back to the script globals, sets the view's window
+/// object, placement node and "uimanager", runs the view's "InitOther" and hands the view over;
+/// null when there is no such script or it is empty.
+class ScriptViewHost final
+{
+public:
+    using Loader = std::function<std::unique_ptr<ScriptView>(const std::string& scriptName, UIManager& window)>;
+    inline static Loader load;
+};
+} // namespace zev

@@ -1,0 +1,540 @@
+#include "ui/ui_controller.h"
+
+#include "core/anim/my_tween.h"
+#include "core/code_helper.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/base/ascii.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "protocol/transport/http_behaviour.h"
+#include "resources/object_cache.h"
+#include "ui/layer_manager.h"
+#include "ui/name_map_helper.h"
+#include "ui/ui_controller_change.h"
+#include "ui/ui_delegate.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+#include <typeindex>
+
+namespace zev
+{
+using LocalUtils::Utils;
+
+namespace
+{
+void Call(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+bool IsWindowClass(const TypeInfo* type)
+{
+    int depth = 0;
+    for (const TypeInfo* t = type; t && depth < 64; t = t->base(), ++depth)
+        if (t->type == std::type_index(typeid(UIManager)))
+            return true;
+    return false;
+}
+} // namespace
+
+// ---- Set-up ----
+
+void UIController::AfterAwake()
+{
+    After3DUILayer = LayerManager::After3DUILayer();
+    Before3DUILayer = LayerManager::Before3DUILayer();
+    NoShow = LayerManager::NoShow();
+    Windows.clear();
+    initShowTimeout = std::max(0.1f, static_cast<float>(Settings::GetDouble("windowInitTimeout", initShowTimeout)));
+}
+
+void UIController::Start()
+{
+    if (auto* bus = MsgCenter::instance())
+        bus->Subscribe(SysMsgDef::Notify_SessionExpired,
+                       MsgAction(Handle<UIController>(*this), &UIController::onReConnect));
+    if (MainWindow.IsNullOrEmpty())
+    {
+        LogWarning("UIController: no home window to load");
+        return;
+    }
+    LoadMain(true, nullptr);
+}
+
+void UIController::OnDestroy()
+{
+    if (auto* bus = MsgCenter::instance())
+        bus->Unsubscribe(SysMsgDef::Notify_SessionExpired,
+                         MsgAction(Handle<UIController>(*this), &UIController::onReConnect));
+}
+
+void UIController::LateUpdate()
+{
+    if (--ReShowCout > 0)
+        return;
+    ReShowCout = 30;
+    if (!_gaming)
+        UIDelegate::Call(UIDelegate::Reshow, Handle<GameObject>(gameObject()));
+}
+
+void UIController::RegisterEventHooks()
+{
+    const Handle<UIController> self(*this);
+    SysDelegate::OnClick = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnClick(s, n);
+    };
+    SysDelegate::OnDoubleClick = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnDoubleClick(s, n);
+    };
+    SysDelegate::OnSubmit = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnSubmit(s, n);
+    };
+    SysDelegate::OnHover = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnHover(s, n);
+    };
+    SysDelegate::OnLeave = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnLeave(s, n);
+    };
+    SysDelegate::OnPress = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnPress(s, n);
+    };
+    SysDelegate::OnRelease = [self](Handle<GameObject> s, const Text& n)
+    {
+        if (self)
+            self->OnRelease(s, n);
+    };
+    SysDelegate::OnSelect = [self](Handle<GameObject> s, const Text& n, bool v)
+    {
+        if (self)
+            self->OnSelect(s, n, v);
+    };
+    SysDelegate::OnInput = [self](Handle<GameObject> s, const Text& n, const Text& t)
+    {
+        if (self)
+            self->OnInput(s, n, t);
+    };
+    SysDelegate::OnKey = [self](Handle<GameObject> s, const Text& n, int32_t k)
+    {
+        if (self)
+            self->OnKey(s, n, k);
+    };
+}
+
+// ---- Queries ----
+
+GameObject* UIController::UIRoot() const
+{
+    return &gameObject();
+}
+
+GameObject* UIController::FindChild(std::string_view name) const
+{
+    for (Transform* child : transform().children())
+        if (child->gameObject().name == name && !child->gameObject().IsPendingDestroy())
+            return &child->gameObject();
+    return nullptr;
+}
+
+Text UIController::CheckWindow(const Text& oldName) const
+{
+    return checkWindowHook ? checkWindowHook(oldName) : oldName;
+}
+
+int32_t UIController::CalcDepthOffset() const
+{
+    return UIDelegate::DepthOffsetOf(uiManager ? Handle<GameObject>(uiManager->gameObject()) : Handle<GameObject>());
+}
+
+float UIController::CalcZOffset() const
+{
+    return uiManager ? CalcZOffset(uiManager->transform()) : 0.0f;
+}
+
+float UIController::CalcZOffset(const Transform& trans)
+{
+    const float z = trans.localPosition().z;
+    if (trans.childCount() == 0)
+        return z;
+    float smallest = 100; // children that all reach further count as 100
+    for (const Transform* child : trans.children())
+        smallest = std::min(smallest, CalcZOffset(*child));
+    return z + smallest;
+}
+
+std::string UIController::ShortWindowName(std::string_view objectName)
+{
+    std::string name(objectName);
+    if (name.find("ui_win_") != std::string::npos)
+        name = name.size() > 7 ? name.substr(7) : std::string();
+    constexpr std::string_view audit = "_audit";
+    if (name.size() >= audit.size() && name.compare(name.size() - audit.size(), audit.size(), audit) == 0)
+        name = name.substr(0, name.find(audit));
+    return name;
+}
+
+UIManager* UIController::checkUIManager(GameObject& instance)
+{
+    if (UIManager* carried = instance.GetComponent<UIManager>())
+        return carried;
+    const std::string className =
+        NameMapHelper::instance()->loadValue(Text(ShortWindowName(instance.name) + "ZevUIManager")).str();
+    CodeHelper* helper = CodeHelper::instance();
+    const TypeInfo* type = helper ? helper->GetType(className) : TypeRegistry::FindType(className);
+    if (type && !IsWindowClass(type))
+    {
+        LogWarning("UIController: " + className + " is not a window class; a plain UIManager is used");
+        type = nullptr;
+    }
+    if (type)
+        if (auto* window = dynamic_cast<UIManager*>(type->AddTo(instance)))
+            return window;
+    return &instance.AddComponent<UIManager>();
+}
+
+int32_t UIController::SideLayer(bool side) const
+{
+    return side ? Before3DUILayer : After3DUILayer;
+}
+
+void UIController::Free(const Handle<GameObject>& object)
+{
+    if (object)
+        Utils::Free(ObjectHandle(object));
+}
+
+void UIController::Refuse(std::string_view why)
+{
+    LogError(std::string(why));
+    isShowingWindow = false;
+}
+
+void UIController::ApplyTopBarRule(UIManager& window, bool side, int32_t depthOffset) const
+{
+    const bool hasBar = SysDelegate::hasTopWindow && SysDelegate::hasTopWindow();
+    if (window.resetTopWindow && hasBar)
+    {
+        if (SysDelegate::ShowTopWindowContent)
+            SysDelegate::ShowTopWindowContent(side, depthOffset);
+    }
+    else if (window.hideTopWindow && hasBar)
+        Call(SysDelegate::HideTopWindow);
+}
+
+void UIController::DestroyWindows(const std::vector<Ref<WindowRecord>>& records, const Handle<GameObject>& keep)
+{
+    std::vector<Handle<GameObject>> doomed;
+    for (const Ref<WindowRecord>& record : records)
+    {
+        GameObject* object = FindChild(record->windowName.view());
+        if (!object || object == keep.Get())
+            continue;
+        if (UIManager* window = object->GetComponent<UIManager>())
+        {
+            window->dodisable();
+            window->deactive();
+        }
+        doomed.emplace_back(*object);
+    }
+    for (const Handle<GameObject>& object : doomed)
+        Free(object);
+}
+
+void UIController::CacheWindow(const Text& name, std::function<void()> onCached)
+{
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+    {
+        Refuse("UIController: no object cache to load " + name.str());
+        return;
+    }
+    cache->CacheAssets(false, name.str(), nullptr, std::move(onCached), {name.str()});
+}
+
+GameObject* UIController::CreateWindow(const Text& name)
+{
+    ObjectCache* cache = ObjectCache::instance();
+    GameObject* instance = cache ? cache->CreateObject(name.view(), true, nullptr) : nullptr;
+    if (!instance)
+        Refuse("UIController: the window template " + name.str() + " is missing");
+    return instance;
+}
+
+void UIController::PlaceUnderRoot(GameObject& instance, bool side)
+{
+    Utils::MakeDirectRelation(Handle<Transform>(instance.transform()), Handle<Transform>(transform()));
+    Utils::SetLayer(Handle<GameObject>(instance), SideLayer(side));
+    UIDelegate::Call(UIDelegate::ResetAnchor, Handle<GameObject>(instance));
+}
+
+// ---- InitShow and its time-out ----
+
+void UIController::StartInit(const std::shared_ptr<Change>& change, const Pars& pars, std::function<void()> next)
+{
+    change->serial = ++changeSerial;
+    pending = change;
+    const Handle<UIController> self(*this);
+    auto continuation = [self, change, next]
+    {
+        if (!self || change->continued || change->discarded)
+            return; // a second call, or the change was given up
+        change->continued = true;
+        if (self->pending == change)
+            self->pending = nullptr;
+        next();
+    };
+    UIManager* window = change->window.Get();
+    if (!window)
+    {
+        Discard(change);
+        return;
+    }
+    window->InitShow(pars, continuation);
+    if (!change->continued && !change->discarded && gameObject().activeInHierarchy())
+        StartRoutine("WatchInit", WatchInit(change));
+}
+
+Routine UIController::WatchInit(std::shared_ptr<Change> change)
+{
+    co_await WaitRealSeconds(initShowTimeout);
+    if (!change->continued && !change->discarded)
+    {
+        LogError("UIController: window " + change->name.str() + " did not finish its initialisation within " +
+                 std::to_string(initShowTimeout) + " s; it is discarded");
+        Discard(change);
+    }
+}
+
+void UIController::Discard(const std::shared_ptr<Change>& change)
+{
+    change->discarded = true;
+    if (pending == change)
+        pending = nullptr;
+    const bool halfOpen =
+        change->instance && change->instance.Get() != (uiManager ? &uiManager->gameObject() : nullptr);
+    if (halfOpen)
+    {
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->ClearGroup(change->name.str(), false);
+        Free(change->instance);
+    }
+    if (changeWindow == change->window)
+        changeWindow = nullptr;
+    for (int32_t i = 0; i < change->loadingRaises; ++i)
+        Call(SysDelegate::hideLoading);
+    if (change->restoreStack)
+        Windows = change->savedStack;
+    isShowingWindow = false;
+}
+
+// ---- Animations ----
+
+void UIController::PlayOpen(const Handle<GameObject>& window, bool animate, Action done)
+{
+    if (!animate || !gameObject().activeInHierarchy())
+    {
+        if (GameObject* w = window.Get())
+            w->transform().SetLocalScale(Vector3::one());
+        done();
+        return;
+    }
+    StartRoutineAlongside("OpenAnimation", OpenAnimation(window, std::move(done)));
+}
+
+Routine UIController::OpenAnimation(Handle<GameObject> window, Action done)
+{
+    const double start = Time::realTimeAsDouble();
+    for (;;)
+    {
+        const double elapsed = Time::realTimeAsDouble() - start;
+        if (elapsed >= ScaleTime || !window)
+            break;
+        const float s =
+            LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.0f, static_cast<float>(elapsed / ScaleTime));
+        window->transform().SetLocalScale(Vector3{s, s, s});
+        co_await NextFrame();
+    }
+    if (window)
+    {
+        window->transform().SetLocalScale(Vector3::one());
+        UIDelegate::Call(UIDelegate::MarkPanelChanged, window);
+    }
+    done();
+}
+
+void UIController::PlayBack(const Handle<GameObject>& window, bool animate, Action done)
+{
+    if (!animate || !gameObject().activeInHierarchy())
+    {
+        done();
+        return;
+    }
+    StartRoutineAlongside("BackAnimation", BackAnimation(window, std::move(done)));
+}
+
+Routine UIController::BackAnimation(Handle<GameObject> window, Action done)
+{
+    const double start = Time::realTimeAsDouble();
+    for (;;)
+    {
+        const double elapsed = Time::realTimeAsDouble() - start;
+        if (elapsed >= ScaleTime || !window)
+            break;
+        const float s =
+            LocalUtils::Animations::MyTween::EaseInBack(1.0f, 0.1f, static_cast<float>(elapsed / ScaleTime));
+        window->transform().SetLocalScale(Vector3{s, s, s});
+        co_await NextFrame();
+    }
+    done();
+}
+
+// ---- Traversal ----
+
+void UIController::tranverseEachWindow(const std::function<void(UIManager&)>& tranverse)
+{
+    if (!tranverse)
+        return;
+    for (const Ref<WindowRecord>& record : std::vector<Ref<WindowRecord>>(Windows))
+        if (GameObject* object = FindChild(record->windowName.view()))
+            if (UIManager* window = object->GetComponent<UIManager>())
+                tranverse(*window);
+    if (UIManager* current = uiManager.Get())
+        tranverse(*current);
+}
+
+// ---- Widget events: only the current window's widgets reach a handler ----
+
+namespace
+{
+UIManager* Route(const Handle<GameObject>& sender, const Handle<UIManager>& current)
+{
+    UIManager* found = Utils::FindInParents<UIManager>(sender);
+    return found && found == current.Get() ? found : nullptr;
+}
+} // namespace
+
+void UIController::OnClick(const Handle<GameObject>& sender, const Text& eventName)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnClick(sender, eventName);
+}
+void UIController::OnDoubleClick(const Handle<GameObject>& sender, const Text& eventName)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnDoubleClick(sender, eventName);
+}
+void UIController::OnSubmit(const Handle<GameObject>& sender, const Text& eventName)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnSubmit(sender, eventName);
+}
+void UIController::OnHover(const Handle<GameObject>& sender, const Text& eventName)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnHover(sender, eventName);
+}
+void UIController::OnLeave(const Handle<GameObject>& sender, const Text& eventName)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnLeave(sender, eventName);
+}
+void UIController::OnPress(const Handle<GameObject>& sender, const Text& eventName)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnPress(sender, eventName);
+}
+void UIController::OnRelease(const Handle<GameObject>& sender, const Text& eventName)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnRelease(sender, eventName);
+}
+void UIController::OnSelect(const Handle<GameObject>& sender, const Text& eventName, bool selected)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnSelect(sender, eventName, selected);
+}
+void UIController::OnInput(const Handle<GameObject>& sender, const Text& eventName, const Text& text)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnInput(sender, eventName, text);
+}
+void UIController::OnKey(const Handle<GameObject>& sender, const Text& eventName, int32_t keyCode)
+{
+    if (UIManager* w = Route(sender, uiManager))
+        w->OnKey(sender, eventName, keyCode);
+}
+
+// ---- Session expiry ----
+
+void UIController::onReConnect(const Variant&)
+{
+    if (uiManager && uiManager->name() == "ui_win_start")
+    {
+        auto text = [](const char* key)
+        { return SysDelegate::getLocalStr ? SysDelegate::getLocalStr(Text(key)) : Text(key); };
+        if (SysDelegate::showWarning)
+            SysDelegate::showWarning(
+                text("networking_cannotConnect"), text("quitSec"), text("quitBtn"),
+                []
+                {
+                    if (Engine* engine = Engine::Current())
+                        engine->RequestQuit();
+                },
+                false);
+        return;
+    }
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+    Call(SysDelegate::clearStatus);
+    if (HttpBehaviour* http = HttpBehaviour::instance())
+    {
+        if (Settings::Has("LoginURL"))
+            http->serverURL = Text(Settings::GetString("LoginURL", ""));
+        else
+            LogError("UIController: the configuration has no LoginURL");
+    }
+    ResetMain(Text("ui_win_start"), true, nullptr);
+    if (changeWindow && changeWindow->name() != currentWindow.view())
+    {
+        // A window was half opened: give it up so the way back to login stays open.
+        if (pending && pending->window == changeWindow)
+        {
+            pending->discarded = true;
+            pending = nullptr;
+        }
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->ClearGroup(changeWindow->GetGroupName().str(), false);
+        Free(Handle<GameObject>(changeWindow->gameObject()));
+        changeWindow = nullptr;
+        Call(SysDelegate::hideLoadAll);
+    }
+}
+
+ZEV_REGISTER_TYPE(UIController)
+    .Property(
+        "MainWindow", [](const UIController& c) { return Variant(c.MainWindow.str()); },
+        [](UIController& c, const Variant& v)
+        {
+            if (v.kind() == Variant::Kind::String)
+                c.MainWindow = Text(v.AsString());
+        });
+} // namespace zev

@@ -1,0 +1,37 @@
+#pragma once
+
+// Internal to the window manager's sources.
+
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
+
+namespace zev
+{
+/// One window change in progress, shared by its continuations.
+struct UIController::Change
+{
+    uint64_t serial = 0;
+    Text name;
+    Pars pars;
+    bool side = false;
+    bool destoryOld = false;
+    bool clear = false;
+    Action completion; // clears the busy flag, then the caller's callback
+    Handle<GameObject> instance;
+    Handle<UIManager> window;
+    Handle<UIManager> previous;
+    Text previousName;
+    int32_t previousDepthOffset = 0;
+    bool previousSide = false;
+    int32_t depthOffset = 0;
+    std::vector<Ref<WindowRecord>> toDestroy; // top first
+    std::vector<Handle<UIManager>> toHide;    // bottom first
+    Ref<WindowRecord> target;                 // going back
+    bool recreated = false;
+    bool continued = false;
+    bool discarded = false;
+    int32_t loadingRaises = 0; // busy-shade raises this change still owes a lower
+    bool restoreStack = false; // a discarded back change puts the stack back
+    std::vector<Ref<WindowRecord>> savedStack;
+};
+} // namespace zev

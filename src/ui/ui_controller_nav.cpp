@@ -1,0 +1,664 @@
+// The window manager's changes: opening, going back, going home and replacing the home window.
+
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/base/ascii.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_controller_change.h"
+#include "ui/ui_delegate.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+
+namespace zev
+{
+using LocalUtils::Utils;
+
+namespace
+{
+void Call(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+Handle<GameObject> ObjectOf(const Handle<UIManager>& window)
+{
+    return window ? Handle<GameObject>(window->gameObject()) : Handle<GameObject>();
+}
+
+Text NameOrSender(const Text& name, const Handle<GameObject>& sender)
+{
+    if (!name.IsNullOrEmpty())
+        return name;
+    return sender ? Text(sender->name) : Text("");
+}
+} // namespace
+
+// ---- Accepting a request ----
+
+void UIController::ShowWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
+                              Action onFinished)
+{
+    if (isShowingWindow)
+        return;
+    isShowingWindow = true;
+    TransToInternal(CheckWindow(windowName), sender, pars, side, false, std::move(onFinished), false);
+}
+
+void UIController::TransTo(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
+                           Action onFinished)
+{
+    if (isShowingWindow)
+        return;
+    isShowingWindow = true;
+    TransToInternal(CheckWindow(windowName), sender, pars, side, true, std::move(onFinished), false);
+}
+
+void UIController::ChangeWindow(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars, bool side,
+                                Action onFinished)
+{
+    if (isShowingWindow)
+        return;
+    isShowingWindow = true;
+    TransToInternal(CheckWindow(windowName), sender, pars, side, true, std::move(onFinished), true);
+}
+
+void UIController::ShowWindowForLua(const Handle<GameObject>& sender, const Text& windowName, const Variant& par,
+                                    bool side, Action onFinished)
+{
+    Pars pars = Pars::New();
+    pars.Add(par);
+    ShowWindow(sender, windowName, pars, side, std::move(onFinished));
+}
+
+void UIController::TransToInternal(const Text& windowName, const Handle<GameObject>& sender, const Pars& pars,
+                                   bool side, bool destoryOld, Action onFinished, bool clear)
+{
+    const Text name = NameOrSender(windowName, sender);
+    if (name.IsNullOrEmpty() || name == currentWindow)
+    {
+        isShowingWindow = false; // dropped: no callback
+        return;
+    }
+    auto change = std::make_shared<Change>();
+    change->name = name;
+    change->pars = pars;
+    change->side = side;
+    change->destoryOld = destoryOld;
+    change->clear = clear;
+    const Handle<UIController> self(*this);
+    change->completion = [self, onFinished = std::move(onFinished)]
+    {
+        if (self)
+            self->isShowingWindow = false;
+        if (onFinished)
+            onFinished();
+    };
+    CacheWindow(name,
+                [self, change]
+                {
+                    if (self)
+                        self->DoTransTo(change);
+                });
+}
+
+// ---- Opening ----
+
+void UIController::DoTransTo(std::shared_ptr<Change> change)
+{
+    GameObject* instance = CreateWindow(change->name);
+    if (!instance)
+        return;
+    change->instance = Handle<GameObject>(*instance);
+    Utils::SetLayer(change->instance, SideLayer(change->side));
+    change->toDestroy.assign(Windows.rbegin(), Windows.rend());
+    if (change->clear && Windows.size() > 1)
+        Windows.resize(1);
+    change->previous = uiManager;
+    change->previousName = currentWindow;
+    change->previousDepthOffset = currentDepthOffset;
+    change->previousSide = before3D;
+    change->depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(uiManager));
+    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
+    Utils::SetLayer(change->instance, NoShow);
+    UIManager* window = checkUIManager(*instance);
+    changeWindow = window ? Handle<UIManager>(*window) : Handle<UIManager>();
+    if (!window)
+    {
+        Free(change->instance);
+        Refuse("no ui manager");
+        return;
+    }
+    change->window = Handle<UIManager>(*window);
+    Call(SysDelegate::showLoading);
+    change->loadingRaises = 1;
+    window->doactive();
+    if (change->destoryOld)
+        Call(SysDelegate::HideChatWindow);
+    const Handle<UIController> self(*this);
+    StartInit(change, change->pars,
+              [self, change]
+              {
+                  if (self)
+                      self->AfterTransInit(change);
+              });
+}
+
+void UIController::AfterTransInit(std::shared_ptr<Change> change)
+{
+    if (UIManager* previous = change->previous.Get())
+    {
+        previous->dodisable();
+        if (change->destoryOld || change->clear)
+            previous->deactive();
+    }
+    if (change->clear)
+        DestroyWindows(change->toDestroy, change->instance);
+    const Handle<UIController> self(*this);
+    ShowNewWindow(change,
+                  [self, change]
+                  {
+                      if (self)
+                          self->AfterTransAnimation(change);
+                  });
+}
+
+void UIController::ShowNewWindow(const std::shared_ptr<Change>& change, std::function<void()> then)
+{
+    GameObject* instance = change->instance.Get();
+    UIManager* window = change->window.Get();
+    if (!instance || !window)
+    {
+        Discard(change);
+        return;
+    }
+    PlaceUnderRoot(*instance, change->side);
+    window->ShowUI();
+    window->doEnable();
+    Call(SysDelegate::hideLoading);
+    change->loadingRaises = 0;
+    if (window->ShowShadow)
+    {
+        if (SysDelegate::showShadow)
+            SysDelegate::showShadow(change->side, change->depthOffset);
+    }
+    else
+        Call(SysDelegate::hideShadow);
+    ApplyTopBarRule(*window, change->side, change->depthOffset);
+    Call(SysDelegate::showLoadCollider);
+    PlayOpen(change->instance, window->ShowWindowAni, std::move(then));
+}
+
+void UIController::AfterTransAnimation(std::shared_ptr<Change> change)
+{
+    UIManager* window = change->window.Get();
+    if (!window)
+    {
+        Discard(change);
+        return;
+    }
+    window->AfterEnable();
+    window->Show3D();
+    const bool previousIsHome = !change->previousName.IsNullOrEmpty() && change->previousName == MainWindow;
+    if (!change->previousName.IsNullOrEmpty() && (!change->clear || previousIsHome))
+    {
+        auto record = MakeRef<WindowRecord>();
+        record->windowName = change->previousName;
+        record->depthOffset = change->previousDepthOffset;
+        record->before3D = change->previousSide;
+        Windows.push_back(std::move(record));
+    }
+    currentWindow = change->name;
+    currentDepthOffset = change->depthOffset;
+    before3D = change->side;
+    if (change->destoryOld || change->clear)
+        Free(ObjectOf(change->previous));
+    uiManager = change->window;
+    if (currentWindow == MainWindow)
+        Windows.clear();
+    Call(SysDelegate::hideLoadCollider);
+    change->completion();
+}
+
+// ---- Open with the others hidden ----
+
+void UIController::ShowWindowWithOthersHide(const Handle<GameObject>& sender, const Text& windowName, const Pars& pars,
+                                            bool side, Action onFinished)
+{
+    const Text name = NameOrSender(windowName, sender);
+    if (name.IsNullOrEmpty() || name == currentWindow || isShowingWindow)
+        return;
+    isShowingWindow = true;
+    auto change = std::make_shared<Change>();
+    change->name = name;
+    change->pars = pars;
+    change->side = side;
+    const Handle<UIController> self(*this);
+    change->completion = [self, onFinished = std::move(onFinished)]
+    {
+        if (self)
+            self->isShowingWindow = false;
+        if (onFinished)
+            onFinished();
+    };
+    CacheWindow(name,
+                [self, change]
+                {
+                    if (self)
+                        self->DoShowWithOthersHide(change);
+                });
+}
+
+void UIController::DoShowWithOthersHide(std::shared_ptr<Change> change)
+{
+    GameObject* instance = CreateWindow(change->name);
+    if (!instance)
+        return;
+    change->instance = Handle<GameObject>(*instance);
+    Utils::SetLayer(change->instance, SideLayer(change->side));
+    for (const Ref<WindowRecord>& record : Windows)
+        if (GameObject* object = FindChild(record->windowName.view()); object && object->activeInHierarchy())
+            if (UIManager* hidden = object->GetComponent<UIManager>())
+                change->toHide.emplace_back(*hidden);
+    change->previous = uiManager;
+    change->previousName = currentWindow;
+    change->previousDepthOffset = currentDepthOffset;
+    change->previousSide = before3D;
+    change->depthOffset = UIDelegate::DepthOffsetOf(ObjectOf(uiManager));
+    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
+    Utils::SetLayer(change->instance, NoShow);
+    UIManager* window = checkUIManager(*instance);
+    if (!window)
+    {
+        Free(change->instance);
+        Refuse("no ui manager");
+        return;
+    }
+    change->window = Handle<UIManager>(*window);
+    Call(SysDelegate::showLoading);
+    change->loadingRaises = 1;
+    window->doactive();
+    Call(SysDelegate::HideChatWindow);
+    const Handle<UIController> self(*this);
+    StartInit(change, change->pars,
+              [self, change]
+              {
+                  if (self)
+                      self->AfterHideInit(change);
+              });
+}
+
+void UIController::AfterHideInit(std::shared_ptr<Change> change)
+{
+    for (const Handle<UIManager>& hidden : change->toHide)
+        if (UIManager* w = hidden.Get())
+            w->ZevdoHide();
+    if (UIManager* previous = change->previous.Get())
+        previous->dodisable();
+    const Handle<UIController> self(*this);
+    ShowNewWindow(change,
+                  [self, change]
+                  {
+                      if (self)
+                          self->AfterHideAnimation(change);
+                  });
+}
+
+void UIController::AfterHideAnimation(std::shared_ptr<Change> change)
+{
+    UIManager* window = change->window.Get();
+    if (!window)
+    {
+        Discard(change);
+        return;
+    }
+    window->AfterEnable();
+    window->Show3D();
+    auto record = MakeRef<WindowRecord>();
+    for (const Handle<UIManager>& hidden : change->toHide)
+        if (UIManager* w = hidden.Get())
+        {
+            w->gameObject().SetActive(false);
+            record->backShowWindows.Add(Text(w->name()));
+        }
+    if (UIManager* previous = change->previous.Get())
+    {
+        previous->dodisable();
+        previous->ZevdoHide();
+        previous->gameObject().SetActive(false);
+    }
+    if (!change->previousName.IsNullOrEmpty())
+    {
+        record->windowName = change->previousName;
+        record->depthOffset = change->previousDepthOffset;
+        record->before3D = change->previousSide;
+        Windows.push_back(std::move(record));
+    }
+    currentWindow = change->name;
+    currentDepthOffset = change->depthOffset;
+    before3D = change->side;
+    uiManager = change->window;
+    if (currentWindow == MainWindow)
+        Windows.clear();
+    Call(SysDelegate::hideLoadCollider);
+    change->completion();
+}
+
+// ---- Going back ----
+
+void UIController::ReturnBack(const Handle<GameObject>& sender, int32_t level, Action OnBack)
+{
+    if (isShowingWindow)
+        return;
+    isShowingWindow = true;
+    DoReturnBack(sender, level, std::move(OnBack));
+}
+
+void UIController::ReturnBack(const Handle<GameObject>& sender, Action OnBack)
+{
+    ReturnBack(sender, 1, std::move(OnBack));
+}
+
+void UIController::ReturnHome(const Handle<GameObject>& sender, Action OnBackHome)
+{
+    ReturnBack(sender, static_cast<int32_t>(Windows.size()), std::move(OnBackHome));
+}
+
+void UIController::ReturnHome()
+{
+    ReturnHome(ObjectOf(uiManager), nullptr);
+}
+
+void UIController::DoReturnBack(const Handle<GameObject>& sender, int32_t level, Action OnBack)
+{
+    UIManager* senderWindow = Utils::FindInParents<UIManager>(sender);
+    if (!senderWindow || senderWindow != uiManager.Get() || level < 1 || level > static_cast<int32_t>(Windows.size()))
+    {
+        Refuse("no window to return back or sender has not the same uimanager");
+        return;
+    }
+    auto change = std::make_shared<Change>();
+    const Handle<UIController> self(*this);
+    change->completion = [self, OnBack = std::move(OnBack)]
+    {
+        if (self)
+            self->isShowingWindow = false;
+        if (OnBack)
+            OnBack();
+    };
+    change->savedStack = Windows;
+    const size_t size = Windows.size();
+    const size_t targetIndex = size - static_cast<size_t>(level);
+    for (size_t i = size; i > targetIndex + 1; --i)
+        change->toDestroy.push_back(Windows[i - 1]);
+    change->target = Windows[targetIndex];
+    change->name = change->target->windowName;
+    change->side = change->target->before3D;
+    change->depthOffset = change->target->depthOffset;
+    change->previous = uiManager;
+    Windows.resize(targetIndex);
+
+    GameObject* targetObject = FindChild(change->name.view());
+    if (!targetObject)
+    {
+        change->recreated = true;
+        change->restoreStack = true;
+        CacheWindow(change->name,
+                    [self, change]
+                    {
+                        if (self)
+                            self->BackCreate(change);
+                    });
+        return;
+    }
+
+    // Alive: the target was opened over, or hidden by an open with the others hidden.
+    UIManager* leaving = change->previous.Get();
+    leaving->dodisable();
+    leaving->deactive();
+    DestroyWindows(change->toDestroy, Handle<GameObject>());
+    for (const Text& name : change->target->backShowWindows)
+        if (GameObject* object = FindChild(name.view()))
+        {
+            object->SetActive(true);
+            if (UIManager* w = object->GetComponent<UIManager>())
+                w->ZevdoUnhide();
+        }
+    const bool wasInactive = !targetObject->activeSelf();
+    if (wasInactive)
+        targetObject->SetActive(true);
+    UIManager* target = checkUIManager(*targetObject);
+    change->instance = Handle<GameObject>(*targetObject);
+    change->window = Handle<UIManager>(*target);
+    target->doEnable();
+    if (wasInactive)
+        target->ZevdoUnhide();
+    if (target->ShowShadow && SysDelegate::showShadow)
+        SysDelegate::showShadow(change->side, change->depthOffset);
+    Call(SysDelegate::hideLoadCollider);
+    PlayBack(ObjectOf(change->previous), leaving->BackWindowAni,
+             [self, change]
+             {
+                 if (self)
+                     self->BackCompletion(change);
+             });
+}
+
+void UIController::BackCreate(std::shared_ptr<Change> change)
+{
+    GameObject* instance = CreateWindow(change->name);
+    if (!instance)
+    {
+        Windows = change->savedStack; // nothing changed
+        return;
+    }
+    change->instance = Handle<GameObject>(*instance);
+    UIManager* window = checkUIManager(*instance);
+    UIDelegate::ShiftPanels(change->instance, change->depthOffset);
+    Utils::SetLayer(change->instance, NoShow);
+    if (!window)
+    {
+        Free(change->instance);
+        Windows = change->savedStack;
+        Refuse("no ui manager");
+        return;
+    }
+    change->window = Handle<UIManager>(*window);
+    Call(SysDelegate::showLoading);
+    change->loadingRaises = 1;
+    window->doactive();
+    const Handle<UIController> self(*this);
+    StartInit(change, Pars::New(),
+              [self, change]
+              {
+                  if (self)
+                      self->AfterBackInit(change);
+              });
+}
+
+void UIController::AfterBackInit(std::shared_ptr<Change> change)
+{
+    GameObject* instance = change->instance.Get();
+    UIManager* window = change->window.Get();
+    if (!instance || !window)
+    {
+        Discard(change);
+        return;
+    }
+    change->restoreStack = false;
+    if (UIManager* leaving = change->previous.Get())
+    {
+        leaving->dodisable();
+        leaving->deactive();
+    }
+    DestroyWindows(change->toDestroy, change->instance);
+    PlaceUnderRoot(*instance, change->side);
+    window->ShowUI();
+    window->doEnable();
+    if (window->ShowShadow && SysDelegate::showShadow)
+        SysDelegate::showShadow(change->side, change->depthOffset);
+    Call(SysDelegate::hideLoading);
+    change->loadingRaises = 0;
+    Call(SysDelegate::showLoadCollider);
+    const bool animate = change->previous && change->previous->BackWindowAni;
+    const Handle<UIController> self(*this);
+    PlayBack(ObjectOf(change->previous), animate,
+             [self, change]
+             {
+                 if (self)
+                     self->BackCompletion(change);
+             });
+}
+
+void UIController::BackCompletion(std::shared_ptr<Change> change)
+{
+    UIManager* target = change->window.Get();
+    if (!target)
+    {
+        Discard(change);
+        return;
+    }
+    UIManager* leaving = change->previous.Get();
+    if (!target->ShowShadow && leaving && leaving->ShowShadow)
+        Call(SysDelegate::hideShadow);
+    ApplyTopBarRule(*target, change->side, change->depthOffset);
+    target->AfterEnable();
+    if (change->recreated)
+        target->Show3D();
+    Free(ObjectOf(change->previous));
+    uiManager = change->window;
+    currentWindow = change->name;
+    currentDepthOffset = change->depthOffset;
+    before3D = change->side;
+    Call(SysDelegate::hideLoadCollider);
+    change->completion();
+}
+
+// ---- The home window ----
+
+void UIController::clearWindow()
+{
+    const GameObject* current = uiManager ? &uiManager->gameObject() : nullptr;
+    std::vector<Ref<WindowRecord>> topFirst(Windows.rbegin(), Windows.rend());
+    std::vector<Handle<GameObject>> doomed;
+    for (const Ref<WindowRecord>& record : topFirst)
+    {
+        GameObject* object = FindChild(record->windowName.view());
+        if (!object || object == current)
+            continue;
+        if (UIManager* w = object->GetComponent<UIManager>())
+        {
+            w->dodisable();
+            w->deactive();
+        }
+        Free(Handle<GameObject>(*object));
+    }
+    Windows.clear();
+}
+
+void UIController::ResetMain(const Text& mainWindow, bool side, Action onFinished)
+{
+    if (uiManager && uiManager->name() == mainWindow.view())
+        return;
+    isShowingWindow = true;
+    MainWindow = mainWindow;
+    const Handle<GameObject> leaving = ObjectOf(uiManager);
+    Call(SysDelegate::showLoading);
+    clearWindow();
+    const Handle<UIController> self(*this);
+    LoadMain(
+        side,
+        [self, mainWindow, leaving, onFinished = std::move(onFinished)]
+        {
+            if (!self)
+                return;
+            if (!AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start") &&
+                !AsciiEqualsIgnoreCase(mainWindow.view(), "ui_win_start_audit"))
+                self->clearWindow();
+            if (leaving && leaving != ObjectOf(self->uiManager))
+                self->Free(leaving);
+            if (onFinished)
+                onFinished();
+            Call(SysDelegate::hideLoading);
+            self->isShowingWindow = false;
+        },
+        1); // the reset's raise, lowered by a discard if the home window never continues
+}
+
+void UIController::LoadMain(bool side, Action onFinished)
+{
+    LoadMain(side, std::move(onFinished), 0);
+}
+
+void UIController::LoadMain(bool side, Action onFinished, int32_t loadingRaises)
+{
+    auto change = std::make_shared<Change>();
+    change->loadingRaises = loadingRaises;
+    change->name = MainWindow;
+    change->side = side;
+    change->previous = uiManager;
+    change->completion = std::move(onFinished);
+    const Handle<UIController> self(*this);
+    CacheWindow(MainWindow,
+                [self, change]
+                {
+                    if (self)
+                        self->DoLoadMain(change);
+                });
+}
+
+void UIController::DoLoadMain(std::shared_ptr<Change> change)
+{
+    GameObject* instance = CreateWindow(change->name);
+    if (!instance)
+        return;
+    change->instance = Handle<GameObject>(*instance);
+    UIManager* window = checkUIManager(*instance);
+    Utils::SetLayer(change->instance, SideLayer(change->side));
+    UIDelegate::ShiftPanels(change->instance, 0);
+    Utils::SetLayer(change->instance, NoShow);
+    if (!window)
+    {
+        Free(change->instance);
+        Refuse("no ui manager");
+        return;
+    }
+    change->window = Handle<UIManager>(*window);
+    window->doactive();
+    const Handle<UIController> self(*this);
+    StartInit(change, Pars::New(),
+              [self, change]
+              {
+                  if (!self)
+                      return;
+                  UIController& c = *self;
+                  UIManager* w = change->window.Get();
+                  GameObject* object = change->instance.Get();
+                  if (!w || !object)
+                  {
+                      c.Discard(change);
+                      return;
+                  }
+                  if (UIManager* leaving = change->previous.Get())
+                  {
+                      leaving->dodisable();
+                      leaving->deactive();
+                  }
+                  c.PlaceUnderRoot(*object, change->side);
+                  w->ShowUI();
+                  w->doEnable();
+                  c.ApplyTopBarRule(*w, change->side, 0);
+                  w->AfterEnable();
+                  w->Show3D();
+                  c.uiManager = change->window;
+                  c.currentWindow = change->name;
+                  c.currentDepthOffset = 0;
+                  c.before3D = change->side;
+                  if (change->completion)
+                      change->completion();
+              });
+}
+} // namespace zev

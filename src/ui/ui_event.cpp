@@ -1,0 +1,193 @@
+#include "ui/ui_event.h"
+
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "ui/name_map_helper.h"
+
+namespace zev
+{
+namespace
+{
+const char* Suffix(UIEvent::Trigger trigger)
+{
+    switch (trigger)
+    {
+    case UIEvent::Trigger::OnSubmit:
+        return "ZevSubmit";
+    case UIEvent::Trigger::OnSelect:
+        return "ZevSelect";
+    case UIEvent::Trigger::OnClick:
+    case UIEvent::Trigger::OnDoubleClick:
+    case UIEvent::Trigger::OnNoWaitClick:
+        return "ZevClick";
+    case UIEvent::Trigger::OnHover:
+        return "ZevHover";
+    case UIEvent::Trigger::OnLeave:
+        return "ZevLeave";
+    case UIEvent::Trigger::OnPress:
+        return "ZevPress";
+    case UIEvent::Trigger::OnRelease:
+        return "ZevRelease";
+    case UIEvent::Trigger::OnInput:
+        return "ZevInput";
+    case UIEvent::Trigger::OnKey:
+        return "ZevKey";
+    default:
+        return nullptr;
+    }
+}
+
+void HideHints(bool pointerEffect)
+{
+    if (SysDelegate::hideFloatHint)
+        SysDelegate::hideFloatHint();
+    if (pointerEffect && SysDelegate::HideGoToEffect)
+        SysDelegate::HideGoToEffect();
+}
+} // namespace
+
+Text UIEvent::EventName() const
+{
+    const char* suffix = Suffix(trigger);
+    const std::string raw = suffix ? "On" + name() + suffix : name();
+    return NameMapHelper::instance()->loadValue(Text(raw));
+}
+
+Text UIEvent::CheckWindowName() const
+{
+    return Text(WindowName.empty() ? name() : WindowName);
+}
+
+void UIEvent::PlaySound() const
+{
+    if (!soundName.empty() && SysDelegate::playUISound)
+        SysDelegate::playUISound(Text(soundName));
+}
+
+void UIEvent::OnClick()
+{
+    if (!enabled())
+        return;
+    if (trigger == Trigger::OnClick)
+    {
+        const float now = Time::realTime();
+        if (clickStartTime >= 0 && now - clickStartTime < ClickInterval)
+            return;
+        clickStartTime = now;
+        PlaySound();
+        HideHints(true);
+    }
+    else if (trigger == Trigger::OnNoWaitClick)
+    {
+        PlaySound();
+        HideHints(false);
+    }
+    else
+        return;
+    if (SysDelegate::OnClick)
+        SysDelegate::OnClick(Handle<GameObject>(gameObject()), EventName());
+}
+
+void UIEvent::OnDoubleClick()
+{
+    if (!enabled() || trigger != Trigger::OnDoubleClick)
+        return;
+    PlaySound();
+    if (SysDelegate::OnDoubleClick)
+        SysDelegate::OnDoubleClick(Handle<GameObject>(gameObject()), EventName());
+}
+
+void UIEvent::OnSubmit()
+{
+    if (!enabled() || trigger != Trigger::OnSubmit)
+        return;
+    PlaySound();
+    if (SysDelegate::OnSubmit)
+        SysDelegate::OnSubmit(Handle<GameObject>(gameObject()), EventName());
+}
+
+void UIEvent::OnSelect(bool selected)
+{
+    if (!enabled() || trigger != Trigger::OnSelect)
+        return;
+    PlaySound();
+    if (SysDelegate::OnSelect)
+        SysDelegate::OnSelect(Handle<GameObject>(gameObject()), EventName(), selected);
+}
+
+void UIEvent::OnHover(bool isOver)
+{
+    if (!enabled())
+        return;
+    if (trigger == Trigger::OnHover && isOver)
+    {
+        PlaySound();
+        if (SysDelegate::OnHover)
+            SysDelegate::OnHover(Handle<GameObject>(gameObject()), EventName());
+    }
+    else if (trigger == Trigger::OnLeave && !isOver)
+    {
+        PlaySound();
+        if (SysDelegate::OnLeave)
+            SysDelegate::OnLeave(Handle<GameObject>(gameObject()), EventName());
+    }
+}
+
+void UIEvent::OnPress(bool isPressed)
+{
+    if (!enabled())
+        return;
+    if (trigger == Trigger::OnPress && isPressed)
+    {
+        PlaySound();
+        if (SysDelegate::OnPress)
+            SysDelegate::OnPress(Handle<GameObject>(gameObject()), EventName());
+    }
+    else if (trigger == Trigger::OnRelease && !isPressed)
+    {
+        PlaySound();
+        if (SysDelegate::OnRelease)
+            SysDelegate::OnRelease(Handle<GameObject>(gameObject()), EventName());
+    }
+}
+
+void UIEvent::OnInput(const std::string& text)
+{
+    if (!enabled() || trigger != Trigger::OnInput)
+        return;
+    PlaySound();
+    if (SysDelegate::OnInput)
+        SysDelegate::OnInput(Handle<GameObject>(gameObject()), EventName(), Text(text));
+}
+
+void UIEvent::OnKey(int32_t key)
+{
+    if (!enabled() || trigger != Trigger::OnKey)
+        return;
+    PlaySound();
+    if (SysDelegate::OnKey)
+        SysDelegate::OnKey(Handle<GameObject>(gameObject()), EventName(), key);
+}
+
+void OnClickWrapper::OnClick()
+{
+    if (!onClick)
+        return;
+    const float now = Time::realTime();
+    if (clickStartTime >= 0 && now - clickStartTime < UIEvent::ClickInterval)
+        return;
+    clickStartTime = now;
+    HideHints(true);
+    onClick(Handle<GameObject>(gameObject()));
+    if (!soundName.empty() && SysDelegate::playUISound)
+        SysDelegate::playUISound(Text(soundName));
+}
+
+ZEV_REGISTER_TYPE(UIEvent)
+    .Property("trigger", &UIEvent::trigger)
+    .Property("WindowName", &UIEvent::WindowName)
+    .Property("soundName", &UIEvent::soundName);
+ZEV_REGISTER_TYPE(OnClickWrapper).Property("soundName", &OnClickWrapper::soundName);
+} // namespace zev
