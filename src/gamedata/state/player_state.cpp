@@ -26,7 +26,9 @@ void PlayerState::ZevClear()
 
 void PlayerState::SwitchPlayer(const Text& id)
 {
-    if (hasPlayer && id == playerId)
+    // A reply without the player's id cannot be told from another player's: it starts from nothing kept.
+    const bool known = !id.IsNullOrEmpty();
+    if (known && hasPlayer && id == playerId)
         return;
     Kept leaving;
     leaving.wuJiang = wuJCache->TakeKept();
@@ -38,7 +40,7 @@ void PlayerState::SwitchPlayer(const Text& id)
     if (hasPlayer)
         keptByPlayer[playerId] = std::move(leaving);
 
-    if (const auto it = keptByPlayer.find(id); it != keptByPlayer.end())
+    if (const auto it = known ? keptByPlayer.find(id) : keptByPlayer.end(); it != keptByPlayer.end())
     {
         Kept& back = it->second;
         wuJCache->RestoreKept(std::move(back.wuJiang));
@@ -51,7 +53,7 @@ void PlayerState::SwitchPlayer(const Text& id)
         keptByPlayer.erase(it);
     }
     playerId = id;
-    hasPlayer = true;
+    hasPlayer = known;
 }
 
 void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 namespace zev
 {
@@ -19,8 +20,9 @@ struct ZevSysInfo;
 /// the server's rule record and the next stage-clear rewards. The API facade holds one for its whole life;
 /// the caches are never replaced, only emptied and refilled. Main thread only.
 ///
-/// What the caches keep through a reset on purpose is kept per player: a login with another player moves the
-/// first one's kept values aside, so the second sees none of them, and brings them back on his return.
+/// What the caches keep through a reset on purpose is kept per player (the reply's player id): a login with
+/// another player moves the first one's kept values aside, so the second sees none of them, and brings them
+/// back on his return. A reply without a player id starts from nothing kept.
 class PlayerState final
 {
 public:

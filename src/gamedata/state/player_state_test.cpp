@@ -154,5 +154,15 @@ TEST(PlayerStateTest, TheSamePlayerLoggingInAgainKeepsWhatTheResetKeeps)
     state.LoadMainData(nullptr); // nothing
     EXPECT_TRUE(state.isInited);
 }
+TEST(PlayerStateTest, RepliesWithoutAPlayerIdNeverShareKeptValues)
+{
+    PlayerState state;
+    state.LoadMainData(MainReply("", "Guan Yu", true));
+    state.wuJCache->exclusiveForgeInfo->limitNum = 6;
+    state.ZevClear();
+    state.LoadMainData(MainReply("", "Zhang Fei", false));
+    EXPECT_EQ(state.wuJCache->exclusiveForgeInfo->limitNum, 0);
+    EXPECT_TRUE(state.wuJCache->formation->bossID.IsNullOrEmpty());
+}
 } // namespace
 } // namespace zev
