@@ -1,4 +1,5 @@
 #include "gamedata/state/player_state.h"
+#include "protocol/codec.h"
 #include "protocol/messages/main_data.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,22 @@ TEST(PlayerStateTest, TheSamePlayerLoggingInAgainKeepsWhatTheResetKeeps)
     state.LoadMainData(nullptr); // nothing
     EXPECT_TRUE(state.isInited);
 }
+TEST(PlayerStateTest, AReplyReadFromTheWireFillsTheCaches)
+{
+    const auto sent = MainReply("A", "Guan Yu", true);
+    auto read = Parse<ZevMainPBRespExt>(Serialize(*sent));
+    ASSERT_TRUE(read) << read.error().message;
+    PlayerState state;
+    state.LoadMainData(read.value());
+    EXPECT_NE(state.wuJCache->ZevFindWuJiangInfo(Text("Guan Yu")), nullptr);
+    EXPECT_EQ(state.wuJCache->formation->bossID, "boss-A");
+    EXPECT_EQ(state.pveCache->ZevGetDaGuanDetail(1), read.value()->pveDaGuanDetails[0]);
+    EXPECT_EQ(state.CurrentLevelId(), 23);
+    EXPECT_EQ(*state.payCache->goodIdMap.Find(Text("pay")), "goods-A");
+    EXPECT_EQ(state.ZevNextHardPassRewardLevelId, 15);
+    EXPECT_EQ(state.sysInfo->pveLevelId, -1);
+}
+
 TEST(PlayerStateTest, RepliesWithoutAPlayerIdNeverShareKeptValues)
 {
     PlayerState state;
