@@ -121,7 +121,7 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
     pay.ZevUpdateHuntSoulResp(r.huntSoulInitResp);
     pay.ZevUpdateHuntHorseResp(r.huntHorseInitResp);
     pay.ZevUpdateLeiJiLoginGiftResp(r.leiJiLoginGiftResp);
-    pay.SetisOpenPayment(r.isOpenPayment);
+    pay.SetIsOpenPayment(r.isOpenPayment);
     pay.microsoftPayMoneyLimit = r.microsoftPayMoneyLimit;
 
     if (r.sysInfo)

@@ -42,7 +42,7 @@ template <class R> void UpdateCounts(const Ref<R>& event, int32_t count)
 }
 } // namespace
 
-void ZevPayCache::SetisOpenPayment(bool value)
+void ZevPayCache::SetIsOpenPayment(bool value)
 {
     // The server's flag is passed on but not followed: the common order check stays the one path.
     static_cast<void>(value);

@@ -82,7 +82,7 @@ public:
     /// The open-payment switch. It stays false whatever is written, so the common order check always runs;
     /// a write also reaches the SDK bridge's flag through the state hooks.
     [[nodiscard]] bool isOpenPayment() const { return _isOpenPayment; }
-    void SetisOpenPayment(bool value);
+    void SetIsOpenPayment(bool value);
 
     // Reply records, replace-into: each answers the cached record (none when none is cached or given).
     Ref<ZevPayGiftResp> ZevUpdatePayGiftResp(const Ref<ZevPayGiftResp>& val);

@@ -148,7 +148,7 @@ TEST(ZevPayCacheTest, ClearLeavesNoRecordButTheOpenPaymentSwitchAndTheMoneyLimit
     ZevPayCache cache;
     bool sdkFlag = true;
     StateHooks::setSdkOpenPayment = [&](bool v) { sdkFlag = v; };
-    cache.SetisOpenPayment(true);
+    cache.SetIsOpenPayment(true);
     EXPECT_FALSE(cache.isOpenPayment()); // held false: the common order check stays the path
     EXPECT_FALSE(sdkFlag);
     StateHooks::Clear();
