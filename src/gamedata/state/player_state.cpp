@@ -1,0 +1,142 @@
+#include "gamedata/state/player_state.h"
+
+#include "protocol/messages/main_data.h"
+
+namespace zev
+{
+PlayerState::PlayerState()
+    : pveCache(MakeRef<ZevPVECache>()), wuJCache(MakeRef<ZevWuJiangCache>()), payCache(MakeRef<ZevPayCache>()),
+      exploreCache(MakeRef<ZevExploreCache>()), playerInfo(MakeRef<ZevPlayerInfo>()), sysInfo(MakeRef<ZevSysInfo>())
+{
+}
+
+int32_t PlayerState::CurrentLevelId() const
+{
+    const int64_t id = static_cast<int64_t>(pveCache->currentDaGuanIndex) * 10 + pveCache->currentXiaoGuanIndex - 11;
+    return static_cast<int32_t>(id); // wraps as the game's 32-bit arithmetic does
+}
+
+void PlayerState::ZevClear()
+{
+    isInited = false;
+    pveCache->ZevClear();
+    wuJCache->ZevClear();
+    payCache->ZevClear();
+}
+
+void PlayerState::SwitchPlayer(const Text& id)
+{
+    // A reply without the player's id cannot be told from another player's: it starts from nothing kept.
+    const bool known = !id.IsNullOrEmpty();
+    if (known && hasPlayer && id == playerId)
+        return;
+    Kept leaving;
+    leaving.wuJiang = wuJCache->TakeKept();
+    leaving.pay = payCache->TakeKept();
+    leaving.explore = std::exchange(exploreCache->resp, MakeRef<ZevInitExploreResp>());
+    leaving.nextPassRewardLevelId = std::exchange(ZevNextPassRewardLevelId, 0);
+    leaving.nextHardPassRewardLevelId = std::exchange(ZevNextHardPassRewardLevelId, 0);
+    leaving.nextHellPassRewardLevelId = std::exchange(ZevNextHellPassRewardLevelId, 0);
+    if (hasPlayer)
+        keptByPlayer[playerId] = std::move(leaving);
+
+    if (const auto it = known ? keptByPlayer.find(id) : keptByPlayer.end(); it != keptByPlayer.end())
+    {
+        Kept& back = it->second;
+        wuJCache->RestoreKept(std::move(back.wuJiang));
+        payCache->RestoreKept(back.pay);
+        if (back.explore)
+            exploreCache->resp = back.explore;
+        ZevNextPassRewardLevelId = back.nextPassRewardLevelId;
+        ZevNextHardPassRewardLevelId = back.nextHardPassRewardLevelId;
+        ZevNextHellPassRewardLevelId = back.nextHellPassRewardLevelId;
+        keptByPlayer.erase(it);
+    }
+    playerId = id;
+    hasPlayer = known;
+}
+
+void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
+{
+    if (!reply)
+        return;
+    const ZevMainPBRespExt& r = *reply;
+    const Ref<ZevMainPBResponse>& main = r.resp;
+    ZevClear();
+    SwitchPlayer(main && main->playerInfo ? main->playerInfo->playerId : Text());
+
+    // Player and generals.
+    if (main && main->playerInfo)
+        playerInfo->CopyFrom(main->playerInfo);
+    ZevWuJiangCache& wuJ = *wuJCache;
+    if (main && main->formation)
+    {
+        wuJ.ZevUpdateFormation(main->formation);
+        wuJ.formation->bossID = main->formation->bossID;
+    }
+    wuJ.ZevUpdateWuJiangs(r.wuJiangs);
+    wuJ.ZevUpdatePackageItems(r.packageItems);
+    wuJ.ZevUpdateWuJiangDetails(r.wuJiangDetails);
+    wuJ.ZevUpdateLieZhuanItems(r.lieZhuans);
+    wuJ.ZevupdateLegionTechInfos(r.legionInfos);
+
+    // Campaign: the chapter index is the reply's list itself.
+    ZevPVECache& pve = *pveCache;
+    if (!r.pveDaGuanIndex.IsNull())
+        pve.daGuans = r.pveDaGuanIndex;
+    pve.UpdateDaGuanDetails(r.pveDaGuanDetails);
+    pve.UpdatePveChapterRewards(r.pvePassRewardResps);
+    pve.currentDaGuanIndex = r.currentDaGuanID;
+    pve.currentXiaoGuanIndex = r.currentXiaoGuanID;
+
+    wuJ.ZevUpdateStoreRefreshItems(r.storeRefreshItems);
+    wuJ.ZevUpdateYaoShuis(r.yaoShuis);
+    wuJ.ZevUpdateWuJiangKillItems(r.wuJiangKillItems);
+
+    ZevPayCache& pay = *payCache;
+    pay.ZevUpdateGifts(r.gifts);
+    pay.ZevGetgoodIdMap(r.goodIdMap);
+    pay.ZevUpdatePayGiftResp(r.payGiftResp);
+    pay.ZevUpdateLookForGiftResp(r.lookForGiftResp);
+    pay.ZevUpdateHuntSoulGiftResp(r.huntSoulGiftResp);
+    pay.ZevUpdatePayDayGiftResp(r.payDayGiftResp);
+    pay.ZevUpdateDailyPayGiftResp(r.dailyPayGiftResp);
+    pay.ZevUpdateSpendGoldGiftResp(r.spendGoldGiftResp);
+    pay.ZevUpdateOnlineGiftResp(r.onlineGiftResp);
+    pay.ZevUpdateBuyPower(r.buyPower);
+    pay.ZevUpdateBuySilver(r.buySilver);
+    pay.ZevUpdateFirstPayGift(r.firstPayGift);
+    pay.ZevUpdateMonthCard(r.monthCard);
+    pay.ZevUpdateCallOutGift(r.callOutGiftResp);
+    pay.UpdateCreateRoleGift(r.createRoleGiftResp);
+    pay.UpdateLifeTimeCard(r.lifeTimeCardResp);
+    pay.ZevUpdateVIPGiftResp(r.vipGiftResp);
+    pay.ZevUpdateVIPLevelGiftResp(r.vipLevelGiftResp);
+    pay.ZevUpdateGrowthFunds(r.growthFundResps);
+    pay.ZevUpdateLevelGiftResp(r.levelGiftResp);
+    pay.ZevUpdateLoginGiftResp(r.loginGiftResp);
+    pay.ZevUpdateCaiShenResp(r.caiShenResp);
+    pay.ZevUpdateFightRewardResp(r.fightRewardResp);
+    pay.ZevUpdateDayPayLittleResp(r.dayPayLittleResp);
+    pay.ZevUpdateHuntSoulResp(r.huntSoulInitResp);
+    pay.ZevUpdateHuntHorseResp(r.huntHorseInitResp);
+    pay.ZevUpdateLeiJiLoginGiftResp(r.leiJiLoginGiftResp);
+    pay.SetIsOpenPayment(r.isOpenPayment);
+    pay.microsoftPayMoneyLimit = r.microsoftPayMoneyLimit;
+
+    if (r.sysInfo)
+        sysInfo = r.sysInfo;
+    exploreCache->ZevUpdateInitExploreResp(r.initExploreResp);
+
+    // Only the ids present are taken; the others keep their values.
+    const List<int32_t>& next = r.nextPassRewardLevelId;
+    if (next.Count() > 0)
+        ZevNextPassRewardLevelId = next[0];
+    if (next.Count() > 1)
+        ZevNextHardPassRewardLevelId = next[1];
+    if (next.Count() > 2)
+        ZevNextHellPassRewardLevelId = next[2];
+
+    isInited = true;
+}
+} // namespace zev
