@@ -1,6 +1,8 @@
 #include "core/util/my_str_helper.h"
 
 #include "core/crypto/base64.h"
+#include "core/debuger.h"
+#include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/platform/android_file_reader.h"
 #include "engine/platform/fs.h"
@@ -12,6 +14,12 @@ namespace zev
 {
 namespace
 {
+MyStrHelper::TextAssetSource& TextAssets()
+{
+    static MyStrHelper::TextAssetSource source;
+    return source;
+}
+
 void Wipe(std::vector<uint8_t>& bytes)
 {
     OPENSSL_cleanse(bytes.data(), bytes.size());
@@ -41,6 +49,37 @@ void MyStrHelper::Decode(std::vector<uint8_t>& bytes)
     auto plain = KeyStore::Open(*sealed);
     if (plain)
         bytes = std::move(*plain);
+}
+
+void MyStrHelper::SetTextAssetSource(TextAssetSource source)
+{
+    TextAssets() = std::move(source);
+}
+
+std::optional<std::vector<uint8_t>> MyStrHelper::FindTextAsset(std::string_view name)
+{
+    const auto& source = TextAssets();
+    if (!source || name.empty())
+        return std::nullopt;
+    return source(name);
+}
+
+std::optional<std::vector<uint8_t>> MyStrHelper::ReadBytes(std::string_view fileName, bool)
+{
+    auto bytes = FindTextAsset(fileName);
+    if (!bytes)
+    {
+        LogInfo(Format("require lua script file failed！Script name: {0}", {std::string(fileName)}));
+        return std::nullopt;
+    }
+    Debuger::Log(Format("require finished! content {0}", {std::string(bytes->begin(), bytes->end())}), LogLevel::None);
+    return bytes;
+}
+
+std::string MyStrHelper::ReadStr(std::string_view path, bool decode)
+{
+    const auto bytes = ReadBytes(path, decode);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 std::vector<uint8_t> MyStrHelper::ReadAssetBytes(std::string_view path, bool)

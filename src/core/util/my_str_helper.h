@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +18,19 @@ namespace zev
 class MyStrHelper final
 {
 public:
+    /// Where cached text assets come from by name: the resource layer binds its object cache here
+    /// at start-up. Unbound, every asset is missing.
+    using TextAssetSource = std::function<std::optional<std::vector<uint8_t>>(std::string_view name)>;
+    static void SetTextAssetSource(TextAssetSource source);
+    /// The asset's bytes through the bound source, without logging a miss.
+    [[nodiscard]] static std::optional<std::vector<uint8_t>> FindTextAsset(std::string_view name);
+
+    /// A fresh copy of the cached text asset's bytes, or none (the miss is logged). decode has no
+    /// effect.
+    [[nodiscard]] static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view fileName, bool decode);
+    /// ReadBytes as UTF-8 text; the empty text when the asset is missing.
+    [[nodiscard]] static std::string ReadStr(std::string_view path, bool decode);
+
     /// Replaces the credential's bytes by their protected form: sealed under the platform key store's
     /// key (AES-256-GCM), as Base64 text in UTF-8, so that a round trip through text is lossless.
     /// When sealing fails the buffer is left empty: nothing is ever stored in the clear.

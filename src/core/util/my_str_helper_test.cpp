@@ -1,4 +1,6 @@
 #include "core/util/my_str_helper.h"
+
+#include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/scoped_data_root.h"
@@ -87,4 +89,23 @@ TEST_F(MyStrHelperTest, ReadsPackageFilesAndWritesFiles)
     EXPECT_FALSE(MyStrHelper::SaveStrToFile("x", Paths::Persistent() / "no" / "such" / "dir", false));
 }
 } // namespace
+} // namespace zev
+
+namespace zev
+{
+TEST(MyStrHelperAssetTest, ReadsCachedTextAssetsAndLogsAMiss)
+{
+    MyStrHelper::SetTextAssetSource([](std::string_view name) -> std::optional<std::vector<uint8_t>> {
+        if (name == "hello")
+            return std::vector<uint8_t>{'h', 'i'};
+        return std::nullopt;
+    });
+    LogCapture capture;
+    EXPECT_EQ(MyStrHelper::ReadStr("hello", false), "hi");
+    EXPECT_FALSE(MyStrHelper::ReadBytes("missing", true));
+    EXPECT_EQ(MyStrHelper::ReadStr("missing", false), "");
+    EXPECT_TRUE(capture.Contains(LogType::Log, "require lua script file failed！Script name: missing"));
+    MyStrHelper::SetTextAssetSource({});
+    EXPECT_FALSE(MyStrHelper::FindTextAsset("hello"));
+}
 } // namespace zev

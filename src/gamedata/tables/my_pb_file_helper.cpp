@@ -3,23 +3,15 @@
 #include "core/crypto/md5.h"
 #include "core/crypto/xxtea.h"
 #include "core/settings.h"
+#include "core/util/my_str_helper.h"
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 
 namespace zev
 {
-namespace
-{
-MyPBFileHelper::AssetSource& Source()
-{
-    static MyPBFileHelper::AssetSource source;
-    return source;
-}
-} // namespace
-
 void MyPBFileHelper::SetAssetSource(AssetSource source)
 {
-    Source() = std::move(source);
+    MyStrHelper::SetTextAssetSource(std::move(source));
 }
 
 std::array<uint8_t, 16> MyPBFileHelper::Key()
@@ -40,10 +32,7 @@ Result<std::vector<uint8_t>> MyPBFileHelper::Decipher(std::span<const uint8_t> f
 
 std::optional<std::vector<uint8_t>> MyPBFileHelper::ReadPb(std::string_view path, bool decode)
 {
-    const auto& source = Source();
-    if (!source || path.empty())
-        return std::nullopt;
-    auto bytes = source(path);
+    auto bytes = MyStrHelper::FindTextAsset(path);
     if (!bytes || !decode)
         return bytes;
     auto plain = Decipher(*bytes);

@@ -33,8 +33,8 @@ concept PbRecord = requires
 class MyPBFileHelper final
 {
 public:
-    /// Where data assets come from by name: the resource layer binds its object cache here at
-    /// start-up. Unbound, every asset is missing.
+    /// Where data assets come from by name (the same hook as MyStrHelper's text assets): the
+    /// resource layer binds its object cache here at start-up. Unbound, every asset is missing.
     using AssetSource = std::function<std::optional<std::vector<uint8_t>>(std::string_view name)>;
     static void SetAssetSource(AssetSource source);
 
