@@ -141,7 +141,14 @@ void HttpBehaviour::Awake()
     SingletonBehaviour<HttpBehaviour>::Awake();
     respDict.clear();
     if (serverURL.IsNullOrEmpty())
-        serverURL = Text(Settings::GetString("LoginURL", ""));
+    {
+        // A configuration without the key is broken; an empty value means the program sets it.
+        auto url = Settings::RequireString("LoginURL");
+        if (url)
+            serverURL = Text(std::move(*url));
+        else
+            LogError(url.error().message);
+    }
     // A reply above the limit is refused by the client as it arrives, never buffered whole.
     HttpLimits limits = Http::Client().limits();
     limits.maxReplyBytes = static_cast<int64_t>(Settings::GetDouble("MaxReplyBytes", DefaultMaxReplyBytes));
