@@ -49,10 +49,18 @@ public:
 
     const google::protobuf::Descriptor* Build(const MessageInfo& root)
     {
-        const std::string name = Add(root);
-        if (!pool.BuildFile(file))
-            return nullptr;
-        return pool.FindMessageTypeByName("zevcheck." + name);
+        Add(root);
+        return Finish() ? Find(root) : nullptr;
+    }
+
+    /// Builds the file from every table added so far; once.
+    bool Finish() { return pool.BuildFile(file) != nullptr; }
+
+    /// The descriptor of an added table, after Finish.
+    const google::protobuf::Descriptor* Find(const MessageInfo& info) const
+    {
+        const auto it = names.find(&info);
+        return it == names.end() ? nullptr : pool.FindMessageTypeByName("zevcheck." + it->second);
     }
 
 private:

@@ -1,50 +1,12 @@
 #include "protocol/messages/catalogue_testing.h"
 
 #include "protocol/codec.h"
-// Every message header in one unit: a class or request name defined twice does not compile.
-#include "protocol/messages/account.h"
-#include "protocol/messages/arena.h"
-#include "protocol/messages/battle.h"
-#include "protocol/messages/battle_units.h"
-#include "protocol/messages/bonds.h"
-#include "protocol/messages/campaign.h"
-#include "protocol/messages/carnival.h"
-#include "protocol/messages/challenge.h"
-#include "protocol/messages/envelope.h"
-#include "protocol/messages/equipment.h"
-#include "protocol/messages/general_detail.h"
-#include "protocol/messages/generals.h"
-#include "protocol/messages/generals_detail.h"
-#include "protocol/messages/horses.h"
-#include "protocol/messages/inventory.h"
-#include "protocol/messages/login.h"
-#include "protocol/messages/mail_records.h"
-#include "protocol/messages/melee_pvp.h"
-#include "protocol/messages/nation_war.h"
-#include "protocol/messages/player_info.h"
-#include "protocol/messages/ranking.h"
-#include "protocol/messages/recharge.h"
-#include "protocol/messages/recruit.h"
-#include "protocol/messages/requests.h"
-#include "protocol/messages/rewards.h"
-#include "protocol/messages/shared_records.h"
-#include "protocol/messages/shop.h"
-#include "protocol/messages/signin.h"
-#include "protocol/messages/social_records.h"
-#include "protocol/messages/strategist.h"
-#include "protocol/messages/tower.h"
-#include "protocol/messages/wise_skills.h"
-#include "protocol/messages/wujiang.h"
-#include "protocol/messages/zone.h"
+#include "protocol/protobuf_schema_testing.h"
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
-#include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 
 namespace zev::testing
@@ -167,63 +129,6 @@ void ExpectRoundTrip(const void* msg, const MessageInfo& info, std::string_view 
     EXPECT_EQ(SerializeMessage(again.get(), info), bytes) << info.name << " (" << what << ")";
 }
 
-std::string ProtoName(std::string_view name)
-{
-    std::string s(name);
-    for (auto& c : s)
-        if (c == '.')
-            c = '_';
-    return s;
-}
-
-google::protobuf::FieldDescriptorProto::Type ProtoType(WireKind kind)
-{
-    using F = google::protobuf::FieldDescriptorProto;
-    switch (kind)
-    {
-    case WireKind::Int32:
-        return F::TYPE_INT32;
-    case WireKind::Int64:
-        return F::TYPE_INT64;
-    case WireKind::Bool:
-        return F::TYPE_BOOL;
-    case WireKind::Float:
-        return F::TYPE_FLOAT;
-    case WireKind::Double:
-        return F::TYPE_DOUBLE;
-    case WireKind::Text:
-        return F::TYPE_STRING;
-    case WireKind::Bytes:
-        return F::TYPE_BYTES;
-    case WireKind::Message:
-        return F::TYPE_MESSAGE;
-    }
-    return F::TYPE_INT32;
-}
-
-// Adds the message and every record it reaches to the file, each once.
-void Describe(const MessageInfo& info, google::protobuf::FileDescriptorProto& file, std::set<std::string>& done)
-{
-    const std::string name = ProtoName(info.name);
-    if (!done.insert(name).second)
-        return;
-    auto* message = file.add_message_type();
-    message->set_name(name);
-    for (const auto& f : info.fields)
-    {
-        auto* field = message->add_field();
-        field->set_name("f" + std::to_string(f.tag));
-        field->set_number(static_cast<int32_t>(f.tag));
-        field->set_label(f.isList ? google::protobuf::FieldDescriptorProto::LABEL_REPEATED
-                                  : google::protobuf::FieldDescriptorProto::LABEL_OPTIONAL);
-        field->set_type(ProtoType(f.kind));
-        if (f.kind == WireKind::Message)
-        {
-            field->set_type_name(".zevcheck." + ProtoName(f.nested().name));
-            Describe(f.nested(), file, done);
-        }
-    }
-}
 } // namespace
 
 void CheckFieldTables(std::span<const ExpectedMessage> messages)
@@ -280,27 +185,21 @@ void CheckRoundTrips(std::span<const ExpectedMessage> messages)
 
 void CheckAgainstProtobuf(std::span<const ExpectedMessage> messages)
 {
-    google::protobuf::FileDescriptorProto file;
-    file.set_name("zevcheck.proto");
-    file.set_package("zevcheck");
-    file.set_syntax("proto2");
-    std::set<std::string> done;
+    SchemaFromTables schema(false);
     std::vector<const MessageInfo*> infos;
     for (const auto& m : messages)
         if (const MessageInfo* info = Lookup(m.name))
         {
             infos.push_back(info);
-            Describe(*info, file, done);
+            schema.Add(*info);
         }
-    google::protobuf::DescriptorPool pool;
-    const google::protobuf::FileDescriptor* built = pool.BuildFile(file);
-    ASSERT_NE(built, nullptr);
-    google::protobuf::DynamicMessageFactory factory(&pool);
+    ASSERT_TRUE(schema.Finish());
+    google::protobuf::DynamicMessageFactory factory;
     std::mt19937 rng(7);
     for (const MessageInfo* info : infos)
     {
         SCOPED_TRACE(info->name);
-        const auto* descriptor = pool.FindMessageTypeByName("zevcheck." + ProtoName(info->name));
+        const auto* descriptor = schema.Find(*info);
         ASSERT_NE(descriptor, nullptr);
         for (int round = 0; round < 3; ++round)
         {
