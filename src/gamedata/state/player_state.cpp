@@ -1,12 +1,33 @@
 #include "gamedata/state/player_state.h"
 
+#include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/tower.h"
 
 namespace zev
 {
+namespace
+{
+// A record a cache keeps through its reset leaves with its player; the cached object stays and starts empty.
+template <class T> Ref<T> TakeContent(const Ref<T>& cached)
+{
+    Ref<T> out = MakeRef<T>(std::move(*cached));
+    *cached = T();
+    return out;
+}
+
+template <class T> void RestoreContent(const Ref<T>& cached, Ref<T>& kept)
+{
+    if (kept)
+        *cached = std::move(*kept);
+}
+} // namespace
+
 PlayerState::PlayerState()
     : pveCache(MakeRef<ZevPVECache>()), wuJCache(MakeRef<ZevWuJiangCache>()), payCache(MakeRef<ZevPayCache>()),
-      exploreCache(MakeRef<ZevExploreCache>()), playerInfo(MakeRef<ZevPlayerInfo>()), sysInfo(MakeRef<ZevSysInfo>())
+      alwaysAttackCache(MakeRef<ZevAlwaysAttackCache>()), hengsaoCache(MakeRef<ZevHengSaoCache>()),
+      qunxiongCache(MakeRef<ZevQunXiongCache>()), moWangCache(MakeRef<ZevMoWangCache>()),
+      xianRenCache(MakeRef<ZevXianRenCache>()), tongTianCache(MakeRef<ZevTongTianCache>()), exploreCache(MakeRef<ZevExploreCache>()), playerInfo(MakeRef<ZevPlayerInfo>()), sysInfo(MakeRef<ZevSysInfo>())
 {
 }
 
@@ -22,6 +43,12 @@ void PlayerState::ZevClear()
     pveCache->ZevClear();
     wuJCache->ZevClear();
     payCache->ZevClear();
+    alwaysAttackCache->ZevClear();
+    hengsaoCache->ZevClear();
+    qunxiongCache->Clear();
+    moWangCache->ZevClear();
+    xianRenCache->ZevClear();
+    tongTianCache->Zevclear();
 }
 
 void PlayerState::SwitchPlayer(const Text& id)
@@ -34,6 +61,13 @@ void PlayerState::SwitchPlayer(const Text& id)
     leaving.wuJiang = wuJCache->TakeKept();
     leaving.pay = payCache->TakeKept();
     leaving.explore = std::exchange(exploreCache->resp, MakeRef<ZevInitExploreResp>());
+    leaving.alwaysAttackInfo = TakeContent(alwaysAttackCache->alwaysAttackInfo);
+    leaving.moWang = TakeContent(moWangCache->resp);
+    leaving.xianRen = TakeContent(xianRenCache->resp);
+    leaving.tongTian = TakeContent(tongTianCache->info);
+    // The chapters stay through the reset of one player only.
+    TakeContent(hengsaoCache->initPb);
+    TakeContent(qunxiongCache->initPb);
     leaving.nextPassRewardLevelId = std::exchange(ZevNextPassRewardLevelId, 0);
     leaving.nextHardPassRewardLevelId = std::exchange(ZevNextHardPassRewardLevelId, 0);
     leaving.nextHellPassRewardLevelId = std::exchange(ZevNextHellPassRewardLevelId, 0);
@@ -47,6 +81,10 @@ void PlayerState::SwitchPlayer(const Text& id)
         payCache->RestoreKept(back.pay);
         if (back.explore)
             exploreCache->resp = back.explore;
+        RestoreContent(alwaysAttackCache->alwaysAttackInfo, back.alwaysAttackInfo);
+        RestoreContent(moWangCache->resp, back.moWang);
+        RestoreContent(xianRenCache->resp, back.xianRen);
+        RestoreContent(tongTianCache->info, back.tongTian);
         ZevNextPassRewardLevelId = back.nextPassRewardLevelId;
         ZevNextHardPassRewardLevelId = back.nextHardPassRewardLevelId;
         ZevNextHellPassRewardLevelId = back.nextHellPassRewardLevelId;
@@ -126,6 +164,21 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
 
     if (r.sysInfo)
         sysInfo = r.sysInfo;
+
+    // Modes.
+    alwaysAttackCache->ZevUpdateAlwaysAttackInfo(r.alwaysAttackInfo);
+    alwaysAttackCache->ZevAddDaGuans(r.alwaysAttackDaGuans);
+    alwaysAttackCache->ZevUpdateAlwaysAttackWuJiangs(r.alwaysAttackWuJiangs);
+    hengsaoCache->ZevUpdateAll(r.hengSaoInitPb);
+    qunxiongCache->ZevUpdateAll(r.qunxiong);
+    moWangCache->ZevUpdateMoWangResp(r.mowang);
+    moWangCache->AddRewardRecords(r.mowangRewards);
+    xianRenCache->ZevUpdateXianRenResp(r.xianren);
+    if (r.tongTianInitResp)
+    {
+        tongTianCache->ZevUpdateTongTianInfo(r.tongTianInitResp->info);
+        tongTianCache->ZevUpdateFloorItems(r.tongTianInitResp->floorItems);
+    }
     exploreCache->ZevUpdateInitExploreResp(r.initExploreResp);
 
     // Only the ids present are taken; the others keep their values.

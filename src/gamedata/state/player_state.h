@@ -3,6 +3,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "gamedata/state/campaign_caches.h"
+#include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 
@@ -31,6 +32,12 @@ public:
     const Ref<ZevPVECache> pveCache;
     const Ref<ZevWuJiangCache> wuJCache;
     const Ref<ZevPayCache> payCache;
+    const Ref<ZevAlwaysAttackCache> alwaysAttackCache;
+    const Ref<ZevHengSaoCache> hengsaoCache;
+    const Ref<ZevQunXiongCache> qunxiongCache;
+    const Ref<ZevMoWangCache> moWangCache;
+    const Ref<ZevXianRenCache> xianRenCache;
+    const Ref<ZevTongTianCache> tongTianCache;
     const Ref<ZevExploreCache> exploreCache;
 
     Ref<ZevPlayerInfo> playerInfo; ///< made empty; each main data reply is copied into it
@@ -60,6 +67,10 @@ private:
         ZevWuJiangCache::Kept wuJiang;
         ZevPayCache::Kept pay;
         Ref<ZevInitExploreResp> explore;
+        Ref<ZevAlwaysAttackInfo> alwaysAttackInfo;
+        Ref<ZevMoWangResp> moWang;
+        Ref<XianRenResp> xianRen;
+        Ref<ZevTongTianInfo> tongTian;
         int32_t nextPassRewardLevelId = 0;
         int32_t nextHardPassRewardLevelId = 0;
         int32_t nextHellPassRewardLevelId = 0;

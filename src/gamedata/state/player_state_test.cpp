@@ -1,6 +1,9 @@
 #include "gamedata/state/player_state.h"
 #include "protocol/codec.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/tower.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -182,4 +185,45 @@ TEST(PlayerStateTest, RepliesWithoutAPlayerIdNeverShareKeptValues)
     EXPECT_TRUE(state.wuJCache->formation->bossID.IsNullOrEmpty());
 }
 } // namespace
+} // namespace zev
+
+namespace zev
+{
+TEST(PlayerStateTest, TheChallengeModeStateKeptThroughTheResetBelongsToItsPlayer)
+{
+    PlayerState state;
+    auto replyA = MainReply("A", "Guan Yu", false);
+    replyA->tongTianInitResp = MakeRef<ZevTongTianInitResp>();
+    replyA->tongTianInitResp->info = MakeRef<ZevTongTianInfo>();
+    replyA->tongTianInitResp->info->currentFloor = 3;
+    replyA->tongTianInitResp->floorItems.Add(MakeRef<ZevTongTianFloorItem>());
+    replyA->mowang = MakeRef<ZevMoWangResp>();
+    replyA->mowang->startTime = 9;
+    replyA->mowangRewards.Add(MakeRef<ZevRewardRecord>());
+    replyA->alwaysAttackInfo = MakeRef<ZevAlwaysAttackInfo>();
+    replyA->alwaysAttackInfo->currentDaGuan = 2;
+    replyA->hengSaoInitPb = MakeRef<ZevHengSaoInitPB>();
+    replyA->hengSaoInitPb->qixingguan->info->leaveCount = 5;
+    state.LoadMainData(replyA);
+    const Ref<ZevTongTianInfo> tower = state.tongTianCache->info;
+    EXPECT_EQ(tower->currentFloor, 3);
+    EXPECT_EQ(state.tongTianCache->floorItems.Count(), 1u);
+    EXPECT_EQ(state.moWangCache->rewards.Count(), 1u);
+
+    state.ZevClear();
+    state.LoadMainData(MainReply("B", "Zhang Fei", false));
+    EXPECT_EQ(state.tongTianCache->info, tower); // the cached object stays, emptied
+    EXPECT_EQ(tower->currentFloor, 0);
+    EXPECT_EQ(state.tongTianCache->floorItems.Count(), 0u);
+    EXPECT_EQ(state.moWangCache->resp->startTime, 0);
+    EXPECT_EQ(state.moWangCache->rewards.Count(), 0u);
+    EXPECT_EQ(state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 0);
+    EXPECT_EQ(state.hengsaoCache->ZevFindDaGuanInfo(2)->leaveCount, 0);
+
+    state.ZevClear();
+    state.LoadMainData(MainReply("A", "Guan Yu", false));
+    EXPECT_EQ(tower->currentFloor, 3);
+    EXPECT_EQ(state.moWangCache->resp->startTime, 9);
+    EXPECT_EQ(state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 2);
+}
 } // namespace zev
