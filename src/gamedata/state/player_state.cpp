@@ -1,5 +1,6 @@
 #include "gamedata/state/player_state.h"
 
+#include "protocol/messages/arena.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/tower.h"
@@ -25,9 +26,11 @@ template <class T> void RestoreContent(const Ref<T>& cached, Ref<T>& kept)
 
 PlayerState::PlayerState()
     : pveCache(MakeRef<ZevPVECache>()), wuJCache(MakeRef<ZevWuJiangCache>()), payCache(MakeRef<ZevPayCache>()),
-      alwaysAttackCache(MakeRef<ZevAlwaysAttackCache>()), hengsaoCache(MakeRef<ZevHengSaoCache>()),
-      qunxiongCache(MakeRef<ZevQunXiongCache>()), moWangCache(MakeRef<ZevMoWangCache>()),
-      xianRenCache(MakeRef<ZevXianRenCache>()), tongTianCache(MakeRef<ZevTongTianCache>()), exploreCache(MakeRef<ZevExploreCache>()), playerInfo(MakeRef<ZevPlayerInfo>()), sysInfo(MakeRef<ZevSysInfo>())
+      pvpCache(MakeRef<ZevPVPCache>()), alwaysAttackCache(MakeRef<ZevAlwaysAttackCache>()),
+      hengsaoCache(MakeRef<ZevHengSaoCache>()), qunxiongCache(MakeRef<ZevQunXiongCache>()),
+      fightSoulCache(MakeRef<ZevFightSoulCache>()), moWangCache(MakeRef<ZevMoWangCache>()),
+      xianRenCache(MakeRef<ZevXianRenCache>()), tongTianCache(MakeRef<ZevTongTianCache>()),
+      wangZheCache(MakeRef<ZevWangZheCache>()), exploreCache(MakeRef<ZevExploreCache>()), playerInfo(MakeRef<ZevPlayerInfo>()), sysInfo(MakeRef<ZevSysInfo>())
 {
 }
 
@@ -43,9 +46,11 @@ void PlayerState::ZevClear()
     pveCache->ZevClear();
     wuJCache->ZevClear();
     payCache->ZevClear();
+    pvpCache->Clear();
     alwaysAttackCache->ZevClear();
     hengsaoCache->ZevClear();
     qunxiongCache->Clear();
+    fightSoulCache->Zevclear();
     moWangCache->ZevClear();
     xianRenCache->ZevClear();
     tongTianCache->Zevclear();
@@ -65,6 +70,8 @@ void PlayerState::SwitchPlayer(const Text& id)
     leaving.moWang = TakeContent(moWangCache->resp);
     leaving.xianRen = TakeContent(xianRenCache->resp);
     leaving.tongTian = TakeContent(tongTianCache->info);
+    leaving.pvp = TakeContent(pvpCache->pvpInfo);
+    leaving.wangZhe = TakeContent(wangZheCache->wangZheInfo);
     // The chapters stay through the reset of one player only.
     TakeContent(hengsaoCache->initPb);
     TakeContent(qunxiongCache->initPb);
@@ -85,6 +92,8 @@ void PlayerState::SwitchPlayer(const Text& id)
         RestoreContent(moWangCache->resp, back.moWang);
         RestoreContent(xianRenCache->resp, back.xianRen);
         RestoreContent(tongTianCache->info, back.tongTian);
+        RestoreContent(pvpCache->pvpInfo, back.pvp);
+        RestoreContent(wangZheCache->wangZheInfo, back.wangZhe);
         ZevNextPassRewardLevelId = back.nextPassRewardLevelId;
         ZevNextHardPassRewardLevelId = back.nextHardPassRewardLevelId;
         ZevNextHellPassRewardLevelId = back.nextHellPassRewardLevelId;
@@ -162,6 +171,9 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
     pay.SetIsOpenPayment(r.isOpenPayment);
     pay.microsoftPayMoneyLimit = r.microsoftPayMoneyLimit;
 
+    pvpCache->ZevUpdatePvpInfo(r.pvpInfo);
+    pvpCache->ZevAddRewardRecords(r.rewards);
+
     if (r.sysInfo)
         sysInfo = r.sysInfo;
 
@@ -174,11 +186,13 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
     moWangCache->ZevUpdateMoWangResp(r.mowang);
     moWangCache->AddRewardRecords(r.mowangRewards);
     xianRenCache->ZevUpdateXianRenResp(r.xianren);
+    fightSoulCache->ZevUpdateFightSouls(r.fightSouls);
     if (r.tongTianInitResp)
     {
         tongTianCache->ZevUpdateTongTianInfo(r.tongTianInitResp->info);
         tongTianCache->ZevUpdateFloorItems(r.tongTianInitResp->floorItems);
     }
+    wangZheCache->ZevUpdateInfo(r.wangZheInfo);
     exploreCache->ZevUpdateInitExploreResp(r.initExploreResp);
 
     // Only the ids present are taken; the others keep their values.

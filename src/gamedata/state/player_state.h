@@ -2,6 +2,7 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "gamedata/state/arena_caches.h"
 #include "gamedata/state/campaign_caches.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
@@ -32,12 +33,15 @@ public:
     const Ref<ZevPVECache> pveCache;
     const Ref<ZevWuJiangCache> wuJCache;
     const Ref<ZevPayCache> payCache;
+    const Ref<ZevPVPCache> pvpCache;
     const Ref<ZevAlwaysAttackCache> alwaysAttackCache;
     const Ref<ZevHengSaoCache> hengsaoCache;
     const Ref<ZevQunXiongCache> qunxiongCache;
+    const Ref<ZevFightSoulCache> fightSoulCache;
     const Ref<ZevMoWangCache> moWangCache;
     const Ref<ZevXianRenCache> xianRenCache;
     const Ref<ZevTongTianCache> tongTianCache;
+    const Ref<ZevWangZheCache> wangZheCache;
     const Ref<ZevExploreCache> exploreCache;
 
     Ref<ZevPlayerInfo> playerInfo; ///< made empty; each main data reply is copied into it
@@ -71,6 +75,8 @@ private:
         Ref<ZevMoWangResp> moWang;
         Ref<XianRenResp> xianRen;
         Ref<ZevTongTianInfo> tongTian;
+        Ref<ZevPVPInfo> pvp;
+        Ref<ZevWangZhePB> wangZhe;
         int32_t nextPassRewardLevelId = 0;
         int32_t nextHardPassRewardLevelId = 0;
         int32_t nextHellPassRewardLevelId = 0;
