@@ -1,8 +1,11 @@
 #include "gamedata/state/player_state.h"
 #include "protocol/codec.h"
 #include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"
 
 #include <gtest/gtest.h>
@@ -225,5 +228,35 @@ TEST(PlayerStateTest, TheChallengeModeStateKeptThroughTheResetBelongsToItsPlayer
     EXPECT_EQ(tower->currentFloor, 3);
     EXPECT_EQ(state.moWangCache->resp->startTime, 9);
     EXPECT_EQ(state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 2);
+}
+} // namespace zev
+
+namespace zev
+{
+TEST(PlayerStateTest, TasksEscortAndEventsKeptThroughTheResetBelongToTheirPlayer)
+{
+    PlayerState state;
+    state.LoadMainData(MainReply("A", "Guan Yu", false));
+    const auto tasks = state.taskCache->taskContents;
+    state.taskCache->ZevUpdateTaskContent(MakeRef<ZevTaskContent>());
+    state.taskCache->taskContents[0]->taskId = Text("t");
+    state.huBaoCache->resp->robPower = 3;
+    state.rouletteCache->resp->rewards.Add(MakeRef<ZevBoxRewardItem>());
+    state.ZevClear();
+    EXPECT_EQ(state.signCache->signInitResp, nullptr);
+    EXPECT_EQ(state.taskCache->taskContents.Count(), 1u); // the same player keeps them
+
+    state.LoadMainData(MainReply("B", "Zhang Fei", false));
+    EXPECT_TRUE(state.taskCache->taskContents.SameAs(tasks));
+    EXPECT_EQ(tasks.Count(), 0u);
+    EXPECT_EQ(state.huBaoCache->resp->robPower, 0);
+    EXPECT_EQ(state.rouletteCache->resp->rewards.Count(), 0u);
+
+    state.ZevClear();
+    state.LoadMainData(MainReply("A", "Guan Yu", false));
+    ASSERT_EQ(tasks.Count(), 1u);
+    EXPECT_EQ(tasks[0]->taskId, "t");
+    EXPECT_EQ(state.huBaoCache->resp->robPower, 3);
+    EXPECT_EQ(state.rouletteCache->resp->rewards.Count(), 1u);
 }
 } // namespace zev
