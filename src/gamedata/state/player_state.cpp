@@ -1,12 +1,60 @@
 #include "gamedata/state/player_state.h"
 
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/tower.h"
 
 namespace zev
 {
+namespace
+{
+// A record a cache keeps through its reset leaves with its player; the cached object stays and starts empty.
+template <class T> Ref<T> TakeContent(const Ref<T>& cached)
+{
+    Ref<T> out = MakeRef<T>(std::move(*cached));
+    *cached = T();
+    return out;
+}
+
+template <class T> void RestoreContent(const Ref<T>& cached, Ref<T>& kept)
+{
+    if (kept)
+        *cached = std::move(*kept);
+}
+
+template <class T> List<T> TakeContent(List<T>& cached)
+{
+    List<T> out = List<T>::New();
+    if (!cached.IsNull())
+        std::swap(*out, *cached);
+    else
+        cached = List<T>::New();
+    return out;
+}
+
+template <class T> void RestoreContent(List<T>& cached, List<T>& kept)
+{
+    if (!kept.IsNull())
+        std::swap(*cached, *kept);
+}
+} // namespace
+
 PlayerState::PlayerState()
-    : pveCache(MakeRef<ZevPVECache>()), wuJCache(MakeRef<ZevWuJiangCache>()), payCache(MakeRef<ZevPayCache>()),
-      exploreCache(MakeRef<ZevExploreCache>()), playerInfo(MakeRef<ZevPlayerInfo>()), sysInfo(MakeRef<ZevSysInfo>())
+    : pveCache(MakeRef<ZevPVECache>()), conquerCache(MakeRef<ZevConquerCache>()), wuJCache(MakeRef<ZevWuJiangCache>()), payCache(MakeRef<ZevPayCache>()),
+      signCache(MakeRef<ZevSignCache>()), pvpCache(MakeRef<ZevPVPCache>()),
+      alwaysAttackCache(MakeRef<ZevAlwaysAttackCache>()), taskCache(MakeRef<ZevTaskCache>()), hengsaoCache(MakeRef<ZevHengSaoCache>()), qunxiongCache(MakeRef<ZevQunXiongCache>()),
+      fightSoulCache(MakeRef<ZevFightSoulCache>()), moWangCache(MakeRef<ZevMoWangCache>()),
+      xianRenCache(MakeRef<ZevXianRenCache>()), huBaoCache(MakeRef<ZevHuBaoCache>()),
+      tongTianCache(MakeRef<ZevTongTianCache>()),
+      wangZheCache(MakeRef<ZevWangZheCache>()), exploreCache(MakeRef<ZevExploreCache>()),
+      rouletteCache(MakeRef<ZevRouletteCache>()), limitWuJiangCache(MakeRef<ZevLimitWuJiangCache>()),
+      bigMillionaireCache(MakeRef<ZevBigMillionaireCache>()), playerInfo(MakeRef<ZevPlayerInfo>()), sysInfo(MakeRef<ZevSysInfo>())
 {
 }
 
@@ -22,6 +70,16 @@ void PlayerState::ZevClear()
     pveCache->ZevClear();
     wuJCache->ZevClear();
     payCache->ZevClear();
+    signCache->ZevClear();
+    pvpCache->Clear();
+    alwaysAttackCache->ZevClear();
+    hengsaoCache->ZevClear();
+    qunxiongCache->Clear();
+    fightSoulCache->Zevclear();
+    moWangCache->ZevClear();
+    xianRenCache->ZevClear();
+    huBaoCache->ZevClear();
+    tongTianCache->Zevclear();
 }
 
 void PlayerState::SwitchPlayer(const Text& id)
@@ -34,6 +92,23 @@ void PlayerState::SwitchPlayer(const Text& id)
     leaving.wuJiang = wuJCache->TakeKept();
     leaving.pay = payCache->TakeKept();
     leaving.explore = std::exchange(exploreCache->resp, MakeRef<ZevInitExploreResp>());
+    leaving.alwaysAttackInfo = TakeContent(alwaysAttackCache->alwaysAttackInfo);
+    leaving.moWang = TakeContent(moWangCache->resp);
+    leaving.xianRen = TakeContent(xianRenCache->resp);
+    leaving.tongTian = TakeContent(tongTianCache->info);
+    leaving.pvp = TakeContent(pvpCache->pvpInfo);
+    leaving.wangZhe = TakeContent(wangZheCache->wangZheInfo);
+    leaving.tasks = TakeContent(taskCache->taskContents);
+    leaving.huBao = TakeContent(huBaoCache->resp);
+    leaving.roulette = TakeContent(rouletteCache->resp);
+    leaving.limitWuJiang = TakeContent(limitWuJiangCache->resp);
+    leaving.dice = TakeContent(bigMillionaireCache->resp);
+    leaving.rouletteRewards = TakeContent(rouletteCache->rewards);
+    leaving.limitWuJiangRewards = TakeContent(limitWuJiangCache->rewards);
+    leaving.diceRewards = TakeContent(bigMillionaireCache->rewards);
+    // The chapters stay through the reset of one player only.
+    TakeContent(hengsaoCache->initPb);
+    TakeContent(qunxiongCache->initPb);
     leaving.nextPassRewardLevelId = std::exchange(ZevNextPassRewardLevelId, 0);
     leaving.nextHardPassRewardLevelId = std::exchange(ZevNextHardPassRewardLevelId, 0);
     leaving.nextHellPassRewardLevelId = std::exchange(ZevNextHellPassRewardLevelId, 0);
@@ -47,6 +122,20 @@ void PlayerState::SwitchPlayer(const Text& id)
         payCache->RestoreKept(back.pay);
         if (back.explore)
             exploreCache->resp = back.explore;
+        RestoreContent(alwaysAttackCache->alwaysAttackInfo, back.alwaysAttackInfo);
+        RestoreContent(moWangCache->resp, back.moWang);
+        RestoreContent(xianRenCache->resp, back.xianRen);
+        RestoreContent(tongTianCache->info, back.tongTian);
+        RestoreContent(pvpCache->pvpInfo, back.pvp);
+        RestoreContent(wangZheCache->wangZheInfo, back.wangZhe);
+        RestoreContent(taskCache->taskContents, back.tasks);
+        RestoreContent(huBaoCache->resp, back.huBao);
+        RestoreContent(rouletteCache->resp, back.roulette);
+        RestoreContent(limitWuJiangCache->resp, back.limitWuJiang);
+        RestoreContent(bigMillionaireCache->resp, back.dice);
+        RestoreContent(rouletteCache->rewards, back.rouletteRewards);
+        RestoreContent(limitWuJiangCache->rewards, back.limitWuJiangRewards);
+        RestoreContent(bigMillionaireCache->rewards, back.diceRewards);
         ZevNextPassRewardLevelId = back.nextPassRewardLevelId;
         ZevNextHardPassRewardLevelId = back.nextHardPassRewardLevelId;
         ZevNextHellPassRewardLevelId = back.nextHellPassRewardLevelId;
@@ -124,8 +213,30 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
     pay.SetIsOpenPayment(r.isOpenPayment);
     pay.microsoftPayMoneyLimit = r.microsoftPayMoneyLimit;
 
+    pvpCache->ZevUpdatePvpInfo(r.pvpInfo);
+    pvpCache->ZevAddRewardRecords(r.rewards);
+
     if (r.sysInfo)
         sysInfo = r.sysInfo;
+
+    // Modes.
+    alwaysAttackCache->ZevUpdateAlwaysAttackInfo(r.alwaysAttackInfo);
+    alwaysAttackCache->ZevAddDaGuans(r.alwaysAttackDaGuans);
+    alwaysAttackCache->ZevUpdateAlwaysAttackWuJiangs(r.alwaysAttackWuJiangs);
+    signCache->ZevUpdateSignInitResp(r.signInitResp);
+    hengsaoCache->ZevUpdateAll(r.hengSaoInitPb);
+    qunxiongCache->ZevUpdateAll(r.qunxiong);
+    moWangCache->ZevUpdateMoWangResp(r.mowang);
+    moWangCache->AddRewardRecords(r.mowangRewards);
+    xianRenCache->ZevUpdateXianRenResp(r.xianren);
+    fightSoulCache->ZevUpdateFightSouls(r.fightSouls);
+    huBaoCache->ZevUpdateInitHuBaoResp(r.initHuBaoResp);
+    if (r.tongTianInitResp)
+    {
+        tongTianCache->ZevUpdateTongTianInfo(r.tongTianInitResp->info);
+        tongTianCache->ZevUpdateFloorItems(r.tongTianInitResp->floorItems);
+    }
+    wangZheCache->ZevUpdateInfo(r.wangZheInfo);
     exploreCache->ZevUpdateInitExploreResp(r.initExploreResp);
 
     // Only the ids present are taken; the others keep their values.

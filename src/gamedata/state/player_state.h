@@ -2,7 +2,10 @@
 
 #include "core/ref.h"
 #include "core/text.h"
+#include "gamedata/state/arena_caches.h"
 #include "gamedata/state/campaign_caches.h"
+#include "gamedata/state/challenge_caches.h"
+#include "gamedata/state/event_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 
@@ -29,9 +32,25 @@ public:
     PlayerState();
 
     const Ref<ZevPVECache> pveCache;
+    const Ref<ZevConquerCache> conquerCache;
     const Ref<ZevWuJiangCache> wuJCache;
     const Ref<ZevPayCache> payCache;
+    const Ref<ZevSignCache> signCache;
+    const Ref<ZevPVPCache> pvpCache;
+    const Ref<ZevAlwaysAttackCache> alwaysAttackCache;
+    const Ref<ZevTaskCache> taskCache;
+    const Ref<ZevHengSaoCache> hengsaoCache;
+    const Ref<ZevQunXiongCache> qunxiongCache;
+    const Ref<ZevFightSoulCache> fightSoulCache;
+    const Ref<ZevMoWangCache> moWangCache;
+    const Ref<ZevXianRenCache> xianRenCache;
+    const Ref<ZevHuBaoCache> huBaoCache;
+    const Ref<ZevTongTianCache> tongTianCache;
+    const Ref<ZevWangZheCache> wangZheCache;
     const Ref<ZevExploreCache> exploreCache;
+    const Ref<ZevRouletteCache> rouletteCache;
+    const Ref<ZevLimitWuJiangCache> limitWuJiangCache;
+    const Ref<ZevBigMillionaireCache> bigMillionaireCache;
 
     Ref<ZevPlayerInfo> playerInfo; ///< made empty; each main data reply is copied into it
     Ref<ZevSysInfo> sysInfo;       ///< the rule record; replaced whole by each main data reply
@@ -60,6 +79,20 @@ private:
         ZevWuJiangCache::Kept wuJiang;
         ZevPayCache::Kept pay;
         Ref<ZevInitExploreResp> explore;
+        Ref<ZevAlwaysAttackInfo> alwaysAttackInfo;
+        Ref<ZevMoWangResp> moWang;
+        Ref<XianRenResp> xianRen;
+        Ref<ZevTongTianInfo> tongTian;
+        Ref<ZevPVPInfo> pvp;
+        Ref<ZevWangZhePB> wangZhe;
+        List<Ref<ZevTaskContent>> tasks;
+        Ref<ZevHuBaoResp> huBao;
+        Ref<ZevRouletteResp> roulette;
+        Ref<ZevLimitWuJiangResp> limitWuJiang;
+        Ref<ZevDiceResp> dice;
+        List<Ref<ZevRewardRecord>> rouletteRewards;
+        List<Ref<ZevRewardRecord>> limitWuJiangRewards;
+        List<Ref<ZevRewardRecord>> diceRewards;
         int32_t nextPassRewardLevelId = 0;
         int32_t nextHardPassRewardLevelId = 0;
         int32_t nextHellPassRewardLevelId = 0;

@@ -1,6 +1,12 @@
 #include "gamedata/state/player_state.h"
 #include "protocol/codec.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/tower.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -182,4 +188,75 @@ TEST(PlayerStateTest, RepliesWithoutAPlayerIdNeverShareKeptValues)
     EXPECT_TRUE(state.wuJCache->formation->bossID.IsNullOrEmpty());
 }
 } // namespace
+} // namespace zev
+
+namespace zev
+{
+TEST(PlayerStateTest, TheChallengeModeStateKeptThroughTheResetBelongsToItsPlayer)
+{
+    PlayerState state;
+    auto replyA = MainReply("A", "Guan Yu", false);
+    replyA->tongTianInitResp = MakeRef<ZevTongTianInitResp>();
+    replyA->tongTianInitResp->info = MakeRef<ZevTongTianInfo>();
+    replyA->tongTianInitResp->info->currentFloor = 3;
+    replyA->tongTianInitResp->floorItems.Add(MakeRef<ZevTongTianFloorItem>());
+    replyA->mowang = MakeRef<ZevMoWangResp>();
+    replyA->mowang->startTime = 9;
+    replyA->mowangRewards.Add(MakeRef<ZevRewardRecord>());
+    replyA->alwaysAttackInfo = MakeRef<ZevAlwaysAttackInfo>();
+    replyA->alwaysAttackInfo->currentDaGuan = 2;
+    replyA->hengSaoInitPb = MakeRef<ZevHengSaoInitPB>();
+    replyA->hengSaoInitPb->qixingguan->info->leaveCount = 5;
+    state.LoadMainData(replyA);
+    const Ref<ZevTongTianInfo> tower = state.tongTianCache->info;
+    EXPECT_EQ(tower->currentFloor, 3);
+    EXPECT_EQ(state.tongTianCache->floorItems.Count(), 1u);
+    EXPECT_EQ(state.moWangCache->rewards.Count(), 1u);
+
+    state.ZevClear();
+    state.LoadMainData(MainReply("B", "Zhang Fei", false));
+    EXPECT_EQ(state.tongTianCache->info, tower); // the cached object stays, emptied
+    EXPECT_EQ(tower->currentFloor, 0);
+    EXPECT_EQ(state.tongTianCache->floorItems.Count(), 0u);
+    EXPECT_EQ(state.moWangCache->resp->startTime, 0);
+    EXPECT_EQ(state.moWangCache->rewards.Count(), 0u);
+    EXPECT_EQ(state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 0);
+    EXPECT_EQ(state.hengsaoCache->ZevFindDaGuanInfo(2)->leaveCount, 0);
+
+    state.ZevClear();
+    state.LoadMainData(MainReply("A", "Guan Yu", false));
+    EXPECT_EQ(tower->currentFloor, 3);
+    EXPECT_EQ(state.moWangCache->resp->startTime, 9);
+    EXPECT_EQ(state.alwaysAttackCache->alwaysAttackInfo->currentDaGuan, 2);
+}
+} // namespace zev
+
+namespace zev
+{
+TEST(PlayerStateTest, TasksEscortAndEventsKeptThroughTheResetBelongToTheirPlayer)
+{
+    PlayerState state;
+    state.LoadMainData(MainReply("A", "Guan Yu", false));
+    const auto tasks = state.taskCache->taskContents;
+    state.taskCache->ZevUpdateTaskContent(MakeRef<ZevTaskContent>());
+    state.taskCache->taskContents[0]->taskId = Text("t");
+    state.huBaoCache->resp->robPower = 3;
+    state.rouletteCache->resp->rewards.Add(MakeRef<ZevBoxRewardItem>());
+    state.ZevClear();
+    EXPECT_EQ(state.signCache->signInitResp, nullptr);
+    EXPECT_EQ(state.taskCache->taskContents.Count(), 1u); // the same player keeps them
+
+    state.LoadMainData(MainReply("B", "Zhang Fei", false));
+    EXPECT_TRUE(state.taskCache->taskContents.SameAs(tasks));
+    EXPECT_EQ(tasks.Count(), 0u);
+    EXPECT_EQ(state.huBaoCache->resp->robPower, 0);
+    EXPECT_EQ(state.rouletteCache->resp->rewards.Count(), 0u);
+
+    state.ZevClear();
+    state.LoadMainData(MainReply("A", "Guan Yu", false));
+    ASSERT_EQ(tasks.Count(), 1u);
+    EXPECT_EQ(tasks[0]->taskId, "t");
+    EXPECT_EQ(state.huBaoCache->resp->robPower, 3);
+    EXPECT_EQ(state.rouletteCache->resp->rewards.Count(), 1u);
+}
 } // namespace zev

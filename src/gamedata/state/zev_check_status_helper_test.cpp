@@ -1,0 +1,259 @@
+#include "gamedata/state/zev_check_status_helper.h"
+
+#include "core/sys_delegate.h"
+#include "gamedata/state/player_state.h"
+#include "gamedata/state/state_hooks.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+struct Alert
+{
+    Text title, content, cancelTitle, sureTitle;
+    std::function<void()> onCancel, onSure;
+};
+
+struct OpenedWindow
+{
+    std::string name;
+    bool othersHide = false;
+    bool withRefresh = false;
+    std::string itemId;
+};
+
+class FakeSdk final : public ZevPaySdk
+{
+public:
+    bool hide = false;
+    bool external = false;
+    std::vector<std::string> submitted;
+
+    bool HideSubmit() const override { return hide; }
+    bool is3rdSubmit() const override { return external; }
+    void submit(const Text& zoneId, const Text& zoneName, const Text& playerId, const Text& nickName, int32_t level,
+                int32_t vipLevel) override
+    {
+        submitted = {std::string(zoneId.view()), std::string(zoneName.view()), std::string(playerId.view()),
+                     std::string(nickName.view()), std::to_string(level), std::to_string(vipLevel)};
+    }
+};
+
+Ref<ZevBuyCount> Row(int32_t vip, int32_t pve)
+{
+    auto r = MakeRef<ZevBuyCount>();
+    r->vip = vip;
+    r->pveGuanQiaCount = pve;
+    return r;
+}
+
+class CheckStatusTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state.playerInfo->playerId = Text("p1");
+        state.playerInfo->nickName = Text("Liu Bei");
+        state.playerInfo->Level = 30;
+        ZevCheckStatusHelper::state = &state;
+        StateHooks::showFloat = [this](const Text& hint, float move, float wait) {
+            toasts.emplace_back(hint.view());
+            EXPECT_EQ(move, 2.0f);
+            EXPECT_EQ(wait, 0.5f);
+        };
+        SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text& cancelTitle,
+                                            std::function<void()> onCancel, const Text& sureTitle,
+                                            std::function<void()> onSure, bool is3D, bool, bool, std::function<void()>) {
+            EXPECT_FALSE(is3D);
+            alerts.push_back({title, content, cancelTitle, sureTitle, onCancel, onSure});
+        };
+        StateHooks::openWindow = [this](const Text& name, bool othersHide, std::function<void()> onUpdate,
+                                        const Text& itemId) {
+            windows.push_back({std::string(name.view()), othersHide, static_cast<bool>(onUpdate),
+                               itemId.IsNull() ? std::string() : std::string(itemId.view())});
+        };
+        StateHooks::serverDbName = [] { return Text("zone-9"); };
+        StateHooks::serverName = [] { return Text("Nine"); };
+    }
+    void TearDown() override
+    {
+        ZevCheckStatusHelper::state = nullptr;
+        StateHooks::Clear();
+        SysDelegate::showAlertView = {};
+    }
+
+    void AddTickets(int32_t count)
+    {
+        auto item = MakeRef<ZevPackageItemInfo>();
+        item->itemId = ZevCheckStatusHelper::SaodanglingId;
+        item->count = count;
+        state.wuJCache->ZevUpdatePackageItems(List<Ref<ZevPackageItemInfo>>{item});
+    }
+
+    PlayerState state;
+    std::vector<std::string> toasts;
+    std::vector<Alert> alerts;
+    std::vector<OpenedWindow> windows;
+    std::function<void()> refresh = [] {};
+};
+} // namespace
+
+TEST_F(CheckStatusTest, SimpleChecksRefuseWithTheirToast)
+{
+    struct Case
+    {
+        std::function<bool()> check;
+        bool passes;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {[] { return ZevCheckStatusHelper::ZevCheckThreeStar(2); }, false, "saodangthreestar"},
+        {[] { return ZevCheckStatusHelper::ZevCheckThreeStar(3); }, true, nullptr},
+        {[] { return ZevCheckStatusHelper::ZevCheckLeaveCount(0); }, false, "leavecountnotenough"},
+        {[] { return ZevCheckStatusHelper::ZevCheckLeaveCount(-1); }, false, "leavecountnotenough"},
+        {[] { return ZevCheckStatusHelper::ZevCheckLeaveCount(1); }, true, nullptr},
+        {[] { return ZevCheckStatusHelper::ZevCheckRobPower(0); }, false, "hubaorobpowernotenough"},
+        {[] { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text(""), Text()}); }, false,
+         "chooseformationwujiang"},
+        {[] { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text("Zhao Yun")}); }, true,
+         nullptr},
+        {[] {
+             auto f = MakeRef<ZevFormation>();
+             f->wuJiangs = List<Text>{Text(""), Text("")};
+             return ZevCheckStatusHelper::ZevCheckFormationWuJiang(f);
+         },
+         true, nullptr},
+        {[] { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(MakeRef<ZevFormation>()); }, false,
+         "chooseformationwujiang"},
+    };
+    for (const auto& c : cases)
+    {
+        toasts.clear();
+        EXPECT_EQ(c.check(), c.passes);
+        if (c.toast)
+            EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
+        else
+            EXPECT_TRUE(toasts.empty());
+    }
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(CheckStatusTest, EnoughTicketsNeedsTheItemEvenForNone)
+{
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(0));
+    AddTickets(0);
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(0));
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(1));
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(CheckStatusTest, TheTicketAlertBuysTicketsFirstAndOffersTheVipUpSecond)
+{
+    AddTickets(2);
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 2));
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 3));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, "tip");
+    EXPECT_EQ(alerts[0].content, "saodanglingnotenough");
+    EXPECT_EQ(alerts[0].cancelTitle, "sure");
+    EXPECT_EQ(alerts[0].sureTitle, "vipup");
+    EXPECT_TRUE(windows.empty()); // nothing until a button is pressed
+
+    alerts[0].onCancel();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].name, "ui_win_buyConsumeGood");
+    EXPECT_FALSE(windows[0].othersHide);
+    EXPECT_TRUE(windows[0].withRefresh);
+    EXPECT_EQ(windows[0].itemId, "item_xiaohao_saodangling");
+
+    alerts[0].onSure();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[1].name, "ui_win_pay");
+    EXPECT_TRUE(windows[1].othersHide);
+    EXPECT_TRUE(windows[1].withRefresh);
+}
+
+TEST_F(CheckStatusTest, TheBuyCountRuleUsesTheVipAllowanceOrOffersTheFirstLevelThatMayBuy)
+{
+    state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{Row(0, 3)};
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(2, refresh));
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(3, refresh));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].content, "buycountnotenough");
+    EXPECT_EQ(alerts[0].cancelTitle, "cancel");
+    EXPECT_EQ(alerts[0].onCancel, nullptr);
+    EXPECT_EQ(alerts[0].sureTitle, "vipup");
+
+    alerts.clear();
+    state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{Row(0, 0), Row(1, 0), Row(2, 5)};
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(0, refresh));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].content, "buycountnotopen");
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(CheckStatusTest, TheVipUpRouteHidesHandsOverToTheSdkOrOpensThePayWindow)
+{
+    FakeSdk sdk;
+    StateHooks::paySdk = &sdk;
+    state.playerInfo->VipLevel = 1;
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckExploreVIP(refresh, 3));
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckExploreVIP(refresh, 1));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].content, "explorevip");
+
+    sdk.hide = true;
+    sdk.external = true;
+    alerts[0].onSure();
+    EXPECT_TRUE(windows.empty());
+    EXPECT_TRUE(sdk.submitted.empty());
+
+    sdk.hide = false;
+    alerts[0].onSure();
+    EXPECT_TRUE(windows.empty());
+    EXPECT_EQ(sdk.submitted, (std::vector<std::string>{"zone-9", "Nine", "p1", "Liu Bei", "30", "1"}));
+
+    sdk.external = false;
+    alerts[0].onSure();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].name, "ui_win_pay");
+}
+
+TEST_F(CheckStatusTest, TheMoneyTreeNamesTheLevelBeforeTheStage)
+{
+    state.sysInfo->cashcowLevel = 40;
+    state.sysInfo->cashcowLevelId = 25;
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_EQ(toasts, std::vector<std::string>{"cashcowUnlock"});
+
+    toasts.clear();
+    state.playerInfo->Level = 40;
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_EQ(toasts, std::vector<std::string>{"cashcowUnlockLevelId"});
+
+    toasts.clear();
+    state.pveCache->currentDaGuanIndex = 3;
+    state.pveCache->currentXiaoGuanIndex = 6; // stage 25 cleared
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(CheckStatusTest, WithoutAPlayerStateEveryCheckThatNeedsItRefuses)
+{
+    ZevCheckStatusHelper::state = nullptr;
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaodanglingEnough(0));
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(0, refresh));
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckTavernBuyCount(0));
+}
+} // namespace zev
