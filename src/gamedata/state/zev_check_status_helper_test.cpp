@@ -257,3 +257,22 @@ TEST_F(CheckStatusTest, WithoutAPlayerStateEveryCheckThatNeedsItRefuses)
     EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckTavernBuyCount(0));
 }
 } // namespace zev
+
+#include "gamedata/tables/table_test_support.h"
+
+namespace zev
+{
+class LevelTitleTest : public testing::TablesTest
+{
+};
+
+TEST_F(LevelTitleTest, TheStageNumberSplitsIntoChapterAndStage)
+{
+    UseTables({{"pve_daguan", {{"key", {"PVE_01", "PVE_02"}}, {"ID", {"1", "2"}}}},
+               {"pve_xiaoguan",
+                {{"key", {"PVE_01_10", "PVE_02_01", "PVE_01_00"}}, {"ID", {"10", "1", "0"}}, {"title", {"A", "B", "C"}}}}});
+    EXPECT_EQ(ZevCheckStatusHelper::ZevLevelTitle(10), "1-10  A");
+    EXPECT_EQ(ZevCheckStatusHelper::ZevLevelTitle(11), "2-1  B");
+    EXPECT_EQ(ZevCheckStatusHelper::ZevLevelTitle(0), "1-0  C");
+}
+} // namespace zev
