@@ -3,6 +3,7 @@
 #include "gamedata/state/cache_merge.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/mail.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/recruit.h"
@@ -18,7 +19,49 @@ void MergeBoxReward(const List<Ref<ZevBoxRewardItem>>& boxes, const Ref<ZevBoxRe
     if (val)
         CopyInto(FindBy(boxes, val->needCount, &ZevBoxRewardItem::needCount), val);
 }
+
+std::pair<bool, int64_t> MailKey(const ZevPlayerMailDetail& mail)
+{
+    return {mail.isPersonal, mail.id};
+}
 } // namespace
+
+// Mail.
+
+ZevMailCache::ZevMailCache() : mailInfo(MakeRef<ZevPlayerMailInfo>()) {}
+
+List<Ref<ZevPlayerMailDetail>> ZevMailCache::ZevFindMails(const MailFilter& isMailInclude) const
+{
+    auto found = List<Ref<ZevPlayerMailDetail>>::New();
+    for (const auto& mail : mailInfo->mails)
+        if (!isMailInclude || isMailInclude(mail))
+            found.Add(mail);
+    return found;
+}
+
+Ref<ZevPlayerMailDetail> ZevMailCache::ZevFindMail(bool isPersonal, int64_t id) const
+{
+    return FindBy(mailInfo->mails, std::pair{isPersonal, id}, MailKey);
+}
+
+Ref<ZevPlayerMailDetail> ZevMailCache::ZevUpdateMail(const Ref<ZevPlayerMailDetail>& mail)
+{
+    return KeyedMerge(mailInfo->mails, mail, MailKey);
+}
+
+void ZevMailCache::ZevUpdateMails(const List<Ref<ZevPlayerMailDetail>>& mails)
+{
+    if (mails.SameAs(mailInfo->mails))
+        return;
+    for (const auto& mail : mails)
+        ZevUpdateMail(mail);
+}
+
+void ZevMailCache::Clear()
+{
+    if (!mailInfo->mails.IsNull())
+        mailInfo->mails->clear();
+}
 
 // Sign-in.
 

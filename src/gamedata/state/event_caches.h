@@ -4,6 +4,7 @@
 #include "core/ref.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace zev
 {
@@ -18,10 +19,32 @@ struct ZevHuBaoResp;
 struct ZevHuSongItem;
 struct ZevInitHuBaoResp;
 struct ZevLimitWuJiangResp;
+struct ZevPlayerMailDetail;
+struct ZevPlayerMailInfo;
 struct ZevRewardRecord;
 struct ZevRouletteResp;
 struct ZevTaskContent;
 struct ZevZlzyAttribute;
+
+/// The player's mails, each kept at the place where it first arrived; (`isPersonal`, `id`) is a mail's key.
+/// Main thread only.
+class ZevMailCache final
+{
+public:
+    using MailFilter = std::function<bool(const Ref<ZevPlayerMailDetail>&)>;
+
+    ZevMailCache();
+
+    const Ref<ZevPlayerMailInfo> mailInfo;
+
+    /// The cached mails the filter passes, in cache order; all of them without a filter.
+    [[nodiscard]] List<Ref<ZevPlayerMailDetail>> ZevFindMails(const MailFilter& isMailInclude) const;
+    [[nodiscard]] Ref<ZevPlayerMailDetail> ZevFindMail(bool isPersonal, int64_t id) const;
+    /// The cached mail of the same key takes the values and is answered; a new mail is appended itself.
+    Ref<ZevPlayerMailDetail> ZevUpdateMail(const Ref<ZevPlayerMailDetail>& mail);
+    void ZevUpdateMails(const List<Ref<ZevPlayerMailDetail>>& mails);
+    void Clear();
+};
 
 /// The month's sign-in; absent after the reset until the next main data reply. Main thread only.
 class ZevSignCache final

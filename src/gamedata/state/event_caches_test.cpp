@@ -1,5 +1,6 @@
 #include "gamedata/state/event_caches.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/mail.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
@@ -18,6 +19,15 @@ Ref<SignReward> Day(int32_t day)
     return r;
 }
 
+Ref<ZevPlayerMailDetail> Mail(int64_t id, bool personal, int32_t status)
+{
+    auto m = MakeRef<ZevPlayerMailDetail>();
+    m->id = id;
+    m->isPersonal = personal;
+    m->status = status;
+    return m;
+}
+
 Ref<ZevBoxRewardItem> Box(int32_t needCount, int32_t status)
 {
     auto b = MakeRef<ZevBoxRewardItem>();
@@ -26,6 +36,59 @@ Ref<ZevBoxRewardItem> Box(int32_t needCount, int32_t status)
     return b;
 }
 } // namespace
+
+TEST(ZevMailCacheTest, MailsAreKeyedByThePersonalFlagAndTheWholeId)
+{
+    ZevMailCache cache;
+    const int64_t bigId = (int64_t{1} << 32) + 5;
+    const auto personal = Mail(5, true, 0);
+    const auto system = Mail(5, false, 0);
+    const auto big = Mail(bigId, true, 0);
+    cache.ZevUpdateMails(List<Ref<ZevPlayerMailDetail>>{personal, system, nullptr, big});
+    EXPECT_EQ(cache.ZevFindMail(true, 5), personal);
+    EXPECT_EQ(cache.ZevFindMail(false, 5), system);
+    EXPECT_EQ(cache.ZevFindMail(true, bigId), big);
+    EXPECT_EQ(cache.ZevFindMail(false, bigId), nullptr);
+    EXPECT_EQ(cache.ZevFindMails(nullptr).Count(), 3u);
+
+    // A later copy of a mail updates the cached one in place and keeps its position.
+    auto read = Mail(5, false, ZevPlayerMailDetail::Status_Read);
+    read->title = Text("Notice");
+    EXPECT_EQ(cache.ZevUpdateMail(read), system);
+    EXPECT_EQ(system->status, ZevPlayerMailDetail::Status_Read);
+    EXPECT_EQ(system->title, "Notice");
+    const auto all = cache.ZevFindMails(nullptr);
+    ASSERT_EQ(all.Count(), 3u);
+    EXPECT_EQ(all[1], system);
+
+    // A new mail goes to the end; a reply repeating a mail leaves one cached mail with the later values.
+    const auto fresh = Mail(6, true, 0);
+    cache.ZevUpdateMails(List<Ref<ZevPlayerMailDetail>>{fresh, Mail(6, true, ZevPlayerMailDetail::Status_Rewarded)});
+    const auto after = cache.ZevFindMails(nullptr);
+    ASSERT_EQ(after.Count(), 4u);
+    EXPECT_EQ(after[3], fresh);
+    EXPECT_EQ(fresh->status, ZevPlayerMailDetail::Status_Rewarded);
+}
+
+TEST(ZevMailCacheTest, TheFilterPicksMailsInCacheOrderAndTheResetEmptiesTheBox)
+{
+    ZevMailCache cache;
+    const Ref<ZevPlayerMailInfo> box = cache.mailInfo;
+    cache.ZevUpdateMails(List<Ref<ZevPlayerMailDetail>>{Mail(1, true, 0), Mail(2, true, 3), Mail(3, false, 1)});
+    const auto shown = cache.ZevFindMails([](const Ref<ZevPlayerMailDetail>& m) {
+        return m->status != ZevPlayerMailDetail::Status_DontShow;
+    });
+    ASSERT_EQ(shown.Count(), 2u);
+    EXPECT_EQ(shown[0]->id, 1);
+    EXPECT_EQ(shown[1]->id, 3);
+    shown->clear(); // the answer is the caller's own list
+    EXPECT_EQ(cache.ZevFindMails(nullptr).Count(), 3u);
+
+    cache.Clear();
+    EXPECT_EQ(cache.mailInfo, box);
+    EXPECT_EQ(cache.ZevFindMails(nullptr).Count(), 0u);
+    EXPECT_EQ(cache.ZevFindMail(true, 1), nullptr);
+}
 
 TEST(ZevSignCacheTest, ADaysResultReachesEveryRewardOfThatDayAndNothingAfterTheReset)
 {

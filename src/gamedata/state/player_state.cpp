@@ -47,7 +47,7 @@ template <class T> void RestoreContent(List<T>& cached, List<T>& kept)
 
 PlayerState::PlayerState()
     : pveCache(MakeRef<ZevPVECache>()), conquerCache(MakeRef<ZevConquerCache>()), wuJCache(MakeRef<ZevWuJiangCache>()), payCache(MakeRef<ZevPayCache>()),
-      signCache(MakeRef<ZevSignCache>()), pvpCache(MakeRef<ZevPVPCache>()),
+      mailCache(MakeRef<ZevMailCache>()), signCache(MakeRef<ZevSignCache>()), pvpCache(MakeRef<ZevPVPCache>()),
       alwaysAttackCache(MakeRef<ZevAlwaysAttackCache>()), taskCache(MakeRef<ZevTaskCache>()), hengsaoCache(MakeRef<ZevHengSaoCache>()), qunxiongCache(MakeRef<ZevQunXiongCache>()),
       fightSoulCache(MakeRef<ZevFightSoulCache>()), moWangCache(MakeRef<ZevMoWangCache>()),
       xianRenCache(MakeRef<ZevXianRenCache>()), huBaoCache(MakeRef<ZevHuBaoCache>()),
@@ -70,12 +70,13 @@ void PlayerState::ZevClear()
     pveCache->ZevClear();
     wuJCache->ZevClear();
     payCache->ZevClear();
+    mailCache->Clear();
     signCache->ZevClear();
     pvpCache->Clear();
     alwaysAttackCache->ZevClear();
+    fightSoulCache->Zevclear();
     hengsaoCache->ZevClear();
     qunxiongCache->Clear();
-    fightSoulCache->Zevclear();
     moWangCache->ZevClear();
     xianRenCache->ZevClear();
     huBaoCache->ZevClear();
@@ -216,6 +217,8 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
     pvpCache->ZevUpdatePvpInfo(r.pvpInfo);
     pvpCache->ZevAddRewardRecords(r.rewards);
 
+    if (r.mails)
+        mailCache->ZevUpdateMails(r.mails->mails);
     if (r.sysInfo)
         sysInfo = r.sysInfo;
 

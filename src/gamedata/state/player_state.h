@@ -35,6 +35,7 @@ public:
     const Ref<ZevConquerCache> conquerCache;
     const Ref<ZevWuJiangCache> wuJCache;
     const Ref<ZevPayCache> payCache;
+    const Ref<ZevMailCache> mailCache;
     const Ref<ZevSignCache> signCache;
     const Ref<ZevPVPCache> pvpCache;
     const Ref<ZevAlwaysAttackCache> alwaysAttackCache;

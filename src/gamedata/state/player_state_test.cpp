@@ -60,6 +60,12 @@ Ref<ZevMainPBRespExt> MainReply(const char* playerId, const char* general, bool 
     r->gifts.Add(gift);
     r->goodIdMap = Text(std::string(R"({"pay": "goods-)") + playerId + "\"}");
     r->monthCard = MakeRef<ZevMonthCardResp>();
+    r->mails = MakeRef<ZevPlayerMailInfo>();
+    auto mail = MakeRef<ZevPlayerMailDetail>();
+    mail->id = 9;
+    mail->isPersonal = true;
+    mail->title = Text(std::string("mail-") + playerId);
+    r->mails->mails.Add(mail);
     r->sysInfo = MakeRef<ZevSysInfo>();
     r->initExploreResp = MakeRef<ZevInitExploreResp>();
     r->initExploreResp->weeklyWuJiang = Text(general);
@@ -91,6 +97,7 @@ TEST(PlayerStateTest, TheMainDataReplyFillsTheCachesWithTheReplyRecordsThemselve
     EXPECT_EQ(*state.payCache->goodIdMap.Find(Text("pay")), "goods-A");
     EXPECT_EQ(state.payCache->ZevGetMonthCard(), reply->monthCard);
     EXPECT_EQ(state.payCache->microsoftPayMoneyLimit, 300);
+    EXPECT_EQ(state.mailCache->ZevFindMail(true, 9), reply->mails->mails[0]);
     EXPECT_EQ(state.sysInfo, reply->sysInfo);
     EXPECT_EQ(state.exploreCache->resp, reply->initExploreResp);
     EXPECT_EQ(state.ZevNextHellPassRewardLevelId, 25);
@@ -100,6 +107,7 @@ TEST(PlayerStateTest, TheMainDataReplyFillsTheCachesWithTheReplyRecordsThemselve
     EXPECT_EQ(state.wuJCache->wuJiangs.Count(), 0u);
     EXPECT_EQ(state.payCache->ZevGetMonthCard(), nullptr);
     EXPECT_EQ(state.pveCache->daGuans.Count(), 0u);
+    EXPECT_EQ(state.mailCache->ZevFindMails(nullptr).Count(), 0u);
 }
 
 TEST(PlayerStateTest, AnotherPlayerSeesNothingOfTheFirstAndTheFirstGetsHisKeptValuesBack)
@@ -174,6 +182,8 @@ TEST(PlayerStateTest, AReplyReadFromTheWireFillsTheCaches)
     EXPECT_EQ(state.CurrentLevelId(), 23);
     EXPECT_EQ(*state.payCache->goodIdMap.Find(Text("pay")), "goods-A");
     EXPECT_EQ(state.ZevNextHardPassRewardLevelId, 15);
+    ASSERT_NE(state.mailCache->ZevFindMail(true, 9), nullptr);
+    EXPECT_EQ(state.mailCache->ZevFindMail(true, 9)->title, "mail-A");
     EXPECT_EQ(state.sysInfo->pveLevelId, -1);
 }
 

@@ -225,6 +225,26 @@ bool ZevCheckStatusHelper::ZevCheckTavernBuyCount(int32_t buyCount)
     return false;
 }
 
+bool ZevCheckStatusHelper::ZevCheckRefreshLockCount(int32_t lockCount)
+{
+    if (!state || !state->sysInfo)
+        return false;
+    for (const auto& row : state->sysInfo->horseLockInfos)
+    {
+        if (!row)
+            continue;
+        if (row->VIPLimit > VipLevel())
+        {
+            ZevShowVip(Loc("horseTalentRefreshLockCountNotEnough"), nullptr);
+            return false;
+        }
+        if (row->lockNum > lockCount)
+            return true;
+    }
+    Toast(Loc("horseTalent_lockMaxTips"));
+    return false;
+}
+
 void ZevCheckStatusHelper::ZevShowVip(const Text& tip, Action onUpdate)
 {
     if (!SysDelegate::showAlertView)

@@ -46,6 +46,8 @@ public:
     static bool ZevCheckAddSilver();
     static bool ZevCheckRobPower(int32_t robPower);
     static bool ZevCheckTavernBuyCount(int32_t buyCount);
+    /// Whether one more horse talent may be locked, with `lockCount` locked already.
+    static bool ZevCheckRefreshLockCount(int32_t lockCount);
 
     /// The VIP-up offer: an alert whose confirm button runs the VIP-up route with `onUpdate`.
     static void ZevShowVip(const Text& tip, Action onUpdate);

@@ -1,6 +1,9 @@
 #include "gamedata/state/zev_check_status_helper.h"
 
 #include "core/sys_delegate.h"
+#include "engine/engine.h"
+#include "engine/platform/scoped_data_root.h"
+#include "gamedata/tables/localization.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/state/state_hooks.h"
 #include "protocol/messages/main_data.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -246,6 +250,139 @@ TEST_F(CheckStatusTest, TheMoneyTreeNamesTheLevelBeforeTheStage)
     state.pveCache->currentXiaoGuanIndex = 6; // stage 25 cleared
     EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckAddSilver());
     EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(CheckStatusTest, TheHorseLockRowsAreWalkedUntilALargerLockCountOrAVipLimit)
+{
+    auto lockRow = [](int32_t lockNum, int32_t vipLimit) {
+        auto r = MakeRef<HorseTalentLockInfo>();
+        r->lockNum = lockNum;
+        r->VIPLimit = vipLimit;
+        return r;
+    };
+    state.sysInfo->horseLockInfos = List<Ref<HorseTalentLockInfo>>{lockRow(1, 0), lockRow(2, 3), lockRow(3, 6)};
+    struct Case
+    {
+        int32_t vip, lockCount;
+        bool passes;
+        const char* alert;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {4, 0, true, nullptr, nullptr},
+        {4, 1, true, nullptr, nullptr},
+        {4, 2, false, "horseTalentRefreshLockCountNotEnough", nullptr},
+        {6, 2, true, nullptr, nullptr},
+        {6, 3, false, nullptr, "horseTalent_lockMaxTips"},
+        {2, 0, true, nullptr, nullptr},
+        {2, 1, false, "horseTalentRefreshLockCountNotEnough", nullptr}, // the VIP limit is met before the count
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "vip " << c.vip << ", locked " << c.lockCount);
+        alerts.clear();
+        toasts.clear();
+        state.playerInfo->VipLevel = c.vip;
+        EXPECT_EQ(ZevCheckStatusHelper::ZevCheckRefreshLockCount(c.lockCount), c.passes);
+        ASSERT_EQ(alerts.size(), c.alert ? 1u : 0u);
+        if (c.alert)
+        {
+            EXPECT_EQ(alerts[0].content, c.alert);
+            EXPECT_EQ(alerts[0].sureTitle, "vipup");
+        }
+        EXPECT_EQ(toasts, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+    }
+
+    state.sysInfo->horseLockInfos = List<Ref<HorseTalentLockInfo>>::New();
+    toasts.clear();
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(0));
+    EXPECT_EQ(toasts, std::vector<std::string>{"horseTalent_lockMaxTips"});
+}
+
+TEST_F(CheckStatusTest, VipChecksWithoutARefreshActionOpenThePayWindowWithoutOne)
+{
+    struct Case
+    {
+        std::function<bool()> check;
+        const char* content;
+        bool withRefresh;
+    };
+    state.sysInfo->saodangVIPLevel = 3;
+    auto tavernRow = MakeRef<ZevBuyCount>();
+    tavernRow->vip = 2;
+    tavernRow->tavernTalkCount = 4;
+    state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{Row(0, 0), Row(1, 0), tavernRow};
+    const Case cases[] = {
+        {[this] { return ZevCheckStatusHelper::ZevCheckSaoDangVIP(refresh); }, "saodangvip", true},
+        {[] { return ZevCheckStatusHelper::ZevCheckExploreVisitVIP(3); }, "explorevisitvip", false},
+        {[] { return ZevCheckStatusHelper::ZevCheckTavernBuyCount(4); }, "buytavernvipcountnotenough", false},
+    };
+    state.playerInfo->VipLevel = 2;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.content);
+        alerts.clear();
+        windows.clear();
+        EXPECT_FALSE(c.check());
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].content, c.content);
+        alerts[0].onSure();
+        ASSERT_EQ(windows.size(), 1u);
+        EXPECT_EQ(windows[0].name, "ui_win_pay");
+        EXPECT_EQ(windows[0].withRefresh, c.withRefresh);
+    }
+
+    alerts.clear();
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckTavernBuyCount(3));
+    state.playerInfo->VipLevel = 3;
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckSaoDangVIP(refresh));
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckExploreVisitVIP(3));
+    // VIP 3 has no row: no talk can be bought.
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckTavernBuyCount(0));
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].content, "buytavernvipcountnotenough");
+}
+
+class LocalizedRefusalTest : public CheckStatusTest
+{
+protected:
+    void SetUp() override
+    {
+        CheckStatusTest::SetUp();
+        engine.emplace();
+        Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>> {
+            const std::string_view file = "saodangvip = Sweeping ten times needs VIP {0}\n"
+                                          "buycountnotopen = {0} resets open at VIP {1}\n"
+                                          "ZhuXian = Campaign\n"
+                                          "cashcowUnlock = The money tree opens at level {0}\n";
+            return std::vector<uint8_t>(file.begin(), file.end());
+        });
+        Localization::instance()->LoadLanguage(Text("en"));
+    }
+    void TearDown() override
+    {
+        Localization::SetLanguageSource({});
+        engine.reset();
+        CheckStatusTest::TearDown();
+    }
+
+    ScopedDataRoot data{"zev-check-status"};
+    std::optional<Engine> engine;
+};
+
+TEST_F(LocalizedRefusalTest, RefusalTextsCarryTheLevelsTheyName)
+{
+    state.sysInfo->saodangVIPLevel = 5;
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckSaoDangVIP(refresh));
+    state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{Row(0, 0), Row(1, 0), Row(2, 5)};
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckPVEBuyCount(0, refresh));
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_EQ(alerts[0].content, "Sweeping ten times needs VIP 5");
+    EXPECT_EQ(alerts[1].content, "Campaign resets open at VIP 2");
+
+    state.sysInfo->cashcowLevel = 40;
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckAddSilver());
+    EXPECT_EQ(toasts, std::vector<std::string>{"The money tree opens at level 40"});
 }
 
 TEST_F(CheckStatusTest, WithoutAPlayerStateEveryCheckThatNeedsItRefuses)

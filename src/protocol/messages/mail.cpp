@@ -8,8 +8,19 @@ namespace zev
 const MessageInfo& ZevPlayerMailInfo::Info()
 {
     using M = ZevPlayerMailInfo;
-    static const MessageInfo info = Describe<M>("ZevPlayerMailInfo", {});
+    static const MessageInfo info = Describe<M>("ZevPlayerMailInfo", {
+        {1, &M::dayTime},
+        {2, &M::mails},
+    });
     return info;
+}
+
+void ZevPlayerMailInfo::CopyFrom(const Ref<ZevPlayerMailInfo>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ZevPlayerMailInfo"))
+        return;
+    dayTime = sou->dayTime;
+    CopyMatched(mails, sou->mails);
 }
 
 const MessageInfo& ZevMailReq::Info()
@@ -75,28 +86,10 @@ const MessageInfo& ZevGetAllMailItemResp::Info()
     return info;
 }
 
-const MessageInfo& ZevAttachement::Info()
-{
-    using M = ZevAttachement;
-    static const MessageInfo info = Describe<M>("ZevAttachement", {
-        {1, &M::ItemId},
-        {2, &M::ItemNum},
-    });
-    return info;
-}
-
-void ZevAttachement::CopyFrom(const Ref<ZevAttachement>& sou)
-{
-    if (!CopySourcePresent(sou.get(), "ZevAttachement"))
-        return;
-    ItemId = sou->ItemId;
-    ItemNum = sou->ItemNum;
-}
-
 namespace
 {
 const MessageRegistrar registrar{
     &ZevPlayerMailInfo::Info, &ZevMailReq::Info, &ZevAllMailReq::Info, &ZevMailResult::Info, &ZevListPlayerMail::Info,
-    &ZevClickMailAttachementResp::Info, &ZevGetAllMailItemResp::Info, &ZevAttachement::Info};
+    &ZevClickMailAttachementResp::Info, &ZevGetAllMailItemResp::Info};
 } // namespace
 } // namespace zev

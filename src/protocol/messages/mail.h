@@ -17,6 +17,7 @@ inline constexpr std::string_view DeleteMail = "deleteMail";
 inline constexpr std::string_view ReadMail = "readMail";
 inline constexpr std::string_view GetAllMailAttachement = "getAllMailAttachement";
 inline constexpr std::string_view DeleteAllMail = "deleteAllMail";
+inline constexpr std::string_view RefreshMail = "RefreshMail";
 } // namespace RequestName
 
 /// The outcomes of sending a mail, in order: sent, no right to send, not in a legion, already sent.
@@ -28,10 +29,15 @@ struct ZevSendMailStatus final
     static constexpr int32_t status_hasSend = 3;
 };
 
-/// Stand-in for the mail box; its members are skipped on reading until the mail caches describe them.
+/// The mail box; also the reply of "RefreshMail".
 struct ZevPlayerMailInfo final
 {
+    int32_t dayTime = 0;
+    List<Ref<ZevPlayerMailDetail>> mails = List<Ref<ZevPlayerMailDetail>>::New();
+
     static const MessageInfo& Info();
+    /// Mails are filled in place when the counts match, else rebuilt from copies.
+    void CopyFrom(const Ref<ZevPlayerMailInfo>& sou);
 };
 
 /// Request of "clickMailAttachement", "deleteMail" and "readMail"; one entry of ZevAllMailReq.
@@ -97,16 +103,6 @@ struct ZevGetAllMailItemResp final
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
 
     static const MessageInfo& Info();
-};
-
-/// One attachment of a mail.
-struct ZevAttachement final
-{
-    Text ItemId;
-    int32_t ItemNum = 0;
-
-    static const MessageInfo& Info();
-    void CopyFrom(const Ref<ZevAttachement>& sou);
 };
 
 } // namespace zev

@@ -22,7 +22,12 @@ const MessageInfo& ZevVIPLevelInfo::Info()
 const MessageInfo& HorseTalentLockInfo::Info()
 {
     using M = HorseTalentLockInfo;
-    static const MessageInfo info = Describe<M>("HorseTalentLockInfo", {});
+    static const MessageInfo info = Describe<M>("HorseTalentLockInfo", {
+        {1, &M::lockNum},
+        {2, &M::refreshCost},
+        {3, &M::lockCost},
+        {4, &M::VIPLimit},
+    });
     return info;
 }
 

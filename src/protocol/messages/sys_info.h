@@ -22,10 +22,14 @@ struct ZevVIPLevelInfo final
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a row of the horse-talent lock table; its members are skipped on reading until the horse windows
-/// describe them.
+/// The prices of one lock count of the horse-talent refresh; the rows come one per lock count, ascending.
 struct HorseTalentLockInfo final
 {
+    int32_t lockNum = 0;
+    int32_t refreshCost = 0; ///< the window reads the first row's only
+    int32_t lockCost = 0;    ///< extra gold per refresh while `lockNum` talents are locked
+    int32_t VIPLimit = 0;    ///< lowest VIP level that may reach this row
+
     static const MessageInfo& Info();
 };
 

@@ -24,7 +24,11 @@ const std::vector<ExpectedMessage> Catalogue = {
         {5, "tongTianCount", WireKind::Int32, false, false, false, false},
         {6, "vipFightSoulNum", WireKind::Int32, false, false, false, false},
         {7, "legionHuntCount", WireKind::Int32, false, false, false, false}}},
-    {"HorseTalentLockInfo", {}},
+    {"HorseTalentLockInfo", {
+        {1, "lockNum", WireKind::Int32, false, false, false, false},
+        {2, "refreshCost", WireKind::Int32, false, false, false, false},
+        {3, "lockCost", WireKind::Int32, false, false, false, false},
+        {4, "VIPLimit", WireKind::Int32, false, false, false, false}}},
     {"BuySaodangCountCost", {
         {1, "hasbuyCount", WireKind::Int32, false, false, false, false},
         {2, "num", WireKind::Int32, false, false, false, false},
