@@ -203,6 +203,10 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
     pay.ZevUpdateVIPGiftResp(r.vipGiftResp);
     pay.ZevUpdateVIPLevelGiftResp(r.vipLevelGiftResp);
     pay.ZevUpdateGrowthFunds(r.growthFundResps);
+
+    pvpCache->ZevUpdatePvpInfo(r.pvpInfo);
+    pvpCache->ZevAddRewardRecords(r.rewards);
+
     pay.ZevUpdateLevelGiftResp(r.levelGiftResp);
     pay.ZevUpdateLoginGiftResp(r.loginGiftResp);
     pay.ZevUpdateCaiShenResp(r.caiShenResp);
@@ -213,9 +217,6 @@ void PlayerState::LoadMainData(const Ref<ZevMainPBRespExt>& reply)
     pay.ZevUpdateLeiJiLoginGiftResp(r.leiJiLoginGiftResp);
     pay.SetIsOpenPayment(r.isOpenPayment);
     pay.microsoftPayMoneyLimit = r.microsoftPayMoneyLimit;
-
-    pvpCache->ZevUpdatePvpInfo(r.pvpInfo);
-    pvpCache->ZevAddRewardRecords(r.rewards);
 
     if (r.mails)
         mailCache->ZevUpdateMails(r.mails->mails);

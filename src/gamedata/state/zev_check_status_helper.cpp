@@ -12,7 +12,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
 
-#include <cstdio>
+#include <string>
 
 namespace zev
 {
@@ -48,7 +48,14 @@ bool CheckBuyCount(int32_t buyCount, const std::function<void()>& onUpdate, int3
     if (!s)
         return false;
     const Ref<ZevBuyCount> row = CurrentVIPBuyCount(*s);
-    const int32_t allowance = row ? (*row).*field : 0;
+    // Without a row for the player's own VIP level, naming the level at which purchases open could name one he
+    // has already passed: the allowance counts as used up.
+    if (!row)
+    {
+        ZevCheckStatusHelper::ZevShowVip(Loc(exhaustedKey), onUpdate);
+        return false;
+    }
+    const int32_t allowance = (*row).*field;
     if (allowance != 0)
     {
         if (buyCount < allowance)
@@ -82,11 +89,10 @@ bool CheckVip(int32_t needVip, const char* key, const std::function<void()>& onU
     return false;
 }
 
-Text TwoDigits(int32_t n)
+// The campaign's row keys put a "0" before every number below 10, negative ones included.
+std::string TwoDigits(int32_t n)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(n));
-    return Text(buf);
+    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 } // namespace
 
@@ -277,8 +283,8 @@ Text ZevCheckStatusHelper::ZevLevelTitle(int32_t levelId)
     const int64_t id = static_cast<int64_t>(levelId) - 1;
     const auto chapter = static_cast<int32_t>(id / 10 + 1);
     const auto stage = static_cast<int32_t>(id % 10 + 1);
-    const Text daGuanKey(std::string("PVE_") + std::string(TwoDigits(chapter).view()));
-    const Text xiaoGuanKey(std::string(daGuanKey.view()) + "_" + std::string(TwoDigits(stage).view()));
+    const Text daGuanKey("PVE_" + TwoDigits(chapter));
+    const Text xiaoGuanKey(std::string(daGuanKey.view()) + "_" + TwoDigits(stage));
     const Text c = ResTableFullNameWrapper::GetItem(Text("pve_daguan"), daGuanKey, Text("ID"));
     const Text s = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"), xiaoGuanKey, Text("ID"));
     const Text t = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"), xiaoGuanKey, Text("title"));

@@ -354,6 +354,12 @@ protected:
             const std::string_view file = "saodangvip = Sweeping ten times needs VIP {0}\n"
                                           "buycountnotopen = {0} resets open at VIP {1}\n"
                                           "ZhuXian = Campaign\n"
+                                          "LieZhuan = Biography\n"
+                                          "LeiTai = Arena\n"
+                                          "WangZhe = King mode\n"
+                                          "buycountnotenough = No resets left\n"
+                                          "buypvpcountnotenough = No arena attempts left\n"
+                                          "buywangzhecountnotenough = No king attempts left\n"
                                           "cashcowUnlock = The money tree opens at level {0}\n";
             return std::vector<uint8_t>(file.begin(), file.end());
         });
@@ -385,6 +391,67 @@ TEST_F(LocalizedRefusalTest, RefusalTextsCarryTheLevelsTheyName)
     EXPECT_EQ(toasts, std::vector<std::string>{"The money tree opens at level 40"});
 }
 
+TEST_F(LocalizedRefusalTest, EachBuyCountCheckReadsItsOwnAllowanceAndNamesItsOwnMode)
+{
+    struct Case
+    {
+        bool (*check)(int32_t, ZevCheckStatusHelper::Action);
+        int32_t ZevBuyCount::*field;
+        const char* exhausted;
+        const char* notOpen;
+    };
+    const Case cases[] = {
+        {&ZevCheckStatusHelper::ZevCheckPVEBuyCount, &ZevBuyCount::pveGuanQiaCount, "No resets left",
+         "Campaign resets open at VIP 2"},
+        {&ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount, &ZevBuyCount::liezhuanGuanQiaCount, "No resets left",
+         "Biography resets open at VIP 2"},
+        {&ZevCheckStatusHelper::ZevCheckPVPBuyCount, &ZevBuyCount::pvpCount, "No arena attempts left",
+         "Arena resets open at VIP 2"},
+        {&ZevCheckStatusHelper::ZevCheckWangZheBuyCount, &ZevBuyCount::wangZheCount, "No king attempts left",
+         "King mode resets open at VIP 2"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.exhausted);
+        // Only this mode's field is set: a check that reads another one finds no allowance anywhere.
+        auto row = [&](int32_t vip, int32_t allowance) {
+            auto r = MakeRef<ZevBuyCount>();
+            r->vip = vip;
+            (*r).*c.field = allowance;
+            return r;
+        };
+        state.sysInfo->buyCountList = List<Ref<ZevBuyCount>>{row(0, 0), row(1, 0), row(2, 3), row(3, 5)};
+        struct Step
+        {
+            int32_t vip, buyCount;
+            bool passes;
+            const char* offer;
+        };
+        const Step steps[] = {
+            {2, 2, true, nullptr},
+            {2, 3, false, c.exhausted},
+            {3, 4, true, nullptr},
+            {0, 0, false, c.notOpen},
+            {1, 0, false, c.notOpen},
+            {4, 0, false, c.exhausted}, // no row for this VIP level
+        };
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(testing::Message() << "vip " << step.vip << ", bought " << step.buyCount);
+            alerts.clear();
+            state.playerInfo->VipLevel = step.vip;
+            EXPECT_EQ(c.check(step.buyCount, refresh), step.passes);
+            ASSERT_EQ(alerts.size(), step.offer ? 1u : 0u);
+            if (step.offer)
+            {
+                EXPECT_EQ(std::string(alerts[0].content.view()), step.offer);
+                EXPECT_EQ(alerts[0].sureTitle, "vipup");
+            }
+        }
+    }
+    EXPECT_TRUE(toasts.empty());
+}
+
 TEST_F(CheckStatusTest, WithoutAPlayerStateEveryCheckThatNeedsItRefuses)
 {
     ZevCheckStatusHelper::state = nullptr;
@@ -407,9 +474,13 @@ TEST_F(LevelTitleTest, TheStageNumberSplitsIntoChapterAndStage)
 {
     UseTables({{"pve_daguan", {{"key", {"PVE_01", "PVE_02"}}, {"ID", {"1", "2"}}}},
                {"pve_xiaoguan",
-                {{"key", {"PVE_01_10", "PVE_02_01", "PVE_01_00"}}, {"ID", {"10", "1", "0"}}, {"title", {"A", "B", "C"}}}}});
+                {{"key", {"PVE_01_10", "PVE_02_01", "PVE_01_00", "PVE_01_0-1"}},
+                 {"ID", {"10", "1", "0", "-1"}},
+                 {"title", {"A", "B", "C", "D"}}}}});
     EXPECT_EQ(ZevCheckStatusHelper::ZevLevelTitle(10), "1-10  A");
     EXPECT_EQ(ZevCheckStatusHelper::ZevLevelTitle(11), "2-1  B");
     EXPECT_EQ(ZevCheckStatusHelper::ZevLevelTitle(0), "1-0  C");
+    // An unset stage member (-1): the remainder keeps its sign and the key its leading "0".
+    EXPECT_EQ(ZevCheckStatusHelper::ZevLevelTitle(-1), "1--1  D");
 }
 } // namespace zev
