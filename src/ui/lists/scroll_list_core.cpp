@@ -135,7 +135,8 @@ void ScrollListCore::FinishUpdate(int32_t index)
     count = CalcCount();
     grid->scrollView()->noDragWhenFits = normalCnt >= DataLength();
     UpdatePosition(index);
-    if (!IsMultiLine() && slideIn && canTween())
+    // An inactive list cannot run the routine: its rows simply stay where they were placed.
+    if (!IsMultiLine() && slideIn && canTween() && gameObject().activeInHierarchy())
     {
         dragEnable = false;
         Reposition();
