@@ -151,7 +151,9 @@ TEST_F(CheckedListTest, RemovingTheCheckedValueMovesTheCheckToItsNeighbour)
         EXPECT_EQ(list.ZevCheckedValue(), c.checked);
         EXPECT_TRUE(reported.empty());
         if (c.values.size() > 1)
+        {
             EXPECT_EQ(Marked(list), (std::vector<std::string>{std::to_string(c.checked)}));
+        }
     }
 }
 
