@@ -272,6 +272,24 @@ TEST_F(ScrollListTest, RepositionAfterAFillFromTheStartMovesNoRow)
     }
 }
 
+TEST_F(ScrollListTest, RefillingAScrolledListAtAnIndexKeepsItsHiddenRowsUntilTheNextDrag)
+{
+    auto& list = MakeList<IntList>("ui_list_test_v");
+    list.UpdateList(Numbers(100), 0, false);
+    list.Reposition();
+    DragForward(list, 2000);
+    list.UpdateList(Numbers(100), 30, false);
+    list.Reposition(); // returns the content to its start: not a drag
+    EXPECT_EQ(list.startIndex, 28);
+    EXPECT_EQ(list.hideCount, 2);
+    EXPECT_FALSE(list.items[0]->activeSelf());
+    EXPECT_FLOAT_EQ(PlaceOf(list, *list.items[2]).along, 0);
+    ExpectConsistent(list, true);
+    DragForward(list, 1);
+    EXPECT_EQ(list.hideCount, 0);
+    EXPECT_TRUE(list.items[0]->activeSelf());
+}
+
 TEST_F(ScrollListTest, EmptyFillCompletesTheScreenInTheCallersList)
 {
     struct Case
