@@ -2,7 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/property_codecs.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "engine/world.h"
@@ -53,6 +55,15 @@ void Grid::Reposition()
                              [this](const Transform* a, const Transform* b) { return onCustomSort(*a, *b); });
         break;
     }
+    float shiftX = 0;
+    float shiftY = 0;
+    if (centerLines && maxPerLine > 0)
+    {
+        if (arrangement == Arrangement::Horizontal)
+            shiftX = static_cast<float>(1 - maxPerLine) * cellWidth * 0.5f;
+        else
+            shiftY = static_cast<float>(maxPerLine - 1) * cellHeight * 0.5f;
+    }
     for (size_t i = 0; i < list.size(); ++i)
     {
         const auto index = static_cast<int32_t>(i);
@@ -61,12 +72,35 @@ void Grid::Reposition()
         const float z = list[i]->localPosition().z;
         if (arrangement == Arrangement::Horizontal)
             list[i]->SetLocalPosition(
-                {static_cast<float>(along) * cellWidth, -static_cast<float>(across) * cellHeight, z});
+                {static_cast<float>(along) * cellWidth + shiftX, -static_cast<float>(across) * cellHeight, z});
         else
             list[i]->SetLocalPosition(
-                {static_cast<float>(across) * cellWidth, -static_cast<float>(along) * cellHeight, z});
+                {static_cast<float>(across) * cellWidth, shiftY - static_cast<float>(along) * cellHeight, z});
     }
     onReposition();
+}
+
+Panel* Grid::panel()
+{
+    FindAncestors();
+    return panelValue.Get();
+}
+
+ScrollView* Grid::scrollView()
+{
+    FindAncestors();
+    return scrollViewValue.Get();
+}
+
+void Grid::FindAncestors()
+{
+    if (ancestorsFound)
+        return;
+    ancestorsFound = true;
+    if (Panel* p = GetComponentInParent<Panel>(true))
+        panelValue = Handle<Panel>(*p);
+    if (ScrollView* v = GetComponentInParent<ScrollView>(true))
+        scrollViewValue = Handle<ScrollView>(*v);
 }
 
 void Grid::RepositionLater()
@@ -141,6 +175,7 @@ ZEV_REGISTER_TYPE_AS(Grid, "ui.Grid")
     .Property("cellHeight", &Grid::cellHeight)
     .Property("maxPerLine", &Grid::maxPerLine)
     .Property("hideInactive", &Grid::hideInactive)
+    .Property("centerLines", &Grid::centerLines)
     .Property("sorting", &Grid::sorting);
 ZEV_REGISTER_TYPE_AS(Table, "ui.Table")
     .Property("columns", &Table::columns)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/handle.h"
 #include "engine/base/vector.h"
 #include "engine/component.h"
 #include "engine/ui/multicast.h"
@@ -9,6 +10,9 @@
 
 namespace zev::ui
 {
+class Panel;
+class ScrollView;
+
 enum class Arrangement : uint8_t
 {
     Horizontal, ///< rows of maxPerLine
@@ -26,6 +30,8 @@ enum class GridSorting : uint8_t
 
 /// Lays its children out in cells: child i of the (filtered, sorted) children goes to
 /// ((i mod m)·cellWidth, −(i div m)·cellHeight), axes swapped when Vertical; m = 0 is one line.
+/// With centerLines each line of m cells is centred on the grid's origin across the lines:
+/// x shifted by (1 − m)·cellWidth/2 (Horizontal), y by (m − 1)·cellHeight/2 (Vertical).
 class Grid : public Behaviour
 {
 public:
@@ -34,9 +40,19 @@ public:
     float cellHeight = 200;
     int32_t maxPerLine = 0;
     bool hideInactive = true;
+    /// Set by list templates, so that a layout matches where the recycling list puts its rows.
+    bool centerLines = false;
     GridSorting sorting = GridSorting::None;
     std::function<bool(const Transform&, const Transform&)> onCustomSort;
     Multicast<> onReposition;
+
+    /// Cells per line: maxPerLine, or 1 when it is 0 (or less).
+    [[nodiscard]] int32_t lineCapacity() const { return maxPerLine > 0 ? maxPerLine : 1; }
+    /// The panel on this object or its nearest ancestor (inactive ones included); looked up once,
+    /// on the first call of panel() or scrollView(). Null when there is none.
+    [[nodiscard]] Panel* panel();
+    /// The scroll view on this object or its nearest ancestor, looked up with the panel.
+    [[nodiscard]] ScrollView* scrollView();
 
     /// Lays out now.
     void Reposition();
@@ -48,7 +64,12 @@ public:
 
 private:
     friend class UiSystem;
+    void FindAncestors();
+
     bool pending = false;
+    bool ancestorsFound = false;
+    Handle<Panel> panelValue;
+    Handle<ScrollView> scrollViewValue;
 };
 
 /// Lays its children out in rows of `columns` cells; each row is as tall as its tallest child and
