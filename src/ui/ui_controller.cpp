@@ -315,7 +315,19 @@ void UIController::StartInit(const std::shared_ptr<Change>& change, const Pars& 
 
 Routine UIController::WatchInit(std::shared_ptr<Change> change)
 {
-    co_await WaitRealSeconds(initShowTimeout);
+    // Counts real time only while the transport is idle: a window waiting for a request that is
+    // still going (or being offered for retry) is not stuck.
+    double idle = 0;
+    double last = Time::realTimeAsDouble();
+    while (idle < initShowTimeout && !change->continued && !change->discarded)
+    {
+        co_await NextFrame();
+        const double now = Time::realTimeAsDouble();
+        const HttpBehaviour* http = HttpBehaviour::instance();
+        if (!http || !http->IsRequestInFlight())
+            idle += now - last;
+        last = now;
+    }
     if (!change->continued && !change->discarded)
     {
         LogError("UIController: window " + change->name.str() + " did not finish its initialisation within " +
@@ -505,13 +517,10 @@ void UIController::onReConnect(const Variant&)
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
     Call(SysDelegate::clearStatus);
-    if (HttpBehaviour* http = HttpBehaviour::instance())
-    {
-        if (Settings::Has("LoginURL"))
-            http->serverURL = Text(Settings::GetString("LoginURL", ""));
-        else
-            LogError("UIController: the configuration has no LoginURL");
-    }
+    // The next login goes to the server this session was opened with, however it was given
+    // (configuration or the program's own option); re-reading "LoginURL" could blank it.
+    if (HttpBehaviour* http = HttpBehaviour::instance(); http && !http->sessionURL.IsNullOrEmpty())
+        http->serverURL = http->sessionURL;
     ResetMain(Text("ui_win_start"), true, nullptr);
     if (changeWindow && changeWindow->name() != currentWindow.view())
     {
