@@ -1,9 +1,10 @@
+#include "ui/ui_manager.h"
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui_self_tween.h"
 #include "ui/name_map_helper.h"
 #include "ui/script_view.h"
-#include "ui/ui_manager.h"
 
 #include <gtest/gtest.h>
 #include <set>
