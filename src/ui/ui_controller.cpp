@@ -53,7 +53,10 @@ void UIController::AfterAwake()
     Before3DUILayer = LayerManager::Before3DUILayer();
     NoShow = LayerManager::NoShow();
     Windows.clear();
-    initShowTimeout = std::max(0.1f, static_cast<float>(Settings::GetDouble("windowInitTimeout", initShowTimeout)));
+    // Clamped as a double: a huge configured value must not overflow the float.
+    constexpr double MaxInitShowTimeout = 24.0 * 3600;
+    initShowTimeout = static_cast<float>(
+        std::clamp(Settings::GetDouble("windowInitTimeout", initShowTimeout), 0.1, MaxInitShowTimeout));
 }
 
 void UIController::Start()

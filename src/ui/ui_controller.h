@@ -54,7 +54,7 @@ public:
     Handle<UIManager> changeWindow;
     int32_t ReShowCout = 30;
     /// Real seconds (while no request is in flight) a window may take to continue from InitShow;
-    /// at least 0.1.
+    /// the setting "windowInitTimeout", held within 0.1 s and a day.
     float initShowTimeout = 30;
 
     [[nodiscard]] bool IsShowingWindow() const { return isShowingWindow; }
