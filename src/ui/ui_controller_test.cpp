@@ -1,5 +1,6 @@
 #include "core/anim/my_tween.h"
 #include "core/msg_def.h"
+#include "core/settings.h"
 #include "engine/net/fake_http_client.h"
 #include "engine/net/http.h"
 #include "engine/type_registry.h"
@@ -247,6 +248,30 @@ TEST_F(UIControllerTest, TheInitialisationTimeOutCountsOnlyWhileNoRequestIsInFli
     StepFrames(40); // now idle for more than the second
     EXPECT_FALSE(slow);
     EXPECT_FALSE(controller->isShowingWindow);
+}
+
+TEST_F(UIControllerTest, TheInitialisationTimeOutSettingIsHeldWithinATenthOfASecondAndADay)
+{
+    struct Case
+    {
+        const char* json;
+        float want;
+    };
+    const Case cases[] = {
+        {R"({"windowInitTimeout": 12.5})", 12.5f},
+        {R"({"windowInitTimeout": -4})", 0.1f},
+        {R"({"windowInitTimeout": 1e300})", 86400.0f}, // past the float range: no undefined conversion
+        {R"({})", 30.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        ASSERT_TRUE(Settings::UseLoadedText(c.json, "test configuration").ok());
+        GameObject& other = engine.CreateObject("otherRoot");
+        EXPECT_FLOAT_EQ(other.AddComponent<UIController>().initShowTimeout, c.want);
+        engine.world().DestroyImmediate(other);
+    }
+    Settings::Reload();
 }
 
 } // namespace
