@@ -89,7 +89,7 @@ void BM_InstantiateWindowFromCache(benchmark::State& state)
     ScopedDataRoot root("zev-bench");
     ResourcePackWriter windows("Sources/Product/Bench");
     (void)windows.AddAsset("Sources/Product/Bench/ui_win_bench.prefab", AssetKind::Template, Bytes(WindowJson(200)));
-    WritePacks("ui_win_bench,Sources/Product/Bench/ui_win_bench.prefab\n", windows, "Sources/Product/Bench");
+    WritePacks("ui_win_bench,Sources/Product/Bench/ui_win_bench.prefab\r\n", windows, "Sources/Product/Bench");
     Services services;
     if (!services.Cache({"ui_win_bench"}))
     {
@@ -136,7 +136,7 @@ void BM_ColdLoadBundle(benchmark::State& state)
         }
         const std::string name = "big_" + std::to_string(i);
         (void)big.AddAsset("Sources/Product/Big/" + name + ".bytes", AssetKind::Text, std::move(payload));
-        mapping += name + ",Sources/Product/Big/" + name + ".bytes\n";
+        mapping += name + ",Sources/Product/Big/" + name + ".bytes\r\n";
         names.push_back(name);
     }
     WritePacks(mapping, big, "Sources/Product/Big");

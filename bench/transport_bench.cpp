@@ -1,8 +1,11 @@
 // A small enciphered request through the whole transport to the in-process development server on
 // loopback (one client), and the client's own work per request for a 1 KB reply: encode, encipher,
-// decipher, parse.
+// decipher, parse. client_thread_cpu_us is the CPU of the client's thread per request on the real
+// path: the transport, curl's multi interface and the engine frames that poll it (the server runs
+// on its own threads and is not counted).
 #include "core/crypto/session_keys.h"
 #include "core/crypto/xxtea.h"
+#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
 #include "engine/engine.h"
@@ -68,6 +71,12 @@ void BM_RoundTripToDevServer(benchmark::State& state)
         return;
     }
 
+    // The address is the program's to give, as the shipped configuration leaves it.
+    if (!Settings::UseLoadedText(R"({"LoginURL": ""})", "bench configuration"))
+    {
+        state.SkipWithError("the bench configuration was refused");
+        return;
+    }
     Engine engine;
     SysDelegate::Clear();
     SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
@@ -109,6 +118,7 @@ void BM_RoundTripToDevServer(benchmark::State& state)
     state.counters["client_thread_cpu_us"] = benchmark::Counter(cpu * 1e6 / static_cast<double>(state.iterations()));
     state.counters["failures"] = static_cast<double>(failures);
     SysDelegate::Clear();
+    Settings::Reload();
 }
 BENCHMARK(BM_RoundTripToDevServer)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

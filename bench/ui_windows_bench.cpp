@@ -49,7 +49,7 @@ void BM_OpenAndCloseWindow(benchmark::State& state)
     (void)windows.AddAsset(bundle + "/ui_win_big.prefab", AssetKind::Template,
                            Bytes(WindowJson("ui_win_big", static_cast<int32_t>(state.range(0)))));
     const std::string mapping =
-        "ui_win_home," + bundle + "/ui_win_home.prefab\nui_win_big," + bundle + "/ui_win_big.prefab\n";
+        "ui_win_home," + bundle + "/ui_win_home.prefab\r\nui_win_big," + bundle + "/ui_win_big.prefab\r\n";
     ResourcePackWriter config(std::string(ResourceSettings::SourcesGlobalConf));
     (void)config.AddAsset(ResourceSettings::SourcesAssetMappingConf, AssetKind::Text, Bytes(mapping));
     (void)config.WriteFile(*ResourceSettings::GetBundlePath(ResourceSettings::SourcesGlobalConf));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -104,7 +105,7 @@ std::optional<int32_t> AsInt(const json& v)
     {
         const auto u = v.get<uint64_t>();
         return u <= uint64_t{std::numeric_limits<int32_t>::max()} ? std::optional<int32_t>(static_cast<int32_t>(u))
-                                                                    : std::nullopt;
+                                                                  : std::nullopt;
     }
     if (v.is_number_integer())
     {
@@ -125,6 +126,55 @@ std::optional<double> AsDouble(const json& v)
     if (v.is_string())
         return ParseText<double>(v.get_ref<const std::string&>());
     return std::nullopt;
+}
+
+enum class Whole
+{
+    Value,
+    NotWhole,
+    TooLarge,
+};
+
+// 2^63 as a double: every double below it (and at or above -2^63) converts to int64 exactly.
+constexpr double TwoTo63 = 9223372036854775808.0;
+
+Whole AsInt64(const json& v, int64_t& out)
+{
+    if (v.is_number_unsigned())
+    {
+        const auto u = v.get<uint64_t>();
+        if (u > uint64_t{std::numeric_limits<int64_t>::max()})
+            return Whole::TooLarge;
+        out = static_cast<int64_t>(u);
+        return Whole::Value;
+    }
+    if (v.is_number_integer())
+    {
+        out = v.get<int64_t>();
+        return Whole::Value;
+    }
+    if (v.is_number_float())
+    {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || d >= TwoTo63 || d < -TwoTo63)
+            return std::isfinite(d) ? Whole::TooLarge : Whole::NotWhole;
+        if (std::trunc(d) != d)
+            return Whole::NotWhole;
+        out = static_cast<int64_t>(d);
+        return Whole::Value;
+    }
+    if (v.is_string())
+    {
+        std::string_view s = Trim(v.get_ref<const std::string&>());
+        if (!s.empty() && s.front() == '+')
+            s.remove_prefix(1);
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (s.empty() || end != s.data() + s.size())
+            return Whole::NotWhole;
+        return ec == std::errc::result_out_of_range ? Whole::TooLarge
+                                                    : (ec == std::errc() ? Whole::Value : Whole::NotWhole);
+    }
+    return Whole::NotWhole;
 }
 
 std::optional<bool> AsBool(const json& v)
@@ -209,6 +259,27 @@ std::vector<std::string> Settings::GetStringList(std::string_view key, std::vect
     return Get(key, std::move(defaultValue), AsStringList, "a list of texts");
 }
 
+Result<int64_t> Settings::GetBoundedInt(std::string_view key, int64_t defaultValue, int64_t min, int64_t max)
+{
+    const json* v = Find(key);
+    if (!v)
+        return defaultValue;
+    const std::string range = "from " + std::to_string(min) + " to " + std::to_string(max);
+    int64_t value = 0;
+    switch (AsInt64(*v, value))
+    {
+    case Whole::NotWhole:
+        return MakeError("setting " + Quoted(key) + " is not a whole number; it must be " + range);
+    case Whole::TooLarge:
+        return MakeError("setting " + Quoted(key) + " is past the 64-bit range; it must be " + range);
+    case Whole::Value:
+        break;
+    }
+    if (value < min || value > max)
+        return MakeError("setting " + Quoted(key) + " is " + std::to_string(value) + "; it must be " + range);
+    return value;
+}
+
 Result<std::string> Settings::RequireString(std::string_view key)
 {
     return Require<std::string>(key, AsString, "a text");
@@ -233,7 +304,8 @@ Result<void> Settings::UseLoadedText(std::string_view jsonText, std::string_view
 {
     json parsed = json::parse(jsonText, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
-        return MakeError("local configuration " + std::string(origin) + " is not a JSON object; the settings stay as they were");
+        return MakeError("local configuration " + std::string(origin) +
+                         " is not a JSON object; the settings stay as they were");
     auto& state = State();
     state = Loaded{std::filesystem::path(origin), std::move(parsed), true, true};
     return {};

@@ -30,6 +30,11 @@ public:
     /// A JSON array of texts; any other element makes the whole value the default.
     [[nodiscard]] static std::vector<std::string> GetStringList(std::string_view key,
                                                                 std::vector<std::string> defaultValue);
+    /// A whole number (a JSON number without fraction, or a text holding a decimal integer) from min
+    /// to max: the default when the key is missing; an error naming the key when the value is of
+    /// another kind or out of range (a number past the 64-bit range included).
+    [[nodiscard]] static Result<int64_t> GetBoundedInt(std::string_view key, int64_t defaultValue, int64_t min,
+                                                       int64_t max);
     [[nodiscard]] static Result<std::string> RequireString(std::string_view key);
     [[nodiscard]] static Result<int32_t> RequireInt(std::string_view key);
     [[nodiscard]] static Result<double> RequireDouble(std::string_view key);

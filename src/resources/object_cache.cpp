@@ -309,11 +309,9 @@ GameObject* ObjectCache::CreateObject(std::string_view name, bool createActive, 
             if (GameObject* alive = last.Get(); alive && !alive->IsPendingDestroy())
                 instance = alive;
         }
+        // A pooled instance keeps its parent, the warm-up root; callers place it themselves.
         if (instance)
-        {
             instance->transform().SetLocalScale(Vector3::one());
-            instance->transform().SetParent(parent, false);
-        }
     }
     if (!instance)
     {

@@ -56,9 +56,9 @@ public:
 
     // ---- Instances ----
 
-    /// An instance of the cached template named so: the last pooled one, else a new one. It takes
-    /// the parent given (none: the scene root) and is named exactly as the asset. Null after an
-    /// error log when the name is not cached as a template.
+    /// An instance of the cached template named so: the last pooled one (it stays under the warm-up
+    /// root, scale reset to 1), else a new one under the parent given (none: the scene root), named
+    /// exactly as the asset. Null after an error log when the name is not cached as a template.
     GameObject* CreateObject(std::string_view name, bool createActive = true, Transform* parent = nullptr);
     /// Pools an instance of a cached name (once, however often it is recycled), else destroys it;
     /// comp, a component of go, is destroyed first.

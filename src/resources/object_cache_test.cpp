@@ -36,7 +36,7 @@ protected:
         {
             const std::string name = "bulk_" + std::to_string(i);
             ASSERT_TRUE(writer.AddAsset("Sources/Product/Bulk/" + name + ".txt", AssetKind::Text, {'x'}).ok());
-            mapping += name + ",Sources/Product/Bulk/" + name + ".txt\n";
+            mapping += name + ",Sources/Product/Bulk/" + name + ".txt\r\n";
         }
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/bulk").ok());
         manager->LoadAssetMapping(mapping);
@@ -150,7 +150,7 @@ TEST_F(ObjectCacheTest, ARequestAfterItsBundleWasUnloadedLoadsAFreshRecord)
     EXPECT_NE(manager->LoadedBundle("sources/product/text"), nullptr);
 }
 
-TEST_F(ObjectCacheTest, PoolsHandOutTheLastRecycledInstanceWithUnitScaleUnderTheRequestedParent)
+TEST_F(ObjectCacheTest, PoolsHandOutTheLastRecycledInstanceWithUnitScaleStillUnderTheWarmUpRoot)
 {
     ASSERT_TRUE(Cache({"ui_win_main"}, "w"));
     GameObject* first = cache->CreateObject("ui_win_main");
@@ -172,11 +172,14 @@ TEST_F(ObjectCacheTest, PoolsHandOutTheLastRecycledInstanceWithUnitScaleUnderThe
     EXPECT_EQ(again, second);
     EXPECT_TRUE(again->activeSelf());
     EXPECT_EQ(again->transform().localScale(), Vector3::one());
-    EXPECT_EQ(again->transform().parent(), &uiRoot.transform());
+    EXPECT_EQ(again->transform().parent(), &cache->WarmUpRoot().transform());
     EXPECT_EQ(cache->CreateObject("ui_win_main", false), first);
     EXPECT_FALSE(first->activeSelf());
-    EXPECT_EQ(first->transform().parent(), nullptr);
+    EXPECT_EQ(first->transform().parent(), &cache->WarmUpRoot().transform());
     EXPECT_EQ(cache->PoolCount("ui_win_main"), 0);
+    GameObject* fresh = cache->CreateObject("ui_win_main", true, &uiRoot.transform());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->transform().parent(), &uiRoot.transform()); // a new instance is made under the parent
 }
 
 TEST_F(ObjectCacheTest, WarmupFillsThePoolUpToTheCount)
@@ -336,7 +339,7 @@ TEST_F(ObjectCacheTest, FindsTheComponentsOfACachedTemplateByTypeName)
                               std::vector<uint8_t>(json.begin(), json.end()))
                     .ok());
     ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/comp").ok());
-    manager->LoadAssetMapping("ui_item_cell,Sources/Product/Comp/ui_item_cell.prefab\n");
+    manager->LoadAssetMapping("ui_item_cell,Sources/Product/Comp/ui_item_cell.prefab\r\n");
     ASSERT_TRUE(Cache({"ui_item_cell"}, "cell"));
     const TemplateComponent* probe = cache->GetTemplateComponent("ui_item_cell", "probe");
     ASSERT_NE(probe, nullptr);

@@ -54,6 +54,22 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     }
     return lines;
 }
+
+/// Lines at exactly CR LF: a lone LF or CR stays inside its line.
+std::vector<std::string_view> SplitCrLf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
 } // namespace
 
 // ---- Start-up ----
@@ -127,7 +143,7 @@ void ResManager::LoadAssetMapping(std::string_view text)
 {
     _assetMappingArray.clear();
     _bundleMappingDict.clear();
-    for (std::string_view line : SplitLines(text))
+    for (std::string_view line : SplitCrLf(text))
     {
         if (line.empty())
             continue;

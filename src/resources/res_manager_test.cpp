@@ -137,7 +137,7 @@ TEST_F(ResManagerTest, ResolvesNamesThroughTheMapping)
     EXPECT_TRUE(log.Contains(LogType::Error, "Error:没有找到对应的Asset nothing!"));
 }
 
-TEST_F(ResManagerTest, ReadsMappingLinesWithCrLfOrLfAndSkipsLinesWithoutAComma)
+TEST_F(ResManagerTest, ReadsMappingLinesAtCrLfOnlyAndSkipsLinesWithoutAComma)
 {
     LogCapture log;
     manager->LoadAssetMapping("a,X/y.png\r\nA,X/z.png\r\n\r\nbroken\r\nb,X/b.png,zzz\r\n");
@@ -147,15 +147,22 @@ TEST_F(ResManagerTest, ReadsMappingLinesWithCrLfOrLfAndSkipsLinesWithoutAComma)
     EXPECT_EQ(manager->AssetMappingArray().size(), 3u);
     EXPECT_TRUE(log.Contains(LogType::Warning, "broken"));
 
-    manager->LoadAssetMapping("c,X/c.png\nd,X/d.png\n"); // clears what was read before
+    manager->LoadAssetMapping("c,X/c.png\r\nd,X/d.png\r\n"); // clears what was read before
     EXPECT_EQ(manager->AssetPathByAssetName("d"), "X/d.png");
     EXPECT_EQ(manager->AssetPathByAssetName("a"), "");
+
+    // A lone LF or CR is no line break: it stays in the field it falls in.
+    manager->LoadAssetMapping("e,X/e.png\nf,X/f.png\r\ng,X/g\r.png\r\n");
+    EXPECT_EQ(manager->AssetPathByAssetName("e"), "X/e.png\nf");
+    EXPECT_EQ(manager->AssetPathByAssetName("f"), "");
+    EXPECT_EQ(manager->AssetPathByAssetName("g"), "X/g\r.png");
+    EXPECT_EQ(manager->AssetMappingArray().size(), 2u);
 }
 
 TEST_F(ResManagerTest, FormsBundleNamesByTheFolderAndSingleBuildRules)
 {
-    manager->LoadAssetMapping("folder,X/Folder\nfile,X/Folder/f.png\nsingle,X/Single/s.png\n"
-                              "lower,x/single/t.png\nroot,top.png\nnested,X/Folder/Sub/g.txt\n");
+    manager->LoadAssetMapping("folder,X/Folder\r\nfile,X/Folder/f.png\r\nsingle,X/Single/s.png\r\n"
+                              "lower,x/single/t.png\r\nroot,top.png\r\nnested,X/Folder/Sub/g.txt\r\n");
     manager->loadSingleBuildBundleDirs(" X/Single/ \r\n\r\n");
     struct Case
     {

@@ -50,7 +50,7 @@ protected:
     void CacheHotConfig(std::string_view json)
     {
         WriteConfigBundle("Sources/Product/Hot", json);
-        manager->LoadAssetMapping("localconfig,Sources/Product/Hot/localconfig.txt\n");
+        manager->LoadAssetMapping("localconfig,Sources/Product/Hot/localconfig.txt\r\n");
         ASSERT_TRUE(Cache({"localconfig"}, std::string(ResourceManager::LocalConfGroup)));
     }
 

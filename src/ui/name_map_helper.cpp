@@ -26,7 +26,8 @@ void NameMapHelper::Load(std::string_view jsonText)
 {
     config.clear();
     revertConfig.clear();
-    const nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
+    // In file order: of two keys that differ only in letter case, the first one written wins.
+    const nlohmann::ordered_json root = nlohmann::ordered_json::parse(jsonText, nullptr, false);
     if (!root.is_object())
     {
         LogError("nameMap is not a JSON object: names pass unchanged");

@@ -53,7 +53,10 @@ void UIController::AfterAwake()
     Before3DUILayer = LayerManager::Before3DUILayer();
     NoShow = LayerManager::NoShow();
     Windows.clear();
-    initShowTimeout = std::max(0.1f, static_cast<float>(Settings::GetDouble("windowInitTimeout", initShowTimeout)));
+    // Clamped as a double: a huge configured value must not overflow the float.
+    constexpr double MaxInitShowTimeout = 24.0 * 3600;
+    initShowTimeout = static_cast<float>(
+        std::clamp(Settings::GetDouble("windowInitTimeout", initShowTimeout), 0.1, MaxInitShowTimeout));
 }
 
 void UIController::Start()
@@ -315,7 +318,19 @@ void UIController::StartInit(const std::shared_ptr<Change>& change, const Pars& 
 
 Routine UIController::WatchInit(std::shared_ptr<Change> change)
 {
-    co_await WaitRealSeconds(initShowTimeout);
+    // Counts real time only while the transport is idle: a window waiting for a request that is
+    // still going (or being offered for retry) is not stuck.
+    double idle = 0;
+    double last = Time::realTimeAsDouble();
+    while (idle < initShowTimeout && !change->continued && !change->discarded)
+    {
+        co_await NextFrame();
+        const double now = Time::realTimeAsDouble();
+        const HttpBehaviour* http = HttpBehaviour::instance();
+        if (!http || !http->IsRequestInFlight())
+            idle += now - last;
+        last = now;
+    }
     if (!change->continued && !change->discarded)
     {
         LogError("UIController: window " + change->name.str() + " did not finish its initialisation within " +
@@ -505,13 +520,10 @@ void UIController::onReConnect(const Variant&)
     if (auto* bus = MsgCenter::instance())
         bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
     Call(SysDelegate::clearStatus);
-    if (HttpBehaviour* http = HttpBehaviour::instance())
-    {
-        if (Settings::Has("LoginURL"))
-            http->serverURL = Text(Settings::GetString("LoginURL", ""));
-        else
-            LogError("UIController: the configuration has no LoginURL");
-    }
+    // The next login goes to the server this session was opened with, however it was given
+    // (configuration or the program's own option); re-reading "LoginURL" could blank it.
+    if (HttpBehaviour* http = HttpBehaviour::instance(); http && !http->sessionURL.IsNullOrEmpty())
+        http->serverURL = http->sessionURL;
     ResetMain(Text("ui_win_start"), true, nullptr);
     if (changeWindow && changeWindow->name() != currentWindow.view())
     {

@@ -29,7 +29,9 @@ class UIManager;
 ///
 /// A window whose InitShow does not continue within initShowTimeout seconds of real time is
 /// logged and discarded (instance freed, group released, busy raises dropped), so navigation and
-/// the session-expiry way out keep working.
+/// the session-expiry way out keep working. Only time while the transport has no request in
+/// flight and no retry offer open counts. On session expiry the transport goes back to the address
+/// its session was opened with.
 class UIController final : public SingletonBehaviour<UIController>
 {
 public:
@@ -51,7 +53,8 @@ public:
     bool isShowingWindow = false;
     Handle<UIManager> changeWindow;
     int32_t ReShowCout = 30;
-    /// Real seconds a window may take to continue from InitShow; at least 0.1.
+    /// Real seconds (while no request is in flight) a window may take to continue from InitShow;
+    /// the setting "windowInitTimeout", held within 0.1 s and a day.
     float initShowTimeout = 30;
 
     [[nodiscard]] bool IsShowingWindow() const { return isShowingWindow; }

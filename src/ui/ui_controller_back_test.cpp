@@ -1,7 +1,9 @@
 #include "core/anim/my_tween.h"
 #include "core/msg_def.h"
+#include "core/settings.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "protocol/transport/http_behaviour.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_test_fixture.h"
@@ -208,6 +210,38 @@ TEST_F(GoingBackTest, SessionExpiryElsewhereReturnsToLoginAndDropsAHalfOpenWindo
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(Alive(), (Strings{"start"}));
     ASSERT_TRUE(Show("ui_win_a")); // navigation works again
+}
+
+TEST_F(GoingBackTest, SessionExpiryKeepsTheServerAddressTheSessionWasOpenedWith)
+{
+    // The configuration leaves the address to the program (its --server option).
+    ASSERT_TRUE(Settings::UseLoadedText(R"({"LoginURL": ""})", "test configuration").ok());
+    HttpBehaviour& http = engine.CreateObject("boot").AddComponent<HttpBehaviour>();
+    struct Case
+    {
+        const char* opened; // the address of the last first connect; empty: none yet
+        const char* current;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:4001/", "http://127.0.0.1:4001/", "http://127.0.0.1:4001/"},
+        {"http://127.0.0.1:4001/", "http://127.0.0.1:5002/", "http://127.0.0.1:4001/"},
+        {"", "http://127.0.0.1:4001/", "http://127.0.0.1:4001/"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.current);
+        ASSERT_TRUE(Show("ui_win_a"));
+        http.sessionURL = Text(c.opened);
+        http.serverURL = Text(c.current);
+        MsgCenter::instance()->Broadcast(SysMsgDef::Notify_SessionExpired);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(controller->currentWindow, "ui_win_start");
+        EXPECT_EQ(http.serverURL, c.after);
+        controller->ResetMain(Text("ui_win_home"), true, nullptr);
+        ASSERT_TRUE(Settle());
+    }
+    Settings::Reload();
 }
 
 TEST_F(GoingBackTest, TraversalVisitsStackedWindowsBottomFirstThenTheCurrent)

@@ -1,7 +1,13 @@
 #include "core/anim/my_tween.h"
 #include "core/msg_def.h"
+#include "core/settings.h"
+#include "engine/net/fake_http_client.h"
+#include "engine/net/http.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
+#include "protocol/messages/envelope.h"
+#include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/www_adapter.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_test_fixture.h"
@@ -208,5 +214,65 @@ TEST_F(UIControllerTest, AWindowThatNeverContinuesIsDiscardedAfterTheTimeOut)
     ASSERT_TRUE(Open(Op::ShowWindow, "ui_win_a"));
     EXPECT_EQ(controller->currentWindow, "ui_win_a");
 }
+TEST_F(UIControllerTest, TheInitialisationTimeOutCountsOnlyWhileNoRequestIsInFlight)
+{
+    auto client = std::make_unique<FakeHttpClient>();
+    FakeHttpClient& fake = *client;
+    Http::SetTransport(std::move(client));
+    SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+    HttpBehaviour& http = engine.CreateObject("boot").AddComponent<HttpBehaviour>();
+    http.serverURL = "http://127.0.0.1:9/";
+    int answers = 0;
+    OnServerResponse<ServerAccept> counted = [&answers](const Text&, const Ref<ServerAccept>&) { ++answers; };
+
+    controller->initShowTimeout = 1;
+    RecordingWindow::holdInit = true;
+    controller->ShowWindow(Current(), Text("ui_win_slow"), {}, false, nullptr);
+    StepFrames(2);
+    ASSERT_TRUE(controller->changeWindow);
+    const Handle<GameObject> slow(controller->changeWindow->gameObject());
+    http.Request<ServerAccept, ServerAccept>("slowData", MakeRef<ServerAccept>(), counted, true, true, false, true,
+                                             false);
+    StepFrames(150); // five seconds waiting for the server
+    EXPECT_TRUE(slow);
+    EXPECT_TRUE(controller->isShowingWindow);
+
+    fake.Answer(0, FakeHttpReply{.body = {9}});
+    StepFrames(2);
+    EXPECT_EQ(answers, 1);
+    http.bRetrying = true; // another request's retry offer is open
+    StepFrames(90);
+    EXPECT_TRUE(slow);
+
+    http.bRetrying = false;
+    StepFrames(40); // now idle for more than the second
+    EXPECT_FALSE(slow);
+    EXPECT_FALSE(controller->isShowingWindow);
+}
+
+TEST_F(UIControllerTest, TheInitialisationTimeOutSettingIsHeldWithinATenthOfASecondAndADay)
+{
+    struct Case
+    {
+        const char* json;
+        float want;
+    };
+    const Case cases[] = {
+        {R"({"windowInitTimeout": 12.5})", 12.5f},
+        {R"({"windowInitTimeout": -4})", 0.1f},
+        {R"({"windowInitTimeout": 1e300})", 86400.0f}, // past the float range: no undefined conversion
+        {R"({})", 30.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        ASSERT_TRUE(Settings::UseLoadedText(c.json, "test configuration").ok());
+        GameObject& other = engine.CreateObject("otherRoot");
+        EXPECT_FLOAT_EQ(other.AddComponent<UIController>().initShowTimeout, c.want);
+        engine.world().DestroyImmediate(other);
+    }
+    Settings::Reload();
+}
+
 } // namespace
 } // namespace zev::testing

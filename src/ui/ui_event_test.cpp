@@ -76,6 +76,30 @@ TEST_F(WidgetEventTest, TheNameMapRenamesEventsAndARepeatedKeyIsSkipped)
     EXPECT_EQ(NameMapHelper::instance()->loadValue(Text("Unmapped")), "Unmapped");
 }
 
+TEST_F(WidgetEventTest, TheNameMapTakesKeysInFileOrderSoTheFirstOfACaseOnlyPairWins)
+{
+    struct Case
+    {
+        const char* json;
+        const char* lookUp;
+        const char* mapped;
+        const char* back; // checkOriName of the mapped name
+    };
+    // Sorted, the upper-case key would come first and win in both files.
+    const Case cases[] = {
+        {R"({"onpicked":"First","OnPicked":"Second"})", "ONPICKED", "First", "onpicked"},
+        {R"({"zeta":"Z","Zeta":"Y","alpha":"A"})", "ZETA", "Z", "zeta"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        NameMapHelper::instance()->Load(c.json);
+        EXPECT_EQ(NameMapHelper::instance()->loadValue(Text(c.lookUp)), c.mapped);
+        EXPECT_EQ(NameMapHelper::instance()->checkOriName(Text(c.mapped)), c.back);
+    }
+    EXPECT_EQ(NameMapHelper::instance()->checkOriName(Text("Y")), "Y"); // the skipped second key maps nothing back
+}
+
 TEST_F(WidgetEventTest, KindsRaiseOnlyTheirOwnNotifications)
 {
     GameObject& sure = Button("ui_win_home", "SureBtn");

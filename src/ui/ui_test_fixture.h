@@ -105,7 +105,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return manager->IsInitialized(); }));
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\n";
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
 
         UIDelegate::UseMarkChangedHelper();

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/net/curl_http_client.h"
 
+#include <algorithm>
+
 namespace zev
 {
 namespace
@@ -28,8 +30,14 @@ void PollPhase()
     if (!state.client)
         return;
     // One poll per frame; the wait before it returns early on activity (curl's own timers included).
+    // It never outlasts the frame's own step, or a time-out on the virtual clock would take longer
+    // than its seconds on the wall.
     if (state.engine && state.engine->clock().mode() == ClockMode::Virtual && state.client->HasPending())
-        state.client->WaitForActivity(state.virtualWaitMs);
+    {
+        const double stepMs = state.engine->clock().unscaledDeltaTime() * 1000.0;
+        const auto cap = static_cast<int32_t>(std::clamp(stepMs, 0.0, static_cast<double>(state.virtualWaitMs)));
+        state.client->WaitForActivity(cap);
+    }
     state.client->Poll();
 }
 

@@ -29,8 +29,9 @@ private:
 /// The HTTP client of the current Engine, polled in the frame's HTTP phase (phase 3). Installing a
 /// client adds that phase's hook; the client lives until its Engine ends or another replaces it.
 /// Under the virtual clock, while an exchange is in flight, the phase also waits a little real time
-/// for network activity so that a loopback exchange finishes in a frame or two (the virtual clock
-/// would otherwise run out any time-out before a real server could answer). Main thread only.
+/// (at most the frame's step) for network activity, so that a loopback exchange finishes in a frame
+/// or two (the virtual clock would otherwise run out any time-out before a real server could
+/// answer). Main thread only.
 class Http final
 {
 public:
@@ -38,7 +39,8 @@ public:
     static void SetTransport(std::unique_ptr<HttpClient> client);
     /// The current Engine's client; a CurlHttpClient is installed on first use.
     [[nodiscard]] static HttpClient& Client();
-    /// The real wait of the HTTP phase under the virtual clock, in milliseconds (default 50).
+    /// The longest real wait of the HTTP phase under the virtual clock, in milliseconds (default 50);
+    /// a frame never waits longer than its own step.
     static void SetVirtualClockWait(int32_t milliseconds);
 
     /// A POST through the current client, tracked by the Engine so that awaiting it resumes when done.

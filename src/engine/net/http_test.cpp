@@ -28,7 +28,40 @@ public:
         self->trace.push_back("done " + op->request()->Text());
     }
 };
+
+// A server that never answers; records how long each frame waited for it.
+class SilentClient final : public HttpClient
+{
+public:
+    std::vector<int32_t> waits;
+
+protected:
+    void Start(std::shared_ptr<HttpRequest> request, HttpOutgoing) override { held.push_back(std::move(request)); }
+    void Advance() override {}
+    void Wait(int32_t milliseconds) override { waits.push_back(milliseconds); }
+    [[nodiscard]] bool HasExchanges() const override { return !held.empty(); }
+
+private:
+    std::vector<std::shared_ptr<HttpRequest>> held;
+};
 } // namespace
+
+TEST(HttpTest, AVirtualFrameWaitsForTheNetworkNoLongerThanItsStep)
+{
+    Engine engine;
+    auto client = std::make_unique<SilentClient>();
+    SilentClient& silent = *client;
+    Http::SetTransport(std::move(client));
+    const std::vector<uint8_t> body = {1};
+    const auto request = Http::Client().Post("http://127.0.0.1:9/x", body, {});
+    engine.Step(1.0f / 30.0f);
+    engine.Step(0.1f);
+    Http::SetVirtualClockWait(20);
+    engine.Step(1.0f / 30.0f);
+    // 1/30 s waits 33 ms, not the default 50, so a time-out takes its own seconds on the wall too.
+    EXPECT_EQ(silent.waits, (std::vector<int32_t>{33, 50, 20}));
+    Http::SetVirtualClockWait(50);
+}
 
 TEST(HttpTest, PollsTheClientInTheHttpPhaseAndResumesAnAwaitingRoutine)
 {

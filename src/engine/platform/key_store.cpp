@@ -1,5 +1,6 @@
 #include "engine/platform/key_store.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 
@@ -24,7 +25,14 @@ constexpr size_t TagSize = 16;
 constexpr uint8_t FormatVersion = 1;
 constexpr std::string_view Aad = "zev-keystore-v1";
 
+constexpr int MaxRefusedCopies = 8;
+
 using Key = std::array<uint8_t, KeySize>;
+
+std::filesystem::path KeyFile()
+{
+    return Paths::Persistent() / KeyStore::KeyFileName;
+}
 
 struct CtxFree
 {
@@ -32,22 +40,52 @@ struct CtxFree
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
-Result<Key> ReadKey(const std::filesystem::path& file)
+// `refused`: the file is there but not one to trust (a link, foreign owner, readable by others, not
+// a regular file, wrong size) — for good, unlike a read that failed.
+Result<Key> ReadKey(const std::filesystem::path& file, bool* refused = nullptr)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return MakeError("cannot open key file " + file.string() + ": " + std::strerror(errno), errno);
+    {
+        const int err = errno;
+        if (refused)
+            *refused = err == ELOOP; // a link where the key belongs
+        return MakeError("cannot open key file " + file.string() + ": " + std::strerror(err), err);
+    }
     struct stat st
     {
     };
     Key key{};
-    bool good = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
-                st.st_size == static_cast<off_t>(KeySize) &&
-                ::read(fd, key.data(), KeySize) == static_cast<ssize_t>(KeySize);
+    const bool stated = ::fstat(fd, &st) == 0;
+    const bool trusted = stated && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0 &&
+                         st.st_size == static_cast<off_t>(KeySize);
+    const bool read = trusted && ::read(fd, key.data(), KeySize) == static_cast<ssize_t>(KeySize);
     ::close(fd);
-    if (!good)
+    if (!read)
+    {
+        OPENSSL_cleanse(key.data(), key.size());
+        if (refused)
+            *refused = stated && !trusted;
         return MakeError("key file " + file.string() + " is not a private 32-byte key");
+    }
     return key;
+}
+
+// Kept, not deleted: the sealed credentials are lost either way, but the file may tell how.
+bool MoveAside(const std::filesystem::path& file)
+{
+    for (int n = 1; n <= MaxRefusedCopies; ++n)
+    {
+        std::filesystem::path target = file;
+        target += ".refused-" + std::to_string(n);
+        struct stat st
+        {
+        };
+        if (::lstat(target.c_str(), &st) == 0)
+            continue;
+        return ::rename(file.c_str(), target.c_str()) == 0;
+    }
+    return ::unlink(file.c_str()) == 0;
 }
 
 // Written aside and linked into place, so that two first uses never leave two different keys.
@@ -78,13 +116,23 @@ Result<Key> CreateKey(const std::filesystem::path& file)
 
 Result<Key> LoadOrCreateKey()
 {
-    const auto file = Paths::Persistent() / KeyStore::KeyFileName;
+    const auto file = KeyFile();
     struct stat st
     {
     };
     if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT)
         return CreateKey(file);
-    return ReadKey(file);
+    bool refused = false;
+    auto key = ReadKey(file, &refused);
+    if (key || !refused)
+        return key;
+    // The same way out as an unreadable preferences file: start again, and say what is lost.
+    LogError("KeyStore: " + key.error().message +
+             "; it is moved aside and a new key is made: the credentials it sealed are lost and those "
+             "players must log in again");
+    if (!MoveAside(file))
+        return MakeError(key.error().message + ", and it cannot be moved aside: " + std::strerror(errno));
+    return CreateKey(file);
 }
 } // namespace
 
@@ -120,10 +168,17 @@ Result<std::vector<uint8_t>> KeyStore::Seal(std::span<const uint8_t> plain)
 Result<std::vector<uint8_t>> KeyStore::Open(std::span<const uint8_t> sealed)
 {
     if (sealed.size() < 1 + NonceSize + TagSize || sealed[0] != FormatVersion)
+    {
+        LogError("KeyStore: a credential cannot be opened: it is not a sealed buffer of version " +
+                 std::to_string(FormatVersion) + " (" + std::to_string(sealed.size()) + " bytes)");
         return MakeError("not a sealed buffer");
+    }
     auto key = LoadOrCreateKey();
     if (!key)
+    {
+        LogError("KeyStore: a sealed credential cannot be opened: " + key.error().message);
         return key.error();
+    }
     const size_t cipherSize = sealed.size() - 1 - NonceSize - TagSize;
     std::vector<uint8_t> plain(cipherSize);
     std::array<uint8_t, TagSize> tag{};
@@ -144,6 +199,8 @@ Result<std::vector<uint8_t>> KeyStore::Open(std::span<const uint8_t> sealed)
     if (!ok)
     {
         OPENSSL_cleanse(plain.data(), plain.size());
+        LogError("KeyStore: a sealed credential does not open under the key in " + KeyFile().string() +
+                 " (altered, or sealed under another key)");
         return MakeError("sealed buffer does not open under this key");
     }
     return plain;

@@ -17,20 +17,21 @@ namespace
 {
 const Text InheritRow("1");
 
-Text WiseText(int32_t skillId, const char* column)
+// The getter's name is part of the log line: it says which lookup found the hole.
+Text WiseText(const Text& skillId, const char* column, const char* getter)
 {
-    Text cell = Cell(ZevWiseSkillTbl::tblName, RowKey(skillId), column);
+    Text cell = Cell(ZevWiseSkillTbl::tblName, skillId, column);
     if (cell.IsNullOrEmpty())
     {
-        LogInfo("WiseSkill config error: skill " + std::to_string(skillId) + " has no " + column);
+        LogInfo(std::string("wiseskill excel configuration error,") + getter + " wiseskillId = " + skillId.str());
         return Text("");
     }
     return cell;
 }
 
-int32_t WiseInt(int32_t skillId, const char* column)
+int32_t WiseInt(const Text& skillId, const char* column, const char* getter)
 {
-    const Text cell = WiseText(skillId, column);
+    const Text cell = WiseText(skillId, column, getter);
     return cell.IsNullOrEmpty() ? 0 : ParseInt32Or(cell, 0);
 }
 } // namespace
@@ -146,104 +147,105 @@ Text ZevFightSoulTbl::GetKey(int32_t type, int32_t star, int32_t subType)
     return Text(std::to_string(type) + "_" + std::to_string(star) + "_" + std::to_string(subType));
 }
 
-Text ZevWiseSkillTbl::getName(int32_t skillId)
+Text ZevWiseSkillTbl::getName(const Text& skillId)
 {
-    return WiseText(skillId, name);
+    return WiseText(skillId, name, "getName");
 }
 
-Text ZevWiseSkillTbl::getTrigger(int32_t skillId)
+Text ZevWiseSkillTbl::getTrigger(const Text& skillId)
 {
-    return WiseText(skillId, trigger);
+    return WiseText(skillId, trigger, "getTrigger");
 }
 
-Text ZevWiseSkillTbl::getAtlasName(int32_t skillId)
+Text ZevWiseSkillTbl::getAtlasName(const Text& skillId)
 {
-    return WiseText(skillId, atlasName);
+    return WiseText(skillId, atlasName, "getAtlasName");
 }
 
-Text ZevWiseSkillTbl::getIcon(int32_t skillId)
+Text ZevWiseSkillTbl::getIcon(const Text& skillId)
 {
-    return WiseText(skillId, icon);
+    return WiseText(skillId, icon, "getIcon");
 }
 
-Text ZevWiseSkillTbl::getInactiveDes(int32_t skillId)
+Text ZevWiseSkillTbl::getInactiveDes(const Text& skillId)
 {
-    return WiseText(skillId, inactiveDes);
+    return WiseText(skillId, inactiveDes, "getInactiveDes");
 }
 
-int32_t ZevWiseSkillTbl::getFrameColor(int32_t skillId)
+int32_t ZevWiseSkillTbl::getFrameColor(const Text& skillId)
 {
-    return WiseInt(skillId, frameColor);
+    // Logged under "getIcon": the frame is read for the icon it surrounds.
+    return WiseInt(skillId, frameColor, "getIcon");
 }
 
-int32_t ZevWiseSkillTbl::getRank(int32_t skillId)
+int32_t ZevWiseSkillTbl::getRank(const Text& skillId)
 {
-    return WiseInt(skillId, rank);
+    return WiseInt(skillId, rank, "getRank");
 }
 
-Text ZevBookTechTbl::GetTechName(int32_t techType)
+Text ZevBookTechTbl::GetTechName(const Text& techType)
 {
-    return Cell(tableName, RowKey(techType), "techname");
+    return Cell(tableName, techType, "techname");
 }
 
-Text ZevBookTechTbl::GetFormat(int32_t techType)
+Text ZevBookTechTbl::GetFormat(const Text& techType)
 {
-    return Cell(tableName, RowKey(techType), "format");
+    return Cell(tableName, techType, "format");
 }
 
-Text ZevBookTechTbl::GetDesc(int32_t techType)
+Text ZevBookTechTbl::GetDesc(const Text& techType)
 {
-    return Cell(tableName, RowKey(techType), "desc");
+    return Cell(tableName, techType, "desc");
 }
 
-Text ZevBookTechTbl::GetDropDesc(int32_t techType)
+Text ZevBookTechTbl::GetDropDesc(const Text& techType)
 {
-    return Cell(tableName, RowKey(techType), "desc1");
+    return Cell(tableName, techType, "desc1");
 }
 
-Text ZevBookTechTbl::GetDropIconAtlas(int32_t techType)
+Text ZevBookTechTbl::GetDropIconAtlas(const Text& techType)
 {
-    return Cell(tableName, RowKey(techType), "atlas");
+    return Cell(tableName, techType, "atlas");
 }
 
-Text ZevBookTechTbl::GetDropIconName(int32_t techType)
+Text ZevBookTechTbl::GetDropIconName(const Text& techType)
 {
-    return Cell(tableName, RowKey(techType), "smallicon");
+    return Cell(tableName, techType, "smallicon");
 }
 
-int32_t ZevBookTechTbl::GetFrame(int32_t techType)
+int32_t ZevBookTechTbl::GetFrame(const Text& techType)
 {
-    return IntCell(tableName, RowKey(techType), "frame");
+    return IntCell(tableName, techType, "frame");
 }
 
-Text ZevBookTechTbl::GetBookName(int32_t techType)
+Text ZevBookTechTbl::GetBookName(const Text& techType)
 {
-    return Text("book_" + std::to_string(techType));
+    return Text("book_" + techType.str());
 }
 
-Text MagicWeaponTable::GetWeaponName(int32_t weaponId)
+Text MagicWeaponTable::GetWeaponName(const Text& weaponId)
 {
-    return Cell(tblName, RowKey(weaponId), weaponName);
+    return Cell(tblName, weaponId, weaponName);
 }
 
-Text MagicWeaponTable::GetLogoAtlas(int32_t weaponId)
+Text MagicWeaponTable::GetLogoAtlas(const Text& weaponId)
 {
-    return Cell(tblName, RowKey(weaponId), atlasName);
+    return Cell(tblName, weaponId, atlasName);
 }
 
-Text MagicWeaponTable::GetLogoSpriteName(int32_t weaponId)
+Text MagicWeaponTable::GetLogoSpriteName(const Text& weaponId)
 {
-    return Cell(tblName, RowKey(weaponId), spriteName);
+    return Cell(tblName, weaponId, spriteName);
 }
 
-Text MagicWeaponTable::GetWeaponDesc(int32_t weaponId)
+Text MagicWeaponTable::GetWeaponDesc(const Text& weaponId)
 {
-    return Cell(tblName, RowKey(weaponId), description);
+    return Cell(tblName, weaponId, description);
 }
 
-int32_t MagicWeaponTable::GetFrameColor(int32_t weaponId)
+int32_t MagicWeaponTable::GetFrameColor(const Text& weaponId)
 {
-    return IntCell(tblName, RowKey(weaponId), frameColor);
+    return IntCell(tblName, weaponId, frameColor);
 }
 
 List<Text> ZevRecommendWuJiangTbl::GetWuJiangNames(const Text& type)

@@ -199,7 +199,8 @@ struct ZevZhanHunExpTbl
     static constexpr const char* red = "red";
 };
 
-/// Strategist skills. An empty cell is a configuration error: logged, and read as "" or 0.
+/// Strategist skills, keyed by their table id ("junshi_" + the skill's name). An empty cell is a
+/// configuration error: logged with the getter and the id, and read as "" or 0.
 struct ZevWiseSkillTbl
 {
     static constexpr const char* tblName = "WiseSkill";
@@ -211,30 +212,30 @@ struct ZevWiseSkillTbl
     static constexpr const char* frameColor = "frameColor";
     static constexpr const char* rank = "rank";
 
-    [[nodiscard]] static Text getName(int32_t skillId);
-    [[nodiscard]] static Text getTrigger(int32_t skillId);
-    [[nodiscard]] static Text getAtlasName(int32_t skillId);
-    [[nodiscard]] static Text getIcon(int32_t skillId);
-    [[nodiscard]] static Text getInactiveDes(int32_t skillId);
-    [[nodiscard]] static int32_t getFrameColor(int32_t skillId);
-    [[nodiscard]] static int32_t getRank(int32_t skillId);
+    [[nodiscard]] static Text getName(const Text& skillId);
+    [[nodiscard]] static Text getTrigger(const Text& skillId);
+    [[nodiscard]] static Text getAtlasName(const Text& skillId);
+    [[nodiscard]] static Text getIcon(const Text& skillId);
+    [[nodiscard]] static Text getInactiveDes(const Text& skillId);
+    [[nodiscard]] static int32_t getFrameColor(const Text& skillId);
+    [[nodiscard]] static int32_t getRank(const Text& skillId);
 };
 
-/// Book techniques, by technique type.
+/// Book techniques, keyed by technique type ("szbf", "bsessj", ...).
 struct ZevBookTechTbl
 {
     static constexpr const char* tableName = "booktech";
 
-    [[nodiscard]] static Text GetTechName(int32_t techType);
-    [[nodiscard]] static Text GetFormat(int32_t techType);
-    [[nodiscard]] static Text GetDesc(int32_t techType);
-    [[nodiscard]] static Text GetDropDesc(int32_t techType);
-    [[nodiscard]] static Text GetDropIconAtlas(int32_t techType);
-    [[nodiscard]] static Text GetDropIconName(int32_t techType);
+    [[nodiscard]] static Text GetTechName(const Text& techType);
+    [[nodiscard]] static Text GetFormat(const Text& techType);
+    [[nodiscard]] static Text GetDesc(const Text& techType);
+    [[nodiscard]] static Text GetDropDesc(const Text& techType);
+    [[nodiscard]] static Text GetDropIconAtlas(const Text& techType);
+    [[nodiscard]] static Text GetDropIconName(const Text& techType);
     /// The frame colour.
-    [[nodiscard]] static int32_t GetFrame(int32_t techType);
+    [[nodiscard]] static int32_t GetFrame(const Text& techType);
     /// The item name of the technique's book: "book_" + type.
-    [[nodiscard]] static Text GetBookName(int32_t techType);
+    [[nodiscard]] static Text GetBookName(const Text& techType);
 };
 
 struct ZevHorseTbl
@@ -250,6 +251,7 @@ struct ZevHorseTbl
     static constexpr const char* desp = "desc1";
 };
 
+/// Magic weapons, keyed by their whole item identifier ("fabao_" + ...).
 struct MagicWeaponTable
 {
     static constexpr const char* tblName = "magicWeaponTable";
@@ -259,11 +261,11 @@ struct MagicWeaponTable
     static constexpr const char* frameColor = "color";
     static constexpr const char* description = "desc";
 
-    [[nodiscard]] static Text GetWeaponName(int32_t weaponId);
-    [[nodiscard]] static Text GetLogoAtlas(int32_t weaponId);
-    [[nodiscard]] static Text GetLogoSpriteName(int32_t weaponId);
-    [[nodiscard]] static Text GetWeaponDesc(int32_t weaponId);
-    [[nodiscard]] static int32_t GetFrameColor(int32_t weaponId);
+    [[nodiscard]] static Text GetWeaponName(const Text& weaponId);
+    [[nodiscard]] static Text GetLogoAtlas(const Text& weaponId);
+    [[nodiscard]] static Text GetLogoSpriteName(const Text& weaponId);
+    [[nodiscard]] static Text GetWeaponDesc(const Text& weaponId);
+    [[nodiscard]] static int32_t GetFrameColor(const Text& weaponId);
 };
 
 /// The recommended generals of a challenge mode, one row per mode.

@@ -10,8 +10,8 @@ class IResTable;
 
 /// Cell localization: a table cell "local_" + name reads as the cell of the current cell language's
 /// column in the row of that key of table "location". One object, created on first use (it does
-/// nothing then, nor when it is destroyed); the table container rebinds it after every load. Main
-/// thread only.
+/// nothing then, nor when it is destroyed); the table container binds it at its first load, and
+/// a later reload keeps that binding. Main thread only.
 class LocalizationHelper final : public SingletonScriptable<LocalizationHelper>
 {
 public:

@@ -122,12 +122,8 @@ void ResTableContainer::LoadTables()
     table().clear();
     LoadRoot();
 
-    // A reload binds the localization helper to the new "location" table, not the dropped one.
-    LocalizationHelper* helper = LocalizationHelper::instance();
-    if (helper->loaded())
-        helper->loadTbl();
-    else
-        helper->init();
+    // Binds once: a reload leaves the helper with the localization table of the first load.
+    LocalizationHelper::instance()->init();
 }
 
 void ResTableContainer::LoadRoot()

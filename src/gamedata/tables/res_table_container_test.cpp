@@ -135,7 +135,7 @@ TEST_F(ResTableContainerTest, TheLocalizationTableRecordsWhichCellsAreKeysInTheC
     EXPECT_EQ(rec->isLocal(), (std::unordered_map<std::string, bool>{{"甲", false}, {"local_x", true}}));
 }
 
-TEST_F(ResTableContainerTest, AReloadRebindsTheLocalizationHelperToTheNewTable)
+TEST_F(ResTableContainerTest, AReloadKeepsTheLocalizationTableOfTheFirstLoad)
 {
     const auto table = [](const char* text)
     {
@@ -146,8 +146,11 @@ TEST_F(ResTableContainerTest, AReloadRebindsTheLocalizationHelperToTheNewTable)
     };
     UseTables(table("旧"));
     EXPECT_EQ(ResTableContainer::GetTable("t")->Get("1", "name"), "旧");
+    const Ref<IResTable> first = LocalizationHelper::instance()->tbl();
     UseTables(table("新"));
-    EXPECT_EQ(ResTableContainer::GetTable("t")->Get("1", "name"), "新");
+    EXPECT_EQ(ResTableContainer::GetTable("location")->Get("local_a", "zh-hans"), "新");
+    EXPECT_EQ(LocalizationHelper::instance()->tbl(), first);
+    EXPECT_EQ(ResTableContainer::GetTable("t")->Get("1", "name"), "旧");
 }
 
 TEST_F(ResTableContainerTest, TablesLoadOnFirstUseAndAgainAfterUnloadAll)
@@ -267,8 +270,10 @@ TEST_F(ResTableContainerTest, EveryTruncationOfARootIsRefusedOrLoadsSafely)
                 (void)t->GetCol("title");
             }
     }
+    // The whole root loads after them all (localized cells keep the first load's binding).
     UseRoot(ResTableContainer::ReadRoot(plain, false).value());
-    EXPECT_EQ(ResTableContainer::GetTable("actor")->Get("zhangfei", "title"), "张飞");
+    EXPECT_EQ(ResTableContainer::GetTable("actor")->Get("guanyu", "title"), "关羽");
+    EXPECT_EQ(ResTableContainer::GetTable("location")->Get("local_a", "zh-hans"), "张飞");
 }
 
 TEST_F(ResTableContainerTest, MismatchedNamesAndTablesWithoutColumnsAreLoggedNotFatal)

@@ -106,13 +106,43 @@ TEST_F(RowRecordsTest, KillRanksGiveTitlesColoursAndCounts)
 
 TEST_F(RowRecordsTest, StrategistSkillsReadEmptyCellsAsEmptyOrZeroAndLogThem)
 {
-    UseTables({{"WiseSkill", {{"id", {"7"}}, {"name", {"火计"}}, {"rank", {""}}, {"frameColor", {"3"}}}}});
-    EXPECT_EQ(ZevWiseSkillTbl::getName(7), "火计");
-    EXPECT_EQ(ZevWiseSkillTbl::getFrameColor(7), 3);
+    UseTables(
+        {{"WiseSkill",
+          {{"id", {"junshi_huoji"}}, {"name", {"火计"}}, {"rank", {""}}, {"frameColor", {"3"}}, {"icon", {""}}}}});
+    EXPECT_EQ(ZevWiseSkillTbl::getName("junshi_huoji"), "火计");
+    EXPECT_EQ(ZevWiseSkillTbl::getFrameColor("junshi_huoji"), 3);
     LogCapture log;
-    EXPECT_EQ(ZevWiseSkillTbl::getRank(7), 0);
-    EXPECT_EQ(ZevWiseSkillTbl::getIcon(7), "");
-    EXPECT_TRUE(log.Contains(LogType::Log, "skill 7 has no rank"));
+    EXPECT_EQ(ZevWiseSkillTbl::getRank("junshi_huoji"), 0);
+    EXPECT_EQ(ZevWiseSkillTbl::getIcon("junshi_huoji"), "");
+    EXPECT_EQ(ZevWiseSkillTbl::getAtlasName("junshi_none"), "");
+    EXPECT_EQ(ZevWiseSkillTbl::getFrameColor("junshi_none"), 0);
+    EXPECT_TRUE(log.Contains(LogType::Log, "wiseskill excel configuration error,getRank wiseskillId = junshi_huoji"));
+    EXPECT_TRUE(log.Contains(LogType::Log, "wiseskill excel configuration error,getIcon wiseskillId = junshi_huoji"));
+    EXPECT_TRUE(
+        log.Contains(LogType::Log, "wiseskill excel configuration error,getAtlasName wiseskillId = junshi_none"));
+    EXPECT_TRUE(log.Contains(LogType::Log, "wiseskill excel configuration error,getIcon wiseskillId = junshi_none"));
+}
+
+TEST_F(RowRecordsTest, BookTechniquesAndMagicWeaponsAreFoundByTheirTextKeys)
+{
+    UseTables({
+        {"booktech",
+         {{"type", {"szbf"}},
+          {"techname", {"神助兵法"}},
+          {"atlas", {"book"}},
+          {"smallicon", {"szbf_s"}},
+          {"frame", {"4"}}}},
+        {"magicWeaponTable", {{"id", {"fabao_1"}}, {"weaponChName", {"宝剑"}}, {"logo", {"fb1"}}, {"color", {"5"}}}},
+    });
+    EXPECT_EQ(ZevBookTechTbl::GetTechName("szbf"), "神助兵法");
+    EXPECT_EQ(ZevBookTechTbl::GetDropIconAtlas("szbf"), "book");
+    EXPECT_EQ(ZevBookTechTbl::GetDropIconName("szbf"), "szbf_s");
+    EXPECT_EQ(ZevBookTechTbl::GetFrame("szbf"), 4);
+    EXPECT_EQ(ZevBookTechTbl::GetBookName("szbf"), "book_szbf");
+    EXPECT_EQ(MagicWeaponTable::GetWeaponName("fabao_1"), "宝剑");
+    EXPECT_EQ(MagicWeaponTable::GetLogoSpriteName("fabao_1"), "fb1");
+    EXPECT_EQ(MagicWeaponTable::GetFrameColor("fabao_1"), 5);
+    EXPECT_TRUE(MagicWeaponTable::GetWeaponName("fabao_2").IsNull());
 }
 
 TEST_F(RowRecordsTest, LegionTechShowsPercentOnlyForOneAndScalesFightByLevel)
@@ -186,7 +216,7 @@ TEST(RowKeysTest, BuildTheRowKeysAndSpriteNames)
     EXPECT_EQ(ZevQunXiongTbl::GetDaGuanKey(3), "qunxiong_3");
     EXPECT_EQ(ZevHengSaoTbl::GetXiaoGuanKey(1, 2), "hengsao_1_2");
     EXPECT_EQ(ZevHuBaoTbl::GetKey(2, 1), "2_1");
-    EXPECT_EQ(ZevBookTechTbl::GetBookName(12), "book_12");
+    EXPECT_EQ(ZevBookTechTbl::GetBookName("tpys"), "book_tpys");
     EXPECT_EQ(ZevHuBaoTbl::GetIcon(0), "ui_main_yinbi");
     EXPECT_EQ(ZevHuBaoTbl::GetIcon(1), "ui_com_jingyanyaoshui1");
     EXPECT_EQ(ZevHuBaoTbl::GetIcon(2), "ui_com_cailiao77");

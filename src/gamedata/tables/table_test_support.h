@@ -66,6 +66,7 @@ protected:
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
+        FirstLoadOfThisTest();
     }
     void UseTables(const std::vector<TableDef>& tables) { UseRoot(MakeRoot(tables)); }
     /// The root the build made from res/tables, read through the data-file layer.
@@ -81,6 +82,16 @@ protected:
         ResTableContainer::SetRootLoader({});
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
+        FirstLoadOfThisTest();
+    }
+    /// The localization helper keeps the binding of the process's first load, and without an
+    /// Engine it outlives the test: the first load of each test binds it as in a fresh process.
+    void FirstLoadOfThisTest()
+    {
+        if (loadedInThisTest)
+            return;
+        loadedInThisTest = true;
+        LocalizationHelper::instance()->loadTbl();
     }
     void TearDown() override
     {
@@ -89,5 +100,7 @@ protected:
         ResTableContainer::UnloadAll();
         LocalizationHelper::resetLanguage(Text("zh-hans"));
     }
+
+    bool loadedInThisTest = false;
 };
 } // namespace zev::testing

@@ -192,6 +192,22 @@ TEST(ZevActivateWiseSkillRespTest, AReplyWithoutEntriesKeepsItemsNullAndItsConst
     EXPECT_TRUE((*read)->wiseSkillData->skillId.IsNull());
 }
 
+TEST(ZevWiseSkillTest, StartsWithEmptyTextsAndNoTypeAndReadsMissingFieldsSo)
+{
+    const ZevWiseSkill fresh;
+    for (const Text* text : {&fresh.skillId, &fresh.activateItemId, &fresh.fragmentItemId})
+    {
+        EXPECT_FALSE(text->IsNull());
+        EXPECT_EQ(*text, "");
+    }
+    EXPECT_EQ(fresh.type, -1);
+    const auto read = Parse<ZevWiseSkill>(std::vector<uint8_t>{0x10, 0x05}); // expCoefficient only
+    ASSERT_TRUE(read);
+    EXPECT_EQ((*read)->expCoefficient, 5);
+    EXPECT_EQ((*read)->type, -1);
+    EXPECT_EQ((*read)->skillId, "");
+}
+
 TEST(ZevIntensifyWiseSkillReqTest, WritesItsConstructedItemUnderTag3)
 {
     const ZevIntensifyWiseSkillReq req;

@@ -51,16 +51,16 @@ struct TavernItem final
     void CopyFrom(const Ref<TavernItem>& sou);
 };
 
-/// The static data of one strategist skill.
+/// The static data of one strategist skill; a new one has empty texts and no type (-1).
 struct ZevWiseSkill final
 {
-    Text skillId;
+    Text skillId = "";
     int32_t expCoefficient = 0;
-    Text activateItemId;
+    Text activateItemId = "";
     int32_t activateItemNum = 0;
-    Text fragmentItemId;
+    Text fragmentItemId = "";
     int32_t fragmentExp = 0;
-    int32_t type = 0;
+    int32_t type = -1; // 0 start, 1 middle, 2 damage
 
     static const MessageInfo& Info();
 };

@@ -96,6 +96,8 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
     };
 
     self->isServerConnect = false;
+    self->sessionURL = self->serverURL;
+    const bool offerReplay = self->replaying;
     const Text device =
         self->deviceUniqueIdentifier.IsNullOrEmpty() ? Text(NullDeviceId) : self->deviceUniqueIdentifier;
     auto constants = self->Constants();
@@ -147,6 +149,7 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
     spec.drkey = self->symKey;
     spec.showLoading = showLoading;
     spec.retry = true;
+    spec.offerReplay = offerReplay;
     RoutineHandle exchange = self->StartRoutine(DoRequest(self, std::move(spec)));
     co_await exchange;
 
@@ -187,6 +190,7 @@ Routine HttpBehaviour::DoConnectServer(HttpBehaviour* self, bool showLoading)
 Routine HttpBehaviour::DoLogin(HttpBehaviour* self, Text usr, Text pwd)
 {
     const OnServerResponse<UserLoginResponse> onResponse = self->lastRec ? self->lastRec->onLogin : nullptr;
+    const bool offerReplay = self->replaying;
     auto request = MakeRef<UserLoginRequest>();
     request->usr = usr;
     const std::string digest = pwd.str();
@@ -206,6 +210,7 @@ Routine HttpBehaviour::DoLogin(HttpBehaviour* self, Text usr, Text pwd)
     spec.dr = true;
     spec.drkey = self->symKey;
     spec.showLoading = true;
+    spec.offerReplay = offerReplay;
     RoutineHandle exchange = self->StartRoutine(DoRequest(self, std::move(spec)));
     co_await exchange;
 
@@ -214,6 +219,12 @@ Routine HttpBehaviour::DoLogin(HttpBehaviour* self, Text usr, Text pwd)
     self->GetResponse(id, error, reply);
     if (error.IsNullOrEmpty() && !reply)
         error = Text(std::to_string(EmptyReplyCode));
+    else if (error.IsNullOrEmpty() && reply->playerId.IsNullOrEmpty())
+    {
+        // Without a player there is nothing to play as: the login failed, whatever else it says.
+        LogError("HttpBehaviour: the login reply names no player; the login failed");
+        error = Text(std::to_string(EmptyReplyCode));
+    }
     if (onResponse)
         onResponse(error.IsNullOrEmpty() ? Text() : error, error.IsNullOrEmpty() ? reply : nullptr);
 }

@@ -106,6 +106,8 @@ TEST_F(FirstConnectTest, SendsFreshKeysUnderTheDefaultKeyAndKeepsTheCookieOfAPro
     Connect();
     ASSERT_EQ(fake->sent().size(), 1u);
     EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "URL"), "firstConnect");
+    EXPECT_EQ(http->sessionURL, http->serverURL); // the server this session is opened with
+    EXPECT_FALSE(http->serverURL.IsNullOrEmpty());
     const auto c = FixtureConstants();
     const Digest16 key = SessionSecret(c.keyPrefix, 123, "dev-1");
     const Digest16 iv = SessionSecret(c.ivPrefix, 2147483647, "dev-1");
@@ -264,5 +266,30 @@ TEST_F(FirstConnectTest, LoginSendsTheBase64TextBytesOfTheDigestUnderTheSessionK
     ASSERT_EQ(got->zones.Count(), 1u);
     EXPECT_EQ((*got->zones)[0]->name, "s1");
 }
+TEST_F(FirstConnectTest, ALoginReplyWithoutAPlayerIdIsAFailedLogin)
+{
+    http->symKey = std::vector<uint8_t>(16, 9);
+    int calls = 0;
+    Text error;
+    Ref<UserLoginResponse> got = MakeRef<UserLoginResponse>();
+    http->Login("bob", "digest",
+                [&](const Text& e, const Ref<UserLoginResponse>& r)
+                {
+                    ++calls;
+                    error = e;
+                    got = r;
+                });
+    ASSERT_EQ(fake->sent().size(), 1u);
+    UserLoginResponse reply; // zones but no player
+    reply.zones->push_back(MakeRef<ZoneStatus>());
+    LogCapture log;
+    fake->Answer(0, OkReply(reply, http->symKey));
+    Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(error, "811");
+    EXPECT_FALSE(got);
+    EXPECT_TRUE(log.Contains(LogType::Error, "names no player"));
+}
+
 } // namespace
 } // namespace zev

@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace zev
@@ -21,7 +22,17 @@ namespace
 {
 constexpr std::string_view GameScene = "Game";
 constexpr int32_t DefaultTimeOutSeconds = 10;
-constexpr double DefaultMaxReplyBytes = 64.0 * 1024 * 1024;
+constexpr int64_t DefaultMaxReplyBytes = int64_t{64} * 1024 * 1024;
+
+Result<int64_t> TimeOutSetting()
+{
+    return Settings::GetBoundedInt("timeout", DefaultTimeOutSeconds, 1, std::numeric_limits<int32_t>::max());
+}
+
+Result<int64_t> MaxReplySetting()
+{
+    return Settings::GetBoundedInt("MaxReplyBytes", DefaultMaxReplyBytes, 1, std::numeric_limits<int64_t>::max());
+}
 
 bool IsInGame()
 {
@@ -93,12 +104,14 @@ struct RequestEnd
 {
     Ref<AbstractWWWAdapter> adapter;
     bool loadingShown = false;
+    std::shared_ptr<int32_t> inFlight;
 
-    RequestEnd() = default;
+    explicit RequestEnd(std::shared_ptr<int32_t> counter) : inFlight(std::move(counter)) { ++*inFlight; }
     RequestEnd(const RequestEnd&) = delete;
     RequestEnd& operator=(const RequestEnd&) = delete;
     ~RequestEnd()
     {
+        --*inFlight;
         if (adapter)
             adapter->Dispose();
         if (loadingShown && SysDelegate::hideLoading)
@@ -133,7 +146,46 @@ std::string HttpBehaviour::LastRec::ToString() const
 float HttpBehaviour::TIME_OUT_SEC()
 {
     // Read per request (Settings caches the file), so that a configuration loaded later applies.
-    return static_cast<float>(Settings::GetInt("timeout", DefaultTimeOutSeconds));
+    const auto seconds = TimeOutSetting();
+    return static_cast<float>(seconds ? *seconds : DefaultTimeOutSeconds);
+}
+
+Result<void> HttpBehaviour::CheckSettings()
+{
+    if (auto seconds = TimeOutSetting(); !seconds)
+        return seconds.error();
+    if (auto bytes = MaxReplySetting(); !bytes)
+        return bytes.error();
+    return {};
+}
+
+std::string HttpBehaviour::ShowableText(std::span<const uint8_t> bytes)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    const std::string text = Utf8Lossy(bytes);
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const auto c = static_cast<uint8_t>(text[i]);
+        if (c < 0x20 || c == 0x7F)
+        {
+            out += "\\x";
+            out += Hex[c >> 4];
+            out += Hex[c & 0xF];
+        }
+        else if (c == 0xC2 && i + 1 < text.size() && static_cast<uint8_t>(text[i + 1]) < 0xA0)
+        {
+            // U+0080 to U+009F: terminals take these as controls too (CSI among them).
+            const auto low = static_cast<uint8_t>(text[++i]);
+            out += "\\u00";
+            out += Hex[low >> 4];
+            out += Hex[low & 0xF];
+        }
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
 }
 
 void HttpBehaviour::Awake()
@@ -149,9 +201,12 @@ void HttpBehaviour::Awake()
         else
             LogError(url.error().message);
     }
+    if (auto checked = CheckSettings(); !checked)
+        LogError("HttpBehaviour: " + checked.error().message + "; the transport uses the default");
     // A reply above the limit is refused by the client as it arrives, never buffered whole.
     HttpLimits limits = Http::Client().limits();
-    limits.maxReplyBytes = static_cast<int64_t>(Settings::GetDouble("MaxReplyBytes", DefaultMaxReplyBytes));
+    const auto maxReply = MaxReplySetting();
+    limits.maxReplyBytes = maxReply ? *maxReply : DefaultMaxReplyBytes;
     Http::Client().SetLimits(limits);
 }
 
@@ -232,7 +287,9 @@ HttpBehaviour::LastRec HttpBehaviour::RecordOf(const SendSpec& spec) const
 
 void HttpBehaviour::Send(SendSpec spec, bool keysGiven)
 {
-    if (spec.retry && spec.onResponse)
+    // While an offer is open, lastRec keeps the request it offers to replay; a held one records
+    // itself when it goes out.
+    if (spec.retry && spec.onResponse && (!bRetrying || spec.isRetrying))
         lastRec = RecordOf(spec);
     if (!keysGiven)
     {
@@ -247,14 +304,15 @@ void HttpBehaviour::Retry()
     if (!lastRec)
         return;
     const LastRec rec = *lastRec;
-    if (rec.url == connectServer)
+    if (rec.url == connectServer || rec.url == userLogin)
     {
-        ConnectServer(rec.onConnect, true);
-        return;
-    }
-    if (rec.url == userLogin)
-    {
-        Login(rec.usr, rec.pwd, rec.onLogin);
+        // Their requests are new ones (new keys), but they are the replay an open offer waits for.
+        replaying = true;
+        if (rec.url == connectServer)
+            ConnectServer(rec.onConnect, true);
+        else
+            Login(rec.usr, rec.pwd, rec.onLogin);
+        replaying = false;
         return;
     }
     if (rec.responsePBType.IsNullOrEmpty() || !rec.parseReply)
@@ -298,24 +356,48 @@ HttpBehaviour::HttpResponse HttpBehaviour::TakeResponse(int32_t requestID, const
     return found;
 }
 
+void HttpBehaviour::CloseOffer(const Text& givenUpError)
+{
+    if (!bRetrying)
+        return;
+    bRetrying = false;
+    offerGivenUp = givenUpError;
+}
+
 Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
 {
-    // 1. While a retry dialog is open only its replay goes out.
-    if (self->bRetrying && !spec.isRetrying)
-        co_return;
+    // The id is taken at once: the first connect and the login read it before starting us.
+    RequestEnd end(self->inFlight);
+    const int32_t id = self->nowID++;
+    std::optional<LastRec> record;
+    if (spec.retry && spec.onResponse)
+        record = self->RecordOf(spec);
 
-    // 2. to 6.: headers, busy indicator, id, body, POST.
+    // 1. While a retry offer is open only its replay goes out; others wait for it to close.
+    if (self->bRetrying && !spec.isRetrying && !spec.offerReplay)
+    {
+        while (self->bRetrying)
+            co_await NextFrame();
+        if (!self->offerGivenUp.IsNull())
+        {
+            const Text error = self->offerGivenUp;
+            if (!spec.onResponse)
+                self->respDict[id] = HttpResponse{error, nullptr, spec.responseInfo};
+            else
+                spec.onResponse(error, nullptr);
+            co_return;
+        }
+        if (record)
+            self->lastRec = *record;
+    }
+
+    // 2. to 6.: headers, busy indicator, body, POST.
     const HttpHeaders headers = self->BuildHeaders(spec.url, spec.includeOther, spec.isRetrying, spec.lua, spec.erkey);
-    RequestEnd end;
     if (spec.showLoading && IsInGame() && SysDelegate::showLoading)
     {
         SysDelegate::showLoading();
         end.loadingShown = true;
     }
-    const int32_t id = self->nowID++;
-    std::optional<LastRec> record;
-    if (spec.retry && spec.onResponse)
-        record = self->RecordOf(spec);
     {
         const std::vector<uint8_t> body = self->BuildBody(spec);
         if (SysDelegate::wwwPost)
@@ -393,7 +475,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
         {
             code = bytes[0] + 899;
             if (bytes.size() > 1)
-                errorText = Text(std::string(bytes.begin() + 1, bytes.end()));
+                errorText = Text(ShowableText(std::span(bytes).subspan(1)));
         }
     }
     if (code != 0 && errorText.IsNull())
@@ -402,10 +484,13 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
         reply.reset();
     end.HideLoading();
 
+    // A failure that reached no server gives the offer up; anything else answers it.
+    auto closing = [&code, &errorText] { return code > 0 && code < 900 ? errorText : Text(); };
+
     // Without a callback the result waits for GetResponse.
     if (!spec.onResponse)
     {
-        self->bRetrying = false;
+        self->CloseOffer(closing());
         self->respDict[id] = HttpResponse{errorText, reply, spec.responseInfo};
         co_return;
     }
@@ -437,6 +522,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
             self->isServerConnect = false;
             if (SysDelegate::showWarning)
             {
+                self->CloseOffer(errorText); // nothing left to replay in a lost session
                 SysDelegate::showWarning(Localized("networking_cannotConnect"), Localized(std::to_string(code)),
                                          Localized("sure"), &BroadcastSessionExpired, false);
                 co_return;
@@ -447,15 +533,19 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
             self->isServerConnect = false;
             if (SysDelegate::showWarning)
             {
+                self->CloseOffer(errorText);
                 SysDelegate::showWarning(Localized("quitTitle"), Localized(std::to_string(code)), Localized("quitBtn"),
                                          &BroadcastSessionExpired, false);
                 co_return;
             }
         }
         else if (code == ExceptionConst::InvalidSession)
+        {
+            self->CloseOffer(errorText);
             co_return;
+        }
     }
-    self->bRetrying = false;
+    self->CloseOffer(closing());
     spec.onResponse(code == 0 ? Text() : errorText, reply);
 }
 } // namespace zev

@@ -56,16 +56,27 @@ template <class T> AnyCallback Erase(OnServerResponse<T> callback)
 /// key and IV), the headers, the body cipher, the time-out, the status byte, the retry dialog and the
 /// reaction to a lost session. A singleton component on the boot object; main thread only.
 ///
-/// Failures reach the caller as error texts: the server's text or code (900 to 1154, the status byte
-/// + 899), "800" for a time-out, a missing adapter or a transport error without a usable number
-/// (a first run of digits that reads as 0 included), "811" for an empty reply and for a status-0
-/// reply that cannot be deciphered or parsed, or the number at the start of an HTTP error text.
+/// Failures reach the caller as error texts: the server's text (control characters escaped) or code
+/// (900 to 1154, the status byte + 899), "800" for a time-out, a missing adapter or a transport
+/// error without a usable number (a first run of digits that reads as 0 included), "811" for an
+/// empty reply and for a status-0 reply that cannot be deciphered or parsed, or the number at the
+/// start of an HTTP error text.
+///
+/// While a retry offer is open (bRetrying) a new request is held, not sent: it goes out once the
+/// offer closes with an answer, or fails with the offer's error when the offer is given up (the
+/// replay failed without a new offer, or the session was lost), so every caller gets its callback.
 class HttpBehaviour final : public SingletonBehaviour<HttpBehaviour>
 {
 public:
     /// Request time-out in seconds of real time since start-up: the configuration key "timeout"
-    /// (whole seconds), 10 when the configuration has none.
+    /// (whole seconds), 10 when the configuration has none or a refused value.
     [[nodiscard]] static float TIME_OUT_SEC();
+    /// The transport's settings in range: "timeout" from 1 second, "MaxReplyBytes" from 1 byte within
+    /// 64 bits; the error names the first one refused. Awake logs it and uses the defaults.
+    [[nodiscard]] static Result<void> CheckSettings();
+    /// Server text made safe to show or log: invalid UTF-8 becomes U+FFFD, control characters
+    /// (C0, DEL, C1) become \xHH or \u00HH escapes.
+    [[nodiscard]] static std::string ShowableText(std::span<const uint8_t> bytes);
     inline static const Text noCookie = "null";
     inline static const Text connectServer = "firstConnect";
     inline static const Text userLogin = "newUserLogin";
@@ -148,7 +159,8 @@ public:
 
     // Session and addresses.
     bool isServerConnect = false;
-    Text serverURL; // the configuration key "LoginURL"
+    Text serverURL;  // the configuration key "LoginURL"
+    Text sessionURL; // serverURL when the last first connect started: the server of the session
     Text zoneTag = "";
     Text platform = ""; // lower case
     Text cookie = noCookie;
@@ -225,6 +237,8 @@ public:
     }
     /// Replays lastRec (the retry button).
     void Retry();
+    /// A request routine runs (sending, waiting or held) or a retry offer is open.
+    [[nodiscard]] bool IsRequestInFlight() const { return *inFlight > 0 || bRetrying; }
     /// The first run of decimal digits in a transport error text; the text itself when it has none.
     [[nodiscard]] static Text ParseError(const Text& error);
     void SetConnectState(bool bConnect) { isServerConnect = bConnect; }
@@ -258,6 +272,7 @@ private:
         bool retry = false;
         bool includeOther = false;
         bool isRetrying = false;
+        bool offerReplay = false; // sent by the retry button: passes an open offer
     };
 
     template <class RequestT, class ResponseT> static SendSpec TypedSpec(const Text& url, Ref<RequestT> request)
@@ -281,10 +296,16 @@ private:
     [[nodiscard]] std::vector<uint8_t> BuildBody(const SendSpec& spec) const;
     [[nodiscard]] HttpResponse TakeResponse(int32_t requestID, const MessageInfo& type);
     static Routine DoRequest(HttpBehaviour* self, SendSpec spec);
+    /// Clears bRetrying; a null error means answered (held requests go out), else given up.
+    void CloseOffer(const Text& givenUpError);
     static Routine DoConnectServer(HttpBehaviour* self, bool showLoading);
     static Routine DoLogin(HttpBehaviour* self, Text usr, Text pwd);
 
     std::map<int32_t, HttpResponse> respDict;
+    // Shared with the request routines: their end may run while the transport is destroyed.
+    std::shared_ptr<int32_t> inFlight = std::make_shared<int32_t>(0);
+    Text offerGivenUp;      // how the last offer closed: null when answered
+    bool replaying = false; // Retry is starting a first connect or a login
     Ref<zev::ConnectServer> _curConnectServer;
     Text _curConnectError;
 };

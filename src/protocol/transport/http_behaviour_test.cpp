@@ -2,6 +2,7 @@
 #include "core/crypto/xxtea.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/net/fake_http_client.h"
@@ -336,21 +337,138 @@ TEST_F(HttpBehaviourTest, ReplaySendsRetryTrueWithTheSameTimestampAndReachesTheC
               FindHttpHeader(fake->sent()[0].headers, "Timestamp"));
 }
 
-TEST_F(HttpBehaviourTest, DropsNewRequestsWhileARetryDialogIsOpen)
+TEST_F(HttpBehaviourTest, ARequestSentWhileTheRetryOfferIsOpenIsHeldAndGetsItsAnswerAfterTheReplay)
 {
     EnterScene("Game");
     Outcome first;
-    Send(true, first);
+    Send(true, first, "first");
     fake->Answer(0, BodyReply({}));
     StepFrames(2);
     ASSERT_EQ(ui.warnings.size(), 1u);
+    const int hitsBefore = ui.hits;
     Outcome second;
-    const int32_t idBefore = http->GenRequestID();
-    Send(false, second, "other");
-    StepFrames(2);
-    EXPECT_EQ(fake->sent().size(), 1u);
+    Send(true, second, "other");
+    StepFrames(30);
+    EXPECT_EQ(fake->sent().size(), 1u); // held, not sent
     EXPECT_EQ(second.calls, 0);
-    EXPECT_EQ(http->GenRequestID(), idBefore);
+    EXPECT_TRUE(http->IsRequestInFlight());
+    ASSERT_TRUE(http->lastRec);
+    EXPECT_EQ(http->lastRec->url, "first"); // the button still replays the one that failed
+
+    ui.warnings[0].onSure();
+    ASSERT_EQ(fake->sent().size(), 2u);
+    EXPECT_EQ(FindHttpHeader(fake->sent()[1].headers, "URL"), "first");
+    ServerAccept ok;
+    ok.accStr = "fine";
+    fake->Answer(1, BodyReply(OkReply(ok, SessionKey)));
+    StepFrames(2);
+    EXPECT_EQ(first.calls, 1);
+    ASSERT_EQ(fake->sent().size(), 3u); // the offer closed: the held request went out
+    EXPECT_EQ(FindHttpHeader(fake->sent()[2].headers, "URL"), "other");
+    EXPECT_EQ(FindHttpHeader(fake->sent()[2].headers, "Retry"), "False");
+    EXPECT_EQ(http->lastRec->url, "other");
+    fake->Answer(2, BodyReply(OkReply(ok, SessionKey)));
+    StepFrames(2);
+    EXPECT_EQ(second.calls, 1);
+    EXPECT_TRUE(second.error.IsNull());
+    ASSERT_TRUE(second.reply);
+    EXPECT_EQ(second.reply->accStr, "fine");
+    EXPECT_EQ(ui.hits, hitsBefore + 2);
+    EXPECT_FALSE(http->IsRequestInFlight());
+}
+
+TEST_F(HttpBehaviourTest, AHeldRequestFailsWithTheOffersErrorWhenTheOfferIsGivenUp)
+{
+    struct Case
+    {
+        const char* name;
+        FakeHttpReply replayReply;
+        const char* sceneAtReplay;
+        const char* heldError;
+    };
+    const Case cases[] = {
+        {"the replay fails outside the game scene", FailureReply("couldn't connect"), "Start", "800"},
+        {"the session is lost", BodyReply({22}), "Game", "921"},
+        {"the session is invalid", BodyReply({47}), "Game", "946"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EnterScene("Game");
+        ui.warnings.clear();
+        const size_t index = fake->sent().size();
+        Outcome first;
+        Send(true, first, "first");
+        fake->Answer(index, FailureReply("couldn't connect"));
+        StepFrames(2);
+        ASSERT_EQ(ui.warnings.size(), 1u);
+        Outcome held;
+        Send(false, held, "other");
+        StepFrames(2);
+        EnterScene(c.sceneAtReplay);
+        ui.warnings[0].onSure();
+        ASSERT_EQ(fake->sent().size(), index + 2);
+        fake->Answer(index + 1, c.replayReply);
+        StepFrames(3);
+        EXPECT_EQ(fake->sent().size(), index + 2); // never sent
+        EXPECT_EQ(held.calls, 1);
+        EXPECT_EQ(held.error, c.heldError);
+        EXPECT_FALSE(held.reply);
+        EXPECT_FALSE(http->bRetrying);
+        EXPECT_FALSE(http->IsRequestInFlight());
+    }
+}
+
+TEST_F(HttpBehaviourTest, AServerTextIsShownWithItsControlCharactersEscaped)
+{
+    Outcome outcome;
+    Send(false, outcome);
+    fake->Answer(0, BodyReply({0xFF, 0x1B, '[', '2', 'J', 'o', 'k', 0xC2, 0x9B, '\n', 0xE4, 0xB8, 0xAD, 0xFE}));
+    StepFrames(2);
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_EQ(outcome.error, "\\x1b[2Jok\\u009b\\x0a\xE4\xB8\xAD\xEF\xBF\xBD");
+}
+
+TEST_F(HttpBehaviourTest, SettingsOutOfRangeAreRefusedByNameAndTheDefaultsApply)
+{
+    struct Case
+    {
+        const char* json;
+        const char* named; // null: accepted
+    };
+    const Case cases[] = {
+        {R"({"timeout": 5, "MaxReplyBytes": 1024})", nullptr},
+        {R"({"timeout": 0})", "\"timeout\" is 0"},
+        {R"({"timeout": -3})", "\"timeout\" is -3"},
+        {R"({"MaxReplyBytes": 0})", "\"MaxReplyBytes\" is 0"},
+        {R"({"MaxReplyBytes": 1e30})", "\"MaxReplyBytes\" is past the 64-bit range"},
+        {R"({"MaxReplyBytes": 18446744073709551615})", "\"MaxReplyBytes\" is past the 64-bit range"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.json);
+        ASSERT_TRUE(Settings::UseLoadedText(c.json, "test").ok());
+        const auto checked = HttpBehaviour::CheckSettings();
+        LogCapture log;
+        GameObject& other = engine.CreateObject("other");
+        other.AddComponent<HttpBehaviour>(); // a second transport wakes and applies the limit
+        if (!c.named)
+        {
+            EXPECT_TRUE(checked.ok());
+            EXPECT_EQ(HttpBehaviour::TIME_OUT_SEC(), 5.0f);
+            EXPECT_EQ(Http::Client().limits().maxReplyBytes, 1024);
+        }
+        else
+        {
+            ASSERT_FALSE(checked.ok());
+            EXPECT_NE(checked.error().message.find(c.named), std::string::npos) << checked.error().message;
+            EXPECT_TRUE(log.Contains(LogType::Error, c.named));
+            EXPECT_EQ(HttpBehaviour::TIME_OUT_SEC(), 10.0f);
+            EXPECT_EQ(Http::Client().limits().maxReplyBytes, int64_t{64} << 20);
+        }
+        engine.world().DestroyImmediate(other);
+    }
+    Settings::Reload();
 }
 
 TEST_F(HttpBehaviourTest, RetryReplaysTheRequestThatFailed)
