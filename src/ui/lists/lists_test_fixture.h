@@ -175,7 +175,7 @@ protected:
         std::vector<std::string> names;
         for (const char* name : Templates)
         {
-            mapping += std::string(name) + ",Sources/Product/UI/TestLists/" + name + ".prefab\n";
+            mapping += std::string(name) + ",Sources/Product/UI/TestLists/" + name + ".prefab\r\n";
             names.emplace_back(name);
         }
         manager->LoadAssetMapping(mapping);
