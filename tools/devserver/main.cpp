@@ -1,10 +1,12 @@
 // zev_devserver: the development game server as a program of its own (CommandLineUsage says how).
+#include "core/settings.h"
 #include "devserver/command_line.h"
 #include "devserver/dev_server.h"
 #include "engine/platform/paths.h"
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,15 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(line->res / Settings::FileName, missing))
+    {
+        std::fprintf(stderr,
+                     "zev_devserver: there is no %s in \"%s\": run it from the repository's root, or pass "
+                     "--res DIR naming the folder that holds it (the repository's res/)\n",
+                     Settings::FileName, line->res.string().c_str());
+        return 1;
+    }
     auto roots = Paths::Roots();
     roots.packaged = line->res;
     Paths::SetRoots(roots);
