@@ -45,14 +45,23 @@ std::string WindowJson(int32_t nodes)
     return json + "]}";
 }
 
-/// The configuration bundle, one content bundle and the manifest pack in the persistent folder.
-void WritePacks(const std::string& mapping, ResourcePackWriter& content, const std::string& contentName)
+/// What an install holds besides the measured bundle: the configuration bundle with the mapping,
+/// the permanent script and message-description assets that every start loads (in a small bundle of
+/// their own, so the measured bundle is never loaded before it is measured), and the manifest pack.
+void WritePacks(std::string mapping, ResourcePackWriter& content, const std::string& contentName)
 {
+    const std::string scripts = "Sources/Product/Scripts";
+    mapping += "script," + scripts + "/script.bytes\r\npb," + scripts + "/pb.bytes\r\n";
     ResourcePackWriter config(std::string(ResourceSettings::SourcesGlobalConf));
     (void)config.AddAsset(ResourceSettings::SourcesAssetMappingConf, AssetKind::Text, Bytes(mapping));
     (void)config.WriteFile(*ResourceSettings::GetBundlePath(ResourceSettings::SourcesGlobalConf));
+    ResourcePackWriter permanent(scripts);
+    (void)permanent.AddAsset(scripts + "/script.bytes", AssetKind::Text, Bytes("-- scripts"));
+    (void)permanent.AddAsset(scripts + "/pb.bytes", AssetKind::Text, Bytes(""));
+    (void)permanent.WriteFile(*ResourceSettings::GetBundlePath(scripts));
     (void)content.WriteFile(*ResourceSettings::GetBundlePath(contentName));
-    auto manifest = Manifest::Create({{"sources/product/globalconfig", {}}, {AsciiLower(contentName), {}}});
+    auto manifest = Manifest::Create(
+        {{"sources/product/globalconfig", {}}, {AsciiLower(scripts), {}}, {AsciiLower(contentName), {}}});
     ResourcePackWriter manifestPack("Linux");
     (void)manifestPack.AddAsset(ManifestAssetName, **manifest);
     (void)manifestPack.WriteFile(ResourceSettings::ManifestFilePath());

@@ -15,6 +15,8 @@
 #include "ui/ui_manager.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,17 @@ void BM_OpenAndCloseWindow(benchmark::State& state)
                            Bytes(WindowJson("ui_win_big", static_cast<int32_t>(state.range(0)))));
     const std::string mapping =
         "ui_win_home," + bundle + "/ui_win_home.prefab\r\nui_win_big," + bundle + "/ui_win_big.prefab\r\n";
+    // Every start also loads the permanent script and message-description assets.
+    (void)windows.AddAsset(bundle + "/script.bytes", AssetKind::Text, Bytes("-- scripts"));
+    (void)windows.AddAsset(bundle + "/pb.bytes", AssetKind::Text, Bytes(""));
+    const std::string permanent = "script," + bundle + "/script.bytes\r\npb," + bundle + "/pb.bytes\r\n";
     ResourcePackWriter config(std::string(ResourceSettings::SourcesGlobalConf));
-    (void)config.AddAsset(ResourceSettings::SourcesAssetMappingConf, AssetKind::Text, Bytes(mapping));
+    (void)config.AddAsset(ResourceSettings::SourcesAssetMappingConf, AssetKind::Text, Bytes(mapping + permanent));
     (void)config.WriteFile(*ResourceSettings::GetBundlePath(ResourceSettings::SourcesGlobalConf));
     (void)windows.WriteFile(*ResourceSettings::GetBundlePath(bundle));
+    // A local configuration whose every setting takes its default.
+    std::filesystem::create_directories(root.Root() / "packaged" / "config");
+    std::ofstream(root.Root() / "packaged" / "config" / "localconfig.json") << "{}";
     auto manifest = Manifest::Create({{"sources/product/globalconfig", {}}, {AsciiLower(bundle), {}}});
     ResourcePackWriter manifestPack("Linux");
     (void)manifestPack.AddAsset(ManifestAssetName, **manifest);

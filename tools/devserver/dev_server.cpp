@@ -2,6 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/first_connect.h"
+#include "devserver/http_listener.h"
 #include "devserver/login_handlers.h"
 #include "devserver/main_data_handlers.h"
 #include "devserver/session_table.h"
@@ -9,10 +10,14 @@
 #include "engine/base/log.h"
 
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <httplib.h>
 #include <mutex>
+#include <strings.h>
 #include <thread>
 
 namespace zev::devserver
@@ -26,6 +31,51 @@ constexpr const char* ContentType = "application/x-protobuf";
 bool IsTrue(std::string_view value)
 {
     return value == "True";
+}
+
+// The request body, at most `limit` bytes whatever its framing (a length, chunks, or neither: up
+// to the end of the stream) and after the library undid any "Content-Encoding". False with the
+// reply's status set when it is refused; its rest is then left unread.
+bool ReadBody(const httplib::Request& req, const httplib::ContentReader& reader, std::size_t limit, std::string& body,
+              httplib::Response& res)
+{
+    const auto refuse = [&](int status, const std::string& why)
+    {
+        LogInfo("devserver: a request refused with HTTP " + std::to_string(status) + ": " + why);
+        res.status = status;
+        return false;
+    };
+    if (req.is_multipart_form_data())
+        return refuse(415, "a form body, not a message");
+    const bool chunked = strcasecmp(req.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+    if (!chunked && req.has_header("Content-Length"))
+    {
+        // Judged before a byte of the body is read, so an announced giant costs nothing.
+        const std::string announced = req.get_header_value("Content-Length");
+        uint64_t length = 0;
+        const auto [end, error] = std::from_chars(announced.data(), announced.data() + announced.size(), length);
+        if (error != std::errc() || end != announced.data() + announced.size())
+            return refuse(400, "the length \"" + announced + "\" is not a number");
+        if (length > limit)
+            return refuse(413, "a body of " + announced + " bytes, over the limit of " + std::to_string(limit));
+    }
+    bool tooLarge = false;
+    const bool whole = reader(
+        [&](const char* data, std::size_t length)
+        {
+            if (length > limit - body.size())
+            {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+    if (tooLarge)
+        return refuse(413, "a body over the limit of " + std::to_string(limit) + " bytes");
+    if (!whole)
+        return refuse(res.status >= 400 ? res.status : 400, "the body did not arrive whole");
+    return true;
 }
 
 std::vector<uint8_t> Refuse(std::string_view name, int32_t code, const std::string& text)
@@ -127,7 +177,8 @@ struct DevServer::Impl
     std::unique_ptr<AccountStore> accounts;
 
     std::mutex lifecycle; // Start and Stop
-    std::unique_ptr<httplib::Server> server;
+    ConnectionCounters counters;
+    std::unique_ptr<HttpListener> server;
     std::thread thread;
     std::atomic<bool> listenEnded{false};
     std::atomic<int> port{0};
@@ -149,30 +200,42 @@ Result<int> DevServer::Start()
         std::lock_guard lock(impl->mutex);
         if (!impl->database)
         {
-            auto database = impl->options.dataFolder.empty() ? Database::OpenInMemory()
-                                                             : Database::Open(impl->options.dataFolder / DatabaseFile);
+            const bool inMemory = impl->options.dataFolder.empty();
+            const std::filesystem::path file = impl->options.dataFolder / DatabaseFile;
+            // SQLite opens any file lazily: a broken one shows at the first statement, so both
+            // steps name the file.
+            const auto unusable = [&](const Error& error)
+            {
+                return MakeError(inMemory ? "the in-memory database cannot be used: " + error.message
+                                          : "the database " + file.string() + " cannot be used: " + error.message);
+            };
+            auto database = inMemory ? Database::OpenInMemory() : Database::Open(file);
             if (!database)
-                return database.error();
+                return unusable(database.error());
             auto accounts = std::make_unique<AccountStore>(**database);
             if (auto prepared = accounts->Prepare(impl->options.zones); !prepared)
-                return prepared.error();
+                return unusable(prepared.error());
             impl->database = std::move(*database);
             impl->accounts = std::move(accounts);
         }
     }
 
-    auto server = std::make_unique<httplib::Server>();
+    auto server = std::make_unique<HttpListener>(impl->options.connections, impl->counters);
     server->set_payload_max_length(impl->options.maxRequestBytes);
-    // A reply goes out as two writes (head, body); with Nagle's algorithm the body would wait for the
-    // client's delayed acknowledgement of the head, tens of milliseconds per request.
-    server->set_tcp_nodelay(true);
     Impl* self = impl.get();
     server->Post(".*",
-                 [self](const httplib::Request& req, httplib::Response& res)
+                 [self](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader)
                  {
+                     std::string body;
+                     if (!ReadBody(req, reader, self->options.maxRequestBytes, body, res))
+                     {
+                         res.set_header("Connection", "close");
+                         HttpListener::CloseAfterReply();
+                         return;
+                     }
                      const HeaderList headers(req.headers.begin(), req.headers.end());
-                     const auto* data = reinterpret_cast<const uint8_t*>(req.body.data());
-                     const auto reply = self->Answer(headers, std::span(data, req.body.size()), req.remote_addr);
+                     const auto* data = reinterpret_cast<const uint8_t*>(body.data());
+                     const auto reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
                      res.status = 200;
                      res.set_content(std::string(reply.begin(), reply.end()), ContentType);
                  });
@@ -184,11 +247,19 @@ Result<int> DevServer::Start()
             res.set_content(std::string(reply.begin(), reply.end()), ContentType);
         });
 
+    errno = 0;
     const int port = impl->options.port > 0 ? (server->bind_to_port(Host, impl->options.port) ? impl->options.port : -1)
                                             : server->bind_to_any_port(Host);
     if (port <= 0)
+    {
+        const int why = errno;
         return MakeError("the development server cannot listen on " + std::string(Host) + ":" +
-                         std::to_string(impl->options.port));
+                         std::to_string(impl->options.port) +
+                         (why == EADDRINUSE ? std::string(": the port is in use")
+                          : why != 0        ? ": " + std::string(std::strerror(why))
+                                            : std::string()));
+    }
+    server->WidenBacklog();
     impl->port = port;
     impl->listenEnded = false;
     httplib::Server* raw = server.get();
@@ -210,6 +281,7 @@ void DevServer::Stop()
     // stop() does nothing before the accept loop has begun, so wait for it first (bounded).
     for (int i = 0; i < 5000 && !impl->server->is_running() && !impl->listenEnded; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl->server->Wake();
     impl->server->stop();
     if (impl->thread.joinable())
         impl->thread.join();
@@ -226,6 +298,11 @@ bool DevServer::IsRunning() const
 int DevServer::Port() const
 {
     return impl->port;
+}
+
+ConnectionCounts DevServer::Connections() const
+{
+    return impl->counters.Snapshot();
 }
 
 std::string DevServer::Url() const

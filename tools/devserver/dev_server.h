@@ -2,6 +2,7 @@
 
 #include "core/crypto/session_keys.h"
 #include "devserver/account_store.h"
+#include "devserver/connections.h"
 #include "devserver/handler_table.h"
 #include "engine/base/result.h"
 #include "protocol/messages/login.h"
@@ -25,15 +26,17 @@ struct DevServerOptions
     std::size_t maxRequestBytes = std::size_t(16) << 20;
     std::size_t maxReplyBytes = std::size_t(64) << 20;
     std::size_t maxSessions = 4096;
+    ConnectionLimits connections;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();
     [[nodiscard]] static std::vector<ZoneRecord> DefaultZones();
 };
 
-/// A small game server for development and tests, bound to 127.0.0.1 only. Start runs cpp-httplib
-/// on a thread of its own; requests are answered one at a time under one lock, so handlers need no
-/// locking of their own. Every public function may be called from any thread.
+/// A small game server for development and tests, bound to 127.0.0.1 only. Start runs cpp-httplib's
+/// accept loop on a thread of its own and each connection on another; requests are answered one at
+/// a time under one lock, so handlers need no locking of their own. Every public function may be
+/// called from any thread.
 class DevServer final
 {
 public:
@@ -42,12 +45,16 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
-    /// Opens the database, binds and starts answering; the port it listens on.
+    /// Opens the database, binds and starts answering; the port it listens on. A port that another
+    /// socket holds is an error.
     [[nodiscard]] Result<int> Start();
-    /// Stops answering and waits for the server thread; requests in flight are finished first.
+    /// Stops answering and waits for the server's threads: a request being answered is finished
+    /// first, every other connection (idle ones kept alive by their client included) is closed at once.
     void Stop();
     [[nodiscard]] bool IsRunning() const;
     [[nodiscard]] int Port() const;
+    /// What the connections did so far, over every Start.
+    [[nodiscard]] ConnectionCounts Connections() const;
     /// "http://127.0.0.1:<port>/", the address the client posts to.
     [[nodiscard]] std::string Url() const;
 

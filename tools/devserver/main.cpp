@@ -1,42 +1,32 @@
-// zev_devserver: the development game server as a program of its own.
-//   zev_devserver [--port N] [--data DIR] [--res DIR]
-// --port: 0 or absent picks a free port; --data: the folder of its database (absent: in memory);
-// --res: the packaged folder holding config/localconfig.json (default "res", for the source tree).
+// zev_devserver: the development game server as a program of its own (CommandLineUsage says how).
+#include "core/settings.h"
+#include "devserver/command_line.h"
 #include "devserver/dev_server.h"
 #include "engine/platform/paths.h"
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 int main(int argc, char** argv)
 {
     using namespace zev;
-    int port = 0;
-    std::filesystem::path data;
-    std::filesystem::path res = "res";
-    for (int i = 1; i < argc; ++i)
+    const auto line = devserver::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+    if (!line)
     {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--port" && hasValue)
-            port = std::atoi(argv[++i]);
-        else if (arg == "--data" && hasValue)
-            data = argv[++i];
-        else if (arg == "--res" && hasValue)
-            res = argv[++i];
-        else
-        {
-            std::fprintf(stderr, "usage: zev_devserver [--port N] [--data DIR] [--res DIR]\n");
-            return 2;
-        }
-    }
-    if (port < 0 || port > 65535)
-    {
-        std::fprintf(stderr, "zev_devserver: no such port\n");
+        const std::string_view usage = devserver::CommandLineUsage();
+        const std::string_view firstLine = usage.substr(0, usage.find('\n'));
+        std::fprintf(stderr, "zev_devserver: %s\n%.*s (--help says more)\n", line.error().message.c_str(),
+                     static_cast<int>(firstLine.size()), firstLine.data());
         return 2;
+    }
+    if (line->help)
+    {
+        std::printf("%.*s", static_cast<int>(devserver::CommandLineUsage().size()),
+                    devserver::CommandLineUsage().data());
+        return 0;
     }
 
     // Block the stop signals before any thread starts, so that only sigwait below receives them.
@@ -46,8 +36,17 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(line->res / Settings::FileName, missing))
+    {
+        std::fprintf(stderr,
+                     "zev_devserver: there is no %s in \"%s\": run it from the repository's root, or pass "
+                     "--res DIR naming the folder that holds it (the repository's res/)\n",
+                     Settings::FileName, line->res.string().c_str());
+        return 1;
+    }
     auto roots = Paths::Roots();
-    roots.packaged = res;
+    roots.packaged = line->res;
     Paths::SetRoots(roots);
     auto options = devserver::DevServerOptions::FromSettings();
     if (!options)
@@ -55,8 +54,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zev_devserver: %s\n", options.error().message.c_str());
         return 1;
     }
-    options->port = port;
-    options->dataFolder = data;
+    options->port = line->port;
+    options->dataFolder = line->data;
     devserver::DevServer server(std::move(*options));
     const auto started = server.Start();
     if (!started)
@@ -65,7 +64,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("zev_devserver: listening on %s (%s)\n", server.Url().c_str(),
-                data.empty() ? "data in memory" : ("data in " + data.string()).c_str());
+                line->data.empty() ? "data in memory" : ("data in " + line->data.string()).c_str());
     std::fflush(stdout);
 
     int received = 0;

@@ -1,0 +1,218 @@
+#include "app/app.h"
+
+#include "app/failure_text.h"
+#include "core/crypto/session_keys.h"
+#include "core/msg_center.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "devserver/dev_server.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "protocol/messages/envelope.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/www_adapter.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace zev
+{
+namespace
+{
+// A session id is a bearer secret: only its start is shown.
+std::string Masked(const Text& secret)
+{
+    const std::string& s = secret.str();
+    if (s.size() <= 8)
+        return std::string(s.size(), '*');
+    return s.substr(0, 8) + "... (" + std::to_string(s.size()) + " characters)";
+}
+
+std::string RandomHex()
+{
+    auto n = SecureSessionNumber();
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", n ? static_cast<unsigned>(n.value()) : 0u);
+    return text;
+}
+
+/// One exchange's end as the program reports it.
+struct Exchange
+{
+    bool answered = false;
+    Text error;
+};
+
+// Steps frames until the exchange is answered or the bound; each frame waits for network
+// activity while an exchange runs.
+bool RunUntilAnswered(Engine& engine, const Exchange& exchange, int maxFrames)
+{
+    for (int i = 0; i < maxFrames && !exchange.answered; ++i)
+        engine.Step(Engine::DefaultStep);
+    return exchange.answered;
+}
+
+// Why an exchange gave nothing to show: unanswered, an error, or an answer without its content.
+std::string WhyNot(const Exchange& exchange, std::string_view emptyAnswer)
+{
+    if (!exchange.answered)
+        return "no answer";
+    if (!exchange.error.IsNullOrEmpty())
+        return DescribeFailure(exchange.error.str());
+    return std::string(emptyAnswer);
+}
+
+/// The client's part: its engine, objects and connections live in this call only, so that all of
+/// them have ended when it returns.
+int RunClient(const std::string& serverUrl, const SessionConstants& constants, std::FILE* out, std::FILE* err)
+{
+    struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
+    {
+        ~ClearedAtEnd() { SysDelegate::Clear(); }
+    } delegates;
+    Engine engine(ClockMode::Virtual);
+    SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+    SysDelegate::wwwGet = &Client::Library::WWWAdapter::WWWGet;
+    SysDelegate::platform = [] { return Text("Linux"); };
+    GameObject& boot = engine.CreateObject("boot");
+    boot.AddComponent<MsgCenter>();
+    HttpBehaviour& http = boot.AddComponent<HttpBehaviour>();
+    http.serverURL = serverUrl;
+    http.platform = "linux";
+    http.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
+    http.sessionConstants = constants;
+
+    const int maxFrames = static_cast<int>((HttpBehaviour::TIME_OUT_SEC() + 2) * 30);
+    Exchange connect;
+    Ref<ConnectServer> switches;
+    http.ConnectServer(
+        [&](const Text& error, const Ref<ConnectServer>& config)
+        {
+            connect = {true, error};
+            switches = config;
+        },
+        false);
+    if (!RunUntilAnswered(engine, connect, maxFrames) || !connect.error.IsNullOrEmpty())
+    {
+        std::fprintf(err, "zev: first connect with %s failed: %s\n", serverUrl.c_str(), WhyNot(connect, "").c_str());
+        return 1;
+    }
+    std::fprintf(out, "zev: first connect: session %s, proved by the IV echo: %s\n", Masked(http.cookie).c_str(),
+                 http.IsServerConnect() ? "yes" : "no");
+    if (switches)
+        std::fprintf(out, "zev: server switches: test mode %s, prologue %s, review tag %d, default language \"%s\"\n",
+                     switches->isTest ? "on" : "off", switches->hasPrologue ? "on" : "off", switches->submitTag,
+                     switches->defaultLanguage.str().c_str());
+
+    const std::string account = "player-" + RandomHex();
+    const std::string digest = PasswordDigest(RandomHex() + RandomHex(), constants.passwordSalt);
+    Exchange loginExchange;
+    Ref<UserLoginResponse> login;
+    http.Login(account, digest,
+               [&](const Text& error, const Ref<UserLoginResponse>& reply)
+               {
+                   loginExchange = {true, error};
+                   login = reply;
+               });
+    if (!RunUntilAnswered(engine, loginExchange, maxFrames) || !loginExchange.error.IsNullOrEmpty() || !login)
+    {
+        std::fprintf(err, "zev: login as %s failed: %s\n", account.c_str(),
+                     WhyNot(loginExchange, "the reply held no login").c_str());
+        return 1;
+    }
+    std::fprintf(out, "zev: logged in as %s (new player: %s, player id %s, last zone \"%s\")\n", account.c_str(),
+                 login->isNewPlayer ? "yes" : "no", login->playerId.str().c_str(), login->lastZone.str().c_str());
+    std::fprintf(out, "zev: zones offered (%zu):\n", login->zones.Count());
+    if (!login->zones.IsNull())
+        for (const auto& zone : *login->zones)
+            std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", zone->name.str().c_str(),
+                         zone->chName.str().c_str(), zone->zoneId, zone->status, zone->nickName.str().c_str());
+
+    Exchange sync;
+    Ref<ZevObjPackage<ZevMainPBRespExt>> mainData;
+    auto syncRequest = MakeRef<ZevMainPBReq>();
+    syncRequest->channel = Text("dev");
+    syncRequest->plat = Text("linux");
+    syncRequest->udid = Text(http.deviceUniqueIdentifier);
+    syncRequest->languagekey = Text("en");
+    http.Request<ZevMainPBReq, ZevObjPackage<ZevMainPBRespExt>>(
+        Text(std::string(RequestName::SyncMainInfo)), syncRequest,
+        [&](const Text& error, const Ref<ZevObjPackage<ZevMainPBRespExt>>& reply)
+        {
+            sync = {true, error};
+            mainData = reply;
+        },
+        true, true, true, true, true);
+    if (!RunUntilAnswered(engine, sync, maxFrames) || !sync.error.IsNullOrEmpty() || !mainData || !mainData->obj)
+    {
+        std::fprintf(err, "zev: main data sync failed: %s\n", WhyNot(sync, "the reply held no main data").c_str());
+        return 1;
+    }
+    std::fprintf(out, "zev: main data: %s\n", FormatMainSummary(*mainData->obj).c_str());
+    std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
+                 serverUrl.c_str(), http.nowID);
+
+    engine.RequestQuit();
+    engine.Step(Engine::DefaultStep);
+    return 0;
+}
+} // namespace
+
+RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* err)
+{
+    std::error_code missing;
+    const std::filesystem::path config = arguments.res / Settings::FileName;
+    if (!std::filesystem::is_regular_file(config, missing))
+    {
+        std::fprintf(err,
+                     "zev: there is no %s in \"%s\": run zev from the repository's root, or pass --res DIR "
+                     "naming the folder that holds config/localconfig.json (the repository's res/)\n",
+                     Settings::FileName, arguments.res.string().c_str());
+        return {1, std::nullopt};
+    }
+    auto roots = Paths::Roots();
+    roots.packaged = arguments.res;
+    Paths::SetRoots(roots);
+    auto constants = SessionConstants::FromSettings();
+    if (!constants)
+    {
+        std::fprintf(err, "zev: %s (in %s)\n", constants.error().message.c_str(), config.string().c_str());
+        return {1, std::nullopt};
+    }
+
+    std::string serverUrl = arguments.server;
+    std::unique_ptr<devserver::DevServer> server;
+    if (serverUrl.empty())
+    {
+        auto options = devserver::DevServerOptions::FromSettings();
+        if (!options)
+        {
+            std::fprintf(err, "zev: %s\n", options.error().message.c_str());
+            return {1, std::nullopt};
+        }
+        server = std::make_unique<devserver::DevServer>(std::move(*options));
+        auto port = server->Start();
+        if (!port)
+        {
+            std::fprintf(err, "zev: the development server did not start: %s\n", port.error().message.c_str());
+            return {1, std::nullopt};
+        }
+        serverUrl = server->Url();
+        std::fprintf(out, "zev: development server listening on %s (in-process, loopback only)\n", serverUrl.c_str());
+    }
+
+    RunOutcome outcome;
+    outcome.exitCode = RunClient(serverUrl, *constants, out, err);
+    if (server)
+    {
+        // Only now: the client has closed its kept-alive connection, so nothing is left to cut.
+        server->Stop();
+        outcome.devServer = server->Connections();
+    }
+    return outcome;
+}
+} // namespace zev

@@ -1,0 +1,170 @@
+#include "app/app.h"
+#include "app/app_arguments.h"
+#include "app/failure_text.h"
+#include "core/settings.h"
+#include "engine/platform/paths.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+/// A run with its two output streams kept as text.
+struct CapturedRun
+{
+    RunOutcome outcome;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+class AppRunTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Paths::ResetRoots();
+        Settings::Reload();
+    }
+
+    static CapturedRun RunWith(const AppArguments& arguments)
+    {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        CapturedRun run;
+        run.outcome = RunProgram(arguments, out, err);
+        run.out = ReadAll(out);
+        run.err = ReadAll(err);
+        return run;
+    }
+};
+
+TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
+{
+    const CapturedRun run = RunWith(AppArguments{}); // the tests run from the repository's root
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("zev: main data: player-"), std::string::npos) << run.out;
+    ASSERT_TRUE(run.outcome.devServer);
+    const auto& connections = *run.outcome.devServer;
+    EXPECT_GE(connections.accepted, 1u);
+    // The server found nothing left open to close: the client had ended its connections first,
+    // so stopping did not wait for any of them.
+    EXPECT_EQ(connections.cutAtStop, 0u);
+    EXPECT_EQ(connections.open, 0u);
+}
+
+TEST_F(AppRunTest, RunOutsideTheRepositoryItSaysToPassRes)
+{
+    AppArguments arguments;
+    arguments.res = std::filesystem::temp_directory_path() / "zev-no-such-res";
+    const CapturedRun run = RunWith(arguments);
+    EXPECT_EQ(run.outcome.exitCode, 1);
+    EXPECT_FALSE(run.outcome.devServer);
+    EXPECT_NE(run.err.find("there is no config/localconfig.json in \"" + arguments.res.string() + "\""),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("pass --res DIR"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(AppRunTest, AServerThatCannotBeReachedIsReportedWithTheCodesMeaning)
+{
+    AppArguments arguments;
+    arguments.server = "http://127.0.0.1:1/"; // nothing listens on port 1
+    const CapturedRun run = RunWith(arguments);
+    EXPECT_EQ(run.outcome.exitCode, 1);
+    EXPECT_FALSE(run.outcome.devServer);
+    EXPECT_NE(run.err.find("first connect with http://127.0.0.1:1/ failed: 800 (no answer in time, or the server "
+                           "could not be reached)"),
+              std::string::npos)
+        << run.err;
+}
+
+Result<AppArguments> Parse(std::vector<const char*> arguments)
+{
+    return ParseAppArguments(arguments);
+}
+
+TEST(AppArgumentsTest, TakesTheServerTheResourceFolderAndHelp)
+{
+    const auto parsed = Parse({"--server", "http://h:1/", "--res", "../res"});
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_EQ(parsed->server, "http://h:1/");
+    EXPECT_EQ(parsed->res, "../res");
+    EXPECT_FALSE(parsed->help);
+    for (const char* help : {"-h", "--help"})
+    {
+        const auto asked = Parse({help});
+        ASSERT_TRUE(asked);
+        EXPECT_TRUE(asked->help);
+    }
+    EXPECT_TRUE(AppUsage().starts_with("usage: zev "));
+}
+
+TEST(AppArgumentsTest, AnUnknownOptionOrAMissingValueIsNamed)
+{
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"-x"}, "unknown option \"-x\""},
+        {{"http://h:1/"}, "unknown option \"http://h:1/\""},
+        {{"--server"}, "--server needs a value"},
+        {{"--server", "http://h:1/", "--res"}, "--res needs a value"},
+        {{"--res", ""}, "--res needs a value, not an empty text"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        const auto parsed = Parse(c.arguments);
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.error().message, c.message);
+    }
+}
+
+TEST(FailureTextTest, ABareNumberIsFollowedByItsMeaning)
+{
+    struct Case
+    {
+        const char* failure;
+        const char* shown;
+    };
+    constexpr Case cases[] = {
+        {"933", "933 (wrong password)"},
+        {"921", "921 (the session expired or is unknown; connect again)"},
+        {"800", "800 (no answer in time, or the server could not be reached)"},
+        {"811", "811 (the reply was empty or could not be read)"},
+        {"413", "413 (HTTP 413 Payload Too Large)"},
+        {"1100", "1100 (a server error code)"},
+        {"7", "7 (an unknown code)"},
+        {"wrong password", "wrong password"},
+        {"933 and more", "933 and more"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.failure);
+        EXPECT_EQ(DescribeFailure(c.failure), c.shown);
+    }
+}
+} // namespace
+} // namespace zev

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zev
+{
+/// A failure as the transport reports it, for a person: a bare number (a server code, a client
+/// code or an HTTP status) followed by what it means, "933 (wrong password)"; any other text as it is.
+[[nodiscard]] std::string DescribeFailure(std::string_view failure);
+} // namespace zev

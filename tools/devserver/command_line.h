@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace zev::devserver
+{
+/// The options of the zev_devserver program.
+struct CommandLine
+{
+    int port = 0;                      ///< 0: any free port
+    std::filesystem::path data;        ///< the database's folder; empty keeps everything in memory
+    std::filesystem::path res = "res"; ///< the folder holding config/localconfig.json
+    bool help = false;                 ///< -h or --help: print the usage and exit
+};
+
+/// "usage: zev_devserver ..." and what each option does, one text ending in a newline.
+[[nodiscard]] std::string_view CommandLineUsage();
+
+/// The arguments after the program's name. An unknown option, an option without its value or a
+/// port that is not a whole decimal number of 0 to 65535 is an error that names it.
+[[nodiscard]] Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments);
+
+/// A port number: decimal digits only, 0 to 65535.
+[[nodiscard]] Result<int> ParsePort(std::string_view text);
+} // namespace zev::devserver
