@@ -56,6 +56,13 @@ bool RunUntilAnswered(Engine& engine, const Exchange& exchange, int maxFrames)
     return exchange.answered;
 }
 
+// Text from the server as it may be printed: escapes instead of control characters.
+std::string Shown(const Text& text)
+{
+    const std::string& raw = text.str();
+    return HttpBehaviour::ShowableText(std::span(reinterpret_cast<const uint8_t*>(raw.data()), raw.size()));
+}
+
 // Why an exchange gave nothing to show: unanswered, an error, or an answer without its content.
 std::string WhyNot(const Exchange& exchange, std::string_view emptyAnswer)
 {
@@ -106,7 +113,7 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
     if (switches)
         std::fprintf(out, "zev: server switches: test mode %s, prologue %s, review tag %d, default language \"%s\"\n",
                      switches->isTest ? "on" : "off", switches->hasPrologue ? "on" : "off", switches->submitTag,
-                     switches->defaultLanguage.str().c_str());
+                     Shown(switches->defaultLanguage).c_str());
 
     const std::string account = "player-" + RandomHex();
     const std::string digest = PasswordDigest(RandomHex() + RandomHex(), constants.passwordSalt);
@@ -125,12 +132,12 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
         return 1;
     }
     std::fprintf(out, "zev: logged in as %s (new player: %s, player id %s, last zone \"%s\")\n", account.c_str(),
-                 login->isNewPlayer ? "yes" : "no", login->playerId.str().c_str(), login->lastZone.str().c_str());
+                 login->isNewPlayer ? "yes" : "no", Shown(login->playerId).c_str(), Shown(login->lastZone).c_str());
     std::fprintf(out, "zev: zones offered (%zu):\n", login->zones.Count());
     if (!login->zones.IsNull())
         for (const auto& zone : *login->zones)
-            std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", zone->name.str().c_str(),
-                         zone->chName.str().c_str(), zone->zoneId, zone->status, zone->nickName.str().c_str());
+            std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", Shown(zone->name).c_str(),
+                         Shown(zone->chName).c_str(), zone->zoneId, zone->status, Shown(zone->nickName).c_str());
 
     Exchange sync;
     Ref<ZevObjPackage<ZevMainPBRespExt>> mainData;
@@ -152,7 +159,7 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
         std::fprintf(err, "zev: main data sync failed: %s\n", WhyNot(sync, "the reply held no main data").c_str());
         return 1;
     }
-    std::fprintf(out, "zev: main data: %s\n", FormatMainSummary(*mainData->obj).c_str());
+    std::fprintf(out, "zev: main data: %s\n", Shown(Text(FormatMainSummary(*mainData->obj))).c_str());
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
 
@@ -177,6 +184,11 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     auto roots = Paths::Roots();
     roots.packaged = arguments.res;
     Paths::SetRoots(roots);
+    if (auto checked = HttpBehaviour::CheckSettings(); !checked)
+    {
+        std::fprintf(err, "zev: %s (in %s)\n", checked.error().message.c_str(), config.string().c_str());
+        return {1, std::nullopt};
+    }
     auto constants = SessionConstants::FromSettings();
     if (!constants)
     {

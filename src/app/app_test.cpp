@@ -2,6 +2,7 @@
 #include "app/app_arguments.h"
 #include "app/failure_text.h"
 #include "core/settings.h"
+#include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace zev
@@ -81,6 +83,27 @@ TEST_F(AppRunTest, RunOutsideTheRepositoryItSaysToPassRes)
         << run.err;
     EXPECT_NE(run.err.find("pass --res DIR"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
+}
+
+TEST_F(AppRunTest, ASettingOutOfRangeIsRefusedByNameBeforeAnythingStarts)
+{
+    const auto res = std::filesystem::temp_directory_path() / ("zev-bad-res-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(res / "config");
+    auto text = Fs::ReadAllText("res/config/localconfig.json");
+    ASSERT_TRUE(text);
+    const auto at = text->find("\"timeout\"");
+    ASSERT_NE(at, std::string::npos);
+    const auto colon = text->find(':', at);
+    const auto end = text->find_first_of(",}", colon);
+    text->replace(colon + 1, end - colon - 1, " 0");
+    ASSERT_TRUE(Fs::WriteAllText(res / "config/localconfig.json", *text));
+    AppArguments arguments;
+    arguments.res = res;
+    const CapturedRun run = RunWith(arguments);
+    std::filesystem::remove_all(res);
+    EXPECT_EQ(run.outcome.exitCode, 1);
+    EXPECT_FALSE(run.outcome.devServer);
+    EXPECT_NE(run.err.find("\"timeout\""), std::string::npos) << run.err;
 }
 
 TEST_F(AppRunTest, AServerThatCannotBeReachedIsReportedWithTheCodesMeaning)
