@@ -1,6 +1,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/resource_pack.h"
 #include "engine/assets/zip_writer.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -17,7 +18,10 @@
 #include "resources/update/unzip.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace zev
 {
@@ -241,6 +245,63 @@ TEST_F(UpdateManagerTest, BasicInfosMergeKeepsOrderAndOverwritesOnlyWhenAsked)
     EXPECT_EQ(list[0]->filePath.str(), "a");
     EXPECT_EQ(list[0]->md5.str(), "9");
     EXPECT_EQ(list[0]->size, 0);
+}
+TEST_F(UpdateManagerTest, ARunKilledPartWayIsUnpackedAgainWholeOnTheNextStart)
+{
+    std::vector<std::string> contents;
+    for (int i = 1; i <= 3; ++i)
+    {
+        std::string text(2 << 20, static_cast<char>('a' + i));
+        Ship("1.2.0-" + std::to_string(i) + ".zip", {{"f" + std::to_string(i) + ".bin", text}});
+        contents.push_back(std::move(text));
+    }
+    List("1.2.0-1.zip\n1.2.0-2.zip\n1.2.0-3.zip\n");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // Killed as soon as one pack is through: the others may be half written, nothing is saved.
+        Manager().checkLocalResourcesUnZip([] {});
+        while (true)
+        {
+            engine.Step(Engine::DefaultStep);
+            if (Manager()._unzipLocalRes && Manager()._unzipLocalRes->finished() >= 1)
+                raise(SIGKILL);
+            std::this_thread::yield();
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    Unpack();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(*Fs::ReadAllText(Paths::Persistent() / ("f" + std::to_string(i) + ".bin")), contents[i - 1]);
+    EXPECT_EQ(FileInfosFromJson(Record()).fileNames.size(), 3u);
+}
+
+TEST_F(UpdateManagerTest, UnpacksThePacksTheBuildShipsIntoBundlesTheLoaderOpens)
+{
+    stdfs::copy(ZEV_RESOURCES_TEST_SHIPPED, Paths::Streaming(), stdfs::copy_options::recursive);
+    stdfs::copy(stdfs::path(ZEV_RES_DIR) / "Resources", Paths::Packaged() / "Resources",
+                stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing);
+    Unpack();
+    EXPECT_EQ(Manager().installVersion(), "1.0.0");
+    const auto record = FileInfosFromJson(Prefs::GetString("LocalBundleRes_1.0.0"));
+    EXPECT_EQ(record.fileNames.size(), 2u);
+    // Every packed file arrived whole: the unpacked tree equals what the packer wrote.
+    size_t compared = 0;
+    for (const auto& entry : stdfs::recursive_directory_iterator(ZEV_RESOURCES_TEST_PACKS))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const auto relative = stdfs::relative(entry.path(), ZEV_RESOURCES_TEST_PACKS);
+        SCOPED_TRACE(relative.string());
+        EXPECT_EQ(Fs::ReadAllBytes(Paths::Persistent() / relative), Fs::ReadAllBytes(entry.path()));
+        ++compared;
+    }
+    EXPECT_GT(compared, 3u);
+    EXPECT_TRUE(ResourcePack::Open(ResourceSettings::ManifestFilePath()));
 }
 } // namespace
 } // namespace zev
