@@ -42,6 +42,8 @@ void SysDelegate::Clear()
     loadResRoot = {};
     clearAtlas = {};
     clearStarResource = {};
+    NeedSaveMem = {};
+    getWiseSkillType = {};
     clearStatus = {};
     clearHudText = {};
     wwwPost = {};

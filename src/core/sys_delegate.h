@@ -98,6 +98,10 @@ public:
     inline static LoadResRoot loadResRoot;
     inline static Action clearAtlas;
     inline static Action clearStarResource;
+    /// The start-up's memory-saving mode (a device below "minClearMemSize" MB); unfilled, false.
+    inline static BoolGetter NeedSaveMem;
+    /// The `type` of the player's strategist skill of that id (0 for one not held); unfilled, 0.
+    inline static std::function<int32_t(int32_t skillId)> getWiseSkillType;
     inline static Action clearStatus; // the logout reset
     inline static Action clearHudText;
     inline static WWWPost wwwPost;

@@ -246,6 +246,31 @@ int32_t MagicWeaponTable::GetFrameColor(int32_t weaponId)
     return IntCell(tblName, RowKey(weaponId), frameColor);
 }
 
+Text MagicWeaponTable::GetWeaponName(const Text& weaponId)
+{
+    return Cell(tblName, weaponId, weaponName);
+}
+
+Text MagicWeaponTable::GetLogoAtlas(const Text& weaponId)
+{
+    return Cell(tblName, weaponId, atlasName);
+}
+
+Text MagicWeaponTable::GetLogoSpriteName(const Text& weaponId)
+{
+    return Cell(tblName, weaponId, spriteName);
+}
+
+Text MagicWeaponTable::GetWeaponDesc(const Text& weaponId)
+{
+    return Cell(tblName, weaponId, description);
+}
+
+int32_t MagicWeaponTable::GetFrameColor(const Text& weaponId)
+{
+    return IntCell(tblName, weaponId, frameColor);
+}
+
 List<Text> ZevRecommendWuJiangTbl::GetWuJiangNames(const Text& type)
 {
     const auto table = ResTableContainer::GetTable(Text(tblName));

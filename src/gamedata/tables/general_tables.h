@@ -264,6 +264,12 @@ struct MagicWeaponTable
     [[nodiscard]] static Text GetLogoSpriteName(int32_t weaponId);
     [[nodiscard]] static Text GetWeaponDesc(int32_t weaponId);
     [[nodiscard]] static int32_t GetFrameColor(int32_t weaponId);
+    // Under the whole item identifier ("fabao_..."), as the item display reads the rows.
+    [[nodiscard]] static Text GetWeaponName(const Text& weaponId);
+    [[nodiscard]] static Text GetLogoAtlas(const Text& weaponId);
+    [[nodiscard]] static Text GetLogoSpriteName(const Text& weaponId);
+    [[nodiscard]] static Text GetWeaponDesc(const Text& weaponId);
+    [[nodiscard]] static int32_t GetFrameColor(const Text& weaponId);
 };
 
 /// The recommended generals of a challenge mode, one row per mode.
