@@ -110,6 +110,7 @@ inline std::vector<RowTable> ItemDisplayTables()
         {"equip", {"id", "atlasName", "iconFullName"}, {{"equip_helm", "atlas_general", "icon_helm"}}},
         {"pve_liezhuan", {"id", "atlasName", "logo"}, {{"lz_1", "atlas_head", "head_guanyu"}}},
         {"WiseSkill", {"id", "atlasName", "icon"}, {{"101", "atlas_wiseskill", "wise_fire"}, {"102", "", ""}}},
+        {"exploreevent", {"id", "event", "result1"}, {{"1", "Met ", "{0} joins"}}},
     };
 }
 

@@ -42,6 +42,19 @@ ZevAtlasHelper::IconSource HorseIcon(const Text& key)
     return Row("horse", key, "atlasName", "icon");
 }
 
+void Apply(ui::Sprite& sprite, const Atlas* atlas, const Text& spriteName, bool normalSize)
+{
+    sprite.atlas = atlas ? atlas->name : std::string();
+    sprite.spriteName = spriteName.IsNull() ? std::string() : spriteName.str();
+    if (!normalSize)
+        return;
+    // The atlas is at hand: its sprite's size, without looking the atlas up again by name.
+    if (const AtlasSprite* found = atlas ? atlas->FindSprite(sprite.spriteName) : nullptr)
+        sprite.SetSize(found->width, found->height);
+    else
+        sprite.MakePixelPerfect(); // warns once about the missing sprite
+}
+
 void BindRow(ui::Sprite* sprite, const Text& itemName, const char* table, const char* spriteColumn, bool normalSize)
 {
     if (itemName.IsNullOrEmpty())
@@ -55,18 +68,20 @@ void ZevAtlasHelper::ZevBindSprite(ui::Sprite* sprite, const Text& atlasName, co
 {
     if (!sprite)
         return;
+    AtlasManager* manager = AtlasManager::instance();
+    // The atlas in memory: bound now, without a callback (list rows bind many icons per frame).
+    if (manager && !atlasName.IsNullOrEmpty())
+        if (const auto found = manager->atlasMap.find(atlasName.str()); found != manager->atlasMap.end())
+        {
+            Apply(*sprite, found->second.get(), spriteName, normalSize);
+            return;
+        }
     Handle<ui::Sprite> target(*sprite);
     auto bind = [target, spriteName, normalSize](std::shared_ptr<const Atlas> atlas)
     {
-        ui::Sprite* s = target.Get();
-        if (!s)
-            return;
-        s->atlas = atlas ? atlas->name : std::string();
-        s->spriteName = spriteName.IsNull() ? std::string() : spriteName.str();
-        if (normalSize)
-            s->MakePixelPerfect();
+        if (ui::Sprite* s = target.Get())
+            Apply(*s, atlas.get(), spriteName, normalSize);
     };
-    AtlasManager* manager = AtlasManager::instance();
     if (manager)
         manager->LoadAtlas(atlasName, std::move(bind));
     else if (atlasName.IsNullOrEmpty())
