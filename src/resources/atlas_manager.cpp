@@ -2,6 +2,7 @@
 
 #include "core/sys_delegate.h"
 #include "engine/assets/asset.h"
+#include "engine/type_registry.h"
 #include "engine/ui/ui_system.h"
 #include "resources/object_cache.h"
 
@@ -60,4 +61,7 @@ void AtlasManager::clear()
     for (const std::string& group : atlasGroupName)
         cache->ClearGroup(group, false);
 }
+
+ZEV_REGISTER_TYPE(AtlasManager);
+ZEV_REGISTER_TYPE(ZevMoveAtlas);
 } // namespace zev

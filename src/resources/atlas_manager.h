@@ -33,4 +33,9 @@ public:
     /// One entry per completed load; a name may appear more than once.
     std::vector<std::string> atlasGroupName;
 };
+
+/// A marker that templates carry; it has no behaviour of its own.
+class ZevMoveAtlas final : public Behaviour
+{
+};
 } // namespace zev
