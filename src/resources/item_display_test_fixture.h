@@ -137,7 +137,8 @@ inline constexpr const char* ItemDisplayMapping =
     "meishuzi-,Sources/Product/UI/ItemDisplay/meishuzi-.ttf\n"
     "bg_castle,Sources/Product/UI/ItemDisplay/bg_castle.png\n"
     "bg_field,Sources/Product/UI/ItemDisplay/bg_field.png\n"
-    "bg_gone,Sources/Product/UI/ItemDisplay/bg_gone.png\n";
+    "bg_gone,Sources/Product/UI/ItemDisplay/bg_gone.png\n"
+    "floatView,Sources/Product/UI/Popups/floatView.prefab\n";
 
 class ItemDisplayTest : public ::testing::Test
 {
