@@ -44,6 +44,7 @@ void SysDelegate::Clear()
     clearStarResource = {};
     NeedSaveMem = {};
     getWiseSkillType = {};
+    setEnabelMapMove = {};
     clearStatus = {};
     clearHudText = {};
     wwwPost = {};

@@ -102,6 +102,8 @@ public:
     inline static BoolGetter NeedSaveMem;
     /// The `type` of the player's strategist skill of that id (0 for one not held); unfilled, 0.
     inline static std::function<int32_t(int32_t skillId)> getWiseSkillType;
+    /// Sets the conquest map window's map-dragging flag (`ConquerZevUIManager::isEnabelMapMove`).
+    inline static std::function<void(bool enabled)> setEnabelMapMove;
     inline static Action clearStatus; // the logout reset
     inline static Action clearHudText;
     inline static WWWPost wwwPost;

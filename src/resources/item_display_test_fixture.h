@@ -110,6 +110,8 @@ inline std::vector<RowTable> ItemDisplayTables()
         {"equip", {"id", "atlasName", "iconFullName"}, {{"equip_helm", "atlas_general", "icon_helm"}}},
         {"pve_liezhuan", {"id", "atlasName", "logo"}, {{"lz_1", "atlas_head", "head_guanyu"}}},
         {"WiseSkill", {"id", "atlasName", "icon"}, {{"101", "atlas_wiseskill", "wise_fire"}, {"102", "", ""}}},
+        {"Rule", {"id", "title", "content"}, {{"6", "Tower rules", "Climb one floor a day."}, {"7", "Arena", "Win."}}},
+        {"RuleDialog", {"id", "title", "content"}, {{"6", "First climb", "Good luck."}}},
         {"exploreevent", {"id", "event", "result1"}, {{"1", "Met ", "{0} joins"}}},
     };
 }
@@ -123,7 +125,8 @@ inline constexpr const char* ItemDisplayTexts = "jianghun_name = 's soul\n"
                                                 "jinengshu1 = [26ad3c]\n"
                                                 "jinengshu2 = [0071f6]\n"
                                                 "breakcolorAwake_0 = [ff9900]{0} awake[-]\n"
-                                                "level = Lv.{0}\n";
+                                                "level = Lv.{0}\n"
+                                                "sure = OK\n";
 
 inline constexpr const char* ItemDisplayMapping =
     "atlas_general,Sources/Product/UI/Atlas/itemdisplay/atlas_general.prefab\n"
@@ -138,7 +141,10 @@ inline constexpr const char* ItemDisplayMapping =
     "bg_castle,Sources/Product/UI/ItemDisplay/bg_castle.png\n"
     "bg_field,Sources/Product/UI/ItemDisplay/bg_field.png\n"
     "bg_gone,Sources/Product/UI/ItemDisplay/bg_gone.png\n"
-    "floatView,Sources/Product/UI/Popups/floatView.prefab\n";
+    "floatView,Sources/Product/UI/Popups/floatView.prefab\n"
+    "ui_win_rule,Sources/Product/UI/Popups/ui_win_rule.prefab\n"
+    "ui_win_ruledialog,Sources/Product/UI/Popups/ui_win_ruledialog.prefab\n"
+    "alertview,Sources/Product/UI/Popups/alertview.prefab\n";
 
 class ItemDisplayTest : public ::testing::Test
 {
