@@ -45,6 +45,10 @@ void SysDelegate::Clear()
     NeedSaveMem = {};
     getWiseSkillType = {};
     setEnabelMapMove = {};
+    getPlayerInfo = {};
+    getJiangLingCount = {};
+    getJiangHunCount = {};
+    getPackageItemNum = {};
     clearStatus = {};
     clearHudText = {};
     wwwPost = {};

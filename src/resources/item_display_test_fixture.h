@@ -76,8 +76,9 @@ inline std::vector<RowTable> ItemDisplayTables()
 {
     return {
         {"actor",
-         {"actorName", "title", "desp", "initialstar", "qualitycolor", "atlasName", "headFullName"},
-         {{"wujiang_guanyu", "Guan Yu", "Blade of the green dragon", "3", "5", "atlas_head", "head_guanyu"},
+         {"actorName", "title", "desp", "initialstar", "qualitycolor", "atlasName", "headFullName", "biographies"},
+         {{"wujiang_guanyu", "Guan Yu", "Blade of the green dragon", "3", "5", "atlas_head", "head_guanyu",
+           "Born in Hedong."},
           {"def_obj_tower", "Tower", "Holds the pass", "", "4", "atlas_head", "head_tower"},
           {"xiaobing_archer", "Archer", "Shoots from afar", "", "", "atlas_head", "head_archer"}}},
         {"item",
@@ -107,7 +108,9 @@ inline std::vector<RowTable> ItemDisplayTables()
         {"magicWeaponTable",
          {"id", "weaponChName", "color", "atlasName", "logo", "desc"},
          {{"fabao_sword", "Green Sword", "9", "atlas_fabao", "icon_sword", "Sharp"}}},
-        {"equip", {"id", "atlasName", "iconFullName"}, {{"equip_helm", "atlas_general", "icon_helm"}}},
+        {"equip",
+         {"id", "atlasName", "iconFullName", "title", "desp"},
+         {{"equip_helm", "atlas_general", "icon_helm", "Helm", "Guards the head"}}},
         {"pve_liezhuan", {"id", "atlasName", "logo"}, {{"lz_1", "atlas_head", "head_guanyu"}}},
         {"WiseSkill", {"id", "atlasName", "icon"}, {{"101", "atlas_wiseskill", "wise_fire"}, {"102", "", ""}}},
         {"Rule", {"id", "title", "content"}, {{"6", "Tower rules", "Climb one floor a day."}, {"7", "Arena", "Win."}}},
@@ -126,7 +129,8 @@ inline constexpr const char* ItemDisplayTexts = "jianghun_name = 's soul\n"
                                                 "jinengshu2 = [0071f6]\n"
                                                 "breakcolorAwake_0 = [ff9900]{0} awake[-]\n"
                                                 "level = Lv.{0}\n"
-                                                "sure = OK\n";
+                                                "sure = OK\n"
+                                                "package_haveCount = Owned: {0}\n";
 
 inline constexpr const char* ItemDisplayMapping =
     "atlas_general,Sources/Product/UI/Atlas/itemdisplay/atlas_general.prefab\n"
@@ -144,7 +148,8 @@ inline constexpr const char* ItemDisplayMapping =
     "floatView,Sources/Product/UI/Popups/floatView.prefab\n"
     "ui_win_rule,Sources/Product/UI/Popups/ui_win_rule.prefab\n"
     "ui_win_ruledialog,Sources/Product/UI/Popups/ui_win_ruledialog.prefab\n"
-    "alertview,Sources/Product/UI/Popups/alertview.prefab\n";
+    "alertview,Sources/Product/UI/Popups/alertview.prefab\n"
+    "descWindow,Sources/Product/UI/Popups/descWindow.prefab\n";
 
 class ItemDisplayTest : public ::testing::Test
 {
