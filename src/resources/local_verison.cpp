@@ -44,54 +44,18 @@ void LocalVerison::AfterCreate()
         Write(stored, BackMainKey, BackSubKey, BackMacroKey);
 }
 
-int32_t LocalVerison::LocalMainVersion()
-{
-    return LocalPrefs::GetInt(MainKey);
-}
-void LocalVerison::SetLocalMainVersion(int32_t value)
-{
-    LocalPrefs::SetInt(MainKey, value);
-}
-int32_t LocalVerison::LocalSubVersion()
-{
-    return LocalPrefs::GetInt(SubKey);
-}
-void LocalVerison::SetLocalSubVersion(int32_t value)
-{
-    LocalPrefs::SetInt(SubKey, value);
-}
-int32_t LocalVerison::LocalMacroVersion()
-{
-    return LocalPrefs::GetInt(MacroKey);
-}
-void LocalVerison::SetLocalMacroVersion(int32_t value)
-{
-    LocalPrefs::SetInt(MacroKey, value);
-}
-int32_t LocalVerison::BackMainVersion()
-{
-    return LocalPrefs::GetInt(BackMainKey);
-}
-void LocalVerison::SetBackMainVersion(int32_t value)
-{
-    LocalPrefs::SetInt(BackMainKey, value);
-}
-int32_t LocalVerison::BackSubVersion()
-{
-    return LocalPrefs::GetInt(BackSubKey);
-}
-void LocalVerison::SetBackSubVersion(int32_t value)
-{
-    LocalPrefs::SetInt(BackSubKey, value);
-}
-int32_t LocalVerison::BackMacroVersion()
-{
-    return LocalPrefs::GetInt(BackMacroKey);
-}
-void LocalVerison::SetBackMacroVersion(int32_t value)
-{
-    LocalPrefs::SetInt(BackMacroKey, value);
-}
+int32_t LocalVerison::LocalMainVersion() { return LocalPrefs::GetInt(MainKey); }
+void LocalVerison::SetLocalMainVersion(int32_t value) { LocalPrefs::SetInt(MainKey, value); }
+int32_t LocalVerison::LocalSubVersion() { return LocalPrefs::GetInt(SubKey); }
+void LocalVerison::SetLocalSubVersion(int32_t value) { LocalPrefs::SetInt(SubKey, value); }
+int32_t LocalVerison::LocalMacroVersion() { return LocalPrefs::GetInt(MacroKey); }
+void LocalVerison::SetLocalMacroVersion(int32_t value) { LocalPrefs::SetInt(MacroKey, value); }
+int32_t LocalVerison::BackMainVersion() { return LocalPrefs::GetInt(BackMainKey); }
+void LocalVerison::SetBackMainVersion(int32_t value) { LocalPrefs::SetInt(BackMainKey, value); }
+int32_t LocalVerison::BackSubVersion() { return LocalPrefs::GetInt(BackSubKey); }
+void LocalVerison::SetBackSubVersion(int32_t value) { LocalPrefs::SetInt(BackSubKey, value); }
+int32_t LocalVerison::BackMacroVersion() { return LocalPrefs::GetInt(BackMacroKey); }
+void LocalVerison::SetBackMacroVersion(int32_t value) { LocalPrefs::SetInt(BackMacroKey, value); }
 
 void LocalVerison::DelLocalVersion()
 {

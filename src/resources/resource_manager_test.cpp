@@ -137,31 +137,15 @@ TEST_F(ResourceManagerTest, TheShippedConfigurationHoldsEveryKeyWithItsType)
     const auto dict = ResourceManager::ParseConfig(*shipped);
     ASSERT_TRUE(dict.ok());
     using Kind = Variant::Kind;
-    const std::vector<std::pair<const char*, Kind>> keys = {{"LoginURL", Kind::String},
-                                                            {"timeout", Kind::Int},
-                                                            {"MainVersion", Kind::Int},
-                                                            {"SubVersion", Kind::Int},
-                                                            {"MacroVersion", Kind::Int},
-                                                            {"maxGraphicLevel", Kind::Int},
-                                                            {"waitSec", Kind::Int},
-                                                            {"countSec", Kind::Int},
-                                                            {"targetFPS", Kind::Int},
-                                                            {"PreCacheCnt", Kind::Int},
-                                                            {"PreCacheBossCnt", Kind::Int},
-                                                            {"minClearMemSize", Kind::Int},
-                                                            {"battleMusicVolume", Kind::Double},
-                                                            {"mainWindow", Kind::String},
-                                                            {"mainWindowBefore3d", Kind::Bool},
-                                                            {"IsNoPay", Kind::Bool},
-                                                            {"chatPort", Kind::Int},
-                                                            {"chatHost", Kind::String},
-                                                            {"is2DMain", Kind::Bool},
-                                                            {"SceneType", Kind::Int},
-                                                            {"camDepth", Kind::Int},
-                                                            {"fieldOfView", Kind::String},
-                                                            {"defaultLanguage", Kind::String},
-                                                            {"auditPVECam", Kind::String},
-                                                            {"PbFilePassPhrase", Kind::String}};
+    const std::vector<std::pair<const char*, Kind>> keys = {
+        {"LoginURL", Kind::String}, {"timeout", Kind::Int}, {"MainVersion", Kind::Int}, {"SubVersion", Kind::Int},
+        {"MacroVersion", Kind::Int}, {"maxGraphicLevel", Kind::Int}, {"waitSec", Kind::Int}, {"countSec", Kind::Int},
+        {"targetFPS", Kind::Int}, {"PreCacheCnt", Kind::Int}, {"PreCacheBossCnt", Kind::Int},
+        {"minClearMemSize", Kind::Int}, {"battleMusicVolume", Kind::Double}, {"mainWindow", Kind::String},
+        {"mainWindowBefore3d", Kind::Bool}, {"IsNoPay", Kind::Bool}, {"chatPort", Kind::Int},
+        {"chatHost", Kind::String}, {"is2DMain", Kind::Bool}, {"SceneType", Kind::Int}, {"camDepth", Kind::Int},
+        {"fieldOfView", Kind::String}, {"defaultLanguage", Kind::String}, {"auditPVECam", Kind::String},
+        {"PbFilePassPhrase", Kind::String}};
     for (const auto& [key, kind] : keys)
     {
         ASSERT_EQ(dict->count(key), 1u) << key;

@@ -14,8 +14,7 @@ TEST(VersionItemTest, MissingPartsAreZeroAndPartsAfterTheThirdAreIgnored)
         const char* text;
         int32_t main, sub, macro;
     };
-    for (const Case& c :
-         {Case{"2", 2, 0, 0}, Case{"2.5", 2, 5, 0}, Case{"2.5.7.9", 2, 5, 7}, Case{"10.0.12", 10, 0, 12}})
+    for (const Case& c : {Case{"2", 2, 0, 0}, Case{"2.5", 2, 5, 0}, Case{"2.5.7.9", 2, 5, 7}, Case{"10.0.12", 10, 0, 12}})
     {
         const auto item = VersionItem::createVersion(c.text);
         EXPECT_EQ(item.mainVersion, c.main) << c.text;
