@@ -42,6 +42,13 @@ void SysDelegate::Clear()
     loadResRoot = {};
     clearAtlas = {};
     clearStarResource = {};
+    NeedSaveMem = {};
+    getWiseSkillType = {};
+    setEnabelMapMove = {};
+    getPlayerInfo = {};
+    getJiangLingCount = {};
+    getJiangHunCount = {};
+    getPackageItemNum = {};
     clearStatus = {};
     clearHudText = {};
     wwwPost = {};

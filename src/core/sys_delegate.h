@@ -16,6 +16,7 @@ namespace zev
 class AbstractWWWAdapter; // protocol/transport/www_adapter.h
 class GameObject;
 class ParticleSystem;
+struct ZevPlayerInfo; // protocol/messages/player_info.h: the cached player record of the facade
 class ResRoot; // the table root of ResTableContainer (game data), which names it ResTableContainer::ResRoot
 class Transform;
 class UIManager; // the window base of the window framework
@@ -98,6 +99,17 @@ public:
     inline static LoadResRoot loadResRoot;
     inline static Action clearAtlas;
     inline static Action clearStarResource;
+    /// The start-up's memory-saving mode (a device below "minClearMemSize" MB); unfilled, false.
+    inline static BoolGetter NeedSaveMem;
+    /// The `type` of the player's strategist skill of that id (0 for one not held); unfilled, 0.
+    inline static std::function<int32_t(int32_t skillId)> getWiseSkillType;
+    /// Sets the conquest map window's map-dragging flag (`ConquerZevUIManager::isEnabelMapMove`).
+    inline static std::function<void(bool enabled)> setEnabelMapMove;
+    // The facade's player caches, as the item detail popup reads them; unfilled, nothing is owned.
+    inline static std::function<Ref<ZevPlayerInfo>()> getPlayerInfo;
+    inline static std::function<int32_t(const Text& wujiangName)> getJiangLingCount;
+    inline static std::function<int32_t(const Text& wujiangName)> getJiangHunCount;
+    inline static std::function<int32_t(const Text& itemName)> getPackageItemNum;
     inline static Action clearStatus; // the logout reset
     inline static Action clearHudText;
     inline static WWWPost wwwPost;

@@ -142,6 +142,11 @@ void UiSystem::AddTexture(std::shared_ptr<const Texture> texture)
     AddByName(textures, std::move(texture));
 }
 
+void UiSystem::RemoveAtlas(std::string_view name)
+{
+    std::erase_if(atlases, [&](const auto& a) { return detail::EqualsIgnoreCase(a->name, name); });
+}
+
 std::shared_ptr<const Atlas> UiSystem::FindAtlas(std::string_view name) const
 {
     return FindByName(atlases, name);

@@ -61,6 +61,8 @@ public:
     void AddAtlas(std::shared_ptr<const Atlas> atlas);
     void AddFont(std::shared_ptr<const Font> font);
     void AddTexture(std::shared_ptr<const Texture> texture);
+    /// Forgets the atlas of that name; sprites naming it then find none.
+    void RemoveAtlas(std::string_view name);
     [[nodiscard]] std::shared_ptr<const Atlas> FindAtlas(std::string_view name) const;
     [[nodiscard]] std::shared_ptr<const Font> FindFont(std::string_view name) const;
     [[nodiscard]] std::shared_ptr<const Texture> FindTexture(std::string_view name) const;

@@ -261,6 +261,7 @@ struct MagicWeaponTable
     static constexpr const char* frameColor = "color";
     static constexpr const char* description = "desc";
 
+    // Under the whole item identifier ("fabao_..."), as the table keys its rows.
     [[nodiscard]] static Text GetWeaponName(const Text& weaponId);
     [[nodiscard]] static Text GetLogoAtlas(const Text& weaponId);
     [[nodiscard]] static Text GetLogoSpriteName(const Text& weaponId);

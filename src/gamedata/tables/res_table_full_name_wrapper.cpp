@@ -75,16 +75,18 @@ Text ResTableFullNameWrapper::GetItem(const Text& tblName, const Text& key, cons
 int32_t ResTableFullNameWrapper::GetIntItem(const Text& tblName, const Text& key, const Text& colName)
 {
     const Text cell = GetItem(tblName, key, colName);
-    const std::string names = "tblName: " + tblName.str() + ", key: " + key.str() + ", colName: " + colName.str();
+    // Built only for a failure: list rows read many cells per frame.
+    const auto names = [&]
+    { return "tblName: " + tblName.str() + ", key: " + key.str() + ", colName: " + colName.str(); };
     if (cell.IsNullOrEmpty())
     {
-        LogInfo(names + " is not defined.");
+        LogInfo(names() + " is not defined.");
         return MissingInt;
     }
     int32_t value = 0;
     if (!TryParseInt32(cell, value))
     {
-        LogError(names + " holds \"" + cell.str() + "\", not a decimal integer.");
+        LogError(names() + " holds \"" + cell.str() + "\", not a decimal integer.");
         return MissingInt;
     }
     return value;
