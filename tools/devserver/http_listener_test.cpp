@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <string>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -240,6 +241,9 @@ TEST(DevServerConnectionTest, StopClosesTheConnectionsClientsKeepAliveAndCountsT
     ASSERT_TRUE(post(kept));
     ASSERT_TRUE(post(closed));
     closed.stop(); // the client ends its connection itself
+    // The server sees that close on its own thread; stopping before it did would cut both.
+    while (server.Connections().open > 1)
+        std::this_thread::yield();
 
     server.Stop();
     const auto counts = server.Connections();

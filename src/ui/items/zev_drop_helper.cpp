@@ -74,9 +74,10 @@ Text L(const Text& key)
     return Localization::Localize(key);
 }
 
-int32_t TechType(const Text& rest)
+// The book's technique type is the row key of the technique table ("szbf").
+const Text& TechType(const Text& rest)
 {
-    return ParseInt32Or(rest, 0);
+    return rest;
 }
 
 Text SkillBreakLevel(const Text& skillMat)
