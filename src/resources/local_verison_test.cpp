@@ -2,10 +2,10 @@
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "resources/local_verison.h"
+#include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,10 +47,12 @@ TEST_F(LocalVerisonTest, AFirstStartReportsTheInstallOnceAndStoresBothCopies)
     Start(Install100);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(LocalVerison::instance()->current, Version(1, 0, 0));
-    EXPECT_EQ(Version(LocalVerison::LocalMainVersion(), LocalVerison::LocalSubVersion(), LocalVerison::LocalMacroVersion()),
-              Version(1, 0, 0));
-    EXPECT_EQ(Version(LocalVerison::BackMainVersion(), LocalVerison::BackSubVersion(), LocalVerison::BackMacroVersion()),
-              Version(1, 0, 0));
+    EXPECT_EQ(
+        Version(LocalVerison::LocalMainVersion(), LocalVerison::LocalSubVersion(), LocalVerison::LocalMacroVersion()),
+        Version(1, 0, 0));
+    EXPECT_EQ(
+        Version(LocalVerison::BackMainVersion(), LocalVerison::BackSubVersion(), LocalVerison::BackMacroVersion()),
+        Version(1, 0, 0));
     Start(Install100);
     EXPECT_EQ(reports, 1);
 }

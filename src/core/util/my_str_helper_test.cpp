@@ -1,9 +1,8 @@
 #include "core/util/my_str_helper.h"
-
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -95,11 +94,13 @@ namespace zev
 {
 TEST(MyStrHelperAssetTest, ReadsCachedTextAssetsAndLogsAMiss)
 {
-    MyStrHelper::SetTextAssetSource([](std::string_view name) -> std::optional<std::vector<uint8_t>> {
-        if (name == "hello")
-            return std::vector<uint8_t>{'h', 'i'};
-        return std::nullopt;
-    });
+    MyStrHelper::SetTextAssetSource(
+        [](std::string_view name) -> std::optional<std::vector<uint8_t>>
+        {
+            if (name == "hello")
+                return std::vector<uint8_t>{'h', 'i'};
+            return std::nullopt;
+        });
     LogCapture capture;
     EXPECT_EQ(MyStrHelper::ReadStr("hello", false), "hi");
     EXPECT_FALSE(MyStrHelper::ReadBytes("missing", true));
