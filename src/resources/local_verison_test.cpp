@@ -47,12 +47,10 @@ TEST_F(LocalVerisonTest, AFirstStartReportsTheInstallOnceAndStoresBothCopies)
     Start(Install100);
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(LocalVerison::instance()->current, Version(1, 0, 0));
-    EXPECT_EQ(
-        Version(LocalVerison::LocalMainVersion(), LocalVerison::LocalSubVersion(), LocalVerison::LocalMacroVersion()),
-        Version(1, 0, 0));
-    EXPECT_EQ(
-        Version(LocalVerison::BackMainVersion(), LocalVerison::BackSubVersion(), LocalVerison::BackMacroVersion()),
-        Version(1, 0, 0));
+    EXPECT_EQ(Version(LocalVerison::LocalMainVersion(), LocalVerison::LocalSubVersion(), LocalVerison::LocalMacroVersion()),
+              Version(1, 0, 0));
+    EXPECT_EQ(Version(LocalVerison::BackMainVersion(), LocalVerison::BackSubVersion(), LocalVerison::BackMacroVersion()),
+              Version(1, 0, 0));
     Start(Install100);
     EXPECT_EQ(reports, 1);
 }

@@ -378,15 +378,13 @@ TEST_F(DevServerTest, ClientsOnSeveralThreadsEachKeepTheirOwnSession)
     std::vector<std::thread> threads;
     std::vector<int> logins(Clients, 0);
     for (int i = 0; i < Clients; ++i)
-        threads.emplace_back(
-            [this, i, &logins]
-            {
-                TestClient own(port);
-                own.deviceId = "device-t" + std::to_string(i);
-                for (int round = 0; round < 3; ++round)
-                    if (own.FirstConnect() && own.Login("general" + std::to_string(i), "pw"))
-                        ++logins[static_cast<std::size_t>(i)];
-            });
+        threads.emplace_back([this, i, &logins] {
+            TestClient own(port);
+            own.deviceId = "device-t" + std::to_string(i);
+            for (int round = 0; round < 3; ++round)
+                if (own.FirstConnect() && own.Login("general" + std::to_string(i), "pw"))
+                    ++logins[static_cast<std::size_t>(i)];
+        });
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(logins, std::vector<int>(Clients, 3));

@@ -1,4 +1,5 @@
 #include "core/util/my_str_helper.h"
+
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
@@ -94,13 +95,11 @@ namespace zev
 {
 TEST(MyStrHelperAssetTest, ReadsCachedTextAssetsAndLogsAMiss)
 {
-    MyStrHelper::SetTextAssetSource(
-        [](std::string_view name) -> std::optional<std::vector<uint8_t>>
-        {
-            if (name == "hello")
-                return std::vector<uint8_t>{'h', 'i'};
-            return std::nullopt;
-        });
+    MyStrHelper::SetTextAssetSource([](std::string_view name) -> std::optional<std::vector<uint8_t>> {
+        if (name == "hello")
+            return std::vector<uint8_t>{'h', 'i'};
+        return std::nullopt;
+    });
     LogCapture capture;
     EXPECT_EQ(MyStrHelper::ReadStr("hello", false), "hi");
     EXPECT_FALSE(MyStrHelper::ReadBytes("missing", true));

@@ -1,8 +1,9 @@
+#include "gamedata/state/zev_check_status_helper.h"
+
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/state/state_hooks.h"
-#include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/rewards.h"
@@ -11,6 +12,7 @@
 #include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +47,8 @@ public:
     void submit(const Text& zoneId, const Text& zoneName, const Text& playerId, const Text& nickName, int32_t level,
                 int32_t vipLevel) override
     {
-        submitted = {std::string(zoneId.view()),   std::string(zoneName.view()), std::string(playerId.view()),
-                     std::string(nickName.view()), std::to_string(level),        std::to_string(vipLevel)};
+        submitted = {std::string(zoneId.view()), std::string(zoneName.view()), std::string(playerId.view()),
+                     std::string(nickName.view()), std::to_string(level), std::to_string(vipLevel)};
     }
 };
 
@@ -67,22 +69,19 @@ protected:
         state.playerInfo->nickName = Text("Liu Bei");
         state.playerInfo->Level = 30;
         ZevCheckStatusHelper::state = &state;
-        StateHooks::showFloat = [this](const Text& hint, float move, float wait)
-        {
+        StateHooks::showFloat = [this](const Text& hint, float move, float wait) {
             toasts.emplace_back(hint.view());
             EXPECT_EQ(move, 2.0f);
             EXPECT_EQ(wait, 0.5f);
         };
         SysDelegate::showAlertView = [this](const Text& title, const Text& content, const Text& cancelTitle,
                                             std::function<void()> onCancel, const Text& sureTitle,
-                                            std::function<void()> onSure, bool is3D, bool, bool, std::function<void()>)
-        {
+                                            std::function<void()> onSure, bool is3D, bool, bool, std::function<void()>) {
             EXPECT_FALSE(is3D);
             alerts.push_back({title, content, cancelTitle, sureTitle, onCancel, onSure});
         };
-        StateHooks::openWindow =
-            [this](const Text& name, bool othersHide, std::function<void()> onUpdate, const Text& itemId)
-        {
+        StateHooks::openWindow = [this](const Text& name, bool othersHide, std::function<void()> onUpdate,
+                                        const Text& itemId) {
             windows.push_back({std::string(name.view()), othersHide, static_cast<bool>(onUpdate),
                                itemId.IsNull() ? std::string() : std::string(itemId.view())});
         };
@@ -127,16 +126,11 @@ TEST_F(CheckStatusTest, SimpleChecksRefuseWithTheirToast)
         {[] { return ZevCheckStatusHelper::ZevCheckLeaveCount(-1); }, false, "leavecountnotenough"},
         {[] { return ZevCheckStatusHelper::ZevCheckLeaveCount(1); }, true, nullptr},
         {[] { return ZevCheckStatusHelper::ZevCheckRobPower(0); }, false, "hubaorobpowernotenough"},
+        {[] { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text(""), Text()}); }, false,
+         "chooseformationwujiang"},
+        {[] { return ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text("Zhao Yun")}); }, true,
+         nullptr},
         {[] {
-             return ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text(""), Text()});
-         },
-         false, "chooseformationwujiang"},
-        {[] {
-             return ZevCheckStatusHelper::ZevCheckFormationWuJiang(List<Text>{Text(""), Text("Zhao Yun")});
-         },
-         true, nullptr},
-        {[]
-         {
              auto f = MakeRef<ZevFormation>();
              f->wuJiangs = List<Text>{Text(""), Text("")};
              return ZevCheckStatusHelper::ZevCheckFormationWuJiang(f);
@@ -260,8 +254,7 @@ TEST_F(CheckStatusTest, TheMoneyTreeNamesTheLevelBeforeTheStage)
 
 TEST_F(CheckStatusTest, TheHorseLockRowsAreWalkedUntilALargerLockCountOrAVipLimit)
 {
-    auto lockRow = [](int32_t lockNum, int32_t vipLimit)
-    {
+    auto lockRow = [](int32_t lockNum, int32_t vipLimit) {
         auto r = MakeRef<HorseTalentLockInfo>();
         r->lockNum = lockNum;
         r->VIPLimit = vipLimit;
@@ -357,21 +350,19 @@ protected:
     {
         CheckStatusTest::SetUp();
         engine.emplace();
-        Localization::SetLanguageSource(
-            [](std::string_view) -> std::optional<std::vector<uint8_t>>
-            {
-                const std::string_view file = "saodangvip = Sweeping ten times needs VIP {0}\n"
-                                              "buycountnotopen = {0} resets open at VIP {1}\n"
-                                              "ZhuXian = Campaign\n"
-                                              "LieZhuan = Biography\n"
-                                              "LeiTai = Arena\n"
-                                              "WangZhe = King mode\n"
-                                              "buycountnotenough = No resets left\n"
-                                              "buypvpcountnotenough = No arena attempts left\n"
-                                              "buywangzhecountnotenough = No king attempts left\n"
-                                              "cashcowUnlock = The money tree opens at level {0}\n";
-                return std::vector<uint8_t>(file.begin(), file.end());
-            });
+        Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>> {
+            const std::string_view file = "saodangvip = Sweeping ten times needs VIP {0}\n"
+                                          "buycountnotopen = {0} resets open at VIP {1}\n"
+                                          "ZhuXian = Campaign\n"
+                                          "LieZhuan = Biography\n"
+                                          "LeiTai = Arena\n"
+                                          "WangZhe = King mode\n"
+                                          "buycountnotenough = No resets left\n"
+                                          "buypvpcountnotenough = No arena attempts left\n"
+                                          "buywangzhecountnotenough = No king attempts left\n"
+                                          "cashcowUnlock = The money tree opens at level {0}\n";
+            return std::vector<uint8_t>(file.begin(), file.end());
+        });
         Localization::instance()->LoadLanguage(Text("en"));
     }
     void TearDown() override
@@ -423,8 +414,7 @@ TEST_F(LocalizedRefusalTest, EachBuyCountCheckReadsItsOwnAllowanceAndNamesItsOwn
     {
         SCOPED_TRACE(c.exhausted);
         // Only this mode's field is set: a check that reads another one finds no allowance anywhere.
-        auto row = [&](int32_t vip, int32_t allowance)
-        {
+        auto row = [&](int32_t vip, int32_t allowance) {
             auto r = MakeRef<ZevBuyCount>();
             r->vip = vip;
             (*r).*c.field = allowance;
@@ -438,8 +428,12 @@ TEST_F(LocalizedRefusalTest, EachBuyCountCheckReadsItsOwnAllowanceAndNamesItsOwn
             const char* offer;
         };
         const Step steps[] = {
-            {2, 2, true, nullptr},    {2, 3, false, c.exhausted}, {3, 4, true, nullptr}, {0, 0, false, c.notOpen},
-            {1, 0, false, c.notOpen}, {4, 0, false, c.exhausted}, // no row for this VIP level
+            {2, 2, true, nullptr},
+            {2, 3, false, c.exhausted},
+            {3, 4, true, nullptr},
+            {0, 0, false, c.notOpen},
+            {1, 0, false, c.notOpen},
+            {4, 0, false, c.exhausted}, // no row for this VIP level
         };
         for (const auto& step : steps)
         {
