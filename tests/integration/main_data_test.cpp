@@ -50,8 +50,6 @@ protected:
 
     void TearDown() override
     {
-        if (server)
-            server->Stop();
         SysDelegate::Clear();
         Settings::Reload();
     }
@@ -125,9 +123,11 @@ protected:
     }
 
     ScopedDataRoot dataRoot{"zev-main-data"};
+    // Before the Engine, so that it stops after the client's connections closed with the Engine:
+    // a connection kept alive would hold the server's worker until its keep-alive time-out.
+    std::unique_ptr<devserver::DevServer> server;
     Engine engine;
     HttpBehaviour* http = nullptr;
-    std::unique_ptr<devserver::DevServer> server;
 };
 
 TEST_F(MainDataOverTheWireTest, TheServersReplyFillsThePlayerAndGeneralCaches)
