@@ -45,24 +45,25 @@ struct Harness
     Harness()
     {
         SysDelegate::Clear();
-        auto client = std::make_unique<FakeHttpClient>();
-        fake = client.get();
-        Http::SetTransport(std::move(client));
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
         http->symKey = SessionKey;
-        fake->SetHandler(
+    }
+
+    template <class T> void Run(bool decipher)
+    {
+        // A fresh client per input: the fake keeps every request it saw, and memory that grows
+        // from input to input makes libFuzzer look for a leak each time.
+        auto client = std::make_unique<FakeHttpClient>();
+        client->SetHandler(
             [this](const HttpOutgoing&) -> std::optional<FakeHttpReply>
             {
                 FakeHttpReply reply;
                 reply.body = body;
                 return reply;
             });
-    }
-
-    template <class T> void Run(bool decipher)
-    {
+        Http::SetTransport(std::move(client));
         bool answered = false;
         OnServerResponse<T> callback = [&answered](const Text&, const Ref<T>& reply)
         {
@@ -83,7 +84,6 @@ struct Harness
     }
 
     Engine engine;
-    FakeHttpClient* fake = nullptr;
     HttpBehaviour* http = nullptr;
     std::vector<uint8_t> body;
 };
