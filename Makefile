@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Each installs what it needs first.
 # The fuzz smoke run comes before ctest so that ctest's summary closes the output.
-.PHONY: all run test fuzz tsan bench setup clean
+.PHONY: all run test fuzz tsan tidy bench setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -44,6 +44,12 @@ tsan: setup
 	cmake --preset tsan >/dev/null
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
+
+# clang-tidy with the root .clang-tidy over src/, on the test preset's compile commands. Slow (the
+# whole tree is parsed once per file), so not part of `make test`.
+tidy: setup
+	cmake --preset test >/dev/null
+	run-clang-tidy -quiet -p build/test -j $(JOBS) '$(CURDIR)/src/'
 
 bench: setup
 	cmake --preset release >/dev/null
