@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Each installs what it needs first.
 # The fuzz smoke run comes before ctest so that ctest's summary closes the output.
-.PHONY: all run test fuzz bench setup clean
+.PHONY: all run test fuzz tsan tidy bench setup clean
 
 JOBS ?= $(shell nproc)
 
@@ -17,13 +17,15 @@ run: setup
 test: setup
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j $(JOBS)
-	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz; \
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS); \
 	else echo "fuzz: clang is not installed, the fuzz smoke run is skipped"; fi
 	ctest --preset test -j $(JOBS)
 
-# Each fuzz target runs a few seconds over its checked-in corpus (new inputs go to build/, not
-# into the corpus); a crash fails the command and leaves its input in build/fuzz/.
-FUZZ_SECONDS ?= 5
+# Each fuzz target runs over its checked-in corpus (new inputs go to build/, not into the corpus),
+# a few seconds in `make test`, a minute in `make fuzz`; a crash fails the command and leaves its
+# input in build/fuzz/.
+FUZZ_SMOKE_SECONDS ?= 5
+FUZZ_SECONDS ?= 60
 fuzz:
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
@@ -35,6 +37,19 @@ fuzz:
 	        || { tail -40 build/fuzz/$$name.log; exit 1; }; \
 	    tail -1 build/fuzz/$$name.log; \
 	done
+
+# The tests labelled "threaded" (those that start threads: the development server in-process)
+# built and run under ThreadSanitizer. Not part of `make test`: it is a build of its own.
+tsan: setup
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+
+# clang-tidy with the root .clang-tidy over src/, on the test preset's compile commands. Slow (the
+# whole tree is parsed once per file), so not part of `make test`.
+tidy: setup
+	cmake --preset test >/dev/null
+	run-clang-tidy -quiet -p build/test -j $(JOBS) '$(CURDIR)/src/'
 
 bench: setup
 	cmake --preset release >/dev/null

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "engine/world.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"

@@ -9,7 +9,7 @@
 #include "engine/base/ascii.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
 #include "resources/object_cache.h"

@@ -3,7 +3,7 @@
 // thread's per-frame poll (IsDone and Progress) under 5 µs.
 #include "engine/assets/zip_writer.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "engine/threads/thread.h"
 #include "resources/update/unzip.h"
 

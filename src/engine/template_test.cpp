@@ -5,6 +5,7 @@
 #include "engine/template.h"
 #include "engine/type_registry.h"
 #include "engine/world.h"
+#include "testing/template_builder.h"
 
 #include <gtest/gtest.h>
 

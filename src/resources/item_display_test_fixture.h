@@ -12,7 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"

@@ -2,10 +2,10 @@
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "resources/local_verison.h"
+#include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
 #include <memory>

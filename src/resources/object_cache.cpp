@@ -159,8 +159,9 @@ Routine ObjectCache::loadFromBundle(bool isPermanent, std::string groupName, Pro
     };
     for (auto& [bundlePath, names] : bundles)
     {
-        ResManager::BundleCallback arrived =
-            [self, bundlePath, names, groupName, isPermanent, countOne](std::shared_ptr<ResourcePack> bundle)
+        // Copied by init-capture: clang 14, which clang-tidy runs on, cannot capture a structured binding.
+        ResManager::BundleCallback arrived = [self, bundlePath = bundlePath, names = names, groupName, isPermanent,
+                                              countOne](std::shared_ptr<ResourcePack> bundle)
         {
             ObjectCache* cache = self.Get();
             if (!bundle || !cache)

@@ -2,12 +2,12 @@
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/engine.h"
 #include "engine/frame.h"
-#include "engine/net/fake_http_client.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
 #include "resources/resources_test_fixture.h"
+#include "testing/fake_http_client.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/engine.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "resources/resource_settings.h"
+#include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "testing/scoped_data_root.h"
+#include "testing/step_until.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,18 +29,12 @@ protected:
     }
 
     /// Steps frames until the condition holds; false when it did not within the bound.
-    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = 600)
+    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = DefaultFrameBound)
     {
-        for (int32_t i = 0; i < maxFrames && !condition(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return condition();
+        return testing::StepUntil(engine, condition, maxFrames);
     }
 
-    void StepFrames(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            engine.Step(Engine::DefaultStep);
-    }
+    void StepFrames(int32_t n) { engine.RunFrames(n); }
 
     bool InitManager()
     {

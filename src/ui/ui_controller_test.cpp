@@ -1,7 +1,7 @@
 #include "core/anim/my_tween.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
-#include "engine/net/fake_http_client.h"
+#include "testing/fake_http_client.h"
 #include "engine/net/http.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"

@@ -9,9 +9,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "testing/scoped_data_root.h"
+#include "testing/step_until.h"
 #include "ui/script_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
@@ -138,18 +139,12 @@ protected:
         RecordingWindow::onInitOther = {};
     }
 
-    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = 600)
+    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = DefaultFrameBound)
     {
-        for (int32_t i = 0; i < maxFrames && !condition(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return condition();
+        return testing::StepUntil(engine, condition, maxFrames);
     }
 
-    void StepFrames(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            engine.Step(Engine::DefaultStep);
-    }
+    void StepFrames(int32_t n) { engine.RunFrames(n); }
 
     /// Steps until the manager is idle again, then two frames more for the deferred destroys.
     bool Settle()

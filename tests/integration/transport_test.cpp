@@ -7,10 +7,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "raw_http_server.h"
+#include "testing/scoped_data_root.h"
 
 #include <fstream>
 #include <functional>

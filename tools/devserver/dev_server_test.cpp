@@ -1,4 +1,5 @@
 #include "core/crypto/base64.h"
+#include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
 #include "devserver/dev_server.h"
 #include "devserver/session_table.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/requests.h"
+#include "testing/scoped_temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,11 +23,6 @@ namespace zev::devserver
 {
 namespace
 {
-SessionConstants FixtureConstants()
-{
-    return SessionConstants{"kp01", "iv01", "salt123", "wordword", "pwsa1"};
-}
-
 std::vector<uint8_t> ToBytes(std::string_view text)
 {
     return std::vector<uint8_t>(text.begin(), text.end());
@@ -45,7 +42,7 @@ struct Reply
 class TestClient
 {
 public:
-    explicit TestClient(int port, SessionConstants constants = FixtureConstants())
+    explicit TestClient(int port, SessionConstants constants = testing::FixtureSessionConstants())
         : http("127.0.0.1", port), constants(std::move(constants))
     {
         // Bounds, not expectations: a loopback exchange takes milliseconds.
@@ -161,7 +158,7 @@ protected:
     void SetUp() override
     {
         DevServerOptions options;
-        options.constants = FixtureConstants();
+        options.constants = testing::FixtureSessionConstants();
         options.switches.hasPrologue = true;
         options.switches.submitTag = 7;
         server = std::make_unique<DevServer>(options);
@@ -183,8 +180,8 @@ TEST_F(DevServerTest, FirstConnectAnswersUnderTheSessionKeyWithTheIvEchoAndTheSw
     const auto response = client->FirstConnect();
     ASSERT_TRUE(response) << client->last.Code() << " " << client->last.Text();
     // Only the session key opens the reply; the default key does not.
-    const auto underDefault =
-        Xxtea::Decrypt(std::span(client->last.body).subspan(1), DefaultSessionKey(FixtureConstants().defaultKeyWord));
+    const auto underDefault = Xxtea::Decrypt(std::span(client->last.body).subspan(1),
+                                             DefaultSessionKey(testing::FixtureSessionConstants().defaultKeyWord));
     LoginResponse wrong;
     EXPECT_FALSE(underDefault && ParseInto(wrong, *underDefault) && wrong.randomBytes == response->randomBytes);
 
@@ -208,7 +205,7 @@ TEST_F(DevServerTest, FirstConnectAnswersUnderTheSessionKeyWithTheIvEchoAndTheSw
 
 TEST_F(DevServerTest, AFirstConnectThatFailsItsProofIsRefused)
 {
-    const auto constants = FixtureConstants();
+    const auto constants = testing::FixtureSessionConstants();
     struct Case
     {
         const char* what;
@@ -398,7 +395,7 @@ TEST_F(DevServerTest, ClientsOnSeveralThreadsEachKeepTheirOwnSession)
 TEST(DevServerLimitsTest, OversizedRequestsAndRepliesAreRefused)
 {
     DevServerOptions options;
-    options.constants = FixtureConstants();
+    options.constants = testing::FixtureSessionConstants();
     options.maxRequestBytes = 4096;
     options.maxReplyBytes = 512;
     DevServer server(options);
@@ -441,11 +438,11 @@ TEST(ServerWireTest, ErrorRepliesCarryCodeMinus899AndCodesThatCannotTravelBecome
 
 TEST(DevServerLifecycleTest, AccountsOutliveTheServerInItsDataFolder)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zev-devserver-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
+    const ScopedTempDir temp("zev-devserver");
+    ASSERT_FALSE(temp.path().empty());
+    const std::filesystem::path& folder = temp.path();
     DevServerOptions options;
-    options.constants = FixtureConstants();
+    options.constants = testing::FixtureSessionConstants();
     options.dataFolder = folder / "data";
     for (const bool expectNew : {true, false})
     {
@@ -463,7 +460,6 @@ TEST(DevServerLifecycleTest, AccountsOutliveTheServerInItsDataFolder)
         EXPECT_FALSE(server.IsRunning());
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "devserver.sqlite"));
-    std::filesystem::remove_all(folder);
 }
 } // namespace
 } // namespace zev::devserver

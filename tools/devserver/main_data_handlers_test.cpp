@@ -1,4 +1,5 @@
 #include "core/crypto/base64.h"
+#include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
 #include "devserver/database.h"
 #include "devserver/dev_server.h"
@@ -9,6 +10,7 @@
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/main_data.h"
+#include "testing/scoped_temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,11 +24,6 @@ namespace zev::devserver
 {
 namespace
 {
-SessionConstants FixtureConstants()
-{
-    return SessionConstants{"kp01", "iv01", "salt123", "wordword", "pwsa1"};
-}
-
 std::vector<uint8_t> ToBytes(std::string_view text)
 {
     return std::vector<uint8_t>(text.begin(), text.end());
@@ -61,7 +58,7 @@ public:
 
     bool ConnectAndLogin(std::string_view user)
     {
-        const auto constants = FixtureConstants();
+        const auto constants = testing::FixtureSessionConstants();
         key = SessionSecret(constants.keyPrefix, 1234567890, deviceId);
         const Digest16 iv = SessionSecret(constants.ivPrefix, 2147483647, deviceId);
         const auto certificate = SessionCertificate(deviceId, constants.certificateSalt, iv);
@@ -104,11 +101,10 @@ class MainDataSyncTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zev-maindata-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_FALSE(temp.path().empty());
+        folder = temp.path();
         DevServerOptions options;
-        options.constants = FixtureConstants();
+        options.constants = testing::FixtureSessionConstants();
         options.dataFolder = folder;
         server = std::make_unique<DevServer>(options);
         auto started = server->Start();
@@ -121,7 +117,6 @@ protected:
     {
         if (server)
             server->Stop();
-        std::filesystem::remove_all(folder);
     }
 
     /// Writes a player's state beside the running server, through a connection of its own.
@@ -138,6 +133,7 @@ protected:
         ASSERT_TRUE(saved) << saved.error().message;
     }
 
+    ScopedTempDir temp{"zev-maindata"}; // before the server, so it goes after it
     std::filesystem::path folder;
     std::unique_ptr<DevServer> server;
     std::unique_ptr<SyncClient> client;

@@ -3,6 +3,7 @@
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack.h"
 #include "packer.h"
+#include "testing/scoped_temp_dir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,12 +24,9 @@ class PackerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root = fs::temp_directory_path() /
-               ("zev_packer_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
+        ASSERT_FALSE(root.empty());
         fs::create_directories(root / "out");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     Result<PackerReport> Pack(const Files& files)
     {
@@ -48,7 +46,8 @@ protected:
         return pack.ok() ? *pack : nullptr;
     }
 
-    fs::path root;
+    ScopedTempDir temp{"zev-packer-test"};
+    const fs::path& root = temp.path();
 };
 
 TEST_F(PackerTest, PacksEveryBundleAndAManifestWithTheirDependencies)

@@ -2,6 +2,7 @@
 #include "core/settings.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "testing/scoped_data_root.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,26 +46,14 @@ TEST(SessionKeysTest, SessionNumbersAreNonNegative)
 class SessionConstantsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zev-session-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        Paths::UseDataRoot(root);
-        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
-    }
-    void TearDown() override
-    {
-        Settings::Reload();
-        Paths::ResetRoots();
-        std::filesystem::remove_all(root);
-    }
+    void SetUp() override { ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config")); }
+    void TearDown() override { Settings::Reload(); }
     void Write(std::string_view json)
     {
         ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName, json));
         Settings::Reload();
     }
-    std::filesystem::path root;
+    ScopedDataRoot root{"zev-session"};
 };
 
 TEST_F(SessionConstantsTest, ReadsEveryConstantFromTheConfiguration)

@@ -1,7 +1,7 @@
 #include "core/util/utility.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 
 #include <cstdlib>
 #include <ctime>

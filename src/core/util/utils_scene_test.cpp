@@ -1,11 +1,11 @@
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
 #include "engine/render/camera.h"
 #include "engine/render/lightmap_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
+#include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,7 +4,7 @@
 #include "core/util/zev_sort.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "testing/scoped_temp_dir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ class PackOperationsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() /
-              ("zev-pack-ops-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        ASSERT_FALSE(dir.empty());
         ResourcePackWriter writer("Sources/Product/Ops");
         Texture texture;
         texture.width = 8;
@@ -31,9 +29,8 @@ protected:
         ASSERT_TRUE(writer.AddAsset("Sources/Product/Ops/same.txt", AssetKind::Text, {'t'}).ok());
         ASSERT_TRUE(writer.WriteFile(dir / "ops").ok());
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::filesystem::path dir;
+    ScopedTempDir temp{"zev-pack-ops"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 class Host final : public Behaviour

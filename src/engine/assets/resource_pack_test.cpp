@@ -2,6 +2,7 @@
 #include "engine/assets/pack_error.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/assets/resource_pack_writer.h"
+#include "testing/scoped_temp_dir.h"
 
 #include <cstring>
 #include <filesystem>
@@ -62,14 +63,7 @@ std::string IndexJson(std::string_view assets)
 class ResourcePackTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("zev_pack_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
     // One asset of every kind, with dependencies.
     static ResourcePackWriter EveryKindWriter()
@@ -125,7 +119,8 @@ protected:
         return pack.ok() ? *pack : nullptr;
     }
 
-    std::filesystem::path dir;
+    ScopedTempDir temp{"zev-pack-test"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 TEST_F(ResourcePackTest, RoundTripsEveryAssetKindThroughAFile)

@@ -1,9 +1,9 @@
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/net/fake_http_client.h"
 #include "engine/net/http.h"
 #include "engine/routine.h"
+#include "testing/fake_http_client.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "engine/platform/android_file_reader.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

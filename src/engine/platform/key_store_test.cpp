@@ -1,7 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/key_store.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
+#include "testing/scoped_data_root.h"
 
 #include <bit>
 #include <csignal>

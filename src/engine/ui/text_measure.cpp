@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zev::ui
 {
@@ -201,7 +202,7 @@ WrapResult WrapText(std::string_view text, const TextStyle& style, float maxWidt
         }
         if (p.cp == '\n')
         {
-            lines.push_back(std::move(line));
+            lines.push_back(std::exchange(line, {}));
             restart({});
             continue;
         }
@@ -211,7 +212,7 @@ WrapResult WrapText(std::string_view text, const TextStyle& style, float maxWidt
         {
             if (p.cp == ' ')
             {
-                lines.push_back(std::move(line));
+                lines.push_back(std::exchange(line, {}));
                 restart({});
                 continue;
             }
@@ -227,11 +228,11 @@ WrapResult WrapText(std::string_view text, const TextStyle& style, float maxWidt
                 rest = line.substr(afterWide);
                 line.resize(afterWide);
             }
-            lines.push_back(std::move(line));
+            lines.push_back(std::exchange(line, {}));
             restart(std::move(rest));
             if (count > 0 && width + style.spacingX + advance > maxWidth)
             {
-                lines.push_back(std::move(line));
+                lines.push_back(std::exchange(line, {}));
                 restart({});
             }
         }

@@ -1,10 +1,10 @@
 #include "core/settings.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "testing/scoped_data_root.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
-#include "engine/platform/scoped_data_root.h"
-#include "gamedata/tables/localization.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/state/state_hooks.h"
+#include "gamedata/tables/localization.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/fs.h"
-#include "engine/platform/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/table_test_support.h"
 #include "gamedata/tables/zev_localization_wrapper.h"
+#include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
 #include <map>

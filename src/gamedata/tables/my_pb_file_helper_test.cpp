@@ -2,9 +2,9 @@
 #include "engine/base/log.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "protocol/messages/shared_records.h"
+#include "testing/scoped_data_root.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
 #include "core/crypto/base64.h"
 #include "core/crypto/session_keys.h"
+#include "core/crypto/session_keys_testing.h"
 #include "core/crypto/xxtea.h"
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
-#include "engine/net/fake_http_client.h"
 #include "engine/net/http.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
+#include "testing/fake_http_client.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,17 +17,6 @@ namespace zev
 {
 namespace
 {
-SessionConstants FixtureConstants()
-{
-    SessionConstants c;
-    c.keyPrefix = "KP01";
-    c.ivPrefix = "IV01";
-    c.certificateSalt = "s4lt!xy";
-    c.defaultKeyWord = "Defaultw";
-    c.passwordSalt = "ps!23";
-    return c;
-}
-
 std::vector<uint8_t> Vec(std::span<const uint8_t> bytes)
 {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
@@ -65,7 +55,7 @@ protected:
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
         http->serverURL = "http://127.0.0.1:9/";
-        http->sessionConstants = FixtureConstants();
+        http->sessionConstants = testing::FixtureSessionConstants();
         http->deviceUniqueIdentifier = "dev-1";
         http->sessionNumberSource = [this]() -> Result<int32_t> { return numbers[drawn++ % numbers.size()]; };
     }
@@ -83,11 +73,7 @@ protected:
             false);
     }
 
-    void Step(int frames = 2)
-    {
-        for (int i = 0; i < frames; ++i)
-            engine.Step(Engine::DefaultStep);
-    }
+    void Step(int frames = 2) { engine.RunFrames(frames); }
 
     Engine engine;
     FakeHttpClient* fake = nullptr;
@@ -108,7 +94,7 @@ TEST_F(FirstConnectTest, SendsFreshKeysUnderTheDefaultKeyAndKeepsTheCookieOfAPro
     EXPECT_EQ(FindHttpHeader(fake->sent()[0].headers, "URL"), "firstConnect");
     EXPECT_EQ(http->sessionURL, http->serverURL); // the server this session is opened with
     EXPECT_FALSE(http->serverURL.IsNullOrEmpty());
-    const auto c = FixtureConstants();
+    const auto c = testing::FixtureSessionConstants();
     const Digest16 key = SessionSecret(c.keyPrefix, 123, "dev-1");
     const Digest16 iv = SessionSecret(c.ivPrefix, 2147483647, "dev-1");
     EXPECT_EQ(http->symKey, Vec(key));
@@ -199,7 +185,7 @@ TEST_F(FirstConnectTest, AnEmptyDeviceIdIsReplacedInTheRequestAndTheKeys)
     http->deviceUniqueIdentifier = "";
     Connect();
     ASSERT_EQ(fake->sent().size(), 1u);
-    const auto c = FixtureConstants();
+    const auto c = testing::FixtureSessionConstants();
     auto request = OpenBody<LoginRequest>(fake->sent()[0].body, DefaultSessionKey(c.defaultKeyWord));
     ASSERT_TRUE(request);
     EXPECT_EQ(request->uniqueIdentifier, "nullDeviceUniqueIdentifier");
@@ -234,7 +220,7 @@ TEST_F(FirstConnectTest, LoginSendsTheBase64TextBytesOfTheDigestUnderTheSessionK
 {
     http->symKey = std::vector<uint8_t>(16, 9);
     SysDelegate::idfa = [] { return Text("ad-id"); };
-    const std::string digest = PasswordDigest("secret", FixtureConstants().passwordSalt);
+    const std::string digest = PasswordDigest("secret", testing::FixtureSessionConstants().passwordSalt);
     Text error = "unset";
     Ref<UserLoginResponse> got;
     http->Login("bob", digest,

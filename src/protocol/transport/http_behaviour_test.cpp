@@ -5,13 +5,13 @@
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
-#include "engine/net/fake_http_client.h"
 #include "engine/net/http.h"
 #include "engine/scene.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/lua_resp.h"
 #include "protocol/transport/www_adapter.h"
+#include "testing/fake_http_client.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -132,11 +132,7 @@ protected:
     }
 
     // Steps until the request is answered or given up on; bounded by more than the time-out.
-    void StepFrames(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-            engine.Step(Engine::DefaultStep);
-    }
+    void StepFrames(int frames) { engine.RunFrames(frames); }
 
     Engine engine;
     FakeHttpClient* fake = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "engine/threads/thread.h"
 #include "resources/update/unzip.h"
 

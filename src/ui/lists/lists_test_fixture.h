@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "testing/scoped_temp_dir.h"
+
 #include <filesystem>
 #include <string_view>
 
 namespace zev
 {
 /// Points the application folders at a fresh temporary directory while it lives, then closes the
-/// preferences store, restores the default folders and removes the directory. For tests and tools
-/// that must not touch the user's data. Main thread only.
+/// preferences store, restores the default folders and removes the directory. For tests and
+/// benchmarks that must not touch the user's data. Main thread only.
 class ScopedDataRoot final
 {
 public:
@@ -17,9 +19,9 @@ public:
     ScopedDataRoot& operator=(const ScopedDataRoot&) = delete;
 
     /// The directory holding packaged/, streaming/, persistent/ and temporary/ (all created).
-    [[nodiscard]] const std::filesystem::path& Root() const { return root; }
+    [[nodiscard]] const std::filesystem::path& Root() const { return dir.path(); }
 
 private:
-    std::filesystem::path root;
+    ScopedTempDir dir; // first in, last out: the folders are reset before it goes
 };
 } // namespace zev

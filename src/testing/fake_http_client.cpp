@@ -1,4 +1,4 @@
-#include "engine/net/fake_http_client.h"
+#include "testing/fake_http_client.h"
 
 #include "engine/base/log.h"
 
