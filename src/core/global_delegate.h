@@ -37,5 +37,11 @@ public:
 
     /// Empties every hook.
     static void Clear();
+    /// Every hook, tied; the registry starts empty with each Engine and is given back when it ends.
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
 };
 } // namespace zev

@@ -104,7 +104,7 @@ std::optional<int32_t> AsInt(const json& v)
     {
         const auto u = v.get<uint64_t>();
         return u <= uint64_t{std::numeric_limits<int32_t>::max()} ? std::optional<int32_t>(static_cast<int32_t>(u))
-                                                                    : std::nullopt;
+                                                                  : std::nullopt;
     }
     if (v.is_number_integer())
     {
@@ -233,7 +233,8 @@ Result<void> Settings::UseLoadedText(std::string_view jsonText, std::string_view
 {
     json parsed = json::parse(jsonText, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
-        return MakeError("local configuration " + std::string(origin) + " is not a JSON object; the settings stay as they were");
+        return MakeError("local configuration " + std::string(origin) +
+                         " is not a JSON object; the settings stay as they were");
     auto& state = State();
     state = Loaded{std::filesystem::path(origin), std::move(parsed), true, true};
     return {};

@@ -124,7 +124,13 @@ public:
     inline static Action HideGoToEffect;
     inline static Action HitHttpTag; // a request has ended
 
-    /// Empties every hook: the process's start state, for tests and a new Engine.
+    /// Empties every hook: the process's start state.
     static void Clear();
+    /// Every hook, tied; the registry starts empty with each Engine and is given back when it ends.
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
 };
 } // namespace zev

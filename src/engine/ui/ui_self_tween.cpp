@@ -11,6 +11,8 @@
 #include "engine/world.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace zev::ui
 {
@@ -38,6 +40,24 @@ float AnimationCurve::Evaluate(float t) const
 }
 
 std::function<UISelfTween::ScreenMetrics()> UISelfTween::screenMetrics;
+
+namespace
+{
+using MetricsHook = std::function<UISelfTween::ScreenMetrics()>;
+
+std::shared_ptr<void> TakeScreenMetrics()
+{
+    return std::make_shared<MetricsHook>(std::exchange(UISelfTween::screenMetrics, {}));
+}
+
+void PutScreenMetrics(std::shared_ptr<void> saved)
+{
+    UISelfTween::screenMetrics = saved ? std::move(*static_cast<MetricsHook*>(saved.get())) : MetricsHook();
+}
+
+// The binding is the window framework's, made under one Engine: the next one starts unbound.
+const bool screenMetricsResetWithEngine = Engine::RegisterHookRegistry(&TakeScreenMetrics, &PutScreenMetrics);
+} // namespace
 
 AnimationCurve UISelfTween::DefaultPositionCurve()
 {
