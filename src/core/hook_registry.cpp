@@ -4,8 +4,8 @@
 
 namespace zev::detail
 {
-bool AddHookRegistry(std::shared_ptr<void> (*take)(), void (*put)(std::shared_ptr<void>))
+bool AddHookRegistry(std::shared_ptr<void> (*save)(), void (*put)(std::shared_ptr<void>))
 {
-    return Engine::RegisterHookRegistry(take, put);
+    return Engine::RegisterHookRegistry(save, put);
 }
 } // namespace zev::detail

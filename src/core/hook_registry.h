@@ -6,25 +6,23 @@
 
 namespace zev
 {
-/// Makes a registry of static hooks (a struct whose static `Members()` ties every hook) start empty
-/// with each Engine and get back, when that Engine ends, what it held before: no Engine, test or
-/// second client sees the hooks another filled. One line beside the registry:
+/// Makes a registry of static hooks (a struct whose static `Members()` ties every hook) get back,
+/// when an Engine ends, what it held when that Engine began: the hooks filled under one Engine end
+/// with it, so no later Engine, test or second client sees them. One line beside the registry:
 /// `inline static const bool resetWithEngine = ResetWithEngine<SysDelegate>();`
 template <class Registry> bool ResetWithEngine();
 
 namespace detail
 {
-bool AddHookRegistry(std::shared_ptr<void> (*take)(), void (*put)(std::shared_ptr<void>));
+bool AddHookRegistry(std::shared_ptr<void> (*save)(), void (*put)(std::shared_ptr<void>));
 
 template <class Registry>
 using HookValues = decltype(std::apply([](auto&... hooks) { return std::tuple<std::decay_t<decltype(hooks)>...>(); },
                                        Registry::Members()));
 
-template <class Registry> std::shared_ptr<void> TakeHooks()
+template <class Registry> std::shared_ptr<void> SaveHooks()
 {
-    auto values = std::apply([](auto&... hooks) { return HookValues<Registry>(std::exchange(hooks, {})...); },
-                             Registry::Members());
-    return std::make_shared<HookValues<Registry>>(std::move(values));
+    return std::make_shared<HookValues<Registry>>(Registry::Members());
 }
 
 template <class Registry> void PutHooks(std::shared_ptr<void> saved)
@@ -39,6 +37,6 @@ template <class Registry> void PutHooks(std::shared_ptr<void> saved)
 
 template <class Registry> bool ResetWithEngine()
 {
-    return detail::AddHookRegistry(&detail::TakeHooks<Registry>, &detail::PutHooks<Registry>);
+    return detail::AddHookRegistry(&detail::SaveHooks<Registry>, &detail::PutHooks<Registry>);
 }
 } // namespace zev

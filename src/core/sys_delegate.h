@@ -126,7 +126,7 @@ public:
 
     /// Empties every hook: the process's start state.
     static void Clear();
-    /// Every hook, tied; the registry starts empty with each Engine and is given back when it ends.
+    /// Every hook, tied; hooks filled under an Engine end with it.
     static auto Members();
 
 private:

@@ -49,13 +49,7 @@ TEST(SysDelegateTest, ASecondEngineSeesNoneOfTheHooksFilledUnderTheFirst)
         fill();
     }
     EXPECT_TRUE(noneFilled());
-
-    Engine outer;
-    fill();
-    {
-        Engine second;
-        EXPECT_TRUE(noneFilled());
-    }
-    EXPECT_TRUE(SysDelegate::getLocalStr && GlobalDelegate::getPixelScale && ui::UISelfTween::screenMetrics);
+    Engine second;
+    EXPECT_TRUE(noneFilled());
 }
 } // namespace zev

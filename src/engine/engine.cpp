@@ -81,7 +81,7 @@ void Engine::Unlink()
     if (self == engines.end())
         return;
     const auto& registries = HookRegistries();
-    foundHooks.resize(registries.size()); // a registry that joined later began empty
+    foundHooks.resize(registries.size()); // a registry that joined later counts as empty
     if (self + 1 == engines.end())
     {
         // The newest: the hooks filled under it go, the ones it found come back.
@@ -90,8 +90,8 @@ void Engine::Unlink()
     }
     else
     {
-        // A newer Engine holds the live hooks; the one just above this inherits what this found,
-        // since the hooks filled under this one end with it.
+        // A newer Engine runs on the live hooks and keeps them; when it ends, the state from
+        // before this one comes back.
         Engine& newer = **(self + 1);
         newer.foundHooks.resize(registries.size());
         for (size_t i = 0; i < registries.size(); ++i)

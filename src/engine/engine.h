@@ -64,10 +64,10 @@ public:
     /// Registers the reset with the current Engine; without one it does nothing.
     static void RegisterStaticReset(std::function<void()> reset);
 
-    /// Process-wide hook state (a delegate registry of the layers above): `take` moves the live
-    /// hooks out and leaves the registry empty; `put` replaces the live hooks by what `take` gave
-    /// (null: empty). Every Engine starts with empty registries and, when it ends, gives back those
-    /// it found, so no Engine sees the hooks another filled. Call from a static initialiser;
+    /// Process-wide hook state (a delegate registry of the layers above): `take` copies the live
+    /// hooks; `put` replaces the live hooks by what `take` gave (null: empty). An Engine begins
+    /// with the hooks it finds and, when it ends, gives back what it found: hooks filled under it
+    /// end with it, so no later Engine sees them. Call from a static initialiser;
     /// returns true.
     using HookTake = std::shared_ptr<void> (*)();
     using HookPut = void (*)(std::shared_ptr<void>);

@@ -36,13 +36,13 @@ struct ProbeHooks
 {
     inline static std::function<int()> value;
 
-    static std::shared_ptr<void> Take() { return std::make_shared<std::function<int()>>(std::exchange(value, {})); }
+    static std::shared_ptr<void> Save() { return std::make_shared<std::function<int()>>(value); }
     static void Put(std::shared_ptr<void> saved)
     {
         value = saved ? *static_cast<std::function<int()>*>(saved.get()) : std::function<int()>();
     }
 };
-const bool probeRegistered = Engine::RegisterHookRegistry(&ProbeHooks::Take, &ProbeHooks::Put);
+const bool probeRegistered = Engine::RegisterHookRegistry(&ProbeHooks::Save, &ProbeHooks::Put);
 
 struct NotAStdException
 {
@@ -81,16 +81,23 @@ TEST(EngineResetTest, ASecondEngineSeesNoneOfTheHooksTheFirstFilled)
         ProbeHooks::value = [] { return 1; };
     }
     EXPECT_FALSE(ProbeHooks::value);
+    Engine second;
+    EXPECT_FALSE(ProbeHooks::value);
+}
 
+TEST(EngineResetTest, HooksFilledUnderANestedEngineEndWithIt)
+{
     Engine outer;
     ProbeHooks::value = [] { return 2; };
     {
-        Engine inner;
-        EXPECT_FALSE(ProbeHooks::value);
+        Engine inner; // runs on the hooks it finds
+        ASSERT_TRUE(ProbeHooks::value);
+        EXPECT_EQ(ProbeHooks::value(), 2);
         ProbeHooks::value = [] { return 3; };
     }
     ASSERT_TRUE(ProbeHooks::value);
     EXPECT_EQ(ProbeHooks::value(), 2);
+    ProbeHooks::value = {};
 }
 
 TEST(EngineResetTest, AnOlderEngineEndingFirstLeavesTheNewerOnesHooksAndTheStartStateReturns)

@@ -28,10 +28,14 @@ inline void Retain(LifeBlock* life)
         ++life->refs;
 }
 
+// Out of line so that the compiler does not see the delete beside uses of other handles to the
+// same block, which it cannot prove alive (the release build's use-after-free warning).
+void FreeLife(LifeBlock* life) noexcept;
+
 inline void Release(LifeBlock* life)
 {
     if (life && --life->refs == 0)
-        delete life;
+        FreeLife(life);
 }
 
 LifeBlock* LifeOf(const Object& object);

@@ -22,9 +22,9 @@ namespace
 {
 using MetricsHook = std::function<UISelfTween::ScreenMetrics()>;
 
-std::shared_ptr<void> TakeScreenMetrics()
+std::shared_ptr<void> SaveScreenMetrics()
 {
-    return std::make_shared<MetricsHook>(std::exchange(UISelfTween::screenMetrics, {}));
+    return std::make_shared<MetricsHook>(UISelfTween::screenMetrics);
 }
 
 void PutScreenMetrics(std::shared_ptr<void> saved)
@@ -32,8 +32,8 @@ void PutScreenMetrics(std::shared_ptr<void> saved)
     UISelfTween::screenMetrics = saved ? std::move(*static_cast<MetricsHook*>(saved.get())) : MetricsHook();
 }
 
-// The binding is the window framework's, made under one Engine: the next one starts unbound.
-const bool screenMetricsResetWithEngine = Engine::RegisterHookRegistry(&TakeScreenMetrics, &PutScreenMetrics);
+// The binding is the window framework's, made under one Engine: it ends with that Engine.
+const bool screenMetricsResetWithEngine = Engine::RegisterHookRegistry(&SaveScreenMetrics, &PutScreenMetrics);
 } // namespace
 
 AnimationCurve UISelfTween::DefaultPositionCurve()

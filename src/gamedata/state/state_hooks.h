@@ -42,7 +42,7 @@ struct StateHooks final
     inline static std::function<Text()> serverName;
 
     static void Clear();
-    /// Every hook, tied; the hooks start empty with each Engine and are given back when it ends.
+    /// Every hook, tied; hooks filled under an Engine end with it.
     static auto Members();
 
 private:
