@@ -1,6 +1,6 @@
-// Engine frame and instantiation costs. Targets: one Step with 10,000 updating behaviours and
-// 10,000 routines waiting on time under 1 ms; 10,000 objects from a 10-node template created and
-// destroyed under 50 ms.
+// Engine frame and instantiation costs. Targets: the frame step costs under 10 ns per updating
+// behaviour and sleeping routine, flat from 1,000 to 100,000 pairs; 10,000 objects from a 10-node
+// template created and destroyed under 50 ms, growing linearly.
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "engine/routine_scheduler.h"
@@ -46,10 +46,26 @@ void BM_StepWithBehavioursAndRoutines(benchmark::State& state)
     engine.Step(1.0f / 30.0f); // the Start phase happens once
     for (auto _ : state)
         engine.Step(1.0f / 30.0f);
-    state.counters["behaviours"] = count;
     state.counters["routines"] = engine.routines().Count();
+    state.counters["perPair"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_StepWithBehavioursAndRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepWithBehavioursAndRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The routine share alone: hosts without per-frame steps, each with one sleeping routine.
+void BM_StepWithSleepingRoutines(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine;
+    for (int i = 0; i < count; ++i)
+        engine.CreateObject("unit").AddComponent<Tagged>().StartRoutine(Sleeper());
+    engine.Step(1.0f / 30.0f);
+    for (auto _ : state)
+        engine.Step(1.0f / 30.0f);
+    state.counters["perRoutine"] =
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepWithSleepingRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 std::shared_ptr<const Template> TenNodeTemplate()
 {
@@ -86,8 +102,10 @@ void BM_CreateAndDestroyFromTemplate(benchmark::State& state)
         engine.Step(1.0f / 30.0f);
     }
     state.counters["objects"] = instances * 10;
+    state.counters["perInstance"] =
+        benchmark::Counter(instances, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CreateAndDestroyFromTemplate)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateAndDestroyFromTemplate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zev
 

@@ -21,6 +21,12 @@ public:
     inline static std::function<void(Handle<GameObject> scene, const List<Ref<SceneSoldierAniRec>>& soldiers)>
         playSceneSoldierAni;
 
-    static void Clear() { playSceneSoldierAni = {}; }
+    static void Clear();
+    /// Every hook, tied; hooks filled under an Engine end with it.
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
 };
 } // namespace zev

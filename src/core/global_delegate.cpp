@@ -1,15 +1,24 @@
 #include "core/global_delegate.h"
 
+#include "core/hook_registry.h"
+
+#include <tuple>
+
 namespace zev
 {
+auto GlobalDelegate::Members()
+{
+    return std::tie(debate, returnHome, showFightHUDText, loadFirstBattle, loadShowSkillLevel, loadWarriorDataDict,
+                    getPixelScale);
+}
+
 void GlobalDelegate::Clear()
 {
-    debate = {};
-    returnHome = {};
-    showFightHUDText = {};
-    loadFirstBattle = {};
-    loadShowSkillLevel = {};
-    loadWarriorDataDict = {};
-    getPixelScale = {};
+    detail::PutHooks<GlobalDelegate>(nullptr);
+}
+
+bool GlobalDelegate::RegisterWithEngine()
+{
+    return ResetWithEngine<GlobalDelegate>();
 }
 } // namespace zev

@@ -37,5 +37,11 @@ public:
 
     /// Empties every hook.
     static void Clear();
+    /// Every hook, tied; hooks filled under an Engine end with it.
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
 };
 } // namespace zev

@@ -9,8 +9,7 @@ namespace zev
 {
 /// A list that can be absent and is shared by reference: copying a List shares the same elements,
 /// as the game's records do; Clone makes an independent copy.
-template <class T>
-class List final
+template <class T> class List final
 {
 public:
     List() = default; // null

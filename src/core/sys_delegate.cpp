@@ -1,78 +1,32 @@
 #include "core/sys_delegate.h"
 
+#include "core/hook_registry.h"
+
+#include <tuple>
+
 namespace zev
 {
+auto SysDelegate::Members()
+{
+    return std::tie(hideFloatHint, playUISound, playLocalFx, OnHover, OnLeave, OnPress, OnRelease, OnClick, OnSubmit,
+                    OnDoubleClick, OnSelect, OnInput, OnKey, showAlertView, showLoading, hideLoading, hideLoadAll,
+                    showLoadCollider, hideLoadCollider, isLoadShow, ShowTopWindowContent, HideTopWindow, hasTopWindow,
+                    onBattleLoading, hideBattleLoading, showMainScene, closeBattleCam, showShadow, hideShadow,
+                    showWarning, getLocalStr, showBuyCountAlertView, BindValue, hasNewGuide, changeWindow, loadResRoot,
+                    clearAtlas, clearStarResource, NeedSaveMem, getWiseSkillType, setEnabelMapMove, getPlayerInfo,
+                    getJiangLingCount, getJiangHunCount, getPackageItemNum, clearStatus, clearHudText, wwwPost, wwwGet, ReportInstall, playerId,
+                    serverDbName, calcSign, channel, subChannel, platform, idfa, androidid, zoneTag, googleParam, imei,
+                    allowBackUpdate, udid, ShowChatWindow, HideChatWindow, hasChatWindow, showAuditWindow,
+                    DownFromAppStore, HideGoToEffect, HitHttpTag);
+}
+
 void SysDelegate::Clear()
 {
-    hideFloatHint = {};
-    playUISound = {};
-    playLocalFx = {};
-    OnHover = {};
-    OnLeave = {};
-    OnPress = {};
-    OnRelease = {};
-    OnClick = {};
-    OnSubmit = {};
-    OnDoubleClick = {};
-    OnSelect = {};
-    OnInput = {};
-    OnKey = {};
-    showAlertView = {};
-    showLoading = {};
-    hideLoading = {};
-    hideLoadAll = {};
-    showLoadCollider = {};
-    hideLoadCollider = {};
-    isLoadShow = {};
-    ShowTopWindowContent = {};
-    HideTopWindow = {};
-    hasTopWindow = {};
-    onBattleLoading = {};
-    hideBattleLoading = {};
-    showMainScene = {};
-    closeBattleCam = {};
-    showShadow = {};
-    hideShadow = {};
-    showWarning = {};
-    getLocalStr = {};
-    showBuyCountAlertView = {};
-    BindValue = {};
-    hasNewGuide = {};
-    changeWindow = {};
-    loadResRoot = {};
-    clearAtlas = {};
-    clearStarResource = {};
-    NeedSaveMem = {};
-    getWiseSkillType = {};
-    setEnabelMapMove = {};
-    getPlayerInfo = {};
-    getJiangLingCount = {};
-    getJiangHunCount = {};
-    getPackageItemNum = {};
-    clearStatus = {};
-    clearHudText = {};
-    wwwPost = {};
-    wwwGet = {};
-    ReportInstall = {};
-    playerId = {};
-    serverDbName = {};
-    calcSign = {};
-    channel = {};
-    subChannel = {};
-    platform = {};
-    idfa = {};
-    androidid = {};
-    zoneTag = {};
-    googleParam = {};
-    imei = {};
-    allowBackUpdate = {};
-    udid = {};
-    ShowChatWindow = {};
-    HideChatWindow = {};
-    hasChatWindow = {};
-    showAuditWindow = {};
-    DownFromAppStore = {};
-    HideGoToEffect = {};
-    HitHttpTag = {};
+    detail::PutHooks<SysDelegate>(nullptr);
+}
+
+bool SysDelegate::RegisterWithEngine()
+{
+    return ResetWithEngine<SysDelegate>();
 }
 } // namespace zev

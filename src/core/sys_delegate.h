@@ -136,7 +136,13 @@ public:
     inline static Action HideGoToEffect;
     inline static Action HitHttpTag; // a request has ended
 
-    /// Empties every hook: the process's start state, for tests and a new Engine.
+    /// Empties every hook: the process's start state.
     static void Clear();
+    /// Every hook, tied; hooks filled under an Engine end with it.
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
 };
 } // namespace zev

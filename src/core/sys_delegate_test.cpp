@@ -1,6 +1,8 @@
 #include "core/core_delegate.h"
 #include "core/global_delegate.h"
 #include "core/sys_delegate.h"
+#include "engine/engine.h"
+#include "engine/ui/ui_self_tween.h"
 
 #include <gtest/gtest.h>
 
@@ -25,5 +27,29 @@ TEST(SysDelegateTest, ClearEmptiesTheBattleRegistriesToo)
     CoreDelegate::Clear();
     EXPECT_FALSE(GlobalDelegate::getPixelScale);
     EXPECT_FALSE(CoreDelegate::playSceneSoldierAni);
+}
+
+TEST(SysDelegateTest, ASecondEngineSeesNoneOfTheHooksFilledUnderTheFirst)
+{
+    auto fill = []
+    {
+        SysDelegate::getLocalStr = [](const Text& key) { return key; };
+        SysDelegate::HitHttpTag = [] {};
+        GlobalDelegate::getPixelScale = [] { return 2.0f; };
+        CoreDelegate::playSceneSoldierAni = [](Handle<GameObject>, const List<Ref<SceneSoldierAniRec>>&) {};
+        ui::UISelfTween::screenMetrics = [] { return ui::UISelfTween::ScreenMetrics{}; };
+    };
+    auto noneFilled = []
+    {
+        return !SysDelegate::getLocalStr && !SysDelegate::HitHttpTag && !GlobalDelegate::getPixelScale &&
+               !CoreDelegate::playSceneSoldierAni && !ui::UISelfTween::screenMetrics;
+    };
+    {
+        Engine first;
+        fill();
+    }
+    EXPECT_TRUE(noneFilled());
+    Engine second;
+    EXPECT_TRUE(noneFilled());
 }
 } // namespace zev

@@ -15,7 +15,24 @@ namespace zev
 {
 namespace
 {
-Engine* current = nullptr;
+// Live engines, oldest first; the newest is Current().
+std::vector<Engine*>& LiveEngines()
+{
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+struct HookRegistry
+{
+    Engine::HookTake take;
+    Engine::HookPut put;
+};
+
+std::vector<HookRegistry>& HookRegistries()
+{
+    static std::vector<HookRegistry> registries;
+    return registries;
+}
 
 int64_t MonotonicNanos()
 {
@@ -24,10 +41,12 @@ int64_t MonotonicNanos()
 }
 } // namespace
 
-Engine::Engine(ClockMode mode) : clockPart(mode), previous(current)
+Engine::Engine(ClockMode mode) : clockPart(mode)
 {
     mainThread = std::hash<std::thread::id>()(std::this_thread::get_id());
-    current = this;
+    for (const HookRegistry& r : HookRegistries())
+        foundHooks.push_back(r.take());
+    LiveEngines().push_back(this);
     worldPart = std::make_unique<World>(*this);
     routinePart = std::make_unique<detail::RoutineScheduler>(*this);
     scenePart = std::make_unique<SceneManager>(*this);
@@ -52,8 +71,40 @@ Engine::~Engine()
     worldPart.reset();
     routinePart.reset();
     scenePart.reset();
-    if (current == this)
-        current = previous;
+    Unlink();
+}
+
+void Engine::Unlink()
+{
+    auto& engines = LiveEngines();
+    const auto self = std::find(engines.begin(), engines.end(), this);
+    if (self == engines.end())
+        return;
+    const auto& registries = HookRegistries();
+    foundHooks.resize(registries.size()); // a registry that joined later counts as empty
+    if (self + 1 == engines.end())
+    {
+        // The newest: the hooks filled under it go, the ones it found come back.
+        for (size_t i = 0; i < registries.size(); ++i)
+            registries[i].put(std::move(foundHooks[i]));
+    }
+    else
+    {
+        // A newer Engine runs on the live hooks and keeps them; when it ends, the state from
+        // before this one comes back.
+        Engine& newer = **(self + 1);
+        newer.foundHooks.resize(registries.size());
+        for (size_t i = 0; i < registries.size(); ++i)
+            newer.foundHooks[i] = std::move(foundHooks[i]);
+    }
+    engines.erase(self);
+}
+
+bool Engine::RegisterHookRegistry(HookTake take, HookPut put)
+{
+    if (take && put)
+        HookRegistries().push_back({take, put});
+    return true;
 }
 
 bool Engine::IsMainThread() const
@@ -63,7 +114,8 @@ bool Engine::IsMainThread() const
 
 Engine* Engine::Current()
 {
-    return current;
+    const auto& engines = LiveEngines();
+    return engines.empty() ? nullptr : engines.back();
 }
 
 GameObject& Engine::CreateObject(std::string name)
@@ -73,6 +125,18 @@ GameObject& Engine::CreateObject(std::string name)
 
 int32_t Engine::AddFrameHook(Phase phase, std::function<void()> hook)
 {
+    const auto index = static_cast<int>(phase);
+    if (phase == Phase::Clock || phase == Phase::Start || index < 1 || index > PhaseCount)
+    {
+        LogError("Engine::AddFrameHook: phase " + std::to_string(index) +
+                 " runs no hooks; refused. Hook the inbox phase (after the clock) or the fixed steps (after Start)");
+        return 0;
+    }
+    if (!hook)
+    {
+        LogError("Engine::AddFrameHook: an empty hook is refused");
+        return 0;
+    }
     const int32_t id = nextHookId++;
     hooks[static_cast<size_t>(phase)].push_back({id, std::move(hook)});
     return id;
@@ -98,7 +162,12 @@ void Engine::RunHooks(Phase phase)
         }
         catch (const std::exception& e)
         {
-            LogError(std::string("Exception in a frame hook: ") + e.what());
+            LogError("Exception in a frame hook of phase " + std::to_string(static_cast<int>(phase)) + ": " + e.what());
+        }
+        catch (...)
+        {
+            LogError("Exception of an unknown type in a frame hook of phase " +
+                     std::to_string(static_cast<int>(phase)));
         }
     }
 }
@@ -127,8 +196,8 @@ void Engine::AddStaticReset(std::function<void()> reset)
 
 void Engine::RegisterStaticReset(std::function<void()> reset)
 {
-    if (current)
-        current->AddStaticReset(std::move(reset));
+    if (Engine* engine = Current())
+        engine->AddStaticReset(std::move(reset));
 }
 
 void Engine::SetFocus(bool hasFocus)

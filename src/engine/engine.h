@@ -31,7 +31,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The newest live Engine, or null.
+    /// The newest live Engine, or null; never one that has ended, whatever order engines end in.
     static Engine* Current();
 
     [[nodiscard]] World& world() { return *worldPart; }
@@ -50,7 +50,9 @@ public:
     void RunFrames(int32_t n);
     int32_t targetFrameRate = 30;
 
-    /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook.
+    /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook. The Clock
+    /// and Start phases run no hooks: such a hook is refused (logged, 0 returned). An exception from
+    /// a hook is logged and ends that call only; the frame goes on and the hook stays registered.
     int32_t AddFrameHook(Phase phase, std::function<void()> hook);
     void RemoveFrameHook(int32_t id);
 
@@ -61,6 +63,15 @@ public:
     void AddStaticReset(std::function<void()> reset);
     /// Registers the reset with the current Engine; without one it does nothing.
     static void RegisterStaticReset(std::function<void()> reset);
+
+    /// Process-wide hook state (a delegate registry of the layers above): `take` copies the live
+    /// hooks; `put` replaces the live hooks by what `take` gave (null: empty). An Engine begins
+    /// with the hooks it finds and, when it ends, gives back what it found: hooks filled under it
+    /// end with it, so no later Engine sees them. Call from a static initialiser;
+    /// returns true.
+    using HookTake = std::shared_ptr<void> (*)();
+    using HookPut = void (*)(std::shared_ptr<void>);
+    static bool RegisterHookRegistry(HookTake take, HookPut put);
 
     /// OnQuit runs in the teardown phase of this frame, then the quit hooks.
     void RequestQuit() { quitRequested = true; }
@@ -74,6 +85,7 @@ public:
 
 private:
     void RunHooks(Phase phase);
+    void Unlink();
     void PollAsync();
     void RunQuit();
 
@@ -91,7 +103,7 @@ private:
     int32_t nextHookId = 1;
     std::vector<std::shared_ptr<AsyncOperation>> tracked;
     std::vector<std::function<void()>> resets;
-    Engine* previous = nullptr;
+    std::vector<std::shared_ptr<void>> foundHooks; // the registries' state when this Engine began
     bool stepping = false;
     bool quitRequested = false;
     bool quitDone = false;

@@ -1,8 +1,11 @@
 #include "engine/engine.h"
 
+#include <functional>
 #include <gtest/gtest.h>
-
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -13,11 +16,144 @@ TEST(EngineResetTest, AResetThatRegistersAnotherRunsBothNewestFirst)
     {
         Engine engine;
         engine.AddStaticReset([&] { order.push_back("first"); });
-        engine.AddStaticReset([&] {
-            order.push_back("second");
-            Engine::RegisterStaticReset([&] { order.push_back("late"); });
-        });
+        engine.AddStaticReset(
+            [&]
+            {
+                order.push_back("second");
+                Engine::RegisterStaticReset([&] { order.push_back("late"); });
+            });
     }
     EXPECT_EQ(order, (std::vector<std::string>{"second", "late", "first"}));
+}
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+// A registry of one static hook, as the layers above keep them.
+struct ProbeHooks
+{
+    inline static std::function<int()> value;
+
+    static std::shared_ptr<void> Save() { return std::make_shared<std::function<int()>>(value); }
+    static void Put(std::shared_ptr<void> saved)
+    {
+        value = saved ? *static_cast<std::function<int()>*>(saved.get()) : std::function<int()>();
+    }
+};
+const bool probeRegistered = Engine::RegisterHookRegistry(&ProbeHooks::Save, &ProbeHooks::Put);
+
+struct NotAStdException
+{
+};
+} // namespace
+
+TEST(EngineResetTest, CurrentNeverPointsAtAnEngineThatEndedWhateverTheOrder)
+{
+    for (const bool olderEndsFirst : {false, true})
+    {
+        SCOPED_TRACE(olderEndsFirst ? "older ends first" : "newer ends first");
+        auto older = std::make_unique<Engine>();
+        auto newer = std::make_unique<Engine>();
+        EXPECT_EQ(Engine::Current(), newer.get());
+        if (olderEndsFirst)
+        {
+            older.reset();
+            EXPECT_EQ(Engine::Current(), newer.get());
+            newer.reset();
+        }
+        else
+        {
+            newer.reset();
+            EXPECT_EQ(Engine::Current(), older.get());
+            older.reset();
+        }
+        EXPECT_EQ(Engine::Current(), nullptr);
+    }
+}
+
+TEST(EngineResetTest, ASecondEngineSeesNoneOfTheHooksTheFirstFilled)
+{
+    ASSERT_TRUE(probeRegistered);
+    {
+        Engine first;
+        ProbeHooks::value = [] { return 1; };
+    }
+    EXPECT_FALSE(ProbeHooks::value);
+    Engine second;
+    EXPECT_FALSE(ProbeHooks::value);
+}
+
+TEST(EngineResetTest, HooksFilledUnderANestedEngineEndWithIt)
+{
+    Engine outer;
+    ProbeHooks::value = [] { return 2; };
+    {
+        Engine inner; // runs on the hooks it finds
+        ASSERT_TRUE(ProbeHooks::value);
+        EXPECT_EQ(ProbeHooks::value(), 2);
+        ProbeHooks::value = [] { return 3; };
+    }
+    ASSERT_TRUE(ProbeHooks::value);
+    EXPECT_EQ(ProbeHooks::value(), 2);
+    ProbeHooks::value = {};
+}
+
+TEST(EngineResetTest, AnOlderEngineEndingFirstLeavesTheNewerOnesHooksAndTheStartStateReturns)
+{
+    ProbeHooks::value = [] { return 7; }; // filled before any Engine
+    auto older = std::make_unique<Engine>();
+    ProbeHooks::value = [] { return 1; };
+    auto newer = std::make_unique<Engine>();
+    ProbeHooks::value = [] { return 2; };
+    older.reset();
+    ASSERT_TRUE(ProbeHooks::value);
+    EXPECT_EQ(ProbeHooks::value(), 2);
+    newer.reset();
+    ASSERT_TRUE(ProbeHooks::value);
+    EXPECT_EQ(ProbeHooks::value(), 7);
+    ProbeHooks::value = {};
+}
+
+TEST(EngineResetTest, HooksOfPhasesThatRunNoHooksAreRefused)
+{
+    Engine engine;
+    int calls = 0;
+    EXPECT_EQ(engine.AddFrameHook(Phase::Clock, [&] { ++calls; }), 0);
+    EXPECT_EQ(engine.AddFrameHook(Phase::Start, [&] { ++calls; }), 0);
+    EXPECT_NE(engine.AddFrameHook(Phase::Inbox, [&] { ++calls; }), 0);
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(EngineResetTest, AHookThrowingAnyTypeEndsThatCallOnlyAndTheNextStepRuns)
+{
+    Engine engine;
+    std::vector<std::string> order;
+    engine.AddFrameHook(Phase::Update,
+                        [&]
+                        {
+                            order.push_back("int");
+                            throw 42;
+                        });
+    engine.AddFrameHook(Phase::Update,
+                        [&]
+                        {
+                            order.push_back("struct");
+                            throw NotAStdException{};
+                        });
+    engine.AddFrameHook(Phase::Update,
+                        [&]
+                        {
+                            order.push_back("std");
+                            throw std::runtime_error("broken");
+                        });
+    engine.AddFrameHook(Phase::LateUpdate, [&] { order.push_back("late"); });
+    engine.Step(Engine::DefaultStep);
+    engine.Step(Engine::DefaultStep);
+    EXPECT_FALSE(engine.IsStepping());
+    EXPECT_EQ(order, (std::vector<std::string>{"int", "struct", "std", "late", "int", "struct", "std", "late"}));
+    EXPECT_EQ(engine.clock().frameCount(), 2);
 }
 } // namespace zev

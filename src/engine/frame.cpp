@@ -21,6 +21,12 @@ void Engine::Step(float dt)
         return;
     }
     stepping = true;
+    // Whatever escapes a phase, the next Step must run.
+    struct SteppingGuard
+    {
+        bool& flag;
+        ~SteppingGuard() { flag = false; }
+    } guard{stepping};
     World& world = *worldPart;
     detail::RoutineScheduler& scheduler = *routinePart;
 

@@ -51,13 +51,18 @@ struct RoutineState : std::enable_shared_from_this<RoutineState>
     std::shared_ptr<AsyncOperation> operation;
     bool childEnded = false;
     std::vector<std::weak_ptr<RoutineState>> waiters; // parents waiting for this one
+    uint64_t waitToken = 0; // changes with every wait: queue entries of an older wait are stale
+    size_t slot = 0;        // index in the scheduler's list of live routines
+    bool queued = false;    // a timer queue holds an entry of the current wait
     bool done = false;
     bool running = false;
     bool stopRequested = false;
     class RoutineScheduler* scheduler = nullptr;
 };
 
-/// Runs every routine of one Engine: starts, passes in start order, stops.
+/// Runs every routine of one Engine: starts, passes in start order, stops. A routine sleeping on
+/// frames or time waits in a queue ordered by when it falls due and is not looked at before; only
+/// condition, operation and woken child waits are checked on every pass.
 class RoutineScheduler final
 {
 public:
@@ -77,23 +82,55 @@ public:
 
     void RunPass(PassKind kind);
     [[nodiscard]] int32_t Count() const;
+    /// How many times a pass has checked whether a routine's wait is over, since the start.
+    [[nodiscard]] uint64_t ChecksMade() const { return checks; }
 
 private:
+    /// A routine's place in a queue or list, valid while the routine still has the wait it had.
+    struct Entry
+    {
+        double due = 0; // time or frame when the entry comes up; unused in the lists
+        uint64_t seq = 0;
+        uint64_t token = 0;
+        std::shared_ptr<RoutineState> state;
+    };
+    struct LaterDue
+    {
+        bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    };
+    using TimerQueue = std::vector<Entry>; // a min-heap by LaterDue
+
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     bool Eligible(RoutineState& state, PassKind kind);
     void SetWait(RoutineState& state, WaitState wait);
-    void Compact();
+    void Enqueue(RoutineState& state);
+    void Requeue(Entry entry);
+    TimerQueue* QueueOf(WaitState wait);
+    void TakeDue(TimerQueue& queue, double now, std::vector<Entry>& out);
+    void DropStale(TimerQueue& queue);
+    static bool IsCurrent(const Entry& entry);
+    void RunList(std::vector<Entry>& list, PassKind kind);
+    void ResumeReadyParents();
 
     Engine& engine;
-    std::vector<std::shared_ptr<RoutineState>> routines; // start order; done ones removed by Compact
+    std::vector<std::shared_ptr<RoutineState>> routines; // live ones, any order (swap-removed)
+    std::vector<std::shared_ptr<RoutineState>> ended;    // kept until the pass is over: raw pointers may remain
     std::vector<std::shared_ptr<RoutineState>> ready;    // parents whose child ended in this pass
+    TimerQueue frameQueue;                               // due: the frame number
+    TimerQueue timeQueue;                                // due: scaled time
+    TimerQueue realQueue;                                // due: real time
+    size_t staleQueued = 0;                              // queue entries of stopped or changed waits
+    std::vector<Entry> polled;                           // conditions, operations, woken children
+    std::vector<Entry> fixedWaits;
+    std::vector<Entry> endOfFrameWaits;
+    std::vector<Entry> pass; // the entries one pass visits, in start order
     uint64_t nextSeq = 1;
     uint64_t nextPass = 1;
     uint64_t currentPass = 0;
+    uint64_t checks = 0;
     int32_t waitingFixed = 0;
     int32_t waitingEndOfFrame = 0;
-    int32_t passDepth = 0;
 };
 } // namespace detail
 } // namespace zev

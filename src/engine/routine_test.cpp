@@ -58,6 +58,21 @@ Routine OuterOfImmediate(std::vector<std::string>* log)
     log->push_back("went on at once");
 }
 
+Routine SleepThenMark(Wait wait, std::string mark, std::vector<std::string>* log)
+{
+    co_await wait;
+    log->push_back(std::move(mark));
+}
+
+Routine SleepForever(int* steps)
+{
+    for (;;)
+    {
+        ++*steps;
+        co_await WaitSeconds(1000.0f);
+    }
+}
+
 Routine AccessDead(Handle<GameObject> target)
 {
     co_await NextFrame();
@@ -192,5 +207,92 @@ TEST(RoutineTest, ABehaviourWithoutPerFrameStepsIsNotCalledEachFrame)
         void LateUpdate() override {}
     };
     EXPECT_EQ(detail::StepMaskOf<Updating>(), detail::StepLateUpdate);
+}
+
+TEST(RoutineTest, SleepingRoutinesAreNotLookedAtUntilTheirWaitFallsDue)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    for (int i = 0; i < 300; ++i)
+    {
+        host.StartRoutineAlongside("s", SleepThenMark(WaitSeconds(1.0f), "s", &log));
+        host.StartRoutineAlongside("r", SleepThenMark(WaitRealSeconds(2.0f), "r", &log));
+        host.StartRoutineAlongside("f", SleepThenMark(WaitFrames(45), "f", &log));
+    }
+    const uint64_t before = engine.routines().ChecksMade();
+    engine.RunFrames(29);
+    EXPECT_EQ(engine.routines().ChecksMade(), before); // not one of the 900 was visited
+    engine.RunFrames(1);                               // a 1 s wait resumes on frame 30
+    EXPECT_EQ(engine.routines().ChecksMade(), before + 300);
+    EXPECT_EQ(log.size(), 300u);
+    engine.RunFrames(15);
+    EXPECT_EQ(engine.routines().ChecksMade(), before + 600);
+    engine.RunFrames(15);
+    EXPECT_EQ(engine.routines().ChecksMade(), before + 900);
+    EXPECT_EQ(log.size(), 900u);
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST(RoutineTest, WaitsOfEveryKindThatFallDueTogetherResumeInStartOrder)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    bool flag = false;
+    auto raised = [&] { return flag; };
+    engine.AddFrameHook(Phase::Update, [&] { flag = engine.clock().frameCount() >= 15; });
+    host.StartRoutine(SleepThenMark(WaitUntil(raised), "until", &log));
+    host.StartRoutine(SleepThenMark(WaitRealSeconds(0.5f), "real", &log));
+    host.StartRoutine(SleepThenMark(WaitFrames(15), "frames", &log));
+    host.StartRoutine(SleepThenMark(WaitSeconds(0.5f), "scaled", &log));
+    engine.RunFrames(14);
+    EXPECT_TRUE(log.empty());
+    engine.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"until", "real", "frames", "scaled"}));
+}
+
+TEST(RoutineTest, AScaledWaitFollowsTimeScaleChangesWhileARealWaitDoesNot)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    host.StartRoutine(SleepThenMark(WaitSeconds(1.0f), "scaled", &log));
+    host.StartRoutine(SleepThenMark(WaitRealSeconds(1.0f), "real", &log));
+    engine.RunFrames(15); // 0.5 s of game time
+    engine.clock().SetTimeScale(0);
+    engine.RunFrames(15);
+    EXPECT_EQ(log, (std::vector<std::string>{"real"}));
+    engine.RunFrames(100);
+    EXPECT_EQ(log.size(), 1u); // never at scale 0
+    engine.clock().SetTimeScale(0.5f);
+    engine.RunFrames(29); // the remaining 0.5 s takes 1 s of real time
+    EXPECT_EQ(log.size(), 1u);
+    engine.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"real", "scaled"}));
+}
+
+TEST(RoutineTest, ASleepingRoutineStoppedByNameOrByDeactivationNeverWakes)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    Host& other = engine.CreateObject("other").AddComponent<Host>();
+    std::vector<std::string> log;
+    const RoutineHandle named = host.StartRoutine("nap", SleepThenMark(WaitSeconds(0.5f), "named", &log));
+    const RoutineHandle kept = host.StartRoutine("keep", SleepThenMark(WaitSeconds(0.5f), "kept", &log));
+    const RoutineHandle deactivated = other.StartRoutine(SleepThenMark(WaitRealSeconds(0.5f), "other", &log));
+    int forever = 0;
+    for (int i = 0; i < 1000; ++i) // stopped sleepers must not pile up or wake
+        host.StartRoutineAlongside("forever", SleepForever(&forever));
+    host.StopRoutine("nap");
+    host.StopRoutine("forever");
+    other.gameObject().SetActive(false);
+    EXPECT_TRUE(named.IsDone());
+    EXPECT_TRUE(deactivated.IsDone());
+    engine.RunFrames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"kept"}));
+    EXPECT_TRUE(kept.IsDone());
+    EXPECT_EQ(forever, 1000);
+    EXPECT_EQ(engine.routines().Count(), 0);
 }
 } // namespace zev

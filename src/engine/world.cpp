@@ -447,8 +447,19 @@ void World::RunSteps(detail::StepList& list, void (Behaviour::*step)(), const ch
     std::vector<Behaviour*> snapshot;
     snapshot.swap(scratch);
     EnterCall();
-    for (Behaviour* b : snapshot)
+    // Behaviours live wherever their objects were allocated: fetch a few ahead so that a large
+    // world is not bound by one memory miss per step.
+    constexpr size_t Ahead = 12;
+    const size_t count = snapshot.size();
+    for (size_t i = 0; i < count; ++i)
     {
+        if (i + Ahead < count)
+        {
+            const char* next = reinterpret_cast<const char*>(snapshot[i + Ahead]);
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64); // the flags and the step's own fields
+        }
+        Behaviour* b = snapshot[i];
         if (!b->listed || b->destroyed)
             continue;
         Guarded(*b, stepName, [&] { (b->*step)(); });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace zev
@@ -58,6 +59,37 @@ TEST(WorldTest, HandlesReadNullOnceTheObjectIsDestroyed)
     EXPECT_EQ(transform, nullptr);
     EXPECT_THROW(handle->SetActive(true), DeadHandle);
     EXPECT_EQ(engine.world().ObjectCount(), 0);
+}
+
+TEST(WorldTest, HandlesKeepTheirIdentityAfterTheDeathSoEqualHandlesHashEqual)
+{
+    Engine engine;
+    GameObject& a = engine.CreateObject("A");
+    GameObject& b = engine.CreateObject("B");
+    const Handle<GameObject> deadA(a);
+    const Handle<GameObject> deadB(b);
+    const Handle<Object> deadAsObject(deadA);
+    std::unordered_set<Handle<GameObject>, HandleHash<GameObject>> held{deadA};
+    engine.world().Destroy(a);
+    engine.world().Destroy(b);
+    engine.Step(0.1f);
+    ASSERT_FALSE(deadA);
+    ASSERT_FALSE(deadB);
+
+    EXPECT_NE(deadA, deadB); // both read null, yet they were two objects
+    EXPECT_EQ(deadA, deadAsObject);
+    EXPECT_NE(deadA, Handle<GameObject>());
+    EXPECT_EQ(deadA, nullptr);
+    EXPECT_EQ(HandleHash<GameObject>()(deadA), HandleHash<GameObject>()(Handle<GameObject>(deadA)));
+    EXPECT_EQ(held.count(deadA), 1u);
+    EXPECT_EQ(held.count(deadB), 0u); // never inserted
+    EXPECT_EQ(held.count(Handle<GameObject>()), 0u);
+
+    GameObject& live = engine.CreateObject("Live");
+    const Handle<GameObject> liveHandle(live);
+    EXPECT_EQ(liveHandle, Handle<GameObject>(&live));
+    EXPECT_NE(liveHandle, deadA);
+    EXPECT_EQ(held.count(liveHandle), 0u);
 }
 
 TEST(WorldTest, DestroyImmediateRunsTheDestroyStepsAtOnceInPreOrder)

@@ -41,6 +41,11 @@ void Object::MarkDead()
 
 namespace detail
 {
+void FreeLife(LifeBlock* life) noexcept
+{
+    delete life;
+}
+
 LifeBlock* LifeOf(const Object& object)
 {
     return object.life;

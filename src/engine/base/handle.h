@@ -28,10 +28,14 @@ inline void Retain(LifeBlock* life)
         ++life->refs;
 }
 
+// Out of line so that the compiler does not see the delete beside uses of other handles to the
+// same block, which it cannot prove alive (the release build's use-after-free warning).
+void FreeLife(LifeBlock* life) noexcept;
+
 inline void Release(LifeBlock* life)
 {
     if (life && --life->refs == 0)
-        delete life;
+        FreeLife(life);
 }
 
 LifeBlock* LifeOf(const Object& object);
@@ -74,30 +78,38 @@ private:
     int32_t instanceId;
 };
 
-/// A weak reference to an engine object: reads as null once the object is destroyed and compares
-/// by identity (two dead handles are both null, hence equal).
+/// A weak reference to an engine object: reads as null once the object is destroyed. It compares
+/// and hashes on its object's instance id, which is never reused and which the handle keeps after
+/// the death: equal handles hash equal, and a dead handle never matches another object's handle.
+/// A null handle has id 0 and equals only null handles.
 template <class T> class Handle
 {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T& object) : ptr(&object), life(detail::LifeOf(object)) { detail::Retain(life); }
-    Handle(T* object) : Handle(object ? Handle(*object) : Handle()) {}
-    template <class U>
-    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : ptr(other.Unchecked()), life(other.Life())
+    Handle(T& object) : ptr(&object), life(detail::LifeOf(object)), id(static_cast<const Object&>(object).InstanceId())
     {
         detail::Retain(life);
     }
-    Handle(const Handle& other) : ptr(other.ptr), life(other.life) { detail::Retain(life); }
-    Handle(Handle&& other) noexcept : ptr(other.ptr), life(other.life)
+    Handle(T* object) : Handle(object ? Handle(*object) : Handle()) {}
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : ptr(other.Unchecked()), life(other.Life()), id(other.Identity())
+    {
+        detail::Retain(life);
+    }
+    Handle(const Handle& other) : ptr(other.ptr), life(other.life), id(other.id) { detail::Retain(life); }
+    Handle(Handle&& other) noexcept : ptr(other.ptr), life(other.life), id(other.id)
     {
         other.ptr = nullptr;
         other.life = nullptr;
+        other.id = 0;
     }
     Handle& operator=(Handle other) noexcept
     {
         std::swap(ptr, other.ptr);
         std::swap(life, other.life);
+        std::swap(id, other.id);
         return *this;
     }
     ~Handle() { detail::Release(life); }
@@ -115,14 +127,13 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
-    template <class U> bool operator==(const Handle<U>& other) const
-    {
-        return static_cast<const void*>(AsObject()) == static_cast<const void*>(other.AsObject());
-    }
+    template <class U> bool operator==(const Handle<U>& other) const { return id == other.Identity(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* object) const { return Get() == object; }
 
-    // For conversions and hashing; these do not check liveness.
+    /// The instance id that equality and hashing use: 0 for a null handle, kept after the death.
+    [[nodiscard]] int32_t Identity() const { return id; }
+    // For conversions; these do not check liveness.
     [[nodiscard]] T* Unchecked() const { return ptr; }
     [[nodiscard]] detail::LifeBlock* Life() const { return life; }
     [[nodiscard]] const Object* AsObject() const
@@ -135,6 +146,7 @@ public:
 private:
     T* ptr = nullptr;
     detail::LifeBlock* life = nullptr;
+    int32_t id = 0;
 };
 
 using ObjectHandle = Handle<Object>;
@@ -153,6 +165,6 @@ template <class T, class U> Handle<T> HandleCast(const Handle<U>& handle)
 
 template <class T> struct HandleHash
 {
-    std::size_t operator()(const Handle<T>& h) const noexcept { return std::hash<const void*>()(h.Unchecked()); }
+    std::size_t operator()(const Handle<T>& h) const noexcept { return std::hash<int32_t>()(h.Identity()); }
 };
 } // namespace zev

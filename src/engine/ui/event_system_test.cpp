@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/panel.h"
@@ -280,5 +281,42 @@ TEST_F(EventSystemTest, RootScaleAndCameraMapPixelsToWorld)
     const Vector2 back = camera.WorldToScreenPoint(camera.ScreenToWorldPoint({300, 200}));
     EXPECT_FLOAT_EQ(back.x, 300);
     EXPECT_FLOAT_EQ(back.y, 200);
+}
+} // namespace zev::ui
+
+namespace zev::ui
+{
+TEST_F(EventSystemTest, ACameraMapsTouchesThroughItsOwnSizeAndViewport)
+{
+    ui.SetScreenSize(1280, 720);
+    GameObject& cam = engine.CreateObject("selection");
+    auto& camera = cam.AddComponent<UiCamera>();
+    camera.rect = {0.5f, 0.5f, 0.5f, 0.5f}; // the top right quarter
+    camera.SetOrthographicSize(90);
+    cam.transform().SetLocalPosition({1000, 0, 0});
+    // The viewport's centre is the camera's position; its top right corner is (size·aspect, size) off it.
+    const Vector3 centre = camera.ScreenToWorldPoint({960, 540});
+    EXPECT_NEAR(centre.x, 1000, 1e-3f);
+    EXPECT_NEAR(centre.y, 0, 1e-3f);
+    const Vector3 corner = camera.ScreenToWorldPoint({1280, 720});
+    EXPECT_NEAR(corner.x, 1000 + 90 * (640.0f / 360.0f), 1e-2f);
+    EXPECT_NEAR(corner.y, 90, 1e-3f);
+    EXPECT_TRUE(camera.ContainsPixel({1000, 600}));
+    EXPECT_FALSE(camera.ContainsPixel({100, 600}));
+
+    // An engine camera on the same object is the same camera: its size, depth and mask hold.
+    Camera& engineCamera = cam.AddComponent<Camera>();
+    engineCamera.orthographic = true;
+    engineCamera.orthographicSize = 2;
+    engineCamera.depth = 7;
+    engineCamera.cullingMask = 1 << 3;
+    EXPECT_NEAR(camera.ScreenToWorldPoint({1280, 720}).y, 2, 1e-5f);
+    EXPECT_FLOAT_EQ(camera.EffectiveDepth(), 7);
+    EXPECT_TRUE(camera.HandlesLayer(3));
+    EXPECT_FALSE(camera.HandlesLayer(0));
+
+    camera.SetOrthographicSize(0);
+    engineCamera.orthographic = false;
+    EXPECT_NEAR(camera.ScreenToWorldPoint({1280, 720}).y, 360, 1e-3f); // back to H/2
 }
 } // namespace zev::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/root.h"
 
 #include "engine/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/property_codecs.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
@@ -42,7 +43,23 @@ UiSystem& SystemOf(const Component& c)
 
 float UiCamera::orthographicSize() const
 {
+    if (const Camera* camera = gameObject().GetComponent<Camera>(); camera && camera->orthographic)
+        return camera->orthographicSize;
+    if (sizeValue > 0)
+        return sizeValue;
     return static_cast<float>(SystemOf(*this).screenHeight()) / 2.0f;
+}
+
+float UiCamera::EffectiveDepth() const
+{
+    const Camera* camera = gameObject().GetComponent<Camera>();
+    return camera ? camera->depth : depth;
+}
+
+uint32_t UiCamera::EffectiveCullingMask() const
+{
+    const Camera* camera = gameObject().GetComponent<Camera>();
+    return camera ? static_cast<uint32_t>(camera->cullingMask) : cullingMask;
 }
 
 float UiCamera::aspect() const
@@ -104,6 +121,9 @@ ZEV_REGISTER_TYPE_AS(Root, "ui.Root")
 ZEV_REGISTER_TYPE_AS(UiCamera, "ui.UiCamera")
     .Property("depth", &UiCamera::depth)
     .Property("cullingMask", &UiCamera::cullingMask)
+    .Property(
+        "orthographicSize", [](const UiCamera& c) { return Variant(c.orthographicSize()); },
+        [](UiCamera& c, const Variant& v) { c.SetOrthographicSize(v.AsFloat(0)); })
     .Property("eventMask", &UiCamera::eventMask)
     .Property("eventType", &UiCamera::eventType)
     .Property(

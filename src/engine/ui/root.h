@@ -46,8 +46,11 @@ struct ViewRect
     float height = 1;
 };
 
-/// The orthographic camera of a UI root: size H/2, looking along +z, with the masks that choose
-/// which layers receive touches. Touches are tried on cameras by descending depth.
+/// The orthographic camera of a UI root, looking along +z, with the masks that choose which layers
+/// receive touches. Touches are tried on cameras by descending depth and mapped through the
+/// camera's own size and viewport. When its object carries an engine `Camera`, that camera's
+/// depth, culling mask and (if orthographic) size are read instead of the fields here: the two are
+/// one camera.
 class UiCamera : public Behaviour
 {
 public:
@@ -57,7 +60,13 @@ public:
     EventType eventType = EventType::UI2D;
     ViewRect rect;
 
+    /// Half the view's height in world units: the engine camera's size, else the size set here,
+    /// else H/2 (a UI world unit is a pixel).
     [[nodiscard]] float orthographicSize() const;
+    /// 0 or less: back to H/2.
+    void SetOrthographicSize(float size) { sizeValue = size; }
+    [[nodiscard]] float EffectiveDepth() const;
+    [[nodiscard]] uint32_t EffectiveCullingMask() const;
     [[nodiscard]] float aspect() const;
     /// Whether the pixel (from the bottom left) lies inside the viewport, edges included.
     [[nodiscard]] bool ContainsPixel(Vector2 pixel) const;
@@ -68,7 +77,7 @@ public:
     /// Whether the layer receives this camera's touches.
     [[nodiscard]] bool HandlesLayer(int32_t layer) const
     {
-        return ((eventMask & cullingMask) >> static_cast<uint32_t>(layer)) & 1u;
+        return ((eventMask & EffectiveCullingMask()) >> (static_cast<uint32_t>(layer) & 31u)) & 1u;
     }
 
     void OnEnable() override;
@@ -77,5 +86,6 @@ public:
 private:
     friend class UiSystem;
     UiSystem* system = nullptr;
+    float sizeValue = 0;
 };
 } // namespace zev::ui

@@ -11,33 +11,30 @@
 #include "engine/world.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace zev::ui
 {
-float AnimationCurve::Evaluate(float t) const
+std::function<UISelfTween::ScreenMetrics()> UISelfTween::screenMetrics;
+
+namespace
 {
-    if (keys.empty())
-        return 0;
-    if (t <= keys.front().time)
-        return keys.front().value;
-    if (t >= keys.back().time)
-        return keys.back().value;
-    size_t i = 1;
-    while (keys[i].time < t)
-        ++i;
-    const Keyframe& a = keys[i - 1];
-    const Keyframe& b = keys[i];
-    const float span = b.time - a.time;
-    if (span <= 0)
-        return b.value;
-    const float s = (t - a.time) / span;
-    const float s2 = s * s;
-    const float s3 = s2 * s;
-    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * span * a.outTangent + (-2 * s3 + 3 * s2) * b.value +
-           (s3 - s2) * span * b.inTangent;
+using MetricsHook = std::function<UISelfTween::ScreenMetrics()>;
+
+std::shared_ptr<void> SaveScreenMetrics()
+{
+    return std::make_shared<MetricsHook>(UISelfTween::screenMetrics);
 }
 
-std::function<UISelfTween::ScreenMetrics()> UISelfTween::screenMetrics;
+void PutScreenMetrics(std::shared_ptr<void> saved)
+{
+    UISelfTween::screenMetrics = saved ? std::move(*static_cast<MetricsHook*>(saved.get())) : MetricsHook();
+}
+
+// The binding is the window framework's, made under one Engine: it ends with that Engine.
+const bool screenMetricsResetWithEngine = Engine::RegisterHookRegistry(&SaveScreenMetrics, &PutScreenMetrics);
+} // namespace
 
 AnimationCurve UISelfTween::DefaultPositionCurve()
 {

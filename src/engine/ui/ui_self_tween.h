@@ -2,6 +2,7 @@
 
 #include "engine/base/vector.h"
 #include "engine/component.h"
+#include "engine/ui/animation_curve.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,22 +16,6 @@ class Transform;
 
 namespace zev::ui
 {
-/// A curve through keys with Hermite segments; outside the keys it holds the end values.
-struct AnimationCurve
-{
-    struct Keyframe
-    {
-        float time = 0;
-        float value = 0;
-        float inTangent = 0;
-        float outTangent = 0;
-    };
-
-    [[nodiscard]] float Evaluate(float t) const;
-
-    std::vector<Keyframe> keys;
-};
-
 /// The entrance animation of a window part or list row, played through this base by the window
 /// and the recycling list.
 class UISelfTweenBase : public Behaviour

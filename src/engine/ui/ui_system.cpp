@@ -173,8 +173,8 @@ std::vector<UiCamera*> UiSystem::CamerasByDepth() const
     std::sort(sorted.begin(), sorted.end(),
               [](const UiCamera* a, const UiCamera* b)
               {
-                  if (a->depth != b->depth)
-                      return a->depth > b->depth;
+                  if (a->EffectiveDepth() != b->EffectiveDepth())
+                      return a->EffectiveDepth() > b->EffectiveDepth();
                   return a->InstanceId() > b->InstanceId();
               });
     return sorted;

@@ -41,14 +41,12 @@ struct StateHooks final
     inline static std::function<Text()> serverDbName;
     inline static std::function<Text()> serverName;
 
-    static void Clear()
-    {
-        showFloat = {};
-        setSdkOpenPayment = {};
-        openWindow = {};
-        paySdk = nullptr;
-        serverDbName = {};
-        serverName = {};
-    }
+    static void Clear();
+    /// Every hook, tied; hooks filled under an Engine end with it.
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
 };
 } // namespace zev

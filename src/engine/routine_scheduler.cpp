@@ -1,0 +1,489 @@
+#include "engine/routine_scheduler.h"
+
+#include "engine/async_operation.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zev::detail
+{
+namespace
+{
+constexpr double WaitTolerance = 1e-6;
+// A queue entry comes up a little early; the exact test of Eligible decides.
+constexpr double DueSlack = 1e-9;
+// Queues are rebuilt once this many of their entries belong to stopped or changed waits.
+constexpr size_t StaleRebuildFloor = 256;
+
+std::string Describe(const RoutineState& s)
+{
+    std::string text = s.name.empty() ? std::string("routine") : "routine '" + s.name + "'";
+    if (s.host)
+        text += " of " + s.host->DisplayName();
+    return text;
+}
+
+bool IsQueuedWait(WaitState wait)
+{
+    return wait == WaitState::Frames || wait == WaitState::Seconds || wait == WaitState::RealSeconds;
+}
+
+double DueOf(double start, double length)
+{
+    const double due = start + length - WaitTolerance;
+    return std::isnan(due) ? std::numeric_limits<double>::infinity() : due; // a NaN wait never ends
+}
+} // namespace
+
+RoutineScheduler::RoutineScheduler(Engine& engine_) : engine(engine_) {}
+
+RoutineScheduler::~RoutineScheduler()
+{
+    StopEverything();
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& host, std::string name, Routine body, bool replaceNamed)
+{
+    if (body.IsEmpty())
+    {
+        LogError("An empty routine cannot be started on " + host.DisplayName());
+        return {};
+    }
+    const GameObject& object = host.gameObject();
+    if (host.IsDestroyed() || object.IsDestroyed() || object.IsPendingDestroy() || !object.activeInHierarchy())
+    {
+        LogError("Routine " + (name.empty() ? std::string() : "'" + name + "' ") + "could not start: " +
+                 host.DisplayName() + " is " + (object.activeInHierarchy() ? "being destroyed" : "inactive"));
+        return {};
+    }
+    if (replaceNamed && !name.empty())
+        StopNamed(host, name);
+
+    auto state = std::make_shared<RoutineState>();
+    state->seq = nextSeq++;
+    state->host = &host;
+    state->name = std::move(name);
+    state->coro = body.Release();
+    state->coro.promise().state = state.get();
+    state->scheduler = this;
+    state->slot = routines.size();
+    routines.push_back(state);
+    host.routines.push_back(state.get());
+    Resume(*state); // the first step runs now
+    return RoutineHandle(state);
+}
+
+void RoutineScheduler::SetWait(RoutineState& s, WaitState wait)
+{
+    if (s.wait == WaitState::FixedUpdate && --waitingFixed == 0)
+        fixedWaits.clear(); // only stale entries are left
+    else if (s.wait == WaitState::EndOfFrame && --waitingEndOfFrame == 0)
+        endOfFrameWaits.clear();
+    if (s.queued)
+    {
+        s.queued = false;
+        ++staleQueued;
+    }
+    ++s.waitToken;
+    s.wait = wait;
+    if (wait == WaitState::FixedUpdate)
+        ++waitingFixed;
+    else if (wait == WaitState::EndOfFrame)
+        ++waitingEndOfFrame;
+}
+
+RoutineScheduler::TimerQueue* RoutineScheduler::QueueOf(WaitState wait)
+{
+    switch (wait)
+    {
+    case WaitState::Frames:
+        return &frameQueue;
+    case WaitState::Seconds:
+        return &timeQueue;
+    case WaitState::RealSeconds:
+        return &realQueue;
+    default:
+        return nullptr;
+    }
+}
+
+void RoutineScheduler::Enqueue(RoutineState& s)
+{
+    Entry entry{0, s.seq, s.waitToken, s.shared_from_this()};
+    switch (s.wait)
+    {
+    case WaitState::Frames:
+        entry.due = static_cast<double>(s.targetFrame);
+        break;
+    case WaitState::Seconds:
+    case WaitState::RealSeconds:
+        entry.due = DueOf(s.start, s.length);
+        break;
+    case WaitState::FixedUpdate:
+        fixedWaits.push_back(std::move(entry));
+        return;
+    case WaitState::EndOfFrame:
+        endOfFrameWaits.push_back(std::move(entry));
+        return;
+    case WaitState::Until:
+    case WaitState::While:
+    case WaitState::Operation:
+        polled.push_back(std::move(entry));
+        return;
+    default:
+        return;
+    }
+    Requeue(std::move(entry));
+}
+
+void RoutineScheduler::Requeue(Entry entry)
+{
+    TimerQueue* queue = QueueOf(entry.state->wait);
+    if (!queue)
+        return;
+    entry.state->queued = true;
+    queue->push_back(std::move(entry));
+    std::push_heap(queue->begin(), queue->end(), LaterDue());
+}
+
+bool RoutineScheduler::IsCurrent(const Entry& entry)
+{
+    return !entry.state->done && entry.token == entry.state->waitToken;
+}
+
+void RoutineScheduler::TakeDue(TimerQueue& queue, double now, std::vector<Entry>& out)
+{
+    const double limit = now + DueSlack + std::abs(now) * 1e-12;
+    while (!queue.empty() && queue.front().due <= limit)
+    {
+        std::pop_heap(queue.begin(), queue.end(), LaterDue());
+        Entry entry = std::move(queue.back());
+        queue.pop_back();
+        if (!IsCurrent(entry))
+        {
+            staleQueued -= staleQueued > 0 ? 1 : 0;
+            continue;
+        }
+        entry.state->queued = false;
+        out.push_back(std::move(entry));
+    }
+}
+
+void RoutineScheduler::DropStale(TimerQueue& queue)
+{
+    std::erase_if(queue, [](const Entry& e) { return !IsCurrent(e); });
+    std::make_heap(queue.begin(), queue.end(), LaterDue());
+}
+
+void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
+{
+    const Clock& clock = engine.clock();
+    s.createFrame = clock.frameCount();
+    s.createPass = currentPass;
+    s.predicate = nullptr;
+    s.operation = nullptr;
+    switch (wait.kind)
+    {
+    case Wait::Kind::Frames:
+        SetWait(s, WaitState::Frames);
+        s.targetFrame = s.createFrame + wait.frames;
+        break;
+    case Wait::Kind::Seconds:
+        SetWait(s, WaitState::Seconds);
+        s.start = clock.time();
+        s.length = wait.seconds;
+        break;
+    case Wait::Kind::RealSeconds:
+        SetWait(s, WaitState::RealSeconds);
+        s.start = clock.realTime();
+        s.length = wait.seconds;
+        break;
+    case Wait::Kind::EndOfFrame:
+        SetWait(s, WaitState::EndOfFrame);
+        break;
+    case Wait::Kind::FixedUpdate:
+        SetWait(s, WaitState::FixedUpdate);
+        break;
+    case Wait::Kind::Until:
+    case Wait::Kind::While:
+        SetWait(s, wait.kind == Wait::Kind::Until ? WaitState::Until : WaitState::While);
+        s.predicate = wait.predicate;
+        break;
+    case Wait::Kind::Operation:
+        SetWait(s, WaitState::Operation);
+        s.operation = wait.operation;
+        break;
+    }
+    Enqueue(s);
+}
+
+bool RoutineScheduler::SuspendOnChild(RoutineState& parent, RoutineState* child)
+{
+    if (!child || child->done)
+        return false;
+    SetWait(parent, WaitState::Child);
+    parent.childEnded = false;
+    parent.createFrame = engine.clock().frameCount();
+    parent.createPass = currentPass;
+    child->waiters.push_back(parent.weak_from_this());
+    return true;
+}
+
+bool RoutineScheduler::Eligible(RoutineState& s, PassKind kind)
+{
+    ++checks;
+    const Clock& clock = engine.clock();
+    if (kind == PassKind::Fixed)
+        return s.wait == WaitState::FixedUpdate && currentPass > s.createPass;
+    if (kind == PassKind::EndOfFrame)
+        return s.wait == WaitState::EndOfFrame && currentPass > s.createPass;
+    const bool laterFrame = clock.frameCount() > s.createFrame;
+    switch (s.wait)
+    {
+    case WaitState::Frames:
+        return clock.frameCount() >= s.targetFrame;
+    case WaitState::Seconds:
+        return laterFrame && clock.timeScale() > 0 && clock.time() - s.start >= s.length - WaitTolerance;
+    case WaitState::RealSeconds:
+        return laterFrame && clock.realTime() - s.start >= s.length - WaitTolerance;
+    case WaitState::Until:
+    case WaitState::While:
+    {
+        if (!laterFrame)
+            return false;
+        bool value = false;
+        try
+        {
+            value = s.predicate ? s.predicate() : true;
+        }
+        catch (const std::exception& e)
+        {
+            LogError("Exception in the wait condition of " + Describe(s) + ": " + e.what());
+            Stop(s);
+            return false;
+        }
+        catch (...)
+        {
+            LogError("Exception in the wait condition of " + Describe(s));
+            Stop(s);
+            return false;
+        }
+        return s.wait == WaitState::Until ? value : !value;
+    }
+    case WaitState::Operation:
+        return laterFrame && (!s.operation || s.operation->isDone());
+    case WaitState::Child:
+        return s.childEnded;
+    default:
+        return false;
+    }
+}
+
+void RoutineScheduler::Resume(RoutineState& s)
+{
+    if (s.done || s.running || !s.coro)
+        return;
+    SetWait(s, WaitState::None);
+    s.predicate = nullptr;
+    s.operation = nullptr;
+    World& world = engine.world();
+    world.EnterCall();
+    s.running = true;
+    s.coro.resume();
+    s.running = false;
+    if (auto error = s.coro.promise().error)
+    {
+        s.coro.promise().error = nullptr;
+        try
+        {
+            std::rethrow_exception(error);
+        }
+        catch (const std::exception& e)
+        {
+            LogError("Exception in " + Describe(s) + ": " + e.what());
+        }
+        catch (...)
+        {
+            LogError("Exception in " + Describe(s));
+        }
+    }
+    if (s.coro.done() || s.stopRequested)
+        Finish(s);
+    world.LeaveCall();
+}
+
+void RoutineScheduler::Finish(RoutineState& s)
+{
+    if (s.done)
+        return;
+    s.done = true;
+    SetWait(s, WaitState::None);
+    s.predicate = nullptr;
+    s.operation = nullptr;
+    if (s.coro)
+    {
+        auto coro = s.coro;
+        s.coro = {};
+        coro.destroy(); // after its step returned: never from inside it
+    }
+    if (s.host)
+        std::erase(s.host->routines, &s);
+    auto waiters = std::move(s.waiters);
+    s.waiters.clear();
+    for (const auto& w : waiters)
+    {
+        auto parent = w.lock();
+        if (!parent || parent->done || parent->wait != WaitState::Child)
+            continue;
+        // A parent resumes in the same pass when its child ends in it; otherwise next pass.
+        if (currentPass != 0)
+            ready.push_back(parent);
+        else
+        {
+            parent->childEnded = true;
+            polled.push_back({0, parent->seq, parent->waitToken, parent});
+        }
+    }
+    // Out of the live list; kept alive until the pass is over, since callers may still hold &s.
+    const size_t slot = s.slot;
+    if (slot < routines.size() && routines[slot].get() == &s)
+    {
+        ended.push_back(std::move(routines[slot]));
+        if (slot + 1 != routines.size())
+        {
+            routines[slot] = std::move(routines.back());
+            routines[slot]->slot = slot;
+        }
+        routines.pop_back();
+    }
+}
+
+void RoutineScheduler::Stop(RoutineState& s)
+{
+    if (s.done)
+        return;
+    if (s.running)
+    {
+        s.stopRequested = true; // ends when its current step returns
+        return;
+    }
+    Finish(s);
+}
+
+void RoutineScheduler::StopAllOf(Behaviour& host)
+{
+    const auto list = host.routines;
+    for (RoutineState* s : list)
+        Stop(*s);
+}
+
+void RoutineScheduler::StopNamed(Behaviour& host, std::string_view name)
+{
+    const auto list = host.routines;
+    for (RoutineState* s : list)
+        if (s->name == name)
+            Stop(*s);
+}
+
+void RoutineScheduler::StopEverything()
+{
+    // A copy: a destroyed frame may stop other routines, which leave the live list.
+    const auto all = routines;
+    for (const auto& s : all)
+        if (!s->done && !s->running)
+            Finish(*s);
+    ready.clear();
+    frameQueue.clear();
+    timeQueue.clear();
+    realQueue.clear();
+    staleQueued = 0;
+    polled.clear();
+    fixedWaits.clear();
+    endOfFrameWaits.clear();
+    ended.clear();
+}
+
+void RoutineScheduler::ResumeReadyParents()
+{
+    while (!ready.empty())
+    {
+        auto parent = ready.front();
+        ready.erase(ready.begin());
+        if (!parent->done && parent->wait == WaitState::Child)
+            Resume(*parent);
+    }
+}
+
+void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
+{
+    // Start order. Routines started or re-suspended during the pass are not in the list: they
+    // take their next step in a later pass.
+    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    for (Entry& entry : list)
+    {
+        if (IsCurrent(entry))
+        {
+            RoutineState& s = *entry.state;
+            if (!s.running && Eligible(s, kind))
+                Resume(s);
+            else if (IsCurrent(entry))
+            {
+                // Still waiting: back where it came from (polled entries never left).
+                if (kind == PassKind::Fixed)
+                    fixedWaits.push_back(std::move(entry));
+                else if (kind == PassKind::EndOfFrame)
+                    endOfFrameWaits.push_back(std::move(entry));
+                else if (IsQueuedWait(s.wait))
+                    Requeue(std::move(entry));
+            }
+        }
+        ResumeReadyParents();
+    }
+}
+
+void RoutineScheduler::RunPass(PassKind kind)
+{
+    if ((kind == PassKind::Fixed && waitingFixed == 0) || (kind == PassKind::EndOfFrame && waitingEndOfFrame == 0))
+        return;
+    currentPass = nextPass++;
+    pass.clear();
+    if (kind == PassKind::Fixed)
+        pass.swap(fixedWaits);
+    else if (kind == PassKind::EndOfFrame)
+        pass.swap(endOfFrameWaits);
+    else
+    {
+        const Clock& clock = engine.clock();
+        TakeDue(frameQueue, static_cast<double>(clock.frameCount()), pass);
+        TakeDue(timeQueue, clock.time(), pass);
+        TakeDue(realQueue, clock.realTime(), pass);
+        std::erase_if(polled, [](const Entry& e) { return !IsCurrent(e); });
+        pass.insert(pass.end(), polled.begin(), polled.end());
+    }
+    std::vector<Entry> visiting;
+    visiting.swap(pass);
+    RunList(visiting, kind);
+    visiting.clear();
+    pass.swap(visiting); // keeps the capacity for the next pass
+    currentPass = 0;
+    const size_t queued = frameQueue.size() + timeQueue.size() + realQueue.size();
+    if (staleQueued > StaleRebuildFloor && staleQueued * 2 > queued)
+    {
+        DropStale(frameQueue);
+        DropStale(timeQueue);
+        DropStale(realQueue);
+        staleQueued = 0;
+    }
+    ended.clear();
+}
+
+int32_t RoutineScheduler::Count() const
+{
+    return static_cast<int32_t>(routines.size());
+}
+} // namespace zev::detail

@@ -1,0 +1,23 @@
+#include "gamedata/state/state_hooks.h"
+
+#include "core/hook_registry.h"
+
+#include <tuple>
+
+namespace zev
+{
+auto StateHooks::Members()
+{
+    return std::tie(showFloat, setSdkOpenPayment, openWindow, paySdk, serverDbName, serverName);
+}
+
+void StateHooks::Clear()
+{
+    detail::PutHooks<StateHooks>(nullptr);
+}
+
+bool StateHooks::RegisterWithEngine()
+{
+    return ResetWithEngine<StateHooks>();
+}
+} // namespace zev
