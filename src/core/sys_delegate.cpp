@@ -14,10 +14,10 @@ auto SysDelegate::Members()
                     onBattleLoading, hideBattleLoading, showMainScene, closeBattleCam, showShadow, hideShadow,
                     showWarning, getLocalStr, showBuyCountAlertView, BindValue, hasNewGuide, changeWindow, loadResRoot,
                     clearAtlas, clearStarResource, NeedSaveMem, getWiseSkillType, setEnabelMapMove, getPlayerInfo,
-                    getJiangLingCount, getJiangHunCount, getPackageItemNum, clearStatus, clearHudText, wwwPost, wwwGet, ReportInstall, playerId,
-                    serverDbName, calcSign, channel, subChannel, platform, idfa, androidid, zoneTag, googleParam, imei,
-                    allowBackUpdate, udid, ShowChatWindow, HideChatWindow, hasChatWindow, showAuditWindow,
-                    DownFromAppStore, HideGoToEffect, HitHttpTag);
+                    getJiangLingCount, getJiangHunCount, getPackageItemNum, clearStatus, clearHudText, wwwPost, wwwGet,
+                    ReportInstall, playerId, serverDbName, calcSign, channel, subChannel, platform, idfa, androidid,
+                    zoneTag, googleParam, imei, allowBackUpdate, udid, ShowChatWindow, HideChatWindow, hasChatWindow,
+                    showAuditWindow, DownFromAppStore, HideGoToEffect, HitHttpTag);
 }
 
 void SysDelegate::Clear()
