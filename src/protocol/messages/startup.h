@@ -30,19 +30,19 @@ struct CheckResourceStatus final
 };
 
 /// Stand-in for a downloaded resource file; its members are skipped on reading until the hot update describes them.
-struct SavedFileInfo final
+struct SavedFileInfo final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Stand-in for a resource pack to download; its members are skipped on reading until the hot update describes them.
-struct UrlInfo final
+struct UrlInfo final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Request "CheckResource", sent by the hot update without the reply envelope.
-struct CheckResourceReq final
+struct CheckResourceReq final : MessageBase
 {
     Text version;
     Text udid;
@@ -60,7 +60,7 @@ struct CheckResourceReq final
 };
 
 /// Reply of "CheckResource"; status holds bits of CheckResourceStatus.
-struct CheckResourceResp final
+struct CheckResourceResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<UrlInfo>> updateFiles = List<Ref<UrlInfo>>::New();
@@ -76,7 +76,7 @@ struct CheckResourceResp final
 };
 
 /// Version check request; no request of the client sends it.
-struct CheckDownloadReq final
+struct CheckDownloadReq final : MessageBase
 {
     int32_t majorVersion = 0;
     int32_t subVersion = 0;
@@ -89,7 +89,7 @@ struct CheckDownloadReq final
 };
 
 /// Version check reply; no request of the client receives it.
-struct CheckDownloadResp final
+struct CheckDownloadResp final : MessageBase
 {
     int32_t updateType = 0;
     int32_t size = 0;
@@ -102,7 +102,7 @@ struct CheckDownloadResp final
 };
 
 /// Background version check request; no request of the client sends it.
-struct CheckDownloadBackReq final
+struct CheckDownloadBackReq final : MessageBase
 {
     int32_t majorVersion = 0;
     int32_t subVersion = 0;
@@ -112,7 +112,7 @@ struct CheckDownloadBackReq final
 };
 
 /// Background version check reply; no request of the client receives it.
-struct CheckDownloadBackResp final
+struct CheckDownloadBackResp final : MessageBase
 {
     bool update = false;
     int32_t size = 0;
@@ -125,7 +125,7 @@ struct CheckDownloadBackResp final
 };
 
 /// Reply of "loadTime": the remaining times (counted down by the facade's clock) and the mail box.
-struct ZevLoadTimeResp final
+struct ZevLoadTimeResp final : MessageBase
 {
     int64_t refreshTime = 0;
     int64_t nextFreeTime = 0;
@@ -156,7 +156,7 @@ struct ZevLoadTimeResp final
 };
 
 /// A store item identifier and the one that replaces it in the platform's store.
-struct SubmitTypeInfo final
+struct SubmitTypeInfo final : MessageBase
 {
     Text oldId;
     Text newId;
@@ -165,7 +165,7 @@ struct SubmitTypeInfo final
 };
 
 /// The scrolling system notices.
-struct ZevSysNotice final
+struct ZevSysNotice final : MessageBase
 {
     List<Text> noticeList;
     Text time;
@@ -174,7 +174,7 @@ struct ZevSysNotice final
 };
 
 /// Reply of "syncSysInfo".
-struct ZevSysNoticeEx final
+struct ZevSysNoticeEx final : MessageBase
 {
     Ref<ZevSysNotice> notice;
     Ref<ZevLoadTimeResp> time;
@@ -185,7 +185,7 @@ struct ZevSysNoticeEx final
 };
 
 /// One centre notice and how many seconds it shows.
-struct ZevCenterNoticeItem final
+struct ZevCenterNoticeItem final : MessageBase
 {
     Text content;
     int32_t seconds = 0;
@@ -194,7 +194,7 @@ struct ZevCenterNoticeItem final
 };
 
 /// Reply of "getCenterNotice".
-struct ZevCenterNotice final
+struct ZevCenterNotice final : MessageBase
 {
     List<Ref<ZevCenterNoticeItem>> noticeList;
 
@@ -202,7 +202,7 @@ struct ZevCenterNotice final
 };
 
 /// Request "playerFeedback".
-struct UpdateBugReq final
+struct UpdateBugReq final : MessageBase
 {
     Text title;
     Text text;
@@ -213,7 +213,7 @@ struct UpdateBugReq final
 };
 
 /// Reply of "playerFeedback".
-struct UpdateBugRes final
+struct UpdateBugRes final : MessageBase
 {
     bool result = false;
 
@@ -221,7 +221,7 @@ struct UpdateBugRes final
 };
 
 /// Reply of "updataCache": the current state of the always-attack and tower modes.
-struct UpdataCacheResp final
+struct UpdataCacheResp final : MessageBase
 {
     Ref<ZevAlwaysAttackInfo> alwaysAttackInfo;
     Ref<ZevTongTianInfo> tongTianInfo;
