@@ -1,6 +1,7 @@
 // Encode and decode of a representative reply (the player record plus 200 inventory entries with
-// nested reward lists, and 20 generals) by our table-driven codec and by the Protocol Buffers
-// library's generated code for the same schema.
+// nested reward lists, and 20 generals: about 15 KB; and the same a hundred times over: about
+// 1.6 MB) by our table-driven codec and by the Protocol Buffers library's generated code for the
+// same schema, with the library's default allocation and with its arena.
 #include "codec_bench.pb.h"
 #include "protocol/codec.h"
 #include "protocol/messages/zone.h"
@@ -8,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <google/protobuf/arena.h>
+#include <map>
 #include <string>
 
 namespace
@@ -18,10 +21,10 @@ constexpr int ItemCount = 200;
 constexpr int RewardsPerItem = 3;
 constexpr int GeneralCount = 20;
 
-Ref<ZevGuideStepFinishResp> MakeReply()
+Ref<ZevGuideStepFinishResp> MakeReply(int scale)
 {
     auto reply = MakeRef<ZevGuideStepFinishResp>();
-    for (int i = 0; i < ItemCount; ++i)
+    for (int i = 0; i < ItemCount * scale; ++i)
     {
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = "gift_" + std::to_string(100000 + i);
@@ -37,7 +40,7 @@ Ref<ZevGuideStepFinishResp> MakeReply()
         }
         reply->packageItems.Add(item);
     }
-    for (int i = 0; i < GeneralCount; ++i)
+    for (int i = 0; i < GeneralCount * scale; ++i)
     {
         auto w = MakeRef<WuJiangBase>();
         w->name = "wujiang_" + std::to_string(i);
@@ -68,9 +71,8 @@ Ref<ZevGuideStepFinishResp> MakeReply()
     return reply;
 }
 
-benchpb::GuideStepFinishResp MakeProtobufReply(const ZevGuideStepFinishResp& src)
+void FillProtobufReply(const ZevGuideStepFinishResp& src, benchpb::GuideStepFinishResp& reply)
 {
-    benchpb::GuideStepFinishResp reply;
     for (const auto& item : src.packageItems)
     {
         auto* out = reply.add_packageitems();
@@ -127,51 +129,77 @@ benchpb::GuideStepFinishResp MakeProtobufReply(const ZevGuideStepFinishResp& src
     out->set_hc(p.hc);
     out->set_changenameprice(p.changenamePrice);
     out->set_sjbs(p.sjbs);
-    return reply;
 }
 
 // Both sides must produce the very same bytes, or the comparison means nothing.
-const std::vector<uint8_t>& ReplyBytes()
+const std::vector<uint8_t>& ReplyBytes(int scale)
 {
-    static const std::vector<uint8_t> bytes = []
+    static std::map<int, std::vector<uint8_t>> byScale;
+    auto& bytes = byScale[scale];
+    if (bytes.empty())
     {
-        auto ours = Serialize(*MakeReply());
-        const std::string theirs = MakeProtobufReply(*MakeReply()).SerializeAsString();
-        if (std::string(ours.begin(), ours.end()) != theirs)
+        bytes = Serialize(*MakeReply(scale));
+        benchpb::GuideStepFinishResp theirs;
+        FillProtobufReply(*MakeReply(scale), theirs);
+        if (std::string(bytes.begin(), bytes.end()) != theirs.SerializeAsString())
         {
             std::fprintf(stderr, "codec_bench: the two encodings differ\n");
             std::abort();
         }
-        return ours;
-    }();
+    }
     return bytes;
+}
+
+int Scale(const benchmark::State& state)
+{
+    return static_cast<int>(state.range(0));
+}
+
+void Processed(benchmark::State& state)
+{
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ReplyBytes(Scale(state)).size()));
+    state.counters["KB"] = static_cast<double>(ReplyBytes(Scale(state)).size()) / 1024.0;
 }
 
 void ZevEncode(benchmark::State& state)
 {
-    const auto reply = MakeReply();
+    const auto reply = MakeReply(Scale(state));
     for (auto _ : state)
     {
         auto bytes = Serialize(*reply);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ReplyBytes().size()));
+    Processed(state);
 }
 
-void ProtobufEncode(benchmark::State& state)
+void GeneratedEncode(benchmark::State& state)
 {
-    const auto reply = MakeProtobufReply(*MakeReply());
+    benchpb::GuideStepFinishResp reply;
+    FillProtobufReply(*MakeReply(Scale(state)), reply);
     for (auto _ : state)
     {
         std::string bytes = reply.SerializeAsString();
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(ReplyBytes().size()));
+    Processed(state);
+}
+
+void GeneratedArenaEncode(benchmark::State& state)
+{
+    google::protobuf::Arena arena;
+    auto* reply = google::protobuf::Arena::CreateMessage<benchpb::GuideStepFinishResp>(&arena);
+    FillProtobufReply(*MakeReply(Scale(state)), *reply);
+    for (auto _ : state)
+    {
+        std::string bytes = reply->SerializeAsString();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    Processed(state);
 }
 
 void ZevDecode(benchmark::State& state)
 {
-    const auto& bytes = ReplyBytes();
+    const auto& bytes = ReplyBytes(Scale(state));
     for (auto _ : state)
     {
         auto reply = Parse<ZevGuideStepFinishResp>(bytes);
@@ -179,12 +207,12 @@ void ZevDecode(benchmark::State& state)
             state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(reply);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    Processed(state);
 }
 
-void ProtobufDecode(benchmark::State& state)
+void GeneratedDecode(benchmark::State& state)
 {
-    const auto& raw = ReplyBytes();
+    const auto& raw = ReplyBytes(Scale(state));
     const std::string bytes(raw.begin(), raw.end());
     for (auto _ : state)
     {
@@ -193,13 +221,31 @@ void ProtobufDecode(benchmark::State& state)
             state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(reply);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    Processed(state);
 }
 
-BENCHMARK(ZevEncode);
-BENCHMARK(ProtobufEncode);
-BENCHMARK(ZevDecode);
-BENCHMARK(ProtobufDecode);
+void GeneratedArenaDecode(benchmark::State& state)
+{
+    const auto& raw = ReplyBytes(Scale(state));
+    const std::string bytes(raw.begin(), raw.end());
+    for (auto _ : state)
+    {
+        google::protobuf::Arena arena;
+        auto* reply = google::protobuf::Arena::CreateMessage<benchpb::GuideStepFinishResp>(&arena);
+        if (!reply->ParseFromString(bytes))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(reply);
+    }
+    Processed(state);
+}
+
+// Scale 1 is about 15 KB, scale 100 about 1.6 MB.
+BENCHMARK(ZevEncode)->Arg(1)->Arg(100);
+BENCHMARK(GeneratedEncode)->Arg(1)->Arg(100);
+BENCHMARK(GeneratedArenaEncode)->Arg(1)->Arg(100);
+BENCHMARK(ZevDecode)->Arg(1)->Arg(100);
+BENCHMARK(GeneratedDecode)->Arg(1)->Arg(100);
+BENCHMARK(GeneratedArenaDecode)->Arg(1)->Arg(100);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -127,6 +127,17 @@ public:
     }
 
     const void* path[MaxNesting + 1] = {}; // the records being written, outermost first
+    const MessageInfo* root = nullptr;
+    std::string error; // the first fault; nothing written after it counts
+
+    [[nodiscard]] bool Failed() const { return !error.empty(); }
+
+    void Fail(const MessageInfo& info, uint32_t tag, const std::string& what)
+    {
+        if (!Failed())
+            error = std::string(info.name) + " field " + std::to_string(tag) + ": " + what + " (writing " +
+                    std::string(root->name) + ")";
+    }
 
     [[nodiscard]] std::vector<uint8_t> Result() const
     {
@@ -135,7 +146,9 @@ public:
 
 private:
     static constexpr std::size_t FirstSize = 4096;
-    static constexpr std::size_t MaxKeptScratch = std::size_t{1} << 20;
+    // Large enough for the largest replies (the main data runs to megabytes), which would
+    // otherwise regrow it from the first size on every write.
+    static constexpr std::size_t MaxKeptScratch = std::size_t{16} << 20;
 
     static std::unique_ptr<uint8_t[]>& Scratch()
     {
@@ -185,25 +198,23 @@ void WriteDelimited(ReverseWriter& w, uint32_t key, const void* data, std::size_
     w.Varint(key);
 }
 
-void WriteNested(ReverseWriter& w, uint32_t key, const void* child, const MessageInfo& info, int32_t depth)
+void WriteNested(ReverseWriter& w, const MessageInfo& parent, const FieldInfo& f, const void* child,
+                 const MessageInfo& info, int32_t depth)
 {
-    // The same bound as reading, so that what we write can always be read back; a record that
-    // contains itself is cut where it recurs (else a list holding it twice would never end).
-    bool recurs = false;
-    for (int32_t i = 0; i <= depth && child; ++i)
-        recurs = recurs || w.path[i] == child;
-    if (depth >= MaxNesting || recurs)
-    {
-        LogError(std::string(info.name) + (recurs ? ": a record contains itself" : ": nested too deeply") +
-                 " while writing; the rest is left out");
-        return;
-    }
+    // The same bound as reading, so that what we write can always be read back. A record that
+    // contains itself would never end; cutting it would send a different record as if sound.
+    if (!child)
+        return w.Fail(parent, f.tag, "a null element in a list");
+    for (int32_t i = 0; i <= depth; ++i)
+        if (w.path[i] == child)
+            return w.Fail(parent, f.tag, "a record that contains itself (" + std::string(info.name) + ")");
+    if (depth >= MaxNesting)
+        return w.Fail(parent, f.tag, "records nested deeper than " + std::to_string(MaxNesting));
     w.path[depth + 1] = child;
     const std::size_t end = w.Written();
-    if (child)
-        WriteMessage(w, child, info, depth + 1);
+    WriteMessage(w, child, info, depth + 1);
     w.Varint(w.Written() - end);
-    w.Varint(key);
+    w.Varint(f.key);
 }
 
 // One value of a scalar kind, without its key.
@@ -250,28 +261,31 @@ template <class M> void WriteNumberList(ReverseWriter& w, const void* msg, const
     }
 }
 
-void WriteTextList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+void WriteTextList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f)
 {
-    // A null element keeps its place as an empty text: positions matter (formation slots).
     const auto& list = At<List<Text>>(msg, f);
     for (std::size_t i = list.Count(); i-- > 0;)
     {
+        if (list[i].IsNull())
+            return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
         const std::string& s = list[i].str();
         WriteDelimited(w, f.key, s.data(), s.size());
     }
 }
 
-void WriteBytesList(ReverseWriter& w, const void* msg, const FieldInfo& f)
+void WriteBytesList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f)
 {
     const auto& list = At<List<ByteArray>>(msg, f);
     for (std::size_t i = list.Count(); i-- > 0;)
     {
         const ByteArray& b = list[i];
-        WriteDelimited(w, f.key, b ? b->data() : nullptr, b ? b->size() : 0);
+        if (!b)
+            return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(i) + ")");
+        WriteDelimited(w, f.key, b->data(), b->size());
     }
 }
 
-void WriteMessageList(ReverseWriter& w, const void* msg, const FieldInfo& f, int32_t depth)
+void WriteMessageList(ReverseWriter& w, const MessageInfo& info, const void* msg, const FieldInfo& f, int32_t depth)
 {
     const MessageInfo& child = f.nested();
     const void* slot = static_cast<const char*>(msg) + f.offset;
@@ -282,13 +296,23 @@ void WriteMessageList(ReverseWriter& w, const void* msg, const FieldInfo& f, int
         const std::size_t first = end > Chunk ? end - Chunk : 0;
         f.listOps->gather(slot, first, end - first, elements);
         for (std::size_t i = end - first; i-- > 0;)
-            WriteNested(w, f.key, elements[i], child, depth); // a null element as an empty one
+        {
+            if (!elements[i])
+                return w.Fail(info, f.tag, "a null element in a list (element " + std::to_string(first + i) + ")");
+            WriteNested(w, info, f, elements[i], child, depth);
+            if (w.Failed())
+                return;
+        }
         end = first;
     }
 }
 
 void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, int32_t depth)
 {
+    // Written from the end: the fields kept unread go out last, after the described ones, as the
+    // library writes them.
+    if (const UnknownFields* unknown = info.UnknownOf(msg); unknown && !unknown->empty())
+        w.Raw(unknown->view().data(), unknown->view().size());
     for (std::size_t i = info.fields.size(); i-- > 0;)
     {
         const FieldInfo& f = info.fields[i];
@@ -340,7 +364,11 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
         {
             const MessageInfo& child = f.nested();
             if (const void* value = child.ops.get(static_cast<const char*>(msg) + f.offset))
-                WriteNested(w, f.key, value, child, depth);
+            {
+                WriteNested(w, info, f, value, child, depth);
+                if (w.Failed())
+                    return;
+            }
             break;
         }
         case 8 | static_cast<int>(WireKind::Int32):
@@ -359,13 +387,19 @@ void WriteMessage(ReverseWriter& w, const void* msg, const MessageInfo& info, in
             WriteNumberList<double>(w, msg, f);
             break;
         case 8 | static_cast<int>(WireKind::Text):
-            WriteTextList(w, msg, f);
+            WriteTextList(w, info, msg, f);
+            if (w.Failed())
+                return;
             break;
         case 8 | static_cast<int>(WireKind::Bytes):
-            WriteBytesList(w, msg, f);
+            WriteBytesList(w, info, msg, f);
+            if (w.Failed())
+                return;
             break;
         case 8 | static_cast<int>(WireKind::Message):
-            WriteMessageList(w, msg, f, depth);
+            WriteMessageList(w, info, msg, f, depth);
+            if (w.Failed())
+                return;
             break;
         default:
             break;
@@ -566,9 +600,8 @@ bool Reader::ParseField(void* msg, const MessageInfo& info, const FieldInfo& f, 
     const uint8_t* at = p;
     if (type != expected)
     {
-        // A list of numbers may arrive packed: one length-delimited run of values.
-        if (!(f.isList && type == Delimited && expected != Delimited))
-            return Fail(info, at, f.tag, "wrong wire type");
+        // A list of numbers may arrive packed: one length-delimited run of values. Any other
+        // mismatch is kept as an unknown field by the caller.
         uint64_t len = 0;
         if (!ReadVarint(p, limit, len))
             return Fail(info, at, f.tag, "truncated length");
@@ -637,30 +670,59 @@ bool Reader::ParseMessage(void* msg, const MessageInfo& info, const uint8_t* p, 
             return Fail(info, keyAt, 0, "invalid field number");
         const auto tag = static_cast<uint32_t>(key >> 3);
         const auto type = static_cast<WireType>(key & 7);
-        if (const FieldInfo* f = info.Find(tag))
+        const FieldInfo* f = info.Find(tag);
+        if (f && (type == WireTypeOf(f->kind) || (f->isList && type == Delimited && f->kind < WireKind::Text)))
         {
             if (!ParseField(msg, info, *f, type, p, limit, depth))
                 return false;
+            continue;
         }
-        else if (!Skip(info, tag, type, p, limit, depth))
+        if (f && !info.wireTypeMismatchLogged.exchange(true))
+            LogWarning(std::string(info.name) + ": field " + std::to_string(tag) + " arrived with wire type " +
+                       std::to_string(type) + "; kept as an unknown field (logged once per message type)");
+        if (!Skip(info, tag, type, p, limit, depth))
             return false;
+        if (UnknownFields* unknown = info.UnknownOf(msg))
+            unknown->Append(std::span<const uint8_t>(keyAt, p));
     }
     return true;
 }
 } // namespace
 
-std::vector<uint8_t> SerializeMessage(const void* msg, const MessageInfo& info)
+Result<std::vector<uint8_t>> TrySerializeMessage(const void* msg, const MessageInfo& info)
 {
     ReverseWriter w;
     w.path[0] = msg;
+    w.root = &info;
     WriteMessage(w, msg, info, 0);
+    if (w.Failed())
+        return MakeError(std::move(w.error));
     return w.Result();
+}
+
+std::vector<uint8_t> SerializeMessage(const void* msg, const MessageInfo& info)
+{
+    auto bytes = TrySerializeMessage(msg, info);
+    if (!bytes)
+    {
+        LogError("not written: " + bytes.error().message);
+        return {};
+    }
+    return std::move(bytes.value());
 }
 
 Result<void> ParseMessage(void* msg, const MessageInfo& info, std::span<const uint8_t> bytes)
 {
+    // The records of this parse share one arena; it goes with the last of them.
+    auto* arena = new detail::ParseArena;
+    detail::ParseArena*& current = detail::ParseArena::Current();
+    detail::ParseArena* outer = current;
+    current = arena;
     Reader reader(bytes.data());
-    if (!reader.ParseMessage(msg, info, bytes.data(), bytes.data() + bytes.size(), 0))
+    const bool read = reader.ParseMessage(msg, info, bytes.data(), bytes.data() + bytes.size(), 0);
+    current = outer;
+    arena->Release();
+    if (!read)
         return MakeError(std::move(reader.error));
     return {};
 }

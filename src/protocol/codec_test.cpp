@@ -8,6 +8,8 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ using ByteVec = std::vector<uint8_t>;
 
 // A message with one member of each kind, nesting itself, for the rules that no real message
 // shows on its own.
-struct Probe final
+struct Probe final : MessageBase
 {
     int32_t required = 0;
     int32_t optional = 0;
@@ -28,6 +30,8 @@ struct Probe final
     Text text;
     Ref<Probe> child;
     List<Ref<Probe>> children; // left absent
+    List<Text> texts;
+    List<ByteArray> blobs;
     int64_t big = 0;
     float single = 0;
     double wide = 0;
@@ -37,12 +41,19 @@ struct Probe final
     static const MessageInfo& Info()
     {
         static const FieldOf<Probe> fields[] = {
-            {1, &Probe::required}, {2, &Probe::optional, field::Optional},
-            {3, &Probe::numbers},  {4, &Probe::text},
-            {5, &Probe::child},    {6, &Probe::children, field::Absent},
-            {7, &Probe::big},      {8, &Probe::single},
-            {9, &Probe::wide},     {10, &Probe::bytes},
+            {1, &Probe::required},
+            {2, &Probe::optional, field::Optional},
+            {3, &Probe::numbers},
+            {4, &Probe::text},
+            {5, &Probe::child},
+            {6, &Probe::children, field::Absent},
+            {7, &Probe::big},
+            {8, &Probe::single},
+            {9, &Probe::wide},
+            {10, &Probe::bytes},
             {11, &Probe::flag},
+            {12, &Probe::texts, field::Absent},
+            {13, &Probe::blobs, field::Absent},
         };
         static const MessageInfo info = Describe<Probe>("Probe", fields);
         return info;
@@ -158,21 +169,108 @@ TEST(CodecTest, RoundTripsEveryKindExactly)
     EXPECT_EQ(Serialize(q), bytes);
 }
 
+// Fields 20 to 24 are not in Probe's table: one of every wire type, a group holding a varint.
+const ByteVec UnknownOfEveryWireType = {
+    0xA0, 0x01, 0x05,                               // 20 varint
+    0xA9, 0x01, 1,    2,    3,    4,    5, 6, 7, 8, // 21 fixed64
+    0xB2, 0x01, 0x02, 0xAA, 0xBB,                   // 22 length-delimited
+    0xBD, 0x01, 1,    2,    3,    4,                // 23 fixed32
+    0xC3, 0x01, 0x08, 0x01, 0xC4, 0x01,             // 24 group holding a varint
+};
+
+ByteVec Concat(std::initializer_list<ByteVec> parts)
+{
+    ByteVec all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
 TEST(CodecTest, ReadsFieldsInAnyOrderAndSkipsUnknownFieldsOfEveryWireType)
 {
-    const ByteVec bytes = {
-        0x22, 0x01, 'x',                                // 4 text, before 1
-        0xA0, 0x01, 0x05,                               // 20 varint, unknown
-        0xA9, 0x01, 1,    2,    3,    4,    5, 6, 7, 8, // 21 fixed64, unknown
-        0xB2, 0x01, 0x02, 0xAA, 0xBB,                   // 22 length-delimited, unknown
-        0xBD, 0x01, 1,    2,    3,    4,                // 23 fixed32, unknown
-        0xC3, 0x01, 0x08, 0x01, 0xC4, 0x01,             // 24 group holding a varint, unknown
-        0x08, 0x09,                                     // 1 varint
-    };
+    const ByteVec bytes = Concat({{0x22, 0x01, 'x'}, UnknownOfEveryWireType, {0x08, 0x09}});
     auto read = Parse<Probe>(bytes);
     ASSERT_TRUE(read) << read.error().message;
     EXPECT_EQ((*read)->text, "x");
     EXPECT_EQ((*read)->required, 9);
+}
+
+TEST(CodecTest, KeepsUnknownFieldsOfEveryWireTypeAndWritesThemBackAfterItsOwn)
+{
+    // Unknown fields between and inside known ones: the record and the nested record each keep
+    // theirs in the order read, and write them after their described fields.
+    const ByteVec child = Concat({{0xA0, 0x01, 0x07}, {0x08, 0x02}});
+    const ByteVec bytes = Concat({{0x22, 0x01, 'x'},
+                                  UnknownOfEveryWireType,
+                                  {0x2A, static_cast<uint8_t>(child.size())},
+                                  child,
+                                  {0x08, 0x09},
+                                  {0xF8, 0x07, 0x01}});
+    auto read = Parse<Probe>(bytes);
+    ASSERT_TRUE(read) << read.error().message;
+    ASSERT_TRUE((*read)->child);
+    EXPECT_EQ(ByteVec((*read)->child->unknownFields.view().begin(), (*read)->child->unknownFields.view().end()),
+              (ByteVec{0xA0, 0x01, 0x07}));
+
+    Probe expected; // the same known members, written by the rules
+    expected.required = 9;
+    expected.text = "x";
+    expected.child = MakeRef<Probe>();
+    expected.child->required = 2;
+    ByteVec known = Serialize(expected);
+    const ByteVec childKnown = Serialize(*expected.child);
+    // The nested record grows by its own unknown field; its length byte follows.
+    const ByteVec childOut = Concat({childKnown, {0xA0, 0x01, 0x07}});
+    const ByteVec childIn = Concat({{0x2A, static_cast<uint8_t>(childKnown.size())}, childKnown});
+    const auto found = std::search(known.begin(), known.end(), childIn.begin(), childIn.end());
+    ASSERT_NE(found, known.end());
+    const auto at = found - known.begin();
+    known.erase(found, found + static_cast<std::ptrdiff_t>(childIn.size()));
+    const ByteVec childField = Concat({{0x2A, static_cast<uint8_t>(childOut.size())}, childOut});
+    known.insert(known.begin() + at, childField.begin(), childField.end());
+    EXPECT_EQ(Hex(Serialize(**read)), Hex(Concat({known, UnknownOfEveryWireType, {0xF8, 0x07, 0x01}})));
+
+    // Read, change, write: what the client does not describe survives.
+    (*read)->required = 10;
+    auto again = Parse<Probe>(Serialize(**read));
+    ASSERT_TRUE(again);
+    EXPECT_EQ((*again)->required, 10);
+    EXPECT_EQ((*again)->unknownFields, (*read)->unknownFields);
+    EXPECT_EQ(Serialize(**again), Serialize(**read));
+}
+
+TEST(CodecTest, KeepsAKnownFieldOfAnotherWireTypeAsUnknownAndLogsItOncePerMessageType)
+{
+    struct Case
+    {
+        const char* what;
+        ByteVec field;
+    };
+    const Case cases[] = {
+        {"a number as fixed32", {0x0D, 1, 2, 3, 4}},
+        {"a text as a varint", {0x20, 0x01}},
+        {"a record as fixed64", {0x29, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"a list of numbers as fixed32", {0x1D, 1, 2, 3, 4}},
+        {"a single number as a length-delimited run", {0x3A, 0x01, 0x05}},
+        {"a double as a varint", {0x48, 0x03}},
+    };
+    LogCapture capture;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const ByteVec bytes = Concat({{0x08, 0x03}, c.field});
+        auto read = Parse<Probe>(bytes);
+        ASSERT_TRUE(read) << read.error().message;
+        EXPECT_EQ((*read)->required, 3);
+        EXPECT_EQ(ByteVec((*read)->unknownFields.view().begin(), (*read)->unknownFields.view().end()), c.field);
+        const ByteVec written = Serialize(**read);
+        EXPECT_TRUE(std::equal(c.field.rbegin(), c.field.rend(), written.rbegin())) << Hex(written);
+    }
+    int warnings = 0;
+    for (const auto& [type, text] : capture.entries)
+        warnings += type == LogType::Warning && text.find("Probe: field") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(capture.Contains(LogType::Warning, "kept as an unknown field"));
 }
 
 TEST(CodecTest, AcceptsPackedNumbersForAList)
@@ -223,9 +321,8 @@ TEST(CodecTest, LeavesOutOnlyTheMembersTheRulesLeaveOut)
     ASSERT_TRUE(onlyRequired);
     EXPECT_EQ((*onlyRequired)->required, 0);
 
-    // Null list elements keep their places as empty texts.
     ZevFormation f;
-    f.wuJiangs = List<Text>{Text("a"), Text(), Text("b")};
+    f.wuJiangs = List<Text>{Text("a"), Text(""), Text("b")};
     auto back = Parse<ZevFormation>(Serialize(f));
     ASSERT_TRUE(back);
     EXPECT_EQ(*(*back)->wuJiangs, (std::vector<Text>{Text("a"), Text(""), Text("b")}));
@@ -264,8 +361,8 @@ TEST(CodecTest, RefusesHostileBytesWithALocatedError)
         {"length past a nested record",
          {0x2A, 0x02, 0x22, 0x05, 'a', 'b'},
          "Probe: length past the end at offset 3 (field 4)"},
-        {"wrong wire type", {0x0D, 1, 2, 3, 4}, "wrong wire type"},
-        {"text sent as varint", {0x20, 0x01}, "wrong wire type"},
+        {"a number as a truncated fixed32", {0x0D, 1, 2}, "truncated fixed32 at offset 1 (field 1)"},
+        {"a text as a truncated varint", {0x20, 0x80}, "truncated varint"},
         {"truncated fixed32", {0x45, 1, 2}, "truncated fixed32"},
         {"truncated fixed64", {0x49, 1, 2, 3}, "truncated fixed64"},
         {"truncated packed list", {0x1A, 0x02, 0x01, 0x80}, "truncated varint"},
@@ -306,27 +403,97 @@ TEST(CodecTest, NeverReadsPastAnyTruncationOfAValidMessage)
     EXPECT_TRUE(Parse<Probe>(bytes));
 }
 
-TEST(CodecTest, CutsARecordThatContainsItselfWhenWriting)
+TEST(CodecTest, RefusesToWriteAMessageItCannotWriteSoundlyAndNamesTheField)
 {
-    auto loop = MakeRef<Probe>();
-    loop->child = loop;
-    loop->children = List<Ref<Probe>>{loop, loop};
-    LogCapture capture;
-    const ByteVec bytes = Serialize(*loop);
-    loop->child = nullptr; // break the cycle so the test frees it
-    loop->children = nullptr;
-    EXPECT_TRUE(capture.Contains(LogType::Error, "contains itself"));
-    EXPECT_TRUE(Parse<Probe>(bytes));
-
-    Ref<Probe> chain = MakeRef<Probe>();
-    for (int i = 0; i < MaxNesting + 5; ++i)
+    struct Case
     {
-        auto outer = MakeRef<Probe>();
-        outer->child = chain;
-        chain = outer;
+        const char* what;
+        std::function<Ref<Probe>()> make;
+        const char* fragment;
+    };
+    std::vector<Ref<Probe>> loops; // cycles broken at the end so the test frees them
+    const auto chain = [](int depth)
+    {
+        Ref<Probe> inner = MakeRef<Probe>();
+        for (int i = 0; i < depth; ++i)
+        {
+            auto outer = MakeRef<Probe>();
+            outer->child = inner;
+            inner = outer;
+        }
+        return inner;
+    };
+    const Case cases[] = {
+        {"a record holding itself",
+         [&]
+         {
+             auto loop = MakeRef<Probe>();
+             loop->child = loop;
+             loops.push_back(loop);
+             return loop;
+         },
+         "Probe field 5: a record that contains itself"},
+        {"a list holding its owner",
+         [&]
+         {
+             auto owner = MakeRef<Probe>();
+             owner->child = MakeRef<Probe>();
+             owner->child->children = List<Ref<Probe>>{MakeRef<Probe>(), owner};
+             loops.push_back(owner);
+             return owner;
+         },
+         "Probe field 6: a record that contains itself"},
+        {"nesting past the bound", [&] { return chain(MaxNesting + 1); }, "Probe field 5: records nested deeper"},
+        {"a null record in a list",
+         [&]
+         {
+             auto p = MakeRef<Probe>();
+             p->children = List<Ref<Probe>>{MakeRef<Probe>(), nullptr};
+             return p;
+         },
+         "Probe field 6: a null element in a list (element 1)"},
+        {"a null text in a list",
+         [&]
+         {
+             auto p = MakeRef<Probe>();
+             p->texts = List<Text>{Text("a"), Text()};
+             return p;
+         },
+         "Probe field 12: a null element in a list (element 1)"},
+        {"a null byte array in a list",
+         [&]
+         {
+             auto p = MakeRef<Probe>();
+             p->blobs = List<ByteArray>{ByteArray(), ByteVec{1}};
+             return p;
+         },
+         "Probe field 13: a null element in a list (element 0)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto msg = c.make();
+        auto written = TrySerialize(*msg);
+        ASSERT_FALSE(written);
+        EXPECT_NE(written.error().message.find(c.fragment), std::string::npos) << written.error().message;
+        LogCapture capture;
+        EXPECT_TRUE(Serialize(*msg).empty());
+        EXPECT_TRUE(capture.Contains(LogType::Error, c.fragment));
     }
-    EXPECT_TRUE(Parse<Probe>(Serialize(*chain)));
-    EXPECT_TRUE(capture.Contains(LogType::Error, "nested too deeply"));
+    for (auto& loop : loops)
+    {
+        loop->child = nullptr;
+        loop->children = nullptr;
+    }
+
+    // The bound itself is sound and reads back; the same record twice side by side is no cycle.
+    EXPECT_TRUE(Parse<Probe>(Serialize(*chain(MaxNesting))));
+    auto shared = MakeRef<Probe>();
+    auto twice = MakeRef<Probe>();
+    twice->children = List<Ref<Probe>>{shared, shared};
+    auto back = Parse<Probe>(Serialize(*twice));
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)->children.Count(), 2u);
 }
 
 TEST(CodecTest, NeverWritesClientOnlyMembers)

@@ -2,6 +2,7 @@
 
 #include "core/list.h"
 #include "core/ref.h"
+#include "protocol/message_fwd.h"
 
 #include <string_view>
 
@@ -12,6 +13,18 @@ namespace zev
 
 /// Logs the misuse and answers false when a CopyFrom that needs its source gets none.
 bool CopySourcePresent(const void* sou, std::string_view className);
+
+/// The fields a message read but does not describe go with its copy, as the Protocol Buffers
+/// library's CopyFrom takes them: the receiver's own are replaced by the source's. A plain copy of
+/// the struct does the same; a CopyFrom written member by member calls this.
+inline void CopyUnknownFields(MessageBase& receiver, const MessageBase& source)
+{
+    receiver.unknownFields = source.unknownFields;
+}
+
+/// The same over a field table (for a CopyFrom written over the tables); nothing for a class
+/// without the storage.
+void CopyUnknownFields(void* receiver, const void* source, const MessageInfo& info);
 
 /// Refilled: the receiver's own list is cleared and takes the source's elements themselves.
 template <class E> void CopyRefilled(List<E>& receiver, const List<E>& source)

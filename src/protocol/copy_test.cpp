@@ -1,4 +1,5 @@
 #include "protocol/copy.h"
+#include "protocol/message_info.h"
 #include "protocol/messages/shared_records.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,34 @@ TEST(CopyVariantsTest, CopyingAListIntoItselfKeepsItsElements)
     CopyMatched(list, list);
     ASSERT_EQ(list.Count(), 2u);
     EXPECT_EQ(list[1]->itemName, "b");
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST(CopyUnknownFieldsTest, ACopyCarriesTheFieldsTheSourceReadButDoesNotDescribe)
+{
+    const std::vector<uint8_t> unknown = {0xF8, 0x07, 0x2A}; // field 127, varint 42
+    auto source = MakeRef<ZevRewardItem>();
+    source->unknownFields.Append(unknown);
+
+    ZevRewardItem plain = *source; // a plain copy owns its own bytes
+    source->unknownFields.Clear();
+    EXPECT_EQ(std::vector<uint8_t>(plain.unknownFields.view().begin(), plain.unknownFields.view().end()), unknown);
+
+    auto receiver = MakeRef<ZevRewardItem>();
+    receiver->unknownFields.Append(std::vector<uint8_t>{0x08, 0x01});
+    CopyUnknownFields(*receiver, plain);
+    EXPECT_EQ(receiver->unknownFields, plain.unknownFields);
+
+    auto overTable = MakeRef<ZevRewardItem>();
+    CopyUnknownFields(overTable.get(), &plain, ZevRewardItem::Info());
+    EXPECT_EQ(overTable->unknownFields, plain.unknownFields);
+    CopyUnknownFields(overTable.get(), source.get(), ZevRewardItem::Info());
+    EXPECT_TRUE(overTable->unknownFields.empty());
 }
 } // namespace
 } // namespace zev

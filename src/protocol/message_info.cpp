@@ -41,8 +41,8 @@ FieldInfo detail::MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t fl
     return FieldInfo{tag, kind, isList, flags, offset, nested, listOps, 0};
 }
 
-MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, MessageOps ops)
-    : name(name), fields(std::move(fields)), ops(ops)
+MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, MessageOps ops, uint32_t unknownOffset)
+    : name(name), fields(std::move(fields)), ops(ops), unknownOffset(unknownOffset)
 {
     // Written in tag order whatever the order of the table; a tag twice is a transcription fault.
     std::stable_sort(this->fields.begin(), this->fields.end(),
@@ -64,6 +64,38 @@ MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, M
             if (byTag[this->fields[i].tag] == 0)
                 byTag[this->fields[i].tag] = static_cast<uint16_t>(i + 1);
     }
+}
+
+detail::ParseArena*& detail::ParseArena::Current()
+{
+    thread_local ParseArena* current = nullptr;
+    return current;
+}
+
+detail::ParseArena::~ParseArena()
+{
+    for (void* block : blocks)
+        ::operator delete(block);
+}
+
+void* detail::ParseArena::AllocateSlow(std::size_t size, std::size_t align)
+{
+    // Blocks grow with the reply, so a large one takes few; a record larger than a block gets its own.
+    constexpr std::size_t FirstBlock = 8 * 1024;
+    constexpr std::size_t LargestBlock = 512 * 1024;
+    blockSize = blockSize ? std::min(blockSize * 2, LargestBlock) : FirstBlock;
+    const std::size_t need = size + align;
+    const std::size_t bytes = std::max(blockSize, need);
+    char* block = static_cast<char*>(::operator new(bytes));
+    blocks.push_back(block);
+    if (need > blockSize) // kept apart: the current block keeps its room
+    {
+        const auto at = (reinterpret_cast<std::uintptr_t>(block) + align - 1) & ~(std::uintptr_t{align} - 1);
+        return reinterpret_cast<void*>(at);
+    }
+    next = block;
+    end = block + bytes;
+    return Allocate(size, align);
 }
 
 const FieldInfo* MessageInfo::FindSlow(uint32_t tag) const

@@ -2,6 +2,7 @@
 
 #include "protocol/message_fwd.h"
 
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace zev
@@ -79,7 +81,11 @@ struct ListOps
 class MessageInfo final
 {
 public:
-    MessageInfo(std::string_view name, std::vector<FieldInfo> fields, MessageOps ops);
+    /// No unknown-field storage: the class does not derive from MessageBase.
+    static constexpr uint32_t NoUnknownFields = UINT32_MAX;
+
+    MessageInfo(std::string_view name, std::vector<FieldInfo> fields, MessageOps ops,
+                uint32_t unknownOffset = NoUnknownFields);
 
     [[nodiscard]] const FieldInfo* Find(uint32_t tag) const
     {
@@ -91,9 +97,21 @@ public:
         return FindSlow(tag);
     }
 
+    /// Where a message of this class keeps the fields it read but does not describe; null
+    /// for a class without that storage (its reads skip them).
+    [[nodiscard]] UnknownFields* UnknownOf(void* msg) const
+    {
+        return unknownOffset == NoUnknownFields
+                   ? nullptr
+                   : reinterpret_cast<UnknownFields*>(static_cast<char*>(msg) + unknownOffset);
+    }
+    [[nodiscard]] const UnknownFields* UnknownOf(const void* msg) const { return UnknownOf(const_cast<void*>(msg)); }
+
     std::string_view name;
     std::vector<FieldInfo> fields; // in tag order, whatever the order of declaration
     MessageOps ops;
+    uint32_t unknownOffset = NoUnknownFields;
+    mutable std::atomic<bool> wireTypeMismatchLogged{false}; // logged once per class
 
 private:
     [[nodiscard]] const FieldInfo* FindSlow(uint32_t tag) const;
@@ -134,6 +152,72 @@ template <class M> constexpr const MessageInfo& (*NestedOf())()
         return nullptr;
 }
 
+/// The memory that the records of one parse come from: records are carved from a few large
+/// blocks instead of one allocation each. Every record made from it holds a reference through
+/// its control block, so the blocks live until the last of those records (and the parse) ends.
+class ParseArena final
+{
+public:
+    ParseArena() = default;
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+
+    /// The arena of the parse running on this thread, or null.
+    [[nodiscard]] static ParseArena*& Current();
+
+    [[nodiscard]] void* Allocate(std::size_t size, std::size_t align)
+    {
+        auto at = (reinterpret_cast<std::uintptr_t>(next) + align - 1) & ~(std::uintptr_t{align} - 1);
+        if (!next || at + size > reinterpret_cast<std::uintptr_t>(end))
+            return AllocateSlow(size, align);
+        next = reinterpret_cast<char*>(at + size);
+        return reinterpret_cast<void*>(at);
+    }
+
+    void Retain() noexcept { refs.fetch_add(1, std::memory_order_relaxed); }
+    void Release() noexcept
+    {
+        if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete this;
+    }
+
+private:
+    ~ParseArena();
+    void* AllocateSlow(std::size_t size, std::size_t align);
+
+    std::atomic<std::size_t> refs{1}; // the parse's own
+    char* next = nullptr;
+    char* end = nullptr;
+    std::size_t blockSize = 0;
+    std::vector<void*> blocks;
+};
+
+template <class T> struct ArenaAllocator
+{
+    using value_type = T;
+
+    explicit ArenaAllocator(ParseArena* arena) noexcept : arena(arena) { arena->Retain(); }
+    ArenaAllocator(const ArenaAllocator& other) noexcept : arena(other.arena) { arena->Retain(); }
+    template <class U> ArenaAllocator(const ArenaAllocator<U>& other) noexcept : arena(other.arena) { arena->Retain(); }
+    ArenaAllocator& operator=(const ArenaAllocator&) = delete;
+    ~ArenaAllocator() { arena->Release(); }
+
+    T* allocate(std::size_t n) { return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T*, std::size_t) noexcept {} // freed with the arena
+
+    template <class U> bool operator==(const ArenaAllocator<U>& other) const noexcept { return arena == other.arena; }
+
+    ParseArena* arena;
+};
+
+/// A new record: from the running parse's arena, else as MakeRef makes it.
+template <class T> Ref<T> NewRecord()
+{
+    if (ParseArena* arena = ParseArena::Current())
+        return std::allocate_shared<T>(ArenaAllocator<T>(arena));
+    return MakeRef<T>();
+}
+
 template <class T> MessageOps OpsFor()
 {
     MessageOps ops;
@@ -143,7 +227,7 @@ template <class T> MessageOps OpsFor()
     {
         auto& ref = *static_cast<Ref<T>*>(slot);
         if (!ref)
-            ref = MakeRef<T>();
+            ref = NewRecord<T>();
         return ref.get();
     };
     return ops;
@@ -160,7 +244,7 @@ template <class T> struct ListOpsFor
             auto& items = *list;
             if (items.capacity() == 0)
                 items.reserve(4); // lists of records are rarely of one; saves the first regrowths
-            items.push_back(MakeRef<T>());
+            items.push_back(NewRecord<T>());
             return items.back().get();
         },
         [](const void* slot) { return static_cast<const List<Ref<T>>*>(slot)->Count(); },
@@ -220,7 +304,13 @@ template <class T> MessageInfo Describe(std::string_view name, std::span<const F
     infos.reserve(fields.size());
     for (const auto& f : fields)
         infos.push_back(f.info);
-    return MessageInfo(name, std::move(infos), detail::OpsFor<T>());
+    uint32_t unknownOffset = MessageInfo::NoUnknownFields;
+    if constexpr (std::is_base_of_v<MessageBase, T>)
+    {
+        UnknownFields T::*member = &T::unknownFields; // converted: the offset within T
+        unknownOffset = detail::OffsetOf(member);
+    }
+    return MessageInfo(name, std::move(infos), detail::OpsFor<T>(), unknownOffset);
 }
 
 template <class T, std::size_t N> MessageInfo Describe(std::string_view name, const FieldOf<T> (&fields)[N])

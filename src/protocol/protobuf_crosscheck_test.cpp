@@ -4,8 +4,10 @@
 #include "protocol/message_info.h"
 #include "protocol/protobuf_schema_testing.h"
 
+#include <algorithm>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -194,6 +196,85 @@ TEST(ProtobufCrossCheckTest, TheLibraryReadsAndRewritesOurBytesUnchangedForEvery
             auto again = info.ops.create();
             ASSERT_TRUE(ParseMessage(again.get(), info, bytes));
             EXPECT_EQ(SerializeMessage(again.get(), info), bytes);
+        }
+    }
+}
+
+// Adds to the library's message, and to every record inside it, one unknown field of each wire
+// type (a group holding a varint and a nested text among them) and, for its first described
+// field, that field's tag with another wire type, which the library keeps as unknown too.
+void AddUnknownFields(pb::Message& msg, uint32_t seed)
+{
+    const pb::Descriptor* d = msg.GetDescriptor();
+    const pb::Reflection* r = msg.GetReflection();
+    int top = 0;
+    for (int i = 0; i < d->field_count(); ++i)
+        top = std::max(top, d->field(i)->number());
+    pb::UnknownFieldSet* unknown = r->MutableUnknownFields(&msg);
+    unknown->AddVarint(top + 1, uint64_t{seed} * 0x9E3779B97F4A7C15u);
+    unknown->AddFixed64(top + 2, 0x0102030405060708u + seed);
+    unknown->AddLengthDelimited(top + 3, "not described " + std::to_string(seed));
+    unknown->AddFixed32(top + 4, 0xCAFEF00Du);
+    pb::UnknownFieldSet* group = unknown->AddGroup(top + 5);
+    group->AddVarint(1, 150);
+    group->AddLengthDelimited(2, "in a group");
+    if (d->field_count() > 0)
+    {
+        const pb::FieldDescriptor* first = d->field(0);
+        const bool isVarint = first->type() == pb::FieldDescriptor::TYPE_INT32 ||
+                              first->type() == pb::FieldDescriptor::TYPE_INT64 ||
+                              first->type() == pb::FieldDescriptor::TYPE_BOOL;
+        if (isVarint)
+            unknown->AddFixed32(first->number(), 7);
+        else
+            unknown->AddVarint(first->number(), 7);
+    }
+    for (int i = 0; i < d->field_count(); ++i)
+    {
+        const pb::FieldDescriptor* f = d->field(i);
+        if (f->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE)
+            continue;
+        if (f->is_repeated())
+            for (int k = 0; k < r->FieldSize(msg, f); ++k)
+                AddUnknownFields(*r->MutableRepeatedMessage(&msg, f, k), seed + 1);
+        else if (r->HasField(msg, f))
+            AddUnknownFields(*r->MutableMessage(&msg, f), seed + 1);
+    }
+}
+
+TEST(ProtobufCrossCheckTest, UnknownFieldsOfEveryWireTypeSurviveOurReadAndWriteByteForByte)
+{
+    for (auto infoOf : RegisteredMessages())
+    {
+        const MessageInfo& info = infoOf();
+        SCOPED_TRACE(std::string(info.name));
+        ASSERT_NE(info.unknownOffset, MessageInfo::NoUnknownFields) << "derive the class from MessageBase";
+        SchemaFromTables schema(false);
+        const pb::Descriptor* descriptor = schema.Build(info);
+        ASSERT_NE(descriptor, nullptr);
+        pb::DynamicMessageFactory factory;
+        for (uint32_t seed = 0; seed < 5; ++seed)
+        {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            auto ours = info.ops.create();
+            RandomFiller(seed + 200).Fill(ours.get(), info, 0);
+            std::unique_ptr<pb::Message> theirs(factory.GetPrototype(descriptor)->New());
+            ASSERT_TRUE(theirs->ParseFromString(Bytes2(SerializeMessage(ours.get(), info))));
+            AddUnknownFields(*theirs, seed);
+            const std::string reply = theirs->SerializeAsString();
+
+            // Read by us, changed nowhere, written again: the library's very bytes.
+            auto read = info.ops.create();
+            const auto* p = reinterpret_cast<const uint8_t*>(reply.data());
+            ASSERT_TRUE(ParseMessage(read.get(), info, std::span<const uint8_t>(p, reply.size())));
+            const std::vector<uint8_t> rewritten = SerializeMessage(read.get(), info);
+            ASSERT_EQ(Bytes2(rewritten), reply);
+
+            // And the library reads back the unknown fields it wrote, in every record.
+            std::unique_ptr<pb::Message> back(factory.GetPrototype(descriptor)->New());
+            ASSERT_TRUE(back->ParseFromString(Bytes2(rewritten)));
+            EXPECT_EQ(back->SerializeAsString(), reply);
+            EXPECT_FALSE(back->GetReflection()->GetUnknownFields(*back).empty());
         }
     }
 }

@@ -40,7 +40,7 @@ inline constexpr std::string_view Repassword = "repassword";
 } // namespace RequestName
 
 /// Request of "newRegister". account and pwd are declared last but carry tags 1 and 2.
-struct RegisterRequest final
+struct RegisterRequest final : MessageBase
 {
     Text channel;
     Text udid;
@@ -53,7 +53,7 @@ struct RegisterRequest final
 };
 
 /// Request of "newAnonLogin": the guest login.
-struct ZevAnonLoginReq final
+struct ZevAnonLoginReq final : MessageBase
 {
     Text udid; // the device identifier kept for guest logins
     Text channel;
@@ -64,7 +64,7 @@ struct ZevAnonLoginReq final
 };
 
 /// Reply of the guest login.
-struct ZevAnonLoginResp final
+struct ZevAnonLoginResp final : MessageBase
 {
     Ref<UserLoginResponse> resp;
     Text userId; // the guest account's name
@@ -75,7 +75,7 @@ struct ZevAnonLoginResp final
 };
 
 /// Publisher login whose request name the platform bridge supplies.
-struct ZevGenLoginReq final
+struct ZevGenLoginReq final : MessageBase
 {
     Text msg; // the platform's login answer
     Text udid;
@@ -89,7 +89,7 @@ struct ZevGenLoginReq final
 };
 
 /// Request of "hobbinLogin".
-struct ZevHobbinLoginRequest final
+struct ZevHobbinLoginRequest final : MessageBase
 {
     Text token;
     Text udid;
@@ -101,7 +101,7 @@ struct ZevHobbinLoginRequest final
 };
 
 /// Request of "jovLogin".
-struct ZevJOVLoginReq final
+struct ZevJOVLoginReq final : MessageBase
 {
     Text userId;
     Text token;
@@ -111,7 +111,7 @@ struct ZevJOVLoginReq final
 };
 
 /// Request of "CorvaleLogin", "QuessaLogin", "MardleLogin" and "OstrelLogin": one message for four platforms.
-struct ZevCorvaleLoginRequest final
+struct ZevCorvaleLoginRequest final : MessageBase
 {
     Text uid;
     Text token;
@@ -122,7 +122,7 @@ struct ZevCorvaleLoginRequest final
 };
 
 /// Request of "TolveyLogin".
-struct ZevLindupLoginReq final
+struct ZevLindupLoginReq final : MessageBase
 {
     Text uid;
     Text token;
@@ -133,7 +133,7 @@ struct ZevLindupLoginReq final
 };
 
 /// Request of "newBindUser": binds the guest account to a named one.
-struct ZevBindUserReq final
+struct ZevBindUserReq final : MessageBase
 {
     Text user;
     ByteArray pwd;
@@ -142,7 +142,7 @@ struct ZevBindUserReq final
 };
 
 /// Reply of the binding.
-struct ZevBindUserResp final
+struct ZevBindUserResp final : MessageBase
 {
     int32_t status = 0; // a BindAnonStatus
 
@@ -150,7 +150,7 @@ struct ZevBindUserResp final
 };
 
 /// Request of "realNameAuth"; the reply is a RealNameInfo.
-struct RealNameReq final
+struct RealNameReq final : MessageBase
 {
     Text Name;  // the legal name
     Text IDNum; // the identity document number
@@ -159,7 +159,7 @@ struct RealNameReq final
 };
 
 /// Request of "repassword".
-struct ZevChangePasswordReq final
+struct ZevChangePasswordReq final : MessageBase
 {
     Text userName;
     ByteArray oldPassword;
@@ -169,7 +169,7 @@ struct ZevChangePasswordReq final
 };
 
 /// Reply of the password change.
-struct ZevChangePasswordResp final
+struct ZevChangePasswordResp final : MessageBase
 {
     bool success = false;
 

@@ -76,7 +76,7 @@ enum class ZevERankRewardType : int32_t
 };
 
 /// The player's king-battle state.
-struct ZevWangZheInfo final
+struct ZevWangZheInfo final : MessageBase
 {
     int32_t leaveCount = 0;
     int32_t totalCount = 0;
@@ -92,20 +92,20 @@ struct ZevWangZheInfo final
 
 /// Stand-in for one opponent offered for a king battle; its members are skipped on reading until the king-battle
 /// windows describe them.
-struct ZevWangZheOpp final
+struct ZevWangZheOpp final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Stand-in for a player of the king ranking; its members are skipped on reading until the king-battle windows describe
 /// them.
-struct ZevWangZheRankPlayerInfo final
+struct ZevWangZheRankPlayerInfo final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Request "GetPVPInfo".
-struct ZevPVPReq final
+struct ZevPVPReq final : MessageBase
 {
     Text playerId;
 
@@ -113,7 +113,7 @@ struct ZevPVPReq final
 };
 
 /// Reply of "GetPVPInfo"; the player's arena state.
-struct ZevPVPInfo final
+struct ZevPVPInfo final : MessageBase
 {
     int32_t rank = 0;
     int32_t leaveCount = 0;
@@ -129,7 +129,7 @@ struct ZevPVPInfo final
 };
 
 /// Request "CheckOpponent".
-struct ZevPVPOppReq final
+struct ZevPVPOppReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -137,7 +137,7 @@ struct ZevPVPOppReq final
 };
 
 /// One ranked player.
-struct ZevRankPlayerInfo final
+struct ZevRankPlayerInfo final : MessageBase
 {
     Ref<ZevPlayerBaseInfo> playerBaseInfo = MakeRef<ZevPlayerBaseInfo>();
     int32_t rank = 0;
@@ -147,7 +147,7 @@ struct ZevRankPlayerInfo final
 };
 
 /// Reply of "CheckOpponent".
-struct ZevPVPOppResp final
+struct ZevPVPOppResp final : MessageBase
 {
     List<Ref<ZevRankPlayerInfo>> opponents = List<Ref<ZevRankPlayerInfo>>::New();
 
@@ -155,7 +155,7 @@ struct ZevPVPOppResp final
 };
 
 /// Request "InitPVPLadder", and also "InitPVPFightRecord", "InitCrossPVPFightRecord" and "InitWangZheFightRecord".
-struct ZevPVPLadderReq final
+struct ZevPVPLadderReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -163,7 +163,7 @@ struct ZevPVPLadderReq final
 };
 
 /// Reply of "InitPVPLadder".
-struct ZevPVPLadderResp final
+struct ZevPVPLadderResp final : MessageBase
 {
     List<Ref<ZevRankPlayerInfo>> first20 = List<Ref<ZevRankPlayerInfo>>::New();
 
@@ -171,7 +171,7 @@ struct ZevPVPLadderResp final
 };
 
 /// Request "PVPBattleEnd".
-struct ZevPVPBattleEndReq final
+struct ZevPVPBattleEndReq final : MessageBase
 {
     Text opponentId;
     Text opponentName;
@@ -182,7 +182,7 @@ struct ZevPVPBattleEndReq final
 };
 
 /// Reply of "PVPBattleEnd".
-struct ZevPVPBattleEndResp final
+struct ZevPVPBattleEndResp final : MessageBase
 {
     Ref<ZevBattleEndRespExt> battleEnd;
     Ref<ZevPVPInfo> pvpInfo;
@@ -195,7 +195,7 @@ struct ZevPVPBattleEndResp final
 };
 
 /// Reply of "PVPResetCD", whose request is a ServerAccept.
-struct ZevPVPResetCDResp final
+struct ZevPVPResetCDResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPVPInfo> info;
@@ -205,7 +205,7 @@ struct ZevPVPResetCDResp final
 };
 
 /// Request "BuyPvpCount".
-struct ZevBuyPvpCountReq final
+struct ZevBuyPvpCountReq final : MessageBase
 {
     int32_t val = 0;
 
@@ -213,7 +213,7 @@ struct ZevBuyPvpCountReq final
 };
 
 /// Reply of "BuyPvpCount".
-struct ZevBuyPvpCountResp final
+struct ZevBuyPvpCountResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPVPInfo> info;
@@ -223,7 +223,7 @@ struct ZevBuyPvpCountResp final
 };
 
 /// Request; no request of the client sends it; "PVPChangeFormation" sends the ZevChangeFormationReq of.
-struct ZevPVPChangeFormationReq final
+struct ZevPVPChangeFormationReq final : MessageBase
 {
     Text wuJiang1;
     Text wuJiang2;
@@ -234,7 +234,7 @@ struct ZevPVPChangeFormationReq final
 };
 
 /// Reply; no request of the client receives it.
-struct ZevPVPChangeFormationResp final
+struct ZevPVPChangeFormationResp final : MessageBase
 {
     Ref<ZevFormation> formation;
 
@@ -242,7 +242,7 @@ struct ZevPVPChangeFormationResp final
 };
 
 /// One past battle.
-struct ZevFightRecord final
+struct ZevFightRecord final : MessageBase
 {
     int64_t id = 0;
     Text time;
@@ -259,7 +259,7 @@ struct ZevFightRecord final
 };
 
 /// Reply of "InitPVPFightRecord", "InitCrossPVPFightRecord" and "InitWangZheFightRecord".
-struct ZevPVPFightRecordResp final
+struct ZevPVPFightRecordResp final : MessageBase
 {
     List<Ref<ZevFightRecord>> records = List<Ref<ZevFightRecord>>::New();
 
@@ -268,7 +268,7 @@ struct ZevPVPFightRecordResp final
 
 /// Carried in CaoChuanJieJianInitResp.rankRewards, DaYanSanJunInitResp.rankRewards, ZevMainPBRespExt.rewards,
 /// ZevMainPBRespExt.mowangRewards, ZevMainPBRespExt.xianrenRewards, and 4 more.
-struct ZevRewardRecord final
+struct ZevRewardRecord final : MessageBase
 {
     int32_t minRank = 0;
     int32_t maxRank = 0;
@@ -280,7 +280,7 @@ struct ZevRewardRecord final
 };
 
 /// Record carried by the main data reply.
-struct ZevWangZhePB final
+struct ZevWangZhePB final : MessageBase
 {
     List<Ref<ZevFormation>> formations = List<Ref<ZevFormation>>::New();
     Ref<ZevWangZheInfo> info = MakeRef<ZevWangZheInfo>();
@@ -296,7 +296,7 @@ struct ZevWangZhePB final
 };
 
 /// Request "SelectWangZheOpp".
-struct ZevWangZheSelectOppReq final
+struct ZevWangZheSelectOppReq final : MessageBase
 {
     bool changeFormation = false;
     List<Ref<ZevFormation>> formations; // absent until a read or the sender fills it
@@ -305,7 +305,7 @@ struct ZevWangZheSelectOppReq final
 };
 
 /// Reply of "SelectWangZheOpp".
-struct ZevSelectWangZheOppResp final
+struct ZevSelectWangZheOppResp final : MessageBase
 {
     List<Ref<ZevWangZheOpp>> opps = List<Ref<ZevWangZheOpp>>::New();
 
@@ -313,7 +313,7 @@ struct ZevSelectWangZheOppResp final
 };
 
 /// Request "WangZheBattle".
-struct ZevWangZheBattleReq final
+struct ZevWangZheBattleReq final : MessageBase
 {
     Text oppId;
     bool changeFormation = false;
@@ -323,7 +323,7 @@ struct ZevWangZheBattleReq final
 };
 
 /// Reply of "WangZheBattle".
-struct ZevWangZheBattleResp final
+struct ZevWangZheBattleResp final : MessageBase
 {
     List<Ref<LevelInfo>> levelInfos; // absent until a read or the sender fills it
 
@@ -331,7 +331,7 @@ struct ZevWangZheBattleResp final
 };
 
 /// Request "WangZheBattleEnd".
-struct ZevWangZheBattleEndReq final
+struct ZevWangZheBattleEndReq final : MessageBase
 {
     Text oppId;
     int32_t winCount = 0;
@@ -342,7 +342,7 @@ struct ZevWangZheBattleEndReq final
 };
 
 /// Reply of "WangZheBattleEnd".
-struct ZevWangZheBattleEndResp final
+struct ZevWangZheBattleEndResp final : MessageBase
 {
     bool isWin = false;
     Ref<ZevWangZheInfo> wangZheInfo;
@@ -351,7 +351,7 @@ struct ZevWangZheBattleEndResp final
 };
 
 /// Request "WangZheChangeFormation".
-struct ZevWangZheChangeFormationReq final
+struct ZevWangZheChangeFormationReq final : MessageBase
 {
     List<Ref<ZevFormation>> formations = List<Ref<ZevFormation>>::New();
 
@@ -359,7 +359,7 @@ struct ZevWangZheChangeFormationReq final
 };
 
 /// Reply of "WangZheChangeFormation".
-struct ZevWangZheChangeFormationResp final
+struct ZevWangZheChangeFormationResp final : MessageBase
 {
     bool success = false;
 
@@ -367,7 +367,7 @@ struct ZevWangZheChangeFormationResp final
 };
 
 /// Reply of "WangZheResetCD", whose request is a ServerAccept.
-struct ZevWangZheResetCDResp final
+struct ZevWangZheResetCDResp final : MessageBase
 {
     bool success = false;
     Ref<ZevWangZheInfo> wangZheInfo;
@@ -377,7 +377,7 @@ struct ZevWangZheResetCDResp final
 };
 
 /// Reply of "BuyWangZheCount", whose request is a ServerAccept.
-struct ZevBuyWangZheResp final
+struct ZevBuyWangZheResp final : MessageBase
 {
     bool success = false;
     Ref<ZevWangZheInfo> wangZheInfo;
@@ -387,7 +387,7 @@ struct ZevBuyWangZheResp final
 };
 
 /// Request "LoadLadder"; the reply ZevRankResp is given in.
-struct ZevRankReq final
+struct ZevRankReq final : MessageBase
 {
     int32_t rankType = 0;
     int32_t count = 0;
@@ -396,7 +396,7 @@ struct ZevRankReq final
 };
 
 /// Request "RankPlayerDetail", and "WangZheRankPlayerDetail", whose reply is ZevWangZheRankPlayerInfo.
-struct ZevRankPlayerDetailReq final
+struct ZevRankPlayerDetailReq final : MessageBase
 {
     int32_t rankType = 0;
     Text playerId;
@@ -406,7 +406,7 @@ struct ZevRankPlayerDetailReq final
 
 /// Request "GetLimitBossRank", "GetMoWangRank", "GetXianRenRank", and the rankings that scripts ask for under a request
 /// name of their own.
-struct ZevSingleRankReq final
+struct ZevSingleRankReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -414,7 +414,7 @@ struct ZevSingleRankReq final
 };
 
 /// Reply of those and of "GetHengSaoRank".
-struct ZevSingleRankResp final
+struct ZevSingleRankResp final : MessageBase
 {
     List<Ref<ZevRankPlayerInfo>> players = List<Ref<ZevRankPlayerInfo>>::New();
 
@@ -422,7 +422,7 @@ struct ZevSingleRankResp final
 };
 
 /// Request "CheckRankReward".
-struct ZevCheckRewardReq final
+struct ZevCheckRewardReq final : MessageBase
 {
     int32_t rewardType = 0;
 
@@ -430,7 +430,7 @@ struct ZevCheckRewardReq final
 };
 
 /// Reply of "CheckRankReward" and of "GuoGuanReward", a ServerAccept.
-struct ZevCheckRewardResp final
+struct ZevCheckRewardResp final : MessageBase
 {
     List<Ref<ZevRewardRecord>> records = List<Ref<ZevRewardRecord>>::New();
     int32_t myRank = 0;
@@ -439,7 +439,7 @@ struct ZevCheckRewardResp final
 };
 
 /// Reply of "getWorshipReward", whose request is a ServerAccept carrying a number as text.
-struct ZevWorshipResp final
+struct ZevWorshipResp final : MessageBase
 {
     bool success = false;
     List<int32_t> worshStatus = List<int32_t>::New();

@@ -55,7 +55,7 @@ inline constexpr std::string_view MeleePVPUnloadFightSoulOne = "MeleePVPUnloadFi
 } // namespace RequestName
 
 /// A ba-gua bonus: the key of a row of table "yybagua" and the value its description shows.
-struct RandomAttribute final
+struct RandomAttribute final : MessageBase
 {
     int32_t id = 0;
     float attribute = 0;
@@ -64,7 +64,7 @@ struct RandomAttribute final
 };
 
 /// The reply of every battle start request that goes through the battle launcher, and the content of local level files.
-struct LevelInfo final
+struct LevelInfo final : MessageBase
 {
     Ref<MapInfo> map = MakeRef<MapInfo>();
     List<Ref<WarriorData>> playerWarrior = List<Ref<WarriorData>>::New();
@@ -85,7 +85,7 @@ struct LevelInfo final
 };
 
 /// Request "PVEBattle"; campaign stage.
-struct ZevStartPVEPB final
+struct ZevStartPVEPB final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -97,7 +97,7 @@ struct ZevStartPVEPB final
 };
 
 /// Request "PVPBattle"; arena.
-struct ZevStartPVPReq final
+struct ZevStartPVPReq final : MessageBase
 {
     Text oppId;
     Text oppName;
@@ -109,7 +109,7 @@ struct ZevStartPVPReq final
 };
 
 /// Request "startHengSao"; hengsao.
-struct ZevStartHengSaoReq final
+struct ZevStartHengSaoReq final : MessageBase
 {
     int32_t daGuanId = 0;
     int32_t xiaoGuanId = 0;
@@ -121,7 +121,7 @@ struct ZevStartHengSaoReq final
 };
 
 /// Request "startQunXiong"; qunxiong.
-struct ZevStartQunXiongReq final
+struct ZevStartQunXiongReq final : MessageBase
 {
     int32_t daGuanId = 0;
     int32_t xiaoGuanId = 0;
@@ -133,7 +133,7 @@ struct ZevStartQunXiongReq final
 };
 
 /// Request "LieZhuanBattle"; biography stage.
-struct ZevStartLieZhuanReq final
+struct ZevStartLieZhuanReq final : MessageBase
 {
     Text wuJiangName;
     int32_t xiaoguanId = 0;
@@ -145,7 +145,7 @@ struct ZevStartLieZhuanReq final
 };
 
 /// Request "ActivityPveBattle"; activity PVE stage.
-struct StartActivityPveReq final
+struct StartActivityPveReq final : MessageBase
 {
     Text wuJiangName;
     int32_t xiaoguanId = 0;
@@ -157,7 +157,7 @@ struct StartActivityPveReq final
 };
 
 /// Request "startLimitBoss"; limited boss.
-struct ZevStartLimitBossReq final
+struct ZevStartLimitBossReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
     List<Text> wiseskillIds = List<Text>::New();
@@ -166,7 +166,7 @@ struct ZevStartLimitBossReq final
 };
 
 /// Request "startMoWang"; demon king.
-struct ZevStartMoWangReq final
+struct ZevStartMoWangReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
     List<Text> wiseSkillIds = List<Text>::New();
@@ -176,7 +176,7 @@ struct ZevStartMoWangReq final
 };
 
 /// Request "StartLegionBoss"; guild boss.
-struct ZevStartLegionBossReq final
+struct ZevStartLegionBossReq final : MessageBase
 {
     int32_t legionId = 0;
     Text bossId; // the guild boss fought; bossID is the own boss unit
@@ -189,7 +189,7 @@ struct ZevStartLegionBossReq final
 };
 
 /// Request "startGeneralBattle"; world PVE activity.
-struct ZevStartGlobalPVEPB final
+struct ZevStartGlobalPVEPB final : MessageBase
 {
     int32_t levelID = 0;
     int32_t activityID = 0;
@@ -201,7 +201,7 @@ struct ZevStartGlobalPVEPB final
 };
 
 /// Request "startXianRen"; xianren.
-struct StartXianRenReq final
+struct StartXianRenReq final : MessageBase
 {
     int32_t levelId = 0;
     List<Text> wuJiangs = List<Text>::New();
@@ -212,7 +212,7 @@ struct StartXianRenReq final
 };
 
 /// Request "TongTianBattle"; tower.
-struct ZevTongTianBattleReq final
+struct ZevTongTianBattleReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
     List<Text> wiseSkillIds = List<Text>::New();
@@ -222,7 +222,7 @@ struct ZevTongTianBattleReq final
 };
 
 /// Request "AlwaysAttackBattle"; always-attack.
-struct ZevAlwaysAttackBattleReq final
+struct ZevAlwaysAttackBattleReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
     List<Text> wiseSkillIds = List<Text>::New();
@@ -232,7 +232,7 @@ struct ZevAlwaysAttackBattleReq final
 };
 
 /// Request; no request of the client sends it; ba-zhen-tu gates use the next message.
-struct ZevBaZhenTuBattleReq final
+struct ZevBaZhenTuBattleReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
     List<Text> wiseSkillIds = List<Text>::New();
@@ -241,7 +241,7 @@ struct ZevBaZhenTuBattleReq final
 };
 
 /// Request "BaZhenTuFightStart"; ba-zhen-tu gate.
-struct ZveBaZhenTuFightReq final
+struct ZveBaZhenTuFightReq final : MessageBase
 {
     int32_t curLayer = 0;
     int32_t guanQiaId = 0;
@@ -253,7 +253,7 @@ struct ZveBaZhenTuFightReq final
 };
 
 /// Request "GuoGuanBattle"; guoguan.
-struct ZevGuoGuanBattleReq final
+struct ZevGuoGuanBattleReq final : MessageBase
 {
     Text playerId;
     List<Text> wuJiangs = List<Text>::New();
@@ -265,7 +265,7 @@ struct ZevGuoGuanBattleReq final
 };
 
 /// Request "MeleeStartBattle"; melee PVP; reply ZevMeleeStartBattleResp.
-struct ZevMeleeStartBattleReq final
+struct ZevMeleeStartBattleReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
     List<Text> wiseSkillIds = List<Text>::New();
@@ -275,7 +275,7 @@ struct ZevMeleeStartBattleReq final
 };
 
 /// Request "HuBaoBattle"; escort robbery in the nation war.
-struct ZevHuBaoBattleReq final
+struct ZevHuBaoBattleReq final : MessageBase
 {
     Text playerId;
     List<Text> wuJiangs = List<Text>::New();
@@ -285,7 +285,7 @@ struct ZevHuBaoBattleReq final
 };
 
 /// Request "enterFight"; the challenge of the idle-battle window.
-struct TiaozhanGuajiData final
+struct TiaozhanGuajiData final : MessageBase
 {
     Text playerId;
 
@@ -293,7 +293,7 @@ struct TiaozhanGuajiData final
 };
 
 /// Request "enterDefenceCityFight"; the challenge of the city-defence window.
-struct TiaozhanShouchengData final
+struct TiaozhanShouchengData final : MessageBase
 {
     Text playerId;
 
@@ -301,7 +301,7 @@ struct TiaozhanShouchengData final
 };
 
 /// Request "TestPVPVBattle", sent from the battle test screen; a battle of two formations.
-struct PVPReq final
+struct PVPReq final : MessageBase
 {
     List<Text> wujiangs;        // absent until a read or the sender fills it
     List<Text> oppwujiangs;     // absent until a read or the sender fills it
@@ -312,7 +312,7 @@ struct PVPReq final
 };
 
 /// Record in PVEReq.
-struct WuJiangcoefficient final
+struct WuJiangcoefficient final : MessageBase
 {
     float lifeCoeff = 0;
     float hurtCoeff = 0;
@@ -333,7 +333,7 @@ struct WuJiangcoefficient final
 };
 
 /// Request "TestPVEBattle", sent from the battle test screen; one formation against generals with tuning coefficients.
-struct PVEReq final
+struct PVEReq final : MessageBase
 {
     List<Text> wujiangs;     // absent until a read or the sender fills it
     List<Text> oppwujiangs;  // absent until a read or the sender fills it
@@ -344,7 +344,7 @@ struct PVEReq final
 };
 
 /// Reply of "startCrossPvpBattle" and of "CrossPvpBattleEnd", which asks for the next battle of a cross-server fight.
-struct ZevBattleResp final
+struct ZevBattleResp final : MessageBase
 {
     int32_t myFormationId = 0;
     int32_t oppFormationId = 0;
@@ -356,7 +356,7 @@ struct ZevBattleResp final
 };
 
 /// The enemies one general killed in a battle.
-struct KillWuJiangItem final
+struct KillWuJiangItem final : MessageBase
 {
     Text wuJiang;
     int32_t killCount = 0;
@@ -366,7 +366,7 @@ struct KillWuJiangItem final
 };
 
 /// An item a battle dropped, with its count.
-struct BattleDropItem final
+struct BattleDropItem final : MessageBase
 {
     Text name;
     int32_t count = 0;
@@ -376,7 +376,7 @@ struct BattleDropItem final
 };
 
 /// One general's progress in a battle.
-struct ZevBattleEndWuJiang final
+struct ZevBattleEndWuJiang final : MessageBase
 {
     Text name;
     int32_t oldLevel = 0;
@@ -396,7 +396,7 @@ struct ZevBattleEndWuJiang final
 };
 
 /// The common result of a finished battle.
-struct ZevBattleEndResp final
+struct ZevBattleEndResp final : MessageBase
 {
     int32_t playerExpAdd = 0;
     int32_t moneyAdd = 0;
@@ -416,7 +416,7 @@ struct ZevBattleEndResp final
 };
 
 /// Reply of the battle-end and sweep requests of several modes.
-struct ZevBattleEndRespExt final
+struct ZevBattleEndRespExt final : MessageBase
 {
     Ref<ZevBattleEndResp> resp;
     Ref<ZevPlayerInfo> playerInfo;
@@ -429,7 +429,7 @@ struct ZevBattleEndRespExt final
 };
 
 /// The variant of ZevBattleEndRespExt offered to scripts, which the client's own code does not use.
-struct ZevBattleEndRespForLua final
+struct ZevBattleEndRespForLua final : MessageBase
 {
     Text resp;
     Ref<ZevPlayerInfo> playerInfo;
@@ -443,7 +443,7 @@ struct ZevBattleEndRespForLua final
 };
 
 /// A battle end in the form offered to scripts, which the client's own code does not use.
-struct ZevBattleEndPBForLua final
+struct ZevBattleEndPBForLua final : MessageBase
 {
     ByteArray info; // the battle level's result record, serialised by the battle level itself
     List<Ref<KillWuJiangItem>> killItems = List<Ref<KillWuJiangItem>>::New();
@@ -453,7 +453,7 @@ struct ZevBattleEndPBForLua final
 };
 
 /// Reply of "GetBattleReward", the daily reward of melee PVP.
-struct ZevGetBattleRewardResp final
+struct ZevGetBattleRewardResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -465,7 +465,7 @@ struct ZevGetBattleRewardResp final
 };
 
 /// Reply; no request of the client asks for it.
-struct FightRateResp final
+struct FightRateResp final : MessageBase
 {
     float fightRate = 0;
 
@@ -473,7 +473,7 @@ struct FightRateResp final
 };
 
 /// One general's statistics.
-struct ZevHurtRecordItem final
+struct ZevHurtRecordItem final : MessageBase
 {
     Text wuJiangName;
     int64_t hurt = 0;
@@ -488,7 +488,7 @@ struct ZevHurtRecordItem final
 };
 
 /// Carried by the arena and king battle ends and by fight records.
-struct ZevHurtRecord final
+struct ZevHurtRecord final : MessageBase
 {
     List<Ref<ZevHurtRecordItem>> myHurts = List<Ref<ZevHurtRecordItem>>::New();
     List<Ref<ZevHurtRecordItem>> enemyHurts = List<Ref<ZevHurtRecordItem>>::New();
@@ -497,7 +497,7 @@ struct ZevHurtRecord final
 };
 
 /// Request "validation".
-struct ZevValidationPB final
+struct ZevValidationPB final : MessageBase
 {
     Text battledID;
     Text passID;
@@ -508,7 +508,7 @@ struct ZevValidationPB final
 };
 
 /// One general's state after the battle.
-struct ZevLegionWarBattleWuJiang final
+struct ZevLegionWarBattleWuJiang final : MessageBase
 {
     Text name;
     int32_t bloodLoss = 0;
@@ -521,7 +521,7 @@ struct ZevLegionWarBattleWuJiang final
 };
 
 /// Request "CountryWarPersonEventEnd".
-struct CountryWarPersonEventEndReq final
+struct CountryWarPersonEventEndReq final : MessageBase
 {
     bool isWin = false;
     Text formationName;
@@ -530,7 +530,7 @@ struct CountryWarPersonEventEndReq final
 };
 
 /// Request "equipHorse", "changeHorse", "MeleePVPEquipHorse" and "MeleePVPChangeHorse".
-struct ZevEquipHorseReq final
+struct ZevEquipHorseReq final : MessageBase
 {
     Text wuJiang;
     int32_t horseId = 0;
@@ -539,7 +539,7 @@ struct ZevEquipHorseReq final
 };
 
 /// Request "unloadHorse" and "MeleePVPUnloadHorse".
-struct ZevUnloadHorseReq final
+struct ZevUnloadHorseReq final : MessageBase
 {
     Text wuJiang;
 
@@ -547,7 +547,7 @@ struct ZevUnloadHorseReq final
 };
 
 /// Request "EquipFightSoul" and "MeleePVPEquipFightSoul".
-struct ZevEquipFightSoulReq final
+struct ZevEquipFightSoulReq final : MessageBase
 {
     Text wuJiang;
     int32_t pos = 0;
@@ -557,7 +557,7 @@ struct ZevEquipFightSoulReq final
 };
 
 /// Request "EquipFightSoulOne" and "MeleePVPEquipFightSoulOne".
-struct ZevEquipFightSoulOneReq final
+struct ZevEquipFightSoulOneReq final : MessageBase
 {
     Text wuJiang;
 
@@ -565,7 +565,7 @@ struct ZevEquipFightSoulOneReq final
 };
 
 /// Request "UnloadFightSoul" and "MeleePVPUnloadFightSoul".
-struct ZevUnloadFightSoulReq final
+struct ZevUnloadFightSoulReq final : MessageBase
 {
     Text wuJiang;
     int32_t pos = 0;
@@ -574,7 +574,7 @@ struct ZevUnloadFightSoulReq final
 };
 
 /// Request "UnloadFightSoulOne" and "MeleePVPUnloadFightSoulOne".
-struct ZevUnloadFightSoulOneReq final
+struct ZevUnloadFightSoulOneReq final : MessageBase
 {
     Text wuJiang;
 

@@ -40,7 +40,7 @@ inline constexpr std::string_view SearchSpecificObject = "SearchSpecificObject";
 using LocalizeText = std::function<Text(std::string_view key)>;
 
 /// Reply of "enterHongYanJieYi".
-struct InitSwornResp final
+struct InitSwornResp final : MessageBase
 {
     bool success = false;
     Ref<ZevWuJiang> detail;
@@ -55,7 +55,7 @@ struct InitSwornResp final
 };
 
 /// Reply of "jieYiTalk".
-struct SwornTalkResp final
+struct SwornTalkResp final : MessageBase
 {
     Ref<ZevWuJiang> detail;
     int32_t curDailyTalkCount = 0;
@@ -67,7 +67,7 @@ struct SwornTalkResp final
 };
 
 /// Request of "jieYiDrinkOrSleep".
-struct SwornDrinkOrSleepReq final
+struct SwornDrinkOrSleepReq final : MessageBase
 {
     Text wujName;
     int32_t count = 0;
@@ -76,7 +76,7 @@ struct SwornDrinkOrSleepReq final
 };
 
 /// Reply of "jieYiDrinkOrSleep".
-struct SwornDrinkOrSleepResp final
+struct SwornDrinkOrSleepResp final : MessageBase
 {
     Ref<ZevWuJiang> detail;
     Ref<ZevPlayerInfo> playerInfo;
@@ -89,7 +89,7 @@ struct SwornDrinkOrSleepResp final
 };
 
 /// Reply of "SureWeiWang".
-struct PrestigeLevelUpResp final
+struct PrestigeLevelUpResp final : MessageBase
 {
     int32_t status = 0;
     Ref<PrestigeInfo> prestigeInfo;
@@ -98,7 +98,7 @@ struct PrestigeLevelUpResp final
 };
 
 /// One attribute bonus of a sworn general.
-struct AddProperty final
+struct AddProperty final : MessageBase
 {
     int32_t type = 0;
     float addValue = 0;
@@ -108,7 +108,7 @@ struct AddProperty final
 };
 
 /// One biography reward of a sworn general.
-struct BiographyInfo final
+struct BiographyInfo final : MessageBase
 {
     List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
     int32_t status = 0;
@@ -120,7 +120,7 @@ struct BiographyInfo final
 };
 
 /// Reply of "biographyRewards".
-struct BiographyResp final
+struct BiographyResp final : MessageBase
 {
     List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
     Ref<ZevWuJiang> detail;
@@ -132,7 +132,7 @@ struct BiographyResp final
 };
 
 /// Reply of "initPackageInfo".
-struct InitGiftResp final
+struct InitGiftResp final : MessageBase
 {
     bool success = false;
     List<Ref<GiftItem>> gifts = List<Ref<GiftItem>>::New();
@@ -142,7 +142,7 @@ struct InitGiftResp final
 };
 
 /// Request of "useJieYiGift".
-struct UseGiftReq final
+struct UseGiftReq final : MessageBase
 {
     Text wujName;
     Text itemId;
@@ -152,7 +152,7 @@ struct UseGiftReq final
 };
 
 /// Reply of "useJieYiGift".
-struct UseGiftResp final
+struct UseGiftResp final : MessageBase
 {
     Ref<ZevWuJiang> detail;
     Ref<GiftItem> giftItem;
@@ -164,7 +164,7 @@ struct UseGiftResp final
 };
 
 /// Request of "BuyMentorPos".
-struct BuyApprenticePosCountReq final
+struct BuyApprenticePosCountReq final : MessageBase
 {
     Text wujiangName;
 
@@ -172,7 +172,7 @@ struct BuyApprenticePosCountReq final
 };
 
 /// Request of "MentoringDisciple".
-struct GraduateReq final
+struct GraduateReq final : MessageBase
 {
     Text id;
     Text name;
@@ -181,7 +181,7 @@ struct GraduateReq final
 };
 
 /// Reply of "MentoringDisciple".
-struct GraduateResp final
+struct GraduateResp final : MessageBase
 {
     int32_t status = 0;
     Ref<WuJiangBase> master;
@@ -191,7 +191,7 @@ struct GraduateResp final
 };
 
 /// Request of "ApprenticWujiang".
-struct ApprenticWujiangReq final
+struct ApprenticWujiangReq final : MessageBase
 {
     Text id;
     Text name;
@@ -200,7 +200,7 @@ struct ApprenticWujiangReq final
 };
 
 /// Reply of "ApprenticWujiang".
-struct ApprenticWujiangResp final
+struct ApprenticWujiangResp final : MessageBase
 {
     int32_t status = 0;
     Ref<Descendant> descendant;
@@ -211,7 +211,7 @@ struct ApprenticWujiangResp final
 };
 
 /// Reply of "initChildInfo": the player's descendants and their training and marriage state.
-struct InitDescendant final
+struct InitDescendant final : MessageBase
 {
     List<Ref<Descendant>> descendants = List<Ref<Descendant>>::New();
     int32_t maxChildPosCount = 0;
@@ -225,7 +225,7 @@ struct InitDescendant final
 };
 
 /// The growth stage of a descendant.
-struct StageInfo final
+struct StageInfo final : MessageBase
 {
     int32_t stage = 0;
     int64_t leaveTime = 0;
@@ -239,7 +239,7 @@ struct StageInfo final
 };
 
 /// The four aptitudes of a descendant.
-struct Aptitude final
+struct Aptitude final : MessageBase
 {
     int32_t leader = 0;
     int32_t force = 0;
@@ -254,7 +254,7 @@ struct Aptitude final
 };
 
 /// The married partner of a descendant.
-struct Partner final
+struct Partner final : MessageBase
 {
     Text id;
     int32_t sex = 0;
@@ -270,7 +270,7 @@ struct Partner final
 };
 
 /// The price of publishing a marriage offer.
-struct PublishCost final
+struct PublishCost final : MessageBase
 {
     int32_t id = 0;
     int32_t type = 0;
@@ -281,7 +281,7 @@ struct PublishCost final
 };
 
 /// Request of "setChildName".
-struct SetNickNameReq final
+struct SetNickNameReq final : MessageBase
 {
     Text id;
     Text name;
@@ -290,7 +290,7 @@ struct SetNickNameReq final
 };
 
 /// Reply of "setChildName".
-struct SetNickNameResp final
+struct SetNickNameResp final : MessageBase
 {
     int32_t status = 0;
     Ref<Descendant> descendant;
@@ -299,7 +299,7 @@ struct SetNickNameResp final
 };
 
 /// Request of "BuyChildPosCount".
-struct BuyChildPosCountReq final
+struct BuyChildPosCountReq final : MessageBase
 {
     int32_t type = 0;
 
@@ -307,7 +307,7 @@ struct BuyChildPosCountReq final
 };
 
 /// Reply of "BuyChildPosCount" and "BuyMentorPos".
-struct BuyChildPosCountResp final
+struct BuyChildPosCountResp final : MessageBase
 {
     int32_t status = 0;
     int32_t maxChildPosCount = 0;
@@ -318,7 +318,7 @@ struct BuyChildPosCountResp final
 };
 
 /// Request of "TrainChild".
-struct TrainBookReq final
+struct TrainBookReq final : MessageBase
 {
     Text id;
     Text bookID;
@@ -327,7 +327,7 @@ struct TrainBookReq final
 };
 
 /// Reply of "TrainChild".
-struct TrainBookResp final
+struct TrainBookResp final : MessageBase
 {
     int32_t status = 0;
     Ref<Descendant> descendant;
@@ -340,7 +340,7 @@ struct TrainBookResp final
 };
 
 /// Request of "BuyTrainTimes".
-struct TrainBuyBookReq final
+struct TrainBuyBookReq final : MessageBase
 {
     int32_t type = 0;
     int32_t num = 0;
@@ -349,7 +349,7 @@ struct TrainBuyBookReq final
 };
 
 /// Reply of "BuyTrainTimes".
-struct TrainBuyBookResp final
+struct TrainBuyBookResp final : MessageBase
 {
     int32_t status = 0;
     Ref<TrainBookInfo> descendantTrainInfo;
@@ -359,7 +359,7 @@ struct TrainBuyBookResp final
 };
 
 /// Request of "PublishMarriageInfo".
-struct PostChildInfoReq final
+struct PostChildInfoReq final : MessageBase
 {
     Text id;
     List<int32_t> qualityList; // absent until a read fills it
@@ -370,7 +370,7 @@ struct PostChildInfoReq final
 };
 
 /// Reply of "PublishMarriageInfo".
-struct PostChildInfoResp final
+struct PostChildInfoResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevPlayerInfo> playerInfo;
@@ -380,7 +380,7 @@ struct PostChildInfoResp final
 };
 
 /// Request of "revokeChildInfo".
-struct RevokeChildInfoReq final
+struct RevokeChildInfoReq final : MessageBase
 {
     Text id;
 
@@ -388,7 +388,7 @@ struct RevokeChildInfoReq final
 };
 
 /// Reply of "revokeChildInfo".
-struct RevokeChildInfoResp final
+struct RevokeChildInfoResp final : MessageBase
 {
     int32_t status = 0;
     Ref<Descendant> descendant;
@@ -397,7 +397,7 @@ struct RevokeChildInfoResp final
 };
 
 /// Request of "SearchMarriageObject" and "SearchSpecificObject".
-struct SearchPartnerReq final
+struct SearchPartnerReq final : MessageBase
 {
     Text id;
     List<int32_t> searchID; // absent until a read fills it
@@ -406,7 +406,7 @@ struct SearchPartnerReq final
 };
 
 /// Reply of "SearchMarriageObject" and "SearchSpecificObject".
-struct SearchPartnerResp final
+struct SearchPartnerResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<Descendant>> descendant; // absent until a read fills it

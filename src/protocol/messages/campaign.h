@@ -80,7 +80,7 @@ struct ZevGuanQiaStatus final
 };
 
 /// One stage of a campaign chapter.
-struct ZevXiaoGuan final
+struct ZevXiaoGuan final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t id = 0;
@@ -105,7 +105,7 @@ struct ZevXiaoGuan final
 };
 
 /// The reward for clearing a stage.
-struct ZevPassReward final
+struct ZevPassReward final : MessageBase
 {
     int32_t levelId = 0;
     bool isSpecial = false;
@@ -115,7 +115,7 @@ struct ZevPassReward final
 };
 
 /// Reply of "LoadPVEDaGuanDetail"; a chapter with its stages.
-struct ZevDaGuanDetail final
+struct ZevDaGuanDetail final : MessageBase
 {
     Ref<ZevDaGuanInfo> info;
     List<Ref<ZevXiaoGuan>> xiaoGuans = List<Ref<ZevXiaoGuan>>::New();
@@ -127,7 +127,7 @@ struct ZevDaGuanDetail final
 };
 
 /// What the campaign window shows, filled from the campaign cache.
-struct ZevInitPVEResp final
+struct ZevInitPVEResp final : MessageBase
 {
     List<Ref<ZevDaGuanIndex>> daguans = List<Ref<ZevDaGuanIndex>>::New();
     Ref<ZevDaGuanDetail> currentDaGuan = MakeRef<ZevDaGuanDetail>();
@@ -140,7 +140,7 @@ struct ZevInitPVEResp final
 };
 
 /// One chapter in the index.
-struct ZevDaGuanIndex final
+struct ZevDaGuanIndex final : MessageBase
 {
     int32_t id = 0;
     bool locked = false;
@@ -156,7 +156,7 @@ struct ZevDaGuanIndex final
 };
 
 /// Request of "LoadPVEDaGuanDetail".
-struct ZevDaGuanDetailReq final
+struct ZevDaGuanDetailReq final : MessageBase
 {
     int32_t daguanID = 0;
 
@@ -164,7 +164,7 @@ struct ZevDaGuanDetailReq final
 };
 
 /// The state of one chapter.
-struct ZevDaGuanInfo final
+struct ZevDaGuanInfo final : MessageBase
 {
     int32_t id = 0;
     bool locked = false;
@@ -181,7 +181,7 @@ struct ZevDaGuanInfo final
 };
 
 /// A chapter's star chest reward.
-struct ZevDaGuanReward final
+struct ZevDaGuanReward final : MessageBase
 {
     int32_t id = 0;
     List<Ref<ZevRewardItem>> rewardItems; // absent until a read fills it
@@ -191,7 +191,7 @@ struct ZevDaGuanReward final
 };
 
 /// The chapters that a player level-up opened.
-struct LevelUpGuanQiaInfo final
+struct LevelUpGuanQiaInfo final : MessageBase
 {
     List<Ref<ZevDaGuanDetail>> pveDaGuanDetails = List<Ref<ZevDaGuanDetail>>::New();
     int32_t currentDaGuanID = 0;
@@ -201,7 +201,7 @@ struct LevelUpGuanQiaInfo final
 };
 
 /// Request of "PVEBattleEnd".
-struct ZevPVEBattleEndReq final
+struct ZevPVEBattleEndReq final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -214,7 +214,7 @@ struct ZevPVEBattleEndReq final
 };
 
 /// Reply of "PVEBattleEnd" and "PVESaoDang".
-struct ZevPVEBattleResp final
+struct ZevPVEBattleResp final : MessageBase
 {
     Ref<ZevBattleEndRespExt> battleEndResp;
     Ref<ZevDaGuanInfo> currentDaGuan;
@@ -231,7 +231,7 @@ struct ZevPVEBattleResp final
 };
 
 /// Request of "PVESaoDang".
-struct ZevPVESaoDangReq final
+struct ZevPVESaoDangReq final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -241,7 +241,7 @@ struct ZevPVESaoDangReq final
 };
 
 /// Request of "BuyPVECount".
-struct ZevBuyPVECountReq final
+struct ZevBuyPVECountReq final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -250,7 +250,7 @@ struct ZevBuyPVECountReq final
 };
 
 /// Reply of "BuyPVECount".
-struct ZevBuyPVECountResp final
+struct ZevBuyPVECountResp final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -262,7 +262,7 @@ struct ZevBuyPVECountResp final
 };
 
 /// Request of "BuySaodangling".
-struct ZevBuySaodanglingReq final
+struct ZevBuySaodanglingReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -270,7 +270,7 @@ struct ZevBuySaodanglingReq final
 };
 
 /// Reply of "BuySaodangling".
-struct ZevBuySaodanglingResp final
+struct ZevBuySaodanglingResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -280,7 +280,7 @@ struct ZevBuySaodanglingResp final
 };
 
 /// Request of "GetPassChapterReward".
-struct ZevPveChapterRewardReq final
+struct ZevPveChapterRewardReq final : MessageBase
 {
     int32_t daguanId = 0;
     int32_t chapterRewardMode = 0;
@@ -289,7 +289,7 @@ struct ZevPveChapterRewardReq final
 };
 
 /// The display of a chapter-pass reward.
-struct ZevPveChapterRewardResp final
+struct ZevPveChapterRewardResp final : MessageBase
 {
     Text desc1;
     Text desc2;
@@ -309,7 +309,7 @@ struct ZevPveChapterRewardResp final
 };
 
 /// Reply of "GetPassChapterReward".
-struct ZevGetPassChapterRewardResp final
+struct ZevGetPassChapterRewardResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -321,7 +321,7 @@ struct ZevGetPassChapterRewardResp final
 };
 
 /// Request of "GetDaguanReward", sent when a chapter's star chest is opened.
-struct ZevGetDaguanRewardReq final
+struct ZevGetDaguanRewardReq final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t star = 0;
@@ -330,7 +330,7 @@ struct ZevGetDaguanRewardReq final
 };
 
 /// Reply of "GetDaguanReward".
-struct ZevGetDaguanRewardResp final
+struct ZevGetDaguanRewardResp final : MessageBase
 {
     bool success = false;
     Ref<ZevDaGuanInfo> daguan;
@@ -342,7 +342,7 @@ struct ZevGetDaguanRewardResp final
 };
 
 /// Request of "GetPassReward".
-struct ZevGetPassRewardReq final
+struct ZevGetPassRewardReq final : MessageBase
 {
     int32_t levelId = 0;
 
@@ -350,7 +350,7 @@ struct ZevGetPassRewardReq final
 };
 
 /// Reply of "GetPassReward".
-struct ZevGetPassRewardResp final
+struct ZevGetPassRewardResp final : MessageBase
 {
     bool success = false;
     List<int32_t> nextPassRewardLevelId = List<int32_t>::New();
@@ -362,7 +362,7 @@ struct ZevGetPassRewardResp final
 };
 
 /// Request of "LieZhuanDetail" and "ActivityPveDetail".
-struct ZevLieZhuanReq final
+struct ZevLieZhuanReq final : MessageBase
 {
     Text wuJiangName;
 
@@ -370,7 +370,7 @@ struct ZevLieZhuanReq final
 };
 
 /// One biography stage.
-struct ZevLieZhuanXiaoGuan final
+struct ZevLieZhuanXiaoGuan final : MessageBase
 {
     Text wuJiang;
     int32_t xiaoguanId = 0;
@@ -393,7 +393,7 @@ struct ZevLieZhuanXiaoGuan final
 };
 
 /// Reply of "LieZhuanDetail"; one general's biography.
-struct ZevLieZhuanItem final
+struct ZevLieZhuanItem final : MessageBase
 {
     Text wuJiang;
     List<Ref<ZevLieZhuanXiaoGuan>> xiaoGuans = List<Ref<ZevLieZhuanXiaoGuan>>::New();
@@ -405,7 +405,7 @@ struct ZevLieZhuanItem final
 };
 
 /// What the biography window shows, filled from the general cache.
-struct ZevLieZhuanInitResp final
+struct ZevLieZhuanInitResp final : MessageBase
 {
     List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
     Ref<ZevLieZhuanItem> liezhuanDetail;
@@ -414,7 +414,7 @@ struct ZevLieZhuanInitResp final
 };
 
 /// Request of "LieZhuanBattleEnd" and "ActivityPveBattleEnd".
-struct ZevLieZhuanEndReq final
+struct ZevLieZhuanEndReq final : MessageBase
 {
     Text wuJiangName;
     int32_t xiaoguanId = 0;
@@ -427,7 +427,7 @@ struct ZevLieZhuanEndReq final
 };
 
 /// Reply of "LieZhuanBattleEnd" and "LieZhuanSaoDang".
-struct ZevLieZhuanBattleResp final
+struct ZevLieZhuanBattleResp final : MessageBase
 {
     Ref<ZevBattleEndRespExt> battleEndResp;
     Ref<ZevLieZhuanItem> lieZhuan;
@@ -436,7 +436,7 @@ struct ZevLieZhuanBattleResp final
 };
 
 /// Request of "LieZhuanSaoDang".
-struct ZevLieZhuanSaoDangReq final
+struct ZevLieZhuanSaoDangReq final : MessageBase
 {
     Text wuJiangName;
     int32_t xiaoguanId = 0;
@@ -446,7 +446,7 @@ struct ZevLieZhuanSaoDangReq final
 };
 
 /// Request of "BuyLieZhuanCount".
-struct ZevBuyLieZhuanCountReq final
+struct ZevBuyLieZhuanCountReq final : MessageBase
 {
     Text wuJiangName;
     int32_t xiaoguanId = 0;
@@ -455,7 +455,7 @@ struct ZevBuyLieZhuanCountReq final
 };
 
 /// Reply of "BuyLieZhuanCount".
-struct ZevBuyLieZhuanCountResp final
+struct ZevBuyLieZhuanCountResp final : MessageBase
 {
     int32_t xiaoguanId = 0;
     bool success = false;
@@ -466,7 +466,7 @@ struct ZevBuyLieZhuanCountResp final
 };
 
 /// Request of "biographyRewards".
-struct BiographyReq final
+struct BiographyReq final : MessageBase
 {
     Text wuJiangName;
     int32_t id = 0;
@@ -475,7 +475,7 @@ struct BiographyReq final
 };
 
 /// One featured general of the activity PVE.
-struct ActivtySummon final
+struct ActivtySummon final : MessageBase
 {
     Text wujiangName;
     Text guanQiaName;
@@ -484,7 +484,7 @@ struct ActivtySummon final
 };
 
 /// One stage of a general's activity PVE.
-struct ActivityXiaoGuan final
+struct ActivityXiaoGuan final : MessageBase
 {
     int32_t guanqiaId = 0;
     Text wuJiang;
@@ -502,7 +502,7 @@ struct ActivityXiaoGuan final
 };
 
 /// A general's activity-PVE record.
-struct ActivityItem final
+struct ActivityItem final : MessageBase
 {
     Text wuJiang;
     List<Ref<ActivityXiaoGuan>> xiaoGuans = List<Ref<ActivityXiaoGuan>>::New();
@@ -516,7 +516,7 @@ struct ActivityItem final
 };
 
 /// Reply of "ActivityPveDetail".
-struct ActivityPveInitResp final
+struct ActivityPveInitResp final : MessageBase
 {
     List<Ref<ActivtySummon>> wuJiangs = List<Ref<ActivtySummon>>::New();
     Ref<ActivityItem> detail;
@@ -530,7 +530,7 @@ struct ActivityPveInitResp final
 };
 
 /// Reply of "ActivityPveBattleEnd" and "ActivityPveSaoDang".
-struct ActivityPveBattleResp final
+struct ActivityPveBattleResp final : MessageBase
 {
     Ref<ZevBattleEndRespExt> battleEndResp;
     Ref<ActivityPveInitResp> ActivityPve;
@@ -539,7 +539,7 @@ struct ActivityPveBattleResp final
 };
 
 /// Request of "ActivityPveSaoDang".
-struct ActivityPveSaoDangReq final
+struct ActivityPveSaoDangReq final : MessageBase
 {
     Text wuJiangName;
     int32_t xiaoguanId = 0;
@@ -549,7 +549,7 @@ struct ActivityPveSaoDangReq final
 };
 
 /// Request of "initGeneralBattle".
-struct ZevGlobalPVEInfoReq final
+struct ZevGlobalPVEInfoReq final : MessageBase
 {
     int32_t activityID = 0;
 
@@ -557,7 +557,7 @@ struct ZevGlobalPVEInfoReq final
 };
 
 /// Reply of "initGeneralBattle".
-struct ZevGlobalPVEInfoResp final
+struct ZevGlobalPVEInfoResp final : MessageBase
 {
     int32_t levelID = 0;
     int32_t activityID = 0;
@@ -568,7 +568,7 @@ struct ZevGlobalPVEInfoResp final
 };
 
 /// Request of "endGeneralBattle".
-struct ZevGlobalPVEEndReq final
+struct ZevGlobalPVEEndReq final : MessageBase
 {
     int32_t activityID = 0;
     int32_t levelID = 0;
@@ -581,7 +581,7 @@ struct ZevGlobalPVEEndReq final
 };
 
 /// The exploration state of the main data reply.
-struct ZevInitExploreResp final
+struct ZevInitExploreResp final : MessageBase
 {
     Ref<ZevExploreResp> resp;
     Text weeklyWuJiang;
@@ -594,7 +594,7 @@ struct ZevInitExploreResp final
 };
 
 /// Reply of "LoadExploreResp".
-struct ZevExploreResp final
+struct ZevExploreResp final : MessageBase
 {
     int32_t status = 0;
     int32_t grade = 0;
@@ -609,7 +609,7 @@ struct ZevExploreResp final
 };
 
 /// One exploring general.
-struct ZevExploreItem final
+struct ZevExploreItem final : MessageBase
 {
     Text wuJiang;
     List<Ref<ZevEventResult>> results = List<Ref<ZevEventResult>>::New();
@@ -618,7 +618,7 @@ struct ZevExploreItem final
 };
 
 /// One event met while exploring.
-struct ZevEventResult final
+struct ZevEventResult final : MessageBase
 {
     int32_t eventId = 0;
     int32_t index = 0;
@@ -633,7 +633,7 @@ struct ZevEventResult final
 };
 
 /// Reply of "GetExploreReward".
-struct ZevExploreRewardResp final
+struct ZevExploreRewardResp final : MessageBase
 {
     bool success = false;
     List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
@@ -647,7 +647,7 @@ struct ZevExploreRewardResp final
 };
 
 /// Reply of "ExploreVisit".
-struct ZevExploreVisitResp final
+struct ZevExploreVisitResp final : MessageBase
 {
     bool success = false;
     List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
@@ -660,7 +660,7 @@ struct ZevExploreVisitResp final
 };
 
 /// Request of "ChangeExploreLevelId".
-struct ZevChangeExploreLevelIdReq final
+struct ZevChangeExploreLevelIdReq final : MessageBase
 {
     int32_t levelId = 0;
 
@@ -668,7 +668,7 @@ struct ZevChangeExploreLevelIdReq final
 };
 
 /// Reply of "ChangeExploreLevelId".
-struct ZevChangeExploreLevelIdResp final
+struct ZevChangeExploreLevelIdResp final : MessageBase
 {
     int32_t levelId = 0;
     Text weeklyWuJiang;
@@ -678,7 +678,7 @@ struct ZevChangeExploreLevelIdResp final
 };
 
 /// The idle-battle team; "enterGuanQia" sends it.
-struct GuajiPlayerInfo final
+struct GuajiPlayerInfo final : MessageBase
 {
     List<Text> wujiang = List<Text>::New();
     Text BossName;
@@ -687,7 +687,7 @@ struct GuajiPlayerInfo final
 };
 
 /// One row of the idle-battle ranking.
-struct GuajiPlayersInfo final
+struct GuajiPlayersInfo final : MessageBase
 {
     int32_t rank = 0;
     Text nickName;
@@ -698,7 +698,7 @@ struct GuajiPlayersInfo final
 };
 
 /// One general of the idle line-up.
-struct GuajiwujiangInfo final
+struct GuajiwujiangInfo final : MessageBase
 {
     Text nickName;
     int32_t Lv = 0;
@@ -711,7 +711,7 @@ struct GuajiwujiangInfo final
 };
 
 /// The player's idle-battle state.
-struct PlayerData final
+struct PlayerData final : MessageBase
 {
     List<Ref<GuajiwujiangInfo>> guanQiaWuJiangList = List<Ref<GuajiwujiangInfo>>::New();
     int32_t sliver = 0;
@@ -722,7 +722,7 @@ struct PlayerData final
 };
 
 /// An idle-battle request that the client never sends.
-struct GuajiReq final
+struct GuajiReq final : MessageBase
 {
     Ref<GuajiPlayerInfo> wujiangs;
 
@@ -730,7 +730,7 @@ struct GuajiReq final
 };
 
 /// Reply of "enterGuanQia".
-struct GuajiResp final
+struct GuajiResp final : MessageBase
 {
     List<Ref<GuajiPlayersInfo>> ranks = List<Ref<GuajiPlayersInfo>>::New();
     Ref<PlayerData> playerData;
@@ -739,7 +739,7 @@ struct GuajiResp final
 };
 
 /// Request of "fightEnd".
-struct GuajiBossBattleEndReq final
+struct GuajiBossBattleEndReq final : MessageBase
 {
     int64_t hurt = 0;
     bool isKill = false;
@@ -748,7 +748,7 @@ struct GuajiBossBattleEndReq final
 };
 
 /// Reply of "fightEnd".
-struct GuajiBossBattleEndResp final
+struct GuajiBossBattleEndResp final : MessageBase
 {
     int64_t hurt = 0;
     int32_t silver = 0;
@@ -757,7 +757,7 @@ struct GuajiBossBattleEndResp final
 };
 
 /// Request of "DropGuide".
-struct ZevDropGuideReq final
+struct ZevDropGuideReq final : MessageBase
 {
     Text itemName;
 
@@ -765,7 +765,7 @@ struct ZevDropGuideReq final
 };
 
 /// Reply of "DropGuide".
-struct ZevDropGuideResp final
+struct ZevDropGuideResp final : MessageBase
 {
     Text itemName;
     int32_t count = 0;
@@ -777,7 +777,7 @@ struct ZevDropGuideResp final
 };
 
 /// One place that drops the item.
-struct ZevDropSourceItem final
+struct ZevDropSourceItem final : MessageBase
 {
     Ref<ZevDropTableItem> dropSource;
     List<Text> dropItems = List<Text>::New();
@@ -786,7 +786,7 @@ struct ZevDropSourceItem final
 };
 
 /// Where a drop place lies (a ZevDropSourceType) and its state (a ZevGuanQiaStatus).
-struct ZevDropTableItem final
+struct ZevDropTableItem final : MessageBase
 {
     Text itemName;
     int32_t type = 0;

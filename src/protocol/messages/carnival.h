@@ -68,43 +68,43 @@ struct CaoChuanJieJianStatus final
 
 /// Stand-in for one entry of the left half of the carnival list; its members are skipped on reading until the carnival
 /// panels describe them.
-struct LeftSingledata final
+struct LeftSingledata final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
-struct FirstActivity final
+struct FirstActivity final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
-struct SecondActivity final
+struct SecondActivity final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
-struct ThirdActivity final
+struct ThirdActivity final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
-struct FourthActivity final
+struct FourthActivity final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
-struct FifthActivity final
+struct FifthActivity final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// A horse or horse food offered in an exchange.
-struct DuiHuanHorse final
+struct DuiHuanHorse final : MessageBase
 {
     Text name;
     int32_t count = 0;
@@ -113,7 +113,7 @@ struct DuiHuanHorse final
 };
 
 /// One exchange offer.
-struct DuiHuanGift final
+struct DuiHuanGift final : MessageBase
 {
     int32_t id = 0;
     Text itemWord;
@@ -124,7 +124,7 @@ struct DuiHuanGift final
 };
 
 /// The left half of the carnival activity list.
-struct LeftData final
+struct LeftData final : MessageBase
 {
     List<Ref<LeftSingledata>> leftsingledata = List<Ref<LeftSingledata>>::New();
 
@@ -132,7 +132,7 @@ struct LeftData final
 };
 
 /// Carried in RightData.sixthActivity.
-struct SixthActivity final
+struct SixthActivity final : MessageBase
 {
     int32_t activityID = 0;
     Text activityDescption;
@@ -141,7 +141,7 @@ struct SixthActivity final
 };
 
 /// The right half of the carnival activity list.
-struct RightData final
+struct RightData final : MessageBase
 {
     List<Ref<FirstActivity>> firstactivitylist = List<Ref<FirstActivity>>::New();
     List<Ref<SecondActivity>> secondactivitylist = List<Ref<SecondActivity>>::New();
@@ -156,7 +156,7 @@ struct RightData final
 };
 
 /// A donation of the arrow event and what it gives.
-struct CaoChuanJieJianDonateReward final
+struct CaoChuanJieJianDonateReward final : MessageBase
 {
     Text donateItem;
     List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
@@ -166,7 +166,7 @@ struct CaoChuanJieJianDonateReward final
 };
 
 /// A target reward of the arrow event; status 1 can be claimed.
-struct CaoChuanJieJianRewardItem final
+struct CaoChuanJieJianRewardItem final : MessageBase
 {
     int32_t id = 0;
     int32_t status = 0;
@@ -177,7 +177,7 @@ struct CaoChuanJieJianRewardItem final
 };
 
 /// Request of "getActivityList".
-struct firstJiaNianHuaReq final
+struct firstJiaNianHuaReq final : MessageBase
 {
     bool timesup = false; // every sender sets false
 
@@ -185,7 +185,7 @@ struct firstJiaNianHuaReq final
 };
 
 /// Reply of "getActivityList".
-struct TotalDataResp final
+struct TotalDataResp final : MessageBase
 {
     Ref<LeftData> leftdata;
     Ref<RightData> rightdata;
@@ -196,7 +196,7 @@ struct TotalDataResp final
 /// Request of "GetPlayerLimitTimeGift", "GetNewAccPayGift", "GetNewAccLoginGift", "GetAccDuiHuanGift",
 /// "GetNewAccConsumptionGift", "GetNewLianXuGift", "GetNewDailyPayGift", "GetLimitTimeZoneGift",
 /// "GetPlayerLimitTimeDailyGift", "GetNewSpendGoldGift", "GetLimitTimeZoneAccGift", "GetDuiHuanGift".
-struct rightActivityClickReq final
+struct rightActivityClickReq final : MessageBase
 {
     int32_t activityID = 0;
     int32_t giftID = 0;
@@ -205,7 +205,7 @@ struct rightActivityClickReq final
 };
 
 /// Carried in QiangGouGiftResp.gift.
-struct QiangGouGift final
+struct QiangGouGift final : MessageBase
 {
     int32_t id = 0;
     Text cishuWord;
@@ -218,7 +218,7 @@ struct QiangGouGift final
 };
 
 /// Reply of "GetPlayerLimitTimeGift", "GetLimitTimeZoneGift", "GetPlayerLimitTimeDailyGift", "GetLimitTimeZoneAccGift".
-struct QiangGouGiftResp final
+struct QiangGouGiftResp final : MessageBase
 {
     bool success = false;
     Ref<QiangGouGift> gift;
@@ -230,7 +230,7 @@ struct QiangGouGiftResp final
 };
 
 /// Reply of "GetAccDuiHuanGift", "GetDuiHuanGift".
-struct DuiHuanGiftResp final
+struct DuiHuanGiftResp final : MessageBase
 {
     bool success = false;
     Ref<DuiHuanGift> gift;
@@ -244,7 +244,7 @@ struct DuiHuanGiftResp final
 };
 
 /// Request of "getSigleActivity".
-struct SigleActivityReq final
+struct SigleActivityReq final : MessageBase
 {
     int32_t type = 0;
 
@@ -252,7 +252,7 @@ struct SigleActivityReq final
 };
 
 /// Reply of "getSigleActivity".
-struct SigleActivityResp final
+struct SigleActivityResp final : MessageBase
 {
     int32_t type = 0;
     Text datas;
@@ -261,7 +261,7 @@ struct SigleActivityResp final
 };
 
 /// Request of "GetDailyTaskGift".
-struct GetHuoDongTaskGiftReq final
+struct GetHuoDongTaskGiftReq final : MessageBase
 {
     int32_t activityID = 0;
     int32_t giftID = 0;
@@ -272,7 +272,7 @@ struct GetHuoDongTaskGiftReq final
 };
 
 /// Carried in ZevSysInfo.rankNeedScoreList.
-struct RankNeedScore final
+struct RankNeedScore final : MessageBase
 {
     int32_t rankType = 0;
     int32_t needScore = 0;
@@ -281,7 +281,7 @@ struct RankNeedScore final
 };
 
 /// Reply of "LoadLadder".
-struct ZevRankResp final
+struct ZevRankResp final : MessageBase
 {
     List<Ref<ZevRankPlayerInfo>> infos = List<Ref<ZevRankPlayerInfo>>::New();
     int32_t myRank = 0;
@@ -291,7 +291,7 @@ struct ZevRankResp final
 };
 
 /// Carried in SnowmanInitResp.singleReward.
-struct SnowManDonateReward final
+struct SnowManDonateReward final : MessageBase
 {
     Text donateItem;
     List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
@@ -301,7 +301,7 @@ struct SnowManDonateReward final
 };
 
 /// Carried in SnowmanInitResp.rewards, SnowManTarfgerRewardResp.rewards, BuildSnowManResp.rewardsItem.
-struct SnowManRewardItem final
+struct SnowManRewardItem final : MessageBase
 {
     int32_t id = 0;
     int32_t status = 0;
@@ -313,7 +313,7 @@ struct SnowManRewardItem final
 };
 
 /// Reply of "SnowManInit"; carried in ZevMainPBRespExt.snowmanInitResp.
-struct SnowmanInitResp final
+struct SnowmanInitResp final : MessageBase
 {
     List<Ref<SnowManDonateReward>> singleReward = List<Ref<SnowManDonateReward>>::New();
     int32_t needCount = 0;
@@ -332,7 +332,7 @@ struct SnowmanInitResp final
 };
 
 /// Reply of "BuildSnowMan".
-struct BuildSnowManResp final
+struct BuildSnowManResp final : MessageBase
 {
     int32_t status = 0;
     int32_t curCount = 0;
@@ -348,7 +348,7 @@ struct BuildSnowManResp final
 };
 
 /// Request of "RewardSnowMan".
-struct SnowManTargertRewardReq final
+struct SnowManTargertRewardReq final : MessageBase
 {
     int32_t activityID = 0;
     int32_t id = 0;
@@ -357,7 +357,7 @@ struct SnowManTargertRewardReq final
 };
 
 /// Reply of "RewardSnowMan".
-struct SnowManTarfgerRewardResp final
+struct SnowManTarfgerRewardResp final : MessageBase
 {
     int32_t status = 0;
     int32_t curCount = 0;
@@ -372,7 +372,7 @@ struct SnowManTarfgerRewardResp final
 };
 
 /// Carried in DaYanSanJunInitResp.singleReward.
-struct DaYanSanJunDonateReward final
+struct DaYanSanJunDonateReward final : MessageBase
 {
     Text donateItem;
     List<Ref<ZevRewardItem>> rewardItems = List<Ref<ZevRewardItem>>::New();
@@ -382,7 +382,7 @@ struct DaYanSanJunDonateReward final
 };
 
 /// Carried in DaYanSanJunInitResp.rewards, DaYanSanJunTarfgerRewardResp.rewards, BuildDaYanSanJunResp.rewardsItem.
-struct DaYanSanJunRewardItem final
+struct DaYanSanJunRewardItem final : MessageBase
 {
     int32_t id = 0;
     int32_t status = 0;
@@ -394,7 +394,7 @@ struct DaYanSanJunRewardItem final
 };
 
 /// Reply of "allOfTheArmedForcesInit"; carried in ZevMainPBRespExt.daYanSanJunInitResp.
-struct DaYanSanJunInitResp final
+struct DaYanSanJunInitResp final : MessageBase
 {
     List<Ref<DaYanSanJunDonateReward>> singleReward = List<Ref<DaYanSanJunDonateReward>>::New();
     int32_t needCount = 0;
@@ -413,7 +413,7 @@ struct DaYanSanJunInitResp final
 };
 
 /// Reply of "allOfTheArmedForcesDonate".
-struct BuildDaYanSanJunResp final
+struct BuildDaYanSanJunResp final : MessageBase
 {
     int32_t status = 0;
     int32_t curCount = 0;
@@ -429,7 +429,7 @@ struct BuildDaYanSanJunResp final
 };
 
 /// Request of "allOfTheArmedForcesActivityReward".
-struct DaYanSanJunTargertRewardReq final
+struct DaYanSanJunTargertRewardReq final : MessageBase
 {
     int32_t activityID = 0;
     int32_t id = 0;
@@ -438,7 +438,7 @@ struct DaYanSanJunTargertRewardReq final
 };
 
 /// Reply of "allOfTheArmedForcesActivityReward".
-struct DaYanSanJunTarfgerRewardResp final
+struct DaYanSanJunTarfgerRewardResp final : MessageBase
 {
     int32_t status = 0;
     int32_t curCount = 0;
@@ -453,7 +453,7 @@ struct DaYanSanJunTarfgerRewardResp final
 };
 
 /// Reply of "arrowByGrasShipInit"; carried in ZevMainPBRespExt.caoChuanJieJianInitResp.
-struct CaoChuanJieJianInitResp final
+struct CaoChuanJieJianInitResp final : MessageBase
 {
     List<Ref<CaoChuanJieJianDonateReward>> singleReward = List<Ref<CaoChuanJieJianDonateReward>>::New();
     int32_t needCount = 0;
@@ -472,7 +472,7 @@ struct CaoChuanJieJianInitResp final
 };
 
 /// Reply of "arrowByGrasShipDonate".
-struct BuildCaoChuanJieJianResp final
+struct BuildCaoChuanJieJianResp final : MessageBase
 {
     int32_t status = 0;
     int32_t curCount = 0;
@@ -488,7 +488,7 @@ struct BuildCaoChuanJieJianResp final
 };
 
 /// Request of "arrowByGrasShipActivityReward".
-struct CaoChuanJieJianTargertRewardReq final
+struct CaoChuanJieJianTargertRewardReq final : MessageBase
 {
     int32_t activityID = 0;
     int32_t id = 0;
@@ -497,7 +497,7 @@ struct CaoChuanJieJianTargertRewardReq final
 };
 
 /// Reply of "arrowByGrasShipActivityReward".
-struct CaoChuanJieJianTarfgerRewardResp final
+struct CaoChuanJieJianTarfgerRewardResp final : MessageBase
 {
     int32_t status = 0;
     int32_t curCount = 0;
@@ -512,7 +512,7 @@ struct CaoChuanJieJianTarfgerRewardResp final
 };
 
 /// Carried in ZevDiceResp.items, ZevStartDiceResp.resultItems.
-struct ZevZevDiceItem final
+struct ZevZevDiceItem final : MessageBase
 {
     int32_t id = 0;
     Text itemName;
@@ -524,7 +524,7 @@ struct ZevZevDiceItem final
 
 /// Carried in ZevDiceResp.lapRewardItem, ZevRewardDiceResp.item, ZevLimitWuJiangResp.rewards,
 /// ZevRewardLimitWuJiangResp.item, ZevRouletteResp.rewards, ZevRewardRouletteResp.item.
-struct ZevBoxRewardItem final
+struct ZevBoxRewardItem final : MessageBase
 {
     int32_t status = 0;
     int32_t count = 0;
@@ -536,7 +536,7 @@ struct ZevBoxRewardItem final
 };
 
 /// Reply of "InitDice"; carried in ZevStartDiceResp.resp.
-struct ZevDiceResp final
+struct ZevDiceResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int64_t leaveTime = 0;
@@ -562,7 +562,7 @@ struct ZevDiceResp final
 };
 
 /// Reply of "StartDice", "StartTenDices".
-struct ZevStartDiceResp final
+struct ZevStartDiceResp final : MessageBase
 {
     bool success = false;
     Ref<ZevDiceResp> resp;
@@ -578,7 +578,7 @@ struct ZevStartDiceResp final
 };
 
 /// Reply of "RewardDiceLap".
-struct ZevRewardDiceResp final
+struct ZevRewardDiceResp final : MessageBase
 {
     bool success = false;
     Ref<ZevBoxRewardItem> item;
@@ -590,7 +590,7 @@ struct ZevRewardDiceResp final
 };
 
 /// Carried in ZevRouletteResp.items, ZevStartRouletteResp.resultItems.
-struct ZevRouletteItem final
+struct ZevRouletteItem final : MessageBase
 {
     int32_t id = 0;
     Text itemName;
@@ -601,7 +601,7 @@ struct ZevRouletteItem final
 };
 
 /// Reply of "InitRoulette"; carried in ZevRouletteRefreshResp.resp, ZevStartRouletteResp.resp.
-struct ZevRouletteResp final
+struct ZevRouletteResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int64_t leaveTime = 0;
@@ -626,7 +626,7 @@ struct ZevRouletteResp final
 };
 
 /// Reply of "StartRoulette".
-struct ZevStartRouletteResp final
+struct ZevStartRouletteResp final : MessageBase
 {
     bool success = false;
     Ref<ZevRouletteResp> resp;
@@ -639,7 +639,7 @@ struct ZevStartRouletteResp final
 };
 
 /// Reply of "RefreshRoulette".
-struct ZevRouletteRefreshResp final
+struct ZevRouletteRefreshResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -649,7 +649,7 @@ struct ZevRouletteRefreshResp final
 };
 
 /// Request of "RewardRoulette".
-struct ZevRewardRouletteReq final
+struct ZevRewardRouletteReq final : MessageBase
 {
     int32_t rouletteCount = 0;
 
@@ -657,7 +657,7 @@ struct ZevRewardRouletteReq final
 };
 
 /// Reply of "RewardRoulette".
-struct ZevRewardRouletteResp final
+struct ZevRewardRouletteResp final : MessageBase
 {
     bool success = false;
     Ref<ZevBoxRewardItem> item;

@@ -85,7 +85,7 @@ enum class ZevBaGuaHexagramType : int32_t
 };
 
 /// The state of a hengsao chapter.
-struct ZevHengSaoDaGuanInfo final
+struct ZevHengSaoDaGuanInfo final : MessageBase
 {
     int32_t id = 0;
     bool islocked = false;
@@ -99,7 +99,7 @@ struct ZevHengSaoDaGuanInfo final
 };
 
 /// One hengsao chapter with its stages.
-struct ZevHengSaoDaGuanAll final
+struct ZevHengSaoDaGuanAll final : MessageBase
 {
     Ref<ZevHengSaoDaGuanInfo> info = MakeRef<ZevHengSaoDaGuanInfo>();
     List<Ref<ZevHengSaoXiaoGuanInfo>> xiaoguans = List<Ref<ZevHengSaoXiaoGuanInfo>>::New();
@@ -110,7 +110,7 @@ struct ZevHengSaoDaGuanAll final
 };
 
 /// The hengsao state of the main data reply: its two chapters.
-struct ZevHengSaoInitPB final
+struct ZevHengSaoInitPB final : MessageBase
 {
     Ref<ZevHengSaoDaGuanAll> changbanpo = MakeRef<ZevHengSaoDaGuanAll>();
     Ref<ZevHengSaoDaGuanAll> qixingguan = MakeRef<ZevHengSaoDaGuanAll>();
@@ -121,7 +121,7 @@ struct ZevHengSaoInitPB final
 };
 
 /// One hengsao stage.
-struct ZevHengSaoXiaoGuanInfo final
+struct ZevHengSaoXiaoGuanInfo final : MessageBase
 {
     int32_t daguanId = 0;
     int32_t id = 0;
@@ -136,7 +136,7 @@ struct ZevHengSaoXiaoGuanInfo final
 };
 
 /// Request of "HengSaoBattleEnd".
-struct ZevHengSaoEndPB final
+struct ZevHengSaoEndPB final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -147,7 +147,7 @@ struct ZevHengSaoEndPB final
 };
 
 /// The outcome of a hengsao battle.
-struct ZevHengSaoBattleEnd final
+struct ZevHengSaoBattleEnd final : MessageBase
 {
     int32_t killCount = 0;
     List<Ref<ZevBattleEndWuJiang>> wuJiangs = List<Ref<ZevBattleEndWuJiang>>::New();
@@ -158,7 +158,7 @@ struct ZevHengSaoBattleEnd final
 };
 
 /// Reply of "HengSaoBattleEnd".
-struct ZevHengSaoBattleEndResp final
+struct ZevHengSaoBattleEndResp final : MessageBase
 {
     Ref<ZevPlayerInfo> playerInfo;
     Ref<ZevHengSaoDaGuanInfo> daGuanInfo;
@@ -171,7 +171,7 @@ struct ZevHengSaoBattleEndResp final
 };
 
 /// Request of "HengSaoSaoDang".
-struct ZevHengSaoSaoDangReq final
+struct ZevHengSaoSaoDangReq final : MessageBase
 {
     int32_t daguanId = 0;
     int32_t xiaoguanId = 0;
@@ -181,7 +181,7 @@ struct ZevHengSaoSaoDangReq final
 };
 
 /// Reply of "HengSaoSaoDang".
-struct ZevHengSaoSaoDangResp final
+struct ZevHengSaoSaoDangResp final : MessageBase
 {
     Ref<ZevHengSaoDaGuanInfo> daGuanInfo;
     Ref<ZevHengSaoXiaoGuanInfo> xiaoGuanInfo;
@@ -191,7 +191,7 @@ struct ZevHengSaoSaoDangResp final
 };
 
 /// Request of "GetHengSaoRank".
-struct ZevHengSaoRankReq final
+struct ZevHengSaoRankReq final : MessageBase
 {
     int32_t count = 0;
     int32_t daguanId = 0;
@@ -201,7 +201,7 @@ struct ZevHengSaoRankReq final
 };
 
 /// The qunxiong state of the main data reply.
-struct ZevQunXiongInitPB final
+struct ZevQunXiongInitPB final : MessageBase
 {
     List<Ref<ZevQunXiongDaGuanAll>> daGuans = List<Ref<ZevQunXiongDaGuanAll>>::New();
 
@@ -215,7 +215,7 @@ struct ZevQunXiongInitPB final
 };
 
 /// The state of a qunxiong chapter; its formation starts absent.
-struct ZevQunXiongDaGuanInfo final
+struct ZevQunXiongDaGuanInfo final : MessageBase
 {
     int32_t id = 0;
     bool islocked = false;
@@ -230,7 +230,7 @@ struct ZevQunXiongDaGuanInfo final
 };
 
 /// One qunxiong chapter with its stages.
-struct ZevQunXiongDaGuanAll final
+struct ZevQunXiongDaGuanAll final : MessageBase
 {
     Ref<ZevQunXiongDaGuanInfo> info = MakeRef<ZevQunXiongDaGuanInfo>();
     List<Ref<ZevQunXiongXiaoGuanInfo>> xiaoguans = List<Ref<ZevQunXiongXiaoGuanInfo>>::New();
@@ -242,7 +242,7 @@ struct ZevQunXiongDaGuanAll final
 };
 
 /// One qunxiong stage.
-struct ZevQunXiongXiaoGuanInfo final
+struct ZevQunXiongXiaoGuanInfo final : MessageBase
 {
     int32_t daguanId = 0;
     int32_t id = 0;
@@ -257,7 +257,7 @@ struct ZevQunXiongXiaoGuanInfo final
 };
 
 /// Request of "QunXiongBattleEnd".
-struct ZevQunXiongEndPB final
+struct ZevQunXiongEndPB final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -270,7 +270,7 @@ struct ZevQunXiongEndPB final
 };
 
 /// Reply of "QunXiongBattleEnd" and "QunXiongSaoDang".
-struct ZevQunXiongBattleEndResp final
+struct ZevQunXiongBattleEndResp final : MessageBase
 {
     Ref<ZevBattleEndRespExt> battleEndResp;
     Ref<ZevQunXiongDaGuanInfo> daGuanInfo;
@@ -280,7 +280,7 @@ struct ZevQunXiongBattleEndResp final
 };
 
 /// Request of "QunXiongSaoDang".
-struct ZevQunXiongSaoDangReq final
+struct ZevQunXiongSaoDangReq final : MessageBase
 {
     int32_t daguanID = 0;
     int32_t xiaoguanID = 0;
@@ -290,7 +290,7 @@ struct ZevQunXiongSaoDangReq final
 };
 
 /// Reply of "GuoGuanInfo": the normal and the hard series.
-struct ZevGuoGuanInitInfo final
+struct ZevGuoGuanInitInfo final : MessageBase
 {
     Ref<ZevGuoGuanInfo> normal;
     Ref<ZevGuoGuanInfo> hard;
@@ -308,7 +308,7 @@ struct ZevGuoGuanInitInfo final
 };
 
 /// One guoguan series; also the reply of "ResetGuoGuanInfo".
-struct ZevGuoGuanInfo final
+struct ZevGuoGuanInfo final : MessageBase
 {
     int32_t current = 0;
     List<Text> deadWuJs = List<Text>::New();
@@ -324,7 +324,7 @@ struct ZevGuoGuanInfo final
 };
 
 /// One guoguan pass.
-struct ZevGuoGuanGuanQiaInfo final
+struct ZevGuoGuanGuanQiaInfo final : MessageBase
 {
     int32_t GuanQia = 0;
     List<Ref<ZevGuoGuanEnemy>> enemies = List<Ref<ZevGuoGuanEnemy>>::New();
@@ -341,7 +341,7 @@ struct ZevGuoGuanGuanQiaInfo final
 };
 
 /// One enemy general of a pass and its state.
-struct ZevGuoGuanEnemy final
+struct ZevGuoGuanEnemy final : MessageBase
 {
     Text name;
     int64_t totalBlood = 0;
@@ -357,7 +357,7 @@ struct ZevGuoGuanEnemy final
 };
 
 /// A player shown with a pass.
-struct GuoGuanPlayerInfo final
+struct GuoGuanPlayerInfo final : MessageBase
 {
     Text name;
     int32_t fight = 0;
@@ -366,7 +366,7 @@ struct GuoGuanPlayerInfo final
 };
 
 /// Request of "GuoGuanBattleEnd".
-struct ZevGuoGuanBattleEndReq final
+struct ZevGuoGuanBattleEndReq final : MessageBase
 {
     bool isWin = false;
     List<Text> deadWuJs = List<Text>::New();
@@ -379,7 +379,7 @@ struct ZevGuoGuanBattleEndReq final
 };
 
 /// Reply of "GuoGuanBattleEnd".
-struct ZevGuoGuanBattleEndResp final
+struct ZevGuoGuanBattleEndResp final : MessageBase
 {
     bool isWin = false;
     Ref<ZevGuoGuanInfo> info;
@@ -393,7 +393,7 @@ struct ZevGuoGuanBattleEndResp final
 };
 
 /// Request of "ResetGuoGuanInfo".
-struct ResetGuoGuanGuanQiaReq final
+struct ResetGuoGuanGuanQiaReq final : MessageBase
 {
     int32_t current = 0;
 
@@ -401,7 +401,7 @@ struct ResetGuoGuanGuanQiaReq final
 };
 
 /// Reply of "RewardGuoGuan".
-struct ZevRewardGuoGuanResp final
+struct ZevRewardGuoGuanResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevRewardItem>> drops = List<Ref<ZevRewardItem>>::New();
@@ -412,7 +412,7 @@ struct ZevRewardGuoGuanResp final
 };
 
 /// Request of "BahZhenTuLayerReward" and "changeGateLimitInfo".
-struct ZevBaZhenTuReq final
+struct ZevBaZhenTuReq final : MessageBase
 {
     Text layerId;
 
@@ -420,7 +420,7 @@ struct ZevBaZhenTuReq final
 };
 
 /// Reply of "initBaZhenTu" and "BaZhenTuNextLayer"; its formation starts absent.
-struct ZevBaZhenTuResp final
+struct ZevBaZhenTuResp final : MessageBase
 {
     bool isDailyFirst = false;
     List<Ref<ZevBaZhenTuLayer>> baZhenTuLayers = List<Ref<ZevBaZhenTuLayer>>::New();
@@ -436,7 +436,7 @@ struct ZevBaZhenTuResp final
 };
 
 /// One ba-zhen-tu layer.
-struct ZevBaZhenTuLayer final
+struct ZevBaZhenTuLayer final : MessageBase
 {
     List<Ref<ZevBaZhenTuArray>> arrayInfo = List<Ref<ZevBaZhenTuArray>>::New();
     int32_t layerId = 0;
@@ -450,7 +450,7 @@ struct ZevBaZhenTuLayer final
 };
 
 /// One ba-zhen-tu gate and its guard.
-struct ZevBaZhenTuArray final
+struct ZevBaZhenTuArray final : MessageBase
 {
     Text oppName;
     int32_t totalFight = 0;
@@ -470,7 +470,7 @@ struct ZevBaZhenTuArray final
 };
 
 /// One general of a gate's guard.
-struct BaZhenTuOppWuJiang final
+struct BaZhenTuOppWuJiang final : MessageBase
 {
     Text wjName;
     int32_t star = 0;
@@ -483,7 +483,7 @@ struct BaZhenTuOppWuJiang final
 };
 
 /// One condition of a gate: a ZevBaZhenTuBuffType and its attributes.
-struct BuffOrDebuffEffect final
+struct BuffOrDebuffEffect final : MessageBase
 {
     int32_t type = 0;
     Text attributes;
@@ -498,7 +498,7 @@ struct BuffOrDebuffEffect final
 };
 
 /// Request of "BaZhenTuFightEnd".
-struct ZevBaZhenTuBattleEndReq final
+struct ZevBaZhenTuBattleEndReq final : MessageBase
 {
     int32_t curLayer = 0;
     int32_t guanQia = 0;
@@ -509,7 +509,7 @@ struct ZevBaZhenTuBattleEndReq final
 };
 
 /// Request of "BaZhenTuSaoDang".
-struct ZevBaZhenTuSaoDangReq final
+struct ZevBaZhenTuSaoDangReq final : MessageBase
 {
     int32_t curLayer = 0;
     int32_t guanQia = 0;
@@ -518,7 +518,7 @@ struct ZevBaZhenTuSaoDangReq final
 };
 
 /// Reply of "BahZhenTuLayerReward".
-struct ZevBaZhenTuRewardResp final
+struct ZevBaZhenTuRewardResp final : MessageBase
 {
     List<Ref<ZevRewardItem>> rewardItems; // absent until a read fills it
     Ref<ZevPlayerInfo> playerInfo;
@@ -530,7 +530,7 @@ struct ZevBaZhenTuRewardResp final
 };
 
 /// Reply of "changeGateLimitInfo".
-struct ZevChangeGateLimitInfoResp final
+struct ZevChangeGateLimitInfoResp final : MessageBase
 {
     Ref<ZevBaZhenTuLayer> baZhenTuLayer;
     Ref<ZevPlayerInfo> playerInfo;
@@ -541,7 +541,7 @@ struct ZevChangeGateLimitInfoResp final
 };
 
 /// Reply of "initYybgFoster".
-struct ZevBaGuaYinYangInitResp final
+struct ZevBaGuaYinYangInitResp final : MessageBase
 {
     List<Ref<ZevBaGuaItem>> items = List<Ref<ZevBaGuaItem>>::New();
     List<Ref<ZevBaGuaYaoShui>> yaoshuis = List<Ref<ZevBaGuaYaoShui>>::New();
@@ -552,7 +552,7 @@ struct ZevBaGuaYinYangInitResp final
 };
 
 /// One ba-gua item, a ZevBaGuaHexagramType.
-struct ZevBaGuaItem final
+struct ZevBaGuaItem final : MessageBase
 {
     int32_t type = 0;
     int32_t level = 0;
@@ -567,7 +567,7 @@ struct ZevBaGuaItem final
 };
 
 /// One ba-gua potion.
-struct ZevBaGuaYaoShui final
+struct ZevBaGuaYaoShui final : MessageBase
 {
     int32_t id = 0;
     int32_t exp = 0;
@@ -579,7 +579,7 @@ struct ZevBaGuaYaoShui final
 };
 
 /// Request of "yybgLevelup"; "yybgAutoLevelOnce" and "yybgAutoLevelup" fill only `id`.
-struct ZevBaGuaLevelUpReq final
+struct ZevBaGuaLevelUpReq final : MessageBase
 {
     int32_t id = 0;
     Text yaoshuiName;
@@ -589,7 +589,7 @@ struct ZevBaGuaLevelUpReq final
 };
 
 /// Reply of the three ba-gua level-up requests.
-struct ZevBaGuaLevelUpResp final
+struct ZevBaGuaLevelUpResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevPackageItemInfo>> packageItemsInfo; // absent until a read fills it
@@ -599,7 +599,7 @@ struct ZevBaGuaLevelUpResp final
 };
 
 /// Request of "enterDefenceCityUi".
-struct ShouChengEnterSceneReq final
+struct ShouChengEnterSceneReq final : MessageBase
 {
     List<Text> wujiang = List<Text>::New();
 
@@ -607,7 +607,7 @@ struct ShouChengEnterSceneReq final
 };
 
 /// One defending general as the server reports it.
-struct ShouChengwujiangInfo final
+struct ShouChengwujiangInfo final : MessageBase
 {
     Text nickName;
     int32_t Lv = 0;
@@ -621,7 +621,7 @@ struct ShouChengwujiangInfo final
 };
 
 /// One row of the city-defence ranking.
-struct ShouChengPlayersInfo final
+struct ShouChengPlayersInfo final : MessageBase
 {
     int32_t rank = 0;
     Text nickName;
@@ -632,7 +632,7 @@ struct ShouChengPlayersInfo final
 };
 
 /// Reply of "enterDefenceCityUi".
-struct ShouChengEnterSceneRes final
+struct ShouChengEnterSceneRes final : MessageBase
 {
     int32_t sliver = 0;
     List<Ref<ShouChengPlayersInfo>> playerRankInfo = List<Ref<ShouChengPlayersInfo>>::New();
@@ -645,7 +645,7 @@ struct ShouChengEnterSceneRes final
 };
 
 /// Request of "defenceCityFightEnd".
-struct ShouchengBattleEndReq final
+struct ShouchengBattleEndReq final : MessageBase
 {
     bool isWin = false;
     int32_t kill1 = 0;
@@ -656,7 +656,7 @@ struct ShouchengBattleEndReq final
 };
 
 /// Reply of "defenceCityFightEnd".
-struct ShouchengBattleEndResp final
+struct ShouchengBattleEndResp final : MessageBase
 {
     List<Ref<ShouChengwujiangInfo>> guanQiaWuJiangList = List<Ref<ShouChengwujiangInfo>>::New();
     int32_t silver = 0;
@@ -669,7 +669,7 @@ struct ShouchengBattleEndResp final
 };
 
 /// Request of "guajiSliverRewards", sent by the city-defence window.
-struct XiehcengReq final
+struct XiehcengReq final : MessageBase
 {
     bool isTrue = false;
 
@@ -677,7 +677,7 @@ struct XiehcengReq final
 };
 
 /// Reply of "guajiSliverRewards".
-struct XiehcengResp final
+struct XiehcengResp final : MessageBase
 {
     int32_t silver = 0;
 
@@ -686,7 +686,7 @@ struct XiehcengResp final
 
 /// The xianren event's state as the main data reply carries it. Its members are not described
 /// yet: the record travels, and its content is skipped on reading until the event is built.
-struct XianRenResp final
+struct XianRenResp final : MessageBase
 {
     static const MessageInfo& Info();
     void CopyFrom(const Ref<XianRenResp>& sou);

@@ -20,7 +20,7 @@ inline constexpr std::string_view SyncMainChatInfo = "syncMainChatInfo";
 } // namespace RequestName
 
 /// A player whom the player has blocked in the chat.
-struct ZevNewBlockPlayer final
+struct ZevNewBlockPlayer final : MessageBase
 {
     Text playerID;
     Text serverId;
@@ -31,7 +31,7 @@ struct ZevNewBlockPlayer final
 };
 
 /// What the chat needs at start-up.
-struct ZevChatInitInfo final
+struct ZevChatInitInfo final : MessageBase
 {
     bool isInLegion = false;
     int32_t legionId = 0;
@@ -45,7 +45,7 @@ struct ZevChatInitInfo final
 };
 
 /// Request of "syncChatInfo".
-struct ZevSysChatReq final
+struct ZevSysChatReq final : MessageBase
 {
     Text time;
     int32_t chatType = 0;
@@ -54,7 +54,7 @@ struct ZevSysChatReq final
 };
 
 /// Request of "SysSingleChat".
-struct ZevSysSingleChatReq final
+struct ZevSysSingleChatReq final : MessageBase
 {
     int32_t time = 0;
     Text friendId;
@@ -63,7 +63,7 @@ struct ZevSysSingleChatReq final
 };
 
 /// Request of "DoNewChat" and "doChat".
-struct ZevDoChatReq final
+struct ZevDoChatReq final : MessageBase
 {
     Text time;
     Text content;
@@ -73,7 +73,7 @@ struct ZevDoChatReq final
 };
 
 /// Request of "DoSingleChat".
-struct ZevSingleChatReq final
+struct ZevSingleChatReq final : MessageBase
 {
     int32_t time = 0;
     Text friendId;
@@ -83,7 +83,7 @@ struct ZevSingleChatReq final
 };
 
 /// Reply of "BlockPlayer" and "UnBlockPlayer".
-struct ZevBlockPlayerResp final
+struct ZevBlockPlayerResp final : MessageBase
 {
     List<Ref<ZevNewBlockPlayer>> blockPlayers = List<Ref<ZevNewBlockPlayer>>::New();
 
@@ -91,7 +91,7 @@ struct ZevBlockPlayerResp final
 };
 
 /// Request of "syncMainChatInfo".
-struct ZevMainChatReq final
+struct ZevMainChatReq final : MessageBase
 {
     bool requireOne = false;
 
@@ -99,7 +99,7 @@ struct ZevMainChatReq final
 };
 
 /// One line of the main city's chat summary.
-struct ZevMainChatDetail final
+struct ZevMainChatDetail final : MessageBase
 {
     Text sender;
     Text context;
@@ -109,7 +109,7 @@ struct ZevMainChatDetail final
 };
 
 /// Reply of "syncMainChatInfo".
-struct ZevMainChatInfo final
+struct ZevMainChatInfo final : MessageBase
 {
     List<Ref<ZevMainChatDetail>> detailList = List<Ref<ZevMainChatDetail>>::New();
 

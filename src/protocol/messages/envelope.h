@@ -8,7 +8,7 @@ namespace zev
 {
 /// The envelope of every reply requested with the include-other flag: the reply proper in obj,
 /// plus the side data that the operation changed.
-template <class T> struct ZevObjPackage final
+template <class T> struct ZevObjPackage final : MessageBase
 {
     Ref<T> obj;
     List<Ref<ZevTaskContent>> taskContents; // null until a reply carries entries; null means "none"

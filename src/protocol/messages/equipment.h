@@ -73,7 +73,7 @@ struct ZevBookTechResearchType final
 };
 
 /// A material and the amount needed.
-struct ZevUseMaterial final
+struct ZevUseMaterial final : MessageBase
 {
     Text name;
     int32_t needCount = 0;
@@ -83,7 +83,7 @@ struct ZevUseMaterial final
 };
 
 /// The weapon bonuses of one country.
-struct FactionWeaponAttr final
+struct FactionWeaponAttr final : MessageBase
 {
     int32_t country = 0;
     List<Ref<AttributeTeamAdd>> weaponFactionAdd = List<Ref<AttributeTeamAdd>>::New();
@@ -93,13 +93,13 @@ struct FactionWeaponAttr final
 
 /// Stand-in for one attribute entry of an exclusive weapon; its members are skipped on reading until the forge messages
 /// describe them.
-struct ExclusiveAttributeItem final
+struct ExclusiveAttributeItem final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// A general's exclusive weapon.
-struct ExclusiveWeapon final
+struct ExclusiveWeapon final : MessageBase
 {
     Text weaponName;
     Text wuJiangName;
@@ -116,13 +116,13 @@ struct ExclusiveWeapon final
 
 /// Stand-in for one material entry of a forge level; its members are skipped on reading until the forge messages
 /// describe them.
-struct ForgeMaterialItemInfo final
+struct ForgeMaterialItemInfo final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// The materials of one forge level.
-struct ForgeMaterialItem final
+struct ForgeMaterialItem final : MessageBase
 {
     List<Ref<ForgeMaterialItemInfo>> itemsInfo = List<Ref<ForgeMaterialItemInfo>>::New();
     int32_t forgeLevel = 0;
@@ -133,7 +133,7 @@ struct ForgeMaterialItem final
 };
 
 /// Record in ZevEquipment, ZevWuJiang.
-struct ZevEquipAttrDetail final
+struct ZevEquipAttrDetail final : MessageBase
 {
     int32_t star = 0;
     int32_t leaveBreakLevel = 0;
@@ -154,7 +154,7 @@ struct ZevEquipAttrDetail final
 };
 
 /// Record in ZevWuJiang.
-struct ZevEquipment final
+struct ZevEquipment final : MessageBase
 {
     Text name;
     int32_t type = 0;
@@ -171,7 +171,7 @@ struct ZevEquipment final
 };
 
 /// Request of "AutoLevelupAllEquip", "AutoLevelupEquip", "LevelUpAllEquip", "LevelupEquip".
-struct ZevZevEquipLevelupReq final
+struct ZevZevEquipLevelupReq final : MessageBase
 {
     Text owner;
     int32_t equipType = 0;
@@ -181,7 +181,7 @@ struct ZevZevEquipLevelupReq final
 };
 
 /// Reply of "LevelupEquip".
-struct ZevEquipLevelupResp final
+struct ZevEquipLevelupResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -191,7 +191,7 @@ struct ZevEquipLevelupResp final
 };
 
 /// Record in ZevEquipAutoLevelupRespExt.
-struct ZevEquipAutoLevelupResp final
+struct ZevEquipAutoLevelupResp final : MessageBase
 {
     int32_t status = 0;
     int32_t costMoney = 0;
@@ -205,7 +205,7 @@ struct ZevEquipAutoLevelupResp final
 };
 
 /// Reply of "AutoLevelupAllEquip", "AutoLevelupEquip", "LevelUpAllEquip".
-struct ZevEquipAutoLevelupRespExt final
+struct ZevEquipAutoLevelupRespExt final : MessageBase
 {
     Ref<ZevEquipAutoLevelupResp> resp;
     Ref<ZevWuJiang> wuJiang;
@@ -215,7 +215,7 @@ struct ZevEquipAutoLevelupRespExt final
 };
 
 /// Request of "BreakUpAllEquip", "EquipBreakup".
-struct ZevEquipBreakupReq final
+struct ZevEquipBreakupReq final : MessageBase
 {
     Text owner;
     int32_t equipType = 0;
@@ -225,7 +225,7 @@ struct ZevEquipBreakupReq final
 };
 
 /// Reply of "BreakUpAllEquip", "EquipBreakup".
-struct ZevEquipBreakupResp final
+struct ZevEquipBreakupResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -236,13 +236,13 @@ struct ZevEquipBreakupResp final
 };
 
 /// Request; no operation of the client sends it ("ExclusiveForge" sends a ServerAccept.
-struct ExclusiveForgeReq final
+struct ExclusiveForgeReq final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// Record in ExclusiveForgeResp.
-struct QuenchingMaterialItem final
+struct QuenchingMaterialItem final : MessageBase
 {
     Text itemId;
     int32_t expAddition = 0;
@@ -252,7 +252,7 @@ struct QuenchingMaterialItem final
 };
 
 /// Reply of "ExclusiveForge".
-struct ExclusiveForgeResp final
+struct ExclusiveForgeResp final : MessageBase
 {
     List<Ref<ExclusiveWeapon>> exclusiveWeapons = List<Ref<ExclusiveWeapon>>::New();
     List<Ref<QuenchingMaterialItem>> quenchingMaterials = List<Ref<QuenchingMaterialItem>>::New();
@@ -266,7 +266,7 @@ struct ExclusiveForgeResp final
 };
 
 /// Reply of "exclusiveWeapons".
-struct ExclusiveWeaponsAttributeResp final
+struct ExclusiveWeaponsAttributeResp final : MessageBase
 {
     List<Ref<ExclusiveWeapon>> exclusiveWeapons = List<Ref<ExclusiveWeapon>>::New();
 
@@ -274,7 +274,7 @@ struct ExclusiveWeaponsAttributeResp final
 };
 
 /// Request of "Forge".
-struct ForgeReq final
+struct ForgeReq final : MessageBase
 {
     Text wuJiangName;
 
@@ -282,7 +282,7 @@ struct ForgeReq final
 };
 
 /// Reply of "Forge".
-struct ForgeResp final
+struct ForgeResp final : MessageBase
 {
     Ref<ExclusiveWeapon> weapon;
     List<Ref<ZevPackageItemInfo>> packageItemInfo; // absent until a read or the sender fills it
@@ -293,7 +293,7 @@ struct ForgeResp final
 };
 
 /// Request of "FastForge".
-struct FastForgeReq final
+struct FastForgeReq final : MessageBase
 {
     Text wuJiangName;
 
@@ -301,7 +301,7 @@ struct FastForgeReq final
 };
 
 /// Reply of "FastForge".
-struct FastForgeResp final
+struct FastForgeResp final : MessageBase
 {
     Ref<ExclusiveWeapon> weapon;
     Ref<WuJiangBase> wuJ;
@@ -313,7 +313,7 @@ struct FastForgeResp final
 };
 
 /// Request of "ForgeComplete".
-struct ForgeCompleteReq final
+struct ForgeCompleteReq final : MessageBase
 {
     Text wuJiangName;
 
@@ -321,7 +321,7 @@ struct ForgeCompleteReq final
 };
 
 /// Reply of "ForgeComplete".
-struct ForgeCompleteResp final
+struct ForgeCompleteResp final : MessageBase
 {
     Ref<ExclusiveWeapon> weapon;
     Ref<WuJiangBase> wuJ;
@@ -333,7 +333,7 @@ struct ForgeCompleteResp final
 };
 
 /// Request of "Quenching".
-struct QuenchingReq final
+struct QuenchingReq final : MessageBase
 {
     Text wuJiangName;
     Ref<ZevPackageItemInfo> item;
@@ -342,7 +342,7 @@ struct QuenchingReq final
 };
 
 /// Reply of "Quenching".
-struct QuenchingResp final
+struct QuenchingResp final : MessageBase
 {
     Ref<ExclusiveWeapon> weapon;
     Ref<ZevPlayerInfo> playerInfo;
@@ -356,7 +356,7 @@ struct QuenchingResp final
 };
 
 /// Record in ZevBookTechActivrResp, ZevWuJiang.
-struct ZevBookTech final
+struct ZevBookTech final : MessageBase
 {
     Text techType;
     int32_t level = 0;
@@ -379,7 +379,7 @@ struct ZevBookTech final
 };
 
 /// Request of "BookTechActive".
-struct ZevBookTechActiveReq final
+struct ZevBookTechActiveReq final : MessageBase
 {
     Text techType;
     Text wuJiangName;
@@ -388,7 +388,7 @@ struct ZevBookTechActiveReq final
 };
 
 /// Reply of "BookTechActive".
-struct ZevBookTechActivrResp final
+struct ZevBookTechActivrResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevBookTech> bookTech;
@@ -399,7 +399,7 @@ struct ZevBookTechActivrResp final
 };
 
 /// Request of "BookTechResearch"; record in ZevBookTechResearchTenReq.
-struct ZevBookTechResearchReq final
+struct ZevBookTechResearchReq final : MessageBase
 {
     int32_t reserarchType = 0;
     Text techType;
@@ -409,7 +409,7 @@ struct ZevBookTechResearchReq final
 };
 
 /// Reply of "BookTechResearch".
-struct ZevBookTechResearchResp final
+struct ZevBookTechResearchResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -422,7 +422,7 @@ struct ZevBookTechResearchResp final
 };
 
 /// Record in ZevBookTechResearchTenResp.
-struct ZevBookTechResearchResult final
+struct ZevBookTechResearchResult final : MessageBase
 {
     int32_t status = 0;
     int32_t multiple = 0;
@@ -433,7 +433,7 @@ struct ZevBookTechResearchResult final
 };
 
 /// Request of "BookTechResearchTen".
-struct ZevBookTechResearchTenReq final
+struct ZevBookTechResearchTenReq final : MessageBase
 {
     Ref<ZevBookTechResearchReq> req;
     int32_t count = 0;
@@ -442,7 +442,7 @@ struct ZevBookTechResearchTenReq final
 };
 
 /// Reply of "BookTechResearchTen".
-struct ZevBookTechResearchTenResp final
+struct ZevBookTechResearchTenResp final : MessageBase
 {
     List<Ref<ZevBookTechResearchResult>> results = List<Ref<ZevBookTechResearchResult>>::New();
     Ref<ZevWuJiang> wuJiang;
@@ -453,7 +453,7 @@ struct ZevBookTechResearchTenResp final
 };
 
 /// Request of "BookTechIntensify".
-struct ZevBookTechIntensifyRes final
+struct ZevBookTechIntensifyRes final : MessageBase
 {
     int32_t level = 0;
     Text bookType;
@@ -463,7 +463,7 @@ struct ZevBookTechIntensifyRes final
 };
 
 /// Reply of "BookTechIntensify".
-struct ZevBookTechIntensifyResp final
+struct ZevBookTechIntensifyResp final : MessageBase
 {
     bool status = false;
     Ref<ZevWuJiang> wuJiang;

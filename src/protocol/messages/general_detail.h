@@ -6,7 +6,7 @@ namespace zev
 {
 /// Stand-in for the general record; only its name is described here, the rest is skipped on reading until the generals'
 /// messages complete it.
-struct ZevWuJiang final
+struct ZevWuJiang final : MessageBase
 {
     Text name;
 

@@ -5,7 +5,7 @@
 namespace zev
 {
 /// A fight grade of a general: its kind and share.
-struct GradeInfo final
+struct GradeInfo final : MessageBase
 {
     int32_t type = 0;
     float percent = 0;
@@ -15,7 +15,7 @@ struct GradeInfo final
 };
 
 /// One general of another player as a ranking detail or a profile shows it.
-struct ZevPlayerWuJiangInfo final
+struct ZevPlayerWuJiangInfo final : MessageBase
 {
     Text wuJiangName;
     int32_t weaponHandType = 0;
@@ -34,7 +34,7 @@ struct ZevPlayerWuJiangInfo final
 
 /// The summary of one general. Only the members that the messages read so far are described;
 /// the rest of the record is skipped on reading until the generals' messages complete it.
-struct WuJiangBase final
+struct WuJiangBase final : MessageBase
 {
     Text name;
     int32_t star = 0;

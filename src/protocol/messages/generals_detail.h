@@ -59,7 +59,7 @@ public:
 };
 
 /// Request of "WuJiangDetail", "enterHongYanJieYi", "initPackageInfo", "jieYi", "jieYiTalk" and "lockoptimize".
-struct ZevWuJiangReq final
+struct ZevWuJiangReq final : MessageBase
 {
     Text wuJiangName;
 
@@ -67,7 +67,7 @@ struct ZevWuJiangReq final
 };
 
 /// What the facade assembles after a "WuJiangDetail" reply.
-struct ZevWuJiangInitResp final
+struct ZevWuJiangInitResp final : MessageBase
 {
     Ref<ZevWuJiang> detail;
     List<Ref<WuJiangBase>> wujiangs = List<Ref<WuJiangBase>>::New();
@@ -77,7 +77,7 @@ struct ZevWuJiangInitResp final
 };
 
 /// A reply that no operation of the client reads.
-struct WuJiangMaxResp final
+struct WuJiangMaxResp final : MessageBase
 {
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
@@ -86,7 +86,7 @@ struct WuJiangMaxResp final
 };
 
 /// Request of "WuJiangLevelup".
-struct ZevWuJiangLevelupReq final
+struct ZevWuJiangLevelupReq final : MessageBase
 {
     Text wuJiangName;
     int32_t yaoshuiID = 0;
@@ -96,7 +96,7 @@ struct ZevWuJiangLevelupReq final
 };
 
 /// Reply of "WuJiangLevelup".
-struct ZevWuJiangLevelupResp final
+struct ZevWuJiangLevelupResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -106,7 +106,7 @@ struct ZevWuJiangLevelupResp final
 };
 
 /// Request of "WuJiangAutoLevelOnce" and "WuJiangAutoLevelup".
-struct ZevWuJiangAutoLevelupReq final
+struct ZevWuJiangAutoLevelupReq final : MessageBase
 {
     Text name;
 
@@ -114,7 +114,7 @@ struct ZevWuJiangAutoLevelupReq final
 };
 
 /// Reply of "WuJiangAutoLevelOnce" and "WuJiangAutoLevelup".
-struct ZevWuJiangAutoLevelupResp final
+struct ZevWuJiangAutoLevelupResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -124,7 +124,7 @@ struct ZevWuJiangAutoLevelupResp final
 };
 
 /// Request of "WuJiangAwakeup", "WuJiangBreakup" and "wuJiangActive".
-struct ZevWuJiangBreakupReq final
+struct ZevWuJiangBreakupReq final : MessageBase
 {
     Text name;
     int32_t star = 0;
@@ -133,7 +133,7 @@ struct ZevWuJiangBreakupReq final
 };
 
 /// Reply of "WuJiangAwakeup", "WuJiangBreakup" and "wuJiangActive".
-struct ZevWuJiangBreakupResp final
+struct ZevWuJiangBreakupResp final : MessageBase
 {
     int32_t breakupStatus = 0;
     Ref<ZevWuJiang> detail;
@@ -143,7 +143,7 @@ struct ZevWuJiangBreakupResp final
 };
 
 /// A reply that no operation of the client reads.
-struct AddWuJiangMatResp final
+struct AddWuJiangMatResp final : MessageBase
 {
     Ref<WuJiangBase> wuJiang;
     List<Ref<ZevPackageItemInfo>> items = List<Ref<ZevPackageItemInfo>>::New();
@@ -152,7 +152,7 @@ struct AddWuJiangMatResp final
 };
 
 /// A request that the client never sends.
-struct TestWuJiangReq final
+struct TestWuJiangReq final : MessageBase
 {
     Text name;
 
@@ -160,7 +160,7 @@ struct TestWuJiangReq final
 };
 
 /// Reply of "lockoptimize".
-struct ZevLockWuJiangResp final
+struct ZevLockWuJiangResp final : MessageBase
 {
     Ref<WuJiangBase> wuJiang;
     bool success = false;
@@ -169,7 +169,7 @@ struct ZevLockWuJiangResp final
 };
 
 /// The reward-general screen's state, kept by the facade.
-struct ZevRewardWuJiangInitResp final
+struct ZevRewardWuJiangInitResp final : MessageBase
 {
     int32_t rewardWuJiangStatus = 0;
     Text soulName;
@@ -182,7 +182,7 @@ struct ZevRewardWuJiangInitResp final
 };
 
 /// Reply of "RewardWuJiang".
-struct ZevRewardWuJiangResp final
+struct ZevRewardWuJiangResp final : MessageBase
 {
     bool success = false;
     int32_t rewardWuJiangStatus = 0;
@@ -192,7 +192,7 @@ struct ZevRewardWuJiangResp final
 };
 
 /// Reply of "WuJiangDetailAddAttribute": a general's bonuses from other features.
-struct WuJiangDetailAddAttribute final
+struct WuJiangDetailAddAttribute final : MessageBase
 {
     Ref<ZevZlzyAttribute> zlzyAttribute;
     Ref<YybgAddAtrributte> yybgAddAtrributte;
@@ -208,7 +208,7 @@ struct WuJiangDetailAddAttribute final
 };
 
 /// The ba-gua bonuses of a general.
-struct YybgAddAtrributte final
+struct YybgAddAtrributte final : MessageBase
 {
     double atkShu = 0;
     double defShu = 0;
@@ -224,7 +224,7 @@ struct YybgAddAtrributte final
 };
 
 /// The bonus of a sworn team.
-struct SwornTeamAddValue final
+struct SwornTeamAddValue final : MessageBase
 {
     float hurtAddValue = 0;
     float finalLifeAddValue = 0;
@@ -234,7 +234,7 @@ struct SwornTeamAddValue final
 };
 
 /// Reply of "jieYi".
-struct SwornResp final
+struct SwornResp final : MessageBase
 {
     Ref<ZevWuJiang> detail;
     Ref<SwornTeamAddValue> swornTeamAddValue;
@@ -243,7 +243,7 @@ struct SwornResp final
 };
 
 /// A general's favour towards the player.
-struct ZevFavorInfo final
+struct ZevFavorInfo final : MessageBase
 {
     int32_t sex = 0;
     int32_t curDegree = 0;
@@ -259,7 +259,7 @@ struct ZevFavorInfo final
 };
 
 /// The fight band of a grade.
-struct GradeFightDicInfo final
+struct GradeFightDicInfo final : MessageBase
 {
     Text grade;
     float start = 0;
@@ -270,7 +270,7 @@ struct GradeFightDicInfo final
 };
 
 /// One awakening material of a general.
-struct ZevAwakeItemMat final
+struct ZevAwakeItemMat final : MessageBase
 {
     int32_t id = 0;
     float addVal = 0;
@@ -280,7 +280,7 @@ struct ZevAwakeItemMat final
 };
 
 /// A general's awakening state.
-struct ZevWuJiangAwakeInfo final
+struct ZevWuJiangAwakeInfo final : MessageBase
 {
     int32_t level = 0;
     int32_t Maxlevel = 0;
@@ -291,7 +291,7 @@ struct ZevWuJiangAwakeInfo final
 };
 
 /// A general's state in the tower.
-struct ZevTongTianWuJiangItem final
+struct ZevTongTianWuJiangItem final : MessageBase
 {
     Text name;
     bool isDead = false;
@@ -301,7 +301,7 @@ struct ZevTongTianWuJiangItem final
 };
 
 /// The levels of a skill.
-struct ZevSkillAttr final
+struct ZevSkillAttr final : MessageBase
 {
     Text resName;
     int32_t breakLevel = 0;
@@ -312,7 +312,7 @@ struct ZevSkillAttr final
 };
 
 /// One skill of a general.
-struct ZevSkill final
+struct ZevSkill final : MessageBase
 {
     Text name;
     int32_t type = 0;
@@ -325,7 +325,7 @@ struct ZevSkill final
 };
 
 /// Request of "SkillLevelup".
-struct ZevSkillLevelupReq final
+struct ZevSkillLevelupReq final : MessageBase
 {
     Text owner;
     int32_t type = 0;
@@ -336,7 +336,7 @@ struct ZevSkillLevelupReq final
 };
 
 /// Reply of "SkillLevelup".
-struct ZevSkillLevelupResp final
+struct ZevSkillLevelupResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -346,7 +346,7 @@ struct ZevSkillLevelupResp final
 };
 
 /// Request of "SkillBreakup".
-struct ZevSkillBreakupReq final
+struct ZevSkillBreakupReq final : MessageBase
 {
     Text owner;
     int32_t type = 0;
@@ -356,7 +356,7 @@ struct ZevSkillBreakupReq final
 };
 
 /// Reply of "SkillBreakup".
-struct ZevSkillBreakupResp final
+struct ZevSkillBreakupResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -366,7 +366,7 @@ struct ZevSkillBreakupResp final
 };
 
 /// Reply of "ResetSkillNum".
-struct ZevResetSkillNumResp final
+struct ZevResetSkillNumResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -375,7 +375,7 @@ struct ZevResetSkillNumResp final
 };
 
 /// A skill's lowering effect; no message carries it.
-struct ZevSkillDebuff final
+struct ZevSkillDebuff final : MessageBase
 {
     int32_t buffID = 0;
     int32_t val = 0;
@@ -386,7 +386,7 @@ struct ZevSkillDebuff final
 };
 
 /// A skill's raising effect; no message carries it.
-struct ZevSkillEnBuff final
+struct ZevSkillEnBuff final : MessageBase
 {
     int32_t buffID = 0;
     int32_t targetType = 0;
@@ -398,7 +398,7 @@ struct ZevSkillEnBuff final
 };
 
 /// Request of "levelUpFactionSkill".
-struct WuJiangTalentLevelUpReq final
+struct WuJiangTalentLevelUpReq final : MessageBase
 {
     Text wuJiangName;
 
@@ -406,7 +406,7 @@ struct WuJiangTalentLevelUpReq final
 };
 
 /// Reply of "levelUpFactionSkill".
-struct WuJiangTalentLevelUpResp final
+struct WuJiangTalentLevelUpResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevPlayerInfo> playerInfo;
@@ -416,7 +416,7 @@ struct WuJiangTalentLevelUpResp final
 };
 
 /// A general's kill level and its bonuses.
-struct ZevKillDetail final
+struct ZevKillDetail final : MessageBase
 {
     int32_t level = 0;
     int32_t killNum = 0;
@@ -433,7 +433,7 @@ struct ZevKillDetail final
 };
 
 /// Request of "UpgradeWuJiangKillLevel".
-struct ZevUpgradeWuJiangKillReq final
+struct ZevUpgradeWuJiangKillReq final : MessageBase
 {
     Text name;
 
@@ -441,7 +441,7 @@ struct ZevUpgradeWuJiangKillReq final
 };
 
 /// Reply of "UpgradeWuJiangKillLevel".
-struct ZevUpgradeWuJiangKillResp final
+struct ZevUpgradeWuJiangKillResp final : MessageBase
 {
     bool success = false;
     Ref<ZevWuJiang> wuJiang;
@@ -458,7 +458,7 @@ struct ZevUpgradeWuJiangKillResp final
 };
 
 /// Request of "UseWuJiangKillItem".
-struct ZevUseWuJiangKillItemReq final
+struct ZevUseWuJiangKillItemReq final : MessageBase
 {
     Text wuJiangName;
     int32_t killItemID = 0;
@@ -467,7 +467,7 @@ struct ZevUseWuJiangKillItemReq final
 };
 
 /// Reply of "UseWuJiangKillItem".
-struct ZevUseWuJiangKillItemResp final
+struct ZevUseWuJiangKillItemResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -477,7 +477,7 @@ struct ZevUseWuJiangKillItemResp final
 };
 
 /// One level of a destiny.
-struct ZevDestinyLvItem final
+struct ZevDestinyLvItem final : MessageBase
 {
     int32_t lv = 0;
     int32_t hurt = 0;
@@ -491,7 +491,7 @@ struct ZevDestinyLvItem final
 };
 
 /// A destiny that binds generals.
-struct ZevDestiny final
+struct ZevDestiny final : MessageBase
 {
     int32_t id = 0;
     Ref<ZevDestinyLvItem> currentdestinyLv;
@@ -507,7 +507,7 @@ struct ZevDestiny final
 };
 
 /// Request of "addwujiangDestiny".
-struct ZevDestinyUpReq final
+struct ZevDestinyUpReq final : MessageBase
 {
     int32_t id = 0;
 
@@ -515,7 +515,7 @@ struct ZevDestinyUpReq final
 };
 
 /// Reply of "addwujiangDestiny".
-struct ZevDestinyUpResp final
+struct ZevDestinyUpResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevDestiny> destiny;
@@ -524,7 +524,7 @@ struct ZevDestinyUpResp final
 };
 
 /// Request of "WuJiangInherit" and "WuJiangInheritInfo".
-struct WuJiangInheritReq final
+struct WuJiangInheritReq final : MessageBase
 {
     Text leftWuJiangName;
     Text rightWuJiangName;
@@ -533,7 +533,7 @@ struct WuJiangInheritReq final
 };
 
 /// Reply of "WuJiangInherit" and "WuJiangInheritInfo".
-struct WuJiangInheritResp final
+struct WuJiangInheritResp final : MessageBase
 {
     Ref<ZevWuJiang> leftWuJiang;
     Ref<ZevWuJiang> rightWuJiang;
@@ -545,7 +545,7 @@ struct WuJiangInheritResp final
 };
 
 /// Request of "ChangeFormation", "CountryWarChangeFormation" and "PVPChangeFormation".
-struct ZevChangeFormationReq final
+struct ZevChangeFormationReq final : MessageBase
 {
     Text formationName;
     List<Text> wuJiangs = List<Text>::New();
@@ -556,7 +556,7 @@ struct ZevChangeFormationReq final
 };
 
 /// One formation to optimize: the general names in position order.
-struct ZevOptimizeFormation final
+struct ZevOptimizeFormation final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
 
@@ -564,7 +564,7 @@ struct ZevOptimizeFormation final
 };
 
 /// Request of "optimize".
-struct ZevOptimizeFormationReq final
+struct ZevOptimizeFormationReq final : MessageBase
 {
     List<Ref<ZevOptimizeFormation>> allFormation = List<Ref<ZevOptimizeFormation>>::New();
 
@@ -572,7 +572,7 @@ struct ZevOptimizeFormationReq final
 };
 
 /// Reply of "optimize".
-struct ZevOptimizeFormationResp final
+struct ZevOptimizeFormationResp final : MessageBase
 {
     List<Ref<ZevWuJiang>> allwuJiangs = List<Ref<ZevWuJiang>>::New();
     bool success = false;
@@ -582,7 +582,7 @@ struct ZevOptimizeFormationResp final
 };
 
 /// Request of "StartExplore".
-struct ZevStartExploreReq final
+struct ZevStartExploreReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
     int32_t grade = 0;
@@ -591,7 +591,7 @@ struct ZevStartExploreReq final
 };
 
 /// Reply of "StartExplore".
-struct ZevStartExploreResp final
+struct ZevStartExploreResp final : MessageBase
 {
     bool success = false;
     Ref<ZevExploreResp> resp;

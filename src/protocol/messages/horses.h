@@ -35,7 +35,7 @@ inline constexpr std::string_view SureGiftHorse = "sureGiftHorse";
 } // namespace RequestName
 
 /// Record in ZevHorseDetailPB, ZevHorseTalentCustom, ZevHorseTalentRefreshResult.
-struct ZevHorseTalentInfo final
+struct ZevHorseTalentInfo final : MessageBase
 {
     int32_t talentId = 0;
     Text talentName;
@@ -51,7 +51,7 @@ struct ZevHorseTalentInfo final
 };
 
 /// One refresh result of horse talents.
-struct ZevHorseTalentRefreshResult final
+struct ZevHorseTalentRefreshResult final : MessageBase
 {
     int32_t talentResultId = 0;
     List<Ref<ZevHorseTalentInfo>> talentInfos = List<Ref<ZevHorseTalentInfo>>::New();
@@ -62,7 +62,7 @@ struct ZevHorseTalentRefreshResult final
 /// Record in ZevChangeHorseResp, ZevCheckHorseResp, ZevEquipHorseResp, ZevHorseBreakupResp, ZevHorseCompoundResp,
 /// ZevHorseDecomposeResp, ZevHorseTalentCustomGetResp, ZevInitHorseResp, ZevMeleePVPEquipInfo,
 /// ZevMeleePVPRefreshWuJiangResp, ZevUnloadHorseResp.
-struct ZevHorseBase final
+struct ZevHorseBase final : MessageBase
 {
     int32_t horseId = 0;
     Text horseName;
@@ -81,7 +81,7 @@ struct ZevHorseBase final
 };
 
 /// Reply of "horseDetail"; record in ZevHorseConciseResp, ZevWuJiang.
-struct ZevHorseDetailPB final
+struct ZevHorseDetailPB final : MessageBase
 {
     int32_t id = 0;
     Text horseName;
@@ -133,7 +133,7 @@ struct ZevHorseDetailPB final
 };
 
 /// Record in ZevCheckHorseResp, ZevCheckHorseSoulResp, ZevHorseCompoundResp.
-struct ZevHorseSoul final
+struct ZevHorseSoul final : MessageBase
 {
     Text horseName;
     int32_t count = 0;
@@ -145,7 +145,7 @@ struct ZevHorseSoul final
 
 /// Record in ZevAutoEatFodderResp, ZevBatchHorseDecomposeResp, ZevEatFodderResp, ZevHorseDecomposeResp,
 /// ZevInitHorseResp.
-struct ZevFodder final
+struct ZevFodder final : MessageBase
 {
     Text fodderName;
     int32_t star = 0;
@@ -156,7 +156,7 @@ struct ZevFodder final
 };
 
 /// Reply of "initHorse"; record in UpdatelHorsesResp.
-struct ZevInitHorseResp final
+struct ZevInitHorseResp final : MessageBase
 {
     List<Ref<ZevFodder>> fodders = List<Ref<ZevFodder>>::New();
     List<Ref<ZevHorseBase>> horses = List<Ref<ZevHorseBase>>::New();
@@ -169,7 +169,7 @@ struct ZevInitHorseResp final
 };
 
 /// Reply of "UpdateHorses".
-struct UpdatelHorsesResp final
+struct UpdatelHorsesResp final : MessageBase
 {
     Ref<ZevInitHorseResp> horse;
 
@@ -177,7 +177,7 @@ struct UpdatelHorsesResp final
 };
 
 /// Request of "horseDetail".
-struct ZevHorseDetailReq final
+struct ZevHorseDetailReq final : MessageBase
 {
     int32_t horseId = 0;
 
@@ -185,7 +185,7 @@ struct ZevHorseDetailReq final
 };
 
 /// Request of "eatFodder".
-struct ZevEatFodderReq final
+struct ZevEatFodderReq final : MessageBase
 {
     Text wuJiang;
     Text fodderName;
@@ -194,7 +194,7 @@ struct ZevEatFodderReq final
 };
 
 /// Reply of "eatFodder".
-struct ZevEatFodderResp final
+struct ZevEatFodderResp final : MessageBase
 {
     int32_t status = 0;
     bool isLevelup = false;
@@ -205,7 +205,7 @@ struct ZevEatFodderResp final
 };
 
 /// Request of "autoEatFodder".
-struct ZevAutoEatFodderReq final
+struct ZevAutoEatFodderReq final : MessageBase
 {
     Text wuJiang;
     bool isLevelUpMax = false;
@@ -214,7 +214,7 @@ struct ZevAutoEatFodderReq final
 };
 
 /// Reply of "autoEatFodder".
-struct ZevAutoEatFodderResp final
+struct ZevAutoEatFodderResp final : MessageBase
 {
     int32_t status = 0;
     bool isLevelup = false;
@@ -225,7 +225,7 @@ struct ZevAutoEatFodderResp final
 };
 
 /// Request of "horseBreakup".
-struct ZevHorseBreakupReq final
+struct ZevHorseBreakupReq final : MessageBase
 {
     Text wuJiang;
     List<int32_t> horseIds = List<int32_t>::New();
@@ -234,7 +234,7 @@ struct ZevHorseBreakupReq final
 };
 
 /// Reply of "horseBreakup".
-struct ZevHorseBreakupResp final
+struct ZevHorseBreakupResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -244,7 +244,7 @@ struct ZevHorseBreakupResp final
 };
 
 /// Request of "horseConcise".
-struct ZevHorseConciseReq final
+struct ZevHorseConciseReq final : MessageBase
 {
     Text wuJiang;
 
@@ -252,7 +252,7 @@ struct ZevHorseConciseReq final
 };
 
 /// Reply of "horseConcise", "quickHorseConcise".
-struct ZevHorseConciseResp final
+struct ZevHorseConciseResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevPackageItemInfo> item;
@@ -264,7 +264,7 @@ struct ZevHorseConciseResp final
 };
 
 /// Request of "quickHorseConcise".
-struct ZevQuickHorseConciseReq final
+struct ZevQuickHorseConciseReq final : MessageBase
 {
     Text wuJiangName;
     int32_t expectLife = 0;
@@ -278,7 +278,7 @@ struct ZevQuickHorseConciseReq final
 };
 
 /// Request of "saveConcise".
-struct SaveConciseReq final
+struct SaveConciseReq final : MessageBase
 {
     Text wuJiang;
 
@@ -286,7 +286,7 @@ struct SaveConciseReq final
 };
 
 /// Reply of "saveConcise".
-struct SaveConciseResp final
+struct SaveConciseResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -295,7 +295,7 @@ struct SaveConciseResp final
 };
 
 /// Reply of "equipHorse".
-struct ZevEquipHorseResp final
+struct ZevEquipHorseResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -307,7 +307,7 @@ struct ZevEquipHorseResp final
 };
 
 /// Reply of "unloadHorse".
-struct ZevUnloadHorseResp final
+struct ZevUnloadHorseResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -317,7 +317,7 @@ struct ZevUnloadHorseResp final
 };
 
 /// Reply of "changeHorse".
-struct ZevChangeHorseResp final
+struct ZevChangeHorseResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevWuJiang> wuJiang;
@@ -329,7 +329,7 @@ struct ZevChangeHorseResp final
 };
 
 /// Reply of "checkHorse".
-struct ZevCheckHorseResp final
+struct ZevCheckHorseResp final : MessageBase
 {
     List<Ref<ZevHorseBase>> horses = List<Ref<ZevHorseBase>>::New();
     List<Ref<ZevHorseSoul>> horseSouls = List<Ref<ZevHorseSoul>>::New();
@@ -338,7 +338,7 @@ struct ZevCheckHorseResp final
 };
 
 /// Reply of "checkHorseSoul".
-struct ZevCheckHorseSoulResp final
+struct ZevCheckHorseSoulResp final : MessageBase
 {
     List<Ref<ZevHorseSoul>> horseSouls = List<Ref<ZevHorseSoul>>::New();
 
@@ -346,7 +346,7 @@ struct ZevCheckHorseSoulResp final
 };
 
 /// Request of "horseCompound".
-struct ZevHorseCompoundReq final
+struct ZevHorseCompoundReq final : MessageBase
 {
     Text horseName;
 
@@ -354,7 +354,7 @@ struct ZevHorseCompoundReq final
 };
 
 /// Reply of "horseCompound".
-struct ZevHorseCompoundResp final
+struct ZevHorseCompoundResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevHorseBase> horse;
@@ -364,7 +364,7 @@ struct ZevHorseCompoundResp final
 };
 
 /// Request of "horseDecompose", "horseDecomposeReward".
-struct ZevHorseDecomposeReq final
+struct ZevHorseDecomposeReq final : MessageBase
 {
     int32_t horseId = 0;
 
@@ -372,7 +372,7 @@ struct ZevHorseDecomposeReq final
 };
 
 /// Reply of "horseDecompose", "horseDecomposeReward".
-struct ZevHorseDecomposeResp final
+struct ZevHorseDecomposeResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevFodder>> fodders = List<Ref<ZevFodder>>::New();
@@ -383,7 +383,7 @@ struct ZevHorseDecomposeResp final
 };
 
 /// Request of "horseDecomposeBatch".
-struct ZevBatchHorseDecomposeReq final
+struct ZevBatchHorseDecomposeReq final : MessageBase
 {
     List<int32_t> horseType = List<int32_t>::New();
 
@@ -391,7 +391,7 @@ struct ZevBatchHorseDecomposeReq final
 };
 
 /// Reply of "horseDecomposeBatch".
-struct ZevBatchHorseDecomposeResp final
+struct ZevBatchHorseDecomposeResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevFodder>> fodders = List<Ref<ZevFodder>>::New();
@@ -402,7 +402,7 @@ struct ZevBatchHorseDecomposeResp final
 };
 
 /// Request of "refreshHorseTalent".
-struct ZevHorseTalentRefreshReq final
+struct ZevHorseTalentRefreshReq final : MessageBase
 {
     Text wuJiang;
     List<int32_t> lockTalentIds; // absent until a read or the sender fills it
@@ -412,7 +412,7 @@ struct ZevHorseTalentRefreshReq final
 };
 
 /// Reply of "refreshHorseTalent".
-struct ZevHorseTalentRefreshResp final
+struct ZevHorseTalentRefreshResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevPackageItemInfo>> packageItems; // absent until a read or the sender fills it
@@ -423,7 +423,7 @@ struct ZevHorseTalentRefreshResp final
 };
 
 /// Record in ZevHorseTalentCustomGetResp, ZevPackageResp.
-struct ZevHorseTalentCustom final
+struct ZevHorseTalentCustom final : MessageBase
 {
     Text horseName;
     int32_t star = 0;
@@ -433,7 +433,7 @@ struct ZevHorseTalentCustom final
 };
 
 /// Request of "sureGiftHorse".
-struct ZevHorseTalentCustomGetReq final
+struct ZevHorseTalentCustomGetReq final : MessageBase
 {
     Text horseCustomBoxId;
 
@@ -441,7 +441,7 @@ struct ZevHorseTalentCustomGetReq final
 };
 
 /// Reply of "sureGiftHorse".
-struct ZevHorseTalentCustomGetResp final
+struct ZevHorseTalentCustomGetResp final : MessageBase
 {
     bool success = false;
     Ref<ZevHorseTalentCustom> horse;

@@ -6,7 +6,7 @@
 namespace zev
 {
 /// One inventory entry as replies carry it (the entries that changed).
-struct ZevPackageItemInfo final
+struct ZevPackageItemInfo final : MessageBase
 {
     Text itemId;
     int32_t itemType = 0;

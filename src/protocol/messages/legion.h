@@ -33,7 +33,7 @@ inline constexpr std::string_view LegionBattle = "LegionBattle";
 } // namespace RequestName
 
 /// A legion in the joining list; carried in ZevAddLegionResp and ZevLegionDetail.
-struct ZevLegion final
+struct ZevLegion final : MessageBase
 {
     int32_t id = -1;
     Text name;
@@ -50,7 +50,7 @@ struct ZevLegion final
 };
 
 /// The player's own legion; carried in ZevChangeDecResp, ZevDonateResp, ZevInitLegionInfo and LegionSetResp.
-struct ZevLegionInfo final
+struct ZevLegionInfo final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -82,7 +82,7 @@ struct ZevLegionInfo final
 };
 
 /// Another legion as the joining screen shows it; carried in ZevAddLegionResp and ZevLegionDetailResp.
-struct ZevLegionDetail final
+struct ZevLegionDetail final : MessageBase
 {
     Ref<ZevLegion> legion;
     int32_t needLevel = 0;
@@ -94,7 +94,7 @@ struct ZevLegionDetail final
 };
 
 /// A red packet a member has sent.
-struct ZevPacket final
+struct ZevPacket final : MessageBase
 {
     int32_t id = 0;
 
@@ -103,7 +103,7 @@ struct ZevPacket final
 };
 
 /// One member of the player's legion.
-struct ZevLegionMember final
+struct ZevLegionMember final : MessageBase
 {
     Text playerId;
     Text nickName;
@@ -121,7 +121,7 @@ struct ZevLegionMember final
 };
 
 /// What the player may do in the legion today.
-struct ZevSelfInfo final
+struct ZevSelfInfo final : MessageBase
 {
     bool enableBattle = false;
     bool enableBoss = false;
@@ -140,7 +140,7 @@ struct ZevSelfInfo final
 
 /// Reply of "cancelAddLegion"; the player's applications, also carried in ZevAddLegionResp, ZevLegionAddResp and
 /// ZevLegionDetailResp.
-struct ZevAddLegionInfo final
+struct ZevAddLegionInfo final : MessageBase
 {
     int32_t maxApplyCount = 0;
     List<int32_t> appliedIds = List<int32_t>::New();
@@ -154,7 +154,7 @@ struct ZevAddLegionInfo final
 };
 
 /// One application to the player's legion.
-struct ZevApplyRecord final
+struct ZevApplyRecord final : MessageBase
 {
     Text playerId;
     Text nickName;
@@ -173,7 +173,7 @@ struct ZevMemberType final
 };
 
 /// Reply telling whether the player is in a legion; no operation of the client reads it.
-struct IsInLegionResp final
+struct IsInLegionResp final : MessageBase
 {
     bool isInLegion = false;
     int32_t legionId = 0;
@@ -182,7 +182,7 @@ struct IsInLegionResp final
 };
 
 /// The player's legion as "InitLegion" gives it.
-struct ZevInitLegionInfo final
+struct ZevInitLegionInfo final : MessageBase
 {
     Ref<ZevLegionInfo> legionInfo;
     Ref<ZevSelfInfo> selfInfo;
@@ -193,7 +193,7 @@ struct ZevInitLegionInfo final
 };
 
 /// The joining screen as "InitLegion" gives it to a player without a legion.
-struct ZevAddLegionResp final
+struct ZevAddLegionResp final : MessageBase
 {
     List<Ref<ZevLegion>> legions = List<Ref<ZevLegion>>::New();
     Ref<ZevAddLegionInfo> legionInfo;
@@ -203,7 +203,7 @@ struct ZevAddLegionResp final
 };
 
 /// Reply of "InitLegion".
-struct ZevInitLegionResp final
+struct ZevInitLegionResp final : MessageBase
 {
     bool isLegion = false;
     Ref<ZevAddLegionResp> addLegion;
@@ -214,7 +214,7 @@ struct ZevInitLegionResp final
 };
 
 /// Request "legionDetail".
-struct ZevLegionDetailReq final
+struct ZevLegionDetailReq final : MessageBase
 {
     int32_t legionId = 0;
 
@@ -222,7 +222,7 @@ struct ZevLegionDetailReq final
 };
 
 /// Reply of "legionDetail".
-struct ZevLegionDetailResp final
+struct ZevLegionDetailResp final : MessageBase
 {
     Ref<ZevLegionDetail> detail;
     Ref<ZevAddLegionInfo> info;
@@ -231,7 +231,7 @@ struct ZevLegionDetailResp final
 };
 
 /// Request "addLegion" and "cancelAddLegion".
-struct LegionAddReq final
+struct LegionAddReq final : MessageBase
 {
     int32_t legionId = 0;
 
@@ -239,7 +239,7 @@ struct LegionAddReq final
 };
 
 /// Reply of "addLegion".
-struct ZevLegionAddResp final
+struct ZevLegionAddResp final : MessageBase
 {
     Ref<ZevAddLegionInfo> info;
     int32_t status = 0; // a ZevAddLegionStatus value
@@ -262,7 +262,7 @@ struct ZevAddLegionStatus final
 };
 
 /// Request "CreateLegion".
-struct ZevCreateLegionReq final
+struct ZevCreateLegionReq final : MessageBase
 {
     Text name;
     Text flag;
@@ -272,7 +272,7 @@ struct ZevCreateLegionReq final
 };
 
 /// Reply of "CreateLegion".
-struct ZevCreateLegionResp final
+struct ZevCreateLegionResp final : MessageBase
 {
     int32_t status = 0; // a ZevCreateLegionStatus value
     Ref<ZevPlayerInfo> playerInfo;
@@ -290,7 +290,7 @@ struct ZevCreateLegionStatus final
 };
 
 /// Request "CheckLegionApply".
-struct ZevLegionApplyReq final
+struct ZevLegionApplyReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -299,7 +299,7 @@ struct ZevLegionApplyReq final
 };
 
 /// Reply of "CheckLegionApply".
-struct ZevLegionApplyResp final
+struct ZevLegionApplyResp final : MessageBase
 {
     List<Ref<ZevApplyRecord>> records = List<Ref<ZevApplyRecord>>::New();
     int32_t status = 0;
@@ -308,7 +308,7 @@ struct ZevLegionApplyResp final
 };
 
 /// Request "ApprovalApply".
-struct ZevApprovalApplyReq final
+struct ZevApprovalApplyReq final : MessageBase
 {
     Text cheifId;
     Text playerId;
@@ -319,7 +319,7 @@ struct ZevApprovalApplyReq final
 };
 
 /// Reply of "ApprovalApply".
-struct ZevApprovalApplyResp final
+struct ZevApprovalApplyResp final : MessageBase
 {
     int32_t status = 0; // a ZevApplyStatus value
     Ref<ZevLegionMember> member;
@@ -341,7 +341,7 @@ struct ZevApplyStatus final
 };
 
 /// Request "Appoint".
-struct ZevAppointReq final
+struct ZevAppointReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -352,7 +352,7 @@ struct ZevAppointReq final
 };
 
 /// Reply of "Appoint".
-struct ZevAppointResp final
+struct ZevAppointResp final : MessageBase
 {
     int32_t status = 0; // a ZevAppointStatus value
     Ref<ZevLegionMember> member;
@@ -372,7 +372,7 @@ struct ZevAppointStatus final
 };
 
 /// Request "Demote".
-struct ZevDemoteReq final
+struct ZevDemoteReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -382,7 +382,7 @@ struct ZevDemoteReq final
 };
 
 /// Reply of "Demote".
-struct ZevDemoteResp final
+struct ZevDemoteResp final : MessageBase
 {
     int32_t status = 0; // a ZevDemoteStatus value
     Ref<ZevLegionMember> member;
@@ -400,7 +400,7 @@ struct ZevDemoteStatus final
 };
 
 /// Request "Dimiss".
-struct ZevDimissReq final
+struct ZevDimissReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -410,7 +410,7 @@ struct ZevDimissReq final
 };
 
 /// Reply of "Dimiss".
-struct ZevDimissResp final
+struct ZevDimissResp final : MessageBase
 {
     int32_t status = 0; // a ZevDimissStatus value
 
@@ -428,7 +428,7 @@ struct ZevDimissStatus final
 };
 
 /// Request "quitLegion".
-struct ZevQuitReq final
+struct ZevQuitReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -437,7 +437,7 @@ struct ZevQuitReq final
 };
 
 /// Reply of "quitLegion".
-struct ZevQuitResp final
+struct ZevQuitResp final : MessageBase
 {
     int32_t status = 0; // a ZevQuitStatus value
 
@@ -454,7 +454,7 @@ struct ZevQuitStatus final
 };
 
 /// Request "legionSet".
-struct LegionSetReq final
+struct LegionSetReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -467,7 +467,7 @@ struct LegionSetReq final
 };
 
 /// Reply of "legionSet".
-struct LegionSetResp final
+struct LegionSetResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevLegionInfo> legion;
@@ -476,7 +476,7 @@ struct LegionSetResp final
 };
 
 /// Request "ChangeDec".
-struct ZevChangeDecReq final
+struct ZevChangeDecReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -486,7 +486,7 @@ struct ZevChangeDecReq final
 };
 
 /// Reply of "ChangeDec".
-struct ZevChangeDecResp final
+struct ZevChangeDecResp final : MessageBase
 {
     int32_t status = 0; // a ZevLegionDecStatus value
     Ref<ZevLegionInfo> legionInfo;
@@ -503,7 +503,7 @@ struct ZevLegionDecStatus final
 };
 
 /// Request "SendLegionMail".
-struct ZevSendMailReq final
+struct ZevSendMailReq final : MessageBase
 {
     Text sender;
     Text title;
@@ -515,7 +515,7 @@ struct ZevSendMailReq final
 };
 
 /// Reply of "SendLegionMail".
-struct ZevSendMailResp final
+struct ZevSendMailResp final : MessageBase
 {
     int32_t status = 0;
     bool hasSendMail = false;
@@ -524,7 +524,7 @@ struct ZevSendMailResp final
 };
 
 /// Request "CheckLegionLog".
-struct ZevLegionLogReq final
+struct ZevLegionLogReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -533,7 +533,7 @@ struct ZevLegionLogReq final
 };
 
 /// One line of the legion's log.
-struct ZevLegionLogVal final
+struct ZevLegionLogVal final : MessageBase
 {
     Text date;
     Text content;
@@ -542,7 +542,7 @@ struct ZevLegionLogVal final
 };
 
 /// Reply of "CheckLegionLog".
-struct ZevLegionLogResp final
+struct ZevLegionLogResp final : MessageBase
 {
     List<Ref<ZevLegionLogVal>> logs = List<Ref<ZevLegionLogVal>>::New();
     bool success = false;
@@ -551,7 +551,7 @@ struct ZevLegionLogResp final
 };
 
 /// Request "donate".
-struct ZevDonateReq final
+struct ZevDonateReq final : MessageBase
 {
     Text playerId;
     int32_t donateType = 0; // a ZevDonateType value
@@ -561,7 +561,7 @@ struct ZevDonateReq final
 };
 
 /// Reply of "donate".
-struct ZevDonateResp final
+struct ZevDonateResp final : MessageBase
 {
     int32_t status = 0; // a ZevDonateStatus value
     Ref<ZevLegionInfo> legionInfo;
@@ -589,7 +589,7 @@ struct ZevDonateType final
 };
 
 /// Request "pickPacket".
-struct ZevLegionPacketReq final
+struct ZevLegionPacketReq final : MessageBase
 {
     Text playerId;
     int32_t armyId = 0;
@@ -600,7 +600,7 @@ struct ZevLegionPacketReq final
 };
 
 /// Who took how much of a red packet.
-struct ZevLegionPacketLog final
+struct ZevLegionPacketLog final : MessageBase
 {
     Text playerId;
     Text nickName;
@@ -610,7 +610,7 @@ struct ZevLegionPacketLog final
 };
 
 /// Reply of "pickPacket".
-struct ZevLegionPacketResp final
+struct ZevLegionPacketResp final : MessageBase
 {
     int32_t status = 0; // a ZevLegionPacketStatus value
     Ref<ZevLegionMember> member;
@@ -634,7 +634,7 @@ struct ZevLegionPacketStatus final
 };
 
 /// Request "LegionBattle"; a duel between members.
-struct ZevLegionBattleReq final
+struct ZevLegionBattleReq final : MessageBase
 {
     Text oppId;
 
@@ -642,7 +642,7 @@ struct ZevLegionBattleReq final
 };
 
 /// Reply of "LegionBattle".
-struct ZevLegionBattleResp final
+struct ZevLegionBattleResp final : MessageBase
 {
     int32_t status = 0; // a ZevLegionBattleStatus value
     Ref<ZevSelfInfo> selfInfo;

@@ -35,7 +35,7 @@ inline constexpr std::string_view LegionWarRank = "LegionWarRank";
 } // namespace RequestName
 
 /// A legion tech's effect on the player's generals; the main data reply carries one per type.
-struct LegionTechInfo final
+struct LegionTechInfo final : MessageBase
 {
     Text type; // the key, a ZevLegionTechType text
     int32_t level = 0;
@@ -47,7 +47,7 @@ struct LegionTechInfo final
 };
 
 /// One legion of the legion-war ranking.
-struct LegionWarRankItem final
+struct LegionWarRankItem final : MessageBase
 {
     Text zone;
     int32_t legionId = 0;
@@ -60,7 +60,7 @@ struct LegionWarRankItem final
 };
 
 /// One way of researching a tech and how often it is left today.
-struct ZevLegionResearch final
+struct ZevLegionResearch final : MessageBase
 {
     int32_t researchType = 0; // a ZevLegionResearchType value
     int32_t leaveCount = 0;
@@ -72,7 +72,7 @@ struct ZevLegionResearch final
 };
 
 /// One legion tech.
-struct ZevLegionTech final
+struct ZevLegionTech final : MessageBase
 {
     Text techType; // a ZevLegionTechType text
     int32_t level = 0;
@@ -107,7 +107,7 @@ struct ZevLegionTechType final
 };
 
 /// Reply of "InitLegionTech".
-struct ZevLegionTechResp final
+struct ZevLegionTechResp final : MessageBase
 {
     List<Ref<ZevLegionTech>> techs = List<Ref<ZevLegionTech>>::New();
 
@@ -117,7 +117,7 @@ struct ZevLegionTechResp final
 };
 
 /// Request "LegionResearch"; also inside ZevLegionResearchtenReq.
-struct ZevLegionResearchReq final
+struct ZevLegionResearchReq final : MessageBase
 {
     int32_t researchType = 0; // a ZevLegionResearchType value
     Text techType;            // a ZevLegionTechType text
@@ -126,7 +126,7 @@ struct ZevLegionResearchReq final
 };
 
 /// Reply of "LegionResearch".
-struct ZevLegionResearchResp final
+struct ZevLegionResearchResp final : MessageBase
 {
     int32_t status = 0; // a ZevLegionResearchStatus value
     Ref<ZevLegionTech> tech;
@@ -139,7 +139,7 @@ struct ZevLegionResearchResp final
 };
 
 /// Request "LegionResearchten".
-struct ZevLegionResearchtenReq final
+struct ZevLegionResearchtenReq final : MessageBase
 {
     Ref<ZevLegionResearchReq> req;
     int32_t techcount = 0;
@@ -148,7 +148,7 @@ struct ZevLegionResearchtenReq final
 };
 
 /// The outcome of one of several researches.
-struct ZevLegionResearchResult final
+struct ZevLegionResearchResult final : MessageBase
 {
     int32_t status = 0; // a ZevLegionResearchStatus value
     int32_t multiple = 0;
@@ -158,7 +158,7 @@ struct ZevLegionResearchResult final
 };
 
 /// Reply of "LegionResearchten".
-struct ZevListLegionResearchResp final
+struct ZevListLegionResearchResp final : MessageBase
 {
     List<Ref<ZevLegionResearchResult>> results = List<Ref<ZevLegionResearchResult>>::New();
     Ref<ZevLegionTech> tech;
@@ -190,7 +190,7 @@ struct ZevLegionResearchType final
 };
 
 /// Reply of "ReloadLegionBossItem"; one legion boss.
-struct ZevLegionBossItem final
+struct ZevLegionBossItem final : MessageBase
 {
     Text bossId;
     int32_t level = 0;
@@ -211,7 +211,7 @@ struct ZevLegionBossItem final
 };
 
 /// Reply of "InitLegionBoss".
-struct ZevLegionBoss final
+struct ZevLegionBoss final : MessageBase
 {
     List<Ref<ZevLegionBossItem>> bosses = List<Ref<ZevLegionBossItem>>::New();
     List<Ref<ZevRewardRecord>> rankRewards = List<Ref<ZevRewardRecord>>::New();
@@ -222,7 +222,7 @@ struct ZevLegionBoss final
 };
 
 /// Request "ActiveLegionBoss".
-struct ZevActiveLegionBossReq final
+struct ZevActiveLegionBossReq final : MessageBase
 {
     int32_t legionId = 0;
     Text bossId;
@@ -231,7 +231,7 @@ struct ZevActiveLegionBossReq final
 };
 
 /// Reply of "ActiveLegionBoss".
-struct ZevActiveLegionBossResp final
+struct ZevActiveLegionBossResp final : MessageBase
 {
     int32_t status = 0; // a ZevSummonStatus value
     Ref<ZevLegionBossItem> legionBossItem;
@@ -251,7 +251,7 @@ struct ZevSummonStatus final
 };
 
 /// Request "ReloadLegionBossItem".
-struct ZevReloadLegionBossItemReq final
+struct ZevReloadLegionBossItemReq final : MessageBase
 {
     int32_t legionId = 0;
     Text bossId;
@@ -260,7 +260,7 @@ struct ZevReloadLegionBossItemReq final
 };
 
 /// Request "LegionBossBattleEnd".
-struct ZevLegionBossBattleEndReq final
+struct ZevLegionBossBattleEndReq final : MessageBase
 {
     int32_t legionId = 0;
     Text bossId;
@@ -270,7 +270,7 @@ struct ZevLegionBossBattleEndReq final
 };
 
 /// Reply of "LegionBossBattleEnd".
-struct ZevLegionBossBattleEndResp final
+struct ZevLegionBossBattleEndResp final : MessageBase
 {
     int32_t status = 0; // a ZevAttackStatus value
     int64_t totalHurt = 0;
@@ -294,7 +294,7 @@ struct ZevAttackStatus final
 };
 
 /// Request "InitLegionWar", "LegionWarFightRecord", "LegionWarRegister", "LegionWarReward" and "RefreshLegionDetail".
-struct ZevLegionWarReq final
+struct ZevLegionWarReq final : MessageBase
 {
     int32_t legionId = 0;
 
@@ -321,7 +321,7 @@ struct ZevLegionWarFormationPos final
 };
 
 /// One round of the war's schedule.
-struct ZevLegionWarSchedule final
+struct ZevLegionWarSchedule final : MessageBase
 {
     int32_t round = 0;
     int32_t step = 0; // a ZevLegionWarStep value
@@ -334,7 +334,7 @@ struct ZevLegionWarSchedule final
 };
 
 /// When a phase starts.
-struct ZevLegionWarStepTime final
+struct ZevLegionWarStepTime final : MessageBase
 {
     int32_t step = 0; // a ZevLegionWarStep value
     Text startTimeStr;
@@ -343,7 +343,7 @@ struct ZevLegionWarStepTime final
 };
 
 /// The war's schedule.
-struct ZevLegionWarScheduleResp final
+struct ZevLegionWarScheduleResp final : MessageBase
 {
     List<Ref<ZevLegionWarSchedule>> schedules = List<Ref<ZevLegionWarSchedule>>::New();
     List<Ref<ZevLegionWarStepTime>> stepTimes = List<Ref<ZevLegionWarStepTime>>::New();
@@ -355,7 +355,7 @@ struct ZevLegionWarScheduleResp final
 };
 
 /// One lane of a legion.
-struct ZevLegionWarPosDetail final
+struct ZevLegionWarPosDetail final : MessageBase
 {
     int32_t pos = 0; // a ZevLegionWarFormationPos value
     int32_t totalAttackCount = 0;
@@ -369,7 +369,7 @@ struct ZevLegionWarPosDetail final
 };
 
 /// One legion of the war.
-struct ZevLegionWarLegionDetail final
+struct ZevLegionWarLegionDetail final : MessageBase
 {
     Text zone;
     Text legionName;
@@ -387,7 +387,7 @@ struct ZevLegionWarLegionDetail final
 };
 
 /// The player's formation on one lane.
-struct ZevLegionWarFormation final
+struct ZevLegionWarFormation final : MessageBase
 {
     int32_t pos = 0; // a ZevLegionWarFormationPos value
     Ref<ZevFormation> formation = MakeRef<ZevFormation>();
@@ -397,7 +397,7 @@ struct ZevLegionWarFormation final
 };
 
 /// A general of a member's lane formation.
-struct ZevLegionWarWuJiangBase final
+struct ZevLegionWarWuJiangBase final : MessageBase
 {
     Text name;
     int32_t star = 0;
@@ -409,7 +409,7 @@ struct ZevLegionWarWuJiangBase final
 };
 
 /// A member's formation on one lane.
-struct ZevLegionWarMemberFormation final
+struct ZevLegionWarMemberFormation final : MessageBase
 {
     Text nickName;
     int32_t pos = 0; // a ZevLegionWarFormationPos value
@@ -420,7 +420,7 @@ struct ZevLegionWarMemberFormation final
 };
 
 /// The player's and the members' lane formations.
-struct ZevLegionWarAllFormation final
+struct ZevLegionWarAllFormation final : MessageBase
 {
     List<Ref<ZevLegionWarFormation>> myformations = List<Ref<ZevLegionWarFormation>>::New();
     List<Ref<ZevLegionWarMemberFormation>> allMemberFormations = List<Ref<ZevLegionWarMemberFormation>>::New();
@@ -429,7 +429,7 @@ struct ZevLegionWarAllFormation final
 };
 
 /// Reply of "InitLegionWar".
-struct ZevInitLegionWarResp final
+struct ZevInitLegionWarResp final : MessageBase
 {
     Ref<ZevLegionWarAllFormation> allFormation;
     Ref<ZevLegionWarScheduleResp> schedule;
@@ -445,7 +445,7 @@ struct ZevInitLegionWarResp final
 };
 
 /// Reply of "LegionWarRegister".
-struct ZevLegionWarRegisterResp final
+struct ZevLegionWarRegisterResp final : MessageBase
 {
     int32_t status = 0; // a ZevLegionWarRegisterStatus value
 
@@ -462,7 +462,7 @@ struct ZevLegionWarRegisterStatus final
 };
 
 /// Request "LegionWarChangeFormation".
-struct ZevLegionWarChangeFormationReq final
+struct ZevLegionWarChangeFormationReq final : MessageBase
 {
     int32_t legionId = 0;
     List<Ref<ZevLegionWarFormation>> formations = List<Ref<ZevLegionWarFormation>>::New();
@@ -471,7 +471,7 @@ struct ZevLegionWarChangeFormationReq final
 };
 
 /// Reply of "LegionWarChangeFormation".
-struct ZevLegionWarChangeFormationResp final
+struct ZevLegionWarChangeFormationResp final : MessageBase
 {
     Ref<ZevLegionWarAllFormation> allFormation;
     Ref<ZevLegionWarLegionDetail> myLegionDetail = MakeRef<ZevLegionWarLegionDetail>();
@@ -488,7 +488,7 @@ struct ZevLegionWarChangeFormationStatus final
 };
 
 /// A general of a war team, with what is left of him.
-struct ZevLegionWarTeamWuJiang final
+struct ZevLegionWarTeamWuJiang final : MessageBase
 {
     Text name;
     int32_t fight = 0;
@@ -505,7 +505,7 @@ struct ZevLegionWarTeamWuJiang final
 };
 
 /// One team on a lane, the player's legion's or the enemy's.
-struct ZevLegionWarTeam final
+struct ZevLegionWarTeam final : MessageBase
 {
     int32_t pos = 0; // a ZevLegionWarFormationPos value
     Text formationName;
@@ -531,7 +531,7 @@ struct ZevLegionWarTeam final
 };
 
 /// Both legions' teams.
-struct ZevLegionWarAllTeam final
+struct ZevLegionWarAllTeam final : MessageBase
 {
     List<Ref<ZevLegionWarTeam>> myTeams = List<Ref<ZevLegionWarTeam>>::New();
     List<Ref<ZevLegionWarTeam>> enemyTeams = List<Ref<ZevLegionWarTeam>>::New();
@@ -540,7 +540,7 @@ struct ZevLegionWarAllTeam final
 };
 
 /// Reply of "RefreshLegionDetail".
-struct ZevRefreshLegionDetailResp final
+struct ZevRefreshLegionDetailResp final : MessageBase
 {
     Ref<ZevLegionWarLegionDetail> myLegionDetail = MakeRef<ZevLegionWarLegionDetail>();
     Ref<ZevLegionWarLegionDetail> enemyLegionDetail;
@@ -550,7 +550,7 @@ struct ZevRefreshLegionDetailResp final
 };
 
 /// Request "StartLegionWar"; repeated inside ZevLegionWarBattleEndReq.
-struct ZevStartLegionWarReq final
+struct ZevStartLegionWarReq final : MessageBase
 {
     int32_t legionId = 0;
     Text myFormationName;
@@ -561,7 +561,7 @@ struct ZevStartLegionWarReq final
 };
 
 /// Reply of "StartLegionWar".
-struct ZevStartLegionWarResp final
+struct ZevStartLegionWarResp final : MessageBase
 {
     int32_t status = 0; // a ZevStartLegionWarStatus value
     Ref<LevelInfo> levelInfo;
@@ -581,7 +581,7 @@ struct ZevStartLegionWarStatus final
 };
 
 /// Request "LegionWarBattleEnd".
-struct ZevLegionWarBattleEndReq final
+struct ZevLegionWarBattleEndReq final : MessageBase
 {
     Ref<ZevStartLegionWarReq> startReq; // the start request of the battle repeated
     bool isWin = false;
@@ -593,7 +593,7 @@ struct ZevLegionWarBattleEndReq final
 };
 
 /// Reply of "LegionWarBattleEnd".
-struct ZevLegionWarBattleEndResp final
+struct ZevLegionWarBattleEndResp final : MessageBase
 {
     int32_t status = 0; // a ZevLegionWarBattleEndStatus value
     bool isWin = false;
@@ -614,7 +614,7 @@ struct ZevLegionWarBattleEndStatus final
 };
 
 /// One side of a fight record.
-struct ZevLegionWarFightRecordPlayer final
+struct ZevLegionWarFightRecordPlayer final : MessageBase
 {
     Text nickName;
     Text headTexture;
@@ -626,7 +626,7 @@ struct ZevLegionWarFightRecordPlayer final
 };
 
 /// One fight of the legion war.
-struct ZevLegionWarFightRecord final
+struct ZevLegionWarFightRecord final : MessageBase
 {
     bool isAttack = false;
     int32_t pos = 0; // a ZevLegionWarFormationPos value
@@ -639,7 +639,7 @@ struct ZevLegionWarFightRecord final
 };
 
 /// Reply of "LegionWarFightRecord".
-struct ZevLegionWarFightRecordResp final
+struct ZevLegionWarFightRecordResp final : MessageBase
 {
     List<Ref<ZevLegionWarFightRecord>> records = List<Ref<ZevLegionWarFightRecord>>::New();
 
@@ -647,7 +647,7 @@ struct ZevLegionWarFightRecordResp final
 };
 
 /// Reply of "LegionWarRank".
-struct ZevLegionWarRankResp final
+struct ZevLegionWarRankResp final : MessageBase
 {
     List<Ref<LegionWarRankItem>> items = List<Ref<LegionWarRankItem>>::New();
 
@@ -655,7 +655,7 @@ struct ZevLegionWarRankResp final
 };
 
 /// A member's expected reward of the war.
-struct ZevLegionWarRewardItem final
+struct ZevLegionWarRewardItem final : MessageBase
 {
     bool isOurTeam = false;
     Text playerId;
@@ -669,7 +669,7 @@ struct ZevLegionWarRewardItem final
 };
 
 /// Reply of "LegionWarReward".
-struct ZevLegionWarRewardResp final
+struct ZevLegionWarRewardResp final : MessageBase
 {
     List<Ref<ZevLegionWarRewardItem>> items = List<Ref<ZevLegionWarRewardItem>>::New();
 

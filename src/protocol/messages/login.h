@@ -21,7 +21,7 @@ inline constexpr std::string_view NewUserLogin = "newUserLogin";
 } // namespace RequestName
 
 /// The start-up switches that the first connect returns.
-struct ConnectServer final
+struct ConnectServer final : MessageBase
 {
     Text notice;
     Text activity;
@@ -35,7 +35,7 @@ struct ConnectServer final
 };
 
 /// A zone with the player's status in it.
-struct ZoneStatus final
+struct ZoneStatus final : MessageBase
 {
     Text name;
     Text chName;
@@ -47,7 +47,7 @@ struct ZoneStatus final
 };
 
 /// Value record: the first-connect request. There is no tag 11.
-struct LoginRequest final
+struct LoginRequest final : MessageBase
 {
     Text uniqueIdentifier; // the device identifier
     ByteArray randomBytes; // the session IV
@@ -65,7 +65,7 @@ struct LoginRequest final
 };
 
 /// Value record: the enciphered part of the first-connect request.
-struct LoginRequestEncode final
+struct LoginRequestEncode final : MessageBase
 {
     ByteArray certificate;
     ByteArray randomBytes; // the session key
@@ -74,7 +74,7 @@ struct LoginRequestEncode final
 };
 
 /// Reply of the first connect.
-struct LoginResponse final
+struct LoginResponse final : MessageBase
 {
     Text sessionId;
     ByteArray randomBytes; // the echo of the session IV
@@ -84,7 +84,7 @@ struct LoginResponse final
 };
 
 /// The account login.
-struct UserLoginRequest final
+struct UserLoginRequest final : MessageBase
 {
     Text usr;
     ByteArray pwd; // the Base64 text bytes of the password digest
@@ -97,7 +97,7 @@ struct UserLoginRequest final
 };
 
 /// State of the player's real-name registration; also the reply of "realNameAuth".
-struct RealNameInfo final
+struct RealNameInfo final : MessageBase
 {
     int32_t Status = 0; // an ERealNameStatus
     bool IsAdult = false;
@@ -108,7 +108,7 @@ struct RealNameInfo final
 };
 
 /// Reply of every account login and of registration.
-struct UserLoginResponse final
+struct UserLoginResponse final : MessageBase
 {
     List<Ref<ZoneStatus>> zones = List<Ref<ZoneStatus>>::New();
     Text playerId;

@@ -30,7 +30,7 @@ struct ZevSendMailStatus final
 };
 
 /// The mail box; also the reply of "RefreshMail".
-struct ZevPlayerMailInfo final
+struct ZevPlayerMailInfo final : MessageBase
 {
     int32_t dayTime = 0;
     List<Ref<ZevPlayerMailDetail>> mails = List<Ref<ZevPlayerMailDetail>>::New();
@@ -41,7 +41,7 @@ struct ZevPlayerMailInfo final
 };
 
 /// Request of "clickMailAttachement", "deleteMail" and "readMail"; one entry of ZevAllMailReq.
-struct ZevMailReq final
+struct ZevMailReq final : MessageBase
 {
     bool isPersonal = false;
     int64_t mailId = 0;
@@ -50,7 +50,7 @@ struct ZevMailReq final
 };
 
 /// Request of "getAllMailAttachement" and "deleteAllMail".
-struct ZevAllMailReq final
+struct ZevAllMailReq final : MessageBase
 {
     List<Ref<ZevMailReq>> listReq = List<Ref<ZevMailReq>>::New();
 
@@ -58,7 +58,7 @@ struct ZevAllMailReq final
 };
 
 /// One mail's outcome in ZevGetAllMailItemResp; status as ZevClickMailAttachementResp's.
-struct ZevMailResult final
+struct ZevMailResult final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevPlayerMailDetail> mail;
@@ -67,7 +67,7 @@ struct ZevMailResult final
 };
 
 /// Reply of "deleteAllMail".
-struct ZevListPlayerMail final
+struct ZevListPlayerMail final : MessageBase
 {
     List<Ref<ZevPlayerMailDetail>> listMail = List<Ref<ZevPlayerMailDetail>>::New();
 
@@ -75,7 +75,7 @@ struct ZevListPlayerMail final
 };
 
 /// Reply of "clickMailAttachement".
-struct ZevClickMailAttachementResp final
+struct ZevClickMailAttachementResp final : MessageBase
 {
     static constexpr int32_t Status_Success = 0;
     static constexpr int32_t Status_Fail = 1;
@@ -91,7 +91,7 @@ struct ZevClickMailAttachementResp final
 };
 
 /// Reply of "getAllMailAttachement"; the constants are the values of each result's status.
-struct ZevGetAllMailItemResp final
+struct ZevGetAllMailItemResp final : MessageBase
 {
     static constexpr int32_t Status_Success = 0;
     static constexpr int32_t Status_Fail = 1;

@@ -10,7 +10,7 @@
 namespace zev
 {
 /// One attachment of a mail.
-struct ZevAttachement final
+struct ZevAttachement final : MessageBase
 {
     Text ItemId;
     int32_t ItemNum = 0;
@@ -27,7 +27,7 @@ enum class ZevEmailType : int32_t
 };
 
 /// One mail; (`isPersonal`, `id`) is its identity.
-struct ZevPlayerMailDetail final
+struct ZevPlayerMailDetail final : MessageBase
 {
     static constexpr int32_t Status_New = 0;
     static constexpr int32_t Status_Read = 1;

@@ -41,7 +41,7 @@ inline constexpr std::string_view SellItems = "sellItems";
 } // namespace RequestName
 
 /// Request of "syncMainInfo".
-struct ZevMainPBReq final
+struct ZevMainPBReq final : MessageBase
 {
     Text channel;
     Text sub_channel;
@@ -54,7 +54,7 @@ struct ZevMainPBReq final
 };
 
 /// The player and his main team, member 1 of the main data reply.
-struct ZevMainPBResponse final
+struct ZevMainPBResponse final : MessageBase
 {
     Ref<ZevPlayerInfo> playerInfo;
     Ref<ZevFormation> formation;
@@ -64,7 +64,7 @@ struct ZevMainPBResponse final
 };
 
 /// A feature that a new player level unlocks.
-struct ZevLevelUpUnlock final
+struct ZevLevelUpUnlock final : MessageBase
 {
     Text unlockId;
 
@@ -72,7 +72,7 @@ struct ZevLevelUpUnlock final
 };
 
 /// Reply of "useItem", "sellItem" and "sellItems".
-struct ZevPackageResp final
+struct ZevPackageResp final : MessageBase
 {
     bool success = false;
     List<Ref<ZevPackageItemInfo>> items = List<Ref<ZevPackageItemInfo>>::New();
@@ -86,7 +86,7 @@ struct ZevPackageResp final
 };
 
 /// Reply of "syncMainInfo": the whole player state after a zone login.
-struct ZevMainPBRespExt final
+struct ZevMainPBRespExt final : MessageBase
 {
     Ref<ZevMainPBResponse> resp;
     List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();

@@ -234,7 +234,9 @@ TEST(MainDataMessagesTest, UnusedTagsAreSkippedOnReading)
     ASSERT_TRUE(read);
     EXPECT_EQ((*read)->currentDaGuanID, 7);
     EXPECT_EQ((*read)->regTime, "2026-01-01");
-    EXPECT_EQ(Serialize(**read), Serialize(ext));
+    auto kept = Serialize(ext); // the strays are kept and written back after the described fields
+    kept.insert(kept.end(), strays.begin(), strays.end());
+    EXPECT_EQ(Serialize(**read), kept);
 }
 
 TEST(MainDataMessagesTest, WeekActivitiesMissingFromTheDataLeaveTheEmptyList)

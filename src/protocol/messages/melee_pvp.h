@@ -61,7 +61,7 @@ enum class ZevEMeleePVPBattleStatus : int32_t
 };
 
 /// Reply of "InitMeleePvp" and "MeleeRank".
-struct ZevInitMeleePvpInfo final
+struct ZevInitMeleePvpInfo final : MessageBase
 {
     Ref<ZevMeleePvpInfo> meleePvpInfo;
     Ref<ZevMeleePvpMode> meleePvpMode;
@@ -82,7 +82,7 @@ struct ZevInitMeleePvpInfo final
 };
 
 /// Reply of "RefreshMeleePVP": the player's melee state.
-struct ZevMeleePvpInfo final
+struct ZevMeleePvpInfo final : MessageBase
 {
     int32_t status = 0;
     int32_t leaveCount = 0;
@@ -118,7 +118,7 @@ struct ZevMeleePvpInfo final
 };
 
 /// The limits of the melee mode.
-struct ZevMeleePvpMode final
+struct ZevMeleePvpMode final : MessageBase
 {
     int32_t wuJiangCount = 0;
     List<int32_t> countries = List<int32_t>::New();
@@ -132,7 +132,7 @@ struct ZevMeleePvpMode final
 };
 
 /// One row of a melee reward table.
-struct ZevMeleePvpRewardItem final
+struct ZevMeleePvpRewardItem final : MessageBase
 {
     int32_t grade = 0;
     int32_t rank = 0; // a rank for rank rows, 0 or less otherwise
@@ -144,7 +144,7 @@ struct ZevMeleePvpRewardItem final
 };
 
 /// The player's result of the last melee season.
-struct ZevMeleeLastSeasonInfo final
+struct ZevMeleeLastSeasonInfo final : MessageBase
 {
     int32_t score = 0;
     int32_t rank = 0;
@@ -156,7 +156,7 @@ struct ZevMeleeLastSeasonInfo final
 };
 
 /// One ranked melee player.
-struct ZevMeleeRank final
+struct ZevMeleeRank final : MessageBase
 {
     Ref<ZevMeleePVPPlayerInfo> playerInfo;
 
@@ -164,7 +164,7 @@ struct ZevMeleeRank final
 };
 
 /// Reply of "MeleeRank" as the ranking button asks for it.
-struct ZevMeleeRankResp final
+struct ZevMeleeRankResp final : MessageBase
 {
     List<Ref<ZevMeleeRank>> rankList = List<Ref<ZevMeleeRank>>::New();
 
@@ -172,7 +172,7 @@ struct ZevMeleeRankResp final
 };
 
 /// A player in melee PVP.
-struct ZevMeleePVPPlayerInfo final
+struct ZevMeleePVPPlayerInfo final : MessageBase
 {
     Ref<ZevPlayerBaseInfo> playerBaseInfo = MakeRef<ZevPlayerBaseInfo>();
     int32_t rank = 0;
@@ -187,7 +187,7 @@ struct ZevMeleePVPPlayerInfo final
 };
 
 /// One past melee battle.
-struct ZevMeleePVPFightRecord final
+struct ZevMeleePVPFightRecord final : MessageBase
 {
     bool isWin = false;
     int32_t score = 0;
@@ -198,7 +198,7 @@ struct ZevMeleePVPFightRecord final
 };
 
 /// Reply of "MeleePVPJoin"; `status` 2 when an opponent was found.
-struct ZevMeleePVPJoinResp final
+struct ZevMeleePVPJoinResp final : MessageBase
 {
     int32_t status = 0;
     int32_t meleePVPStatus = 0;
@@ -210,7 +210,7 @@ struct ZevMeleePVPJoinResp final
 };
 
 /// Reply of "RefreshMeleePVPOPP ".
-struct ZevMeleePVPRefreshOPPResp final
+struct ZevMeleePVPRefreshOPPResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevMeleePVPPlayerInfo> oppPlayerInfo;
@@ -221,7 +221,7 @@ struct ZevMeleePVPRefreshOPPResp final
 };
 
 /// Request of "MeleePVPDeclaration".
-struct ZevMeleePVPDeclarationReq final
+struct ZevMeleePVPDeclarationReq final : MessageBase
 {
     Text declaration;
 
@@ -229,7 +229,7 @@ struct ZevMeleePVPDeclarationReq final
 };
 
 /// Reply of "MeleePVPDeclaration".
-struct ZevMeleePVPDeclarationResp final
+struct ZevMeleePVPDeclarationResp final : MessageBase
 {
     Text declaration;
 
@@ -237,7 +237,7 @@ struct ZevMeleePVPDeclarationResp final
 };
 
 /// Reply of "InitMeleePVPEquip" and "MeleePVPAutoEquip": the mode's equipment set.
-struct ZevMeleePVPEquipInfo final
+struct ZevMeleePVPEquipInfo final : MessageBase
 {
     List<Ref<FightSoulItem>> soulItems = List<Ref<FightSoulItem>>::New();
     List<Ref<ZevHorseBase>> horses = List<Ref<ZevHorseBase>>::New();
@@ -247,7 +247,7 @@ struct ZevMeleePVPEquipInfo final
 };
 
 /// Request of "MeleePVPAutoEquip".
-struct ZevMeleePVPAutoEquipReq final
+struct ZevMeleePVPAutoEquipReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
 
@@ -255,7 +255,7 @@ struct ZevMeleePVPAutoEquipReq final
 };
 
 /// Reply of the melee fight-soul equip and unload requests.
-struct ZevMeleePVPRefreshWuJiangResp final
+struct ZevMeleePVPRefreshWuJiangResp final : MessageBase
 {
     bool success = false;
     Ref<ZevWuJiang> wuJiang;
@@ -267,7 +267,7 @@ struct ZevMeleePVPRefreshWuJiangResp final
 };
 
 /// Reply of "MeleeStartBattle"; `status` is a ZevEMeleePVPBattleStatus.
-struct ZevMeleeStartBattleResp final
+struct ZevMeleeStartBattleResp final : MessageBase
 {
     int32_t status = 0;
     Ref<LevelInfo> info;
@@ -276,7 +276,7 @@ struct ZevMeleeStartBattleResp final
 };
 
 /// Request of "MeleePvpBattleEnd".
-struct ZevMeleePvpBattleEndReq final
+struct ZevMeleePvpBattleEndReq final : MessageBase
 {
     bool isWin = false;
 
@@ -284,7 +284,7 @@ struct ZevMeleePvpBattleEndReq final
 };
 
 /// Reply of "MeleePvpBattleEnd".
-struct ZevMeleePvpBattleEndResp final
+struct ZevMeleePvpBattleEndResp final : MessageBase
 {
     Ref<ZevMeleePVPFightRecord> record;
     Ref<ZevPlayerInfo> playerInfo;
@@ -294,7 +294,7 @@ struct ZevMeleePvpBattleEndResp final
 };
 
 /// Reply of "initCrossPvp".
-struct ZevInitCrossPvpInfo final
+struct ZevInitCrossPvpInfo final : MessageBase
 {
     Ref<ZevCrossPvpInfo> crossPvpInfo;
     List<Ref<ZevCrossRank>> ranks = List<Ref<ZevCrossRank>>::New();
@@ -308,7 +308,7 @@ struct ZevInitCrossPvpInfo final
 };
 
 /// The player's cross-server state; `pvpInfo` starts absent.
-struct ZevCrossPvpInfo final
+struct ZevCrossPvpInfo final : MessageBase
 {
     int32_t leaveCount = 0;
     int32_t totalCount = 0;
@@ -327,7 +327,7 @@ struct ZevCrossPvpInfo final
 };
 
 /// The player's standing on the cross-server side.
-struct ZevCrossPvpRemoteInfo final
+struct ZevCrossPvpRemoteInfo final : MessageBase
 {
     Text playeId;
     Text officialRank;
@@ -342,7 +342,7 @@ struct ZevCrossPvpRemoteInfo final
 };
 
 /// One ranked cross-server player.
-struct ZevCrossRank final
+struct ZevCrossRank final : MessageBase
 {
     Text playerId;
     Text zone;
@@ -358,7 +358,7 @@ struct ZevCrossRank final
 };
 
 /// Request of "ChangeCrossFormation" and "startCrossPvpBattle".
-struct ZevCrossFormationPB final
+struct ZevCrossFormationPB final : MessageBase
 {
     List<Ref<ZevFormation>> formations = List<Ref<ZevFormation>>::New();
     bool isRevenge = false;
@@ -368,7 +368,7 @@ struct ZevCrossFormationPB final
 };
 
 /// Reply of "ChangeCrossFormation".
-struct ZevCrossFormationResp final
+struct ZevCrossFormationResp final : MessageBase
 {
     Ref<ZevCrossFormationPB> formation;
     Ref<ZevCrossPvpInfo> pvpInfo;
@@ -377,7 +377,7 @@ struct ZevCrossFormationResp final
 };
 
 /// Reply of "selectCrossPvpOpp" and "getRevengeCrossPvpOpp".
-struct ZevSelectCrossPvpOppResp final
+struct ZevSelectCrossPvpOppResp final : MessageBase
 {
     int32_t status = 0;
     Text zone;
@@ -398,7 +398,7 @@ struct ZevSelectCrossPvpOppResp final
 };
 
 /// Request of "getRevengeCrossPvpOpp": the time stamp of the fight to revenge.
-struct ZevCrossRevengeReq final
+struct ZevCrossRevengeReq final : MessageBase
 {
     int64_t time = 0;
 
@@ -406,7 +406,7 @@ struct ZevCrossRevengeReq final
 };
 
 /// Request of "CrossPvpBattleEnd", between two battles of a fight.
-struct ZevCrossPvpBattleEndReq final
+struct ZevCrossPvpBattleEndReq final : MessageBase
 {
     bool isWin = false;
     List<Ref<ZevCrossPvpBattleWuJiang>> myWuJs = List<Ref<ZevCrossPvpBattleWuJiang>>::New();  // after a won battle
@@ -416,7 +416,7 @@ struct ZevCrossPvpBattleEndReq final
 };
 
 /// A general's state between two cross-server battles.
-struct ZevCrossPvpBattleWuJiang final
+struct ZevCrossPvpBattleWuJiang final : MessageBase
 {
     Text wuJ;
     int32_t anger = 0;
@@ -427,7 +427,7 @@ struct ZevCrossPvpBattleWuJiang final
 };
 
 /// Request of "CrossPvpAllBattleEnd".
-struct ZevCrossPvpAllBattleEndReq final
+struct ZevCrossPvpAllBattleEndReq final : MessageBase
 {
     bool isWin = false;
 
@@ -435,7 +435,7 @@ struct ZevCrossPvpAllBattleEndReq final
 };
 
 /// Reply of "CrossPvpAllBattleEnd".
-struct ZevCrossPvpBattleEndResp final
+struct ZevCrossPvpBattleEndResp final : MessageBase
 {
     bool isWin = false;
     int32_t scoreChange = 0;
@@ -445,7 +445,7 @@ struct ZevCrossPvpBattleEndResp final
 };
 
 /// Reply of "CrossPvpBuyCount" and "CrossPvpResetCD".
-struct ZevCrossPvpBuyResp final
+struct ZevCrossPvpBuyResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevPlayerInfo> playerInfo;
@@ -456,7 +456,7 @@ struct ZevCrossPvpBuyResp final
 };
 
 /// Reply of "CheckCrossPvpReward".
-struct ZevCrossPvpRewardResp final
+struct ZevCrossPvpRewardResp final : MessageBase
 {
     List<Ref<ZevCrossPvpRewardItem>> crossPvpRewardItems = List<Ref<ZevCrossPvpRewardItem>>::New();
 
@@ -464,7 +464,7 @@ struct ZevCrossPvpRewardResp final
 };
 
 /// One row of the cross-server rewards.
-struct ZevCrossPvpRewardItem final
+struct ZevCrossPvpRewardItem final : MessageBase
 {
     int32_t rank = 0;
     int32_t minScore = 0;

@@ -5,7 +5,7 @@
 namespace zev
 {
 /// Nation-war task state that a reply envelope may carry; read only while isActiveUrl is set.
-struct CountryWarTask final
+struct CountryWarTask final : MessageBase
 {
     bool isActiveUrl = false;
     bool isDailyTaskHit = false;

@@ -42,7 +42,7 @@ inline constexpr std::string_view ZlzyRandomEventtRewards = "ZlzyRandomEventtRew
 } // namespace RequestName
 
 /// The player's conquest fight allowance.
-struct ZevZlzyFightLimit final
+struct ZevZlzyFightLimit final : MessageBase
 {
     int32_t totalFightCount = 0;
     int32_t leaveFightCount = 0;
@@ -53,7 +53,7 @@ struct ZevZlzyFightLimit final
 };
 
 /// The attribute bonuses that conquest gives to every team; field numbers 1 to 3 are not used.
-struct ZevZlzyAttribute final
+struct ZevZlzyAttribute final : MessageBase
 {
     int32_t teamPhyAtk = 0;
     int32_t teamMogAtk = 0;
@@ -79,7 +79,7 @@ struct ZevZlzyAttribute final
 
 /// The conquest team of one appointed general; its two team-attribute records (fields 3 and 6) are skipped on reading
 /// until the general team-attribute record joins the catalogue.
-struct ZevWujiangTeamInfo final
+struct ZevWujiangTeamInfo final : MessageBase
 {
     int32_t citySid = 0; // below 1: the general governs no city
     int32_t countryId = 0;
@@ -92,7 +92,7 @@ struct ZevWujiangTeamInfo final
 };
 
 /// A state of the conquest configuration.
-struct ZevState final
+struct ZevState final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -106,7 +106,7 @@ struct ZevState final
 };
 
 /// A city of the conquest configuration.
-struct ZevCity final
+struct ZevCity final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -118,7 +118,7 @@ struct ZevCity final
 };
 
 /// Reply of "reqZlzyConfig".
-struct ZevConquerConfigInfo final
+struct ZevConquerConfigInfo final : MessageBase
 {
     List<Ref<ZevState>> states = List<Ref<ZevState>>::New();
     List<Ref<ZevCity>> cities = List<Ref<ZevCity>>::New();
@@ -127,7 +127,7 @@ struct ZevConquerConfigInfo final
 };
 
 /// The player's progress at one barrier.
-struct ZevBarrierDso final
+struct ZevBarrierDso final : MessageBase
 {
     int32_t barrierSid = 0;
     bool isPass = false;
@@ -137,7 +137,7 @@ struct ZevBarrierDso final
 };
 
 /// The player's progress in one city.
-struct ZevCityDso final
+struct ZevCityDso final : MessageBase
 {
     int32_t citySid = 0;
     bool isPass = false;
@@ -151,7 +151,7 @@ struct ZevCityDso final
 };
 
 /// The player's progress in one state; there are no fields 8 and 9.
-struct ZevStateDso final
+struct ZevStateDso final : MessageBase
 {
     int32_t stateSid = 0;
     int32_t currentLevel = 0;
@@ -170,7 +170,7 @@ struct ZevStateDso final
 };
 
 /// What a state's next level needs and gives.
-struct ZevStateUp final
+struct ZevStateUp final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -183,7 +183,7 @@ struct ZevStateUp final
 };
 
 /// A state's attribute bonuses.
-struct ZevStateAttribute final
+struct ZevStateAttribute final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -203,7 +203,7 @@ struct ZevStateAttribute final
 };
 
 /// A state with the player's progress.
-struct ZevStateFull final
+struct ZevStateFull final : MessageBase
 {
     Ref<ZevStateDso> stateDeo;
     Ref<ZevStateUp> stateUp;
@@ -213,7 +213,7 @@ struct ZevStateFull final
 };
 
 /// Reply of "reqZlzySummaryInfo".
-struct ZevConquerSummaryInfo final
+struct ZevConquerSummaryInfo final : MessageBase
 {
     List<Ref<ZevStateFull>> states = List<Ref<ZevStateFull>>::New();
     int64_t capacity = 0;
@@ -224,7 +224,7 @@ struct ZevConquerSummaryInfo final
 };
 
 /// Request "reqZlzyStateShow".
-struct ZevReqZlzyStateShow final
+struct ZevReqZlzyStateShow final : MessageBase
 {
     int32_t stateSid = 0;
     int32_t citySid = 0;
@@ -233,7 +233,7 @@ struct ZevReqZlzyStateShow final
 };
 
 /// Reply of "reqZlzyStateShow".
-struct ZevRespZlzyStateShow final
+struct ZevRespZlzyStateShow final : MessageBase
 {
     bool success = false;
 
@@ -241,7 +241,7 @@ struct ZevRespZlzyStateShow final
 };
 
 /// Request "reqStateUpLevel".
-struct ZevReqStateUpLevel final
+struct ZevReqStateUpLevel final : MessageBase
 {
     int32_t stateSid = 0;
 
@@ -249,7 +249,7 @@ struct ZevReqStateUpLevel final
 };
 
 /// Reply of "reqStateUpLevel".
-struct ZevRespStateUpLevel final
+struct ZevRespStateUpLevel final : MessageBase
 {
     bool success = false;
     Ref<ZevStateFull> stateFull;
@@ -258,7 +258,7 @@ struct ZevRespStateUpLevel final
 };
 
 /// Request "reqZlzyCityBarriers".
-struct ZevBarrierInfoReq final
+struct ZevBarrierInfoReq final : MessageBase
 {
     int32_t StateID = 0;
     int32_t cityID = 0;
@@ -268,7 +268,7 @@ struct ZevBarrierInfoReq final
 };
 
 /// A barrier of the conquest configuration.
-struct ZevBarrier final
+struct ZevBarrier final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -281,7 +281,7 @@ struct ZevBarrier final
 };
 
 /// What a barrier takes and may drop.
-struct ZevBarrierItem final
+struct ZevBarrierItem final : MessageBase
 {
     int32_t barrierSid = 0;
     int32_t power = 0;
@@ -291,7 +291,7 @@ struct ZevBarrierItem final
 };
 
 /// Reply of "reqZlzyCityBarriers".
-struct ZevBarrierInfoResp final
+struct ZevBarrierInfoResp final : MessageBase
 {
     List<Ref<ZevBarrierDso>> barriersStatus = List<Ref<ZevBarrierDso>>::New();
     List<Ref<ZevBarrier>> barriers = List<Ref<ZevBarrier>>::New();
@@ -302,7 +302,7 @@ struct ZevBarrierInfoResp final
 };
 
 /// Request "reqZlzyBattleBegin", which the battle launcher sends; the reply is a LevelInfo.
-struct ZevreqConquerBattleBegin final
+struct ZevreqConquerBattleBegin final : MessageBase
 {
     int32_t stateId = 0;
     int32_t citySid = 0;
@@ -315,7 +315,7 @@ struct ZevreqConquerBattleBegin final
 };
 
 /// Request "reqZlzyBattleEnd".
-struct ZevReqConquerBattleEnd final
+struct ZevReqConquerBattleEnd final : MessageBase
 {
     int32_t stateId = 0;
     int32_t citySid = 0;
@@ -329,7 +329,7 @@ struct ZevReqConquerBattleEnd final
 };
 
 /// Reply of "reqZlzyBattleEnd".
-struct ZevRespConquerBattleEnd final
+struct ZevRespConquerBattleEnd final : MessageBase
 {
     bool validation = false;
     bool powEnough = false;
@@ -340,7 +340,7 @@ struct ZevRespConquerBattleEnd final
 };
 
 /// Request "reqGetStateAward".
-struct ZevReqStateGetAward final
+struct ZevReqStateGetAward final : MessageBase
 {
     int32_t stateSid = 0;
     bool isAll = false;
@@ -349,7 +349,7 @@ struct ZevReqStateGetAward final
 };
 
 /// Reply of "reqGetStateAward".
-struct ZevRespStateGetAward final
+struct ZevRespStateGetAward final : MessageBase
 {
     bool success = false;
     int32_t getAwardCount = 0;
@@ -358,7 +358,7 @@ struct ZevRespStateGetAward final
 };
 
 /// Request "reqStatePassAwardInfo".
-struct ZevReqStatePassAwardInfo final
+struct ZevReqStatePassAwardInfo final : MessageBase
 {
     int32_t stateSid = 0;
 
@@ -366,7 +366,7 @@ struct ZevReqStatePassAwardInfo final
 };
 
 /// A state's pass award at one difficulty.
-struct ZevStateAward final
+struct ZevStateAward final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -379,7 +379,7 @@ struct ZevStateAward final
 };
 
 /// A city's pass award at one difficulty.
-struct ZevCityAward final
+struct ZevCityAward final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -392,7 +392,7 @@ struct ZevCityAward final
 };
 
 /// A state's pass awards at one difficulty.
-struct ZevDifficultyStateAward final
+struct ZevDifficultyStateAward final : MessageBase
 {
     int32_t difficulty = 0;
     int32_t stateAwardCanGet = 0;
@@ -404,7 +404,7 @@ struct ZevDifficultyStateAward final
 };
 
 /// Reply of "reqStatePassAwardInfo".
-struct ZevRespStatePassAwardInfo final
+struct ZevRespStatePassAwardInfo final : MessageBase
 {
     List<Ref<ZevDifficultyStateAward>> difficultyStateAwards = List<Ref<ZevDifficultyStateAward>>::New();
 
@@ -412,7 +412,7 @@ struct ZevRespStatePassAwardInfo final
 };
 
 /// Request "reqGetStatePassAward".
-struct ZevReqGetStatePassAward final
+struct ZevReqGetStatePassAward final : MessageBase
 {
     int32_t stateSid = 0;
     int32_t difficulty = 0;
@@ -422,7 +422,7 @@ struct ZevReqGetStatePassAward final
 };
 
 /// Reply of "reqGetStatePassAward".
-struct ZevRespGetStatePassAward final
+struct ZevRespGetStatePassAward final : MessageBase
 {
     bool success = false;
     List<Ref<ZevDifficultyStateAward>> difficultyStateAwards = List<Ref<ZevDifficultyStateAward>>::New();
@@ -434,7 +434,7 @@ struct ZevRespGetStatePassAward final
 };
 
 /// One player of the conquest ranking.
-struct ZevConquerRank final
+struct ZevConquerRank final : MessageBase
 {
     Text playerId;
     Text playerName;
@@ -450,7 +450,7 @@ struct ZevConquerRank final
 };
 
 /// Reply of "reqZlzyRank".
-struct ZevRespZlzyRankInfo final
+struct ZevRespZlzyRankInfo final : MessageBase
 {
     bool success = false;
     int64_t capacity = 0;
@@ -461,7 +461,7 @@ struct ZevRespZlzyRankInfo final
 };
 
 /// Reply of "reqWujiangTeamInfo".
-struct ZevWujiangTeamInfoResp final
+struct ZevWujiangTeamInfoResp final : MessageBase
 {
     List<Ref<ZevWujiangTeamInfo>> WujiangTeamInfos = List<Ref<ZevWujiangTeamInfo>>::New();
 
@@ -469,7 +469,7 @@ struct ZevWujiangTeamInfoResp final
 };
 
 /// Request "reqWuJiangUpTitle".
-struct ZevReqWujiangUpTitle final
+struct ZevReqWujiangUpTitle final : MessageBase
 {
     Text wujiangName;
 
@@ -477,7 +477,7 @@ struct ZevReqWujiangUpTitle final
 };
 
 /// Reply of "reqWuJiangUpTitle".
-struct ZevRespWujiangUpTitle final
+struct ZevRespWujiangUpTitle final : MessageBase
 {
     bool success = false;
     Ref<ZevWujiangTeamInfo> wujiangTeamInfo;
@@ -488,7 +488,7 @@ struct ZevRespWujiangUpTitle final
 };
 
 /// Request "appointedManager".
-struct ZevReqAppointedManager final
+struct ZevReqAppointedManager final : MessageBase
 {
     int32_t stateSid = 0;
     int32_t citySid = 0;
@@ -498,7 +498,7 @@ struct ZevReqAppointedManager final
 };
 
 /// Reply of "appointedManager" and "oneKeyAppointOrRemove".
-struct ZevRespAppointedManager final
+struct ZevRespAppointedManager final : MessageBase
 {
     bool result = false;
     Ref<ZevStateDso> stateDso;
@@ -507,7 +507,7 @@ struct ZevRespAppointedManager final
 };
 
 /// Request "oneKeyAppointOrRemove".
-struct ZevQuickAppointReq final
+struct ZevQuickAppointReq final : MessageBase
 {
     bool isAppoint = false;
     int32_t stateId = 0;
@@ -516,7 +516,7 @@ struct ZevQuickAppointReq final
 };
 
 /// The gold visits left.
-struct ZevGoldLookFor final
+struct ZevGoldLookFor final : MessageBase
 {
     int32_t leaveCount = 0;
     int32_t totalCount = 0;
@@ -527,7 +527,7 @@ struct ZevGoldLookFor final
 };
 
 /// A material that speeds a silver visit up.
-struct ZevSpendMat final
+struct ZevSpendMat final : MessageBase
 {
     Text name;
     int32_t needCount = 0;
@@ -537,7 +537,7 @@ struct ZevSpendMat final
 };
 
 /// Reply of "ZlzyLingDiLookForBegin"; the silver visit's state.
-struct ZevSilverLookFor final
+struct ZevSilverLookFor final : MessageBase
 {
     int32_t lookForStatus = 0;
     int32_t needSiliver = 0;
@@ -552,7 +552,7 @@ struct ZevSilverLookFor final
 };
 
 /// Reply of "ZlzyPatrolAreaConfig".
-struct ZevInitConquerLookFor final
+struct ZevInitConquerLookFor final : MessageBase
 {
     Ref<ZevGoldLookFor> goldLookFor;
     Ref<ZevSilverLookFor> silverLookFor;
@@ -561,7 +561,7 @@ struct ZevInitConquerLookFor final
 };
 
 /// Reply of "ZlzyTianZiLookFor".
-struct ZevrespTianziLookFor final
+struct ZevrespTianziLookFor final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevGoldLookFor> goldLookFor;
@@ -574,7 +574,7 @@ struct ZevrespTianziLookFor final
 };
 
 /// Request "ZlzyLingDiSpeed".
-struct ZevReqUpToSilverLookFor final
+struct ZevReqUpToSilverLookFor final : MessageBase
 {
     int32_t hour = 0;
     Ref<ZevSpendMat> spendMat;
@@ -583,7 +583,7 @@ struct ZevReqUpToSilverLookFor final
 };
 
 /// Reply of "ZlzyLingDiSpeed".
-struct ZevRespUpToSilverLookFor final
+struct ZevRespUpToSilverLookFor final : MessageBase
 {
     Ref<ZevSilverLookFor> silverLookFor;
     int32_t gold = 0;
@@ -593,7 +593,7 @@ struct ZevRespUpToSilverLookFor final
 };
 
 /// Reply of "ZlzyLingDiLookForEnd".
-struct ZevRespLingDiLookForReward final
+struct ZevRespLingDiLookForReward final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevSilverLookFor> silverLookFor;
@@ -606,7 +606,7 @@ struct ZevRespLingDiLookForReward final
 };
 
 /// A random event on the conquest map.
-struct ZevRandomEventItem final
+struct ZevRandomEventItem final : MessageBase
 {
     int32_t posID = 0;
     int32_t type = 0;
@@ -618,7 +618,7 @@ struct ZevRandomEventItem final
 };
 
 /// Reply of "ZlzyRandomEvent".
-struct ZevRespRandomEventItem final
+struct ZevRespRandomEventItem final : MessageBase
 {
     int64_t nextTime = 0;
     List<Ref<ZevRandomEventItem>> randomEventList = List<Ref<ZevRandomEventItem>>::New();
@@ -627,7 +627,7 @@ struct ZevRespRandomEventItem final
 };
 
 /// Request "ZlzyRandomEventtQuestion".
-struct ZevReqRandomEventQuestion final
+struct ZevReqRandomEventQuestion final : MessageBase
 {
     int32_t posID = 0;
     int32_t type = 0;
@@ -638,7 +638,7 @@ struct ZevReqRandomEventQuestion final
 };
 
 /// Reply of "ZlzyRandomEventtQuestion".
-struct ZevRespRandomEventQuestion final
+struct ZevRespRandomEventQuestion final : MessageBase
 {
     bool isCorrect = false;
     Ref<ZevRandomEventItem> randomEventItem;
@@ -651,7 +651,7 @@ struct ZevRespRandomEventQuestion final
 };
 
 /// Request "ZlzyRandomEventtRewards".
-struct ZevReqRandomEventReward final
+struct ZevReqRandomEventReward final : MessageBase
 {
     int32_t posID = 0;
     int32_t type = 0;
@@ -660,7 +660,7 @@ struct ZevReqRandomEventReward final
 };
 
 /// Reply of "ZlzyRandomEventtRewards".
-struct ZevRespRandomEventReward final
+struct ZevRespRandomEventReward final : MessageBase
 {
     bool success = false;
     Ref<ZevRandomEventItem> randomEventItem;

@@ -339,7 +339,7 @@ TEST(ConquestMessagesTest, StateProgressSkipsFieldsEightAndNine)
     bytes.insert(bytes.end(), {0x40, 0x05, 0x4A, 0x01, 0x00}); // field 8 varint, field 9 bytes
     ZevStateDso read;
     ASSERT_TRUE(ParseInto(read, bytes));
-    EXPECT_EQ(Serialize(read), Serialize(dso));
+    EXPECT_EQ(Serialize(read), bytes); // fields 8 and 9 are kept unread and written back
 }
 
 TEST(ConquestMessagesTest, SummaryStatesWithoutAttributesKeepThemAbsent)

@@ -21,7 +21,7 @@ inline constexpr std::string_view GetRobRecords = "GetRobRecords";
 } // namespace RequestName
 
 /// One escort journey slot.
-struct ZevHuBaoItem final
+struct ZevHuBaoItem final : MessageBase
 {
     int32_t pos = 0; // the slot's key
     int32_t status = 0;
@@ -39,7 +39,7 @@ struct ZevHuBaoItem final
 };
 
 /// Reply of "LoadHuBaoResp": the escort state.
-struct ZevHuBaoResp final
+struct ZevHuBaoResp final : MessageBase
 {
     int32_t robPower = 0;
     int32_t maxRobPower = 0;
@@ -55,7 +55,7 @@ struct ZevHuBaoResp final
 };
 
 /// A journey on offer.
-struct ZevHuSongItem final
+struct ZevHuSongItem final : MessageBase
 {
     int32_t type = 0;
     int32_t grade = 0;
@@ -66,7 +66,7 @@ struct ZevHuSongItem final
 };
 
 /// The escort state that the main data reply carries.
-struct ZevInitHuBaoResp final
+struct ZevInitHuBaoResp final : MessageBase
 {
     Ref<ZevHuBaoResp> resp;
     List<Ref<ZevHuSongItem>> items = List<Ref<ZevHuSongItem>>::New();
@@ -75,7 +75,7 @@ struct ZevInitHuBaoResp final
 };
 
 /// Request "LoadHuBaoResp".
-struct ZevHuBaoReq final
+struct ZevHuBaoReq final : MessageBase
 {
     Text playerId;
 
@@ -83,7 +83,7 @@ struct ZevHuBaoReq final
 };
 
 /// Request "StartHuSong".
-struct ZevStartHuSongReq final
+struct ZevStartHuSongReq final : MessageBase
 {
     List<Text> wuJiangs = List<Text>::New();
     int32_t pos = 0;
@@ -96,7 +96,7 @@ struct ZevStartHuSongReq final
 };
 
 /// Reply of "StartHuSong".
-struct ZevEndHuSongResp final
+struct ZevEndHuSongResp final : MessageBase
 {
     bool success = false;
     Ref<ZevHuBaoItem> item;
@@ -105,7 +105,7 @@ struct ZevEndHuSongResp final
 };
 
 /// Request "GetHuBaoReward".
-struct ZevHuBaoRewardReq final
+struct ZevHuBaoRewardReq final : MessageBase
 {
     int32_t pos = 0;
 
@@ -113,7 +113,7 @@ struct ZevHuBaoRewardReq final
 };
 
 /// Reply of "GetHuBaoReward".
-struct ZevHuBaoRewardResp final
+struct ZevHuBaoRewardResp final : MessageBase
 {
     bool success = false;
     int32_t rewardGold = 0;
@@ -126,7 +126,7 @@ struct ZevHuBaoRewardResp final
 };
 
 /// Request "HuBaoSearch".
-struct ZevHuBaoSearchReq final
+struct ZevHuBaoSearchReq final : MessageBase
 {
     Text playerId;
 
@@ -134,7 +134,7 @@ struct ZevHuBaoSearchReq final
 };
 
 /// Reply of "HuBaoSearch".
-struct ZevHuBaoSearchResp final
+struct ZevHuBaoSearchResp final : MessageBase
 {
     bool success = false;
     int32_t searchMoney = 0;
@@ -147,7 +147,7 @@ struct ZevHuBaoSearchResp final
 };
 
 /// Request "HuBaoBattleEnd".
-struct ZevHuBaoBattleEndReq final
+struct ZevHuBaoBattleEndReq final : MessageBase
 {
     Text playerId;
     bool isWin = false;
@@ -156,7 +156,7 @@ struct ZevHuBaoBattleEndReq final
 };
 
 /// Reply of "HuBaoBattleEnd".
-struct ZevHuBaoBattleEndResp final
+struct ZevHuBaoBattleEndResp final : MessageBase
 {
     bool isWin = false;
     int32_t type = 0;
@@ -170,7 +170,7 @@ struct ZevHuBaoBattleEndResp final
 };
 
 /// Request "GetRobRecords".
-struct ZevRobRecordReq final
+struct ZevRobRecordReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -178,7 +178,7 @@ struct ZevRobRecordReq final
 };
 
 /// One robbery of or by the player.
-struct ZevRobRecord final
+struct ZevRobRecord final : MessageBase
 {
     Text playerId;
     bool isWin = false;
@@ -195,7 +195,7 @@ struct ZevRobRecord final
 };
 
 /// Reply of "GetRobRecords".
-struct ZevRobRecordResp final
+struct ZevRobRecordResp final : MessageBase
 {
     List<Ref<ZevRobRecord>> robRecords = List<Ref<ZevRobRecord>>::New();
 

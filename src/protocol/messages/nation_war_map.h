@@ -36,7 +36,7 @@ inline constexpr std::string_view CountryWarLike = "CountryWarLike";
 } // namespace RequestName
 
 /// One of the player's nation-war formations (war teams).
-struct CountryWarFormation final
+struct CountryWarFormation final : MessageBase
 {
     Ref<ZevFormation> formation; // its name identifies the war team
     int32_t status = 0;
@@ -53,7 +53,7 @@ struct CountryWarFormation final
 };
 
 /// One general of a personal event's opponent.
-struct CountryWarNPCWuJiang final
+struct CountryWarNPCWuJiang final : MessageBase
 {
     Text name;
     int32_t star = 0;
@@ -64,7 +64,7 @@ struct CountryWarNPCWuJiang final
 };
 
 /// The player's personal event, an encounter on the road between two cities.
-struct CountryWarPersonEvent final
+struct CountryWarPersonEvent final : MessageBase
 {
     int32_t eventId = 0; // below 1: no event
     int32_t eventType = 0;
@@ -83,7 +83,7 @@ struct CountryWarPersonEvent final
 };
 
 /// An event of the whole war at one city; startTime is its identity when lists merge.
-struct CountryWarWorldEvent final
+struct CountryWarWorldEvent final : MessageBase
 {
     int32_t eventId = 0;
     int32_t eventType = 0;
@@ -98,7 +98,7 @@ struct CountryWarWorldEvent final
 };
 
 /// Another player's formation at a city.
-struct CountryWarPlayerFormation final
+struct CountryWarPlayerFormation final : MessageBase
 {
     Text zone;
     Text playerId;
@@ -116,14 +116,14 @@ struct CountryWarPlayerFormation final
 
 /// Stand-in for one entry of the player's war fight log; its members are skipped on reading until the fight-record
 /// window describes them.
-struct CountryWarFightRecord final
+struct CountryWarFightRecord final : MessageBase
 {
 
     static const MessageInfo& Info();
 };
 
 /// One entry of a nation-war ranking.
-struct CountryWarRankPlayer final
+struct CountryWarRankPlayer final : MessageBase
 {
     Ref<ZevPlayerBaseInfo> playerBaseInfo;
     int32_t rank = 0;
@@ -136,7 +136,7 @@ struct CountryWarRankPlayer final
 };
 
 /// A city's buff.
-struct CountryWarCityBuff final
+struct CountryWarCityBuff final : MessageBase
 {
     int32_t buffType = 0;
     int32_t buffVal = 0;
@@ -146,7 +146,7 @@ struct CountryWarCityBuff final
 };
 
 /// Reply of "CountryWarRefreshCity"; one city of the war map.
-struct CountryWarCity final
+struct CountryWarCity final : MessageBase
 {
     int32_t cityId = 0;
     Text cityName;
@@ -165,7 +165,7 @@ struct CountryWarCity final
 };
 
 /// Who holds a city, in the war situation.
-struct CountryWarCitySituation final
+struct CountryWarCitySituation final : MessageBase
 {
     int32_t cityId = 0;
     Text cityName;
@@ -175,7 +175,7 @@ struct CountryWarCitySituation final
 };
 
 /// One country of the war situation.
-struct CountryWarCountry final
+struct CountryWarCountry final : MessageBase
 {
     int32_t countryId = 0;
     Text countryName; // the screens show the localized name instead
@@ -189,7 +189,7 @@ struct CountryWarCountry final
 
 /// Reply of "CountryWarSituation": the countries and who holds each city; its other members are skipped on reading
 /// until the situation window describes them.
-struct CountryWarSituation final
+struct CountryWarSituation final : MessageBase
 {
     List<Ref<CountryWarCountry>> countries = List<Ref<CountryWarCountry>>::New();
     List<Ref<CountryWarCitySituation>> citySituations = List<Ref<CountryWarCitySituation>>::New();
@@ -198,7 +198,7 @@ struct CountryWarSituation final
 };
 
 /// Reply of "InitCountryWar".
-struct InitCountryWarResp final
+struct InitCountryWarResp final : MessageBase
 {
     List<Ref<CountryWarFormation>> myFormations = List<Ref<CountryWarFormation>>::New();
     List<Ref<CountryWarCity>> cities = List<Ref<CountryWarCity>>::New();
@@ -221,7 +221,7 @@ struct InitCountryWarResp final
 };
 
 /// Reply of "CountryWarRefresh".
-struct CountryWarRefreshResp final
+struct CountryWarRefreshResp final : MessageBase
 {
     List<Ref<CountryWarFormation>> myFormations = List<Ref<CountryWarFormation>>::New();
     List<Ref<CountryWarCity>> cities = List<Ref<CountryWarCity>>::New();
@@ -235,7 +235,7 @@ struct CountryWarRefreshResp final
 };
 
 /// Reply of "CountryWarRefreshWorldEvent".
-struct CountryWarRefreshWorldEventResp final
+struct CountryWarRefreshWorldEventResp final : MessageBase
 {
     List<Ref<CountryWarWorldEvent>> worldEvents = List<Ref<CountryWarWorldEvent>>::New();
 
@@ -243,7 +243,7 @@ struct CountryWarRefreshWorldEventResp final
 };
 
 /// Request "CountryWarRefreshCity".
-struct CountryWarRefreshCityReq final
+struct CountryWarRefreshCityReq final : MessageBase
 {
     int32_t cityId = 0;
 
@@ -251,7 +251,7 @@ struct CountryWarRefreshCityReq final
 };
 
 /// Request "CountryWarRefreshFormation".
-struct CountryWarRefreshFormationReq final
+struct CountryWarRefreshFormationReq final : MessageBase
 {
     Text formationName;
 
@@ -259,7 +259,7 @@ struct CountryWarRefreshFormationReq final
 };
 
 /// Request "CountryWarCityDetail" and "CountryWarMove".
-struct CountryWarCityReq final
+struct CountryWarCityReq final : MessageBase
 {
     int32_t startCityId = 0;
     int32_t targetCityId = 0;
@@ -269,7 +269,7 @@ struct CountryWarCityReq final
 };
 
 /// Reply of "CountryWarCityDetail"; a status other than 0 is the reason the city screen shows.
-struct CountryWarCityDetail final
+struct CountryWarCityDetail final : MessageBase
 {
     int32_t defense = 0;
     int32_t defenseMax = 0;
@@ -287,7 +287,7 @@ struct CountryWarCityDetail final
 };
 
 /// Reply of "CountryWarMove".
-struct CountryWarMoveResp final
+struct CountryWarMoveResp final : MessageBase
 {
     int32_t status = 0;
     Ref<CountryWarFormation> formation;
@@ -298,7 +298,7 @@ struct CountryWarMoveResp final
 };
 
 /// Request "CountryWarSituation".
-struct CountryWarSituationReq final
+struct CountryWarSituationReq final : MessageBase
 {
     bool showYesterdayReport = false;
 
@@ -306,7 +306,7 @@ struct CountryWarSituationReq final
 };
 
 /// Request "CountryWarShowEnemy".
-struct CountryWarShowEnemyReq final
+struct CountryWarShowEnemyReq final : MessageBase
 {
     int32_t targetCityId = 0;
     Text formationName;
@@ -315,7 +315,7 @@ struct CountryWarShowEnemyReq final
 };
 
 /// Request "CountryWarShowDefender".
-struct CountryWarShowDefenderReq final
+struct CountryWarShowDefenderReq final : MessageBase
 {
     int32_t targetCityId = 0;
     Text formationName;
@@ -324,7 +324,7 @@ struct CountryWarShowDefenderReq final
 };
 
 /// Reply of "CountryWarShowDefender" and "CountryWarShowEnemy".
-struct CountryWarPlayerFormationResp final
+struct CountryWarPlayerFormationResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<CountryWarPlayerFormation>> formations = List<Ref<CountryWarPlayerFormation>>::New();
@@ -336,7 +336,7 @@ struct CountryWarPlayerFormationResp final
 };
 
 /// Request "CountryWarAttack" and "CountryWarStartBattle"; repeated inside CountryWarBattleEndReq.
-struct CountryWarAttackReq final
+struct CountryWarAttackReq final : MessageBase
 {
     int32_t targetCityId = 0;
     Text enemyZone;
@@ -351,7 +351,7 @@ struct CountryWarAttackReq final
 };
 
 /// Reply of "CountryWarBattleEnd" and "CountryWarPersonEventEnd".
-struct CountryWarBattleEndResp final
+struct CountryWarBattleEndResp final : MessageBase
 {
     int32_t status = 0;
     int32_t myLoseForce = 0;
@@ -364,7 +364,7 @@ struct CountryWarBattleEndResp final
 };
 
 /// Reply of "CountryWarAttack".
-struct CountryWarAttackResp final
+struct CountryWarAttackResp final : MessageBase
 {
     Ref<CountryWarBattleEndResp> battleInfo;
     Ref<CountryWarCity> city;
@@ -378,7 +378,7 @@ struct CountryWarAttackResp final
 };
 
 /// Reply of "CountryWarStartBattle".
-struct CountryWarStartBattleResp final
+struct CountryWarStartBattleResp final : MessageBase
 {
     int32_t status = 0;
     Ref<LevelInfo> levelInfo;
@@ -389,7 +389,7 @@ struct CountryWarStartBattleResp final
 };
 
 /// Request "CountryWarBattleEnd".
-struct CountryWarBattleEndReq final
+struct CountryWarBattleEndReq final : MessageBase
 {
     Ref<CountryWarAttackReq> attackReq; // the attack request of the battle repeated
     bool isWin = false;
@@ -400,7 +400,7 @@ struct CountryWarBattleEndReq final
 };
 
 /// Request; no operation of the client sends it.
-struct CountryWarFightReq final
+struct CountryWarFightReq final : MessageBase
 {
     int32_t cityId = 0;
     Text formationName;
@@ -416,7 +416,7 @@ struct CountryWarFightReq final
 };
 
 /// Request "CountryWarStartPersonEvent".
-struct CountryWarStartPersonEventReq final
+struct CountryWarStartPersonEventReq final : MessageBase
 {
     Text formationName;
     bool isCancel = false;
@@ -426,7 +426,7 @@ struct CountryWarStartPersonEventReq final
 };
 
 /// Reply of "CountryWarStartPersonEvent".
-struct CountryWarStartPersonEventResp final
+struct CountryWarStartPersonEventResp final : MessageBase
 {
     int32_t status = 0;
     Ref<CountryWarFormation> formation;
@@ -437,7 +437,7 @@ struct CountryWarStartPersonEventResp final
 };
 
 /// Reply of "CountryWarChangeFormation".
-struct CountryWarChangeFormationResp final
+struct CountryWarChangeFormationResp final : MessageBase
 {
     int32_t status = 0;
     Ref<CountryWarFormation> formation;
@@ -446,7 +446,7 @@ struct CountryWarChangeFormationResp final
 };
 
 /// Request "CountryWarFastRevive".
-struct CountryWarFastReviveReq final
+struct CountryWarFastReviveReq final : MessageBase
 {
     Text formationName;
 
@@ -454,7 +454,7 @@ struct CountryWarFastReviveReq final
 };
 
 /// Reply of "CountryWarFastRevive".
-struct CountryWarFastReviveResp final
+struct CountryWarFastReviveResp final : MessageBase
 {
     int32_t status = 0;
     Ref<CountryWarFormation> formation;
@@ -464,7 +464,7 @@ struct CountryWarFastReviveResp final
 };
 
 /// Reply of "CountryWarOpenFightBox".
-struct CountryWarOpenFightBoxResp final
+struct CountryWarOpenFightBoxResp final : MessageBase
 {
     List<Ref<ZevPackageItemInfo>> packageItemInfos = List<Ref<ZevPackageItemInfo>>::New();
     List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
@@ -475,7 +475,7 @@ struct CountryWarOpenFightBoxResp final
 };
 
 /// Reply of "CountryWarFightRecord".
-struct CountryWarFightRecordResp final
+struct CountryWarFightRecordResp final : MessageBase
 {
     List<Ref<CountryWarFightRecord>> fightRecords = List<Ref<CountryWarFightRecord>>::New();
 
@@ -483,7 +483,7 @@ struct CountryWarFightRecordResp final
 };
 
 /// Request "CountryWarRank".
-struct CountryWarRankReq final
+struct CountryWarRankReq final : MessageBase
 {
     int32_t rankType = 0;
     int32_t rankTimeType = 0;
@@ -493,7 +493,7 @@ struct CountryWarRankReq final
 };
 
 /// Reply of "CountryWarRank".
-struct CountryWarRankResp final
+struct CountryWarRankResp final : MessageBase
 {
     int32_t myRank = 0;
     int64_t myVal = 0;
@@ -503,7 +503,7 @@ struct CountryWarRankResp final
 };
 
 /// Request "CountryWarLike".
-struct CountryWarLikeReq final
+struct CountryWarLikeReq final : MessageBase
 {
     Text zone;
     Text playerId;
@@ -512,7 +512,7 @@ struct CountryWarLikeReq final
 };
 
 /// Reply of "CountryWarLike".
-struct CountryWarLikeResp final
+struct CountryWarLikeResp final : MessageBase
 {
     int32_t status = 0;
     int64_t totalLike = 0;

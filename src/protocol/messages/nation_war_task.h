@@ -23,7 +23,7 @@ inline constexpr std::string_view GetCountryTaskPersonalReward = "getCountryTask
 } // namespace RequestName
 
 /// One vitality box of the country tasks.
-struct ZevTaskVitalityBox final
+struct ZevTaskVitalityBox final : MessageBase
 {
     Text boxId;
     int32_t status = 0;
@@ -35,7 +35,7 @@ struct ZevTaskVitalityBox final
 };
 
 /// The country's task and its vitality boxes.
-struct ZevCountryTaskVitalityBox final
+struct ZevCountryTaskVitalityBox final : MessageBase
 {
     Text taskID;
     int32_t aimCountry = 0;
@@ -52,7 +52,7 @@ struct ZevCountryTaskVitalityBox final
 };
 
 /// The player's own vitality and boxes of the country tasks.
-struct ZevSingleTaskVitalityBox final
+struct ZevSingleTaskVitalityBox final : MessageBase
 {
     int64_t singleVitality = 0;
     List<Ref<ZevTaskVitalityBox>> singleTaskVitalityBoxes = List<Ref<ZevTaskVitalityBox>>::New();
@@ -62,7 +62,7 @@ struct ZevSingleTaskVitalityBox final
 };
 
 /// Reply of "initCountryTask".
-struct ZevInitCountryTaskVitalityBox final
+struct ZevInitCountryTaskVitalityBox final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevCountryTaskVitalityBox> countryTaskVitalityBox;
@@ -74,7 +74,7 @@ struct ZevInitCountryTaskVitalityBox final
 };
 
 /// Reply of "initCWDailyTask"; also inside CountryDailyTaskResp.
-struct ZevInitCountryDailyTask final
+struct ZevInitCountryDailyTask final : MessageBase
 {
     Ref<ZevInitTaskVitalityBox> myBoxInfo;
     List<Ref<ZevTaskContent>> tasks = List<Ref<ZevTaskContent>>::New();
@@ -84,7 +84,7 @@ struct ZevInitCountryDailyTask final
 };
 
 /// Reply of "getCWDailyTaskReward".
-struct CountryDailyTaskResp final
+struct CountryDailyTaskResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevRewardItem>> items; // absent until a read or the sender fills it
@@ -97,7 +97,7 @@ struct CountryDailyTaskResp final
 };
 
 /// Reply of "getCWDailyBoxReward".
-struct ZevCountryDailyTaskVitalityRewardResp final
+struct ZevCountryDailyTaskVitalityRewardResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevRewardItem>> items = List<Ref<ZevRewardItem>>::New();
@@ -110,7 +110,7 @@ struct ZevCountryDailyTaskVitalityRewardResp final
 };
 
 /// Reply of "getCountryTaskReward".
-struct ZevCountryTaskRewardResp final
+struct ZevCountryTaskRewardResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevRewardItem>> items = List<Ref<ZevRewardItem>>::New();
@@ -123,7 +123,7 @@ struct ZevCountryTaskRewardResp final
 };
 
 /// Reply of "getCountryTaskPersonalReward".
-struct ZevSingleTaskRewardResp final
+struct ZevSingleTaskRewardResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevRewardItem>> items = List<Ref<ZevRewardItem>>::New();

@@ -6,7 +6,7 @@ namespace zev
 {
 /// The player's own account record. The facade keeps one instance and folds every carried copy
 /// into it with CopyFrom, so holders of the cached instance see the new values.
-struct ZevPlayerInfo final
+struct ZevPlayerInfo final : MessageBase
 {
     Text playerId;
     Text nickName;

@@ -7,7 +7,7 @@
 namespace zev
 {
 /// Reply of "RankPlayerDetail": the generals, guild and strategist skills of a ranked player.
-struct ZevRankPlayerDetailResp final
+struct ZevRankPlayerDetailResp final : MessageBase
 {
     List<Ref<ZevPlayerWuJiangInfo>> wuJiangs = List<Ref<ZevPlayerWuJiangInfo>>::New();
     Text armyName;

@@ -106,7 +106,7 @@ struct ZevWelfareRewardStatus final
 };
 
 /// One daily welfare entry of the month card.
-struct ZevWelfareItem final
+struct ZevWelfareItem final : MessageBase
 {
     int32_t status = 0;
     int32_t curCount = 0;
@@ -120,7 +120,7 @@ struct ZevWelfareItem final
 
 /// Carried in ZevMainPBRespExt.firstPayGift, ZevCheckOrderResp.firstPay, ZevBuyGiftItemResp.firstPay,
 /// ZevRewardFirstPayGiftResp.firstPayGift.
-struct ZevFirstPayGiftResp final
+struct ZevFirstPayGiftResp final : MessageBase
 {
     int32_t ReceivedStatus = 0;
     List<Ref<ZevRewardItem>> rewardItemList; // absent until a read or the sender fills it
@@ -130,7 +130,7 @@ struct ZevFirstPayGiftResp final
 };
 
 /// Request of "GetFirstPayGift".
-struct ZevRewardFirstPayGiftReq final
+struct ZevRewardFirstPayGiftReq final : MessageBase
 {
     int32_t val = 0;
 
@@ -138,7 +138,7 @@ struct ZevRewardFirstPayGiftReq final
 };
 
 /// Reply of "GetFirstPayGift".
-struct ZevRewardFirstPayGiftResp final
+struct ZevRewardFirstPayGiftResp final : MessageBase
 {
     bool status = false;
     Ref<ZevFirstPayGiftResp> firstPayGift;
@@ -152,7 +152,7 @@ struct ZevRewardFirstPayGiftResp final
 /// Reply of "InitMonthCard"; carried in ZevMainPBRespExt.monthCard, ZevCheckOrderResp.monthCard,
 /// ZevBuyGiftItemResp.monthCard, ZevRewardMonthCardResp.monthCard, ZevRewardWelfareResp.monthCard,
 /// ZevRewardMonthCardGiftResp.monthCardResp.
-struct ZevMonthCardResp final
+struct ZevMonthCardResp final : MessageBase
 {
     Text id;
     bool received = false;
@@ -168,7 +168,7 @@ struct ZevMonthCardResp final
 };
 
 /// Reply of "GetMonthCard".
-struct ZevRewardMonthCardResp final
+struct ZevRewardMonthCardResp final : MessageBase
 {
     bool status = false;
     Ref<ZevMonthCardResp> monthCard;
@@ -180,7 +180,7 @@ struct ZevRewardMonthCardResp final
 };
 
 /// Reply of "GetMonthCardGift".
-struct ZevRewardMonthCardGiftResp final
+struct ZevRewardMonthCardGiftResp final : MessageBase
 {
     bool success = false;
     Ref<ZevMonthCardResp> monthCardResp;
@@ -193,7 +193,7 @@ struct ZevRewardMonthCardGiftResp final
 };
 
 /// Request of "RewardMonthCardWelfare".
-struct RewardWelfareReq final
+struct RewardWelfareReq final : MessageBase
 {
     int32_t id = 0;
 
@@ -201,7 +201,7 @@ struct RewardWelfareReq final
 };
 
 /// Reply of "RewardMonthCardWelfare".
-struct ZevRewardWelfareResp final
+struct ZevRewardWelfareResp final : MessageBase
 {
     bool status = false;
     Ref<ZevMonthCardResp> monthCard;
@@ -215,7 +215,7 @@ struct ZevRewardWelfareResp final
 /// Reply of "InitLifeTimeCard"; carried in ZevMainPBRespExt.lifeTimeCardResp, ZevCheckOrderResp.lifeTimeCardResp,
 /// ZevBuyGiftItemResp.lifeTimeCardResp, RewardLifeTimeCardResp.lifeTimeCard,
 /// RewardLifeTimeCardGiftResp.lifeTimeCardResp.
-struct LifeTimeCardResp final
+struct LifeTimeCardResp final : MessageBase
 {
     bool received = false;
     bool isbuy = false;
@@ -228,7 +228,7 @@ struct LifeTimeCardResp final
 };
 
 /// Reply of "GetLifeTimeCard".
-struct RewardLifeTimeCardResp final
+struct RewardLifeTimeCardResp final : MessageBase
 {
     bool status = false;
     Ref<LifeTimeCardResp> lifeTimeCard;
@@ -240,7 +240,7 @@ struct RewardLifeTimeCardResp final
 };
 
 /// Reply of "GetLifeTimeCardGift".
-struct RewardLifeTimeCardGiftResp final
+struct RewardLifeTimeCardGiftResp final : MessageBase
 {
     bool success = false;
     Ref<LifeTimeCardResp> lifeTimeCardResp;
@@ -254,7 +254,7 @@ struct RewardLifeTimeCardGiftResp final
 
 /// Carried in ZevMainPBRespExt.vipGiftResp, ZevCheckOrderResp.vipGiftResp, ZevBuyGiftItemResp.vipGiftResp,
 /// ZevRewardVIPGiftResp.vipGiftResp.
-struct ZevVIPGiftResp final
+struct ZevVIPGiftResp final : MessageBase
 {
     bool received = false;
     List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
@@ -264,7 +264,7 @@ struct ZevVIPGiftResp final
 };
 
 /// Reply of "RewardVIPGift".
-struct ZevRewardVIPGiftResp final
+struct ZevRewardVIPGiftResp final : MessageBase
 {
     bool status = false;
     Ref<ZevVIPGiftResp> vipGiftResp;
@@ -275,7 +275,7 @@ struct ZevRewardVIPGiftResp final
 };
 
 /// Carried in ZevGrowthFundResp.levelItems.
-struct ZevGrowthFundLevelItem final
+struct ZevGrowthFundLevelItem final : MessageBase
 {
     int32_t status = 0;
     int32_t level = 0;
@@ -287,7 +287,7 @@ struct ZevGrowthFundLevelItem final
 
 /// Carried in ZevMainPBRespExt.growthFundResps, ZevCheckOrderResp.growthFundResp, ZevBuyGiftItemResp.growthFundResp,
 /// ZevRewardGrowthFundResp.resp.
-struct ZevGrowthFundResp final
+struct ZevGrowthFundResp final : MessageBase
 {
     Text id;
     bool isBought = false;
@@ -298,7 +298,7 @@ struct ZevGrowthFundResp final
 };
 
 /// Request of "RewardGrowthFund".
-struct ZevRewardGrowthFundReq final
+struct ZevRewardGrowthFundReq final : MessageBase
 {
     Text id;
     int32_t level = 0;
@@ -307,7 +307,7 @@ struct ZevRewardGrowthFundReq final
 };
 
 /// Reply of "RewardGrowthFund".
-struct ZevRewardGrowthFundResp final
+struct ZevRewardGrowthFundResp final : MessageBase
 {
     bool success = false;
     Ref<ZevGrowthFundResp> resp;
@@ -319,7 +319,7 @@ struct ZevRewardGrowthFundResp final
 /// Carried in ZevDailyPayGiftResp.huoDongGifts, ZevHuntSoulGiftResp.huoDongGifts, ZevPayGiftResp.huoDongGifts,
 /// ZevGetHuoDongGiftResp.gift, ZevLookForGiftResp.huoDongGifts, ZevPayDayGiftResp.huoDongGifts,
 /// ZevPayDayGiftResp.totalGift, ZevSpendGoldGiftResp.huoDongGifts.
-struct ZevHuoDongGift final
+struct ZevHuoDongGift final : MessageBase
 {
     int32_t id = 0;
     int32_t count = 0;
@@ -333,7 +333,7 @@ struct ZevHuoDongGift final
 };
 
 /// Carried in ZevMainPBRespExt.payGiftResp, ZevCheckOrderResp.payGiftResp, ZevBuyGiftItemResp.payGiftResp.
-struct ZevPayGiftResp final
+struct ZevPayGiftResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -348,7 +348,7 @@ struct ZevPayGiftResp final
 };
 
 /// Carried in ZevMainPBRespExt.payDayGiftResp, ZevCheckOrderResp.payDayGiftResp, ZevBuyGiftItemResp.payDayGiftResp.
-struct ZevPayDayGiftResp final
+struct ZevPayDayGiftResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -365,7 +365,7 @@ struct ZevPayDayGiftResp final
 
 /// Carried in ZevMainPBRespExt.dailyPayGiftResp, ZevCheckOrderResp.dailyPayGiftResp,
 /// ZevBuyGiftItemResp.dailyPayGiftResp.
-struct ZevDailyPayGiftResp final
+struct ZevDailyPayGiftResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -380,7 +380,7 @@ struct ZevDailyPayGiftResp final
 };
 
 /// Carried in ZevMainPBRespExt.spendGoldGiftResp.
-struct ZevSpendGoldGiftResp final
+struct ZevSpendGoldGiftResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -395,7 +395,7 @@ struct ZevSpendGoldGiftResp final
 };
 
 /// Reply of "LoadHuntSoulGift"; carried in ZevMainPBRespExt.huntSoulGiftResp.
-struct ZevHuntSoulGiftResp final
+struct ZevHuntSoulGiftResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -410,7 +410,7 @@ struct ZevHuntSoulGiftResp final
 };
 
 /// Reply of "LoadLookForGift"; carried in ZevMainPBRespExt.lookForGiftResp.
-struct ZevLookForGiftResp final
+struct ZevLookForGiftResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -426,7 +426,7 @@ struct ZevLookForGiftResp final
 
 /// Request of "GetPayGift", "GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift",
 /// "GetSpendGoldGift".
-struct ZevGetHuoDongGiftReq final
+struct ZevGetHuoDongGiftReq final : MessageBase
 {
     int32_t activityID = 0;
     int32_t giftID = 0; // the claimed gift's id
@@ -437,7 +437,7 @@ struct ZevGetHuoDongGiftReq final
 /// Reply of "GetPayGift", "GetLookForGift", "GetHuntSoulGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift",
 /// "GetNewAccPayGift", "GetNewAccLoginGift", "GetNewAccConsumptionGift", "GetNewLianXuGift", "GetDailyTaskGift",
 /// "GetNewDailyPayGift", "GetNewSpendGoldGift".
-struct ZevGetHuoDongGiftResp final
+struct ZevGetHuoDongGiftResp final : MessageBase
 {
     bool success = false;
     Ref<ZevHuoDongGift> gift;
@@ -449,7 +449,7 @@ struct ZevGetHuoDongGiftResp final
 };
 
 /// Request of "getConditionalReward".
-struct ZevConditionGiftReq final
+struct ZevConditionGiftReq final : MessageBase
 {
     Text itemId;
 
@@ -457,7 +457,7 @@ struct ZevConditionGiftReq final
 };
 
 /// Reply of "getConditionalReward".
-struct ConditionalRewardResp final
+struct ConditionalRewardResp final : MessageBase
 {
     bool success = false;
     List<Ref<ZevConditionGiftResp>> conditionGiftResps; // absent until a read or the sender fills it
@@ -469,7 +469,7 @@ struct ConditionalRewardResp final
 };
 
 /// Carried in ZevCheckBuyGiftResp.showItem.
-struct ZevBuyGiftShowItem final
+struct ZevBuyGiftShowItem final : MessageBase
 {
     int32_t id = 0;
     Text itemId;
@@ -481,7 +481,7 @@ struct ZevBuyGiftShowItem final
 };
 
 /// Carried in ZevCheckBuyGiftResp.buyGiftResp.
-struct ZevBuyGiftResp final
+struct ZevBuyGiftResp final : MessageBase
 {
     Ref<ZevPlayerInfo> playerInfo;
     List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
@@ -492,7 +492,7 @@ struct ZevBuyGiftResp final
 };
 
 /// Reply of "checkBuyGift".
-struct ZevCheckBuyGiftResp final
+struct ZevCheckBuyGiftResp final : MessageBase
 {
     bool hasShowItem = false;
     Ref<ZevBuyGiftShowItem> showItem;
@@ -503,7 +503,7 @@ struct ZevCheckBuyGiftResp final
 };
 
 /// Carried in ZevDayPayLittleResp.items.
-struct ZevDayPayLittleItem final
+struct ZevDayPayLittleItem final : MessageBase
 {
     int32_t status = 0;
     int32_t id = 0;
@@ -518,7 +518,7 @@ struct ZevDayPayLittleItem final
 };
 
 /// Request of "chaoZhiGiftReward".
-struct ZevDayPayLittleReq final
+struct ZevDayPayLittleReq final : MessageBase
 {
     int32_t id = 0;
 
@@ -527,7 +527,7 @@ struct ZevDayPayLittleReq final
 
 /// Carried in ZevMainPBRespExt.dayPayLittleResp, ZevCheckOrderResp.dayPayLittleResp,
 /// ZevBuyGiftItemResp.dayPayLittleResp.
-struct ZevDayPayLittleResp final
+struct ZevDayPayLittleResp final : MessageBase
 {
     List<Ref<ZevDayPayLittleItem>> items = List<Ref<ZevDayPayLittleItem>>::New();
     bool isShow = false;
@@ -537,7 +537,7 @@ struct ZevDayPayLittleResp final
 };
 
 /// Reply of "chaoZhiGiftReward".
-struct DayPayLittleRewardResp final
+struct DayPayLittleRewardResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -548,7 +548,7 @@ struct DayPayLittleRewardResp final
 };
 
 /// Carried in ZevCaiShenRewardItemList.items.
-struct ZevCaiShenRewardItem final
+struct ZevCaiShenRewardItem final : MessageBase
 {
     Text playerName;
     int32_t useGold = 0;
@@ -558,7 +558,7 @@ struct ZevCaiShenRewardItem final
 };
 
 /// Carried in ZevCaiShenResp.rewardItemList.
-struct ZevCaiShenRewardItemList final
+struct ZevCaiShenRewardItemList final : MessageBase
 {
     List<Ref<ZevCaiShenRewardItem>> items = List<Ref<ZevCaiShenRewardItem>>::New();
 
@@ -566,7 +566,7 @@ struct ZevCaiShenRewardItemList final
 };
 
 /// Reply of "RefreshCaiShen"; carried in ZevMainPBRespExt.caiShenResp, ZevRewardCaiShenResp.resp.
-struct ZevCaiShenResp final
+struct ZevCaiShenResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -584,7 +584,7 @@ struct ZevCaiShenResp final
 };
 
 /// Reply of "RewardCaiShen".
-struct ZevRewardCaiShenResp final
+struct ZevRewardCaiShenResp final : MessageBase
 {
     bool success = false;
     Ref<ZevCaiShenResp> resp;
@@ -595,7 +595,7 @@ struct ZevRewardCaiShenResp final
 };
 
 /// Carried in ZevJuBaoPenRewardItemList.items.
-struct ZevJuBaoPenRewardItem final
+struct ZevJuBaoPenRewardItem final : MessageBase
 {
     Text playerName;
     int32_t useGold = 0;
@@ -605,7 +605,7 @@ struct ZevJuBaoPenRewardItem final
 };
 
 /// Carried in ZevJuBaoPenResp.rewardItemList.
-struct ZevJuBaoPenRewardItemList final
+struct ZevJuBaoPenRewardItemList final : MessageBase
 {
     List<Ref<ZevJuBaoPenRewardItem>> items = List<Ref<ZevJuBaoPenRewardItem>>::New();
 
@@ -613,7 +613,7 @@ struct ZevJuBaoPenRewardItemList final
 };
 
 /// Reply of "RefreshJuBaoPen"; carried in ZevRewardJuBaoPenResp.resp.
-struct ZevJuBaoPenResp final
+struct ZevJuBaoPenResp final : MessageBase
 {
     bool timesup = false; // true while the event is open
     int32_t activityID = 0;
@@ -631,7 +631,7 @@ struct ZevJuBaoPenResp final
 };
 
 /// Reply of "RewardJuBaoPen".
-struct ZevRewardJuBaoPenResp final
+struct ZevRewardJuBaoPenResp final : MessageBase
 {
     bool success = false;
     Ref<ZevJuBaoPenResp> resp;
@@ -642,7 +642,7 @@ struct ZevRewardJuBaoPenResp final
 };
 
 /// Reply of "hanHuaInit"; carried in ZevChatInitInfo.callOutGiftResp, ZevMainPBRespExt.callOutGiftResp.
-struct ZevCallOutGiftResp final
+struct ZevCallOutGiftResp final : MessageBase
 {
     int32_t giftId = 0;
     Text description;
@@ -660,7 +660,7 @@ struct ZevCallOutGiftResp final
 };
 
 /// Request of "hanHuaInit", "hanHuarewards".
-struct CallOutGiftRewardsReq final
+struct CallOutGiftRewardsReq final : MessageBase
 {
     int32_t giftId = 0;
 
@@ -668,7 +668,7 @@ struct CallOutGiftRewardsReq final
 };
 
 /// Reply of "hanHuarewards".
-struct ZevRewardCallOutGiftResp final
+struct ZevRewardCallOutGiftResp final : MessageBase
 {
     bool success = false;
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();

@@ -67,7 +67,7 @@ template <class Box> void CopyLimitRewards(List<Ref<Box>>& receiver, const List<
 }
 
 /// The seeking state.
-struct ZevLookForInitResp final
+struct ZevLookForInitResp final : MessageBase
 {
     bool isFree = false;
     int64_t nextFreeTime = 0;
@@ -89,7 +89,7 @@ struct ZevLookForInitResp final
 };
 
 /// Request of "DoLookFor".
-struct ZevLookForReq final
+struct ZevLookForReq final : MessageBase
 {
     int32_t count = 0;
     bool isSilverLookFor = false;
@@ -98,7 +98,7 @@ struct ZevLookForReq final
 };
 
 /// The generals that a seeking found; `type` is one of the Result_ constants.
-struct ZevLookForResp final
+struct ZevLookForResp final : MessageBase
 {
     int32_t type = 0;
     List<Ref<ZevLookForRespItem>> wuJiangs = List<Ref<ZevLookForRespItem>>::New();
@@ -110,7 +110,7 @@ struct ZevLookForResp final
 };
 
 /// One general that a seeking found.
-struct ZevLookForRespItem final
+struct ZevLookForRespItem final : MessageBase
 {
     Text name;
     int32_t weaponHandType = 0;
@@ -123,7 +123,7 @@ struct ZevLookForRespItem final
 };
 
 /// Reply of "DoLookFor".
-struct ZevLookForRespExt final
+struct ZevLookForRespExt final : MessageBase
 {
     Ref<ZevLookForResp> resp;
     Ref<ZevLookForInitResp> initResp;
@@ -136,7 +136,7 @@ struct ZevLookForRespExt final
 };
 
 /// Request of "SummonWuJiang".
-struct ZevSummonReq final
+struct ZevSummonReq final : MessageBase
 {
     Text name;
 
@@ -144,7 +144,7 @@ struct ZevSummonReq final
 };
 
 /// Reply of "SummonWuJiang".
-struct ZevSummonResp final
+struct ZevSummonResp final : MessageBase
 {
     bool success = false;
     Ref<WuJiangBase> wuJiangBase;
@@ -153,7 +153,7 @@ struct ZevSummonResp final
 };
 
 /// Reply of "InitLimitWuJiang": the limited-general draw.
-struct ZevLimitWuJiangResp final
+struct ZevLimitWuJiangResp final : MessageBase
 {
     bool timesup = false;
     int64_t leaveTime = 0;
@@ -174,7 +174,7 @@ struct ZevLimitWuJiangResp final
 };
 
 /// Request of "StartLimitWuJiang".
-struct ZevStartLimitWuJiangReq final
+struct ZevStartLimitWuJiangReq final : MessageBase
 {
     bool isOne = false;
 
@@ -182,7 +182,7 @@ struct ZevStartLimitWuJiangReq final
 };
 
 /// Reply of "StartLimitWuJiang".
-struct ZevStartLimitWuJiangResp final
+struct ZevStartLimitWuJiangResp final : MessageBase
 {
     bool success = false;
     Ref<ZevLimitWuJiangResp> resp;
@@ -195,7 +195,7 @@ struct ZevStartLimitWuJiangResp final
 };
 
 /// Request of "RewardLimitWuJiang".
-struct ZevRewardLimitWuJiangReq final
+struct ZevRewardLimitWuJiangReq final : MessageBase
 {
     int32_t limitWuJiangCount = 0;
 
@@ -203,7 +203,7 @@ struct ZevRewardLimitWuJiangReq final
 };
 
 /// Reply of "RewardLimitWuJiang".
-struct ZevRewardLimitWuJiangResp final
+struct ZevRewardLimitWuJiangResp final : MessageBase
 {
     bool success = false;
     Ref<ZevBoxRewardItem> item;
@@ -215,7 +215,7 @@ struct ZevRewardLimitWuJiangResp final
 };
 
 /// Request of "StartRoulette".
-struct ZevStartRouletteReq final
+struct ZevStartRouletteReq final : MessageBase
 {
     bool isOne = false;
 
@@ -223,7 +223,7 @@ struct ZevStartRouletteReq final
 };
 
 /// Reply of "initJiuGuanInfo": the tavern.
-struct ZevTavernInviteResp final
+struct ZevTavernInviteResp final : MessageBase
 {
     int32_t talkLeaveCount = 0;
     int32_t talkTotalCount = 0;
@@ -242,7 +242,7 @@ struct ZevTavernInviteResp final
 };
 
 /// Request of "jiuGuanTalk".
-struct TavernReq final
+struct TavernReq final : MessageBase
 {
     Text id;
 
@@ -250,7 +250,7 @@ struct TavernReq final
 };
 
 /// Request of "jiuGuanRefreshEvent".
-struct TavernRefreshReq final
+struct TavernRefreshReq final : MessageBase
 {
     Text typeId;
 
@@ -258,7 +258,7 @@ struct TavernRefreshReq final
 };
 
 /// Reply of "jiuGuanRefreshEvent".
-struct TavernRefreshResp final
+struct TavernRefreshResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -270,7 +270,7 @@ struct TavernRefreshResp final
 };
 
 /// Reply of "jiuGuanTalkVipBuy".
-struct ZevBuyTavernCountResp final
+struct ZevBuyTavernCountResp final : MessageBase
 {
     bool success = false;
     int32_t totalCount = 0;
@@ -281,7 +281,7 @@ struct ZevBuyTavernCountResp final
 };
 
 /// Reply of "jiuGuanTalk".
-struct ZevRewardTavernResp final
+struct ZevRewardTavernResp final : MessageBase
 {
     bool success = false;
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
@@ -293,7 +293,7 @@ struct ZevRewardTavernResp final
 };
 
 /// The horse hunt state.
-struct ZevHuntHorseInitResp final
+struct ZevHuntHorseInitResp final : MessageBase
 {
     int32_t money = 0;
     int32_t tenMoney = 0;
@@ -306,7 +306,7 @@ struct ZevHuntHorseInitResp final
 };
 
 /// Request of "DoHuntHorse".
-struct ZevHuntHorseReq final
+struct ZevHuntHorseReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -314,7 +314,7 @@ struct ZevHuntHorseReq final
 };
 
 /// Reply of "DoHuntHorse"; `type` is one of the Result_ constants.
-struct ZevHuntHorseResp final
+struct ZevHuntHorseResp final : MessageBase
 {
     int32_t type = 0;
     List<Ref<ZevHuntHorseRespItem>> items = List<Ref<ZevHuntHorseRespItem>>::New();
@@ -329,7 +329,7 @@ struct ZevHuntHorseResp final
 };
 
 /// One horse that a hunt found.
-struct ZevHuntHorseRespItem final
+struct ZevHuntHorseRespItem final : MessageBase
 {
     Text name;
     int32_t count = 0;
@@ -338,7 +338,7 @@ struct ZevHuntHorseRespItem final
 };
 
 /// The soul hunt state.
-struct ZevHuntSoulInitResp final
+struct ZevHuntSoulInitResp final : MessageBase
 {
     int32_t money = 0;
     int32_t tenMoney = 0;
@@ -351,7 +351,7 @@ struct ZevHuntSoulInitResp final
 };
 
 /// Request of "DoHuntSoul".
-struct ZevHuntSoulReq final
+struct ZevHuntSoulReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -359,7 +359,7 @@ struct ZevHuntSoulReq final
 };
 
 /// Reply of "DoHuntSoul"; `type` is one of the Result_ constants.
-struct ZevHuntSoulResp final
+struct ZevHuntSoulResp final : MessageBase
 {
     int32_t type = 0;
     List<Ref<ZevHuntSoulRespItem>> items = List<Ref<ZevHuntSoulRespItem>>::New();
@@ -375,7 +375,7 @@ struct ZevHuntSoulResp final
 };
 
 /// One soul that a hunt found.
-struct ZevHuntSoulRespItem final
+struct ZevHuntSoulRespItem final : MessageBase
 {
     Text name;
     int32_t count = 0;
@@ -384,7 +384,7 @@ struct ZevHuntSoulRespItem final
 };
 
 /// Request of "EatFightSoul".
-struct ZevEatFightSoulReq final
+struct ZevEatFightSoulReq final : MessageBase
 {
     Text wuJiang;
     int32_t pos = 0;
@@ -394,7 +394,7 @@ struct ZevEatFightSoulReq final
 };
 
 /// Reply of "EatFightSoul".
-struct ZevEatFightSoulResp final
+struct ZevEatFightSoulResp final : MessageBase
 {
     Ref<ZevWuJiang> wuJiang;
     bool success = false;
@@ -405,7 +405,7 @@ struct ZevEatFightSoulResp final
 };
 
 /// Request of "EatFightSoulExp".
-struct ZevEatFightSoulExpReq final
+struct ZevEatFightSoulExpReq final : MessageBase
 {
     Text wuJiang;
     int32_t pos = 0;
@@ -415,7 +415,7 @@ struct ZevEatFightSoulExpReq final
 };
 
 /// Reply of "EatFightSoulExp".
-struct ZevEatFightSoulExpResp final
+struct ZevEatFightSoulExpResp final : MessageBase
 {
     Ref<ZevWuJiang> wuJiang;
     bool success = false;
@@ -426,7 +426,7 @@ struct ZevEatFightSoulExpResp final
 };
 
 /// Request of "autoEatFightSoulExp".
-struct ZevAutoEatFightSoulExpReq final
+struct ZevAutoEatFightSoulExpReq final : MessageBase
 {
     Text wuJiang;
     int32_t pos = 0;
@@ -435,7 +435,7 @@ struct ZevAutoEatFightSoulExpReq final
 };
 
 /// Reply of "autoEatFightSoulExp".
-struct ZevAutoEatFightSoulExpResp final
+struct ZevAutoEatFightSoulExpResp final : MessageBase
 {
     Ref<ZevWuJiang> wuJiang;
     bool success = false;
@@ -446,7 +446,7 @@ struct ZevAutoEatFightSoulExpResp final
 };
 
 /// Reply of "EquipFightSoul" and "UnloadFightSoul".
-struct ZevEquipFightSoulResp final
+struct ZevEquipFightSoulResp final : MessageBase
 {
     bool success = false;
     Ref<ZevWuJiang> wuJiang;
@@ -456,7 +456,7 @@ struct ZevEquipFightSoulResp final
 };
 
 /// Reply of "EquipFightSoulOne".
-struct ZevEquipFightSoulOneResp final
+struct ZevEquipFightSoulOneResp final : MessageBase
 {
     bool success = false;
     Ref<ZevWuJiang> wuJiang;
@@ -467,7 +467,7 @@ struct ZevEquipFightSoulOneResp final
 };
 
 /// Reply of "UnloadFightSoulOne".
-struct ZevUnloadFightSoulOneResp final
+struct ZevUnloadFightSoulOneResp final : MessageBase
 {
     bool success = false;
     Ref<ZevWuJiang> wuJiang;
@@ -477,7 +477,7 @@ struct ZevUnloadFightSoulOneResp final
 };
 
 /// A reply that no operation of the client reads.
-struct TestFightSoulResp final
+struct TestFightSoulResp final : MessageBase
 {
     List<Ref<FightSoulItem>> items = List<Ref<FightSoulItem>>::New();
 
@@ -485,7 +485,7 @@ struct TestFightSoulResp final
 };
 
 /// The limits of strategist skills.
-struct ZevSkillConstantData final
+struct ZevSkillConstantData final : MessageBase
 {
     int32_t maxIntensifyLevel = 0;
     int32_t maxAdvanceLevel = 0;
@@ -494,7 +494,7 @@ struct ZevSkillConstantData final
 };
 
 /// Reply of "InitWiseSkill".
-struct ZevInitWiseSkillResp final
+struct ZevInitWiseSkillResp final : MessageBase
 {
     List<Ref<ZevWiseSkill>> wiseSkills = List<Ref<ZevWiseSkill>>::New();
     List<Ref<ZevIntensify>> skillIntensifys = List<Ref<ZevIntensify>>::New();
@@ -510,7 +510,7 @@ struct ZevInitWiseSkillResp final
 };
 
 /// The experience that one intensify level needs.
-struct ZevIntensify final
+struct ZevIntensify final : MessageBase
 {
     int32_t level = 0;
     int32_t requiredExp = 0;
@@ -519,7 +519,7 @@ struct ZevIntensify final
 };
 
 /// An item that gives intensify experience.
-struct ZevIntensifyItem final
+struct ZevIntensifyItem final : MessageBase
 {
     Text itemId;
     int32_t exp = 0;
@@ -528,7 +528,7 @@ struct ZevIntensifyItem final
 };
 
 /// What advancing a strategist skill to a level consumes.
-struct ZevAdvanceConsume final
+struct ZevAdvanceConsume final : MessageBase
 {
     Text skillId;
     int32_t level = 0;
@@ -541,7 +541,7 @@ struct ZevAdvanceConsume final
 };
 
 /// Request of "ActivateWiseSkill".
-struct ZevActivateWiseSkillReq final
+struct ZevActivateWiseSkillReq final : MessageBase
 {
     Text skillId;
 
@@ -549,7 +549,7 @@ struct ZevActivateWiseSkillReq final
 };
 
 /// Reply of "ActivateWiseSkill".
-struct ZevActivateWiseSkillResp final
+struct ZevActivateWiseSkillResp final : MessageBase
 {
     int32_t code = 0;
     Ref<ZevWiseSkillData> wiseSkillData = MakeRef<ZevWiseSkillData>();
@@ -560,7 +560,7 @@ struct ZevActivateWiseSkillResp final
 };
 
 /// Request of "IntensifyWiseSkill"; `levelUpType` is an EIntensifyReqType.
-struct ZevIntensifyWiseSkillReq final
+struct ZevIntensifyWiseSkillReq final : MessageBase
 {
     Text skillId;
     int32_t levelUpType = 0;
@@ -570,7 +570,7 @@ struct ZevIntensifyWiseSkillReq final
 };
 
 /// Reply of "IntensifyWiseSkill".
-struct ZevIntensifyWiseSkillResp final
+struct ZevIntensifyWiseSkillResp final : MessageBase
 {
     int32_t code = 0;
     Ref<ZevWiseSkillData> wiseSkillData = MakeRef<ZevWiseSkillData>();
@@ -582,7 +582,7 @@ struct ZevIntensifyWiseSkillResp final
 };
 
 /// Request of "AdvanceWiseSkill".
-struct ZevAdvanceWiseSkillReq final
+struct ZevAdvanceWiseSkillReq final : MessageBase
 {
     Text skillId;
 
@@ -590,7 +590,7 @@ struct ZevAdvanceWiseSkillReq final
 };
 
 /// Reply of "AdvanceWiseSkill".
-struct ZevAdvanceWiseSkillResp final
+struct ZevAdvanceWiseSkillResp final : MessageBase
 {
     int32_t code = 0;
     Ref<ZevWiseSkillData> wiseSkillData = MakeRef<ZevWiseSkillData>();

@@ -7,14 +7,14 @@
 namespace zev
 {
 /// The request of every operation whose parameters are at most one text; with no value the body is empty.
-struct ServerAccept final
+struct ServerAccept final : MessageBase
 {
     Text accStr;
 
     static const MessageInfo& Info();
 };
 
-struct ServerAccept2 final
+struct ServerAccept2 final : MessageBase
 {
     Text accStr1;
     Text accStr2;
@@ -22,7 +22,7 @@ struct ServerAccept2 final
     static const MessageInfo& Info();
 };
 
-struct ServerAccept3 final
+struct ServerAccept3 final : MessageBase
 {
     Text accStr1;
     Text accStr2;
@@ -32,12 +32,12 @@ struct ServerAccept3 final
 };
 
 /// Marker request: sent as four zero bytes, never enciphered.
-struct NoPBRequest final
+struct NoPBRequest final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
-struct ByteRequest final
+struct ByteRequest final : MessageBase
 {
     ByteRequest() = default;
     explicit ByteRequest(ByteArray bytes) : bytes(std::move(bytes)) {}

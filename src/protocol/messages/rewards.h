@@ -18,7 +18,7 @@ inline constexpr std::string_view RewardVIPLevelGift = "RewardVIPLevelGift";
 } // namespace RequestName
 
 /// One VIP-level gift.
-struct ZevVIPLevelGiftItem final
+struct ZevVIPLevelGiftItem final : MessageBase
 {
     int32_t vipLevel = 0;
     int32_t status = 0;
@@ -31,7 +31,7 @@ struct ZevVIPLevelGiftItem final
 };
 
 /// One fight-power step.
-struct ZevFightRewardItem final
+struct ZevFightRewardItem final : MessageBase
 {
     int32_t leaveCount = 0;
     int32_t totalCount = 0;
@@ -44,7 +44,7 @@ struct ZevFightRewardItem final
 };
 
 /// The state of all fight-power rewards.
-struct ZevFightRewardResp final
+struct ZevFightRewardResp final : MessageBase
 {
     bool allReceived = false;
     List<Ref<ZevFightRewardItem>> items = List<Ref<ZevFightRewardItem>>::New();
@@ -55,7 +55,7 @@ struct ZevFightRewardResp final
 };
 
 /// Request "GetFightReward".
-struct ZevGetFightRewardReq final
+struct ZevGetFightRewardReq final : MessageBase
 {
     int32_t fight = 0;
 
@@ -63,7 +63,7 @@ struct ZevGetFightRewardReq final
 };
 
 /// Reply of "GetFightReward".
-struct ZevGetFightRewardResp final
+struct ZevGetFightRewardResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevFightRewardItem> item;
@@ -76,7 +76,7 @@ struct ZevGetFightRewardResp final
 };
 
 /// Request "RewardLevelGift".
-struct ZevRewardLevelGiftReq final
+struct ZevRewardLevelGiftReq final : MessageBase
 {
     int32_t Level = 0;
 
@@ -84,7 +84,7 @@ struct ZevRewardLevelGiftReq final
 };
 
 /// Carried in ZevLevelGiftResp.items, ZevRewardLevelGiftResp.item.
-struct ZevLevelGiftItem final
+struct ZevLevelGiftItem final : MessageBase
 {
     int32_t level = 0;
     bool received = false;
@@ -95,7 +95,7 @@ struct ZevLevelGiftItem final
 };
 
 /// Reply of "RewardLevelGift".
-struct ZevRewardLevelGiftResp final
+struct ZevRewardLevelGiftResp final : MessageBase
 {
     bool success = false;
     Ref<ZevLevelGiftItem> item;
@@ -108,7 +108,7 @@ struct ZevRewardLevelGiftResp final
 };
 
 /// The state of all VIP-level gifts; also carried by several shop and payment replies.
-struct ZevVIPLevelGiftResp final
+struct ZevVIPLevelGiftResp final : MessageBase
 {
     List<Ref<ZevVIPLevelGiftItem>> items = List<Ref<ZevVIPLevelGiftItem>>::New();
 
@@ -117,7 +117,7 @@ struct ZevVIPLevelGiftResp final
 };
 
 /// Request "RewardVIPLevelGift".
-struct ZevRewardVIPLevelGiftReq final
+struct ZevRewardVIPLevelGiftReq final : MessageBase
 {
     int32_t vipLevel = 0;
 
@@ -125,7 +125,7 @@ struct ZevRewardVIPLevelGiftReq final
 };
 
 /// Reply of "RewardVIPLevelGift".
-struct ZevRewardVIPLevelGiftResp final
+struct ZevRewardVIPLevelGiftResp final : MessageBase
 {
     bool success = false;
     Ref<ZevVIPLevelGiftItem> item;
@@ -137,7 +137,7 @@ struct ZevRewardVIPLevelGiftResp final
 };
 
 /// For one VIP level, the purchase count of each kind.
-struct ZevBuyCount final
+struct ZevBuyCount final : MessageBase
 {
     int32_t vip = 0;
     int32_t silverCount = 0;

@@ -11,7 +11,7 @@ namespace zev
 struct ZevRankPlayerDetailResp;
 
 /// An item and its count, as rewards and prices list them.
-struct ZevRewardItem final
+struct ZevRewardItem final : MessageBase
 {
     Text itemName;
     int32_t count = 0;
@@ -21,7 +21,7 @@ struct ZevRewardItem final
 };
 
 /// A named team of generals with strategist skills and an optional boss.
-struct ZevFormation final
+struct ZevFormation final : MessageBase
 {
     Text name;
     List<Text> wuJiangs = List<Text>::New(); // in position order; empty texts for empty places
@@ -38,7 +38,7 @@ struct ZevFormation final
 };
 
 /// Another player's public profile.
-struct ZevPlayerBaseInfo final
+struct ZevPlayerBaseInfo final : MessageBase
 {
     Text playerID;
     Text playerName;
@@ -59,9 +59,9 @@ struct ZevPlayerBaseInfo final
 };
 
 /// Progress of one task.
-struct ZevTaskContent final
+struct ZevTaskContent final : MessageBase
 {
-    struct ZevReward final
+    struct ZevReward final : MessageBase
     {
         Text id;
         int32_t count = 0;
@@ -83,7 +83,7 @@ struct ZevTaskContent final
 };
 
 /// One offer of a condition gift.
-struct ZevConditionGiftTab final
+struct ZevConditionGiftTab final : MessageBase
 {
     float price = 0;
     int32_t status = 0;
@@ -103,7 +103,7 @@ struct ZevConditionGiftTab final
 };
 
 /// One condition gift: a time-limited offer that an achievement unlocks.
-struct ZevConditionGiftResp final
+struct ZevConditionGiftResp final : MessageBase
 {
     Text giftName;
     Text giftID;
@@ -122,7 +122,7 @@ struct ZevConditionGiftResp final
 };
 
 /// The condition gifts that an operation unlocked.
-struct ActiveConditionGiftResp final
+struct ActiveConditionGiftResp final : MessageBase
 {
     bool hasNewConditionGift = false;
     List<Ref<ZevConditionGiftResp>> conditionGiftResps = List<Ref<ZevConditionGiftResp>>::New();

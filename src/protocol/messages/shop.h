@@ -50,7 +50,7 @@ struct ZevIosBuyReceiptStatus final
 };
 
 /// Request of "InitStore", "RefreshStore".
-struct StoreReq final
+struct StoreReq final : MessageBase
 {
     Text typeId;
 
@@ -58,7 +58,7 @@ struct StoreReq final
 };
 
 /// Carried in StoreResp.items, StoreBuyItemResp.storeItem.
-struct StoreItem final
+struct StoreItem final : MessageBase
 {
     int32_t id = 0;
     Text typeId;
@@ -74,7 +74,7 @@ struct StoreItem final
 };
 
 /// Reply of "InitStore"; carried in StoreBuyItemResp.storeResp, StoreRefreshResp.storeResp.
-struct StoreResp final
+struct StoreResp final : MessageBase
 {
     Text typeId;
     Text refreshTypeId;
@@ -87,7 +87,7 @@ struct StoreResp final
 };
 
 /// Carried in ZevMainPBRespExt.storeRefreshItems.
-struct StoreRefreshItem final
+struct StoreRefreshItem final : MessageBase
 {
     Text typeId;
     int64_t time = 0;
@@ -97,7 +97,7 @@ struct StoreRefreshItem final
 };
 
 /// Reply of "RefreshStore".
-struct StoreRefreshResp final
+struct StoreRefreshResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -107,7 +107,7 @@ struct StoreRefreshResp final
 };
 
 /// Request of "buyStoreItem".
-struct StoreBuyItemReq final
+struct StoreBuyItemReq final : MessageBase
 {
     int32_t id = 0;
 
@@ -115,7 +115,7 @@ struct StoreBuyItemReq final
 };
 
 /// Reply of "buyStoreItem".
-struct StoreBuyItemResp final
+struct StoreBuyItemResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevPlayerInfo> playerInfo;
@@ -130,7 +130,7 @@ struct StoreBuyItemResp final
 };
 
 /// Request of "checkHorseSoulCount".
-struct ZevHorseSoulCountReq final
+struct ZevHorseSoulCountReq final : MessageBase
 {
     Text horseName;
 
@@ -138,7 +138,7 @@ struct ZevHorseSoulCountReq final
 };
 
 /// Reply of "checkHorseSoulCount".
-struct ZevHorseSoulCountResp final
+struct ZevHorseSoulCountResp final : MessageBase
 {
     int32_t count = 0;
 
@@ -146,7 +146,7 @@ struct ZevHorseSoulCountResp final
 };
 
 /// Request of "BuySilver", "BuyPower".
-struct BuyReq final
+struct BuyReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -154,7 +154,7 @@ struct BuyReq final
 };
 
 /// Carried in BuyPowerResp.resp, ZevMainPBRespExt.buyPower.
-struct BuyResp final
+struct BuyResp final : MessageBase
 {
     int32_t price = 0;
     int32_t num = 0;
@@ -167,7 +167,7 @@ struct BuyResp final
 };
 
 /// Reply of "BuyPower".
-struct BuyPowerResp final
+struct BuyPowerResp final : MessageBase
 {
     Ref<BuyResp> resp;
     Ref<ZevPlayerInfo> playerInfo;
@@ -176,7 +176,7 @@ struct BuyPowerResp final
 };
 
 /// Carried in ZevBuySilverResp.resp, ZevMainPBRespExt.buySilver.
-struct ZevBuySilver final
+struct ZevBuySilver final : MessageBase
 {
     int32_t price = 0;
     int32_t num = 0;
@@ -192,7 +192,7 @@ struct ZevBuySilver final
 };
 
 /// Carried in ZevBuySilverResp.results.
-struct ZevBuySilverResult final
+struct ZevBuySilverResult final : MessageBase
 {
     int32_t multiple = 0;
     int32_t addSilver = 0;
@@ -202,7 +202,7 @@ struct ZevBuySilverResult final
 };
 
 /// Reply of "BuySilver".
-struct ZevBuySilverResp final
+struct ZevBuySilverResp final : MessageBase
 {
     Ref<ZevBuySilver> resp;
     int32_t multiple = 0;
@@ -214,7 +214,7 @@ struct ZevBuySilverResp final
 };
 
 /// Request of "BuyConsumeGood".
-struct BuyConsumeGoodReq final
+struct BuyConsumeGoodReq final : MessageBase
 {
     int32_t count = 0;
     Text itemName;
@@ -223,7 +223,7 @@ struct BuyConsumeGoodReq final
 };
 
 /// Reply of "BuyConsumeGood".
-struct BuyConsumeGoodResp final
+struct BuyConsumeGoodResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -233,7 +233,7 @@ struct BuyConsumeGoodResp final
 };
 
 /// Request of "createOrder", "CreateOnlyOrder".
-struct ZevCreateOrderReq final
+struct ZevCreateOrderReq final : MessageBase
 {
     int32_t productId = 0;
 
@@ -241,7 +241,7 @@ struct ZevCreateOrderReq final
 };
 
 /// Reply of "createOrder", "CreateOnlyOrder".
-struct ZevCreateOrderResp final
+struct ZevCreateOrderResp final : MessageBase
 {
     bool created = false;
     Text serialNum;
@@ -250,7 +250,7 @@ struct ZevCreateOrderResp final
 };
 
 /// Request of "getKeshNeedfulInfo".
-struct SignOrderReq final
+struct SignOrderReq final : MessageBase
 {
     Text pid;
     Text orderId;
@@ -260,7 +260,7 @@ struct SignOrderReq final
 };
 
 /// Reply of "getKeshNeedfulInfo".
-struct SignOrderResp final
+struct SignOrderResp final : MessageBase
 {
     Text notifyId;
     Text gameSign;
@@ -269,7 +269,7 @@ struct SignOrderResp final
 };
 
 /// Request of the WeChat pay order, sent under the request name that the payment bridge supplies.
-struct WCOrderReq final
+struct WCOrderReq final : MessageBase
 {
     Text pid;
     Text sid;
@@ -282,7 +282,7 @@ struct WCOrderReq final
 };
 
 /// Reply of the WeChat pay order.
-struct WCOrderResp final
+struct WCOrderResp final : MessageBase
 {
     int32_t retcode = 0;
     Text timestamp;
@@ -296,7 +296,7 @@ struct WCOrderResp final
 };
 
 /// Request of the web pay order of pay type 1, sent under the request name that the payment bridge supplies.
-struct ABOrderReq final
+struct ABOrderReq final : MessageBase
 {
     Text pid;
     Text order;
@@ -305,7 +305,7 @@ struct ABOrderReq final
 };
 
 /// Reply of the web pay order of pay type 1.
-struct ABOrderResp final
+struct ABOrderResp final : MessageBase
 {
     Text url;
     bool success = false;
@@ -314,7 +314,7 @@ struct ABOrderResp final
 };
 
 /// Request of the Alipay order, sent under the request name that the payment bridge supplies.
-struct APOrderReq final
+struct APOrderReq final : MessageBase
 {
     Text pid;
     Text order;
@@ -325,7 +325,7 @@ struct APOrderReq final
 };
 
 /// Reply of the Alipay order.
-struct APOrderResp final
+struct APOrderResp final : MessageBase
 {
     bool isSuccess = false;
     Text order;
@@ -334,7 +334,7 @@ struct APOrderResp final
 };
 
 /// Request of "upOrderTopayfu".
-struct BFBOrderReq final
+struct BFBOrderReq final : MessageBase
 {
     Text order;
     Text pid;
@@ -346,7 +346,7 @@ struct BFBOrderReq final
 };
 
 /// Reply of "upOrderTopayfu".
-struct BFBOrderResp final
+struct BFBOrderResp final : MessageBase
 {
     Text success; // a text, not a boolean
     Text url;
@@ -356,7 +356,7 @@ struct BFBOrderResp final
 };
 
 /// Request of "doUnionOrder".
-struct checkUnionPayTNReq final
+struct checkUnionPayTNReq final : MessageBase
 {
     Text productId;
     Text orderId;
@@ -366,7 +366,7 @@ struct checkUnionPayTNReq final
 };
 
 /// Reply of "doUnionOrder".
-struct checkUnionPayTNResp final
+struct checkUnionPayTNResp final : MessageBase
 {
     bool success = false;
     Text tn;
@@ -375,7 +375,7 @@ struct checkUnionPayTNResp final
 };
 
 /// Request of the order check, sent under the check-order request name that the payment bridge supplies.
-struct ZevCheckOrderReq final
+struct ZevCheckOrderReq final : MessageBase
 {
     int32_t dummy = 0;
 
@@ -383,7 +383,7 @@ struct ZevCheckOrderReq final
 };
 
 /// Carried in ZevMainPBRespExt.gifts, ZevCheckOrderResp.giftItems, ZevBuyGiftItemResp.giftItem.
-struct ZevGiftItem final
+struct ZevGiftItem final : MessageBase
 {
     int32_t id = 0;
     Text itemId;
@@ -401,7 +401,7 @@ struct ZevGiftItem final
 };
 
 /// Reply of the order check; carried in ZevCheckOrderIosResp.resp.
-struct ZevCheckOrderResp final
+struct ZevCheckOrderResp final : MessageBase
 {
     bool success = false;
     List<Ref<ZevGiftItem>> giftItems = List<Ref<ZevGiftItem>>::New();
@@ -423,7 +423,7 @@ struct ZevCheckOrderResp final
 };
 
 /// Request of the receipt check, sent under the check-order request name that the payment bridge supplies.
-struct ZevCheckOrderIosReq final
+struct ZevCheckOrderIosReq final : MessageBase
 {
     List<Text> receipts = List<Text>::New();
 
@@ -431,7 +431,7 @@ struct ZevCheckOrderIosReq final
 };
 
 /// Reply of the receipt check.
-struct ZevCheckOrderIosResp final
+struct ZevCheckOrderIosResp final : MessageBase
 {
     Ref<ZevCheckOrderResp> resp;
     List<Text> receipts = List<Text>::New();
@@ -440,7 +440,7 @@ struct ZevCheckOrderIosResp final
 };
 
 /// No request of the client sends or receives it.
-struct ZevBuyGiftItemReq final
+struct ZevBuyGiftItemReq final : MessageBase
 {
     int32_t id = 0;
 
@@ -448,7 +448,7 @@ struct ZevBuyGiftItemReq final
 };
 
 /// Carried in ZevTakeOrderResp.buyGiftItemResp, ZevIosBuyItemResp.buyGiftItemResp.
-struct ZevBuyGiftItemResp final
+struct ZevBuyGiftItemResp final : MessageBase
 {
     bool success = false;
     Ref<ZevGiftItem> giftItem;
@@ -469,7 +469,7 @@ struct ZevBuyGiftItemResp final
 };
 
 /// No request of the client sends or receives it.
-struct ZevBuyGiftInfo final
+struct ZevBuyGiftInfo final : MessageBase
 {
     Text orderId;
     Text productId;
@@ -482,7 +482,7 @@ struct ZevBuyGiftInfo final
 };
 
 /// No request of the client sends or receives it.
-struct ZevTakeOrderReq final
+struct ZevTakeOrderReq final : MessageBase
 {
     Text zoneName;
     Text userId;
@@ -492,7 +492,7 @@ struct ZevTakeOrderReq final
 };
 
 /// No request of the client sends or receives it.
-struct ZevTakeOrderResp final
+struct ZevTakeOrderResp final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevBuyGiftItemResp> buyGiftItemResp;
@@ -507,7 +507,7 @@ struct ZevTakeOrderResp final
 };
 
 /// No request of the client sends or receives it.
-struct ZevIosBuyItemReq final
+struct ZevIosBuyItemReq final : MessageBase
 {
     Text receipt;
 
@@ -515,7 +515,7 @@ struct ZevIosBuyItemReq final
 };
 
 /// No request of the client sends or receives it.
-struct ZevIosBuyItemResp final
+struct ZevIosBuyItemResp final : MessageBase
 {
     Text receipt;
     int32_t status = 0;

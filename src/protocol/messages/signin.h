@@ -107,7 +107,7 @@ struct ZevHuoDongGuideStatus final
 };
 
 /// The monthly total sign-in reward.
-struct TotalSignReward final
+struct TotalSignReward final : MessageBase
 {
     int32_t currentDay = 0;
     int32_t needDay = 0;
@@ -119,7 +119,7 @@ struct TotalSignReward final
 };
 
 /// Carried in SignInitResp.signRewards.
-struct SignReward final
+struct SignReward final : MessageBase
 {
     int32_t day = 0;
     int32_t vipLevel = 0;
@@ -131,7 +131,7 @@ struct SignReward final
 };
 
 /// Carried in ZevMainPBRespExt.signInitResp.
-struct SignInitResp final
+struct SignInitResp final : MessageBase
 {
     int32_t monthSignTotal = 0;
     int32_t month = 0;
@@ -145,7 +145,7 @@ struct SignInitResp final
 };
 
 /// Request of "SignToday".
-struct SignReq final
+struct SignReq final : MessageBase
 {
     int32_t day = 0;
 
@@ -153,7 +153,7 @@ struct SignReq final
 };
 
 /// Reply of "SignToday".
-struct SignResp final
+struct SignResp final : MessageBase
 {
     bool success = false;
     int32_t signStatus = 0;
@@ -167,7 +167,7 @@ struct SignResp final
 };
 
 /// Reply of "GetTotalSignReward".
-struct GetTotalSignRewardResp final
+struct GetTotalSignRewardResp final : MessageBase
 {
     bool success = false;
     Ref<TotalSignReward> totalSignReward;
@@ -179,7 +179,7 @@ struct GetTotalSignRewardResp final
 };
 
 /// Carried in ZevLoginGiftResp.items, ZevRewardLoginGiftResp.item.
-struct ZevLoginGiftItem final
+struct ZevLoginGiftItem final : MessageBase
 {
     int32_t day = 0;
     int32_t status = 0;
@@ -190,7 +190,7 @@ struct ZevLoginGiftItem final
 };
 
 /// Carried in ZevMainPBRespExt.loginGiftResp.
-struct ZevLoginGiftResp final
+struct ZevLoginGiftResp final : MessageBase
 {
     List<Ref<ZevLoginGiftItem>> items = List<Ref<ZevLoginGiftItem>>::New();
     bool allReceived = false;
@@ -200,7 +200,7 @@ struct ZevLoginGiftResp final
 };
 
 /// Request of "RewardLoginGift".
-struct ZevRewardLoginGiftReq final
+struct ZevRewardLoginGiftReq final : MessageBase
 {
     int32_t day = 0;
 
@@ -208,7 +208,7 @@ struct ZevRewardLoginGiftReq final
 };
 
 /// Reply of "RewardLoginGift".
-struct ZevRewardLoginGiftResp final
+struct ZevRewardLoginGiftResp final : MessageBase
 {
     bool success = false;
     Ref<ZevLoginGiftItem> item;
@@ -221,7 +221,7 @@ struct ZevRewardLoginGiftResp final
 };
 
 /// Carried in ZevLeiJiLoginTab.leiJiItems.
-struct ZevLeiJiLoginGiftItem final
+struct ZevLeiJiLoginGiftItem final : MessageBase
 {
     int32_t status = 0;
     int32_t id = 0;
@@ -236,7 +236,7 @@ struct ZevLeiJiLoginGiftItem final
 };
 
 /// Carried in ZevLeiJiLoginGiftResp.tabs.
-struct ZevLeiJiLoginTab final
+struct ZevLeiJiLoginTab final : MessageBase
 {
     int32_t tabType = 0;
     Text title;
@@ -250,7 +250,7 @@ struct ZevLeiJiLoginTab final
 };
 
 /// Carried in ZevMainPBRespExt.leiJiLoginGiftResp.
-struct ZevLeiJiLoginGiftResp final
+struct ZevLeiJiLoginGiftResp final : MessageBase
 {
     List<Ref<ZevLeiJiLoginTab>> tabs = List<Ref<ZevLeiJiLoginTab>>::New();
 
@@ -259,7 +259,7 @@ struct ZevLeiJiLoginGiftResp final
 };
 
 /// Request of "getAccLoginGift".
-struct ZevLeiJiLoginGiftReq final
+struct ZevLeiJiLoginGiftReq final : MessageBase
 {
     int32_t type = 0;
     int32_t id = 0;
@@ -268,7 +268,7 @@ struct ZevLeiJiLoginGiftReq final
 };
 
 /// Reply of "getAccLoginGift".
-struct LeiJiLoginGiftRewardResp final
+struct LeiJiLoginGiftRewardResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -280,7 +280,7 @@ struct LeiJiLoginGiftRewardResp final
 };
 
 /// Carried in ZevMainPBRespExt.onlineGiftResp, ZevGetOnlineGiftResp.resp.
-struct ZevOnlineGiftResp final
+struct ZevOnlineGiftResp final : MessageBase
 {
     bool allRecieved = false;
     int64_t nextTime = 0;
@@ -291,7 +291,7 @@ struct ZevOnlineGiftResp final
 };
 
 /// Reply of "GetOnlineGift".
-struct ZevGetOnlineGiftResp final
+struct ZevGetOnlineGiftResp final : MessageBase
 {
     bool success = false;
     Ref<ZevOnlineGiftResp> resp;
@@ -303,7 +303,7 @@ struct ZevGetOnlineGiftResp final
 };
 
 /// Carried in ZevMainPBRespExt.levelGiftResp.
-struct ZevLevelGiftResp final
+struct ZevLevelGiftResp final : MessageBase
 {
     List<Ref<ZevLevelGiftItem>> items = List<Ref<ZevLevelGiftItem>>::New();
     bool allReceived = false;
@@ -313,7 +313,7 @@ struct ZevLevelGiftResp final
 };
 
 /// Reply of "GetCreateRoleGift".
-struct GetCreateRoleRewardResp final
+struct GetCreateRoleRewardResp final : MessageBase
 {
     bool success = false;
     Ref<CreateRoleRewardResp> resp;
@@ -325,7 +325,7 @@ struct GetCreateRoleRewardResp final
 };
 
 /// Request of "RewardGiftCode".
-struct ZevGiftCodeReq final
+struct ZevGiftCodeReq final : MessageBase
 {
     Text code;
 
@@ -333,7 +333,7 @@ struct ZevGiftCodeReq final
 };
 
 /// Reply of "RewardGiftCode".
-struct ZevGiftCodeResp final
+struct ZevGiftCodeResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<ZevRewardItem>> items = List<Ref<ZevRewardItem>>::New();
@@ -345,7 +345,7 @@ struct ZevGiftCodeResp final
 };
 
 /// Built by the client from the cached tasks of one task type, never sent or received.
-struct DailyTaskInfo final
+struct DailyTaskInfo final : MessageBase
 {
     List<Ref<ZevTaskContent>> tasks = List<Ref<ZevTaskContent>>::New(); // optional
 
@@ -355,7 +355,7 @@ struct DailyTaskInfo final
 };
 
 /// Record in ZevDailyTaskVitalityRewardResp, ZevInitTaskVitalityBox, DailyTaskResp.
-struct ZevDailyTaskVitalityBox final
+struct ZevDailyTaskVitalityBox final : MessageBase
 {
     Text boxId;
     int32_t status = 0;
@@ -367,7 +367,7 @@ struct ZevDailyTaskVitalityBox final
 };
 
 /// Reply of "clickReward".
-struct DailyTaskResp final
+struct DailyTaskResp final : MessageBase
 {
     bool success = false;
     bool levelup = false;
@@ -382,7 +382,7 @@ struct DailyTaskResp final
 
 /// Carried in ZevInitCountryDailyTask.myBoxInfo, ZevCountryDailyTaskVitalityRewardResp.boxInfo,
 /// ZevMainPBRespExt.boxInfo.
-struct ZevInitTaskVitalityBox final
+struct ZevInitTaskVitalityBox final : MessageBase
 {
     List<Ref<ZevDailyTaskVitalityBox>> dailyTaskVitalityBoxes = List<Ref<ZevDailyTaskVitalityBox>>::New();
     int32_t curVitality = 0;
@@ -395,7 +395,7 @@ struct ZevInitTaskVitalityBox final
 };
 
 /// Reply of "getVitalityBoxreWard".
-struct ZevDailyTaskVitalityRewardResp final
+struct ZevDailyTaskVitalityRewardResp final : MessageBase
 {
     bool success = false;
     List<Ref<ZevRewardItem>> items = List<Ref<ZevRewardItem>>::New();
@@ -408,7 +408,7 @@ struct ZevDailyTaskVitalityRewardResp final
 };
 
 /// Carried in ZevGoalTaskResp.tasks, ZevRewardGoalTaskResp.item.
-struct ZevGoalTaskItem final
+struct ZevGoalTaskItem final : MessageBase
 {
     int32_t day = 0;
     Text taskId;
@@ -424,7 +424,7 @@ struct ZevGoalTaskItem final
 };
 
 /// Carried in ZevGoalTaskResp.onSaleItems, ZevRewardGoalTaskLimitTimeBuy.item.
-struct ZevGoalTaskLimitBuyItem final
+struct ZevGoalTaskLimitBuyItem final : MessageBase
 {
     int32_t day = 0;
     Text itemId;
@@ -441,7 +441,7 @@ struct ZevGoalTaskLimitBuyItem final
 };
 
 /// Reply of "InitGoalTask".
-struct ZevGoalTaskResp final
+struct ZevGoalTaskResp final : MessageBase
 {
     List<Ref<ZevGoalTaskItem>> tasks = List<Ref<ZevGoalTaskItem>>::New();
     int32_t currentDay = 0;
@@ -460,7 +460,7 @@ struct ZevGoalTaskResp final
 };
 
 /// Request of "RewardGoalTask".
-struct ZevRewardGoalTaskReq final
+struct ZevRewardGoalTaskReq final : MessageBase
 {
     Text taskId;
 
@@ -468,7 +468,7 @@ struct ZevRewardGoalTaskReq final
 };
 
 /// Reply of "RewardGoalTask".
-struct ZevRewardGoalTaskResp final
+struct ZevRewardGoalTaskResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -482,7 +482,7 @@ struct ZevRewardGoalTaskResp final
 };
 
 /// Reply of "RewardGoalTaskTotal".
-struct ZevRewardGoalTaskTotalResp final
+struct ZevRewardGoalTaskTotalResp final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -496,7 +496,7 @@ struct ZevRewardGoalTaskTotalResp final
 };
 
 /// Request of "RewardGoalTaskLimitTimeBuy ".
-struct ZevBuyOnSaleItemReq final
+struct ZevBuyOnSaleItemReq final : MessageBase
 {
     Text taskId;
 
@@ -504,7 +504,7 @@ struct ZevBuyOnSaleItemReq final
 };
 
 /// Reply of "RewardGoalTaskLimitTimeBuy ".
-struct ZevRewardGoalTaskLimitTimeBuy final
+struct ZevRewardGoalTaskLimitTimeBuy final : MessageBase
 {
     bool success = false;
     Ref<ZevPlayerInfo> playerInfo;
@@ -516,7 +516,7 @@ struct ZevRewardGoalTaskLimitTimeBuy final
 };
 
 /// Carried in ZevFreePowerResp.times, ZevLoadTimeResp.freePowerTimes.
-struct ZevFreePowerTime final
+struct ZevFreePowerTime final : MessageBase
 {
     int32_t id = 0;
     bool received = false;
@@ -529,7 +529,7 @@ struct ZevFreePowerTime final
 };
 
 /// Carried in ZevGetFreePowerResp.freePowerResp, ZevMainPBRespExt.freePowerResp.
-struct ZevFreePowerResp final
+struct ZevFreePowerResp final : MessageBase
 {
     int32_t id = 0;
     bool timesup = false; // true while the event is open
@@ -541,7 +541,7 @@ struct ZevFreePowerResp final
 };
 
 /// Request of "GetFreePower".
-struct ZevGetFreePowerReq final
+struct ZevGetFreePowerReq final : MessageBase
 {
     int32_t id = 0;
     Text wuJiangName;
@@ -551,7 +551,7 @@ struct ZevGetFreePowerReq final
 };
 
 /// Reply of "GetFreePower".
-struct ZevGetFreePowerResp final
+struct ZevGetFreePowerResp final : MessageBase
 {
     bool success = false;
     int32_t addPower = 0;
@@ -562,7 +562,7 @@ struct ZevGetFreePowerResp final
 };
 
 /// Carried in GuidePB.steps.
-struct GuideItemPB final
+struct GuideItemPB final : MessageBase
 {
     int32_t step = 0;
     bool finished = false;
@@ -571,7 +571,7 @@ struct GuideItemPB final
 };
 
 /// Carried in ZevGuideListPB.guides.
-struct GuidePB final
+struct GuidePB final : MessageBase
 {
     int32_t index = 0;
     int32_t unlockLevel = 0;
@@ -583,7 +583,7 @@ struct GuidePB final
 };
 
 /// Request of "CheckGuide", "GuideStepFinished"; reply of "CheckGuide"; carried in SkipGuideReq.guide.
-struct ZevGuideListPB final
+struct ZevGuideListPB final : MessageBase
 {
     List<Ref<GuidePB>> guides = List<Ref<GuidePB>>::New();
 
@@ -591,7 +591,7 @@ struct ZevGuideListPB final
 };
 
 /// Request; no request of the client sends it.
-struct SkipGuideReq final
+struct SkipGuideReq final : MessageBase
 {
     Ref<ZevGuideListPB> guide;
     int32_t skipStep = 0;

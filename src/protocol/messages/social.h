@@ -28,7 +28,7 @@ inline constexpr std::string_view DeleteFriend = "DeleteFriend";
 } // namespace RequestName
 
 /// Another player as the friend search and the applications show him.
-struct ZevPlayerRecord final
+struct ZevPlayerRecord final : MessageBase
 {
     Text playerId;
     Text nickName;
@@ -42,7 +42,7 @@ struct ZevPlayerRecord final
 };
 
 /// One friend of the player.
-struct ZevFriendRecord final
+struct ZevFriendRecord final : MessageBase
 {
     Text playerId;
     Text nickName;
@@ -62,7 +62,7 @@ struct ZevFriendRecord final
 
 /// Request of the single-friend operations ("FriendDetail", "SingleGain", "SingleReward", "SingleApply",
 /// "SearchFriend", "SingleAgree", "RefuseOnce") and of the battle "FriendBattle".
-struct ZevSingleReq final
+struct ZevSingleReq final : MessageBase
 {
     Text playerId;
 
@@ -70,7 +70,7 @@ struct ZevSingleReq final
 };
 
 /// Reply of "CheckFriends".
-struct ZevInitFriendResp final
+struct ZevInitFriendResp final : MessageBase
 {
     List<Ref<ZevFriendRecord>> friends = List<Ref<ZevFriendRecord>>::New();
     bool hasApply = false;
@@ -81,7 +81,7 @@ struct ZevInitFriendResp final
 };
 
 /// Reply of "RefreshFriend".
-struct ZevRefreshFriendResp final
+struct ZevRefreshFriendResp final : MessageBase
 {
     List<Ref<ZevPlayerRecord>> players = List<Ref<ZevPlayerRecord>>::New();
 
@@ -89,7 +89,7 @@ struct ZevRefreshFriendResp final
 };
 
 /// Reply of "SearchFriend"; a status other than 0 names the text "FriendStatus_" + status.
-struct ZevSearchResult final
+struct ZevSearchResult final : MessageBase
 {
     int32_t status = 0;
     Ref<ZevPlayerRecord> record;
@@ -98,7 +98,7 @@ struct ZevSearchResult final
 };
 
 /// Reply of "SingleApply".
-struct ZevSingleApplyResp final
+struct ZevSingleApplyResp final : MessageBase
 {
     int32_t status = 0;
 
@@ -106,7 +106,7 @@ struct ZevSingleApplyResp final
 };
 
 /// Request "MultApply".
-struct ZevMultApply final
+struct ZevMultApply final : MessageBase
 {
     List<Text> targetIds = List<Text>::New();
 
@@ -114,7 +114,7 @@ struct ZevMultApply final
 };
 
 /// Reply of "MultApply".
-struct ZevMultApplyResp final
+struct ZevMultApplyResp final : MessageBase
 {
     int32_t count = 0;
 
@@ -122,7 +122,7 @@ struct ZevMultApplyResp final
 };
 
 /// Reply of "CheckApplies".
-struct ZevInitApplyResp final
+struct ZevInitApplyResp final : MessageBase
 {
     List<Ref<ZevPlayerRecord>> applies = List<Ref<ZevPlayerRecord>>::New();
     bool canInviteFriend = false;
@@ -131,7 +131,7 @@ struct ZevInitApplyResp final
 };
 
 /// Reply of "SingleAgree".
-struct ZevSingleAgreeResp final
+struct ZevSingleAgreeResp final : MessageBase
 {
     Ref<ZevFriendRecord> friend_; // the reply's "friend", a keyword in C++
 
@@ -139,7 +139,7 @@ struct ZevSingleAgreeResp final
 };
 
 /// Reply of "AgreeAll".
-struct ZevAllAgreeResp final
+struct ZevAllAgreeResp final : MessageBase
 {
     List<Ref<ZevFriendRecord>> friends = List<Ref<ZevFriendRecord>>::New();
 
@@ -147,7 +147,7 @@ struct ZevAllAgreeResp final
 };
 
 /// Request "DeleteFriend".
-struct ZevDeleteFriendReq final
+struct ZevDeleteFriendReq final : MessageBase
 {
     List<Text> ids = List<Text>::New();
 
@@ -155,7 +155,7 @@ struct ZevDeleteFriendReq final
 };
 
 /// Reply of "SingleGain" and "GainAll".
-struct ZevGainResp final
+struct ZevGainResp final : MessageBase
 {
     int32_t count = 0;
     Ref<ZevPlayerInfo> playerInfo;
@@ -164,7 +164,7 @@ struct ZevGainResp final
 };
 
 /// Reply of "SingleReward".
-struct ZevRewardResp final
+struct ZevRewardResp final : MessageBase
 {
     int32_t count = 0;
 
@@ -172,7 +172,7 @@ struct ZevRewardResp final
 };
 
 /// Friend invitation request; no request of the client sends it.
-struct ZevInviteFriendReq final
+struct ZevInviteFriendReq final : MessageBase
 {
     int32_t count = 0;
 
@@ -180,7 +180,7 @@ struct ZevInviteFriendReq final
 };
 
 /// Friend invitation reply; no request of the client receives it.
-struct ZevInviteFriendResp final
+struct ZevInviteFriendResp final : MessageBase
 {
     int32_t status = 0;
     int32_t power = 0;

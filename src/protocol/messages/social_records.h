@@ -14,13 +14,13 @@ struct StageInfo;
 
 /// Stand-in for the search state of a descendant; its members are skipped on reading until the marriage windows
 /// describe them.
-struct SearchingInfo final
+struct SearchingInfo final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// A descendant of the player.
-struct Descendant final
+struct Descendant final : MessageBase
 {
     Text id;
     int32_t sex = 0;
@@ -40,7 +40,7 @@ struct Descendant final
 };
 
 /// The descendant a drink or a rest with a sworn general brought.
-struct DescendantDetail final
+struct DescendantDetail final : MessageBase
 {
     Text id;
     int32_t sex = 0;
@@ -49,7 +49,7 @@ struct DescendantDetail final
 };
 
 /// A gift the player can give to a general.
-struct GiftItem final
+struct GiftItem final : MessageBase
 {
     Text giftId;
     int32_t count = 0;
@@ -60,13 +60,13 @@ struct GiftItem final
 
 /// Stand-in for one published marriage offer; its members are skipped on reading until the marriage windows describe
 /// them.
-struct MarriageInfo final
+struct MarriageInfo final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// The marriage market: search price, publishing prices and the offers.
-struct MarriageGeneraldata final
+struct MarriageGeneraldata final : MessageBase
 {
     int32_t searchFloat = 0;
     List<Ref<PublishCost>> publishCostList = List<Ref<PublishCost>>::New();
@@ -76,7 +76,7 @@ struct MarriageGeneraldata final
 };
 
 /// The player's prestige.
-struct PrestigeInfo final
+struct PrestigeInfo final : MessageBase
 {
     int32_t prestige = 0;
     int32_t crit = 0;
@@ -87,13 +87,13 @@ struct PrestigeInfo final
 
 /// Stand-in for one training book of the descendants; its members are skipped on reading until the training
 /// windows describe them.
-struct TrainBook final
+struct TrainBook final : MessageBase
 {
     static const MessageInfo& Info();
 };
 
 /// The training state of the descendants.
-struct TrainBookInfo final
+struct TrainBookInfo final : MessageBase
 {
     int32_t trainCount = 0;
     int32_t maxTrainCount = 0;
@@ -106,7 +106,7 @@ struct TrainBookInfo final
 
 /// Stand-in for a general's sworn-brother state: its content is skipped on reading until the sworn windows describe
 /// its members. The two lists it is known to carry are kept so that a copy clones them.
-struct AfterSwornInfo final
+struct AfterSwornInfo final : MessageBase
 {
     List<Ref<AddProperty>> addProperties = List<Ref<AddProperty>>::New();   // not on the wire yet
     List<Ref<BiographyInfo>> biographies = List<Ref<BiographyInfo>>::New(); // not on the wire yet

@@ -30,7 +30,7 @@ struct CheckResourceStatus final
 };
 
 /// An installed file as the server names it, with its digest; sent with every resource check.
-struct SavedFileInfo final
+struct SavedFileInfo final : MessageBase
 {
     Text filePath;
     Text md5;
@@ -40,7 +40,7 @@ struct SavedFileInfo final
 };
 
 /// One pack to download; the part of `url` after its last '/' is the pack's file name on disk.
-struct UrlInfo final
+struct UrlInfo final : MessageBase
 {
     Text url;
     int64_t size = 0;
@@ -49,7 +49,7 @@ struct UrlInfo final
 };
 
 /// Request "CheckResource", sent by the hot update without the reply envelope.
-struct CheckResourceReq final
+struct CheckResourceReq final : MessageBase
 {
     Text version;
     Text udid;
@@ -67,7 +67,7 @@ struct CheckResourceReq final
 };
 
 /// Reply of "CheckResource"; status holds bits of CheckResourceStatus.
-struct CheckResourceResp final
+struct CheckResourceResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<UrlInfo>> updateFiles = List<Ref<UrlInfo>>::New();
@@ -83,7 +83,7 @@ struct CheckResourceResp final
 };
 
 /// Version check request; no request of the client sends it.
-struct CheckDownloadReq final
+struct CheckDownloadReq final : MessageBase
 {
     int32_t majorVersion = 0;
     int32_t subVersion = 0;
@@ -96,7 +96,7 @@ struct CheckDownloadReq final
 };
 
 /// Version check reply; no request of the client receives it.
-struct CheckDownloadResp final
+struct CheckDownloadResp final : MessageBase
 {
     int32_t updateType = 0;
     int32_t size = 0;
@@ -109,7 +109,7 @@ struct CheckDownloadResp final
 };
 
 /// Background version check request; no request of the client sends it.
-struct CheckDownloadBackReq final
+struct CheckDownloadBackReq final : MessageBase
 {
     int32_t majorVersion = 0;
     int32_t subVersion = 0;
@@ -119,7 +119,7 @@ struct CheckDownloadBackReq final
 };
 
 /// Background version check reply; no request of the client receives it.
-struct CheckDownloadBackResp final
+struct CheckDownloadBackResp final : MessageBase
 {
     bool update = false;
     int32_t size = 0;
@@ -132,7 +132,7 @@ struct CheckDownloadBackResp final
 };
 
 /// Reply of "loadTime": the remaining times (counted down by the facade's clock) and the mail box.
-struct ZevLoadTimeResp final
+struct ZevLoadTimeResp final : MessageBase
 {
     int64_t refreshTime = 0;
     int64_t nextFreeTime = 0;
@@ -163,7 +163,7 @@ struct ZevLoadTimeResp final
 };
 
 /// A store item identifier and the one that replaces it in the platform's store.
-struct SubmitTypeInfo final
+struct SubmitTypeInfo final : MessageBase
 {
     Text oldId;
     Text newId;
@@ -172,7 +172,7 @@ struct SubmitTypeInfo final
 };
 
 /// The scrolling system notices.
-struct ZevSysNotice final
+struct ZevSysNotice final : MessageBase
 {
     List<Text> noticeList;
     Text time;
@@ -181,7 +181,7 @@ struct ZevSysNotice final
 };
 
 /// Reply of "syncSysInfo".
-struct ZevSysNoticeEx final
+struct ZevSysNoticeEx final : MessageBase
 {
     Ref<ZevSysNotice> notice;
     Ref<ZevLoadTimeResp> time;
@@ -192,7 +192,7 @@ struct ZevSysNoticeEx final
 };
 
 /// One centre notice and how many seconds it shows.
-struct ZevCenterNoticeItem final
+struct ZevCenterNoticeItem final : MessageBase
 {
     Text content;
     int32_t seconds = 0;
@@ -201,7 +201,7 @@ struct ZevCenterNoticeItem final
 };
 
 /// Reply of "getCenterNotice".
-struct ZevCenterNotice final
+struct ZevCenterNotice final : MessageBase
 {
     List<Ref<ZevCenterNoticeItem>> noticeList;
 
@@ -209,7 +209,7 @@ struct ZevCenterNotice final
 };
 
 /// Request "playerFeedback".
-struct UpdateBugReq final
+struct UpdateBugReq final : MessageBase
 {
     Text title;
     Text text;
@@ -220,7 +220,7 @@ struct UpdateBugReq final
 };
 
 /// Reply of "playerFeedback".
-struct UpdateBugRes final
+struct UpdateBugRes final : MessageBase
 {
     bool result = false;
 
@@ -228,7 +228,7 @@ struct UpdateBugRes final
 };
 
 /// Reply of "updataCache": the current state of the always-attack and tower modes.
-struct UpdataCacheResp final
+struct UpdataCacheResp final : MessageBase
 {
     Ref<ZevAlwaysAttackInfo> alwaysAttackInfo;
     Ref<ZevTongTianInfo> tongTianInfo;

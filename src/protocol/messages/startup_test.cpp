@@ -150,7 +150,9 @@ TEST(StartUpMessagesTest, AResourceReplyWithAFieldEightReadsTheRest)
     ASSERT_TRUE(read);
     EXPECT_EQ((*read)->version, "1.2.3");
     EXPECT_EQ((*read)->updateSavedFiles.Count(), 1u);
-    EXPECT_EQ(Serialize(**read), Serialize(resp));
+    auto kept = Serialize(resp); // field 8 is kept unread and written back after the described fields
+    kept.insert(kept.end(), {0x42, 0x02, 'x', 'y'});
+    EXPECT_EQ(Serialize(**read), kept);
 }
 
 TEST(StartUpMessagesTest, StatusFiveIsAnUpdateFromTheStore)

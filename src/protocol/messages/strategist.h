@@ -17,7 +17,7 @@ enum class EIntensifyReqType : int32_t
 };
 
 /// One fight soul; type 6 is counted and ordered apart from the others.
-struct FightSoulItem final
+struct FightSoulItem final : MessageBase
 {
     int32_t id = 0;
     int32_t type = 0;
@@ -34,7 +34,7 @@ struct FightSoulItem final
 };
 
 /// One visitor of the tavern.
-struct TavernItem final
+struct TavernItem final : MessageBase
 {
     int32_t id = 0;
     int32_t eventId = 0;
@@ -52,7 +52,7 @@ struct TavernItem final
 };
 
 /// The static data of one strategist skill; a new one has empty texts and no type (-1).
-struct ZevWiseSkill final
+struct ZevWiseSkill final : MessageBase
 {
     Text skillId = "";
     int32_t expCoefficient = 0;
@@ -66,7 +66,7 @@ struct ZevWiseSkill final
 };
 
 /// The summed strategist passive bonuses of one general.
-struct WiseSkillPassiveAdd final
+struct WiseSkillPassiveAdd final : MessageBase
 {
     int32_t life = 0;
     int32_t phyHurt = 0;
@@ -82,7 +82,7 @@ struct WiseSkillPassiveAdd final
 };
 
 /// One passive attribute bonus.
-struct WiseSkillPassiveItem final
+struct WiseSkillPassiveItem final : MessageBase
 {
     int32_t attributeId = 0;
     int32_t addVal = 0;
@@ -92,7 +92,7 @@ struct WiseSkillPassiveItem final
 };
 
 /// The passive attribute bonuses of one strategist skill, now and after the next advance.
-struct WiseSkillPassiveInfo final
+struct WiseSkillPassiveInfo final : MessageBase
 {
     Text skillId;
     int32_t advancePassiveLevel = 0;

@@ -9,7 +9,7 @@
 namespace zev
 {
 /// The settings of one VIP level.
-struct ZevVIPLevelInfo final
+struct ZevVIPLevelInfo final : MessageBase
 {
     int32_t vip = 0;
     int32_t payMoney = 0;
@@ -23,7 +23,7 @@ struct ZevVIPLevelInfo final
 };
 
 /// The prices of one lock count of the horse-talent refresh; the rows come one per lock count, ascending.
-struct HorseTalentLockInfo final
+struct HorseTalentLockInfo final : MessageBase
 {
     int32_t lockNum = 0;
     int32_t refreshCost = 0; ///< the window reads the first row's only
@@ -34,7 +34,7 @@ struct HorseTalentLockInfo final
 };
 
 /// The gold that one more sweep purchase costs.
-struct BuySaodangCountCost final
+struct BuySaodangCountCost final : MessageBase
 {
     int32_t hasbuyCount = 0;
     int32_t num = 0;
@@ -44,7 +44,7 @@ struct BuySaodangCountCost final
 };
 
 /// A consumable that the rules let the player buy.
-struct BuyConsumeGoodInfo final
+struct BuyConsumeGoodInfo final : MessageBase
 {
     Text itemId;
     int32_t itemPrice = 0;
@@ -54,7 +54,7 @@ struct BuyConsumeGoodInfo final
 };
 
 /// A horse talent as the talent list shows it.
-struct HorseTalentShowInfo final
+struct HorseTalentShowInfo final : MessageBase
 {
     int32_t talentId = 0;
     Text talentName;
@@ -65,7 +65,7 @@ struct HorseTalentShowInfo final
 };
 
 /// One purchase step of one kind (type): its count, price and the VIP level and level it needs.
-struct BuyCountLimit final
+struct BuyCountLimit final : MessageBase
 {
     int32_t type = 0;
     int32_t buyCount = 0;
@@ -77,7 +77,7 @@ struct BuyCountLimit final
 };
 
 /// The server's rules: unlock levels and stages, caps, purchase counts and prices, stage-clear rewards.
-struct ZevSysInfo final
+struct ZevSysInfo final : MessageBase
 {
     int32_t maxVipLevel = 0;
     int32_t pveLevel = 0;

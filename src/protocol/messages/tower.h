@@ -57,7 +57,7 @@ public:
 };
 
 /// The tower state of the main data reply.
-struct ZevTongTianInitResp final
+struct ZevTongTianInitResp final : MessageBase
 {
     Ref<ZevTongTianInfo> info;
     List<Ref<ZevTongTianFloorItem>> floorItems = List<Ref<ZevTongTianFloorItem>>::New();
@@ -66,7 +66,7 @@ struct ZevTongTianInitResp final
 };
 
 /// The player's tower state.
-struct ZevTongTianInfo final
+struct ZevTongTianInfo final : MessageBase
 {
     int32_t todayCount = 0; // attempts used today
     int32_t totalCount = 0;
@@ -90,7 +90,7 @@ struct ZevTongTianInfo final
 };
 
 /// One floor of the tower and its guard.
-struct ZevTongTianFloorItem final
+struct ZevTongTianFloorItem final : MessageBase
 {
     int32_t floorId = 0;
     Text guarderName;
@@ -109,7 +109,7 @@ struct ZevTongTianFloorItem final
 };
 
 /// One guarding general of a floor.
-struct ZevZevTongTianGuardWuJiang final
+struct ZevZevTongTianGuardWuJiang final : MessageBase
 {
     Text wuJiangName;
     int32_t star = 0;
@@ -123,7 +123,7 @@ struct ZevZevTongTianGuardWuJiang final
 };
 
 /// Request of "TongTianBattleEnd".
-struct ZevTongTianBattleEndReq final
+struct ZevTongTianBattleEndReq final : MessageBase
 {
     bool isWin = false;
     List<Ref<ZevTongTianResultWuJiang>> wuJiangs = List<Ref<ZevTongTianResultWuJiang>>::New();
@@ -133,7 +133,7 @@ struct ZevTongTianBattleEndReq final
 };
 
 /// A general's state after a tower battle.
-struct ZevTongTianResultWuJiang final
+struct ZevTongTianResultWuJiang final : MessageBase
 {
     Text name;
     bool isDead = false;
@@ -142,7 +142,7 @@ struct ZevTongTianResultWuJiang final
 };
 
 /// The outcome of a tower battle.
-struct ZevTongTianBattleEndResp final
+struct ZevTongTianBattleEndResp final : MessageBase
 {
     bool isWin = false;
     bool isGameOver = false;
@@ -152,7 +152,7 @@ struct ZevTongTianBattleEndResp final
 };
 
 /// Reply of "TongTianBattleEnd".
-struct TongTianBattleEndRespEx final
+struct TongTianBattleEndRespEx final : MessageBase
 {
     Ref<ZevTongTianBattleEndResp> resp;
     Ref<ZevPlayerInfo> playerInfo;
@@ -164,7 +164,7 @@ struct TongTianBattleEndRespEx final
 };
 
 /// Request of "TongTianSaoDang".
-struct ZevTongTianSaoDangReq final
+struct ZevTongTianSaoDangReq final : MessageBase
 {
     Text playerId;
 
@@ -172,7 +172,7 @@ struct ZevTongTianSaoDangReq final
 };
 
 /// Reply of "TongTianSaoDang".
-struct ZevTongTianSaoDangResp final
+struct ZevTongTianSaoDangResp final : MessageBase
 {
     bool success = false;
     Ref<ZevTongTianInfo> info;
@@ -184,7 +184,7 @@ struct ZevTongTianSaoDangResp final
 };
 
 /// Reply of "TongTianChongFeng".
-struct ZevTongTianChongFengResp final
+struct ZevTongTianChongFengResp final : MessageBase
 {
     bool success = false;
     Ref<ZevTongTianInfo> info;
@@ -196,7 +196,7 @@ struct ZevTongTianChongFengResp final
 };
 
 /// Reply of "ResetTongTian".
-struct ZevTongTianResetResp final
+struct ZevTongTianResetResp final : MessageBase
 {
     bool success = false;
     Ref<ZevTongTianInfo> info;
@@ -206,7 +206,7 @@ struct ZevTongTianResetResp final
 };
 
 /// What the always-attack window shows, filled from its cache.
-struct ZevAlwaysAttackInitResp final
+struct ZevAlwaysAttackInitResp final : MessageBase
 {
     Ref<ZevAlwaysAttackInfo> alwaysAttackInfo;
     List<Ref<ZevAlwaysAttackDaGuanItem>> daguans = List<Ref<ZevAlwaysAttackDaGuanItem>>::New();
@@ -215,7 +215,7 @@ struct ZevAlwaysAttackInitResp final
 };
 
 /// The player's always-attack state.
-struct ZevAlwaysAttackInfo final
+struct ZevAlwaysAttackInfo final : MessageBase
 {
     int32_t currentDaGuan = 0;
     int32_t status = 0; // 1 while a run is under way, 0 otherwise
@@ -238,7 +238,7 @@ struct ZevAlwaysAttackInfo final
 };
 
 /// One chapter of the always-attack mode.
-struct ZevAlwaysAttackDaGuanItem final
+struct ZevAlwaysAttackDaGuanItem final : MessageBase
 {
     int32_t id = 0;
     int32_t silver = 0;
@@ -250,7 +250,7 @@ struct ZevAlwaysAttackDaGuanItem final
 };
 
 /// Request of "AlwaysAttackBattleEnd".
-struct ZevAlwaysAttackBattleEndReq final
+struct ZevAlwaysAttackBattleEndReq final : MessageBase
 {
     bool isWin = false;
     List<Ref<ZevAlwaysAttackResultWuJiang>> wuJiangs = List<Ref<ZevAlwaysAttackResultWuJiang>>::New();
@@ -261,7 +261,7 @@ struct ZevAlwaysAttackBattleEndReq final
 };
 
 /// One of the player's generals after the battle.
-struct ZevAlwaysAttackResultWuJiang final
+struct ZevAlwaysAttackResultWuJiang final : MessageBase
 {
     Text name;
     bool isDead = false;
@@ -272,7 +272,7 @@ struct ZevAlwaysAttackResultWuJiang final
 };
 
 /// One enemy unit after the battle, named by its place.
-struct ZevAlwaysAttackResultEnemy final
+struct ZevAlwaysAttackResultEnemy final : MessageBase
 {
     int32_t armyFormatID = 0;
     int32_t rowID = 0;
@@ -284,7 +284,7 @@ struct ZevAlwaysAttackResultEnemy final
 };
 
 /// The outcome of an always-attack battle.
-struct ZevAlwaysAttackBattleEndResp final
+struct ZevAlwaysAttackBattleEndResp final : MessageBase
 {
     bool isWin = false;
     int32_t silver = 0;
@@ -296,7 +296,7 @@ struct ZevAlwaysAttackBattleEndResp final
 };
 
 /// One general's state in the always-attack mode.
-struct ZevAlwaysAttackWuJiang final
+struct ZevAlwaysAttackWuJiang final : MessageBase
 {
     Text name;
     bool isDead = false;
@@ -311,7 +311,7 @@ struct ZevAlwaysAttackWuJiang final
 };
 
 /// Reply of "AlwaysAttackBattleEnd".
-struct ZevAlwaysAttackBattleEndRespEx final
+struct ZevAlwaysAttackBattleEndRespEx final : MessageBase
 {
     Ref<ZevAlwaysAttackBattleEndResp> resp;
     Ref<ZevAlwaysAttackInfo> alwaysAttackInfo;
@@ -323,7 +323,7 @@ struct ZevAlwaysAttackBattleEndRespEx final
 };
 
 /// Request of "AlwaysAttackSaoDang" and "AlwaysAttackChongFeng" (both send 0).
-struct ZevAlwaysAttackSaoDangReq final
+struct ZevAlwaysAttackSaoDangReq final : MessageBase
 {
     int32_t val = 0;
 
@@ -331,7 +331,7 @@ struct ZevAlwaysAttackSaoDangReq final
 };
 
 /// Reply of "AlwaysAttackSaoDang" and "AlwaysAttackChongFeng".
-struct ZevAlwaysAttackSaoDangResp final
+struct ZevAlwaysAttackSaoDangResp final : MessageBase
 {
     bool success = false;
     Ref<ZevAlwaysAttackInfo> info;
@@ -346,7 +346,7 @@ struct ZevAlwaysAttackSaoDangResp final
 };
 
 /// Reply of "AlwaysAttackRestart".
-struct ZevAlwaysAttackRestartResp final
+struct ZevAlwaysAttackRestartResp final : MessageBase
 {
     bool success = false;
     Ref<ZevAlwaysAttackInfo> info;
@@ -356,7 +356,7 @@ struct ZevAlwaysAttackRestartResp final
 };
 
 /// Reply of "LoadLimitBossResp": the limited boss event.
-struct ZevLimitBossResp final
+struct ZevLimitBossResp final : MessageBase
 {
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -380,7 +380,7 @@ struct ZevLimitBossResp final
 };
 
 /// One fight window of the limited boss.
-struct ZevLimitBossTime final
+struct ZevLimitBossTime final : MessageBase
 {
     int32_t id = 0;
     int64_t startTime = 0;
@@ -394,7 +394,7 @@ struct ZevLimitBossTime final
 };
 
 /// Request of "LimitBossBattleEnd".
-struct ZevLimitBossBattleEndReq final
+struct ZevLimitBossBattleEndReq final : MessageBase
 {
     int32_t hurt = 0;
 
@@ -402,7 +402,7 @@ struct ZevLimitBossBattleEndReq final
 };
 
 /// Reply of "LimitBossBattleEnd".
-struct ZevLimitBossBattleEndResp final
+struct ZevLimitBossBattleEndResp final : MessageBase
 {
     bool success = false;
     int32_t totalHurt = 0;
@@ -416,7 +416,7 @@ struct ZevLimitBossBattleEndResp final
 };
 
 /// Request of "LoadMoWangResp".
-struct ZevMoWangReq final
+struct ZevMoWangReq final : MessageBase
 {
     Text playerId;
 
@@ -424,7 +424,7 @@ struct ZevMoWangReq final
 };
 
 /// Reply of "LoadMoWangResp": the demon king event.
-struct ZevMoWangResp final
+struct ZevMoWangResp final : MessageBase
 {
     bool timesup = false;
     int64_t startTime = 0;
@@ -458,7 +458,7 @@ struct ZevMoWangResp final
 };
 
 /// Request of "MoWangBuff".
-struct ZevMoWangBuffReq final
+struct ZevMoWangBuffReq final : MessageBase
 {
     int32_t buffType = 0;
 
@@ -466,7 +466,7 @@ struct ZevMoWangBuffReq final
 };
 
 /// Reply of "MoWangBuff".
-struct ZevMoWangBuffResp final
+struct ZevMoWangBuffResp final : MessageBase
 {
     bool success = false;
     Ref<ZevMoWangResp> moWangResp;
@@ -476,7 +476,7 @@ struct ZevMoWangBuffResp final
 };
 
 /// Request of "MoWangBattleEnd".
-struct ZevMoWangBattleEndReq final
+struct ZevMoWangBattleEndReq final : MessageBase
 {
     int64_t hurt = 0;
 
@@ -484,7 +484,7 @@ struct ZevMoWangBattleEndReq final
 };
 
 /// Reply of "MoWangBattleEnd".
-struct ZevMoWangBattleEndResp final
+struct ZevMoWangBattleEndResp final : MessageBase
 {
     bool success = false;
     int64_t totalHurt = 0;
@@ -494,7 +494,7 @@ struct ZevMoWangBattleEndResp final
 };
 
 /// The beast boss hints of the main data reply.
-struct ZevTherionBossHintInfo final
+struct ZevTherionBossHintInfo final : MessageBase
 {
     List<Ref<ZevTherionBossSimple>> simpleInfo = List<Ref<ZevTherionBossSimple>>::New();
     int32_t feedNum = 0;
@@ -503,7 +503,7 @@ struct ZevTherionBossHintInfo final
 };
 
 /// One beast boss hint.
-struct ZevTherionBossSimple final
+struct ZevTherionBossSimple final : MessageBase
 {
     Text name;
     int32_t status = 0;
@@ -513,7 +513,7 @@ struct ZevTherionBossSimple final
 };
 
 /// How a beast boss is woken.
-struct ZevTherionBossActiveTips final
+struct ZevTherionBossActiveTips final : MessageBase
 {
     Text trigger;
     Ref<ZevUseMaterial> activeMat;

@@ -5,7 +5,7 @@
 namespace zev
 {
 /// One strategist skill of a player.
-struct ZevWiseSkillData final
+struct ZevWiseSkillData final : MessageBase
 {
     Text skillId;
     int32_t intensifyLevel = 0;

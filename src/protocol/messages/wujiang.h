@@ -9,7 +9,7 @@
 namespace zev
 {
 /// One named attribute bonus.
-struct AttributeTeamAdd final
+struct AttributeTeamAdd final : MessageBase
 {
     Text name;
     float addVal = 0;
@@ -18,7 +18,7 @@ struct AttributeTeamAdd final
 };
 
 /// Team attribute bonuses of a group of generals.
-struct ZevWuJiangTeamAttribute final
+struct ZevWuJiangTeamAttribute final : MessageBase
 {
     int32_t id = 0;
     Text name;
@@ -46,7 +46,7 @@ struct ZevWuJiangTeamAttribute final
 };
 
 /// An experience potion.
-struct ZevYaoShuiItem final
+struct ZevYaoShuiItem final : MessageBase
 {
     int32_t id = 0;
     int32_t exp = 0;

@@ -24,7 +24,7 @@ inline constexpr std::string_view UnBlockPlayer = "UnBlockPlayer";
 } // namespace RequestName
 
 /// Request of "doChooseZone", "ChooseMardleZone" and the bridge's zone choice.
-struct ZevLoginZoneRequest final
+struct ZevLoginZoneRequest final : MessageBase
 {
     Text zone;
 
@@ -32,7 +32,7 @@ struct ZevLoginZoneRequest final
 };
 
 /// Reply of the zone choice.
-struct ZevLoginZoneResponse final
+struct ZevLoginZoneResponse final : MessageBase
 {
     bool needNickName = false; // the naming window follows
     Text url;
@@ -41,7 +41,7 @@ struct ZevLoginZoneResponse final
 };
 
 /// A zone-login reply record that no request of the client receives.
-struct QovtPLayerZoneLoginResponse final
+struct QovtPLayerZoneLoginResponse final : MessageBase
 {
     int32_t status = 0;
     int32_t userId = 0;
@@ -50,7 +50,7 @@ struct QovtPLayerZoneLoginResponse final
 };
 
 /// Value record: one zone (no request of the client carries it).
-struct ZevZoneInfo final
+struct ZevZoneInfo final : MessageBase
 {
     int32_t zoneId = 0;
     Text zoneDbName; // the zone's database name
@@ -61,7 +61,7 @@ struct ZevZoneInfo final
 };
 
 /// Request of "EnterCreateRole"; the reply is a ServerAccept.
-struct ZevEnterCreateRoleReq final
+struct ZevEnterCreateRoleReq final : MessageBase
 {
     Text channel;
     Text zone;
@@ -70,7 +70,7 @@ struct ZevEnterCreateRoleReq final
 };
 
 /// Request of "confirmNickName".
-struct ZevSetNicknameRequest final
+struct ZevSetNicknameRequest final : MessageBase
 {
     Text nickname;
     Text channel;
@@ -84,7 +84,7 @@ struct ZevSetNicknameRequest final
 };
 
 /// Reply of the naming.
-struct ZevSetNicknameResponse final
+struct ZevSetNicknameResponse final : MessageBase
 {
     bool nicknameUsed = false; // the name is taken
     Text regTime;              // the role's registration time
@@ -93,7 +93,7 @@ struct ZevSetNicknameResponse final
 };
 
 /// The gifts of a new role.
-struct CreateRoleRewardResp final
+struct CreateRoleRewardResp final : MessageBase
 {
     bool allRecieved = false; // every gift has been taken
     List<Ref<ZevRewardItem>> rewarItemList = List<Ref<ZevRewardItem>>::New();
@@ -104,7 +104,7 @@ struct CreateRoleRewardResp final
 };
 
 /// Request of "changeNickName".
-struct ZevChangeNickNameReq final
+struct ZevChangeNickNameReq final : MessageBase
 {
     Text modifiedname;
 
@@ -112,7 +112,7 @@ struct ZevChangeNickNameReq final
 };
 
 /// Reply of the name change.
-struct ZevChangeNicknameResp final
+struct ZevChangeNicknameResp final : MessageBase
 {
     Ref<ZevPlayerInfo> playerinfo;
     int32_t changenameStatus = 0;
@@ -121,7 +121,7 @@ struct ZevChangeNicknameResp final
 };
 
 /// Request of "chooseChatHead"; its reply belongs to the chat messages.
-struct ZevChooseHeadReq final
+struct ZevChooseHeadReq final : MessageBase
 {
     Text wuJiangId; // the general whose picture becomes the head
     Text time;
@@ -131,7 +131,7 @@ struct ZevChooseHeadReq final
 };
 
 /// Reply of "GuideStepFinished": what a guide step gave.
-struct ZevGuideStepFinishResp final
+struct ZevGuideStepFinishResp final : MessageBase
 {
     List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
     List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
@@ -141,7 +141,7 @@ struct ZevGuideStepFinishResp final
 };
 
 /// Request of "BlockPlayer" and "UnBlockPlayer".
-struct ZevBlockPlayerReq final
+struct ZevBlockPlayerReq final : MessageBase
 {
     Text playerId = Text(""); // empty, not null: written even when unset
     Text serverId = Text(""); // the other player's server

@@ -247,15 +247,17 @@ HttpHeaders HttpBehaviour::BuildHeaders(const Text& url, bool includeOther, bool
     return headers;
 }
 
-std::vector<uint8_t> HttpBehaviour::BuildBody(const SendSpec& spec) const
+Result<std::vector<uint8_t>> HttpBehaviour::BuildBody(const SendSpec& spec) const
 {
     if (spec.noPBRequest && !spec.lua)
         return std::vector<uint8_t>(4, 0);
     std::vector<uint8_t> plain;
     if (spec.lua)
         plain = spec.bytes ? *spec.bytes : std::vector<uint8_t>();
+    else if (auto written = TrySerializeMessage(spec.message.get(), *spec.requestInfo))
+        plain = std::move(written.value());
     else
-        plain = SerializeMessage(spec.message.get(), *spec.requestInfo);
+        return written.error();
     if (!spec.er)
         return plain;
     plain.insert(plain.begin(), uint8_t{0});
@@ -399,9 +401,23 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
         end.loadingShown = true;
     }
     {
-        const std::vector<uint8_t> body = self->BuildBody(spec);
+        const Result<std::vector<uint8_t>> body = self->BuildBody(spec);
+        if (!body)
+        {
+            // Nothing goes out: the caller learns why instead of the server reading a wrong record.
+            LogError("HttpBehaviour: " + spec.url.str() + " not sent: " + body.error().message);
+            end.HideLoading();
+            if (spec.isRetrying)
+                self->bRetrying = false;
+            const Text why(body.error().message);
+            if (spec.onResponse)
+                spec.onResponse(why, {});
+            else
+                self->respDict[id] = HttpResponse{why, {}, spec.responseInfo};
+            co_return;
+        }
         if (SysDelegate::wwwPost)
-            end.adapter = SysDelegate::wwwPost(self->serverURL.str(), body, headers);
+            end.adapter = SysDelegate::wwwPost(self->serverURL.str(), body.value(), headers);
     }
 
     // Waiting, once per frame.

@@ -293,7 +293,7 @@ private:
     void Send(SendSpec spec, bool keysGiven = false);
     [[nodiscard]] Result<SessionConstants> Constants();
     [[nodiscard]] LastRec RecordOf(const SendSpec& spec) const;
-    [[nodiscard]] std::vector<uint8_t> BuildBody(const SendSpec& spec) const;
+    [[nodiscard]] Result<std::vector<uint8_t>> BuildBody(const SendSpec& spec) const;
     [[nodiscard]] HttpResponse TakeResponse(int32_t requestID, const MessageInfo& type);
     static Routine DoRequest(HttpBehaviour* self, SendSpec spec);
     /// Clears bRetrying; a null error means answered (held requests go out), else given up.

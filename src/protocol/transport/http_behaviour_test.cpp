@@ -188,6 +188,28 @@ TEST_F(HttpBehaviourTest, EnciphersTheBodyBehindAZeroByteButSendsNoPBRequestAsFo
     EXPECT_EQ(fake->sent()[1].body, std::vector<uint8_t>(4, 0));
 }
 
+TEST_F(HttpBehaviourTest, ARequestThatCannotBeWrittenIsNotSentAndItsCallbackGetsTheReason)
+{
+    auto request = MakeRef<ZevObjPackage<ServerAccept>>();
+    request->taskContents = List<Ref<ZevTaskContent>>{MakeRef<ZevTaskContent>(), nullptr};
+    int calls = 0;
+    Text error;
+    OnServerResponse<ServerAccept> callback = [&](const Text& e, const Ref<ServerAccept>& reply)
+    {
+        ++calls;
+        error = e;
+        EXPECT_EQ(reply, nullptr);
+    };
+    EnterScene("Game");
+    http->Request<ZevObjPackage<ServerAccept>, ServerAccept>("bad", request, callback, true, true, true, true, false);
+    StepFrames(3);
+    EXPECT_TRUE(fake->sent().empty());
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(error.str().find("ZevObjPackage field 2: a null element in a list"), std::string::npos) << error.str();
+    EXPECT_EQ(ui.loading, 0);
+    EXPECT_TRUE(ui.warnings.empty());
+}
+
 struct EvaluationCase
 {
     const char* name;
