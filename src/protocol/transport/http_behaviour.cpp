@@ -93,6 +93,7 @@ struct RequestEnd
 {
     Ref<AbstractWWWAdapter> adapter;
     bool loadingShown = false;
+    std::shared_ptr<bool> ended;
 
     RequestEnd() = default;
     RequestEnd(const RequestEnd&) = delete;
@@ -103,6 +104,8 @@ struct RequestEnd
             adapter->Dispose();
         if (loadingShown && SysDelegate::hideLoading)
             SysDelegate::hideLoading();
+        if (ended)
+            *ended = true;
         if (SysDelegate::HitHttpTag)
             SysDelegate::HitHttpTag();
     }
@@ -230,8 +233,9 @@ HttpBehaviour::LastRec HttpBehaviour::RecordOf(const SendSpec& spec) const
     return rec;
 }
 
-void HttpBehaviour::Send(SendSpec spec, bool keysGiven)
+HttpRequestHandle HttpBehaviour::Send(SendSpec spec, bool keysGiven)
 {
+    HttpRequestHandle handle(spec.ended);
     if (spec.retry && spec.onResponse)
         lastRec = RecordOf(spec);
     if (!keysGiven)
@@ -240,6 +244,7 @@ void HttpBehaviour::Send(SendSpec spec, bool keysGiven)
         spec.drkey = symKey;
     }
     StartRoutine(DoRequest(this, std::move(spec)));
+    return handle;
 }
 
 void HttpBehaviour::Retry()
@@ -302,11 +307,15 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
 {
     // 1. While a retry dialog is open only its replay goes out.
     if (self->bRetrying && !spec.isRetrying)
+    {
+        *spec.ended = true;
         co_return;
+    }
 
     // 2. to 6.: headers, busy indicator, id, body, POST.
     const HttpHeaders headers = self->BuildHeaders(spec.url, spec.includeOther, spec.isRetrying, spec.lua, spec.erkey);
     RequestEnd end;
+    end.ended = spec.ended;
     if (spec.showLoading && IsInGame() && SysDelegate::showLoading)
     {
         SysDelegate::showLoading();
