@@ -84,12 +84,13 @@ void ZevHttpWrapper::Enqueue(ApiRequest request)
 Routine ZevHttpWrapper::DoHttpRequest(ZevHttpWrapper* self, std::shared_ptr<Pending> pending)
 {
     const bool showLoading = pending->request.showLoading;
-    if (showLoading)
-        if (ZevLoading* loading = ZevLoading::instance())
-            loading->ShowCollider();
     // A request handed to the transport while it replays another would be dropped without an answer.
     if (self->holder || self->transport->IsReplaying())
     {
+        // Only a request that has to wait blocks input (shown and hidden in one step it would change nothing).
+        if (showLoading)
+            if (ZevLoading* loading = ZevLoading::instance())
+                loading->ShowCollider();
         ++self->waiting;
         struct Count
         {
@@ -98,10 +99,10 @@ Routine ZevHttpWrapper::DoHttpRequest(ZevHttpWrapper* self, std::shared_ptr<Pend
         } count{self->waiting};
         while (self->holder || self->transport->IsReplaying())
             co_await NextFrame();
+        if (showLoading)
+            if (ZevLoading* loading = ZevLoading::instance())
+                loading->HideCollider();
     }
-    if (showLoading)
-        if (ZevLoading* loading = ZevLoading::instance())
-            loading->HideCollider();
 
     self->holder = pending;
     Handle<ZevHttpWrapper> host(*self);
@@ -202,7 +203,7 @@ void ZevHttpWrapper::MergeTaskContents(const List<Ref<ZevTaskContent>>& contents
 
 void ZevHttpWrapper::ClearTaskContents()
 {
-    state.taskCache->ZevAddTaskContents(List<Ref<ZevTaskContent>>());
+    state.taskCache->Clear();
 }
 
 void ZevHttpWrapper::SetCountryTaskHint(bool isDailyTaskHit, int32_t countryTaskStatus)
