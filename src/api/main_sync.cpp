@@ -1,9 +1,12 @@
 // The main sync "syncMainInfo", its cached answer, the logout reset and the two smaller syncs.
 #include "api/zev_http_wrapper.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "gamedata/state/cache_merge.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
+
+#include <unordered_map>
 
 namespace zev
 {
@@ -137,9 +140,29 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
     if (ApiHooks::GetLuaMainMsgData)
         ApiHooks::GetLuaMainMsgData(r.luaPbInfo);
     StopRoutine("RefreshTime");
+    const Text playerId = r.resp && r.resp->playerInfo ? r.resp->playerInfo->playerId : Text();
+    // Windows hold generals through a sync of the same player: the refilled cache takes their objects back.
+    std::unordered_map<Text, Ref<WuJiangBase>> held;
+    if (!playerId.IsNullOrEmpty() && playerId == state.currentPlayerId())
+        for (const Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
+            if (general && !general->name.IsNull())
+                held.emplace(general->name, general);
     ZevClear();
-    SwitchPlayerFields(r.resp && r.resp->playerInfo ? r.resp->playerInfo->playerId : Text());
+    SwitchPlayerFields(playerId);
     state.LoadMainData(reply); // steps 4 to 13 of the player state, with its own per-player keeping
+    if (!held.empty())
+        for (Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
+        {
+            const auto it = general ? held.find(general->name) : held.end();
+            if (it == held.end() || it->second == general)
+                continue;
+            detail::CopyRecord(*it->second, general);
+            if (Ref<WuJiangBase>* indexed = state.wuJCache->wuJiangDict.Find(general->name);
+                indexed && *indexed == general)
+                *indexed = it->second;
+            general = it->second;
+            held.erase(it);
+        }
 
     // The facade's own records.
     CopyIntoCached(lookForInit, r.lookForInit);

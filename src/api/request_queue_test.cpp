@@ -1,5 +1,4 @@
 #include "api/api_test_fixture.h"
-
 #include "core/msg_def.h"
 #include "protocol/messages/nation_war.h"
 #include "protocol/messages/shared_records.h"
@@ -295,8 +294,8 @@ TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingO
         int errors = 0;
         bool finished = false;
         std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { finished = true; };
-        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("fails", MakeRef<ServerAccept>(), handler,
-                                                            [&] { ++errors; }, true, true, c.showLoading, true);
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(
+            "fails", MakeRef<ServerAccept>(), handler, [&] { ++errors; }, true, true, c.showLoading, true);
         server->Fail("fails", c.error);
         EXPECT_FALSE(finished);
         EXPECT_FALSE(wrapper->isRequiring());
