@@ -1,6 +1,7 @@
 // zev: the client. By default it starts the development server in-process on a free loopback port,
 // opens a session with it (first connect), logs in as a new account, prints the zones it was
 // offered, loads the main data and prints the player it holds. --server URL talks to another server instead.
+#include "api/zev_http_wrapper.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/sys_delegate.h"
@@ -172,32 +173,41 @@ int main(int argc, char** argv)
         for (const auto& zone : *login->zones)
             std::printf("  %-4s %-12s id %d, status %d, role \"%s\"\n", zone->name.str().c_str(),
                         zone->chName.str().c_str(), zone->zoneId, zone->status, zone->nickName.str().c_str());
+    // The main data goes through the facade, which folds it into its caches; the summary is read from them.
+    ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+    wrapper.RegisterHooks();
+    ApiHooks::Channel = [] { return Text("dev"); };
+    ApiHooks::Plat = [] { return Text("linux"); };
+    ApiHooks::Udid = [&http] { return Text(http.deviceUniqueIdentifier); };
     bool synced = false;
-    Text syncError;
-    Ref<ZevObjPackage<ZevMainPBRespExt>> mainData;
-    auto syncRequest = MakeRef<ZevMainPBReq>();
-    syncRequest->channel = Text("dev");
-    syncRequest->plat = Text("linux");
-    syncRequest->udid = Text(http.deviceUniqueIdentifier);
-    syncRequest->languagekey = Text("en");
-    http.Request<ZevMainPBReq, ZevObjPackage<ZevMainPBRespExt>>(
-        Text(std::string(RequestName::SyncMainInfo)), syncRequest,
-        [&](const Text& error, const Ref<ZevObjPackage<ZevMainPBRespExt>>& reply)
+    bool syncFailed = false;
+    Ref<ZevMainPBResponse> mainData;
+    ApiHooks::ShowWarning = [&](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+    {
+        std::fprintf(stderr, "zev: main data sync failed: %s\n", content.str().c_str());
+        if (onSure)
+            onSure();
+    };
+    wrapper.ZevLoadMain(
+        [&](const Ref<ZevMainPBResponse>& answer)
         {
             synced = true;
-            syncError = error;
-            mainData = reply;
+            mainData = answer;
         },
-        true, true, true, true, true);
+        [&] { syncFailed = true; });
     if (!RunUntil(
-            engine, [&] { return synced; }, maxFrames) ||
-        !syncError.IsNullOrEmpty() || !mainData || !mainData->obj)
+            engine, [&] { return synced || syncFailed; }, maxFrames) ||
+        !mainData)
     {
-        std::fprintf(stderr, "zev: main data sync failed: %s\n",
-                     syncError.IsNullOrEmpty() ? "no answer" : syncError.str().c_str());
+        if (!syncFailed)
+            std::fprintf(stderr, "zev: main data sync failed: no answer\n");
         return 1;
     }
-    std::printf("zev: main data: %s\n", FormatMainSummary(*mainData->obj).c_str());
+    ZevMainPBRespExt cached;
+    cached.resp = mainData;
+    cached.wuJiangs = wrapper.state.wuJCache->wuJiangs;
+    std::printf("zev: main data (player %s): %s\n", wrapper.ZevPlayerInfo()->playerId.str().c_str(),
+                FormatMainSummary(cached).c_str());
     std::printf("zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                 serverUrl.c_str(), http.nowID);
 
