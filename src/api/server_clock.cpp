@@ -233,6 +233,8 @@ bool ZevHttpWrapper::RefreshTimePass()
 
     if (const Ref<CreateRoleRewardResp>& gift = state.payCache->createRoleRewardResp)
         Positive(gift->nextTime, ms);
+    if (const Ref<ActivityPveInitResp>& activityPve = state.wuJCache->activityPveInitResp)
+        Positive(activityPve->leaveTime, ms);
     if (initDescendant)
     {
         if (!initDescendant->descendants.IsNull())
