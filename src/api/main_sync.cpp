@@ -149,7 +149,7 @@ Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>
                 held.emplace(general->name, general);
     ZevClear();
     SwitchPlayerFields(playerId);
-    state.LoadMainData(reply); // steps 4 to 13 of the player state, with its own per-player keeping
+    state.LoadMainData(reply); // the caches, with their own per-player keeping
     if (!held.empty())
         for (Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
         {

@@ -6,6 +6,7 @@
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/signin.h"
+#include "protocol/messages/social.h"
 #include "protocol/messages/social_records.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/tower.h"
@@ -259,6 +260,59 @@ TEST_F(MainSyncTest, ASecondAccountSeesNothingOfTheFirstAndTheFirstGetsItBack)
     EXPECT_NE(wrapper->state.conquerCache->conquerConfigInfo, nullptr);
     EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 9);
     EXPECT_EQ(wrapper->HostingWinCount, 3);
+}
+} // namespace
+} // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+TEST_F(MainSyncTest, TheResetEmptiesTheFacadesListsAndCallsTheHooksAbove)
+{
+    int destiny = 0;
+    int lua = 0;
+    int orderLoops = 0;
+    ApiHooks::ClearDestiny = [&] { ++destiny; };
+    ApiHooks::RemoveAllLuaAction = [&] { ++lua; };
+    ApiHooks::CheckOrderLoop = [&]() -> Routine
+    {
+        ++orderLoops;
+        co_return;
+    };
+    Load(MainData());
+    Load(MainData()); // answered from the caches: the loop is not started again
+    EXPECT_EQ(orderLoops, 1);
+    EXPECT_TRUE(wrapper->isStartCheckOrder);
+    wrapper->friends.Add(MakeRef<ZevFriendRecord>());
+    wrapper->guoGuanFormation.Add(Text("Zhao Yun"));
+    wrapper->allConditionTradeDic[3] = true;
+    wrapper->HostingWinCount = 2;
+    const int destinyBefore = destiny;
+    wrapper->ZevClear();
+    EXPECT_EQ(destiny, destinyBefore + 1);
+    EXPECT_GE(lua, 1);
+    EXPECT_FALSE(wrapper->isStartCheckOrder);
+    EXPECT_FALSE(wrapper->isEnteredGame);
+    EXPECT_FALSE(wrapper->isInited());
+    EXPECT_EQ(wrapper->friends.Count(), 0u);
+    EXPECT_EQ(wrapper->guoGuanFormation.Count(), 0u);
+    EXPECT_EQ(wrapper->conditionGiftRespsCache.Count(), 0u);
+    EXPECT_TRUE(wrapper->allConditionTradeDic.empty());
+    EXPECT_EQ(wrapper->HostingWinCount, 2); // kept for the same player
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->nickName, Text("Guan Yu"));
+}
+
+TEST_F(MainSyncTest, ABattleStartMakesTheNextLoadAskTheServer)
+{
+    Load(MainData());
+    Text url;
+    ApiHooks::StartLevel = [&](const Text& u, std::shared_ptr<const void>) { url = u; };
+    wrapper->ZevStartLevel<ServerAccept>("startPveBattle", MakeRef<ServerAccept>());
+    EXPECT_EQ(url, Text("startPveBattle"));
+    EXPECT_FALSE(wrapper->isInited());
+    wrapper->ZevDoLoadMain(nullptr, nullptr);
+    EXPECT_EQ(server->Count("syncMainInfo"), 2);
 }
 } // namespace
 } // namespace zev::testing

@@ -175,7 +175,7 @@ Routine ZevHttpWrapper::RefreshTime(ZevHttpWrapper* self)
     self->startTime = static_cast<float>(self->clockStart);
     for (;;)
     {
-        // Step 6: a pending time reload runs the next pass at once.
+        // A pending time reload runs the next pass at once.
         if (!(self->reStart && self->state.isInited))
             co_await NextFrame();
         self->RefreshTimePass();

@@ -198,3 +198,26 @@ TEST_F(ServerClockTest, ATimeRecordResetsTheCountdownsAndThePlayer)
 }
 } // namespace
 } // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+TEST_F(ServerClockTest, APendingTimeReloadAsksForTheTimeOnceAndClearsWhenTheRefreshIsAhead)
+{
+    Sync();
+    wrapper->reStart = true;
+    Frame();
+    EXPECT_EQ(server->Count("loadTime"), 1);
+    EXPECT_FALSE(wrapper->isInited());
+    Frames(3);
+    EXPECT_EQ(server->Count("loadTime"), 1);
+    auto t = MakeRef<ZevLoadTimeResp>();
+    t->refreshTime = 5000;
+    server->Reply<ZevLoadTimeResp>("loadTime", t);
+    EXPECT_FALSE(wrapper->reStart);
+    EXPECT_TRUE(wrapper->isInited());
+    EXPECT_EQ(wrapper->refreshTime, 5000);
+}
+} // namespace
+} // namespace zev::testing
