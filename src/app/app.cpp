@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
@@ -139,27 +140,44 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
             std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", Shown(zone->name).c_str(),
                          Shown(zone->chName).c_str(), zone->zoneId, zone->status, Shown(zone->nickName).c_str());
 
-    Exchange sync;
-    Ref<ZevObjPackage<ZevMainPBRespExt>> mainData;
-    auto syncRequest = MakeRef<ZevMainPBReq>();
-    syncRequest->channel = Text("dev");
-    syncRequest->plat = Text("linux");
-    syncRequest->udid = Text(http.deviceUniqueIdentifier);
-    syncRequest->languagekey = Text("en");
-    http.Request<ZevMainPBReq, ZevObjPackage<ZevMainPBRespExt>>(
-        Text(std::string(RequestName::SyncMainInfo)), syncRequest,
-        [&](const Text& error, const Ref<ZevObjPackage<ZevMainPBRespExt>>& reply)
-        {
-            sync = {true, error};
-            mainData = reply;
-        },
-        true, true, true, true, true);
-    if (!RunUntilAnswered(engine, sync, maxFrames) || !sync.error.IsNullOrEmpty() || !mainData || !mainData->obj)
+    // The main data goes through the facade, which folds it into its caches; the summary is read from them.
+    ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+    wrapper.RegisterHooks();
+    ApiHooks::Channel = [] { return Text("dev"); };
+    ApiHooks::Plat = [] { return Text("linux"); };
+    ApiHooks::Udid = [&http] { return Text(http.deviceUniqueIdentifier); };
+    bool synced = false;
+    bool syncFailed = false;
+    std::string syncError;
+    Ref<ZevMainPBResponse> mainData;
+    ApiHooks::ShowWarning = [&](const Text&, const Text& content, const Text&, std::function<void()> onSure)
     {
-        std::fprintf(err, "zev: main data sync failed: %s\n", WhyNot(sync, "the reply held no main data").c_str());
+        syncError = DescribeFailure(Shown(content));
+        if (onSure)
+            onSure();
+    };
+    wrapper.ZevLoadMain(
+        [&](const Ref<ZevMainPBResponse>& answer)
+        {
+            synced = true;
+            mainData = answer;
+        },
+        [&] { syncFailed = true; });
+    for (int frame = 0; frame < maxFrames && !synced && !syncFailed; ++frame)
+        engine.Step(Engine::DefaultStep);
+    if (!mainData)
+    {
+        std::fprintf(err, "zev: main data sync failed: %s\n",
+                     !synced && !syncFailed ? "no answer"
+                     : !syncError.empty()   ? syncError.c_str()
+                                            : "the reply held no main data");
         return 1;
     }
-    std::fprintf(out, "zev: main data: %s\n", Shown(Text(FormatMainSummary(*mainData->obj))).c_str());
+    ZevMainPBRespExt cached;
+    cached.resp = mainData;
+    cached.wuJiangs = wrapper.state.wuJCache->wuJiangs;
+    std::fprintf(out, "zev: main data: %s (player id %s, from the facade's caches)\n",
+                 Shown(Text(FormatMainSummary(cached))).c_str(), Shown(wrapper.ZevPlayerInfo()->playerId).c_str());
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
 

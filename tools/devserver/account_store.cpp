@@ -75,10 +75,15 @@ AccountRecord ToAccount(const SqlRow& row)
     account.name = SqlText(row[1]);
     account.guid = SqlText(row[2]);
     account.lastZone = SqlText(row[3]);
-    account.playerId = std::to_string(FirstPlayerNumber + account.id);
+    account.playerId = PlayerIdOf(account.id);
     return account;
 }
 } // namespace
+
+std::string PlayerIdOf(int64_t accountId)
+{
+    return std::to_string(FirstPlayerNumber + accountId);
+}
 
 Result<void> AccountStore::Prepare(const std::vector<ZoneRecord>& defaultZones)
 {
@@ -138,7 +143,7 @@ Result<AccountLogin> AccountStore::LoginOrCreate(std::string_view name, std::str
     account.id = database.LastInsertId();
     account.name = std::string(name);
     account.guid = *guid;
-    account.playerId = std::to_string(FirstPlayerNumber + account.id);
+    account.playerId = PlayerIdOf(account.id);
     return AccountLogin{std::move(account), true};
 }
 

@@ -42,6 +42,9 @@ struct AccountLogin
     bool isNew = false;
 };
 
+/// The player id of an account, as its login and its main data name it.
+[[nodiscard]] std::string PlayerIdOf(int64_t accountId);
+
 /// Accounts, their roles in the zones and the zone list, kept in the server's database. Passwords
 /// are kept only as salted PBKDF2 hashes of the digest text the client sends. Not thread-safe.
 class AccountStore final

@@ -1,6 +1,7 @@
 #include "devserver/dev_server.h"
 
 #include "devserver/database.h"
+#include "devserver/facade_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/http_listener.h"
 #include "devserver/login_handlers.h"
@@ -118,6 +119,7 @@ struct DevServer::Impl
             options.switches.activity = Text("");
         RegisterLoginHandlers(table);
         RegisterMainDataHandlers(table);
+        RegisterFacadeHandlers(table);
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
@@ -146,6 +148,9 @@ struct DevServer::Impl
         if (entry->access == Access::Account && !session->accountId)
             return Refuse(name, ServerCode::CLIENT_LOGIN_ERR, "log in first");
 
+        const std::optional<ReplyOverride> next = nextReplies.Take(name);
+        if (next && next->code != 0)
+            return Refuse(name, next->code, next->text);
         RequestContext context{name, *message, *session, *accounts, *database, remote, headers};
         HandlerReply reply;
         try
@@ -163,7 +168,14 @@ struct DevServer::Impl
         if (IsTrue(header("luaReq")))
             out = Wire::WrapForScript(out);
         if (IsTrue(header("IncludeOther")))
+        {
             out = Wire::WrapInEnvelope(out);
+            if (next)
+            {
+                const std::vector<uint8_t> side = Serialize(next->side); // later fields win over the unset ones
+                out.insert(out.end(), side.begin(), side.end());
+            }
+        }
         if (out.size() > options.maxReplyBytes)
             return Refuse(name, ServerCode::unkownError, "the reply is too large");
         return Wire::MessageReply(out, session->key);
@@ -172,6 +184,7 @@ struct DevServer::Impl
     DevServerOptions options;
     std::mutex mutex; // guards everything below but the HTTP server itself
     HandlerTable table;
+    NextReplies nextReplies;
     SessionTable sessions;
     std::unique_ptr<Database> database;
     std::unique_ptr<AccountStore> accounts;
@@ -314,5 +327,10 @@ void DevServer::Register(std::string name, Handler handler, Access access)
 {
     std::lock_guard lock(impl->mutex);
     impl->table.Register(std::move(name), std::move(handler), access);
+}
+void DevServer::SetNextReply(std::string name, ReplyOverride reply)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->nextReplies.Set(std::move(name), std::move(reply));
 }
 } // namespace zev::devserver

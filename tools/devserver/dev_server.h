@@ -3,6 +3,7 @@
 #include "core/crypto/session_keys.h"
 #include "devserver/account_store.h"
 #include "devserver/connections.h"
+#include "devserver/facade_handlers.h"
 #include "devserver/handler_table.h"
 #include "engine/base/result.h"
 #include "protocol/messages/login.h"
@@ -66,6 +67,9 @@ public:
     {
         Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
     }
+
+    /// Test hook: the next reply to that request name is the override's error, or carries its side data.
+    void SetNextReply(std::string name, ReplyOverride reply);
 
 private:
     struct Impl; // keeps <httplib.h> out of every includer

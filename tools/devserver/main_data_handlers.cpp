@@ -1,5 +1,6 @@
 #include "devserver/main_data_handlers.h"
 
+#include "devserver/account_store.h"
 #include "devserver/handler_table.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
@@ -29,15 +30,16 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         LogError("devserver: syncMainInfo: " + state.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
     }
-    return HandlerReply::Message(*BuildMainData(*state));
+    return HandlerReply::Message(*BuildMainData(*state, PlayerIdOf(accountId)));
 }
 } // namespace
 
-Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state)
+Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string& playerId)
 {
     auto ext = MakeRef<ZevMainPBRespExt>();
     ext->resp = MakeRef<ZevMainPBResponse>();
     auto player = MakeRef<ZevPlayerInfo>();
+    player->playerId = Text(playerId);
     player->nickName = Text(state.nickName);
     player->Level = state.level;
     player->gold = state.gold;

@@ -2,6 +2,8 @@
 
 #include "core/ref.h"
 
+#include <string>
+
 namespace zev
 {
 struct ZevMainPBRespExt;
@@ -12,8 +14,8 @@ namespace zev::devserver
 class HandlerTable;
 struct PlayerState;
 
-/// The main data reply of a player: his account record, his generals and the default rules.
-[[nodiscard]] Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state);
+/// The main data reply of a player: his id, his account record, his generals and the default rules.
+[[nodiscard]] Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string& playerId = {});
 
 /// "syncMainInfo": the main data reply of the logged-in account in its current zone.
 void RegisterMainDataHandlers(HandlerTable& table);

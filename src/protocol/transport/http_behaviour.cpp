@@ -105,6 +105,7 @@ struct RequestEnd
     Ref<AbstractWWWAdapter> adapter;
     bool loadingShown = false;
     std::shared_ptr<int32_t> inFlight;
+    std::shared_ptr<bool> ended;
 
     explicit RequestEnd(std::shared_ptr<int32_t> counter) : inFlight(std::move(counter)) { ++*inFlight; }
     RequestEnd(const RequestEnd&) = delete;
@@ -116,6 +117,8 @@ struct RequestEnd
             adapter->Dispose();
         if (loadingShown && SysDelegate::hideLoading)
             SysDelegate::hideLoading();
+        if (ended)
+            *ended = true;
         if (SysDelegate::HitHttpTag)
             SysDelegate::HitHttpTag();
     }
@@ -287,8 +290,9 @@ HttpBehaviour::LastRec HttpBehaviour::RecordOf(const SendSpec& spec) const
     return rec;
 }
 
-void HttpBehaviour::Send(SendSpec spec, bool keysGiven)
+HttpRequestHandle HttpBehaviour::Send(SendSpec spec, bool keysGiven)
 {
+    HttpRequestHandle handle(spec.ended);
     // While an offer is open, lastRec keeps the request it offers to replay; a held one records
     // itself when it goes out.
     if (spec.retry && spec.onResponse && (!bRetrying || spec.isRetrying))
@@ -299,6 +303,7 @@ void HttpBehaviour::Send(SendSpec spec, bool keysGiven)
         spec.drkey = symKey;
     }
     StartRoutine(DoRequest(this, std::move(spec)));
+    return handle;
 }
 
 void HttpBehaviour::Retry()
@@ -370,6 +375,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
 {
     // The id is taken at once: the first connect and the login read it before starting us.
     RequestEnd end(self->inFlight);
+    end.ended = spec.ended;
     const int32_t id = self->nowID++;
     std::optional<LastRec> record;
     if (spec.retry && spec.onResponse)

@@ -51,6 +51,19 @@ template <class T> AnyCallback Erase(OnServerResponse<T> callback)
 }
 } // namespace detail
 
+/// What a caller keeps of one request: whether its routine has ended (after its callback, if any,
+/// and before `SysDelegate.HitHttpTag`). An empty handle (nothing was started) counts as ended.
+class HttpRequestHandle final
+{
+public:
+    HttpRequestHandle() = default;
+    explicit HttpRequestHandle(std::shared_ptr<const bool> ended_) : ended(std::move(ended_)) {}
+    [[nodiscard]] bool Ended() const { return !ended || *ended; }
+
+private:
+    std::shared_ptr<const bool> ended;
+};
+
 /// The transport: every request of the game goes to one server address as an HTTP POST and comes
 /// back as one callback with an error text or a parsed reply. It owns the session (cookie, session
 /// key and IV), the headers, the body cipher, the time-out, the status byte, the retry dialog and the
@@ -181,13 +194,13 @@ public:
     void Awake() override;
 
     template <class RequestT, class ResponseT>
-    void Request(const Text& url, Ref<RequestT> request, OnServerResponse<ResponseT> onResponse, bool er, bool dr,
-                 bool showLoading, bool retry, bool includeOther, bool isRetrying = false)
+    HttpRequestHandle Request(const Text& url, Ref<RequestT> request, OnServerResponse<ResponseT> onResponse, bool er,
+                              bool dr, bool showLoading, bool retry, bool includeOther, bool isRetrying = false)
     {
         if (!onResponse)
         {
             LogError("Delegate 'onResponse' can't be null");
-            return;
+            return {};
         }
         SendSpec spec = TypedSpec<RequestT, ResponseT>(url, std::move(request));
         spec.onResponse = detail::Erase<ResponseT>(std::move(onResponse));
@@ -197,7 +210,7 @@ public:
         spec.retry = retry;
         spec.includeOther = includeOther;
         spec.isRetrying = isRetrying;
-        Send(std::move(spec));
+        return Send(std::move(spec));
     }
 
     /// Sends bytes that a script serialised; the reply type is LuaResp or ZevObjPackage<LuaResp>.
@@ -273,6 +286,7 @@ private:
         bool includeOther = false;
         bool isRetrying = false;
         bool offerReplay = false; // sent by the retry button: passes an open offer
+        std::shared_ptr<bool> ended = std::make_shared<bool>(false);
     };
 
     template <class RequestT, class ResponseT> static SendSpec TypedSpec(const Text& url, Ref<RequestT> request)
@@ -290,7 +304,7 @@ private:
     /// Also sets timeStamp for a request that is not a replay.
     [[nodiscard]] HttpHeaders BuildHeaders(const Text& url, bool includeOther, bool isRetrying, bool lua,
                                            std::span<const uint8_t> erkey);
-    void Send(SendSpec spec, bool keysGiven = false);
+    HttpRequestHandle Send(SendSpec spec, bool keysGiven = false);
     [[nodiscard]] Result<SessionConstants> Constants();
     [[nodiscard]] LastRec RecordOf(const SendSpec& spec) const;
     [[nodiscard]] Result<std::vector<uint8_t>> BuildBody(const SendSpec& spec) const;

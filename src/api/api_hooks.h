@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/routine.h"
+
+#include <functional>
+
+namespace zev
+{
+struct SubmitTypeInfo;
+struct ZevMainPBRespExt;
+
+/// What the facade reads of and hands to the layers above it (the SDK bridge, the script host, the
+/// destiny helper, the battle level, the main city, the shared alert). Start-up fills them; an empty hook
+/// does nothing and a getter that is empty answers the empty text. Main thread only.
+struct ApiHooks final
+{
+    // The publisher SDK bridge.
+    inline static std::function<Text()> Channel;
+    inline static std::function<Text()> SubChannel;
+    inline static std::function<Text()> Plat;
+    inline static std::function<Text()> Udid;
+    inline static std::function<Text()> Position;
+    inline static std::function<void(const List<Ref<SubmitTypeInfo>>& items)> SetIosPayItemInfo;
+    inline static std::function<bool()> IsPlatformSubmit;
+    inline static std::function<void(bool)> SetPlatformSubmit;
+    inline static std::function<void(int32_t payType)> SetPayType;
+
+    // The script host.
+    inline static std::function<void(const Text& pb)> GetLuaMainMsgData;
+    inline static std::function<void()> RemoveAllLuaAction;
+
+    /// ZevDestinyHelper::Clear.
+    inline static std::function<void()> ClearDestiny;
+    /// LevelBehaviour::StartLevel with the request's name and its message, type-erased.
+    inline static std::function<void(const Text& url, std::shared_ptr<const void> request)> StartLevel;
+    /// The main city window's ShowContinueRewardFlag.
+    inline static std::function<void()> ShowContinueRewardFlag;
+    /// The payment order check loop, started as the routine "CheckOrderLoop" of the facade.
+    inline static std::function<Routine()> CheckOrderLoop;
+    /// ZevAlertView::ZevShowWarning: title, content, button text, and the action of the button and the close.
+    /// Empty while no alert view exists.
+    inline static std::function<void(const Text& title, const Text& content, const Text& sureTitle,
+                                     std::function<void()> onSure)>
+        ShowWarning;
+
+    static void Clear()
+    {
+        Channel = {};
+        SubChannel = {};
+        Plat = {};
+        Udid = {};
+        Position = {};
+        SetIosPayItemInfo = {};
+        IsPlatformSubmit = {};
+        SetPlatformSubmit = {};
+        SetPayType = {};
+        GetLuaMainMsgData = {};
+        RemoveAllLuaAction = {};
+        ClearDestiny = {};
+        StartLevel = {};
+        ShowContinueRewardFlag = {};
+        CheckOrderLoop = {};
+        ShowWarning = {};
+    }
+};
+} // namespace zev

@@ -1,0 +1,286 @@
+// The main sync "syncMainInfo", its cached answer, the logout reset and the two smaller syncs.
+#include "api/zev_http_wrapper.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/state/cache_merge.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/startup.h"
+
+#include <unordered_map>
+
+namespace zev
+{
+namespace
+{
+Text Get(const std::function<Text()>& getter)
+{
+    return getter ? getter() : Text("");
+}
+
+template <class T> void CopyIntoCached(const Ref<T>& cached, const Ref<T>& given)
+{
+    if (cached && given)
+        cached->CopyFrom(given);
+}
+} // namespace
+
+void ZevHttpWrapper::ZevDoLoadMain(std::function<void(const Ref<ZevMainPBResponse>&)> onFinished, Action onError)
+{
+    if (state.isInited)
+    {
+        auto answer = MakeRef<ZevMainPBResponse>();
+        answer->playerInfo = state.playerInfo;
+        answer->formation = state.wuJCache->formation;
+        if (onFinished)
+            onFinished(answer);
+        return;
+    }
+    auto req = MakeRef<ZevMainPBReq>();
+    req->channel = Get(ApiHooks::Channel);
+    req->sub_channel = Get(ApiHooks::SubChannel);
+    req->plat = Get(ApiHooks::Plat);
+    req->udid = Get(ApiHooks::Udid);
+    req->languagekey = Text(LocalPrefs::GetString("LocalLanguage"));
+    req->area = Get(ApiHooks::Position);
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevMainPBRespExt>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevMainPBRespExt>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (!wrapper)
+            return;
+        Ref<ZevMainPBResponse> answer = wrapper->ApplyMainData(reply);
+        if (onFinished)
+            onFinished(answer);
+    };
+    ZevHttpRequest<ZevMainPBReq, ZevMainPBRespExt>(Text(std::string(RequestName::SyncMainInfo)), req,
+                                                   std::move(handler), std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevLoadMain(std::function<void(const Ref<ZevMainPBResponse>&)> onFinished, Action onError)
+{
+    Handle<ZevHttpWrapper> self(*this);
+    ZevDoLoadMain(
+        [self, onFinished = std::move(onFinished)](const Ref<ZevMainPBResponse>& answer)
+        {
+            if (ZevHttpWrapper* wrapper = self.Get())
+            {
+                wrapper->isEnteredGame = true;
+                if (!wrapper->isStartCheckOrder)
+                {
+                    wrapper->isStartCheckOrder = true;
+                    if (ApiHooks::CheckOrderLoop)
+                        wrapper->StartRoutine("CheckOrderLoop", ApiHooks::CheckOrderLoop());
+                }
+            }
+            if (onFinished)
+                onFinished(answer);
+        },
+        std::move(onError));
+}
+
+void ZevHttpWrapper::ZevClear()
+{
+    isStartCheckOrder = false;
+    isEnteredGame = false;
+    StopRoutine("RefreshTime");
+    StopRoutine("CheckOrderLoop");
+    holder.reset();
+    state.ZevClear(); // isInited too
+    guoGuanFormation = List<Text>::New();
+    if (wiseSkillResp)
+        wiseSkillResp->wiseSkills = decltype(wiseSkillResp->wiseSkills)::New();
+    friends = List<Ref<ZevFriendRecord>>::New();
+    gradeFightDicInfos = List<Ref<GradeFightDicInfo>>::New();
+    conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+    trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
+    allConditionTradeDic.clear();
+    if (ApiHooks::ClearDestiny)
+        ApiHooks::ClearDestiny();
+    if (ApiHooks::RemoveAllLuaAction)
+        ApiHooks::RemoveAllLuaAction();
+}
+
+void ZevHttpWrapper::SwitchPlayerFields(const Text& id)
+{
+    const bool known = !id.IsNullOrEmpty();
+    if (known && fieldsHavePlayer && id == fieldsPlayerId)
+        return;
+    KeptFields leaving;
+    leaving.fields = std::move(static_cast<FacadePlayerFields&>(*this));
+    leaving.playerInfo = MakeRef<zev::ZevPlayerInfo>(std::move(*state.playerInfo));
+    leaving.sysInfo = state.sysInfo;
+    leaving.conquerConfigInfo = std::exchange(state.conquerCache->conquerConfigInfo, nullptr);
+    static_cast<FacadePlayerFields&>(*this) = FacadePlayerFields();
+    *state.playerInfo = zev::ZevPlayerInfo(); // the cached record keeps its identity
+    state.sysInfo = MakeRef<zev::ZevSysInfo>();
+    if (fieldsHavePlayer)
+        keptFields[fieldsPlayerId] = std::move(leaving);
+
+    if (const auto it = known ? keptFields.find(id) : keptFields.end(); it != keptFields.end())
+    {
+        static_cast<FacadePlayerFields&>(*this) = std::move(it->second.fields);
+        *state.playerInfo = std::move(*it->second.playerInfo);
+        state.sysInfo = it->second.sysInfo;
+        state.conquerCache->conquerConfigInfo = it->second.conquerConfigInfo;
+        keptFields.erase(it);
+    }
+    fieldsPlayerId = id;
+    fieldsHavePlayer = known;
+}
+
+Ref<ZevMainPBResponse> ZevHttpWrapper::ApplyMainData(const Ref<ZevMainPBRespExt>& reply)
+{
+    if (!reply)
+    {
+        LogError("ZevHttpWrapper: syncMainInfo answered without its message");
+        return nullptr;
+    }
+    const ZevMainPBRespExt& r = *reply;
+    if (ApiHooks::GetLuaMainMsgData)
+        ApiHooks::GetLuaMainMsgData(r.luaPbInfo);
+    StopRoutine("RefreshTime");
+    const Text playerId = r.resp && r.resp->playerInfo ? r.resp->playerInfo->playerId : Text();
+    // Windows hold generals through a sync of the same player: the refilled cache takes their objects back.
+    std::unordered_map<Text, Ref<WuJiangBase>> held;
+    if (!playerId.IsNullOrEmpty() && playerId == state.currentPlayerId())
+        for (const Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
+            if (general && !general->name.IsNull())
+                held.emplace(general->name, general);
+    ZevClear();
+    SwitchPlayerFields(playerId);
+    state.LoadMainData(reply); // the caches, with their own per-player keeping
+    if (!held.empty())
+        for (Ref<WuJiangBase>& general : *state.wuJCache->wuJiangs)
+        {
+            const auto it = general ? held.find(general->name) : held.end();
+            if (it == held.end() || it->second == general)
+                continue;
+            detail::CopyRecord(*it->second, general);
+            if (Ref<WuJiangBase>* indexed = state.wuJCache->wuJiangDict.Find(general->name);
+                indexed && *indexed == general)
+                *indexed = it->second;
+            general = it->second;
+            held.erase(it);
+        }
+
+    // The facade's own records.
+    CopyIntoCached(lookForInit, r.lookForInit);
+    CopyIntoCached(freePowerInit, r.freePowerResp);
+    refreshTime = static_cast<int64_t>(r.refreshTime);
+    CopyIntoCached(dailyTaskBoxCache, r.boxInfo);
+
+    gradeFightDicInfos = r.gradeFightDicInfos.IsNull() ? List<Ref<GradeFightDicInfo>>::New() : r.gradeFightDicInfos;
+    ZevShowGoalTask = r.showGoalTask;
+    ZevShowGiftCode = r.showGiftCode;
+    conditionGiftRespsCache =
+        r.conditionGiftResps.IsNull() ? List<Ref<ZevConditionGiftResp>>::New() : r.conditionGiftResps;
+    info = nullptr;
+    if (r.weekActivities.Count() > 0)
+        weekActivities = r.weekActivities;
+    if (r.newActivities.Count() > 0)
+        newActivities = r.newActivities;
+    ZevShowMainHuoDong = r.showMainHuoDong;
+    ZevShowMainWuJiang = r.showMainWuJiang;
+    ZevShowMainWuJiangType = r.showMainWuJiangType;
+    ZevShowMainWuJiangName = r.showMainWuJiangName;
+    ZevSecretStoreMoneyId = r.secretStoreMoneyId;
+    ZevSecretStoreMoneyIcon = r.secretStoreMoneyIcon;
+    secretStoreStartTime = r.secretStoreStartTime;
+    secretStoreEndTime = r.secretStoreEndTime;
+    // The player state takes the three pass-reward ids (an absent one keeps its value).
+    showBuyGift = r.showBuyGift;
+    serverTime = r.serverTime;
+    ZevShowFBCommunity = !r.isTest;
+    ZevJiaNianHuaHint = true;
+    ZevGoalTaskHint = true;
+    activityPveTitle = r.activityPveTitle;
+    ZevNewYearFxsName = r.fxsName;
+    ZevBaZhenTuFirst = r.isBaZhenTuDailyFirst;
+    ZevGongGaoDailyFirst = r.isGongGaoDailyFirst;
+    ZevHasActivityJump = r.hasActivityJump;
+    showBlackDownLimitLevel = r.resp ? r.resp->backDownShowLimitLevel : 0;
+    RegTime = r.regTime;
+    therionBossHintInfo = r.therionBossHintInfo;
+    ZevIsOpenDescendent = r.isOpenDescendant;
+    if (r.limitBossResp)
+        limitBossResp->CopyFrom(r.limitBossResp);
+
+    // Regeneration countdowns restart only for a resource that is not full.
+    const zev::ZevPlayerInfo& player = *state.playerInfo;
+    if (player.power < player.maxPower)
+        nextPowerTime = reconvertime;
+    const ZevHuBaoResp& escort = *state.huBaoCache->resp;
+    if (escort.robPower < escort.maxRobPower)
+        nextRobPowerTime = robrecovertime;
+    if (player.skillNum < player.maxSkillNum)
+        nextSkillNumTime = player.skillNumRecoverTime;
+
+    if (ApiHooks::SetIosPayItemInfo)
+        ApiHooks::SetIosPayItemInfo(r.submitTypeInfos);
+    if (ApiHooks::IsPlatformSubmit && ApiHooks::SetPlatformSubmit && ApiHooks::IsPlatformSubmit() != r.isMSPay)
+        ApiHooks::SetPlatformSubmit(r.isMSPay);
+    if (ApiHooks::SetPayType)
+        ApiHooks::SetPayType(r.payType);
+    ChatType = r.chatType;
+    SnowmanHint = r.snowmanInitResp;
+    CaoChuanJieJianHint = r.caoChuanJieJianInitResp;
+    DaYanSanJunHint = r.daYanSanJunInitResp;
+
+    auto answer = MakeRef<ZevMainPBResponse>();
+    answer->playerInfo = state.playerInfo;
+    answer->formation = state.wuJCache->formation;
+    state.isInited = true;
+    reStart = false;
+    OppConditionSelected = true;
+    FightConditionSelected = true;
+    StartRoutine("RefreshTime", RefreshTime(this));
+    return answer;
+}
+
+void ZevHttpWrapper::ZevUpdateCache(std::function<void(const Ref<UpdataCacheResp>&)> onFinished, Action onError)
+{
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<UpdataCacheResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<UpdataCacheResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+        {
+            wrapper->state.alwaysAttackCache->ZevUpdateAlwaysAttackInfo(reply->alwaysAttackInfo);
+            wrapper->state.tongTianCache->ZevUpdateTongTianInfo(reply->tongTianInfo);
+        }
+        if (onFinished)
+            onFinished(reply);
+    };
+    ZevHttpRequest<ServerAccept, UpdataCacheResp>("updataCache", MakeRef<ServerAccept>(), std::move(handler),
+                                                  std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevsyncSysInfo(Ref<ServerAccept> req, std::function<void(const Ref<ZevSysNotice>&)> onFinished,
+                                    Action onError)
+{
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevSysNoticeEx>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevSysNoticeEx>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        // After logout the reply belongs to nobody.
+        if (!wrapper || !wrapper->isEnteredGame || !reply)
+            return;
+        if (reply->success)
+        {
+            if (reply->time)
+                wrapper->ZevUpdateTimeInfo(*reply->time);
+            if (reply->playerInfo)
+                wrapper->state.playerInfo->CopyFrom(reply->playerInfo);
+        }
+        if (onFinished)
+            onFinished(reply->notice);
+    };
+    if (!req)
+        req = MakeRef<ServerAccept>();
+    ZevHttpRequest<ServerAccept, ZevSysNoticeEx>("syncSysInfo", std::move(req), std::move(handler), std::move(onError),
+                                                 true, true, false, false);
+}
+} // namespace zev

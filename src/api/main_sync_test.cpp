@@ -1,0 +1,318 @@
+#include "api/api_test_fixture.h"
+#include "api/text_fixture_testing.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/social.h"
+#include "protocol/messages/social_records.h"
+#include "protocol/messages/startup.h"
+#include "protocol/messages/tower.h"
+
+namespace zev::testing
+{
+namespace
+{
+Ref<ZevMainPBRespExt> MainData()
+{
+    return ReadTextFixture<ZevMainPBRespExt>("src/api/testdata/main_data.txtpb");
+}
+
+Ref<ZevMainPBRespExt> MainDataOf(const char* playerId)
+{
+    auto reply = MakeRef<ZevMainPBRespExt>();
+    reply->resp = MakeRef<ZevMainPBResponse>();
+    reply->resp->playerInfo = MakeRef<ZevPlayerInfo>();
+    reply->resp->playerInfo->playerId = Text(playerId);
+    reply->resp->playerInfo->nickName = Text(std::string("nick of ") + playerId);
+    return reply;
+}
+
+class MainSyncTest : public FacadeTest
+{
+protected:
+    Ref<ZevMainPBResponse> Load(const Ref<ZevMainPBRespExt>& reply)
+    {
+        Ref<ZevMainPBResponse> answer;
+        wrapper->ZevLoadMain([&](const Ref<ZevMainPBResponse>& a) { answer = a; }, nullptr);
+        if (server->Open("syncMainInfo"))
+            server->Reply<ZevMainPBRespExt>("syncMainInfo", reply);
+        return answer;
+    }
+};
+
+TEST_F(MainSyncTest, OneReplyFillsEveryFieldOfTheFacade)
+{
+    Text lua;
+    List<Ref<SubmitTypeInfo>> payItems;
+    bool platformSubmit = false;
+    int32_t payType = 0;
+    ApiHooks::GetLuaMainMsgData = [&](const Text& pb) { lua = pb; };
+    ApiHooks::SetIosPayItemInfo = [&](const List<Ref<SubmitTypeInfo>>& items) { payItems = items; };
+    ApiHooks::IsPlatformSubmit = [&] { return platformSubmit; };
+    ApiHooks::SetPlatformSubmit = [&](bool v) { platformSubmit = v; };
+    ApiHooks::SetPayType = [&](int32_t v) { payType = v; };
+    const Ref<ZevMainPBRespExt> reply = MainData();
+    ASSERT_TRUE(reply);
+
+    const Ref<ZevMainPBResponse> answer = Load(reply);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->playerInfo, wrapper->ZevPlayerInfo());
+    EXPECT_EQ(answer->formation, wrapper->state.wuJCache->formation);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->nickName, Text("Guan Yu"));
+    EXPECT_EQ(wrapper->state.wuJCache->formation->bossID, Text("boss-9"));
+    EXPECT_EQ(wrapper->state.wuJCache->wuJiangs.Count(), 2u);
+    EXPECT_TRUE(wrapper->isInited());
+    EXPECT_TRUE(wrapper->isEnteredGame);
+    EXPECT_FALSE(wrapper->reStart);
+    EXPECT_TRUE(wrapper->OppConditionSelected);
+    EXPECT_TRUE(wrapper->FightConditionSelected);
+
+    EXPECT_EQ(wrapper->lookForInit->nextFreeTime, 4000);
+    EXPECT_EQ(wrapper->lookForInit->silverFreeCount, 3);
+    EXPECT_EQ(wrapper->freePowerInit->id, 2);
+    EXPECT_EQ(wrapper->freePowerInit->times.Count(), 1u);
+    EXPECT_EQ(wrapper->refreshTime, 86399000);
+    EXPECT_EQ(wrapper->ZevSysInfo(), reply->sysInfo); // taken, not copied
+    EXPECT_EQ(wrapper->ZevSysInfo()->maxVipLevel, 15);
+    EXPECT_EQ(wrapper->dailyTaskBoxCache->curVitality, 45);
+    EXPECT_EQ(wrapper->gradeFightDicInfos.Count(), 1u);
+    EXPECT_TRUE(wrapper->ZevShowGoalTask);
+    EXPECT_TRUE(wrapper->ZevShowGiftCode);
+    EXPECT_TRUE(wrapper->conditionGiftRespsCache.SameAs(reply->conditionGiftResps)); // the list itself
+    EXPECT_EQ(wrapper->info, nullptr);
+    EXPECT_TRUE(wrapper->ZevShowRouletteActivity());
+    EXPECT_FALSE(wrapper->ZevShowLimitWuJiangActivity());
+    EXPECT_TRUE(wrapper->ZevShowBuyPowerActivity());
+    ASSERT_EQ(wrapper->newActivities.Count(), 2u);
+    EXPECT_TRUE((*wrapper->newActivities)[1]);
+    EXPECT_TRUE(wrapper->ZevShowMainHuoDong);
+    EXPECT_TRUE(wrapper->ZevShowMainWuJiang);
+    EXPECT_EQ(wrapper->ZevShowMainWuJiangType, 2);
+    EXPECT_EQ(wrapper->ZevShowMainWuJiangName, Text("Lu Bu"));
+    EXPECT_EQ(wrapper->ZevSecretStoreMoneyId, Text("item-70"));
+    EXPECT_EQ(wrapper->ZevSecretStoreMoneyIcon, Text("icon-70"));
+    EXPECT_EQ(wrapper->secretStoreStartTime, 3000);
+    EXPECT_EQ(wrapper->secretStoreEndTime, 93000);
+    EXPECT_EQ(wrapper->state.ZevNextPassRewardLevelId, 12);
+    EXPECT_EQ(wrapper->state.ZevNextHardPassRewardLevelId, 8);
+    EXPECT_EQ(wrapper->state.ZevNextHellPassRewardLevelId, 3);
+    EXPECT_TRUE(wrapper->showBuyGift);
+    EXPECT_EQ(wrapper->ZevServerTime(), 1766800000000);
+    EXPECT_FALSE(wrapper->ZevShowFBCommunity); // a test server
+    EXPECT_TRUE(wrapper->ZevJiaNianHuaHint);
+    EXPECT_TRUE(wrapper->ZevGoalTaskHint);
+    EXPECT_EQ(wrapper->activityPveTitle, Text("Red Cliffs"));
+    ASSERT_EQ(wrapper->ZevNewYearFxsName.Count(), 2u);
+    EXPECT_EQ(wrapper->ZevNewYearFxsName[0], Text("fx_lantern"));
+    EXPECT_TRUE(wrapper->ZevBaZhenTuFirst);
+    EXPECT_TRUE(wrapper->ZevGongGaoDailyFirst);
+    EXPECT_TRUE(wrapper->ZevHasActivityJump);
+    EXPECT_EQ(wrapper->showBlackDownLimitLevel, 17);
+    EXPECT_EQ(wrapper->RegTime, Text("2026-12-01 08:00"));
+    EXPECT_EQ(wrapper->therionBossHintInfo->feedNum, 6);
+    EXPECT_TRUE(wrapper->ZevIsOpenDescendent);
+    EXPECT_EQ(wrapper->limitBossResp->bossName, Text("Dong Zhuo"));
+    EXPECT_EQ(wrapper->limitBossResp->endTime, 65000);
+    EXPECT_EQ(wrapper->NextPowerTime(), ZevHttpWrapper::reconvertime);      // 80 of 120
+    EXPECT_EQ(wrapper->NextRobPowerTime(), ZevHttpWrapper::robrecovertime); // 2 of 6
+    EXPECT_EQ(wrapper->NextSkillNumTime(), 240);                            // 7 of 10, seconds
+    EXPECT_EQ(wrapper->ChatType, 2);
+    ASSERT_TRUE(wrapper->SnowmanHint);
+    EXPECT_EQ(wrapper->SnowmanHint->curCount, 11);
+    EXPECT_TRUE(wrapper->CaoChuanJieJianHint);
+    EXPECT_TRUE(wrapper->DaYanSanJunHint);
+    EXPECT_EQ(lua, Text("bHVh"));
+    ASSERT_EQ(payItems.Count(), 1u);
+    EXPECT_EQ(payItems[0]->newId, Text("new.pack"));
+    EXPECT_TRUE(platformSubmit);
+    EXPECT_EQ(payType, 3);
+}
+
+TEST_F(MainSyncTest, AGeneralAWindowHoldsIsTheSameObjectAfterTheNextSync)
+{
+    Load(MainData());
+    const Ref<WuJiangBase> held = wrapper->state.wuJCache->ZevFindWuJiangInfo("Zhao Yun");
+    ASSERT_TRUE(held);
+    const Ref<ZevLookForInitResp> heldLookFor = wrapper->lookForInit;
+    const Ref<ZevLimitBossResp> heldBoss = wrapper->limitBossResp;
+    wrapper->state.isInited = false;
+    auto again = MainData();
+    again->wuJiangs[0]->level = 41;
+    Load(again);
+    EXPECT_EQ(wrapper->state.wuJCache->ZevFindWuJiangInfo("Zhao Yun"), held);
+    EXPECT_EQ(held->level, 41);
+    EXPECT_EQ(wrapper->lookForInit, heldLookFor); // copied into the cached records
+    EXPECT_EQ(wrapper->limitBossResp, heldBoss);
+}
+
+TEST_F(MainSyncTest, FullResourcesKeepTheirCountdownsAndAnEmptySwitchListKeepsTheFlags)
+{
+    Load(MainData());
+    wrapper->nextPowerTime = 1234;
+    wrapper->nextSkillNumTime = 56;
+    wrapper->state.isInited = false;
+    auto full = MainData();
+    full->resp->playerInfo->power = 120;
+    full->resp->playerInfo->skillNum = 10;
+    full->weekActivities = List<bool>::New();
+    full->newActivities = List<bool>::New();
+    Load(full);
+    EXPECT_EQ(wrapper->NextPowerTime(), 1234);
+    EXPECT_EQ(wrapper->NextSkillNumTime(), 56);
+    EXPECT_TRUE(wrapper->ZevShowRouletteActivity());
+    EXPECT_EQ(wrapper->newActivities.Count(), 2u);
+}
+
+TEST_F(MainSyncTest, ALoadWhileTheDataIsCurrentIsAnsweredFromTheCachesAndSendsNothing)
+{
+    const Ref<ZevMainPBResponse> first = Load(MainData());
+    Ref<ZevMainPBResponse> second;
+    wrapper->ZevDoLoadMain([&](const Ref<ZevMainPBResponse>& a) { second = a; }, nullptr);
+    EXPECT_EQ(server->Count("syncMainInfo"), 1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->playerInfo, first->playerInfo);
+    EXPECT_EQ(second->formation, first->formation);
+}
+
+TEST_F(MainSyncTest, AFailedSyncKeepsTheCachesAndLeavesTheDataStale)
+{
+    Load(MainData());
+    wrapper->state.isInited = false;
+    int errors = 0;
+    wrapper->ZevLoadMain(nullptr, [&] { ++errors; });
+    server->Fail("syncMainInfo", "923");
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(wrapper->isInited());
+    EXPECT_EQ(wrapper->state.wuJCache->wuJiangs.Count(), 2u);
+}
+
+TEST_F(MainSyncTest, ASysInfoReplyAfterLogoutCallsNothing)
+{
+    Load(MainData());
+    int notices = 0;
+    auto reply = MakeRef<ZevSysNoticeEx>();
+    reply->notice = MakeRef<ZevSysNotice>();
+    reply->success = true;
+    reply->time = MakeRef<ZevLoadTimeResp>();
+    reply->time->refreshTime = 777;
+    wrapper->ZevsyncSysInfo(
+        MakeRef<ServerAccept>(), [&](const Ref<ZevSysNotice>&) { ++notices; }, nullptr);
+    server->Reply<ZevSysNoticeEx>("syncSysInfo", reply);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(wrapper->refreshTime, 777);
+
+    wrapper->ZevsyncSysInfo(
+        MakeRef<ServerAccept>(), [&](const Ref<ZevSysNotice>&) { ++notices; }, nullptr);
+    wrapper->ZevClear(); // logout while it is in flight
+    reply->time->refreshTime = 888;
+    server->Reply<ZevSysNoticeEx>("syncSysInfo", reply);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(wrapper->refreshTime, 777);
+}
+
+TEST_F(MainSyncTest, UpdataCacheCopiesTheModeRecordsIntoTheirCaches)
+{
+    const Ref<ZevAlwaysAttackInfo> held = wrapper->state.alwaysAttackCache->alwaysAttackInfo;
+    auto reply = MakeRef<UpdataCacheResp>();
+    reply->alwaysAttackInfo = MakeRef<ZevAlwaysAttackInfo>();
+    reply->alwaysAttackInfo->todayCount = 4;
+    reply->tongTianInfo = MakeRef<ZevTongTianInfo>();
+    bool done = false;
+    wrapper->ZevUpdateCache([&](const Ref<UpdataCacheResp>& r) { done = r == reply; }, nullptr);
+    server->Reply<UpdataCacheResp>("updataCache", reply);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(wrapper->state.alwaysAttackCache->alwaysAttackInfo, held);
+    EXPECT_EQ(held->todayCount, 4);
+}
+
+TEST_F(MainSyncTest, ASecondAccountSeesNothingOfTheFirstAndTheFirstGetsItBack)
+{
+    auto a = MainDataOf("A");
+    a->sysInfo = MakeRef<ZevSysInfo>();
+    a->sysInfo->maxVipLevel = 15;
+    a->wangZheInfo = MakeRef<ZevWangZhePB>();
+    a->wangZheInfo->info->rank = 9;
+    Load(a);
+    wrapper->initDescendant->descendants.Add(MakeRef<Descendant>());
+    wrapper->state.conquerCache->conquerConfigInfo = MakeRef<ZevConquerConfigInfo>();
+    wrapper->HostingWinCount = 3;
+    wrapper->HostingFightCount = 5;
+    const Ref<ZevPlayerInfo> heldPlayer = wrapper->ZevPlayerInfo();
+
+    wrapper->ZevClear();   // logout
+    Load(MainDataOf("B")); // B's reply carries no rule record
+    EXPECT_EQ(wrapper->ZevPlayerInfo(), heldPlayer);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->nickName, Text("nick of B"));
+    EXPECT_EQ(wrapper->ZevSysInfo()->maxVipLevel, 0);
+    EXPECT_EQ(wrapper->initDescendant->descendants.Count(), 0u);
+    EXPECT_EQ(wrapper->state.conquerCache->conquerConfigInfo, nullptr);
+    EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 0);
+    EXPECT_EQ(wrapper->HostingWinCount, 0);
+    EXPECT_EQ(wrapper->HostingFightCount, 0);
+
+    wrapper->ZevClear();
+    Load(MainDataOf("A"));
+    EXPECT_EQ(wrapper->ZevSysInfo()->maxVipLevel, 15);
+    EXPECT_EQ(wrapper->initDescendant->descendants.Count(), 1u);
+    EXPECT_NE(wrapper->state.conquerCache->conquerConfigInfo, nullptr);
+    EXPECT_EQ(wrapper->state.wangZheCache->wangZheInfo->info->rank, 9);
+    EXPECT_EQ(wrapper->HostingWinCount, 3);
+}
+} // namespace
+} // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+TEST_F(MainSyncTest, TheResetEmptiesTheFacadesListsAndCallsTheHooksAbove)
+{
+    int destiny = 0;
+    int lua = 0;
+    int orderLoops = 0;
+    ApiHooks::ClearDestiny = [&] { ++destiny; };
+    ApiHooks::RemoveAllLuaAction = [&] { ++lua; };
+    ApiHooks::CheckOrderLoop = [&]() -> Routine
+    {
+        ++orderLoops;
+        co_return;
+    };
+    Load(MainData());
+    Load(MainData()); // answered from the caches: the loop is not started again
+    EXPECT_EQ(orderLoops, 1);
+    EXPECT_TRUE(wrapper->isStartCheckOrder);
+    wrapper->friends.Add(MakeRef<ZevFriendRecord>());
+    wrapper->guoGuanFormation.Add(Text("Zhao Yun"));
+    wrapper->allConditionTradeDic[3] = true;
+    wrapper->HostingWinCount = 2;
+    const int destinyBefore = destiny;
+    wrapper->ZevClear();
+    EXPECT_EQ(destiny, destinyBefore + 1);
+    EXPECT_GE(lua, 1);
+    EXPECT_FALSE(wrapper->isStartCheckOrder);
+    EXPECT_FALSE(wrapper->isEnteredGame);
+    EXPECT_FALSE(wrapper->isInited());
+    EXPECT_EQ(wrapper->friends.Count(), 0u);
+    EXPECT_EQ(wrapper->guoGuanFormation.Count(), 0u);
+    EXPECT_EQ(wrapper->conditionGiftRespsCache.Count(), 0u);
+    EXPECT_TRUE(wrapper->allConditionTradeDic.empty());
+    EXPECT_EQ(wrapper->HostingWinCount, 2); // kept for the same player
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->nickName, Text("Guan Yu"));
+}
+
+TEST_F(MainSyncTest, ABattleStartMakesTheNextLoadAskTheServer)
+{
+    Load(MainData());
+    Text url;
+    ApiHooks::StartLevel = [&](const Text& u, std::shared_ptr<const void>) { url = u; };
+    wrapper->ZevStartLevel<ServerAccept>("startPveBattle", MakeRef<ServerAccept>());
+    EXPECT_EQ(url, Text("startPveBattle"));
+    EXPECT_FALSE(wrapper->isInited());
+    wrapper->ZevDoLoadMain(nullptr, nullptr);
+    EXPECT_EQ(server->Count("syncMainInfo"), 2);
+}
+} // namespace
+} // namespace zev::testing

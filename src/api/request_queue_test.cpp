@@ -1,0 +1,330 @@
+#include "api/api_test_fixture.h"
+#include "core/msg_def.h"
+#include "protocol/messages/nation_war.h"
+#include "protocol/messages/shared_records.h"
+
+namespace zev::testing
+{
+namespace
+{
+using RequestQueueTest = FacadeTest;
+
+TEST_F(RequestQueueTest, ARequestAloneIsSentInTheCallingFrameWithoutTheCollider)
+{
+    Call("a");
+    EXPECT_EQ(server->Count("a"), 1);
+    EXPECT_TRUE(wrapper->isRequiring());
+    Frame();
+    EXPECT_EQ(loading->colliderRaises(), 0);
+    EXPECT_FALSE(ColliderUp());
+}
+
+TEST_F(RequestQueueTest, TheSecondOfOneFrameWaitsBehindTheColliderAndGoesOutTheFrameAfterTheFirstReply)
+{
+    std::vector<std::string> replies;
+    Call("a", &replies);
+    Call("b", &replies);
+    EXPECT_EQ(server->Count("b"), 0);
+    EXPECT_TRUE(ColliderUp());
+    Frames(3);
+    EXPECT_EQ(server->Count("b"), 0);
+    server->Reply<ServerAccept>("a", MakeRef<ServerAccept>());
+    EXPECT_EQ(server->Count("b"), 0);
+    Frame();
+    EXPECT_EQ(server->Count("b"), 1);
+    EXPECT_FALSE(ColliderUp());
+    server->Reply<ServerAccept>("b", MakeRef<ServerAccept>());
+    EXPECT_EQ(replies, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(wrapper->isRequiring());
+}
+
+TEST_F(RequestQueueTest, ARequestStartedByAReplyHandlerKeepsTheGuardUntilItEnds)
+{
+    std::function<void(const Ref<ServerAccept>&)> chain = [this](const Ref<ServerAccept>&) { Call("second"); };
+    wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("first", MakeRef<ServerAccept>(), chain, nullptr, true, true,
+                                                        true, true);
+    Call("third");
+    server->Reply<ServerAccept>("first", MakeRef<ServerAccept>());
+    // The end hook of "first" has run: "second" still holds the guard.
+    EXPECT_EQ(server->Count("second"), 1);
+    EXPECT_TRUE(wrapper->isRequiring());
+    Frames(2);
+    EXPECT_EQ(server->Count("third"), 0);
+    server->Reply<ServerAccept>("second", MakeRef<ServerAccept>());
+    Frame();
+    EXPECT_EQ(server->Count("third"), 1);
+}
+
+TEST_F(RequestQueueTest, AnotherComponentsRequestEndingLeavesTheGuardWithItsHolder)
+{
+    Call("a");
+    Call("b");
+    SysDelegate::HitHttpTag(); // a request of the transport that is not the facade's
+    Frames(2);
+    EXPECT_TRUE(wrapper->isRequiring());
+    EXPECT_EQ(server->Count("b"), 0);
+}
+
+TEST_F(RequestQueueTest, ARequestWaitsWhileTheTransportReplaysThenIsSentAndAnswered)
+{
+    server->replaying = true;
+    std::vector<std::string> replies;
+    Call("a", &replies);
+    Frames(3);
+    EXPECT_EQ(server->Count("a"), 0);
+    server->replaying = false;
+    Frame();
+    ASSERT_EQ(server->Count("a"), 1);
+    server->Reply<ServerAccept>("a", MakeRef<ServerAccept>());
+    EXPECT_EQ(replies, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(RequestQueueTest, AFailedRequestWhoseEndTookNoCallbackFreesTheGuardAtItsEnd)
+{
+    Call("a");
+    Call("b");
+    server->Drop("a"); // the transport's session-lost dialog, for example
+    Frame();
+    EXPECT_EQ(server->Count("b"), 1);
+}
+
+TEST_F(RequestQueueTest, TheSessionExpiredMessageFreesTheGuardOfARequestThatNeverAnswered)
+{
+    Call("a");
+    MsgCenter::instance()->Broadcast(SysMsgDef::Notify_SessionExpired);
+    EXPECT_FALSE(wrapper->isRequiring());
+    Call("b");
+    EXPECT_EQ(server->Count("b"), 1);
+}
+
+TEST_F(RequestQueueTest, RequestsWaitingAtLogoutAreNeverSentAfterTheNextLogin)
+{
+    Call("a");
+    Call("b");
+    Call("c");
+    ASSERT_TRUE(ColliderUp());
+    wrapper->DropWaitingRequests();
+    wrapper->ZevClear();
+    EXPECT_FALSE(ColliderUp());
+    EXPECT_EQ(wrapper->waitingRequests(), 0);
+    Frames(3);
+    Call("login");
+    server->Reply<ServerAccept>("login", MakeRef<ServerAccept>());
+    Frames(3);
+    EXPECT_EQ(server->Count("b"), 0);
+    EXPECT_EQ(server->Count("c"), 0);
+}
+
+TEST_F(RequestQueueTest, AnEndBeforeSendReturnsFreesTheGuard)
+{
+    class Immediate final : public RequestTransport
+    {
+    public:
+        bool IsReplaying() const override { return false; }
+        HttpRequestHandle Send(const ApiRequest&, detail::AnyCallback) override
+        {
+            if (SysDelegate::HitHttpTag)
+                SysDelegate::HitHttpTag();
+            return {};
+        }
+    };
+    wrapper->SetTransport(std::make_unique<Immediate>());
+    Call("a");
+    EXPECT_FALSE(wrapper->isRequiring());
+}
+
+// Envelope side data and errors.
+
+struct Side
+{
+    const char* name;
+    std::function<void(ZevObjPackage<ServerAccept>&)> fill;
+    std::function<void(ZevHttpWrapper&)> check;
+};
+
+Ref<ZevTaskContent> Task()
+{
+    return MakeRef<ZevTaskContent>();
+}
+
+TEST_F(RequestQueueTest, EveryReplyFoldsItsSideDataBeforeTheHandler)
+{
+    const std::vector<Side> cases = {
+        {"finishTask with contents replaces the list",
+         [](auto& e)
+         {
+             e.finishTask = true;
+             e.taskContents = List<Ref<ZevTaskContent>>::New();
+             e.taskContents.Add(Task());
+             e.taskContents.Add(Task());
+         },
+         [](ZevHttpWrapper& w) { EXPECT_EQ(w.state.taskCache->taskContents.Count(), 2u); }},
+        {"finishTask without contents empties the list", [](auto& e) { e.finishTask = true; },
+         [](ZevHttpWrapper& w) { EXPECT_EQ(w.state.taskCache->taskContents.Count(), 0u); }},
+        {"no finishTask keeps the list",
+         [](auto& e)
+         {
+             e.taskContents = List<Ref<ZevTaskContent>>::New();
+             e.taskContents.Add(Task());
+         },
+         [](ZevHttpWrapper& w) { EXPECT_EQ(w.state.taskCache->taskContents.Count(), 1u); }},
+        {"a country task without isActiveUrl changes nothing",
+         [](auto& e)
+         {
+             e.countryTask = MakeRef<CountryWarTask>();
+             e.countryTask->isDailyTaskHit = true;
+             e.countryTask->countryTaskStatus = 7;
+         },
+         [](ZevHttpWrapper& w)
+         {
+             EXPECT_FALSE(w.ZevCountryDailyTaskHit);
+             EXPECT_EQ(w.ZevCountryTaskStatus, 3);
+         }},
+        {"an active country task sets both flags",
+         [](auto& e)
+         {
+             e.countryTask = MakeRef<CountryWarTask>();
+             e.countryTask->isActiveUrl = true;
+             e.countryTask->isDailyTaskHit = true;
+             e.countryTask->countryTaskStatus = 7;
+         },
+         [](ZevHttpWrapper& w)
+         {
+             EXPECT_TRUE(w.ZevCountryDailyTaskHit);
+             EXPECT_EQ(w.ZevCountryTaskStatus, 7);
+         }},
+        {"teamFightSum 0 keeps the sum", [](auto& e) { e.teamFightSum = 0; },
+         [](ZevHttpWrapper& w) { EXPECT_EQ(w.ZevTeamFightSum(), 50.f); }},
+        {"teamFightSum -1 keeps the sum", [](auto& e) { e.teamFightSum = -1; },
+         [](ZevHttpWrapper& w) { EXPECT_EQ(w.ZevTeamFightSum(), 50.f); }},
+        {"a positive teamFightSum is taken", [](auto& e) { e.teamFightSum = 812.5f; },
+         [](ZevHttpWrapper& w) { EXPECT_EQ(w.ZevTeamFightSum(), 812.5f); }},
+        {"a giftID twice in one list is added once",
+         [](auto& e)
+         {
+             e.activeConditionInfo = MakeRef<ActiveConditionGiftResp>();
+             e.activeConditionInfo->hasNewConditionGift = true;
+             for (const char* id : {"g1", "g2", "g1", "old"})
+             {
+                 auto gift = MakeRef<ZevConditionGiftResp>();
+                 gift->giftID = Text(id);
+                 e.activeConditionInfo->conditionGiftResps.Add(gift);
+             }
+         },
+         [](ZevHttpWrapper& w)
+         {
+             ASSERT_EQ(w.conditionGiftRespsCache.Count(), 3u);
+             ASSERT_EQ(w.trrigerConditions.Count(), 2u);
+             EXPECT_EQ(w.trrigerConditions[0]->giftID, Text("g1"));
+             EXPECT_EQ(w.trrigerConditions[1]->giftID, Text("g2"));
+             EXPECT_EQ(w.trrigerConditions[0], w.conditionGiftRespsCache[1]); // the same object
+         }},
+        {"gifts without hasNewConditionGift are ignored",
+         [](auto& e)
+         {
+             e.activeConditionInfo = MakeRef<ActiveConditionGiftResp>();
+             e.activeConditionInfo->conditionGiftResps.Add(MakeRef<ZevConditionGiftResp>());
+         },
+         [](ZevHttpWrapper& w) { EXPECT_EQ(w.conditionGiftRespsCache.Count(), 1u); }},
+    };
+    for (const Side& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wrapper->state.taskCache->taskContents = List<Ref<ZevTaskContent>>::New();
+        wrapper->state.taskCache->taskContents.Add(Task());
+        wrapper->ZevCountryDailyTaskHit = false;
+        wrapper->ZevCountryTaskStatus = 3;
+        wrapper->SetZevTeamFightSum(50);
+        wrapper->conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();
+        auto old = MakeRef<ZevConditionGiftResp>();
+        old->giftID = Text("old");
+        wrapper->conditionGiftRespsCache.Add(old);
+        wrapper->trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
+
+        bool handled = false;
+        std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&)
+        {
+            handled = true;
+            c.check(*wrapper); // folded before the handler
+        };
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("side", MakeRef<ServerAccept>(), handler, nullptr, true,
+                                                            true, true, true);
+        auto envelope = MakeRef<ZevObjPackage<ServerAccept>>();
+        envelope->obj = MakeRef<ServerAccept>();
+        c.fill(*envelope);
+        server->Reply<ServerAccept>("side", envelope);
+        EXPECT_TRUE(handled);
+    }
+}
+
+struct ErrorCase
+{
+    const char* name;
+    const char* error;
+    bool showLoading;
+    bool alertView;
+    bool errorAtOnce;   // onError ran inside the reply
+    bool alertShown;    // an alert was shown
+    bool initedCleared; // isInited went false
+};
+
+TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingOrSilent)
+{
+    const ErrorCase cases[] = {
+        {"942 user-facing: nothing", "942", true, true, false, false, false},
+        {"942 silent: the caller hears of it", "942", false, true, true, false, false},
+        {"another error user-facing with an alert view", "930", true, true, false, true, true},
+        {"another error user-facing without an alert view", "930", true, false, true, false, true},
+        {"another error silent", "930", false, true, true, false, false},
+    };
+    for (const ErrorCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::function<void()> closeAlert;
+        Text alertContent;
+        if (c.alertView)
+            ApiHooks::ShowWarning = [&](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+            {
+                alertContent = content;
+                closeAlert = std::move(onSure);
+            };
+        else
+            ApiHooks::ShowWarning = {};
+        wrapper->state.isInited = true;
+        int errors = 0;
+        bool finished = false;
+        std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { finished = true; };
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(
+            "fails", MakeRef<ServerAccept>(), handler, [&] { ++errors; }, true, true, c.showLoading, true);
+        server->Fail("fails", c.error);
+        EXPECT_FALSE(finished);
+        EXPECT_FALSE(wrapper->isRequiring());
+        EXPECT_EQ(errors, c.errorAtOnce ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(closeAlert), c.alertShown);
+        EXPECT_EQ(wrapper->isInited(), !c.initedCleared);
+        if (closeAlert)
+        {
+            EXPECT_EQ(alertContent, Text(c.error)); // a code without a text shows itself
+            closeAlert();
+            EXPECT_EQ(errors, 1);
+        }
+    }
+}
+
+TEST_F(RequestQueueTest, WeekActivitySwitchesAnswerFalseOutsideTheList)
+{
+    wrapper->weekActivities = List<bool>::New();
+    EXPECT_FALSE(wrapper->ZevShowRouletteActivity());
+    for (int i = 0; i < 16; ++i)
+        wrapper->weekActivities.Add(i % 2 == 1);
+    EXPECT_TRUE(wrapper->ZevShowLimitWuJiangActivity());
+    EXPECT_FALSE(wrapper->ZevShowBuyPowerActivity());
+    EXPECT_TRUE(wrapper->ZevShowDaYanSanJun());
+    EXPECT_FALSE(wrapper->ZevShowWeekActivity(16));
+    EXPECT_FALSE(wrapper->ZevShowWeekActivity(-1));
+    EXPECT_TRUE(wrapper->ZevShowPVEActivity(2));  // 11
+    EXPECT_FALSE(wrapper->ZevShowPVEActivity(1)); // 10
+    EXPECT_TRUE(wrapper->ZevShowPVEActivity(7));  // 5
+}
+} // namespace
+} // namespace zev::testing

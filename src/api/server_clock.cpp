@@ -1,0 +1,406 @@
+// The clock that counts the cached countdowns down between server replies, and the time record that resets them.
+#include "api/zev_http_wrapper.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/shop.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/social_records.h"
+#include "protocol/messages/startup.h"
+#include "protocol/messages/tower.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
+
+#include <cmath>
+
+namespace zev
+{
+namespace
+{
+void Positive(int64_t& value, int64_t ms)
+{
+    if (value > 0)
+        value -= ms;
+}
+
+void NonNegative(int64_t& value, int64_t ms)
+{
+    if (value >= 0)
+        value -= ms;
+}
+
+// A timed event: opens when its start countdown runs out, closes when its end countdown does.
+template <class T> void GiftWindow(const Ref<T>& record, int64_t ms)
+{
+    if (!record)
+        return;
+    T& r = *record;
+    if (r.startTime > 0)
+    {
+        r.startTime -= ms;
+        if (r.startTime <= 0)
+            r.timesup = true;
+    }
+    if (r.endTime >= 0)
+    {
+        r.endTime -= ms;
+        if (r.endTime <= 0)
+            r.timesup = false;
+    }
+}
+
+// As a gift window, but the end countdown stops at zero.
+void ModeWindow(bool& timesup, int64_t& start, int64_t& end, int64_t ms)
+{
+    if (start > 0)
+    {
+        start -= ms;
+        if (start <= 0)
+            timesup = true;
+    }
+    if (end > 0)
+    {
+        end -= ms;
+        if (end <= 0)
+            timesup = false;
+    }
+}
+
+template <class T> void SetWindow(const Ref<T>& record, int64_t start, int64_t end)
+{
+    if (!record)
+        return;
+    record->startTime = start;
+    record->endTime = end;
+    record->timesup = start <= 0 && end > 0;
+}
+
+// Regenerates one point when its countdown has (nearly) run out, else counts the countdown down.
+template <class N> void Regenerate(N& value, N max, int64_t& countdown, int64_t due, int64_t refill, int64_t step)
+{
+    if (value < max)
+    {
+        if (countdown <= due)
+        {
+            countdown = refill;
+            ++value;
+        }
+        else
+            countdown -= step;
+    }
+    else
+        countdown = refill;
+}
+} // namespace
+
+void ZevHttpWrapper::ZevLoadTime(Action onFinished)
+{
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevLoadTimeResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevLoadTimeResp>& reply)
+    {
+        if (ZevHttpWrapper* wrapper = self.Get(); wrapper && reply)
+            wrapper->ZevUpdateTimeInfo(*reply);
+        if (onFinished)
+            onFinished();
+    };
+    ZevHttpRequest<ServerAccept, ZevLoadTimeResp>("loadTime", MakeRef<ServerAccept>(), std::move(handler), nullptr,
+                                                  true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevUpdateTimeInfo(const ZevLoadTimeResp& t)
+{
+    refreshTime = t.refreshTime;
+    lookForInit->nextFreeTime = t.nextFreeTime;
+    lookForInit->nextSilverFreeTime = t.nextSilverFreeTime;
+
+    freePowerInit->times = List<Ref<ZevFreePowerTime>>::New();
+    if (!t.freePowerTimes.IsNull())
+        for (const Ref<ZevFreePowerTime>& window : *t.freePowerTimes)
+        {
+            if (!window)
+                continue;
+            freePowerInit->times.Add(window);
+            if (window->startTime <= 0 && window->endTime > 0 && !window->received)
+            {
+                freePowerInit->id = window->id;
+                freePowerInit->freePowerType = window->freePowerType;
+                freePowerInit->timesup = true;
+            }
+        }
+
+    ZevPayCache& pay = *state.payCache;
+    SetWindow(pay.payGiftResp, t.payGiftStartTime, t.payGiftEndTime);
+    SetWindow(pay.lookForGiftResp, t.lookForGiftStartTime, t.lookForGiftEndTime);
+    SetWindow(pay.huntSoulGiftResp, t.huntSoulGiftStartTime, t.huntSoulGiftEndTime);
+    SetWindow(pay.payDayGiftResp, t.payDayGiftStartTime, t.payDayGiftEndTime);
+    SetWindow(pay.dailyPayGiftResp, t.dailyPayGiftStartTime, t.dailyPayGiftEndTime);
+    SetWindow(pay.spendgoldGiftResp, t.spendGoldGiftStartTime, t.spendGoldGiftEndTime);
+
+    secretStoreStartTime = t.secretStoreStartTime;
+    secretStoreEndTime = t.secretStoreEndTime;
+    serverTime = t.serverTime;
+    state.mailCache->mailInfo->dayTime = t.dayTime;
+    if (t.playerInfo)
+        state.playerInfo->CopyFrom(t.playerInfo);
+
+    if (const Ref<ZevMonthCardResp>& card = pay.monthCard)
+    {
+        card->count = t.monthCardPersonCount;
+        if (!card->items.IsNull())
+            for (const Ref<ZevWelfareItem>& entry : *card->items)
+            {
+                if (!entry)
+                    continue;
+                entry->curCount = t.monthCardPersonCount;
+                if (entry->status == 0 && entry->curCount >= entry->needCount)
+                    entry->status = 1;
+            }
+    }
+    if (t.hasMail && t.mails)
+        state.mailCache->ZevUpdateMails(t.mails->mails);
+}
+
+Routine ZevHttpWrapper::RefreshTime(ZevHttpWrapper* self)
+{
+    self->clockStart = Time::realTimeAsDouble();
+    self->startTime = static_cast<float>(self->clockStart);
+    for (;;)
+    {
+        // A pending time reload runs the next pass at once.
+        if (!(self->reStart && self->state.isInited))
+            co_await NextFrame();
+        self->RefreshTimePass();
+    }
+}
+
+bool ZevHttpWrapper::RefreshTimePass()
+{
+    const double elapsed = Time::realTimeAsDouble() - clockStart;
+    // Whole seconds only; a hair below a second from the float sum of frame steps still counts as one.
+    const int64_t d = elapsed > 0 ? static_cast<int64_t>(std::floor(elapsed + 1e-6)) : 0;
+    int64_t ms = 0;
+    if (d >= 1)
+    {
+        ms = d * 1000;
+        ClockTick(d);
+        clockStart += static_cast<double>(d);
+        startTime = static_cast<float>(clockStart);
+    }
+
+    if (refreshTime < 0 && state.isInited)
+    {
+        state.isInited = false;
+        if (ApiHooks::ShowContinueRewardFlag)
+            ApiHooks::ShowContinueRewardFlag();
+        Handle<ZevHttpWrapper> self(*this);
+        ZevDoLoadMain(
+            [self](const Ref<ZevMainPBResponse>&)
+            {
+                if (ZevHttpWrapper* wrapper = self.Get())
+                    wrapper->ReloadWindows();
+            },
+            nullptr);
+    }
+    else if (reStart && state.isInited)
+    {
+        state.isInited = false;
+        Handle<ZevHttpWrapper> self(*this);
+        ZevLoadTime(
+            [self]
+            {
+                ZevHttpWrapper* wrapper = self.Get();
+                if (!wrapper || !wrapper->isEnteredGame)
+                    return;
+                if (wrapper->refreshTime >= 0)
+                    wrapper->reStart = false;
+                wrapper->state.isInited = true;
+                Engine* engine = Engine::Current();
+                const bool inGame = engine && engine->scenes().activeScene().name == "Game";
+                if (wrapper->reStart || !inGame)
+                    return;
+                wrapper->ReloadWindows();
+            });
+    }
+
+    if (const Ref<CreateRoleRewardResp>& gift = state.payCache->createRoleRewardResp)
+        Positive(gift->nextTime, ms);
+    if (const Ref<ActivityPveInitResp>& activityPve = state.wuJCache->activityPveInitResp)
+        Positive(activityPve->leaveTime, ms);
+    if (initDescendant)
+    {
+        if (!initDescendant->descendants.IsNull())
+            for (const Ref<Descendant>& child : *initDescendant->descendants)
+            {
+                if (!child || !child->stageInfo || child->stageInfo->leaveTime <= 0)
+                    continue;
+                child->stageInfo->leaveTime -= ms;
+                if (child->stageInfo->leaveTime <= 0)
+                    child->stageInfo->stage = 1;
+            }
+        if (const Ref<TrainBookInfo>& book = initDescendant->trainInfo; book && book->leaveRecoverTime > 0)
+        {
+            book->leaveRecoverTime -= ms;
+            if (book->leaveRecoverTime <= 0)
+            {
+                book->trainCount = book->maxTrainCount;
+                book->buyTrainCount = 0;
+            }
+        }
+    }
+    return reStart && state.isInited;
+}
+
+void ZevHttpWrapper::ReloadWindows()
+{
+    if (UIController* ui = UIController::instance())
+        ui->tranverseEachWindow([](UIManager& window) { window.ZevAfterReloadValue(); });
+}
+
+void ZevHttpWrapper::ClockTick(int64_t d)
+{
+    const int64_t ms = d * 1000;
+    ZevPayCache& pay = *state.payCache;
+
+    ZevLookForInitResp& look = *lookForInit;
+    NonNegative(look.nextFreeTime, ms);
+    if (look.nextFreeTime <= 0)
+        look.isFree = true;
+    NonNegative(look.nextSilverFreeTime, ms);
+    if (look.nextSilverFreeTime <= 0)
+        look.isSilverFree = true;
+
+    if (!freePowerInit->times.IsNull())
+        for (const Ref<ZevFreePowerTime>& window : *freePowerInit->times)
+        {
+            if (!window || window->endTime <= 0)
+                continue;
+            if (window->startTime > 0)
+            {
+                window->startTime -= ms;
+                if (window->startTime <= 0 && !window->received)
+                {
+                    freePowerInit->id = window->id;
+                    freePowerInit->freePowerType = window->freePowerType;
+                    freePowerInit->timesup = true;
+                }
+            }
+            window->endTime -= ms;
+            if (window->endTime <= 0)
+                freePowerInit->timesup = false;
+        }
+
+    GiftWindow(pay.payGiftResp, ms);
+    GiftWindow(pay.lookForGiftResp, ms);
+    GiftWindow(pay.huntSoulGiftResp, ms);
+    if (const Ref<ZevCallOutGiftResp>& callOut = pay.callOutGiftResp; callOut && callOut->reminTime > 0)
+    {
+        callOut->reminTime -= ms;
+        callOut->timesup = callOut->reminTime > 0;
+    }
+    if (!conditionGiftRespsCache.IsNull())
+        for (const Ref<ZevConditionGiftResp>& gift : *conditionGiftRespsCache)
+        {
+            if (!gift)
+                continue;
+            Positive(gift->isConditionGift ? gift->leaveTime : gift->delayTime, ms);
+        }
+    GiftWindow(pay.payDayGiftResp, ms);
+    GiftWindow(pay.dailyPayGiftResp, ms);
+    if (pay.dailyPayGiftResp)
+    {
+        if (pay.huntHorseInitResp)
+            NonNegative(pay.huntHorseInitResp->nextFreeTime, ms);
+        if (pay.huntSoulInitResp)
+            NonNegative(pay.huntSoulInitResp->nextFreeTime, ms);
+    }
+    if (const Ref<ExclusiveForgeResp>& forge = state.wuJCache->exclusiveForgeInfo;
+        forge && !forge->exclusiveWeapons.IsNull())
+        for (const Ref<ExclusiveWeapon>& weapon : *forge->exclusiveWeapons)
+        {
+            if (!weapon || weapon->weaponState != 2)
+                continue;
+            weapon->forgeRestTime -= ms;
+            if (weapon->forgeRestTime <= 0)
+                weapon->weaponState = 3;
+        }
+    GiftWindow(pay.spendgoldGiftResp, ms);
+    GiftWindow(pay.caiShenResp, ms);
+    GiftWindow(pay.juBaoPenResp, ms);
+    if (const Ref<ZevMoWangResp>& moWang = state.moWangCache->resp)
+    {
+        ModeWindow(moWang->timesup, moWang->startTime, moWang->endTime, ms);
+        ModeWindow(moWang->timesup, moWang->secondStartTime, moWang->secondEndTime, ms);
+        Positive(moWang->checkOutTime, ms);
+    }
+    // The xianren record carries no countdowns yet.
+    ZevHuBaoResp& escort = *state.huBaoCache->resp;
+    if (!escort.items.IsNull())
+        for (const Ref<ZevHuBaoItem>& item : *escort.items)
+        {
+            if (!item || item->status != 1)
+                continue;
+            item->leaveTime -= ms;
+            if (item->leaveTime <= 0)
+                item->status = 2;
+        }
+
+    zev::ZevPlayerInfo& player = *state.playerInfo;
+    Regenerate(player.power, player.maxPower, nextPowerTime, 1000, reconvertime, ms);
+    Regenerate(escort.robPower, escort.maxRobPower, nextRobPowerTime, 1000, robrecovertime, ms);
+    Regenerate(player.skillNum, player.maxSkillNum, nextSkillNumTime, 1,
+               static_cast<int64_t>(player.skillNumRecoverTime), d);
+
+    if (!state.wuJCache->storeRefreshItems.IsNull())
+        for (const Ref<StoreRefreshItem>& item : *state.wuJCache->storeRefreshItems)
+            if (item)
+                Positive(item->time, ms);
+    if (const Ref<ZevPVPInfo>& pvp = state.pvpCache->pvpInfo)
+        Positive(pvp->nextFightTime, ms);
+    if (const Ref<ZevWangZhePB>& king = state.wangZheCache->wangZheInfo; king && king->info)
+        Positive(king->info->nextFightTime, ms);
+    const Ref<ZevInitExploreResp>& explore = state.exploreCache->resp;
+    if (explore && explore->resp)
+        Positive(explore->resp->leaveTime, ms);
+    if (const Ref<ZevOnlineGiftResp>& online = pay.onlineGiftResp)
+        Positive(online->nextTime, ms);
+    if (ZevShowRouletteActivity())
+        if (const Ref<ZevRouletteResp>& roulette = state.rouletteCache->resp)
+        {
+            Positive(roulette->leaveTime, ms);
+            Positive(roulette->nextFreeTime, ms);
+            Positive(roulette->autoRefreshTime, ms);
+        }
+    if (ZevShowLimitWuJiangActivity())
+        if (const Ref<ZevLimitWuJiangResp>& limit = state.limitWuJiangCache->resp)
+            Positive(limit->nextFreeTime, ms);
+    Positive(secretStoreStartTime, ms);
+    Positive(secretStoreEndTime, ms);
+    if (explore && explore->resp)
+        Positive(explore->resp->nextFreeTime, ms);
+    if (limitBossResp)
+    {
+        Positive(limitBossResp->startTime, ms);
+        Positive(limitBossResp->endTime, ms);
+        if (!limitBossResp->times.IsNull())
+            for (const Ref<ZevLimitBossTime>& window : *limitBossResp->times)
+                if (window)
+                {
+                    Positive(window->startTime, ms);
+                    Positive(window->endTime, ms);
+                }
+    }
+
+    serverTime += ms;
+    state.mailCache->mailInfo->dayTime = static_cast<int32_t>(state.mailCache->mailInfo->dayTime + ms);
+    refreshTime -= ms;
+}
+} // namespace zev

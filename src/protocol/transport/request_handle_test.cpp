@@ -1,0 +1,79 @@
+#include "core/crypto/xxtea.h"
+#include "core/sys_delegate.h"
+#include "engine/engine.h"
+#include "engine/net/fake_http_client.h"
+#include "engine/net/http.h"
+#include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/www_adapter.h"
+
+#include <gtest/gtest.h>
+
+namespace zev
+{
+namespace
+{
+class RequestHandleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SysDelegate::Clear();
+        auto client = std::make_unique<FakeHttpClient>();
+        fake = client.get();
+        Http::SetTransport(std::move(client));
+        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
+        http->serverURL = "http://127.0.0.1:9/";
+        http->symKey = std::vector<uint8_t>(16, 7);
+    }
+    void TearDown() override { SysDelegate::Clear(); }
+
+    HttpRequestHandle Send(int& calls)
+    {
+        OnServerResponse<ServerAccept> callback = [&calls](const Text&, const Ref<ServerAccept>&) { ++calls; };
+        return http->Request<ServerAccept, ServerAccept>("getMail", MakeRef<ServerAccept>(), callback, true, true,
+                                                         false, false, false);
+    }
+
+    Engine engine;
+    FakeHttpClient* fake = nullptr;
+    HttpBehaviour* http = nullptr;
+};
+
+TEST_F(RequestHandleTest, AHandleEndsAfterItsCallbackAndBeforeTheEndOfRequestHook)
+{
+    int calls = 0;
+    HttpRequestHandle handle;
+    bool endedAtHook = false;
+    int callsAtHook = -1;
+    SysDelegate::HitHttpTag = [&]
+    {
+        endedAtHook = handle.Ended();
+        callsAtHook = calls;
+    };
+    handle = Send(calls);
+    engine.Step(Engine::DefaultStep);
+    EXPECT_FALSE(handle.Ended());
+    ASSERT_EQ(fake->sent().size(), 1u);
+    FakeHttpReply reply;
+    reply.body = {0};
+    const auto cipher = Xxtea::Encrypt(Serialize(ServerAccept()), http->symKey);
+    reply.body.insert(reply.body.end(), cipher.begin(), cipher.end());
+    fake->Answer(0, reply);
+    for (int i = 0; i < 3 && !handle.Ended(); ++i)
+        engine.Step(Engine::DefaultStep);
+    EXPECT_TRUE(handle.Ended());
+    EXPECT_TRUE(endedAtHook);
+    EXPECT_EQ(callsAtHook, 1);
+}
+
+TEST_F(RequestHandleTest, ARequestRefusedDuringAReplayHasEndedAtOnce)
+{
+    http->bRetrying = true;
+    int calls = 0;
+    EXPECT_TRUE(Send(calls).Ended());
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(fake->sent().empty());
+}
+} // namespace
+} // namespace zev
