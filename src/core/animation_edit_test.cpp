@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/template.h"
+#include "testing/template_builder.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "devserver/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"

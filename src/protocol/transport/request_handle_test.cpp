@@ -1,7 +1,7 @@
 #include "core/crypto/xxtea.h"
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
-#include "engine/net/fake_http_client.h"
+#include "testing/fake_http_client.h"
 #include "engine/net/http.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
@@ -67,13 +67,29 @@ TEST_F(RequestHandleTest, AHandleEndsAfterItsCallbackAndBeforeTheEndOfRequestHoo
     EXPECT_EQ(callsAtHook, 1);
 }
 
-TEST_F(RequestHandleTest, ARequestRefusedDuringAReplayHasEndedAtOnce)
+TEST_F(RequestHandleTest, ARequestHeldDuringAReplayEndsOnlyAfterItGoesOutAndIsAnswered)
 {
     http->bRetrying = true;
     int calls = 0;
-    EXPECT_TRUE(Send(calls).Ended());
-    EXPECT_EQ(calls, 0);
+    const HttpRequestHandle handle = Send(calls);
+    for (int i = 0; i < 3; ++i)
+        engine.Step(Engine::DefaultStep);
+    EXPECT_FALSE(handle.Ended()); // held while the offer is open, not dropped
     EXPECT_TRUE(fake->sent().empty());
+
+    http->bRetrying = false; // the replay went through
+    for (int i = 0; i < 3 && fake->sent().empty(); ++i)
+        engine.Step(Engine::DefaultStep);
+    ASSERT_EQ(fake->sent().size(), 1u);
+    FakeHttpReply reply;
+    reply.body = {0};
+    const auto cipher = Xxtea::Encrypt(Serialize(ServerAccept()), http->symKey);
+    reply.body.insert(reply.body.end(), cipher.begin(), cipher.end());
+    fake->Answer(0, reply);
+    for (int i = 0; i < 3 && !handle.Ended(); ++i)
+        engine.Step(Engine::DefaultStep);
+    EXPECT_TRUE(handle.Ended());
+    EXPECT_EQ(calls, 1);
 }
 } // namespace
 } // namespace zev
