@@ -30,12 +30,6 @@ template <class B, class D> void SummaryFromDetail(B& summary, const Ref<D>& det
     }
 }
 
-template <class D> void SetKillNum(D& detail, int32_t killNum)
-{
-    if constexpr (requires { detail.killNum = killNum; })
-        detail.killNum = killNum;
-}
-
 bool ShouldSwapWeapons(const ExclusiveWeapon& a, const ExclusiveWeapon& b)
 {
     const int32_t sa = a.weaponState;
@@ -133,7 +127,7 @@ Ref<ZevWuJiang> ZevWuJiangCache::ZevFindWuJiangDetail(const Text& name) const
 void ZevWuJiangCache::ZevUpdateWuJiangKillNum(const Text& wuJiangName, int32_t killNum)
 {
     if (Ref<ZevWuJiang> detail = FindIn(wuJiangDetails, wuJiangName))
-        SetKillNum(*detail, killNum);
+        detail->killNum = killNum;
 }
 
 void ZevWuJiangCache::ZevSort(bool battledFirst)
@@ -157,7 +151,7 @@ void ZevWuJiangCache::ZevSort(bool battledFirst)
                   if (battledFirst)
                       if (const int32_t slot = slotOf(w.name); slot >= 0)
                           return std::tuple<int32_t, int32_t, int32_t, int64_t, int64_t>{0, slot, 0, 0, 0};
-                  const int64_t fight = fightOfWuJiang ? fightOfWuJiang(w) : 0;
+                  const int64_t fight = w.fight;
                   return std::tuple<int32_t, int32_t, int32_t, int64_t, int64_t>{
                       battledFirst ? 1 : 0, 0, w.isWuJiang ? 0 : 1, -fight, -static_cast<int64_t>(w.star)};
               });

@@ -7,14 +7,21 @@ namespace zev
 const MessageInfo& SavedFileInfo::Info()
 {
     using M = SavedFileInfo;
-    static const MessageInfo info = Describe<M>("SavedFileInfo", {});
+    static const MessageInfo info = Describe<M>("SavedFileInfo", {
+        {1, &M::filePath},
+        {2, &M::md5},
+        {3, &M::size},
+    });
     return info;
 }
 
 const MessageInfo& UrlInfo::Info()
 {
     using M = UrlInfo;
-    static const MessageInfo info = Describe<M>("UrlInfo", {});
+    static const MessageInfo info = Describe<M>("UrlInfo", {
+        {1, &M::url},
+        {2, &M::size},
+    });
     return info;
 }
 
@@ -224,9 +231,10 @@ const MessageInfo& UpdataCacheResp::Info()
 namespace
 {
 const MessageRegistrar registrar{
-    &SavedFileInfo::Info, &UrlInfo::Info, &CheckResourceReq::Info, &CheckResourceResp::Info, &CheckDownloadReq::Info,
-    &CheckDownloadResp::Info, &CheckDownloadBackReq::Info, &CheckDownloadBackResp::Info, &ZevLoadTimeResp::Info,
-    &SubmitTypeInfo::Info, &ZevSysNotice::Info, &ZevSysNoticeEx::Info, &ZevCenterNoticeItem::Info,
-    &ZevCenterNotice::Info, &UpdateBugReq::Info, &UpdateBugRes::Info, &UpdataCacheResp::Info};
+    &SavedFileInfo::Info,       &UrlInfo::Info,           &CheckResourceReq::Info,     &CheckResourceResp::Info,
+    &CheckDownloadReq::Info,    &CheckDownloadResp::Info, &CheckDownloadBackReq::Info, &CheckDownloadBackResp::Info,
+    &ZevLoadTimeResp::Info,     &SubmitTypeInfo::Info,    &ZevSysNotice::Info,         &ZevSysNoticeEx::Info,
+    &ZevCenterNoticeItem::Info, &ZevCenterNotice::Info,   &UpdateBugReq::Info,         &UpdateBugRes::Info,
+    &UpdataCacheResp::Info};
 } // namespace
 } // namespace zev

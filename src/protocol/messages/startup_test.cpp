@@ -14,9 +14,14 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
-    {"SavedFileInfo", {}},
-    {"UrlInfo", {}},
+const ExpectedMessage Catalogue[] = {
+    {"SavedFileInfo", {
+        {1, "filePath", WireKind::Text, false, false, false, false},
+        {2, "md5", WireKind::Text, false, false, false, false},
+        {3, "size", WireKind::Int64, false, false, false, false}}},
+    {"UrlInfo", {
+        {1, "url", WireKind::Text, false, false, false, false},
+        {2, "size", WireKind::Int64, false, false, false, false}}},
     {"CheckResourceReq", {
         {1, "version", WireKind::Text, false, false, false, false},
         {2, "udid", WireKind::Text, false, false, false, false},
