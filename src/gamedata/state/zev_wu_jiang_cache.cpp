@@ -17,19 +17,6 @@ namespace zev
 {
 namespace
 {
-// The summary's own fill from a detail where the record has one; else the members both carry, and the
-// detail marks the general as owned.
-template <class B, class D> void SummaryFromDetail(B& summary, const Ref<D>& detail)
-{
-    if constexpr (requires { summary.CopyFrom(detail); })
-        summary.CopyFrom(detail);
-    else
-    {
-        summary.name = detail->name;
-        summary.isWuJiang = true;
-    }
-}
-
 bool ShouldSwapWeapons(const ExclusiveWeapon& a, const ExclusiveWeapon& b)
 {
     const int32_t sa = a.weaponState;
@@ -102,11 +89,11 @@ Ref<ZevWuJiang> ZevWuJiangCache::ZevdoUpdateWuJiangDetail(const Ref<ZevWuJiang>&
         return nullptr;
     }
     if (Ref<WuJiangBase> summary = FindIn(wuJiangDict, detail->name))
-        SummaryFromDetail(*summary, detail);
+        summary->CopyFrom(detail);
     else
     {
         auto created = MakeRef<WuJiangBase>();
-        SummaryFromDetail(*created, detail);
+        created->CopyFrom(detail);
         wuJiangs.Add(created);
         wuJiangDict.TryAdd(detail->name, created);
     }
