@@ -64,6 +64,8 @@ struct MessageOps
     std::shared_ptr<void> (*create)() = nullptr;
     const void* (*get)(const void* refSlot) = nullptr; // Ref<T>* -> T* (may be null)
     void* (*getOrNew)(void* refSlot) = nullptr;        // creates the record when the Ref is null
+    // Ref<T> assignment: the receiver's slot then holds the same record.
+    void (*share)(void* toRefSlot, const void* fromRefSlot) = nullptr;
 };
 
 /// Type-erased operations on a List<Ref<T>> member. Kept apart from MessageOps so that only
@@ -75,6 +77,7 @@ struct ListOps
     bool (*isNull)(const void* listSlot) = nullptr;
     // Elements first .. first + n - 1 as pointers (one call for many elements).
     void (*gather)(const void* listSlot, std::size_t first, std::size_t n, const void** out) = nullptr;
+    void (*share)(void* toListSlot, const void* fromListSlot) = nullptr; // List assignment: the same list
 };
 
 /// The field table of one message class, built once on first use by Describe<T>.
@@ -230,6 +233,7 @@ template <class T> MessageOps OpsFor()
             ref = NewRecord<T>();
         return ref.get();
     };
+    ops.share = [](void* to, const void* from) { *static_cast<Ref<T>*>(to) = *static_cast<const Ref<T>*>(from); };
     return ops;
 }
 
@@ -255,6 +259,7 @@ template <class T> struct ListOpsFor
             for (std::size_t i = 0; i < n; ++i)
                 out[i] = items[first + i].get();
         },
+        [](void* to, const void* from) { *static_cast<List<Ref<T>>*>(to) = *static_cast<const List<Ref<T>>*>(from); },
     };
 };
 

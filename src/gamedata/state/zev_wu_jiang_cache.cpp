@@ -17,25 +17,6 @@ namespace zev
 {
 namespace
 {
-// The summary's own fill from a detail where the record has one; else the members both carry, and the
-// detail marks the general as owned.
-template <class B, class D> void SummaryFromDetail(B& summary, const Ref<D>& detail)
-{
-    if constexpr (requires { summary.CopyFrom(detail); })
-        summary.CopyFrom(detail);
-    else
-    {
-        summary.name = detail->name;
-        summary.isWuJiang = true;
-    }
-}
-
-template <class D> void SetKillNum(D& detail, int32_t killNum)
-{
-    if constexpr (requires { detail.killNum = killNum; })
-        detail.killNum = killNum;
-}
-
 bool ShouldSwapWeapons(const ExclusiveWeapon& a, const ExclusiveWeapon& b)
 {
     const int32_t sa = a.weaponState;
@@ -108,11 +89,11 @@ Ref<ZevWuJiang> ZevWuJiangCache::ZevdoUpdateWuJiangDetail(const Ref<ZevWuJiang>&
         return nullptr;
     }
     if (Ref<WuJiangBase> summary = FindIn(wuJiangDict, detail->name))
-        SummaryFromDetail(*summary, detail);
+        summary->CopyFrom(detail);
     else
     {
         auto created = MakeRef<WuJiangBase>();
-        SummaryFromDetail(*created, detail);
+        created->CopyFrom(detail);
         wuJiangs.Add(created);
         wuJiangDict.TryAdd(detail->name, created);
     }
@@ -133,7 +114,7 @@ Ref<ZevWuJiang> ZevWuJiangCache::ZevFindWuJiangDetail(const Text& name) const
 void ZevWuJiangCache::ZevUpdateWuJiangKillNum(const Text& wuJiangName, int32_t killNum)
 {
     if (Ref<ZevWuJiang> detail = FindIn(wuJiangDetails, wuJiangName))
-        SetKillNum(*detail, killNum);
+        detail->killNum = killNum;
 }
 
 void ZevWuJiangCache::ZevSort(bool battledFirst)
@@ -157,7 +138,7 @@ void ZevWuJiangCache::ZevSort(bool battledFirst)
                   if (battledFirst)
                       if (const int32_t slot = slotOf(w.name); slot >= 0)
                           return std::tuple<int32_t, int32_t, int32_t, int64_t, int64_t>{0, slot, 0, 0, 0};
-                  const int64_t fight = fightOfWuJiang ? fightOfWuJiang(w) : 0;
+                  const int64_t fight = w.fight;
                   return std::tuple<int32_t, int32_t, int32_t, int64_t, int64_t>{
                       battledFirst ? 1 : 0, 0, w.isWuJiang ? 0 : 1, -fight, -static_cast<int64_t>(w.star)};
               });

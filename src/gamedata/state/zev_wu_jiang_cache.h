@@ -54,10 +54,6 @@ public:
     RecordMap<WuJiangBase> wuJiangDict; ///< the index over wuJiangs: the same objects, the first of a name
     Ref<PrestigeInfo> prestigeInfo;
 
-    /// The fight power by which ZevSort ranks a general (`WuJiangBase::Fight`); none counts as 0. The general
-    /// cards fill it, since the fight follows their destiny rules.
-    std::function<int32_t(const WuJiangBase&)> fightOfWuJiang;
-
     // Generals.
     [[nodiscard]] Ref<WuJiangBase> ZevFindWuJiangInfo(const Text& name) const;
     /// Every general for which `cond` answers true, in list order; every general without `cond`.

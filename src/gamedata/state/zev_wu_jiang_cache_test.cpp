@@ -40,24 +40,16 @@ std::vector<std::string> Names(const ZevWuJiangCache& cache)
 class ZevWuJiangCacheTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        cache.fightOfWuJiang = [this](const WuJiangBase& w)
-        {
-            ++fightCalls;
-            return fights[w.name.str()];
-        };
-    }
-
     void AddGeneral(const std::string& name, bool owned, int32_t fight, int32_t star)
     {
         fights[name] = fight;
-        cache.ZevUpdateWuJiangInfo(General(name, owned, star));
+        auto general = General(name, owned, star);
+        general->fight = fight;
+        cache.ZevUpdateWuJiangInfo(general);
     }
 
     ZevWuJiangCache cache;
     std::map<std::string, int32_t> fights;
-    int fightCalls = 0;
 };
 
 TEST_F(ZevWuJiangCacheTest, SortPutsFormationSlotsFirstThenOwnedThenFightThenStar)
@@ -82,10 +74,8 @@ TEST_F(ZevWuJiangCacheTest, SortPutsFormationSlotsFirstThenOwnedThenFightThenSta
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.battledFirst);
-        fightCalls = 0;
         cache.ZevSort(c.battledFirst);
         EXPECT_EQ(Names(cache), c.want);
-        EXPECT_LE(fightCalls, 6); // once per general at most
     }
     // The index holds the same objects after a sort.
     for (const auto& w : cache.wuJiangs)
@@ -122,9 +112,7 @@ TEST_F(ZevWuJiangCacheTest, SortIsAStrictWeakOrderOverShuffledEqualGenerals)
     for (int round = 0; round < 4; ++round)
     {
         std::shuffle(cache.wuJiangs->begin(), cache.wuJiangs->end(), random);
-        fightCalls = 0;
         cache.ZevSort(true);
-        EXPECT_LE(fightCalls, 300);
         EXPECT_TRUE(std::is_sorted(cache.wuJiangs.begin(), cache.wuJiangs.end(),
                                    [&](const auto& x, const auto& y) { return rank(x) < rank(y); }));
         EXPECT_EQ(Names(cache).front(), "G3");
@@ -181,6 +169,9 @@ TEST_F(ZevWuJiangCacheTest, ADetailMakesASoulOnlyGeneralOwnedAndKillNumNeedsACac
     cache.ZevUpdateWuJiangInfo(onlySummary);
     cache.ZevUpdateWuJiangKillNum(Text("Huang Zhong"), 9);
     EXPECT_EQ(cache.ZevFindWuJiangDetail(Text("Huang Zhong")), nullptr);
+
+    cache.ZevUpdateWuJiangKillNum(Text("Zhao Yun"), 41);
+    EXPECT_EQ(detail->killNum, 41);
     EXPECT_FALSE(onlySummary->isWuJiang);
 }
 

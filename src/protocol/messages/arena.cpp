@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
 namespace zev
@@ -23,28 +24,39 @@ const MessageInfo& ZevWangZheInfo::Info()
 
 void ZevWangZheInfo::CopyFrom(const Ref<ZevWangZheInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevWangZheInfo"))
-        return;
-    leaveCount = sou->leaveCount;
-    totalCount = sou->totalCount;
-    rank = sou->rank;
-    buyCount = sou->buyCount;
-    buyMoney = sou->buyMoney;
-    nextFightTime = sou->nextFightTime;
-    resetCDMoney = sou->resetCDMoney;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevWangZheOpp::Info()
 {
     using M = ZevWangZheOpp;
-    static const MessageInfo info = Describe<M>("ZevWangZheOpp", {});
+    static const MessageInfo info = Describe<M>("ZevWangZheOpp", {
+        {1, &M::playerId},
+        {2, &M::nickName},
+        {3, &M::rank},
+        {4, &M::level},
+        {5, &M::headTexture},
+        {6, &M::formations},
+        {7, &M::wuJiangs},
+        {8, &M::vipLevel},
+        {9, &M::armyName},
+    });
     return info;
 }
 
 const MessageInfo& ZevWangZheRankPlayerInfo::Info()
 {
     using M = ZevWangZheRankPlayerInfo;
-    static const MessageInfo info = Describe<M>("ZevWangZheRankPlayerInfo", {});
+    static const MessageInfo info = Describe<M>("ZevWangZheRankPlayerInfo", {
+        {1, &M::playerId},
+        {2, &M::nickName},
+        {3, &M::rank},
+        {4, &M::headTexture},
+        {5, &M::level},
+        {6, &M::val},
+        {7, &M::formations},
+        {8, &M::wuJiangs},
+    });
     return info;
 }
 
@@ -467,16 +479,43 @@ bool ZevWangZhePB::allFormationed() const
 
 namespace
 {
-const MessageRegistrar registrar{
-    &ZevWangZheInfo::Info, &ZevWangZheOpp::Info, &ZevWangZheRankPlayerInfo::Info, &ZevPVPReq::Info, &ZevPVPInfo::Info,
-    &ZevPVPOppReq::Info, &ZevRankPlayerInfo::Info, &ZevPVPOppResp::Info, &ZevPVPLadderReq::Info,
-    &ZevPVPLadderResp::Info, &ZevPVPBattleEndReq::Info, &ZevPVPBattleEndResp::Info, &ZevPVPResetCDResp::Info,
-    &ZevBuyPvpCountReq::Info, &ZevBuyPvpCountResp::Info, &ZevPVPChangeFormationReq::Info,
-    &ZevPVPChangeFormationResp::Info, &ZevFightRecord::Info, &ZevPVPFightRecordResp::Info, &ZevRewardRecord::Info,
-    &ZevWangZhePB::Info, &ZevWangZheSelectOppReq::Info, &ZevSelectWangZheOppResp::Info, &ZevWangZheBattleReq::Info,
-    &ZevWangZheBattleResp::Info, &ZevWangZheBattleEndReq::Info, &ZevWangZheBattleEndResp::Info,
-    &ZevWangZheChangeFormationReq::Info, &ZevWangZheChangeFormationResp::Info, &ZevWangZheResetCDResp::Info,
-    &ZevBuyWangZheResp::Info, &ZevRankReq::Info, &ZevRankPlayerDetailReq::Info, &ZevSingleRankReq::Info,
-    &ZevSingleRankResp::Info, &ZevCheckRewardReq::Info, &ZevCheckRewardResp::Info, &ZevWorshipResp::Info};
+const MessageRegistrar registrar{&ZevWangZheInfo::Info,
+                                 &ZevWangZheOpp::Info,
+                                 &ZevWangZheRankPlayerInfo::Info,
+                                 &ZevPVPReq::Info,
+                                 &ZevPVPInfo::Info,
+                                 &ZevPVPOppReq::Info,
+                                 &ZevRankPlayerInfo::Info,
+                                 &ZevPVPOppResp::Info,
+                                 &ZevPVPLadderReq::Info,
+                                 &ZevPVPLadderResp::Info,
+                                 &ZevPVPBattleEndReq::Info,
+                                 &ZevPVPBattleEndResp::Info,
+                                 &ZevPVPResetCDResp::Info,
+                                 &ZevBuyPvpCountReq::Info,
+                                 &ZevBuyPvpCountResp::Info,
+                                 &ZevPVPChangeFormationReq::Info,
+                                 &ZevPVPChangeFormationResp::Info,
+                                 &ZevFightRecord::Info,
+                                 &ZevPVPFightRecordResp::Info,
+                                 &ZevRewardRecord::Info,
+                                 &ZevWangZhePB::Info,
+                                 &ZevWangZheSelectOppReq::Info,
+                                 &ZevSelectWangZheOppResp::Info,
+                                 &ZevWangZheBattleReq::Info,
+                                 &ZevWangZheBattleResp::Info,
+                                 &ZevWangZheBattleEndReq::Info,
+                                 &ZevWangZheBattleEndResp::Info,
+                                 &ZevWangZheChangeFormationReq::Info,
+                                 &ZevWangZheChangeFormationResp::Info,
+                                 &ZevWangZheResetCDResp::Info,
+                                 &ZevBuyWangZheResp::Info,
+                                 &ZevRankReq::Info,
+                                 &ZevRankPlayerDetailReq::Info,
+                                 &ZevSingleRankReq::Info,
+                                 &ZevSingleRankResp::Info,
+                                 &ZevCheckRewardReq::Info,
+                                 &ZevCheckRewardResp::Info,
+                                 &ZevWorshipResp::Info};
 } // namespace
 } // namespace zev

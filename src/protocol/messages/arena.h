@@ -90,17 +90,34 @@ struct ZevWangZheInfo final : MessageBase
     void CopyFrom(const Ref<ZevWangZheInfo>& sou);
 };
 
-/// Stand-in for one opponent offered for a king battle; its members are skipped on reading until the king-battle
-/// windows describe them.
+/// One opponent offered for a king battle.
 struct ZevWangZheOpp final : MessageBase
 {
+    Text playerId;
+    Text nickName;
+    int32_t rank = 0; // decides how many of his formations stay hidden
+    int32_t level = 0;
+    Text headTexture;
+    List<Ref<ZevFormation>> formations = List<Ref<ZevFormation>>::New();
+    List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
+    int32_t vipLevel = 0;
+    Text armyName; // empty without a legion
+
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a player of the king ranking; its members are skipped on reading until the king-battle windows describe
-/// them.
+/// A player of the king ranking with his formations.
 struct ZevWangZheRankPlayerInfo final : MessageBase
 {
+    Text playerId;
+    Text nickName;
+    int32_t rank = 0;
+    Text headTexture;
+    int32_t level = 0;
+    int32_t val = 0;
+    List<Ref<ZevFormation>> formations = List<Ref<ZevFormation>>::New();
+    List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
+
     static const MessageInfo& Info();
 };
 

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
 #include <string>
@@ -345,10 +346,7 @@ const MessageInfo& KillWuJiangItem::Info()
 
 void KillWuJiangItem::CopyFrom(const Ref<KillWuJiangItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "KillWuJiangItem"))
-        return;
-    wuJiang = sou->wuJiang;
-    killCount = sou->killCount;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& BattleDropItem::Info()
@@ -363,10 +361,7 @@ const MessageInfo& BattleDropItem::Info()
 
 void BattleDropItem::CopyFrom(const Ref<BattleDropItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "BattleDropItem"))
-        return;
-    name = sou->name;
-    count = sou->count;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevBattleEndWuJiang::Info()
@@ -391,20 +386,7 @@ const MessageInfo& ZevBattleEndWuJiang::Info()
 
 void ZevBattleEndWuJiang::CopyFrom(const Ref<ZevBattleEndWuJiang>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevBattleEndWuJiang"))
-        return;
-    name = sou->name;
-    oldLevel = sou->oldLevel;
-    newLevel = sou->newLevel;
-    expAdd = sou->expAdd;
-    oldExpRate = sou->oldExpRate;
-    newExpRate = sou->newExpRate;
-    star = sou->star;
-    breakLevel = sou->breakLevel;
-    killNum = sou->killNum;
-    addNum = sou->addNum;
-    killLevel = sou->killLevel;
-    isAwake = sou->isAwake;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevBattleEndResp::Info()

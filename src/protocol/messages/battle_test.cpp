@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
+const ExpectedMessage Catalogue[] = {
     {"LevelInfo", {
         {1, "map", WireKind::Message, false, false, false, true},
         {2, "playerWarrior", WireKind::Message, true, false, false, false},
@@ -283,10 +283,21 @@ TEST(BattleMessagesTest, NewLevelInfoWritesItsThreeRecordsAndZeroNumbersOnly)
 {
     LevelInfo level;
     level.oriSkill = List<Ref<SkillData>>{MakeRef<SkillData>()}; // client-side: never written
-    const std::vector<uint8_t> want = {0x0A, 0x09, 0x10, 0x00, 0x18, 0x00,
-                                       0x25, 0x00, 0x00, 0x00, 0x00,       // map: roadWidth, roadLength, originYOffset
-                                       0x30, 0x00, 0x38, 0x00, 0x40, 0x00, // randomSeed, mode, specId
-                                       0x4A, 0x00, 0x52, 0x00};            // playerWiseSkill, enemyWiseSkill
+    std::vector<uint8_t> want = {0x0A, 0x09, 0x10, 0x00, 0x18, 0x00,
+                                 0x25, 0x00, 0x00, 0x00, 0x00,        // map: roadWidth, roadLength, originYOffset
+                                 0x30, 0x00, 0x38, 0x00, 0x40, 0x00}; // randomSeed, mode, specId
+    // playerWiseSkill and enemyWiseSkill, each holding the attribute record its constructor makes.
+    const std::vector<uint8_t> wise = Serialize(WiseSkillInfo());
+    ASSERT_EQ(wise, Serialize(*MakeRef<WiseSkillInfo>()));
+    ASSERT_LT(wise.size(), 16384u);
+    for (const uint8_t key : {uint8_t{0x4A}, uint8_t{0x52}})
+    {
+        want.push_back(key);
+        if (wise.size() >= 128)
+            want.push_back(static_cast<uint8_t>(0x80 | (wise.size() & 0x7F)));
+        want.push_back(static_cast<uint8_t>(wise.size() >= 128 ? wise.size() >> 7 : wise.size()));
+        want.insert(want.end(), wise.begin(), wise.end());
+    }
     EXPECT_EQ(Serialize(level), want);
 }
 

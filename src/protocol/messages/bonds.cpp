@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 #include <algorithm>
 
@@ -409,10 +410,7 @@ const MessageInfo& SearchPartnerResp::Info()
 
 void AddProperty::CopyFrom(const Ref<AddProperty>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "AddProperty"))
-        return;
-    type = sou->type;
-    addValue = sou->addValue;
+    CopyEveryMember(*this, sou);
 }
 
 void BiographyInfo::CopyFrom(const Ref<BiographyInfo>& sou)
@@ -426,35 +424,17 @@ void BiographyInfo::CopyFrom(const Ref<BiographyInfo>& sou)
 
 void InitDescendant::CopyFrom(const Ref<InitDescendant>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "InitDescendant"))
-        return;
-    descendants = sou->descendants;
-    maxChildPosCount = sou->maxChildPosCount;
-    buyChildPosCount = sou->buyChildPosCount;
-    trainInfo = sou->trainInfo;
-    marriageGeneraldata = sou->marriageGeneraldata;
+    CopyEveryMember(*this, sou);
 }
 
 void StageInfo::CopyFrom(const Ref<StageInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "StageInfo"))
-        return;
-    stage = sou->stage;
-    leaveTime = sou->leaveTime;
-    curValue = sou->curValue;
-    maxValue = sou->maxValue;
-    texture = sou->texture;
-    totalTime = sou->totalTime;
+    CopyEveryMember(*this, sou);
 }
 
 void Aptitude::CopyFrom(const Ref<Aptitude>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "Aptitude"))
-        return;
-    leader = sou->leader;
-    force = sou->force;
-    IQ = sou->IQ;
-    political = sou->political;
+    CopyEveryMember(*this, sou);
 }
 
 Text Aptitude::GetMainAptitude(const LocalizeText& localize) const

@@ -1,6 +1,6 @@
 #include "protocol/codec.h"
 #include "protocol/messages/bonds.h"
-#include "protocol/messages/field_table_expect.h"
+#include "protocol/messages/catalogue_testing.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -9,7 +9,7 @@ namespace zev
 {
 namespace
 {
-constexpr ExpectedTable tables[] = {
+constexpr testing::ExpectedTable tables[] = {
     {"InitSwornResp", "1 bool, 2 ZevWuJiang, 3 text* null, 4 f32* null, 5 i32, 6 i32, 7 i32, 8 bool"},
     {"SwornTalkResp", "1 ZevWuJiang, 2 i32, 3 i32, 4 i32, 5 bool"},
     {"SwornDrinkOrSleepReq", "1 text, 2 i32"},
@@ -50,7 +50,7 @@ constexpr ExpectedTable tables[] = {
 
 TEST(BondsMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    ExpectFieldTables(tables);
+    testing::ExpectFieldTables(tables);
 }
 
 TEST(AptitudeTest, GetMainAptitudeBreaksTiesInLeaderForceIQOrderAndDropsColons)

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
 
 namespace zev
@@ -786,15 +787,7 @@ Ref<ZevDaGuanIndex> ZevInitPVEResp::FindDaGuanIndex(int32_t daguanID) const
 
 void ZevDaGuanIndex::CopyFrom(const Ref<ZevDaGuanIndex>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevDaGuanIndex"))
-        return;
-    id = sou->id;
-    locked = sou->locked;
-    pass = sou->pass;
-    boxStatus = sou->boxStatus;
-    boxStatusList = sou->boxStatusList;
-    difficulty = sou->difficulty;
-    unLockLevel = sou->unLockLevel;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevDaGuanDetail::CopyFrom(const Ref<ZevDaGuanDetail>& sou)
@@ -812,33 +805,12 @@ void ZevDaGuanDetail::CopyList(List<Ref<ZevXiaoGuan>>& dest, const List<Ref<ZevX
 
 void ZevDaGuanInfo::CopyFrom(const Ref<ZevDaGuanInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevDaGuanInfo"))
-        return;
-    id = sou->id;
-    locked = sou->locked;
-    pass = sou->pass;
-    star = sou->star;
-    boxStatus = sou->boxStatus;
-    boxStatusList = sou->boxStatusList;
-    difficulty = sou->difficulty;
-    unLockLevel = sou->unLockLevel;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevPveChapterRewardResp::CopyFrom(const Ref<ZevPveChapterRewardResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevPveChapterRewardResp"))
-        return;
-    desc1 = sou->desc1;
-    desc2 = sou->desc2;
-    desc3 = sou->desc3;
-    bigIcon = sou->bigIcon;
-    smallIcon = sou->smallIcon;
-    rewardItems = sou->rewardItems;
-    status = sou->status;
-    daGuan = sou->daGuan;
-    specialEffect = sou->specialEffect;
-    btndesc1 = sou->btndesc1;
-    btndesc2 = sou->btndesc2;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevLieZhuanXiaoGuan::CopyFrom(const Ref<ZevLieZhuanXiaoGuan>& sou)
@@ -875,18 +847,7 @@ Ref<ZevLieZhuanXiaoGuan> ZevLieZhuanItem::FindXiaoGuan(int32_t xiaoGuanId) const
 
 void ActivityXiaoGuan::CopyFrom(const Ref<ActivityXiaoGuan>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ActivityXiaoGuan"))
-        return;
-    guanqiaId = sou->guanqiaId;
-    wuJiang = sou->wuJiang;
-    difficulty = sou->difficulty;
-    nextGuanQiaId = sou->nextGuanQiaId;
-    isPassed = sou->isPassed;
-    unlockLevel = sou->unlockLevel;
-    dropItems = sou->dropItems;
-    xiaoguanLeaveCount = sou->xiaoguanLeaveCount;
-    xiaoguanCount = sou->xiaoguanCount;
-    guanQiaDescription = sou->guanQiaDescription;
+    CopyEveryMember(*this, sou);
 }
 
 void ActivityItem::CopyFrom(const Ref<ActivityItem>& sou)

@@ -1,6 +1,6 @@
 #include "protocol/codec.h"
 #include "protocol/messages/campaign.h"
-#include "protocol/messages/field_table_expect.h"
+#include "protocol/messages/catalogue_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace zev
 {
 namespace
 {
-constexpr ExpectedTable tables[] = {
+constexpr testing::ExpectedTable tables[] = {
     {"ZevXiaoGuan", "1 i32, 2 i32, 3 bool, 4 bool, 5 i32, 6 i32, 7 i32, 8 i32, 9 i32, 10 i32, 11 i32, 12 i32, 13 text*,"
                     " 14 i32, 15 i32, 16 bool"},
     {"ZevPassReward", "1 i32, 2 bool, 3 ZevRewardItem*"},
@@ -20,9 +20,8 @@ constexpr ExpectedTable tables[] = {
     {"ZevDaGuanReward", "1 i32, 2 ZevRewardItem* null, 3 i32"},
     {"LevelUpGuanQiaInfo", "1 ZevDaGuanDetail*, 2 i32, 3 i32"},
     {"ZevPVEBattleEndReq", "1 i32, 2 i32, 3 bool, 4 i32, 5 KillWuJiangItem*, 6 i32"},
-    {"ZevPVEBattleResp",
-     "1 ZevBattleEndRespExt, 2 ZevDaGuanInfo, 3 ZevXiaoGuan, 4 ZevXiaoGuan, 5 i32, 6 i32,"
-     " 7 ZevDaGuanDetail, 8 ZevDaGuanDetail, 9 ZevDaGuanDetail, 10 ZevPveChapterRewardResp* null"},
+    {"ZevPVEBattleResp", "1 ZevBattleEndRespExt, 2 ZevDaGuanInfo, 3 ZevXiaoGuan, 4 ZevXiaoGuan, 5 i32, 6 i32,"
+                         " 7 ZevDaGuanDetail, 8 ZevDaGuanDetail, 9 ZevDaGuanDetail, 10 ZevPveChapterRewardResp* null"},
     {"ZevPVESaoDangReq", "1 i32, 2 i32, 3 i32"},
     {"ZevBuyPVECountReq", "1 i32, 2 i32"},
     {"ZevBuyPVECountResp", "1 i32, 2 i32, 3 bool, 4 ZevXiaoGuan, 5 ZevPlayerInfo"},
@@ -84,7 +83,7 @@ constexpr ExpectedTable tables[] = {
 
 TEST(CampaignMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    ExpectFieldTables(tables);
+    testing::ExpectFieldTables(tables);
 }
 
 Ref<ZevDaGuanIndex> Chapter(int32_t id, int32_t difficulty)

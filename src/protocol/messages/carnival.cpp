@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
 namespace zev
@@ -9,43 +10,146 @@ namespace zev
 const MessageInfo& LeftSingledata::Info()
 {
     using M = LeftSingledata;
-    static const MessageInfo info = Describe<M>("LeftSingledata", {});
+    static const FieldOf<M> fields[] = {
+        {1, &M::iconName},        {2, &M::iconBackground}, {3, &M::activityTitle}, {4, &M::activityIntro},
+        {5, &M::activityContent}, {6, &M::endTime},        {7, &M::activityID},    {8, &M::activityType},
+        {9, &M::topBackground},   {10, &M::isShowRule},    {11, &M::activityRule}, {12, &M::paixu},
+        {13, &M::isNotShow},
+    };
+    static const MessageInfo info = Describe<M>("LeftSingledata", fields);
+    return info;
+}
+
+const MessageInfo& FirstSingleActivity::Info()
+{
+    using M = FirstSingleActivity;
+    static const FieldOf<M> fields[] = {
+        {1, &M::activityTarget}, {2, &M::havaCount}, {3, &M::needCount},
+        {4, &M::ReceivedStatus}, {5, &M::giftID},    {6, &M::rewardItemList},
+    };
+    static const MessageInfo info = Describe<M>("FirstSingleActivity", fields);
     return info;
 }
 
 const MessageInfo& FirstActivity::Info()
 {
     using M = FirstActivity;
-    static const MessageInfo info = Describe<M>("FirstActivity", {});
+    static const FieldOf<M> fields[] = {
+        {1, &M::activityID},
+        {2, &M::firstsinglelist},
+    };
+    static const MessageInfo info = Describe<M>("FirstActivity", fields);
+    return info;
+}
+
+const MessageInfo& SecondSingleActivity::Info()
+{
+    using M = SecondSingleActivity;
+    static const FieldOf<M> fields[] = {
+        {1, &M::rank}, {2, &M::nickName}, {3, &M::rewardItemList}, {4, &M::head}, {5, &M::playerBaseInfo},
+    };
+    static const MessageInfo info = Describe<M>("SecondSingleActivity", fields);
     return info;
 }
 
 const MessageInfo& SecondActivity::Info()
 {
     using M = SecondActivity;
-    static const MessageInfo info = Describe<M>("SecondActivity", {});
+    static const FieldOf<M> fields[] = {
+        {1, &M::activityID},
+        {2, &M::consume},
+        {3, &M::secondsinglelist},
+        {4, &M::myRank},
+    };
+    static const MessageInfo info = Describe<M>("SecondActivity", fields);
+    return info;
+}
+
+const MessageInfo& ThirdSingleActivity::Info()
+{
+    using M = ThirdSingleActivity;
+    static const FieldOf<M> fields[] = {
+        {1, &M::itemWord},
+        {2, &M::rewardItemList},
+        {3, &M::isCan},
+        {4, &M::giftID},
+    };
+    static const MessageInfo info = Describe<M>("ThirdSingleActivity", fields);
     return info;
 }
 
 const MessageInfo& ThirdActivity::Info()
 {
     using M = ThirdActivity;
-    static const MessageInfo info = Describe<M>("ThirdActivity", {});
+    static const FieldOf<M> fields[] = {
+        {1, &M::activityID},
+        {2, &M::thirdsinglelist},
+    };
+    static const MessageInfo info = Describe<M>("ThirdActivity", fields);
+    return info;
+}
+
+const MessageInfo& FourthSingleActivity::Info()
+{
+    using M = FourthSingleActivity;
+    static const FieldOf<M> fields[] = {
+        {1, &M::yuanjia}, {2, &M::xianjia}, {3, &M::cishu}, {4, &M::quanfu},
+        {5, &M::giftID},  {6, &M::yuanbao}, {7, &M::isBuy}, {8, &M::rewardItemList},
+    };
+    static const MessageInfo info = Describe<M>("FourthSingleActivity", fields);
     return info;
 }
 
 const MessageInfo& FourthActivity::Info()
 {
     using M = FourthActivity;
-    static const MessageInfo info = Describe<M>("FourthActivity", {});
+    static const FieldOf<M> fields[] = {
+        {1, &M::activityID},
+        {2, &M::fourthsinglelist},
+    };
+    static const MessageInfo info = Describe<M>("FourthActivity", fields);
+    return info;
+}
+
+const MessageInfo& FifthSingleActivity::Info()
+{
+    using M = FifthSingleActivity;
+    static const FieldOf<M> fields[] = {
+        {1, &M::activityTarget}, {2, &M::havaCount},   {3, &M::needCount},     {4, &M::ReceivedStatus},
+        {5, &M::taskType},       {6, &M::subTaskType}, {7, &M::rewarItemList},
+    };
+    static const MessageInfo info = Describe<M>("FifthSingleActivity", fields);
     return info;
 }
 
 const MessageInfo& FifthActivity::Info()
 {
     using M = FifthActivity;
-    static const MessageInfo info = Describe<M>("FifthActivity", {});
+    static const FieldOf<M> fields[] = {
+        {1, &M::activityID},
+        {2, &M::fifthSinglelist},
+    };
+    static const MessageInfo info = Describe<M>("FifthActivity", fields);
     return info;
+}
+
+void ThirdSingleActivity::CopyFrom(const Ref<ThirdSingleActivity>& source)
+{
+    if (!CopySourcePresent(source.get(), "ThirdSingleActivity"))
+        return;
+    itemWord = source->itemWord;
+    rewardItemList = source->rewardItemList;
+    isCan = source->isCan;
+    giftID = source->giftID;
+    isSlider = source->isSlider;
+}
+
+void ThirdActivity::CopyFrom(const Ref<ThirdActivity>& source)
+{
+    if (!CopySourcePresent(source.get(), "ThirdActivity"))
+        return;
+    activityID = source->activityID;
+    CopyMatched(thirdsinglelist, source->thirdsinglelist);
 }
 
 const MessageInfo& DuiHuanHorse::Info()
@@ -172,13 +276,7 @@ const MessageInfo& QiangGouGift::Info()
 
 void QiangGouGift::CopyFrom(const Ref<QiangGouGift>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "QiangGouGift"))
-        return;
-    id = sou->id;
-    cishuWord = sou->cishuWord;
-    quanfuWord = sou->quanfuWord;
-    status = sou->status;
-    rewardItemList = sou->rewardItemList;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& QiangGouGiftResp::Info()
@@ -286,12 +384,7 @@ const MessageInfo& SnowManRewardItem::Info()
 
 void SnowManRewardItem::CopyFrom(const Ref<SnowManRewardItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "SnowManRewardItem"))
-        return;
-    id = sou->id;
-    status = sou->status;
-    needCount = sou->needCount;
-    rewardItems = sou->rewardItems;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& SnowmanInitResp::Info()
@@ -397,12 +490,7 @@ const MessageInfo& DaYanSanJunRewardItem::Info()
 
 void DaYanSanJunRewardItem::CopyFrom(const Ref<DaYanSanJunRewardItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "DaYanSanJunRewardItem"))
-        return;
-    id = sou->id;
-    status = sou->status;
-    needCount = sou->needCount;
-    rewardItems = sou->rewardItems;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& DaYanSanJunInitResp::Info()
@@ -470,16 +558,17 @@ const MessageInfo& DaYanSanJunTargertRewardReq::Info()
 const MessageInfo& DaYanSanJunTarfgerRewardResp::Info()
 {
     using M = DaYanSanJunTarfgerRewardResp;
-    static const MessageInfo info = Describe<M>("DaYanSanJunTarfgerRewardResp", {
-        {1, &M::status},
-        {2, &M::curCount},
-        {3, &M::rewards},
-        {4, &M::playerInfo},
-        {5, &M::infos, field::Optional},
-        {6, &M::packageItems, field::Optional},
-        {7, &M::myBuildCount, field::Optional},
-        {8, &M::leaveTime, field::Optional},
-    });
+    static const MessageInfo info =
+        Describe<M>("DaYanSanJunTarfgerRewardResp", {
+                                                        {1, &M::status},
+                                                        {2, &M::curCount},
+                                                        {3, &M::rewards},
+                                                        {4, &M::playerInfo},
+                                                        {5, &M::infos, field::Optional},
+                                                        {6, &M::packageItems, field::Optional},
+                                                        {7, &M::myBuildCount, field::Optional},
+                                                        {8, &M::leaveTime, field::Optional},
+                                                    });
     return info;
 }
 
@@ -548,16 +637,17 @@ const MessageInfo& CaoChuanJieJianTargertRewardReq::Info()
 const MessageInfo& CaoChuanJieJianTarfgerRewardResp::Info()
 {
     using M = CaoChuanJieJianTarfgerRewardResp;
-    static const MessageInfo info = Describe<M>("CaoChuanJieJianTarfgerRewardResp", {
-        {1, &M::status},
-        {2, &M::curCount},
-        {3, &M::rewards},
-        {4, &M::playerInfo},
-        {5, &M::infos, field::Optional},
-        {6, &M::packageItems, field::Optional},
-        {7, &M::myBuildCount, field::Optional},
-        {8, &M::leaveTime, field::Optional},
-    });
+    static const MessageInfo info =
+        Describe<M>("CaoChuanJieJianTarfgerRewardResp", {
+                                                            {1, &M::status},
+                                                            {2, &M::curCount},
+                                                            {3, &M::rewards},
+                                                            {4, &M::playerInfo},
+                                                            {5, &M::infos, field::Optional},
+                                                            {6, &M::packageItems, field::Optional},
+                                                            {7, &M::myBuildCount, field::Optional},
+                                                            {8, &M::leaveTime, field::Optional},
+                                                        });
     return info;
 }
 
@@ -574,11 +664,7 @@ const MessageInfo& ZevZevDiceItem::Info()
 
 void ZevZevDiceItem::CopyFrom(const Ref<ZevZevDiceItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevZevDiceItem"))
-        return;
-    id = sou->id;
-    itemName = sou->itemName;
-    count = sou->count;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevBoxRewardItem::Info()
@@ -595,12 +681,7 @@ const MessageInfo& ZevBoxRewardItem::Info()
 
 void ZevBoxRewardItem::CopyFrom(const Ref<ZevBoxRewardItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevBoxRewardItem"))
-        return;
-    status = sou->status;
-    count = sou->count;
-    needCount = sou->needCount;
-    rewardItems = sou->rewardItems;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevDiceResp::Info()
@@ -631,26 +712,7 @@ const MessageInfo& ZevDiceResp::Info()
 
 void ZevDiceResp::CopyFrom(const Ref<ZevDiceResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevDiceResp"))
-        return;
-    timesup = sou->timesup;
-    leaveTime = sou->leaveTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    laps = sou->laps;
-    pos = sou->pos;
-    sixCount = sou->sixCount;
-    diceCount = sou->diceCount;
-    items = sou->items;
-    lapRewardItem = sou->lapRewardItem;
-    sixRewardMaxCount = sou->sixRewardMaxCount;
-    singleRankResp = sou->singleRankResp;
-    myRank = sou->myRank;
-    useGold = sou->useGold;
-    unlockLevel = sou->unlockLevel;
-    diceNeedGold = sou->diceNeedGold;
-    progressCur = sou->progressCur;
-    progressNeed = sou->progressNeed;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevStartDiceResp::Info()
@@ -805,20 +867,61 @@ void ZevRouletteResp::CopyFrom(const Ref<ZevRouletteResp>& sou)
 
 namespace
 {
-const MessageRegistrar registrar{
-    &LeftSingledata::Info, &FirstActivity::Info, &SecondActivity::Info, &ThirdActivity::Info, &FourthActivity::Info,
-    &FifthActivity::Info, &DuiHuanHorse::Info, &DuiHuanGift::Info, &LeftData::Info, &SixthActivity::Info,
-    &RightData::Info, &CaoChuanJieJianDonateReward::Info, &CaoChuanJieJianRewardItem::Info, &firstJiaNianHuaReq::Info,
-    &TotalDataResp::Info, &rightActivityClickReq::Info, &QiangGouGift::Info, &QiangGouGiftResp::Info,
-    &DuiHuanGiftResp::Info, &SigleActivityReq::Info, &SigleActivityResp::Info, &GetHuoDongTaskGiftReq::Info,
-    &RankNeedScore::Info, &ZevRankResp::Info, &SnowManDonateReward::Info, &SnowManRewardItem::Info,
-    &SnowmanInitResp::Info, &BuildSnowManResp::Info, &SnowManTargertRewardReq::Info, &SnowManTarfgerRewardResp::Info,
-    &DaYanSanJunDonateReward::Info, &DaYanSanJunRewardItem::Info, &DaYanSanJunInitResp::Info,
-    &BuildDaYanSanJunResp::Info, &DaYanSanJunTargertRewardReq::Info, &DaYanSanJunTarfgerRewardResp::Info,
-    &CaoChuanJieJianInitResp::Info, &BuildCaoChuanJieJianResp::Info, &CaoChuanJieJianTargertRewardReq::Info,
-    &CaoChuanJieJianTarfgerRewardResp::Info, &ZevZevDiceItem::Info, &ZevBoxRewardItem::Info, &ZevDiceResp::Info,
-    &ZevStartDiceResp::Info, &ZevRewardDiceResp::Info, &ZevRouletteItem::Info, &ZevRouletteResp::Info,
-    &ZevStartRouletteResp::Info, &ZevRouletteRefreshResp::Info, &ZevRewardRouletteReq::Info,
-    &ZevRewardRouletteResp::Info};
+const MessageRegistrar registrar{&LeftSingledata::Info,
+                                 &FirstSingleActivity::Info,
+                                 &FirstActivity::Info,
+                                 &SecondSingleActivity::Info,
+                                 &SecondActivity::Info,
+                                 &ThirdSingleActivity::Info,
+                                 &ThirdActivity::Info,
+                                 &FourthSingleActivity::Info,
+                                 &FourthActivity::Info,
+                                 &FifthSingleActivity::Info,
+                                 &FifthActivity::Info,
+                                 &DuiHuanHorse::Info,
+                                 &DuiHuanGift::Info,
+                                 &LeftData::Info,
+                                 &SixthActivity::Info,
+                                 &RightData::Info,
+                                 &CaoChuanJieJianDonateReward::Info,
+                                 &CaoChuanJieJianRewardItem::Info,
+                                 &firstJiaNianHuaReq::Info,
+                                 &TotalDataResp::Info,
+                                 &rightActivityClickReq::Info,
+                                 &QiangGouGift::Info,
+                                 &QiangGouGiftResp::Info,
+                                 &DuiHuanGiftResp::Info,
+                                 &SigleActivityReq::Info,
+                                 &SigleActivityResp::Info,
+                                 &GetHuoDongTaskGiftReq::Info,
+                                 &RankNeedScore::Info,
+                                 &ZevRankResp::Info,
+                                 &SnowManDonateReward::Info,
+                                 &SnowManRewardItem::Info,
+                                 &SnowmanInitResp::Info,
+                                 &BuildSnowManResp::Info,
+                                 &SnowManTargertRewardReq::Info,
+                                 &SnowManTarfgerRewardResp::Info,
+                                 &DaYanSanJunDonateReward::Info,
+                                 &DaYanSanJunRewardItem::Info,
+                                 &DaYanSanJunInitResp::Info,
+                                 &BuildDaYanSanJunResp::Info,
+                                 &DaYanSanJunTargertRewardReq::Info,
+                                 &DaYanSanJunTarfgerRewardResp::Info,
+                                 &CaoChuanJieJianInitResp::Info,
+                                 &BuildCaoChuanJieJianResp::Info,
+                                 &CaoChuanJieJianTargertRewardReq::Info,
+                                 &CaoChuanJieJianTarfgerRewardResp::Info,
+                                 &ZevZevDiceItem::Info,
+                                 &ZevBoxRewardItem::Info,
+                                 &ZevDiceResp::Info,
+                                 &ZevStartDiceResp::Info,
+                                 &ZevRewardDiceResp::Info,
+                                 &ZevRouletteItem::Info,
+                                 &ZevRouletteResp::Info,
+                                 &ZevStartRouletteResp::Info,
+                                 &ZevRouletteRefreshResp::Info,
+                                 &ZevRewardRouletteReq::Info,
+                                 &ZevRewardRouletteResp::Info};
 } // namespace
 } // namespace zev

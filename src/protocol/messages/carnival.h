@@ -66,40 +66,144 @@ struct CaoChuanJieJianStatus final
     static constexpr int32_t NotEnough = 3;
 };
 
-/// Stand-in for one entry of the left half of the carnival list; its members are skipped on reading until the carnival
-/// panels describe them.
+/// One activity of the carnival list.
 struct LeftSingledata final : MessageBase
 {
+    Text iconName;
+    Text iconBackground;
+    Text activityTitle;
+    Text activityIntro;
+    Text activityContent;
+    int64_t endTime = 0;
+    int32_t activityID = 0;
+    int32_t activityType = 0;
+    Text topBackground;
+    bool isShowRule = false;
+    Text activityRule;
+    int32_t paixu = 0;
+    bool isNotShow = false;
+    bool IsGet = false; // client-only: some reward of the activity can be claimed now
+
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+/// One goal row of a goal activity.
+struct FirstSingleActivity final : MessageBase
+{
+    Text activityTarget;
+    int32_t havaCount = 0;
+    int32_t needCount = 0;
+    int32_t ReceivedStatus = 0;
+    int32_t giftID = 0;
+    List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
+    bool isSlider = true; // client-only: the row's reward cells pass drags to the list
+
+    static const MessageInfo& Info();
+};
+
+/// A goal activity (recharge, spend and login goals).
 struct FirstActivity final : MessageBase
 {
+    int32_t activityID = 0;
+    List<Ref<FirstSingleActivity>> firstsinglelist = List<Ref<FirstSingleActivity>>::New();
+
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+/// One row of a ranking activity.
+struct SecondSingleActivity final : MessageBase
+{
+    int32_t rank = 0;
+    Text nickName;
+    List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
+    Text head;
+    Ref<ZevPlayerBaseInfo> playerBaseInfo;
+    bool isSlider = true; // client-only
+
+    static const MessageInfo& Info();
+};
+
+/// A ranking activity.
 struct SecondActivity final : MessageBase
 {
+    int32_t activityID = 0;
+    Text consume;
+    List<Ref<SecondSingleActivity>> secondsinglelist = List<Ref<SecondSingleActivity>>::New();
+    int64_t myRank = 0;
+
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+/// One exchange row: the materials first, the item obtained last.
+struct ThirdSingleActivity final : MessageBase
+{
+    Text itemWord;
+    List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
+    bool isCan = false;
+    int32_t giftID = 0;
+    bool isSlider = true; // client-only
+
+    static const MessageInfo& Info();
+    /// Every member, `rewardItemList` shared.
+    void CopyFrom(const Ref<ThirdSingleActivity>& source);
+};
+
+/// An exchange activity.
 struct ThirdActivity final : MessageBase
 {
+    int32_t activityID = 0;
+    List<Ref<ThirdSingleActivity>> thirdsinglelist = List<Ref<ThirdSingleActivity>>::New();
+
+    static const MessageInfo& Info();
+    /// `activityID`, then the rows in place when the counts agree, else new copies.
+    void CopyFrom(const Ref<ThirdActivity>& source);
+};
+
+/// One offer row of a limited-offer activity.
+struct FourthSingleActivity final : MessageBase
+{
+    Text yuanjia;
+    Text xianjia;
+    Text cishu;
+    Text quanfu;
+    int32_t giftID = 0;
+    int32_t yuanbao = 0;
+    bool isBuy = false;
+    List<Ref<ZevRewardItem>> rewardItemList = List<Ref<ZevRewardItem>>::New();
+    bool isSlider = true; // client-only
+
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+/// A limited-offer activity.
 struct FourthActivity final : MessageBase
 {
+    int32_t activityID = 0;
+    List<Ref<FourthSingleActivity>> fourthsinglelist = List<Ref<FourthSingleActivity>>::New();
+
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a carnival activity entry; its members are skipped on reading until the carnival panels describe them.
+/// One task row of a task activity.
+struct FifthSingleActivity final : MessageBase
+{
+    Text activityTarget;
+    int32_t havaCount = 0;
+    int32_t needCount = 0;
+    int32_t ReceivedStatus = 0;
+    int32_t taskType = 0;
+    int32_t subTaskType = 0;
+    List<Ref<ZevRewardItem>> rewarItemList = List<Ref<ZevRewardItem>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// A task activity.
 struct FifthActivity final : MessageBase
 {
+    int32_t activityID = 0;
+    List<Ref<FifthSingleActivity>> fifthSinglelist = List<Ref<FifthSingleActivity>>::New();
+
     static const MessageInfo& Info();
 };
 

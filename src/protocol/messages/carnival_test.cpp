@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
+const ExpectedMessage Catalogue[] = {
     {"firstJiaNianHuaReq", {
         {1, "timesup", WireKind::Bool, false, false, false, false}}},
     {"TotalDataResp", {

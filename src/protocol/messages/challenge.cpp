@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
 
 #include <charconv>
@@ -601,14 +602,61 @@ const MessageInfo& XiehcengReq::Info()
 
 const MessageInfo& XianRenResp::Info()
 {
-    static const MessageInfo info = Describe<XianRenResp>("XianRenResp");
+    using M = XianRenResp;
+    static const FieldOf<M> fields[] = {
+        {1, &M::timesup},
+        {2, &M::startTime},
+        {3, &M::endTime},
+        {4, &M::checkOutTime},
+        {5, &M::isunlocked},
+        {6, &M::myRank},
+        {7, &M::leaveCount},
+        {8, &M::totalCount},
+        {9, &M::formation},
+        {10, &M::buffType},
+        {11, &M::buffValue},
+        {12, &M::attackLowerLimit},
+        {13, &M::attackHigherLimit},
+        {14, &M::attackMoney},
+        {15, &M::lifeLowerLimit},
+        {16, &M::lifeHigherLimit},
+        {17, &M::lifeMoney},
+        {18, &M::startTimeStr},
+        {19, &M::endTimeStr},
+        {20, &M::unlockLevelId},
+        {21, &M::currentLevelId},
+        {22, &M::unlockLevels},
+    };
+    static const MessageInfo info = Describe<M>("XianRenResp", fields);
     return info;
 }
 
 void XianRenResp::CopyFrom(const Ref<XianRenResp>& sou)
 {
-    // No member is known yet; a missing source is still the caller's mistake.
-    (void)CopySourcePresent(sou.get(), "XianRenResp");
+    if (!CopySourcePresent(sou.get(), "XianRenResp"))
+        return;
+    timesup = sou->timesup;
+    startTime = sou->startTime;
+    endTime = sou->endTime;
+    checkOutTime = sou->checkOutTime;
+    isunlocked = sou->isunlocked;
+    myRank = sou->myRank;
+    leaveCount = sou->leaveCount;
+    totalCount = sou->totalCount;
+    CopyCloned(formation, sou->formation);
+    buffType = sou->buffType;
+    buffValue = sou->buffValue;
+    attackLowerLimit = sou->attackLowerLimit;
+    attackHigherLimit = sou->attackHigherLimit;
+    attackMoney = sou->attackMoney;
+    lifeLowerLimit = sou->lifeLowerLimit;
+    lifeHigherLimit = sou->lifeHigherLimit;
+    lifeMoney = sou->lifeMoney;
+    startTimeStr = sou->startTimeStr;
+    endTimeStr = sou->endTimeStr;
+    unlockLevelId = sou->unlockLevelId;
+    currentLevelId = sou->currentLevelId;
+    unlockLevels = sou->unlockLevels;
 }
 
 const MessageInfo& XiehcengResp::Info()
@@ -793,16 +841,7 @@ void ZevGuoGuanGuanQiaInfo::CopyFrom(const Ref<ZevGuoGuanGuanQiaInfo>& sou)
 
 void ZevGuoGuanEnemy::CopyFrom(const Ref<ZevGuoGuanEnemy>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevGuoGuanEnemy"))
-        return;
-    name = sou->name;
-    totalBlood = sou->totalBlood;
-    bloodLoss = sou->bloodLoss;
-    isDead = sou->isDead;
-    anger = sou->anger;
-    maxAnger = sou->maxAnger;
-    star = sou->star;
-    breakLevel = sou->breakLevel;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevBaZhenTuResp::CopyFrom(const Ref<ZevBaZhenTuResp>& sou)
@@ -848,21 +887,12 @@ void ZevBaZhenTuArray::CopyFrom(const Ref<ZevBaZhenTuArray>& sou)
 
 void BaZhenTuOppWuJiang::CopyFrom(const Ref<BaZhenTuOppWuJiang>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "BaZhenTuOppWuJiang"))
-        return;
-    wjName = sou->wjName;
-    star = sou->star;
-    level = sou->level;
-    breakLevel = sou->breakLevel;
-    isAwake = sou->isAwake;
+    CopyEveryMember(*this, sou);
 }
 
 void BuffOrDebuffEffect::CopyFrom(const Ref<BuffOrDebuffEffect>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "BuffOrDebuffEffect"))
-        return;
-    type = sou->type;
-    attributes = sou->attributes;
+    CopyEveryMember(*this, sou);
 }
 
 std::optional<double> BuffOrDebuffEffect::Fraction() const
@@ -899,79 +929,65 @@ std::vector<Text> BuffOrDebuffEffect::WuJiangIds() const
 
 void ZevBaGuaItem::CopyFrom(const Ref<ZevBaGuaItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevBaGuaItem"))
-        return;
-    type = sou->type;
-    level = sou->level;
-    nextLevel = sou->nextLevel;
-    exp = sou->exp;
-    needExp = sou->needExp;
-    addVal = sou->addVal;
-    nextAddVal = sou->nextAddVal;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevBaGuaYaoShui::CopyFrom(const Ref<ZevBaGuaYaoShui>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevBaGuaYaoShui"))
-        return;
-    id = sou->id;
-    exp = sou->exp;
-    name = sou->name;
-    type = sou->type;
+    CopyEveryMember(*this, sou);
 }
 
 namespace
 {
-const MessageRegistrar registrar{
-    &ZevHengSaoInitPB::Info,
-    &ZevHengSaoDaGuanAll::Info,
-    &ZevHengSaoDaGuanInfo::Info,
-    &ZevHengSaoXiaoGuanInfo::Info,
-    &ZevHengSaoEndPB::Info,
-    &ZevHengSaoBattleEnd::Info,
-    &ZevHengSaoBattleEndResp::Info,
-    &ZevHengSaoSaoDangReq::Info,
-    &ZevHengSaoSaoDangResp::Info,
-    &ZevHengSaoRankReq::Info,
-    &ZevQunXiongInitPB::Info,
-    &ZevQunXiongDaGuanAll::Info,
-    &ZevQunXiongDaGuanInfo::Info,
-    &ZevQunXiongXiaoGuanInfo::Info,
-    &ZevQunXiongEndPB::Info,
-    &ZevQunXiongBattleEndResp::Info,
-    &ZevQunXiongSaoDangReq::Info,
-    &ZevGuoGuanInitInfo::Info,
-    &ZevGuoGuanInfo::Info,
-    &ZevGuoGuanGuanQiaInfo::Info,
-    &ZevGuoGuanEnemy::Info,
-    &GuoGuanPlayerInfo::Info,
-    &ZevGuoGuanBattleEndReq::Info,
-    &ZevGuoGuanBattleEndResp::Info,
-    &ResetGuoGuanGuanQiaReq::Info,
-    &ZevRewardGuoGuanResp::Info,
-    &ZevBaZhenTuReq::Info,
-    &ZevBaZhenTuResp::Info,
-    &ZevBaZhenTuLayer::Info,
-    &ZevBaZhenTuArray::Info,
-    &BaZhenTuOppWuJiang::Info,
-    &BuffOrDebuffEffect::Info,
-    &ZevBaZhenTuBattleEndReq::Info,
-    &ZevBaZhenTuSaoDangReq::Info,
-    &ZevBaZhenTuRewardResp::Info,
-    &ZevChangeGateLimitInfoResp::Info,
-    &ZevBaGuaYinYangInitResp::Info,
-    &ZevBaGuaItem::Info,
-    &ZevBaGuaYaoShui::Info,
-    &ZevBaGuaLevelUpReq::Info,
-    &ZevBaGuaLevelUpResp::Info,
-    &ShouChengEnterSceneReq::Info,
-    &ShouChengwujiangInfo::Info,
-    &ShouChengPlayersInfo::Info,
-    &ShouChengEnterSceneRes::Info,
-    &ShouchengBattleEndReq::Info,
-    &ShouchengBattleEndResp::Info,
-    &XiehcengReq::Info,
-    &XiehcengResp::Info,
-    &XianRenResp::Info};
+const MessageRegistrar registrar{&ZevHengSaoInitPB::Info,
+                                 &ZevHengSaoDaGuanAll::Info,
+                                 &ZevHengSaoDaGuanInfo::Info,
+                                 &ZevHengSaoXiaoGuanInfo::Info,
+                                 &ZevHengSaoEndPB::Info,
+                                 &ZevHengSaoBattleEnd::Info,
+                                 &ZevHengSaoBattleEndResp::Info,
+                                 &ZevHengSaoSaoDangReq::Info,
+                                 &ZevHengSaoSaoDangResp::Info,
+                                 &ZevHengSaoRankReq::Info,
+                                 &ZevQunXiongInitPB::Info,
+                                 &ZevQunXiongDaGuanAll::Info,
+                                 &ZevQunXiongDaGuanInfo::Info,
+                                 &ZevQunXiongXiaoGuanInfo::Info,
+                                 &ZevQunXiongEndPB::Info,
+                                 &ZevQunXiongBattleEndResp::Info,
+                                 &ZevQunXiongSaoDangReq::Info,
+                                 &ZevGuoGuanInitInfo::Info,
+                                 &ZevGuoGuanInfo::Info,
+                                 &ZevGuoGuanGuanQiaInfo::Info,
+                                 &ZevGuoGuanEnemy::Info,
+                                 &GuoGuanPlayerInfo::Info,
+                                 &ZevGuoGuanBattleEndReq::Info,
+                                 &ZevGuoGuanBattleEndResp::Info,
+                                 &ResetGuoGuanGuanQiaReq::Info,
+                                 &ZevRewardGuoGuanResp::Info,
+                                 &ZevBaZhenTuReq::Info,
+                                 &ZevBaZhenTuResp::Info,
+                                 &ZevBaZhenTuLayer::Info,
+                                 &ZevBaZhenTuArray::Info,
+                                 &BaZhenTuOppWuJiang::Info,
+                                 &BuffOrDebuffEffect::Info,
+                                 &ZevBaZhenTuBattleEndReq::Info,
+                                 &ZevBaZhenTuSaoDangReq::Info,
+                                 &ZevBaZhenTuRewardResp::Info,
+                                 &ZevChangeGateLimitInfoResp::Info,
+                                 &ZevBaGuaYinYangInitResp::Info,
+                                 &ZevBaGuaItem::Info,
+                                 &ZevBaGuaYaoShui::Info,
+                                 &ZevBaGuaLevelUpReq::Info,
+                                 &ZevBaGuaLevelUpResp::Info,
+                                 &ShouChengEnterSceneReq::Info,
+                                 &ShouChengwujiangInfo::Info,
+                                 &ShouChengPlayersInfo::Info,
+                                 &ShouChengEnterSceneRes::Info,
+                                 &ShouchengBattleEndReq::Info,
+                                 &ShouchengBattleEndResp::Info,
+                                 &XiehcengReq::Info,
+                                 &XiehcengResp::Info,
+                                 &XianRenResp::Info};
 } // namespace
 } // namespace zev

@@ -684,11 +684,35 @@ struct XiehcengResp final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// The xianren event's state as the main data reply carries it. Its members are not described
-/// yet: the record travels, and its content is skipped on reading until the event is built.
+/// Reply of "LoadXianRenResp": the xianren mode's state, also embedded in its battle-end, sweep and buff
+/// replies and in the main data.
 struct XianRenResp final : MessageBase
 {
+    bool timesup = false;     // a fight window is open now
+    int64_t startTime = 0;    // ms until the fight window opens; counted down by the client
+    int64_t endTime = 0;      // ms until it closes; counted down by the client
+    int64_t checkOutTime = 0; // not counted down
+    bool isunlocked = false;
+    int32_t myRank = 0;
+    int32_t leaveCount = 0;
+    int32_t totalCount = 0;
+    Ref<ZevFormation> formation = MakeRef<ZevFormation>();
+    int32_t buffType = 0;
+    double buffValue = 0;
+    int32_t attackLowerLimit = 0;
+    int32_t attackHigherLimit = 0;
+    int32_t attackMoney = 0;
+    int32_t lifeLowerLimit = 0;
+    int32_t lifeHigherLimit = 0;
+    int32_t lifeMoney = 0;
+    Text startTimeStr;
+    Text endTimeStr;
+    int32_t unlockLevelId = 0; // highest stage reached
+    int32_t currentLevelId = 0;
+    List<int32_t> unlockLevels = List<int32_t>::New(); // per stage, the player level needed
+
     static const MessageInfo& Info();
+    /// Every member in place: `unlockLevels` shared, `formation` filled by its own copy.
     void CopyFrom(const Ref<XianRenResp>& sou);
 };
 } // namespace zev

@@ -1,5 +1,5 @@
+#include "protocol/messages/catalogue_testing.h"
 #include "protocol/messages/challenge.h"
-#include "protocol/messages/field_table_expect.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace zev
 {
 namespace
 {
-constexpr ExpectedTable tables[] = {
+constexpr testing::ExpectedTable tables[] = {
     {"ZevHengSaoInitPB", "1 ZevHengSaoDaGuanAll new, 2 ZevHengSaoDaGuanAll new"},
     {"ZevHengSaoDaGuanAll", "1 ZevHengSaoDaGuanInfo new, 2 ZevHengSaoXiaoGuanInfo*"},
     {"ZevHengSaoDaGuanInfo", "1 i32, 2 bool, 3 i32, 4 i32, 5 ZevFormation new"},
@@ -70,7 +70,7 @@ constexpr ExpectedTable tables[] = {
 
 TEST(ChallengeMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    ExpectFieldTables(tables);
+    testing::ExpectFieldTables(tables);
 }
 
 TEST(ZevGuoGuanInitInfoTest, PassesAbove999BelongToTheHardSeries)

@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
+const ExpectedMessage Catalogue[] = {
     {"ZevNewBlockPlayer", {
         {1, "playerID", WireKind::Text, false, false, false, false},
         {2, "serverId", WireKind::Text, false, false, false, false},

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
 #include <string>
@@ -20,10 +21,7 @@ const MessageInfo& ZevUseMaterial::Info()
 
 void ZevUseMaterial::CopyFrom(const Ref<ZevUseMaterial>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevUseMaterial"))
-        return;
-    name = sou->name;
-    needCount = sou->needCount;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& FactionWeaponAttr::Info()
@@ -39,7 +37,11 @@ const MessageInfo& FactionWeaponAttr::Info()
 const MessageInfo& ExclusiveAttributeItem::Info()
 {
     using M = ExclusiveAttributeItem;
-    static const MessageInfo info = Describe<M>("ExclusiveAttributeItem", {});
+    static const MessageInfo info = Describe<M>("ExclusiveAttributeItem", {
+        {1, &M::attributeName},
+        {2, &M::formerAttribute},
+        {3, &M::laterAttribute},
+    });
     return info;
 }
 
@@ -63,7 +65,10 @@ const MessageInfo& ExclusiveWeapon::Info()
 const MessageInfo& ForgeMaterialItemInfo::Info()
 {
     using M = ForgeMaterialItemInfo;
-    static const MessageInfo info = Describe<M>("ForgeMaterialItemInfo", {});
+    static const MessageInfo info = Describe<M>("ForgeMaterialItemInfo", {
+        {1, &M::itemId},
+        {2, &M::requireNum},
+    });
     return info;
 }
 
@@ -102,21 +107,7 @@ const MessageInfo& ZevEquipAttrDetail::Info()
 
 void ZevEquipAttrDetail::CopyFrom(const Ref<ZevEquipAttrDetail>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevEquipAttrDetail"))
-        return;
-    star = sou->star;
-    leaveBreakLevel = sou->leaveBreakLevel;
-    level = sou->level;
-    modelName = sou->modelName;
-    assistModelName = sou->assistModelName;
-    life = sou->life;
-    hurt = sou->hurt;
-    normalDefense = sou->normalDefense;
-    magicDefense = sou->magicDefense;
-    hitRate = sou->hitRate;
-    dodge = sou->dodge;
-    crit = sou->crit;
-    breakLevel = sou->breakLevel;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevEquipment::Info()
@@ -374,23 +365,7 @@ const MessageInfo& ZevBookTech::Info()
 
 void ZevBookTech::CopyFrom(const Ref<ZevBookTech>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevBookTech"))
-        return;
-    techType = sou->techType;
-    level = sou->level;
-    maxLevel = sou->maxLevel;
-    exp = sou->exp;
-    needExp = sou->needExp;
-    addVal = sou->addVal;
-    nextAddVal = sou->nextAddVal;
-    researchSilver = sou->researchSilver;
-    researchGold = sou->researchGold;
-    isActive = sou->isActive;
-    isBreakUp = sou->isBreakUp;
-    researchMat = sou->researchMat;
-    breaklevel = sou->breaklevel;
-    breakUpMats = sou->breakUpMats;
-    nextlevel = sou->nextlevel;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevBookTechActiveReq::Info()
@@ -517,16 +492,41 @@ bool ZevEquipment::IsEqual(const Ref<ZevEquipment>& equip) const
 
 namespace
 {
-const MessageRegistrar registrar{
-    &ZevUseMaterial::Info, &FactionWeaponAttr::Info, &ExclusiveAttributeItem::Info, &ExclusiveWeapon::Info, &ForgeMaterialItemInfo::Info,
-    &ForgeMaterialItem::Info, &ZevEquipAttrDetail::Info, &ZevEquipment::Info, &ZevZevEquipLevelupReq::Info,
-    &ZevEquipLevelupResp::Info, &ZevEquipAutoLevelupResp::Info, &ZevEquipAutoLevelupRespExt::Info,
-    &ZevEquipBreakupReq::Info, &ZevEquipBreakupResp::Info, &ExclusiveForgeReq::Info, &QuenchingMaterialItem::Info,
-    &ExclusiveForgeResp::Info, &ExclusiveWeaponsAttributeResp::Info, &ForgeReq::Info, &ForgeResp::Info,
-    &FastForgeReq::Info, &FastForgeResp::Info, &ForgeCompleteReq::Info, &ForgeCompleteResp::Info, &QuenchingReq::Info,
-    &QuenchingResp::Info, &ZevBookTech::Info, &ZevBookTechActiveReq::Info, &ZevBookTechActivrResp::Info,
-    &ZevBookTechResearchReq::Info, &ZevBookTechResearchResp::Info, &ZevBookTechResearchResult::Info,
-    &ZevBookTechResearchTenReq::Info, &ZevBookTechResearchTenResp::Info, &ZevBookTechIntensifyRes::Info,
-    &ZevBookTechIntensifyResp::Info};
+const MessageRegistrar registrar{&ZevUseMaterial::Info,
+                                 &FactionWeaponAttr::Info,
+                                 &ExclusiveAttributeItem::Info,
+                                 &ExclusiveWeapon::Info,
+                                 &ForgeMaterialItemInfo::Info,
+                                 &ForgeMaterialItem::Info,
+                                 &ZevEquipAttrDetail::Info,
+                                 &ZevEquipment::Info,
+                                 &ZevZevEquipLevelupReq::Info,
+                                 &ZevEquipLevelupResp::Info,
+                                 &ZevEquipAutoLevelupResp::Info,
+                                 &ZevEquipAutoLevelupRespExt::Info,
+                                 &ZevEquipBreakupReq::Info,
+                                 &ZevEquipBreakupResp::Info,
+                                 &ExclusiveForgeReq::Info,
+                                 &QuenchingMaterialItem::Info,
+                                 &ExclusiveForgeResp::Info,
+                                 &ExclusiveWeaponsAttributeResp::Info,
+                                 &ForgeReq::Info,
+                                 &ForgeResp::Info,
+                                 &FastForgeReq::Info,
+                                 &FastForgeResp::Info,
+                                 &ForgeCompleteReq::Info,
+                                 &ForgeCompleteResp::Info,
+                                 &QuenchingReq::Info,
+                                 &QuenchingResp::Info,
+                                 &ZevBookTech::Info,
+                                 &ZevBookTechActiveReq::Info,
+                                 &ZevBookTechActivrResp::Info,
+                                 &ZevBookTechResearchReq::Info,
+                                 &ZevBookTechResearchResp::Info,
+                                 &ZevBookTechResearchResult::Info,
+                                 &ZevBookTechResearchTenReq::Info,
+                                 &ZevBookTechResearchTenResp::Info,
+                                 &ZevBookTechIntensifyRes::Info,
+                                 &ZevBookTechIntensifyResp::Info};
 } // namespace
 } // namespace zev

@@ -91,10 +91,13 @@ struct FactionWeaponAttr final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Stand-in for one attribute entry of an exclusive weapon; its members are skipped on reading until the forge messages
-/// describe them.
+/// One attribute of an exclusive weapon: its key (also the localization key of its name), now and after the next forge.
 struct ExclusiveAttributeItem final : MessageBase
 {
+    Text attributeName;
+    float formerAttribute = 0;
+    float laterAttribute = 0;
+
     static const MessageInfo& Info();
 };
 
@@ -114,10 +117,12 @@ struct ExclusiveWeapon final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Stand-in for one material entry of a forge level; its members are skipped on reading until the forge messages
-/// describe them.
+/// One material a forge needs.
 struct ForgeMaterialItemInfo final : MessageBase
 {
+    Text itemId;
+    int32_t requireNum = 0;
+
     static const MessageInfo& Info();
 };
 

@@ -32,15 +32,91 @@ struct ZevPlayerWuJiangInfo final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// The summary of one general. Only the members that the messages read so far are described;
-/// the rest of the record is skipped on reading until the generals' messages complete it.
+struct Descendant; // described with the bond records
+struct ZevWuJiang;
+
+/// One attribute bonus line of a master general: the row key of its bonus table and the amount.
+struct AttributeItems final : MessageBase
+{
+    Text name;
+    float value = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// A master general's apprentices and bonuses.
+struct Mentor final : MessageBase
+{
+    int32_t title = 0;
+    int32_t mentorValue = 0;
+    int32_t buyCount = 0;
+    int32_t maxApprentice = 0;
+    List<Ref<Descendant>> apprenticesOut = List<Ref<Descendant>>::New(); // apprentices that have left
+    List<Ref<Descendant>> apprenticesIn = List<Ref<Descendant>>::New();
+    List<Ref<AttributeItems>> attributes = List<Ref<AttributeItems>>::New();
+    List<Ref<AttributeItems>> partnerAdd = List<Ref<AttributeItems>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// The summary of one general, as lists and the general cache hold it.
 struct WuJiangBase final : MessageBase
 {
     Text name;
     int32_t star = 0;
     int32_t level = 0;
     bool isWuJiang = false; // owned as a general, not only as soul fragments
+    int32_t posType = 0;
+    int32_t fight = 0; // the server's base fight power
+    int32_t county = 0;
+    int32_t weaponHandType = 0;
+    Text weapon;
+    Text assistWeapon;
+    float height = 0;
+    int32_t soulCount = 0;
+    int32_t price = 0;
+    int32_t life = 0;
+    int32_t soulRescruit = 0;
+    int32_t breakLevel = 0;
+    int32_t nextStarupSoul = 0;
+    int32_t weaponBreakLevel = 0;
+    int32_t armBreakLevel = 0;
+    int32_t accBreakLevel = 0;
+    int32_t weaponLevel = 0;
+    int32_t armLevel = 0;
+    int32_t accLevel = 0;
+    int32_t weaponNextMoney = 0;
+    int32_t armNextMoney = 0;
+    int32_t accNextMoney = 0;
+    int32_t skill0BreakLevel = 0;
+    int32_t skill1BreakLevel = 0;
+    int32_t skill2BreakLevel = 0;
+    int32_t killLevel = 0;
+    int32_t killNum = 0;
+    List<int32_t> equipedSoulTypes = List<int32_t>::New();
+    int32_t skill0Level = 0;
+    int32_t skill1Level = 0;
+    int32_t skill2Level = 0;
+    int32_t skill0Money = 0;
+    int32_t skill1Money = 0;
+    int32_t skill2Money = 0;
+    int32_t nextBreakWeaponLevel = 0;
+    int32_t nextBreakClothLevel = 0;
+    int32_t nextBreakAccLevel = 0;
+    int32_t fightSoulNeedTotalExp = 0;
+    int32_t hurtType = 0;
+    int32_t jianglingCount = 0;
+    bool isAwake = false;
+    bool isLocked = false;
+    Ref<Mentor> mentor = MakeRef<Mentor>();
+    float FactionSkillFightRate = 0; // client-only: rates that enter the shown fight power
+    float countryFightRate = 0;      // client-only
 
     static const MessageInfo& Info();
+    /// Every travelling member; `equipedSoulTypes` and `mentor` shared with the source, the two rates kept.
+    void CopyFrom(const Ref<WuJiangBase>& sou);
+    /// Refreshes the summary from a full record: the general is owned; `soulCount`, `price`, `life`,
+    /// `soulRescruit`, `jianglingCount` and `isLocked` stay, `mentor` is shared.
+    void CopyFrom(const Ref<ZevWuJiang>& detail);
 };
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
 
 namespace zev
@@ -584,21 +585,12 @@ const MessageInfo& ZevStartExploreResp::Info()
 
 void ZevRewardWuJiangInitResp::CopyFrom(const Ref<ZevRewardWuJiangInitResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevRewardWuJiangInitResp"))
-        return;
-    rewardWuJiangStatus = sou->rewardWuJiangStatus;
-    soulName = sou->soulName;
-    totalDay = sou->totalDay;
-    dailyCount = sou->dailyCount;
-    validity = sou->validity;
+    CopyEveryMember(*this, sou);
 }
 
 void SwornTeamAddValue::CopyFrom(const Ref<SwornTeamAddValue>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "SwornTeamAddValue"))
-        return;
-    hurtAddValue = sou->hurtAddValue;
-    finalLifeAddValue = sou->finalLifeAddValue;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevFavorInfo::CopyFrom(const Ref<ZevFavorInfo>& sou)
@@ -616,28 +608,17 @@ void ZevFavorInfo::CopyFrom(const Ref<ZevFavorInfo>& sou)
 
 void GradeFightDicInfo::CopyFrom(const Ref<GradeFightDicInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "GradeFightDicInfo"))
-        return;
-    grade = sou->grade;
-    start = sou->start;
-    end = sou->end;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevTongTianWuJiangItem::CopyFrom(const Ref<ZevTongTianWuJiangItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevTongTianWuJiangItem"))
-        return;
-    name = sou->name;
-    isDead = sou->isDead;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevSkillAttr::CopyFrom(const Ref<ZevSkillAttr>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevSkillAttr"))
-        return;
-    resName = sou->resName;
-    breakLevel = sou->breakLevel;
-    level = sou->level;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevSkill::CopyFrom(const Ref<ZevSkill>& sou)
@@ -652,47 +633,22 @@ void ZevSkill::CopyFrom(const Ref<ZevSkill>& sou)
 
 void ZevSkillDebuff::CopyFrom(const Ref<ZevSkillDebuff>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevSkillDebuff"))
-        return;
-    buffID = sou->buffID;
-    val = sou->val;
-    lastTime = sou->lastTime;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevSkillEnBuff::CopyFrom(const Ref<ZevSkillEnBuff>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevSkillEnBuff"))
-        return;
-    buffID = sou->buffID;
-    targetType = sou->targetType;
-    val = sou->val;
-    lastTime = sou->lastTime;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevKillDetail::CopyFrom(const Ref<ZevKillDetail>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevKillDetail"))
-        return;
-    level = sou->level;
-    killNum = sou->killNum;
-    life = sou->life;
-    hurt = sou->hurt;
-    normalDefense = sou->normalDefense;
-    magicDefense = sou->magicDefense;
-    hitRate = sou->hitRate;
-    dodge = sou->dodge;
-    crit = sou->crit;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevDestiny::CopyFrom(const Ref<ZevDestiny>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevDestiny"))
-        return;
-    id = sou->id;
-    currentdestinyLv = sou->currentdestinyLv;
-    nextdestinyLv = sou->nextdestinyLv;
-    wuJiangs = sou->wuJiangs;
-    wuJiang = sou->wuJiang;
+    CopyEveryMember(*this, sou);
 }
 
 bool ZevDestiny::CanlevelUp(const DestinyCheckSource& source) const

@@ -1,7 +1,7 @@
 #include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/messages/bonds.h"
-#include "protocol/messages/field_table_expect.h"
+#include "protocol/messages/catalogue_testing.h"
 #include "protocol/messages/generals_detail.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,7 @@ namespace zev
 {
 namespace
 {
-constexpr ExpectedTable tables[] = {
-    {"ZevWuJiang", "1 text"},
+constexpr testing::ExpectedTable tables[] = {
     {"AttributeTeamAdd", "1 text, 2 f32"},
     {"ZevWuJiangTeamAttribute",
      "1 i32, 2 text, 3 i32, 4 i32, 5 i32, 6 i32, 7 i32, 8 i32, 9 i32, 10 i32, 11 i32, 12 i32, 13 i32,"
@@ -78,7 +77,7 @@ constexpr ExpectedTable tables[] = {
 
 TEST(GeneralMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    ExpectFieldTables(tables);
+    testing::ExpectFieldTables(tables);
 }
 
 // Stands in for the facade's rule record and general cache.

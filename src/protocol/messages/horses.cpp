@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
 #include <string>
@@ -26,16 +27,7 @@ const MessageInfo& ZevHorseTalentInfo::Info()
 
 void ZevHorseTalentInfo::CopyFrom(const Ref<ZevHorseTalentInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevHorseTalentInfo"))
-        return;
-    talentId = sou->talentId;
-    talentName = sou->talentName;
-    attributeNum = sou->attributeNum;
-    talentLevel = sou->talentLevel;
-    isInit = sou->isInit;
-    isGet = sou->isGet;
-    isRecommend = sou->isRecommend;
-    pos = sou->pos;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevHorseTalentRefreshResult::Info()
@@ -44,6 +36,26 @@ const MessageInfo& ZevHorseTalentRefreshResult::Info()
     static const MessageInfo info = Describe<M>("ZevHorseTalentRefreshResult", {
         {1, &M::talentResultId},
         {2, &M::talentInfos},
+    });
+    return info;
+}
+
+const MessageInfo& ZevHorseTalentRefreshSureReq::Info()
+{
+    using M = ZevHorseTalentRefreshSureReq;
+    static const MessageInfo info = Describe<M>("ZevHorseTalentRefreshSureReq", {
+        {1, &M::talentResultId},
+        {2, &M::wuJiang},
+    });
+    return info;
+}
+
+const MessageInfo& ZevHorseTalentRefreshSureResp::Info()
+{
+    using M = ZevHorseTalentRefreshSureResp;
+    static const MessageInfo info = Describe<M>("ZevHorseTalentRefreshSureResp", {
+        {1, &M::success},
+        {2, &M::wuJiang},
     });
     return info;
 }
@@ -69,19 +81,7 @@ const MessageInfo& ZevHorseBase::Info()
 
 void ZevHorseBase::CopyFrom(const Ref<ZevHorseBase>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevHorseBase"))
-        return;
-    horseId = sou->horseId;
-    horseName = sou->horseName;
-    star = sou->star;
-    level = sou->level;
-    isAwake = sou->isAwake;
-    lifeAptitude = sou->lifeAptitude;
-    phyHurtAptitude = sou->phyHurtAptitude;
-    magHurtAptitude = sou->magHurtAptitude;
-    critAptitude = sou->critAptitude;
-    curExp = sou->curExp;
-    owner = sou->owner;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevHorseDetailPB::Info()
@@ -136,50 +136,7 @@ const MessageInfo& ZevHorseDetailPB::Info()
 
 void ZevHorseDetailPB::CopyFrom(const Ref<ZevHorseDetailPB>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevHorseDetailPB"))
-        return;
-    id = sou->id;
-    horseName = sou->horseName;
-    star = sou->star;
-    level = sou->level;
-    life = sou->life;
-    phyHurt = sou->phyHurt;
-    magHurt = sou->magHurt;
-    crit = sou->crit;
-    lifeAptitude = sou->lifeAptitude;
-    phyHurtAptitude = sou->phyHurtAptitude;
-    magHurtAptitude = sou->magHurtAptitude;
-    critAptitude = sou->critAptitude;
-    lifeMaxAptitude = sou->lifeMaxAptitude;
-    phyHurtMaxAptitude = sou->phyHurtMaxAptitude;
-    magHurtMaxAptitude = sou->magHurtMaxAptitude;
-    critMaxAptitude = sou->critMaxAptitude;
-    isAwake = sou->isAwake;
-    curExp = sou->curExp;
-    nextExp = sou->nextExp;
-    breakMaterialItem = sou->breakMaterialItem;
-    breakMaterialCount = sou->breakMaterialCount;
-    canBreakup = sou->canBreakup;
-    breakLevel = sou->breakLevel;
-    horseTalent = sou->horseTalent;
-    dodge = sou->dodge;
-    hit = sou->hit;
-    phyHurtRate = sou->phyHurtRate;
-    magHurtRate = sou->magHurtRate;
-    lifeRate = sou->lifeRate;
-    atkShu = sou->atkShu;
-    defShu = sou->defShu;
-    atkWei = sou->atkWei;
-    defWei = sou->defWei;
-    atkWu = sou->atkWu;
-    defWu = sou->defWu;
-    atkQun = sou->atkQun;
-    defQun = sou->defQun;
-    defBao = sou->defBao;
-    talentAddLifeAptitude = sou->talentAddLifeAptitude;
-    talentAddPhyHurtAptitude = sou->talentAddPhyHurtAptitude;
-    talentAddMagHurtAptitude = sou->talentAddMagHurtAptitude;
-    talentAddCritAptitude = sou->talentAddCritAptitude;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevHorseSoul::Info()
@@ -195,11 +152,7 @@ const MessageInfo& ZevHorseSoul::Info()
 
 void ZevHorseSoul::CopyFrom(const Ref<ZevHorseSoul>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevHorseSoul"))
-        return;
-    horseName = sou->horseName;
-    count = sou->count;
-    needCount = sou->needCount;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevFodder::Info()
@@ -215,11 +168,7 @@ const MessageInfo& ZevFodder::Info()
 
 void ZevFodder::CopyFrom(const Ref<ZevFodder>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevFodder"))
-        return;
-    fodderName = sou->fodderName;
-    star = sou->star;
-    count = sou->count;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevInitHorseResp::Info()
@@ -562,16 +511,43 @@ std::string ZevEquipHorseResp::ToString() const
 
 namespace
 {
-const MessageRegistrar registrar{
-    &ZevHorseTalentInfo::Info, &ZevHorseTalentRefreshResult::Info, &ZevHorseBase::Info, &ZevHorseDetailPB::Info,
-    &ZevHorseSoul::Info, &ZevFodder::Info, &ZevInitHorseResp::Info, &UpdatelHorsesResp::Info,
-    &ZevHorseDetailReq::Info, &ZevEatFodderReq::Info, &ZevEatFodderResp::Info, &ZevAutoEatFodderReq::Info,
-    &ZevAutoEatFodderResp::Info, &ZevHorseBreakupReq::Info, &ZevHorseBreakupResp::Info, &ZevHorseConciseReq::Info,
-    &ZevHorseConciseResp::Info, &ZevQuickHorseConciseReq::Info, &SaveConciseReq::Info, &SaveConciseResp::Info,
-    &ZevEquipHorseResp::Info, &ZevUnloadHorseResp::Info, &ZevChangeHorseResp::Info, &ZevCheckHorseResp::Info,
-    &ZevCheckHorseSoulResp::Info, &ZevHorseCompoundReq::Info, &ZevHorseCompoundResp::Info,
-    &ZevHorseDecomposeReq::Info, &ZevHorseDecomposeResp::Info, &ZevBatchHorseDecomposeReq::Info,
-    &ZevBatchHorseDecomposeResp::Info, &ZevHorseTalentRefreshReq::Info, &ZevHorseTalentRefreshResp::Info,
-    &ZevHorseTalentCustom::Info, &ZevHorseTalentCustomGetReq::Info, &ZevHorseTalentCustomGetResp::Info};
+const MessageRegistrar registrar{&ZevHorseTalentInfo::Info,
+                                 &ZevHorseTalentRefreshResult::Info,
+                                 &ZevHorseTalentRefreshSureReq::Info,
+                                 &ZevHorseTalentRefreshSureResp::Info,
+                                 &ZevHorseBase::Info,
+                                 &ZevHorseDetailPB::Info,
+                                 &ZevHorseSoul::Info,
+                                 &ZevFodder::Info,
+                                 &ZevInitHorseResp::Info,
+                                 &UpdatelHorsesResp::Info,
+                                 &ZevHorseDetailReq::Info,
+                                 &ZevEatFodderReq::Info,
+                                 &ZevEatFodderResp::Info,
+                                 &ZevAutoEatFodderReq::Info,
+                                 &ZevAutoEatFodderResp::Info,
+                                 &ZevHorseBreakupReq::Info,
+                                 &ZevHorseBreakupResp::Info,
+                                 &ZevHorseConciseReq::Info,
+                                 &ZevHorseConciseResp::Info,
+                                 &ZevQuickHorseConciseReq::Info,
+                                 &SaveConciseReq::Info,
+                                 &SaveConciseResp::Info,
+                                 &ZevEquipHorseResp::Info,
+                                 &ZevUnloadHorseResp::Info,
+                                 &ZevChangeHorseResp::Info,
+                                 &ZevCheckHorseResp::Info,
+                                 &ZevCheckHorseSoulResp::Info,
+                                 &ZevHorseCompoundReq::Info,
+                                 &ZevHorseCompoundResp::Info,
+                                 &ZevHorseDecomposeReq::Info,
+                                 &ZevHorseDecomposeResp::Info,
+                                 &ZevBatchHorseDecomposeReq::Info,
+                                 &ZevBatchHorseDecomposeResp::Info,
+                                 &ZevHorseTalentRefreshReq::Info,
+                                 &ZevHorseTalentRefreshResp::Info,
+                                 &ZevHorseTalentCustom::Info,
+                                 &ZevHorseTalentCustomGetReq::Info,
+                                 &ZevHorseTalentCustomGetResp::Info};
 } // namespace
 } // namespace zev

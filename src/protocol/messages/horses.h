@@ -32,6 +32,7 @@ inline constexpr std::string_view HorseDecomposeReward = "horseDecomposeReward";
 inline constexpr std::string_view HorseDecomposeBatch = "horseDecomposeBatch";
 inline constexpr std::string_view RefreshHorseTalent = "refreshHorseTalent";
 inline constexpr std::string_view SureGiftHorse = "sureGiftHorse";
+inline constexpr std::string_view SureTalent = "sureTalent";
 } // namespace RequestName
 
 /// Record in ZevHorseDetailPB, ZevHorseTalentCustom, ZevHorseTalentRefreshResult.
@@ -55,6 +56,24 @@ struct ZevHorseTalentRefreshResult final : MessageBase
 {
     int32_t talentResultId = 0;
     List<Ref<ZevHorseTalentInfo>> talentInfos = List<Ref<ZevHorseTalentInfo>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "sureTalent": keeps one candidate set of a talent refresh.
+struct ZevHorseTalentRefreshSureReq final : MessageBase
+{
+    int32_t talentResultId = 0;
+    Text wuJiang;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "sureTalent".
+struct ZevHorseTalentRefreshSureResp final : MessageBase
+{
+    bool success = false;
+    Ref<ZevWuJiang> wuJiang; // the general after the change
 
     static const MessageInfo& Info();
 };

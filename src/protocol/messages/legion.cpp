@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -560,39 +561,12 @@ void ZevLegion::checkIsApplied(const List<int32_t>& appliedIds)
 
 void ZevLegionInfo::CopyFrom(const Ref<ZevLegionInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevLegionInfo"))
-        return;
-    id = sou->id;
-    name = sou->name;
-    flag = sou->flag;
-    member = sou->member;
-    maxMember = sou->maxMember;
-    needLevel = sou->needLevel;
-    level = sou->level;
-    maxLevel = sou->maxLevel;
-    currentExp = sou->currentExp;
-    nextExp = sou->nextExp;
-    declaration = sou->declaration;
-    hasApply = sou->hasApply;
-    donate1SilverCount = sou->donate1SilverCount;
-    donate1Val = sou->donate1Val;
-    donate2SilverCount = sou->donate2SilverCount;
-    donate2Val = sou->donate2Val;
-    donate3GoldCount = sou->donate3GoldCount;
-    donate3Val = sou->donate3Val;
-    hasSendMail = sou->hasSendMail;
-    addLegionCond = sou->addLegionCond;
-    donate1Exp = sou->donate1Exp;
-    donate2Exp = sou->donate2Exp;
-    donate3Exp = sou->donate3Exp;
-    dailyLimitExp = sou->dailyLimitExp;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevPacket::CopyFrom(const Ref<ZevPacket>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevPacket"))
-        return;
-    id = sou->id;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevLegionMember::CopyFrom(const Ref<ZevLegionMember>& sou)
@@ -612,18 +586,7 @@ void ZevLegionMember::CopyFrom(const Ref<ZevLegionMember>& sou)
 
 void ZevSelfInfo::CopyFrom(const Ref<ZevSelfInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevSelfInfo"))
-        return;
-    enableBattle = sou->enableBattle;
-    enableBoss = sou->enableBoss;
-    enableStore = sou->enableStore;
-    enableDonate = sou->enableDonate;
-    enableTech = sou->enableTech;
-    memberType = sou->memberType;
-    hasDonate = sou->hasDonate;
-    todayDonate = sou->todayDonate;
-    todayBattleCount = sou->todayBattleCount;
-    maxBattleCount = sou->maxBattleCount;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevAddLegionInfo::CopyFrom(const Ref<ZevAddLegionInfo>& sou)

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -554,11 +555,7 @@ const MessageInfo& ZevLegionWarRewardResp::Info()
 
 void LegionTechInfo::CopyFrom(const Ref<LegionTechInfo>& info)
 {
-    if (!CopySourcePresent(info.get(), "LegionTechInfo"))
-        return;
-    type = info->type;
-    level = info->level;
-    addVal = info->addVal;
+    CopyEveryMember(*this, info);
 }
 
 void LegionTechInfo::CopyFrom(Text type_, int32_t level_, double addVal_)
@@ -570,28 +567,12 @@ void LegionTechInfo::CopyFrom(Text type_, int32_t level_, double addVal_)
 
 void ZevLegionResearch::CopyFrom(const Ref<ZevLegionResearch>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevLegionResearch"))
-        return;
-    researchType = sou->researchType;
-    leaveCount = sou->leaveCount;
-    totalCount = sou->totalCount;
-    needVal = sou->needVal;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevLegionTech::CopyFrom(const Ref<ZevLegionTech>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevLegionTech"))
-        return;
-    techType = sou->techType;
-    level = sou->level;
-    maxLevel = sou->maxLevel;
-    needLegionLevel = sou->needLegionLevel;
-    exp = sou->exp;
-    needExp = sou->needExp;
-    addVal = sou->addVal;
-    nextAddVal = sou->nextAddVal;
-    currentLegionMaxTechLevel = sou->currentLegionMaxTechLevel;
-    researchs = sou->researchs;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevLegionTechResp::UpdateTech(const Ref<ZevLegionTech>& val)
@@ -610,21 +591,7 @@ void ZevLegionTechResp::UpdateTech(const Ref<ZevLegionTech>& val)
 
 void ZevLegionBossItem::CopyFrom(const Ref<ZevLegionBossItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevLegionBossItem"))
-        return;
-    bossId = sou->bossId;
-    level = sou->level;
-    isActive = sou->isActive;
-    leaveTime = sou->leaveTime;
-    totalLife = sou->totalLife;
-    leaveLife = sou->leaveLife;
-    myRank = sou->myRank;
-    myHurt = sou->myHurt;
-    players = sou->players;
-    rewards = sou->rewards;
-    leaveCount = sou->leaveCount;
-    totalCount = sou->totalCount;
-    formation = sou->formation;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevLegionBoss::UpdateBossItem(const Ref<ZevLegionBossItem>& item)
@@ -673,10 +640,7 @@ void ZevLegionWarLegionDetail::UpdateLegionDetail(const Ref<ZevLegionWarLegionDe
 
 void ZevLegionWarFormation::CopyFrom(const Ref<ZevLegionWarFormation>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevLegionWarFormation"))
-        return;
-    pos = sou->pos;
-    formation = sou->formation;
+    CopyEveryMember(*this, sou);
 }
 
 std::string ZevLegionWarTeamWuJiang::ToString() const

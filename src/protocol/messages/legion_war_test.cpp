@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
+const ExpectedMessage Catalogue[] = {
     {"LegionTechInfo", {
         {1, "type", WireKind::Text, false, false, false, false},
         {2, "level", WireKind::Int32, false, false, false, false},

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -17,10 +18,7 @@ const MessageInfo& ZevAttachement::Info()
 
 void ZevAttachement::CopyFrom(const Ref<ZevAttachement>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevAttachement"))
-        return;
-    ItemId = sou->ItemId;
-    ItemNum = sou->ItemNum;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevPlayerMailDetail::Info()

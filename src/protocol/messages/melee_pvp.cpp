@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
 
 namespace zev
@@ -482,44 +483,12 @@ Ref<ZevMeleePvpRewardItem> ZevInitMeleePvpInfo::GetReward(const List<Ref<ZevMele
 
 void ZevMeleePvpInfo::CopyFrom(const Ref<ZevMeleePvpInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevMeleePvpInfo"))
-        return;
-    status = sou->status;
-    leaveCount = sou->leaveCount;
-    totalCount = sou->totalCount;
-    battleCount = sou->battleCount;
-    leaveFightTime = sou->leaveFightTime;
-    nextRecoverTime = sou->nextRecoverTime;
-    totalRecoverTime = sou->totalRecoverTime;
-    grade = sou->grade;
-    score = sou->score;
-    nextGradeScore = sou->nextGradeScore;
-    percent = sou->percent;
-    rank = sou->rank;
-    todayBattleCount = sou->todayBattleCount;
-    todayNeedCount = sou->todayNeedCount;
-    totalWinCount = sou->totalWinCount;
-    declaration = sou->declaration;
-    oppPlayerInfo = sou->oppPlayerInfo;
-    fightRecords = sou->fightRecords;
-    isGradeUp = sou->isGradeUp;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    formation = sou->formation;
-    refreshMoney = sou->refreshMoney;
-    rewardStatus = sou->rewardStatus;
-    refreshCount = sou->refreshCount;
-    CanRefreshCount = sou->CanRefreshCount;
-    myFight = sou->myFight;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevMeleePVPFightRecord::CopyFrom(const Ref<ZevMeleePVPFightRecord>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevMeleePVPFightRecord"))
-        return;
-    isWin = sou->isWin;
-    score = sou->score;
-    power = sou->power;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevCrossPvpInfo::CopyFrom(const Ref<ZevCrossPvpInfo>& sou)
@@ -540,15 +509,7 @@ void ZevCrossPvpInfo::CopyFrom(const Ref<ZevCrossPvpInfo>& sou)
 
 void ZevCrossPvpRemoteInfo::CopyFrom(const Ref<ZevCrossPvpRemoteInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevCrossPvpRemoteInfo"))
-        return;
-    playeId = sou->playeId;
-    officialRank = sou->officialRank;
-    official = sou->official;
-    hasStartBattle = sou->hasStartBattle;
-    startBattleTime = sou->startBattleTime;
-    score = sou->score;
-    rank = sou->rank;
+    CopyEveryMember(*this, sou);
 }
 
 namespace

@@ -1,4 +1,4 @@
-#include "protocol/messages/field_table_expect.h"
+#include "protocol/messages/catalogue_testing.h"
 #include "protocol/messages/melee_pvp.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@ namespace zev
 {
 namespace
 {
-constexpr ExpectedTable tables[] = {
+constexpr testing::ExpectedTable tables[] = {
     {"ZevInitMeleePvpInfo",
      "1 ZevMeleePvpInfo, 2 ZevMeleePvpMode, 3 ZevMeleePvpRewardItem*, 4 ZevMeleePvpRewardItem*, 5 i32,"
      " 6 ZevMeleeLastSeasonInfo, 7 ZevMeleeRank*, 8 i32*"},
@@ -54,7 +54,7 @@ constexpr ExpectedTable tables[] = {
 
 TEST(MeleePvpMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    ExpectFieldTables(tables);
+    testing::ExpectFieldTables(tables);
 }
 
 TEST(MeleePvpMessagesTest, TheOpponentRefreshIsSentWithItsTrailingBlank)
@@ -96,7 +96,7 @@ TEST(ZevInitMeleePvpInfoTest, GetRewardChoosesTheFirstQualifyingRowElseTheFirstR
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.grade << " " << c.rank << " " << c.percent);
+        SCOPED_TRACE(::testing::Message() << c.grade << " " << c.rank << " " << c.percent);
         EXPECT_EQ(info.GetDailyReward(c.grade, c.rank, c.percent), rows[c.row]);
     }
 

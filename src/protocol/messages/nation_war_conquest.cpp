@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -687,62 +688,27 @@ const MessageInfo& ZevRespRandomEventReward::Info()
 
 void ZevStateDso::CopyFrom(const Ref<ZevStateDso>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevStateDso"))
-        return;
-    stateSid = sou->stateSid;
-    currentLevel = sou->currentLevel;
-    currentBoom = sou->currentBoom;
-    currentAward = sou->currentAward;
-    isPass = sou->isPass;
-    show = sou->show;
-    cityInfos = sou->cityInfos;
-    stateArrtributeSid = sou->stateArrtributeSid;
-    addBoomSpeed = sou->addBoomSpeed;
-    difficultyStateAwards = sou->difficultyStateAwards;
-    difficulty = sou->difficulty;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevStateUp::CopyFrom(const Ref<ZevStateUp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevStateUp"))
-        return;
-    id = sou->id;
-    name = sou->name;
-    needBoom = sou->needBoom;
-    outResource = sou->outResource;
-    awardMax = sou->awardMax;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevGoldLookFor::CopyFrom(const Ref<ZevGoldLookFor>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevGoldLookFor"))
-        return;
-    leaveCount = sou->leaveCount;
-    totalCount = sou->totalCount;
-    needGold = sou->needGold;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevSilverLookFor::CopyFrom(const Ref<ZevSilverLookFor>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevSilverLookFor"))
-        return;
-    lookForStatus = sou->lookForStatus;
-    needSiliver = sou->needSiliver;
-    nextRecoverTime = sou->nextRecoverTime;
-    visitStateID = sou->visitStateID;
-    nextVisitStateID = sou->nextVisitStateID;
-    horesSpend = sou->horesSpend;
-    playerInfo = sou->playerInfo;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevRandomEventItem::CopyFrom(const Ref<ZevRandomEventItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevRandomEventItem"))
-        return;
-    posID = sou->posID;
-    type = sou->type;
-    questionID = sou->questionID;
-    rewards = sou->rewards;
+    CopyEveryMember(*this, sou);
 }
 
 namespace

@@ -77,8 +77,7 @@ struct ZevZlzyAttribute final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// The conquest team of one appointed general; its two team-attribute records (fields 3 and 6) are skipped on reading
-/// until the general team-attribute record joins the catalogue.
+/// The conquest team of one appointed general: its team bonus now and at the next title.
 struct ZevWujiangTeamInfo final : MessageBase
 {
     int32_t citySid = 0; // below 1: the general governs no city

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -242,11 +243,7 @@ void ZevHuBaoResp::CopyFrom(const Ref<ZevHuBaoResp>& sou)
 
 void ZevHuSongItem::CopyFrom(const Ref<ZevHuSongItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevHuSongItem"))
-        return;
-    type = sou->type;
-    grade = sou->grade;
-    hour = sou->hour;
+    CopyEveryMember(*this, sou);
 }
 
 namespace

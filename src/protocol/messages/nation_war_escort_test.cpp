@@ -15,7 +15,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
+const ExpectedMessage Catalogue[] = {
     {"ZevHuBaoItem", {
         {1, "pos", WireKind::Int32, false, false, false, false},
         {2, "status", WireKind::Int32, false, false, false, false},

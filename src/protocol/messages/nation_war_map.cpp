@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -89,7 +90,11 @@ const MessageInfo& CountryWarPlayerFormation::Info()
 const MessageInfo& CountryWarFightRecord::Info()
 {
     using M = CountryWarFightRecord;
-    static const MessageInfo info = Describe<M>("CountryWarFightRecord");
+    static const FieldOf<M> fields[] = {
+        {1, &M::isAttack},  {2, &M::timeString},     {3, &M::time},          {4, &M::isWin},
+        {5, &M::loseForce}, {6, &M::enemyLoseForce}, {7, &M::enemyNickName}, {8, &M::enemyLevel},
+    };
+    static const MessageInfo info = Describe<M>("CountryWarFightRecord", fields);
     return info;
 }
 
@@ -157,14 +162,68 @@ const MessageInfo& CountryWarCountry::Info()
     return info;
 }
 
+const MessageInfo& CountryWarTime::Info()
+{
+    using M = CountryWarTime;
+    static const FieldOf<M> fields[] = {
+        {1, &M::fightStartTimeStr}, {2, &M::fightEndTimeStr}, {3, &M::leaveFightStartTime},
+        {4, &M::leaveFightEndTime}, {5, &M::leaveStartTime},  {6, &M::leaveEndTime},
+    };
+    static const MessageInfo info = Describe<M>("CountryWarTime", fields);
+    return info;
+}
+
+const MessageInfo& CountryWarLog::Info()
+{
+    using M = CountryWarLog;
+    static const MessageInfo info = Describe<M>("CountryWarLog", {
+                                                                     {1, &M::time},
+                                                                     {2, &M::content},
+                                                                 });
+    return info;
+}
+
+const MessageInfo& CountryWarRank::Info()
+{
+    using M = CountryWarRank;
+    static const MessageInfo info = Describe<M>("CountryWarRank", {
+                                                                      {1, &M::rankType},
+                                                                      {2, &M::rankPlayer},
+                                                                  });
+    return info;
+}
+
+const MessageInfo& CountryWarReport::Info()
+{
+    using M = CountryWarReport;
+    static const FieldOf<M> fields[] = {
+        {1, &M::fightCount},     {2, &M::leadAttakCount}, {3, &M::againstAttakCount},
+        {4, &M::killCount},      {5, &M::deadCount},      {6, &M::alliedCountry},
+        {7, &M::occupiedCities}, {8, &M::lostCities},     {9, &M::isWin},
+    };
+    static const MessageInfo info = Describe<M>("CountryWarReport", fields);
+    return info;
+}
+
 const MessageInfo& CountryWarSituation::Info()
 {
     using M = CountryWarSituation;
-    static const MessageInfo info = Describe<M>("CountryWarSituation", {
-                                                                           {2, &M::countries},
-                                                                           {6, &M::citySituations},
-                                                                       });
+    static const FieldOf<M> fields[] = {
+        {1, &M::timeInfo},        {2, &M::countries},      {3, &M::latestLogs},  {4, &M::ranks},
+        {5, &M::yesterdayReport}, {6, &M::citySituations}, {7, &M::myCountryId}, {8, &M::resultReport},
+        {9, &M::leaveLikeCount},  {10, &M::praiseList},
+    };
+    static const MessageInfo info = Describe<M>("CountryWarSituation", fields);
     return info;
+}
+
+int32_t CountryWarSituation::OccupationCount(int32_t countryId) const
+{
+    int32_t count = 0;
+    for (const auto& city : citySituations)
+        if (city && city->belongToCountry == countryId)
+            ++count;
+    return count;
 }
 
 const MessageInfo& InitCountryWarResp::Info()
@@ -523,10 +582,7 @@ void CountryWarWorldEvent::CopyFrom(const Ref<CountryWarWorldEvent>& sou)
 
 void CountryWarCityBuff::CopyFrom(const Ref<CountryWarCityBuff>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "CountryWarCityBuff"))
-        return;
-    buffType = sou->buffType;
-    buffVal = sou->buffVal;
+    CopyEveryMember(*this, sou);
 }
 
 void CountryWarCity::CopyFrom(const Ref<CountryWarCity>& sou)
@@ -600,6 +656,10 @@ const MessageRegistrar registrar{&CountryWarFormation::Info,
                                  &CountryWarCity::Info,
                                  &CountryWarCitySituation::Info,
                                  &CountryWarCountry::Info,
+                                 &CountryWarTime::Info,
+                                 &CountryWarLog::Info,
+                                 &CountryWarRank::Info,
+                                 &CountryWarReport::Info,
                                  &CountryWarSituation::Info,
                                  &InitCountryWarResp::Info,
                                  &CountryWarRefreshResp::Info,

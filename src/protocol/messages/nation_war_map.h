@@ -114,10 +114,17 @@ struct CountryWarPlayerFormation final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Stand-in for one entry of the player's war fight log; its members are skipped on reading until the fight-record
-/// window describes them.
+/// One entry of the player's war fight log.
 struct CountryWarFightRecord final : MessageBase
 {
+    bool isAttack = false; // the player attacked
+    Text timeString;       // the fight time as the server formats it
+    int64_t time = 0;
+    bool isWin = false;
+    int32_t loseForce = 0;
+    int32_t enemyLoseForce = 0;
+    Text enemyNickName;
+    int32_t enemyLevel = 0; // 0 or less: not a player
 
     static const MessageInfo& Info();
 };
@@ -187,14 +194,70 @@ struct CountryWarCountry final : MessageBase
     [[nodiscard]] bool HasProtectBuff() const { return protectBuff > 0; }
 };
 
-/// Reply of "CountryWarSituation": the countries and who holds each city; its other members are skipped on reading
-/// until the situation window describes them.
-struct CountryWarSituation final : MessageBase
+/// The phase times of the war: display texts of the fighting hours and the times left until each change.
+struct CountryWarTime final : MessageBase
 {
-    List<Ref<CountryWarCountry>> countries = List<Ref<CountryWarCountry>>::New();
-    List<Ref<CountryWarCitySituation>> citySituations = List<Ref<CountryWarCitySituation>>::New();
+    Text fightStartTimeStr;
+    Text fightEndTimeStr;
+    int64_t leaveFightStartTime = 0;
+    int64_t leaveFightEndTime = 0;
+    int64_t leaveStartTime = 0;
+    int64_t leaveEndTime = 0;
 
     static const MessageInfo& Info();
+};
+
+/// One line of the war log.
+struct CountryWarLog final : MessageBase
+{
+    Text time;
+    Text content;
+
+    static const MessageInfo& Info();
+};
+
+/// The top player of one war ranking.
+struct CountryWarRank final : MessageBase
+{
+    int32_t rankType = 0;
+    Ref<CountryWarRankPlayer> rankPlayer;
+
+    static const MessageInfo& Info();
+};
+
+/// A player's war report of one day, or the final one of a finished war.
+struct CountryWarReport final : MessageBase
+{
+    int32_t fightCount = 0;
+    int32_t leadAttakCount = 0;
+    int32_t againstAttakCount = 0;
+    int32_t killCount = 0;
+    int32_t deadCount = 0;
+    int32_t alliedCountry = 0;
+    List<int32_t> occupiedCities = List<int32_t>::New();
+    List<int32_t> lostCities = List<int32_t>::New();
+    bool isWin = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "CountryWarSituation".
+struct CountryWarSituation final : MessageBase
+{
+    Ref<CountryWarTime> timeInfo;
+    List<Ref<CountryWarCountry>> countries = List<Ref<CountryWarCountry>>::New();
+    List<Ref<CountryWarLog>> latestLogs = List<Ref<CountryWarLog>>::New();
+    List<Ref<CountryWarRank>> ranks = List<Ref<CountryWarRank>>::New();
+    Ref<CountryWarReport> yesterdayReport;
+    List<Ref<CountryWarCitySituation>> citySituations = List<Ref<CountryWarCitySituation>>::New();
+    int32_t myCountryId = 0;
+    Ref<CountryWarReport> resultReport;
+    int32_t leaveLikeCount = 0;
+    List<Text> praiseList = List<Text>::New();
+
+    static const MessageInfo& Info();
+    /// How many cities `countryId` holds.
+    [[nodiscard]] int32_t OccupationCount(int32_t countryId) const;
 };
 
 /// Reply of "InitCountryWar".

@@ -14,7 +14,7 @@ using testing::ExpectedMessage;
 // The members of every class as listed: tag, name, kind, list, optional, list left absent by the
 // constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
+const ExpectedMessage Catalogue[] = {
     {"CountryWarFormation", {
         {1, "formation", WireKind::Message, false, false, false, false},
         {2, "status", WireKind::Int32, false, false, false, false},
@@ -61,7 +61,15 @@ const std::vector<ExpectedMessage> Catalogue = {
         {8, "force", WireKind::Int32, false, false, false, false},
         {9, "maxForce", WireKind::Int32, false, false, false, false},
         {10, "breakLevel", WireKind::Int32, false, false, false, false}}},
-    {"CountryWarFightRecord", {}},
+    {"CountryWarFightRecord", {
+        {1, "isAttack", WireKind::Bool, false, false, false, false},
+        {2, "timeString", WireKind::Text, false, false, false, false},
+        {3, "time", WireKind::Int64, false, false, false, false},
+        {4, "isWin", WireKind::Bool, false, false, false, false},
+        {5, "loseForce", WireKind::Int32, false, false, false, false},
+        {6, "enemyLoseForce", WireKind::Int32, false, false, false, false},
+        {7, "enemyNickName", WireKind::Text, false, false, false, false},
+        {8, "enemyLevel", WireKind::Int32, false, false, false, false}}},
     {"CountryWarRankPlayer", {
         {1, "playerBaseInfo", WireKind::Message, false, false, false, false},
         {2, "rank", WireKind::Int32, false, false, false, false},
@@ -92,8 +100,16 @@ const std::vector<ExpectedMessage> Catalogue = {
         {4, "alliedCountry", WireKind::Int32, false, false, false, false},
         {5, "protectBuff", WireKind::Int32, false, false, false, false}}},
     {"CountryWarSituation", {
+        {1, "timeInfo", WireKind::Message, false, false, false, false},
         {2, "countries", WireKind::Message, true, false, false, false},
-        {6, "citySituations", WireKind::Message, true, false, false, false}}},
+        {3, "latestLogs", WireKind::Message, true, false, false, false},
+        {4, "ranks", WireKind::Message, true, false, false, false},
+        {5, "yesterdayReport", WireKind::Message, false, false, false, false},
+        {6, "citySituations", WireKind::Message, true, false, false, false},
+        {7, "myCountryId", WireKind::Int32, false, false, false, false},
+        {8, "resultReport", WireKind::Message, false, false, false, false},
+        {9, "leaveLikeCount", WireKind::Int32, false, false, false, false},
+        {10, "praiseList", WireKind::Text, true, false, false, false}}},
     {"InitCountryWarResp", {
         {1, "myFormations", WireKind::Message, true, false, false, false},
         {2, "cities", WireKind::Message, true, false, false, false},
@@ -377,13 +393,16 @@ TEST(NationWarMapMessagesTest, DetailAndWorldEventCopyEveryMemberAndIgnoreANullS
     EXPECT_EQ(Serialize(event), Serialize(*e));
 }
 
-TEST(NationWarMapMessagesTest, SituationSkipsTheMembersItDoesNotKeep)
+TEST(NationWarMapMessagesTest, SituationReadsItsTimesCountriesCitiesAndOwnCountry)
 {
-    // Field 1 (a nested record) and field 7 (a varint) are not kept; fields 2 and 6 are.
-    const std::vector<uint8_t> bytes = {0x0A, 0x02, 0x08, 0x01, 0x12, 0x02, 0x08,
+    // Field 1 (the phase times, with a time left in its field 3), 2 (a country), 7 (the own country), 6 (a city).
+    const std::vector<uint8_t> bytes = {0x0A, 0x02, 0x18, 0x01, 0x12, 0x02, 0x08,
                                         0x03, 0x38, 0x02, 0x32, 0x02, 0x08, 0x04};
     CountryWarSituation situation;
     ASSERT_TRUE(ParseInto(situation, bytes));
+    ASSERT_TRUE(situation.timeInfo != nullptr);
+    EXPECT_EQ(situation.timeInfo->leaveFightStartTime, 1);
+    EXPECT_EQ(situation.myCountryId, 2);
     ASSERT_EQ(situation.countries.Count(), 1u);
     EXPECT_EQ(situation.countries[0]->countryId, 3);
     ASSERT_EQ(situation.citySituations.Count(), 1u);

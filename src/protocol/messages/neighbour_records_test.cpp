@@ -25,9 +25,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
-    {"ZevWuJiang", {
-        {1, "name", WireKind::Text, false, false, false, false}}},
+const ExpectedMessage Catalogue[] = {
     {"FightSoulItem", {
         {1, "id", WireKind::Int32, false, false, false, false},
         {2, "type", WireKind::Int32, false, false, false, false},
@@ -44,10 +42,6 @@ const std::vector<ExpectedMessage> Catalogue = {
         {3, "roadLength", WireKind::Int32, false, false, false, false},
         {4, "originYOffset", WireKind::Float, false, false, false, false},
         {5, "camTheme", WireKind::Text, false, false, false, false}}},
-    {"WarriorData", {}},
-    {"FlockData", {}},
-    {"SkillData", {}},
-    {"WiseSkillInfo", {}},
     {"ZevPlayerMailDetail", {
         {1, "id", WireKind::Int64, false, false, false, false},
         {2, "mailType", WireKind::Int32, false, false, false, false},
@@ -65,7 +59,6 @@ const std::vector<ExpectedMessage> Catalogue = {
     {"ZevUseMaterial", {
         {1, "name", WireKind::Text, false, false, false, false},
         {2, "needCount", WireKind::Int32, false, false, false, false}}},
-    {"ExclusiveAttributeItem", {}},
     {"ExclusiveWeapon", {
         {1, "weaponName", WireKind::Text, false, false, false, false},
         {2, "wuJiangName", WireKind::Text, false, false, false, false},
@@ -76,7 +69,6 @@ const std::vector<ExpectedMessage> Catalogue = {
         {7, "exclusiveAttributes", WireKind::Message, true, false, false, false},
         {8, "forgeLevel", WireKind::Int32, false, false, false, false},
         {9, "breakLevel", WireKind::Int32, false, false, false, false}}},
-    {"ForgeMaterialItemInfo", {}},
     {"ForgeMaterialItem", {
         {1, "itemsInfo", WireKind::Message, true, false, false, false},
         {2, "forgeLevel", WireKind::Int32, false, false, false, false},
@@ -93,20 +85,12 @@ const std::vector<ExpectedMessage> Catalogue = {
         {5, "buyMoney", WireKind::Int32, false, false, false, false},
         {6, "nextFightTime", WireKind::Int64, false, false, false, false},
         {7, "resetCDMoney", WireKind::Int32, false, false, false, false}}},
-    {"ZevWangZheOpp", {}},
-    {"ZevWangZheRankPlayerInfo", {}},
     {"ZevWelfareItem", {
         {1, "status", WireKind::Int32, false, false, false, false},
         {2, "curCount", WireKind::Int32, false, false, false, false},
         {3, "needCount", WireKind::Int32, false, false, false, false},
         {4, "items", WireKind::Message, true, false, false, false},
         {5, "id", WireKind::Int32, false, false, false, false}}},
-    {"LeftSingledata", {}},
-    {"FirstActivity", {}},
-    {"SecondActivity", {}},
-    {"ThirdActivity", {}},
-    {"FourthActivity", {}},
-    {"FifthActivity", {}},
     {"DuiHuanHorse", {
         {1, "name", WireKind::Text, false, false, false, false},
         {2, "count", WireKind::Int32, false, false, false, false}}},

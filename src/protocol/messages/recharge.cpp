@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
 namespace zev
@@ -21,13 +22,7 @@ const MessageInfo& ZevWelfareItem::Info()
 
 void ZevWelfareItem::CopyFrom(const Ref<ZevWelfareItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevWelfareItem"))
-        return;
-    status = sou->status;
-    curCount = sou->curCount;
-    needCount = sou->needCount;
-    items = sou->items;
-    id = sou->id;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevFirstPayGiftResp::Info()
@@ -212,10 +207,7 @@ const MessageInfo& ZevVIPGiftResp::Info()
 
 void ZevVIPGiftResp::CopyFrom(const Ref<ZevVIPGiftResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevVIPGiftResp"))
-        return;
-    received = sou->received;
-    rewardItemList = sou->rewardItemList;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevRewardVIPGiftResp::Info()
@@ -243,11 +235,7 @@ const MessageInfo& ZevGrowthFundLevelItem::Info()
 
 void ZevGrowthFundLevelItem::CopyFrom(const Ref<ZevGrowthFundLevelItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevGrowthFundLevelItem"))
-        return;
-    status = sou->status;
-    level = sou->level;
-    gold = sou->gold;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevGrowthFundResp::Info()
@@ -672,18 +660,7 @@ const MessageInfo& ZevCaiShenResp::Info()
 
 void ZevCaiShenResp::CopyFrom(const Ref<ZevCaiShenResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevCaiShenResp"))
-        return;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    allRecieved = sou->allRecieved;
-    needGold = sou->needGold;
-    rewardItemList = sou->rewardItemList;
-    vipLevel = sou->vipLevel;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevRewardCaiShenResp::Info()
@@ -738,18 +715,7 @@ const MessageInfo& ZevJuBaoPenResp::Info()
 
 void ZevJuBaoPenResp::CopyFrom(const Ref<ZevJuBaoPenResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevJuBaoPenResp"))
-        return;
-    timesup = sou->timesup;
-    activityID = sou->activityID;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    startTimeString = sou->startTimeString;
-    endTimeString = sou->endTimeString;
-    allRecieved = sou->allRecieved;
-    needGold = sou->needGold;
-    rewardItemList = sou->rewardItemList;
-    vipLevel = sou->vipLevel;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevRewardJuBaoPenResp::Info()

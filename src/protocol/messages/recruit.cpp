@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -573,22 +574,7 @@ const MessageInfo& ZevAdvanceWiseSkillResp::Info()
 
 void ZevLookForInitResp::CopyFrom(const Ref<ZevLookForInitResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevLookForInitResp"))
-        return;
-    isFree = sou->isFree;
-    nextFreeTime = sou->nextFreeTime;
-    money = sou->money;
-    tenMoney = sou->tenMoney;
-    isFirstMoneyOne = sou->isFirstMoneyOne;
-    isFirstTen = sou->isFirstTen;
-    isSilverFree = sou->isSilverFree;
-    nextSilverFreeTime = sou->nextSilverFreeTime;
-    silverMoney = sou->silverMoney;
-    silverTenMoney = sou->silverTenMoney;
-    isFirstSilverMoneyOne = sou->isFirstSilverMoneyOne;
-    isFirstSilverTen = sou->isFirstSilverTen;
-    silverFreeCount = sou->silverFreeCount;
-    silverFreeTotalCount = sou->silverFreeTotalCount;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevLimitWuJiangResp::CopyFrom(const Ref<ZevLimitWuJiangResp>& sou)
@@ -628,24 +614,12 @@ void ZevTavernInviteResp::CopyFrom(const Ref<ZevTavernInviteResp>& sou)
 
 void ZevHuntHorseInitResp::CopyFrom(const Ref<ZevHuntHorseInitResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevHuntHorseInitResp"))
-        return;
-    money = sou->money;
-    tenMoney = sou->tenMoney;
-    isFirstTen = sou->isFirstTen;
-    nextBest = sou->nextBest;
-    nextFreeTime = sou->nextFreeTime;
+    CopyEveryMember(*this, sou);
 }
 
 void ZevHuntSoulInitResp::CopyFrom(const Ref<ZevHuntSoulInitResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevHuntSoulInitResp"))
-        return;
-    money = sou->money;
-    tenMoney = sou->tenMoney;
-    isFirstTen = sou->isFirstTen;
-    nextBest = sou->nextBest;
-    nextFreeTime = sou->nextFreeTime;
+    CopyEveryMember(*this, sou);
 }
 
 namespace

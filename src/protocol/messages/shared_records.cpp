@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/ranking.h"
 
 namespace zev
@@ -19,10 +20,7 @@ const MessageInfo& ZevRewardItem::Info()
 
 void ZevRewardItem::CopyFrom(const Ref<ZevRewardItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevRewardItem"))
-        return;
-    itemName = sou->itemName;
-    count = sou->count;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevFormation::Info()
@@ -78,18 +76,7 @@ const MessageInfo& ZevPlayerBaseInfo::Info()
 
 void ZevPlayerBaseInfo::CopyFrom(const Ref<ZevPlayerBaseInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevPlayerBaseInfo"))
-        return;
-    playerID = sou->playerID;
-    playerName = sou->playerName;
-    headTexture = sou->headTexture;
-    level = sou->level;
-    fight = sou->fight;
-    wuJiangs = sou->wuJiangs;
-    vipLevel = sou->vipLevel;
-    armyName = sou->armyName;
-    wiseskillDatas = sou->wiseskillDatas;
-    bossID = sou->bossID;
+    CopyEveryMember(*this, sou);
 }
 
 int64_t ZevPlayerBaseInfo::GetFight() const
@@ -188,19 +175,7 @@ const MessageInfo& ZevConditionGiftResp::Info()
 
 void ZevConditionGiftResp::CopyFrom(const Ref<ZevConditionGiftResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevConditionGiftResp"))
-        return;
-    giftName = sou->giftName;
-    giftID = sou->giftID;
-    conditionalType = sou->conditionalType;
-    giftDes = sou->giftDes;
-    leaveTime = sou->leaveTime;
-    textureName = sou->textureName;
-    fxName = sou->fxName;
-    conditionGiftTabs = sou->conditionGiftTabs;
-    loginPopup = sou->loginPopup;
-    delayTime = sou->delayTime;
-    isConditionGift = sou->isConditionGift;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ActiveConditionGiftResp::Info()

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
 namespace zev
@@ -33,16 +34,7 @@ const MessageInfo& StoreItem::Info()
 
 void StoreItem::CopyFrom(const Ref<StoreItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "StoreItem"))
-        return;
-    id = sou->id;
-    typeId = sou->typeId;
-    itemId = sou->itemId;
-    price = sou->price;
-    count = sou->count;
-    disCount = sou->disCount;
-    isBought = sou->isBought;
-    levelId = sou->levelId;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& StoreResp::Info()
@@ -60,13 +52,7 @@ const MessageInfo& StoreResp::Info()
 
 void StoreResp::CopyFrom(const Ref<StoreResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "StoreResp"))
-        return;
-    typeId = sou->typeId;
-    refreshTypeId = sou->refreshTypeId;
-    refreshCount = sou->refreshCount;
-    refreshMoney = sou->refreshMoney;
-    items = sou->items;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& StoreRefreshItem::Info()
@@ -158,13 +144,7 @@ const MessageInfo& BuyResp::Info()
 
 void BuyResp::CopyFrom(const Ref<BuyResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "BuyResp"))
-        return;
-    price = sou->price;
-    num = sou->num;
-    buyCount = sou->buyCount;
-    totalCount = sou->totalCount;
-    success = sou->success;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& BuyPowerResp::Info()
@@ -195,16 +175,7 @@ const MessageInfo& ZevBuySilver::Info()
 
 void ZevBuySilver::CopyFrom(const Ref<ZevBuySilver>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevBuySilver"))
-        return;
-    price = sou->price;
-    num = sou->num;
-    buyCount = sou->buyCount;
-    totalCount = sou->totalCount;
-    success = sou->success;
-    tenOldPrice = sou->tenOldPrice;
-    tenPrice = sou->tenPrice;
-    tenNum = sou->tenNum;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevBuySilverResult::Info()
@@ -437,18 +408,7 @@ const MessageInfo& ZevGiftItem::Info()
 
 void ZevGiftItem::CopyFrom(const Ref<ZevGiftItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevGiftItem"))
-        return;
-    id = sou->id;
-    itemId = sou->itemId;
-    price = sou->price;
-    isRecommend = sou->isRecommend;
-    isFirstPay = sou->isFirstPay;
-    giftType = sou->giftType;
-    isCanBuy = sou->isCanBuy;
-    count = sou->count;
-    addCount = sou->addCount;
-    firstAddCount = sou->firstAddCount;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevCheckOrderResp::Info()

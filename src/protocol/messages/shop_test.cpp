@@ -16,7 +16,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
+const ExpectedMessage Catalogue[] = {
     {"StoreReq", {
         {1, "typeId", WireKind::Text, false, false, false, false}}},
     {"StoreResp", {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 
 #include <algorithm>
@@ -24,12 +25,7 @@ const MessageInfo& TotalSignReward::Info()
 
 void TotalSignReward::CopyFrom(const Ref<TotalSignReward>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "TotalSignReward"))
-        return;
-    currentDay = sou->currentDay;
-    needDay = sou->needDay;
-    status = sou->status;
-    rewarItemList = sou->rewarItemList;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& SignReward::Info()
@@ -273,11 +269,7 @@ const MessageInfo& ZevOnlineGiftResp::Info()
 
 void ZevOnlineGiftResp::CopyFrom(const Ref<ZevOnlineGiftResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevOnlineGiftResp"))
-        return;
-    allRecieved = sou->allRecieved;
-    nextTime = sou->nextTime;
-    rewarItemList = sou->rewarItemList;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevGetOnlineGiftResp::Info()
@@ -465,17 +457,7 @@ const MessageInfo& ZevGoalTaskLimitBuyItem::Info()
 
 void ZevGoalTaskLimitBuyItem::CopyFrom(const Ref<ZevGoalTaskLimitBuyItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevGoalTaskLimitBuyItem"))
-        return;
-    day = sou->day;
-    itemId = sou->itemId;
-    count = sou->count;
-    price = sou->price;
-    canBuyTimes = sou->canBuyTimes;
-    discount = sou->discount;
-    taskId = sou->taskId;
-    status = sou->status;
-    maxTimes = sou->maxTimes;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevGoalTaskResp::Info()
@@ -572,13 +554,7 @@ const MessageInfo& ZevFreePowerTime::Info()
 
 void ZevFreePowerTime::CopyFrom(const Ref<ZevFreePowerTime>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevFreePowerTime"))
-        return;
-    id = sou->id;
-    received = sou->received;
-    startTime = sou->startTime;
-    endTime = sou->endTime;
-    freePowerType = sou->freePowerType;
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevFreePowerResp::Info()

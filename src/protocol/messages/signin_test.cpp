@@ -17,7 +17,7 @@ using testing::ExpectedMessage;
 // The members of every class as the catalogue lists them: tag, name, kind, list, optional,
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
-const std::vector<ExpectedMessage> Catalogue = {
+const ExpectedMessage Catalogue[] = {
     {"SignInitResp", {
         {1, "monthSignTotal", WireKind::Int32, false, false, false, false},
         {2, "month", WireKind::Int32, false, false, false, false},

@@ -2,14 +2,28 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/bonds.h"
+#include "protocol/messages/equipment.h"
 
 namespace zev
 {
 const MessageInfo& SearchingInfo::Info()
 {
-    static const MessageInfo info = Describe<SearchingInfo>("SearchingInfo");
+    using M = SearchingInfo;
+    static const MessageInfo info = Describe<M>("SearchingInfo", {
+        {1, &M::isSearching},
+        {2, &M::searchQuality},
+        {3, &M::postTimeType},
+        {4, &M::leaveShowTime},
+        {5, &M::isShowID},
+    });
     return info;
+}
+
+void SearchingInfo::CopyFrom(const Ref<SearchingInfo>& other)
+{
+    CopyEveryMember(*this, other);
 }
 
 const MessageInfo& Descendant::Info()
@@ -56,7 +70,12 @@ const MessageInfo& GiftItem::Info()
 
 const MessageInfo& MarriageInfo::Info()
 {
-    static const MessageInfo info = Describe<MarriageInfo>("MarriageInfo");
+    using M = MarriageInfo;
+    static const MessageInfo info = Describe<M>("MarriageInfo", {
+        {1, &M::marriageType},
+        {2, &M::childType},
+        {3, &M::count},
+    });
     return info;
 }
 
@@ -82,9 +101,18 @@ const MessageInfo& PrestigeInfo::Info()
     return info;
 }
 
+TrainBook::TrainBook() : useMat(MakeRef<ZevUseMaterial>()) {}
+
 const MessageInfo& TrainBook::Info()
 {
-    static const MessageInfo info = Describe<TrainBook>("TrainBook");
+    using M = TrainBook;
+    static const MessageInfo info = Describe<M>("TrainBook", {
+        {1, &M::bookID},
+        {2, &M::unlockVipLevel},
+        {3, &M::useMat},
+        {4, &M::needGold},
+        {5, &M::needSilver},
+    });
     return info;
 }
 
@@ -101,9 +129,56 @@ const MessageInfo& TrainBookInfo::Info()
     return info;
 }
 
+const MessageInfo& Preference::Info()
+{
+    using M = Preference;
+    static const MessageInfo info = Describe<M>("Preference", {
+        {1, &M::itemOrTypeID},
+        {2, &M::status},
+    });
+    return info;
+}
+
+void Preference::CopyFrom(const Ref<Preference>& other)
+{
+    CopyEveryMember(*this, other);
+}
+
+const MessageInfo& PreferenceInfo::Info()
+{
+    using M = PreferenceInfo;
+    static const MessageInfo info = Describe<M>("PreferenceInfo", {
+        {1, &M::likeItems},
+        {2, &M::likeTypes},
+        {3, &M::hateTypes},
+    });
+    return info;
+}
+
+void PreferenceInfo::CopyFrom(const Ref<PreferenceInfo>& other)
+{
+    if (!CopySourcePresent(other.get(), "PreferenceInfo"))
+        return;
+    CopyCloned(likeItems, other->likeItems);
+    CopyCloned(likeTypes, other->likeTypes);
+    CopyCloned(hateTypes, other->hateTypes);
+}
+
 const MessageInfo& AfterSwornInfo::Info()
 {
-    static const MessageInfo info = Describe<AfterSwornInfo>("AfterSwornInfo");
+    using M = AfterSwornInfo;
+    static const FieldOf<M> fields[] = {
+        {1, &M::curSwornLevel},
+        {2, &M::maxSwornLevel},
+        {3, &M::curSwornExp},
+        {4, &M::nextSwornExp},
+        {5, &M::addProperties},
+        {6, &M::maxDailyDrinkOrSleepCount},
+        {7, &M::curDailyDrinkOrSleepCount},
+        {8, &M::biographies},
+        {9, &M::prefer},
+    };
+    static const MessageInfo info = Describe<M>("AfterSwornInfo", fields);
     return info;
 }
 
@@ -111,22 +186,22 @@ void AfterSwornInfo::CopyFrom(const Ref<AfterSwornInfo>& val)
 {
     if (!CopySourcePresent(val.get(), "AfterSwornInfo"))
         return;
+    curSwornLevel = val->curSwornLevel;
+    maxSwornLevel = val->maxSwornLevel;
+    curSwornExp = val->curSwornExp;
+    nextSwornExp = val->nextSwornExp;
     CopyCloned(addProperties, val->addProperties);
+    maxDailyDrinkOrSleepCount = val->maxDailyDrinkOrSleepCount;
+    curDailyDrinkOrSleepCount = val->curDailyDrinkOrSleepCount;
     CopyCloned(biographies, val->biographies);
+    CopyCloned(prefer, val->prefer);
 }
 
 namespace
 {
-const MessageRegistrar registrar{
-    &SearchingInfo::Info,
-    &Descendant::Info,
-    &DescendantDetail::Info,
-    &GiftItem::Info,
-    &MarriageInfo::Info,
-    &MarriageGeneraldata::Info,
-    &PrestigeInfo::Info,
-    &TrainBook::Info,
-    &TrainBookInfo::Info,
-    &AfterSwornInfo::Info};
+const MessageRegistrar registrar{&SearchingInfo::Info, &Descendant::Info,     &DescendantDetail::Info,
+                                 &GiftItem::Info,      &MarriageInfo::Info,   &MarriageGeneraldata::Info,
+                                 &PrestigeInfo::Info,  &TrainBook::Info,      &TrainBookInfo::Info,
+                                 &Preference::Info,    &PreferenceInfo::Info, &AfterSwornInfo::Info};
 } // namespace
 } // namespace zev

@@ -11,12 +11,20 @@ struct BiographyInfo;
 struct Partner;
 struct PublishCost;
 struct StageInfo;
+struct ZevUseMaterial;
 
-/// Stand-in for the search state of a descendant; its members are skipped on reading until the marriage windows
-/// describe them.
+/// The marriage offer state of a descendant.
 struct SearchingInfo final : MessageBase
 {
+    bool isSearching = false;
+    List<int32_t> searchQuality = List<int32_t>::New(); // partner qualities the offer wants
+    int32_t postTimeType = 0;
+    int64_t leaveShowTime = 0;
+    bool isShowID = false; // true: the offer hides the id
+
     static const MessageInfo& Info();
+    /// Every member, `searchQuality` shared.
+    void CopyFrom(const Ref<SearchingInfo>& other);
 };
 
 /// A descendant of the player.
@@ -58,10 +66,13 @@ struct GiftItem final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Stand-in for one published marriage offer; its members are skipped on reading until the marriage windows describe
-/// them.
+/// The gold a marriage of one type costs for one quality.
 struct MarriageInfo final : MessageBase
 {
+    int32_t marriageType = 0;
+    int32_t childType = 0; // the quality the price applies to
+    int32_t count = 0;
+
     static const MessageInfo& Info();
 };
 
@@ -85,10 +96,17 @@ struct PrestigeInfo final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Stand-in for one training book of the descendants; its members are skipped on reading until the training
-/// windows describe them.
+/// One training book of the descendants and its price.
 struct TrainBook final : MessageBase
 {
+    TrainBook();
+
+    Text bookID;
+    int32_t unlockVipLevel = 0;
+    Ref<ZevUseMaterial> useMat; // made by the constructor
+    int32_t needGold = 0;
+    int32_t needSilver = 0;
+
     static const MessageInfo& Info();
 };
 
@@ -104,15 +122,43 @@ struct TrainBookInfo final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a general's sworn-brother state: its content is skipped on reading until the sworn windows describe
-/// its members. The two lists it is known to carry are kept so that a copy clones them.
-struct AfterSwornInfo final : MessageBase
+/// One gift preference of a general: a gift item or gift type, revealed or not.
+struct Preference final : MessageBase
 {
-    List<Ref<AddProperty>> addProperties = List<Ref<AddProperty>>::New();   // not on the wire yet
-    List<Ref<BiographyInfo>> biographies = List<Ref<BiographyInfo>>::New(); // not on the wire yet
+    Text itemOrTypeID;
+    bool status = false; // revealed to the player
 
     static const MessageInfo& Info();
-    /// `addProperties` and `biographies` cloned; an absent source is logged and changes nothing.
+    void CopyFrom(const Ref<Preference>& other);
+};
+
+/// The gift preferences of a general.
+struct PreferenceInfo final : MessageBase
+{
+    List<Ref<Preference>> likeItems = List<Ref<Preference>>::New();
+    List<Ref<Preference>> likeTypes = List<Ref<Preference>>::New();
+    List<Ref<Preference>> hateTypes = List<Ref<Preference>>::New();
+
+    static const MessageInfo& Info();
+    /// The three lists cloned into the record's own lists.
+    void CopyFrom(const Ref<PreferenceInfo>& other);
+};
+
+/// A general's sworn-brother (or marriage) state.
+struct AfterSwornInfo final : MessageBase
+{
+    int32_t curSwornLevel = 0;
+    int32_t maxSwornLevel = 0;
+    int32_t curSwornExp = 0;
+    int32_t nextSwornExp = 0;
+    List<Ref<AddProperty>> addProperties = List<Ref<AddProperty>>::New();
+    int32_t maxDailyDrinkOrSleepCount = 0;
+    int32_t curDailyDrinkOrSleepCount = 0;
+    List<Ref<BiographyInfo>> biographies = List<Ref<BiographyInfo>>::New();
+    Ref<PreferenceInfo> prefer = MakeRef<PreferenceInfo>();
+
+    static const MessageInfo& Info();
+    /// The lists cloned and `prefer` filled in place; an absent source is logged and changes nothing.
     void CopyFrom(const Ref<AfterSwornInfo>& val);
 };
 

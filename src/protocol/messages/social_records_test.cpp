@@ -1,7 +1,8 @@
 #include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/messages/bonds.h"
-#include "protocol/messages/field_table_expect.h"
+#include "protocol/messages/catalogue_testing.h"
+#include "protocol/messages/equipment.h"
 #include "protocol/messages/social_records.h"
 
 #include <gtest/gtest.h>
@@ -10,51 +11,70 @@ namespace zev
 {
 namespace
 {
-constexpr ExpectedTable tables[] = {
-    {"SearchingInfo", ""},
+constexpr testing::ExpectedTable tables[] = {
+    {"SearchingInfo", "1 bool, 2 i32*, 3 i32, 4 i64, 5 bool"},
     {"Descendant",
      "1 text, 2 i32, 3 text, 4 StageInfo, 5 i32, 6 i32, 7 Aptitude, 8 SearchingInfo, 9 Partner, 10 text, 11 text,"
      " 12 text, 13 bool"},
     {"DescendantDetail", "1 text, 2 i32"},
     {"GiftItem", "1 text, 2 i32, 3 text"},
-    {"MarriageInfo", ""},
+    {"MarriageInfo", "1 i32, 2 i32, 3 i32"},
     {"MarriageGeneraldata", "1 i32, 2 PublishCost*, 3 MarriageInfo*"},
     {"PrestigeInfo", "1 i32, 2 i32, 3 i32"},
-    {"TrainBook", ""},
+    {"TrainBook", "1 text, 2 i32, 3 ZevUseMaterial new, 4 i32, 5 i32"},
     {"TrainBookInfo", "1 i32, 2 i32, 3 i32, 4 TrainBook*, 5 i64"},
-    {"AfterSwornInfo", ""},
+    {"Preference", "1 text, 2 bool"},
+    {"PreferenceInfo", "1 Preference*, 2 Preference*, 3 Preference*"},
+    {"AfterSwornInfo",
+     "1 i32, 2 i32, 3 i32, 4 i32, 5 AddProperty*, 6 i32, 7 i32, 8 BiographyInfo*, 9 PreferenceInfo new"},
 };
 
 TEST(SocialRecordsTest, FieldTablesMatchTheCatalogue)
 {
-    ExpectFieldTables(tables);
+    testing::ExpectFieldTables(tables);
 }
 
-TEST(SocialRecordsTest, StandInsSkipWhateverTheServerPutsInThem)
+TEST(SocialRecordsTest, ADescendantsMarriageOfferTravelsWhole)
 {
-    // A descendant whose search state and whose training book carry content the client does not read yet.
-    Partner content;
-    content.id = "p7";
-    content.sex = 2;
-    content.stageInfo = MakeRef<StageInfo>();
-    content.stageInfo->leaveTime = 1234567890123;
-    const auto hidden = Serialize(content);
-
-    const auto searching = Parse<SearchingInfo>(hidden);
-    ASSERT_TRUE(searching) << searching.error().message;
-    const auto book = Parse<TrainBook>(hidden);
-    ASSERT_TRUE(book) << book.error().message;
-
     Descendant child;
     child.id = "c1";
-    child.searchingInfo = *searching;
+    child.searchingInfo = MakeRef<SearchingInfo>();
+    child.searchingInfo->isSearching = true;
+    child.searchingInfo->searchQuality.Add(3);
+    child.searchingInfo->searchQuality.Add(5);
+    child.searchingInfo->postTimeType = 2;
+    child.searchingInfo->leaveShowTime = 86400000LL * 40;
+    child.searchingInfo->isShowID = true;
     child.isLeaveMaster = true;
     const auto read = Parse<Descendant>(Serialize(child));
     ASSERT_TRUE(read) << read.error().message;
-    EXPECT_EQ((*read)->id, "c1");
-    EXPECT_TRUE((*read)->searchingInfo != nullptr);
+    const auto& offer = (*read)->searchingInfo;
+    ASSERT_TRUE(offer != nullptr);
+    EXPECT_TRUE(offer->isSearching);
+    EXPECT_EQ(offer->searchQuality.Count(), 2u);
+    EXPECT_EQ(offer->searchQuality[1], 5);
+    EXPECT_EQ(offer->postTimeType, 2);
+    EXPECT_EQ(offer->leaveShowTime, 86400000LL * 40);
+    EXPECT_TRUE(offer->isShowID);
     EXPECT_TRUE((*read)->isLeaveMaster);
-    EXPECT_TRUE((*read)->partner == nullptr);
+}
+
+TEST(SocialRecordsTest, ATrainingBookKeepsItsMaterial)
+{
+    TrainBook book;
+    book.bookID = "book_3";
+    book.unlockVipLevel = 4;
+    book.useMat->name = "item_ink";
+    book.useMat->needCount = 2;
+    book.needSilver = 500;
+    const auto read = Parse<TrainBook>(Serialize(book));
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ((*read)->bookID, "book_3");
+    EXPECT_EQ((*read)->unlockVipLevel, 4);
+    ASSERT_TRUE((*read)->useMat != nullptr);
+    EXPECT_EQ((*read)->useMat->name, "item_ink");
+    EXPECT_EQ((*read)->useMat->needCount, 2);
+    EXPECT_EQ((*read)->needSilver, 500);
 }
 
 TEST(AfterSwornInfoTest, CopyFromClonesBothListsIntoItsOwn)
@@ -69,7 +89,16 @@ TEST(AfterSwornInfoTest, CopyFromClonesBothListsIntoItsOwn)
     biography->status = 1;
     source->biographies.Add(biography);
 
+    source->curSwornLevel = 7;
+    source->nextSwornExp = 900;
+    source->curDailyDrinkOrSleepCount = 2;
+    auto liked = MakeRef<Preference>();
+    liked->itemOrTypeID = "gift_wine";
+    liked->status = true;
+    source->prefer->likeItems.Add(liked);
+
     AfterSwornInfo receiver;
+    const auto ownPrefer = receiver.prefer;
     const auto ownProperties = receiver.addProperties;
     const auto ownBiographies = receiver.biographies;
     receiver.CopyFrom(source);
@@ -83,6 +112,14 @@ TEST(AfterSwornInfoTest, CopyFromClonesBothListsIntoItsOwn)
     EXPECT_NE(receiver.biographies[0], biography);
     EXPECT_EQ(receiver.biographies[0]->id, 12);
     EXPECT_EQ(receiver.biographies[0]->status, 1);
+    EXPECT_EQ(receiver.curSwornLevel, 7);
+    EXPECT_EQ(receiver.nextSwornExp, 900);
+    EXPECT_EQ(receiver.curDailyDrinkOrSleepCount, 2);
+    EXPECT_EQ(receiver.prefer, ownPrefer);
+    ASSERT_EQ(receiver.prefer->likeItems.Count(), 1u);
+    EXPECT_NE(receiver.prefer->likeItems[0], liked);
+    EXPECT_EQ(receiver.prefer->likeItems[0]->itemOrTypeID, "gift_wine");
+    EXPECT_TRUE(receiver.prefer->likeItems[0]->status);
 }
 
 TEST(AfterSwornInfoTest, CopyFromAnAbsentSourceIsLoggedAndChangesNothing)

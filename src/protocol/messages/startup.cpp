@@ -231,9 +231,10 @@ const MessageInfo& UpdataCacheResp::Info()
 namespace
 {
 const MessageRegistrar registrar{
-    &SavedFileInfo::Info, &UrlInfo::Info, &CheckResourceReq::Info, &CheckResourceResp::Info, &CheckDownloadReq::Info,
-    &CheckDownloadResp::Info, &CheckDownloadBackReq::Info, &CheckDownloadBackResp::Info, &ZevLoadTimeResp::Info,
-    &SubmitTypeInfo::Info, &ZevSysNotice::Info, &ZevSysNoticeEx::Info, &ZevCenterNoticeItem::Info,
-    &ZevCenterNotice::Info, &UpdateBugReq::Info, &UpdateBugRes::Info, &UpdataCacheResp::Info};
+    &SavedFileInfo::Info,       &UrlInfo::Info,           &CheckResourceReq::Info,     &CheckResourceResp::Info,
+    &CheckDownloadReq::Info,    &CheckDownloadResp::Info, &CheckDownloadBackReq::Info, &CheckDownloadBackResp::Info,
+    &ZevLoadTimeResp::Info,     &SubmitTypeInfo::Info,    &ZevSysNotice::Info,         &ZevSysNoticeEx::Info,
+    &ZevCenterNoticeItem::Info, &ZevCenterNotice::Info,   &UpdateBugReq::Info,         &UpdateBugRes::Info,
+    &UpdataCacheResp::Info};
 } // namespace
 } // namespace zev

@@ -29,7 +29,7 @@ struct CheckResourceStatus final
     static constexpr int32_t updateDownload = 8;
 };
 
-/// An installed file as the server names it, with its digest; sent with every resource check.
+/// An installed resource file as the resource check reports it.
 struct SavedFileInfo final : MessageBase
 {
     Text filePath;
@@ -39,7 +39,7 @@ struct SavedFileInfo final : MessageBase
     static const MessageInfo& Info();
 };
 
-/// One pack to download; the part of `url` after its last '/' is the pack's file name on disk.
+/// A resource pack to download; the last path segment of `url` is its file name on disk.
 struct UrlInfo final : MessageBase
 {
     Text url;

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -95,40 +96,17 @@ const MessageInfo& WiseSkillPassiveInfo::Info()
 
 void FightSoulItem::CopyFrom(const Ref<FightSoulItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "FightSoulItem"))
-        return;
-    id = sou->id;
-    type = sou->type;
-    star = sou->star;
-    level = sou->level;
-    totalExp = sou->totalExp;
-    addVal = sou->addVal;
-    count = sou->count;
-    subType = sou->subType;
-    addVal_1 = sou->addVal_1;
+    CopyEveryMember(*this, sou);
 }
 
 void TavernItem::CopyFrom(const Ref<TavernItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "TavernItem"))
-        return;
-    id = sou->id;
-    eventId = sou->eventId;
-    price = sou->price;
-    eventLevel = sou->eventLevel;
-    rewardItem = sou->rewardItem;
-    status = sou->status;
-    detail = sou->detail;
-    uuId = sou->uuId;
-    priceType = sou->priceType;
+    CopyEveryMember(*this, sou);
 }
 
 void WiseSkillPassiveItem::CopyFrom(const Ref<WiseSkillPassiveItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "WiseSkillPassiveItem"))
-        return;
-    attributeId = sou->attributeId;
-    addVal = sou->addVal;
+    CopyEveryMember(*this, sou);
 }
 
 void WiseSkillPassiveInfo::CopyFrom(const Ref<WiseSkillPassiveInfo>& sou)

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 #include "protocol/messages/record_helpers.h"
 
 namespace zev
@@ -548,14 +549,7 @@ void ZevTongTianFloorItem::CopyFrom(const Ref<ZevTongTianFloorItem>& sou)
 
 void ZevZevTongTianGuardWuJiang::CopyFrom(const Ref<ZevZevTongTianGuardWuJiang>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevZevTongTianGuardWuJiang"))
-        return;
-    wuJiangName = sou->wuJiangName;
-    star = sou->star;
-    level = sou->level;
-    breakLevel = sou->breakLevel;
-    isDead = sou->isDead;
-    isAwake = sou->isAwake;
+    CopyEveryMember(*this, sou);
 }
 
 int32_t ZevAlwaysAttackInfo::LeaveCount(const VipCountSource& vip) const
@@ -586,17 +580,7 @@ bool ZevAlwaysAttackInfo::CanChongFeng(const VipCountSource& vip) const
 
 void ZevAlwaysAttackInfo::CopyFrom(const Ref<ZevAlwaysAttackInfo>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevAlwaysAttackInfo"))
-        return;
-    currentDaGuan = sou->currentDaGuan;
-    status = sou->status;
-    passed = sou->passed;
-    todayCount = sou->todayCount;
-    totalCount = sou->totalCount;
-    minWuJiangLevel = sou->minWuJiangLevel;
-    wuJiangs = sou->wuJiangs;
-    wiseskillDatas = sou->wiseskillDatas;
-    chongFengCount = sou->chongFengCount;
+    CopyEveryMember(*this, sou);
 }
 
 Text ZevAlwaysAttackDaGuanItem::ConvertDropItem(const Text& rewardName)
@@ -610,15 +594,7 @@ Text ZevAlwaysAttackDaGuanItem::ConvertDropItem(const Text& rewardName)
 
 void ZevAlwaysAttackWuJiang::CopyFrom(const Ref<ZevAlwaysAttackWuJiang>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevAlwaysAttackWuJiang"))
-        return;
-    name = sou->name;
-    isDead = sou->isDead;
-    bloodLoss = sou->bloodLoss;
-    killNum = sou->killNum;
-    addNum = sou->addNum;
-    killLevel = sou->killLevel;
-    isAwake = sou->isAwake;
+    CopyEveryMember(*this, sou);
 }
 
 bool ZevLimitBossTime::TimesUp() const

@@ -1,4 +1,4 @@
-#include "protocol/messages/field_table_expect.h"
+#include "protocol/messages/catalogue_testing.h"
 #include "protocol/messages/tower.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@ namespace zev
 {
 namespace
 {
-constexpr ExpectedTable tables[] = {
+constexpr testing::ExpectedTable tables[] = {
     {"ZevTongTianInitResp", "1 ZevTongTianInfo, 2 ZevTongTianFloorItem*"},
     {"ZevTongTianInfo",
      "1 i32, 2 i32, 3 i32, 4 i32, 5 bool, 6 bool, 7 bool, 8 ZevFormation new, 9 ZevTongTianWuJiangItem*,"
@@ -66,7 +66,7 @@ constexpr ExpectedTable tables[] = {
 
 TEST(TowerMessagesTest, FieldTablesMatchTheCatalogue)
 {
-    ExpectFieldTables(tables);
+    testing::ExpectFieldTables(tables);
 }
 
 // Stands in for the rule record's entry of the player's VIP level.
@@ -99,7 +99,7 @@ TEST(ZevTongTianInfoTest, PredicatesFollowTheAttemptsLeftAndTheRunState)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.vipCount << "/" << c.todayCount << " " << c.isStarted << c.isGameOver);
+        SCOPED_TRACE(::testing::Message() << c.vipCount << "/" << c.todayCount << " " << c.isStarted << c.isGameOver);
         VipStandIn vip;
         vip.tongTian = c.vipCount;
         ZevTongTianInfo info;
@@ -144,7 +144,7 @@ TEST(ZevAlwaysAttackInfoTest, PredicatesFollowTheAttemptsLeftAndTheStatus)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.todayCount << " status " << c.status << " passed " << c.passed);
+        SCOPED_TRACE(::testing::Message() << c.todayCount << " status " << c.status << " passed " << c.passed);
         VipStandIn vip;
         vip.alwaysAttack = c.vipCount;
         ZevAlwaysAttackInfo info;
@@ -208,7 +208,7 @@ TEST(ZevLimitBossRespTest, TimesUpNeedsAnOpenEventAndAnOpenWindow)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.startTime << " " << c.endTime << " " << c.windows.size());
+        SCOPED_TRACE(::testing::Message() << c.startTime << " " << c.endTime << " " << c.windows.size());
         ZevLimitBossResp boss;
         boss.startTime = c.startTime;
         boss.endTime = c.endTime;

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -17,13 +18,7 @@ const MessageInfo& ZevWiseSkillData::Info()
 
 void ZevWiseSkillData::CopyFrom(const Ref<ZevWiseSkillData>& data)
 {
-    if (!CopySourcePresent(data.get(), "ZevWiseSkillData"))
-        return;
-    skillId = data->skillId;
-    intensifyLevel = data->intensifyLevel;
-    advanceLevel = data->advanceLevel;
-    state = data->state;
-    exp = data->exp;
+    CopyEveryMember(*this, data);
 }
 
 namespace

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -13,6 +14,11 @@ const MessageInfo& AttributeTeamAdd::Info()
         {2, &M::addVal},
     });
     return info;
+}
+
+void AttributeTeamAdd::CopyFrom(const Ref<AttributeTeamAdd>& sou)
+{
+    CopyEveryMember(*this, sou);
 }
 
 const MessageInfo& ZevWuJiangTeamAttribute::Info()
@@ -57,18 +63,11 @@ const MessageInfo& ZevYaoShuiItem::Info()
 
 void ZevYaoShuiItem::CopyFrom(const Ref<ZevYaoShuiItem>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "ZevYaoShuiItem"))
-        return;
-    id = sou->id;
-    exp = sou->exp;
-    name = sou->name;
+    CopyEveryMember(*this, sou);
 }
 
 namespace
 {
-const MessageRegistrar registrar{
-    &AttributeTeamAdd::Info,
-    &ZevWuJiangTeamAttribute::Info,
-    &ZevYaoShuiItem::Info};
+const MessageRegistrar registrar{&AttributeTeamAdd::Info, &ZevWuJiangTeamAttribute::Info, &ZevYaoShuiItem::Info};
 } // namespace
 } // namespace zev

@@ -15,6 +15,7 @@ struct AttributeTeamAdd final : MessageBase
     float addVal = 0;
 
     static const MessageInfo& Info();
+    void CopyFrom(const Ref<AttributeTeamAdd>& sou);
 };
 
 /// Team attribute bonuses of a group of generals.

@@ -2,6 +2,7 @@
 
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
+#include "protocol/messages/copy_every.h"
 
 namespace zev
 {
@@ -152,11 +153,7 @@ const MessageInfo& ZevBlockPlayerReq::Info()
 }
 void CreateRoleRewardResp::CopyFrom(const Ref<CreateRoleRewardResp>& sou)
 {
-    if (!CopySourcePresent(sou.get(), "CreateRoleRewardResp"))
-        return;
-    allRecieved = sou->allRecieved;
-    rewarItemList = sou->rewarItemList;
-    nextTime = sou->nextTime;
+    CopyEveryMember(*this, sou);
 }
 
 namespace
