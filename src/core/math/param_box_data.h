@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/list.h"
+#include "core/message_base.h"
 #include "core/ref.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ class RangeBox2D;
 
 /// A skill's area as it travels inside a skill definition: a shape type and its parameters
 /// (wire fields: 1 type int32 required, 2 param repeated fixed32 float, not packed).
-class ParamBoxData final
+class ParamBoxData final : public MessageBase
 {
 public:
     static constexpr int32_t TYPE_NONE = 0;

@@ -1,5 +1,5 @@
 #include "engine/engine.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/state/war_record_reads.h"
 #include "gamedata/tables/localization.h"

@@ -66,7 +66,10 @@ bool CopyPresentSource(const MessageInfo& info, void* receiver, const void* sour
     if (!CopySourcePresent(source, className))
         return false;
     if (receiver != source)
+    {
         CopyTableMembers(info, receiver, source);
+        CopyUnknownFields(receiver, source, info);
+    }
     return true;
 }
 } // namespace zev
