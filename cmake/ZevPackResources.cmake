@@ -1,11 +1,14 @@
 # Runs the resource packer as part of the build, so tests and the program read real packs.
-#   zev_pack_resources(<target> SOURCE <folder> OUTPUT <folder> [MANIFEST <name>])
+#   zev_pack_resources(<target> SOURCE <folder> OUTPUT <folder> [MANIFEST <name>]
+#                      [SHIP <streaming folder> VERSION <install version>])
 # <target> is a custom target built by default; make the users of the packs depend on it.
 # OUTPUT belongs to the packer: it must lie in the build tree, and each run empties it first so
 # that a bundle removed from the sources leaves no stale pack behind.
 # MANIFEST names the manifest pack's file (default "Linux", the platform folder).
+# SHIP also zips the packs into the shipped packs "<VERSION>-N.zip" with their "localFiles.txt", as
+# an install carries them in its streaming folder (emptied first, like OUTPUT).
 function(zev_pack_resources target)
-    cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;MANIFEST" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;MANIFEST;SHIP;VERSION" "" ${ARGN})
     if(NOT ARG_SOURCE OR NOT ARG_OUTPUT)
         message(FATAL_ERROR "zev_pack_resources(${target}) needs SOURCE and OUTPUT")
     endif()
@@ -16,11 +19,21 @@ function(zev_pack_resources target)
     if(NOT output_in_build)
         message(FATAL_ERROR "zev_pack_resources(${target}): OUTPUT ${ARG_OUTPUT} is not inside ${CMAKE_BINARY_DIR}")
     endif()
+    set(ship_args)
+    set(ship_clear)
+    if(ARG_SHIP)
+        if(NOT ARG_VERSION)
+            message(FATAL_ERROR "zev_pack_resources(${target}): SHIP needs VERSION")
+        endif()
+        set(ship_args --ship ${ARG_SHIP} --version ${ARG_VERSION})
+        set(ship_clear COMMAND ${CMAKE_COMMAND} -E rm -rf ${ARG_SHIP})
+    endif()
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${ARG_SOURCE}/*)
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${ARG_OUTPUT}
-        COMMAND zev_packer ${ARG_SOURCE} ${ARG_OUTPUT} --manifest ${ARG_MANIFEST}
+        ${ship_clear}
+        COMMAND zev_packer ${ARG_SOURCE} ${ARG_OUTPUT} --manifest ${ARG_MANIFEST} ${ship_args}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS zev_packer ${inputs}
         COMMENT "Packing resources from ${ARG_SOURCE}"

@@ -2,6 +2,7 @@
 
 #include "core/ref.h"
 #include "core/singleton.h"
+#include "engine/assets/assets.h"
 #include "engine/base/handle.h"
 #include "engine/routine.h"
 #include "resources/busy_indicator_hooks.h"
@@ -113,7 +114,7 @@ public:
     /// The UI's busy indicator; shown only while the player is in the game and not in a battle.
     void SetBusyIndicatorHooks(BusyIndicatorHooks hooks) { busyHooks = std::move(hooks); }
     /// How often the engine was asked to drop unreferenced assets and collect memory.
-    [[nodiscard]] int32_t EngineUnloadCount() const { return engineUnloads; }
+    [[nodiscard]] int32_t EngineUnloadCount() const { return Assets::ReleaseUnusedCount(); }
 
     float clearCacheInterval = 120;
     double lastClearTime = 0;
@@ -143,7 +144,7 @@ private:
                                                            std::shared_ptr<const Asset> asset);
     [[nodiscard]] const ObjectCacheRec* TemplateRecord(std::string_view name, const char* caller);
     void DestroyPool(const std::string& name);
-    void UnloadEngineAssets() { ++engineUnloads; }
+    void UnloadEngineAssets() { Assets::ReleaseUnusedAsync(); }
 
     std::unordered_map<std::string, std::vector<Ref<ObjectCacheRec>>> _cachedAssets;
     std::unordered_map<std::string, std::vector<Handle<GameObject>>> objClones;
@@ -151,6 +152,5 @@ private:
     std::vector<std::string> waitClearGroup;
     bool enableGC = true;
     BusyIndicatorHooks busyHooks;
-    int32_t engineUnloads = 0;
 };
 } // namespace zev

@@ -9,6 +9,7 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: zev_packer <source folder> <output folder> [--manifest <name>]\n"
+                         "                  [--ship <streaming folder> --version <install version>]\n"
                          "Packs every bundle described by a pack.json under the source folder; see README.md.\n");
     return 2;
 }
@@ -17,18 +18,23 @@ int Usage()
 int main(int argc, char** argv)
 {
     zev::PackerOptions options;
+    zev::ShipOptions ship;
     std::vector<std::string_view> folders;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
         if (arg == "--manifest" && i + 1 < argc)
             options.manifestName = argv[++i];
+        else if (arg == "--ship" && i + 1 < argc)
+            ship.streaming = argv[++i];
+        else if (arg == "--version" && i + 1 < argc)
+            ship.version = argv[++i];
         else if (arg.empty() || arg.front() == '-')
             return Usage();
         else
             folders.push_back(arg);
     }
-    if (folders.size() != 2)
+    if (folders.size() != 2 || ship.streaming.empty() != ship.version.empty())
         return Usage();
     options.source = folders[0];
     options.output = folders[1];
@@ -40,5 +46,16 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("zev_packer: wrote %zu packs to %s\n", report->written.size(), options.output.string().c_str());
+    if (!ship.streaming.empty())
+    {
+        ship.output = options.output;
+        const auto shipped = zev::ShipPacks(ship);
+        if (!shipped)
+        {
+            std::fprintf(stderr, "zev_packer: %s\n", shipped.error().message.c_str());
+            return 1;
+        }
+        std::printf("zev_packer: shipped %zu packs to %s\n", shipped->size() - 1, ship.streaming.string().c_str());
+    }
     return 0;
 }

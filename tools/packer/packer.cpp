@@ -4,6 +4,8 @@
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_path.h"
 #include "engine/assets/resource_pack_writer.h"
+#include "engine/assets/zip_writer.h"
+#include "engine/platform/fs.h"
 
 #include <algorithm>
 #include <fstream>
@@ -229,5 +231,43 @@ Result<PackerReport> PackResources(const PackerOptions& options)
         return written.error();
     report.written.push_back(manifestFile);
     return report;
+}
+
+Result<std::vector<fs::path>> ShipPacks(const ShipOptions& options)
+{
+    if (options.version.empty() || options.packCount < 1)
+        return MakeError("ship: a version and at least one pack are needed");
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(options.output, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file())
+            files.push_back(it->path());
+    if (ec)
+        return MakeError("ship: can't list " + options.output.string() + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+
+    std::vector<ZipWriter> packs(static_cast<size_t>(options.packCount));
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        auto bytes = Fs::ReadAllBytes(files[i]);
+        if (!bytes)
+            return MakeError("ship: can't read " + files[i].string());
+        packs[i % packs.size()].Add(fs::relative(files[i], options.output).generic_string(), std::move(*bytes));
+    }
+    std::vector<fs::path> written;
+    std::string list;
+    for (size_t i = 0; i < packs.size(); ++i)
+    {
+        const std::string name = options.version + "-" + std::to_string(i + 1) + ".zip";
+        const fs::path file = options.streaming / name;
+        if (auto ok = packs[i].WriteFile(file); !ok)
+            return ok.error();
+        written.push_back(file);
+        list += name + "\n";
+    }
+    if (auto ok = Fs::WriteAllText(options.streaming / "localFiles.txt", list); !ok)
+        return ok.error();
+    written.push_back(options.streaming / "localFiles.txt");
+    return written;
 }
 } // namespace zev

@@ -24,4 +24,17 @@ struct PackerReport
 /// Reads every pack.json under the source, checks all of them (names, files, payloads,
 /// dependencies, cycles) before it writes anything, then writes the bundles and the manifest pack.
 [[nodiscard]] Result<PackerReport> PackResources(const PackerOptions& options);
+
+/// Shipping: the packed bundles zipped into the packs an install carries in its streaming folder.
+struct ShipOptions
+{
+    std::filesystem::path output;    ///< the packer's output folder (bundles and the manifest pack)
+    std::filesystem::path streaming; ///< gets "<version>-1.zip" … and "localFiles.txt"
+    std::string version;             ///< the install version text ("1.0.0")
+    int packCount = 2;               ///< the files are dealt round-robin over this many packs
+};
+
+/// Zips every file of the output folder (by name order) into the shipped packs, entry names
+/// relative to the output folder, and lists the packs in "localFiles.txt".
+[[nodiscard]] Result<std::vector<std::filesystem::path>> ShipPacks(const ShipOptions& options);
 } // namespace zev

@@ -75,7 +75,10 @@ void RemoveLogSink(int id)
 
 LogCapture::LogCapture()
 {
-    sinkId = AddLogSink([this](LogType type, std::string_view message) { entries.emplace_back(type, message); });
+    sinkId = AddLogSink([this](LogType type, std::string_view message) {
+        std::lock_guard guard(mutex);
+        entries.emplace_back(type, message);
+    });
 }
 
 LogCapture::~LogCapture()

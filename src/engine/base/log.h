@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,9 +42,10 @@ public:
     [[nodiscard]] bool Contains(LogType type, std::string_view fragment) const;
     [[nodiscard]] int Count(LogType type) const;
 
-    std::vector<std::pair<LogType, std::string>> entries;
+    std::vector<std::pair<LogType, std::string>> entries; ///< read it once the writing threads are done
 
 private:
+    std::mutex mutex; // worker threads log too
     int sinkId = 0;
 };
 } // namespace zev

@@ -7,14 +7,21 @@ namespace zev
 const MessageInfo& SavedFileInfo::Info()
 {
     using M = SavedFileInfo;
-    static const MessageInfo info = Describe<M>("SavedFileInfo", {});
+    static const MessageInfo info = Describe<M>("SavedFileInfo", {
+        {1, &M::filePath},
+        {2, &M::md5},
+        {3, &M::size},
+    });
     return info;
 }
 
 const MessageInfo& UrlInfo::Info()
 {
     using M = UrlInfo;
-    static const MessageInfo info = Describe<M>("UrlInfo", {});
+    static const MessageInfo info = Describe<M>("UrlInfo", {
+        {1, &M::url},
+        {2, &M::size},
+    });
     return info;
 }
 

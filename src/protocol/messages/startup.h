@@ -29,15 +29,22 @@ struct CheckResourceStatus final
     static constexpr int32_t updateDownload = 8;
 };
 
-/// Stand-in for a downloaded resource file; its members are skipped on reading until the hot update describes them.
+/// An installed file as the server names it, with its digest; sent with every resource check.
 struct SavedFileInfo final
 {
+    Text filePath;
+    Text md5;
+    int64_t size = 0;
+
     static const MessageInfo& Info();
 };
 
-/// Stand-in for a resource pack to download; its members are skipped on reading until the hot update describes them.
+/// One pack to download; the part of `url` after its last '/' is the pack's file name on disk.
 struct UrlInfo final
 {
+    Text url;
+    int64_t size = 0;
+
     static const MessageInfo& Info();
 };
 

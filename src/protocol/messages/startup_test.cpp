@@ -15,8 +15,13 @@ using testing::ExpectedMessage;
 // list left absent by the constructor, record made by the constructor.
 // clang-format off
 const std::vector<ExpectedMessage> Catalogue = {
-    {"SavedFileInfo", {}},
-    {"UrlInfo", {}},
+    {"SavedFileInfo", {
+        {1, "filePath", WireKind::Text, false, false, false, false},
+        {2, "md5", WireKind::Text, false, false, false, false},
+        {3, "size", WireKind::Int64, false, false, false, false}}},
+    {"UrlInfo", {
+        {1, "url", WireKind::Text, false, false, false, false},
+        {2, "size", WireKind::Int64, false, false, false, false}}},
     {"CheckResourceReq", {
         {1, "version", WireKind::Text, false, false, false, false},
         {2, "udid", WireKind::Text, false, false, false, false},

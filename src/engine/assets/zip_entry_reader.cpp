@@ -1,0 +1,239 @@
+#include "engine/assets/zip_entry_reader.h"
+
+#include "engine/assets/pack_error.h"
+#include "engine/platform/fs.h"
+
+#include <algorithm>
+#include <zip.h>
+
+namespace zev
+{
+namespace
+{
+Error ZipError(PackErrorCode code, const std::string& label, const std::string& message)
+{
+    return MakeError("zip " + label + ": " + message, static_cast<int32_t>(code));
+}
+
+struct Listed
+{
+    ZipEntry entry;
+    zip_uint64_t index = 0;
+};
+} // namespace
+
+struct ZipEntryReader::Impl
+{
+    ~Impl()
+    {
+        CloseEntry();
+        if (archive != nullptr)
+            zip_discard(archive);
+    }
+    void CloseEntry()
+    {
+        if (file != nullptr)
+            zip_fclose(file);
+        file = nullptr;
+    }
+    [[nodiscard]] Result<void> Index(const PackLimits& limits);
+
+    zip_t* archive = nullptr;
+    std::shared_ptr<const std::vector<uint8_t>> bytes; // the source reads them in place
+    std::string label;
+    uint64_t length = 0;
+    std::vector<Listed> entries;
+    size_t next = 0;
+    zip_file_t* file = nullptr;
+    uint64_t left = 0; // bytes of the current entry not yet read
+};
+
+Result<std::string> NormaliseZipEntryName(std::string_view name)
+{
+    std::string out;
+    size_t start = 0;
+    while (start <= name.size())
+    {
+        const size_t slash = name.find('/', start);
+        const std::string_view part = name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
+        if (!part.empty() && part != ".")
+        {
+            if (!out.empty())
+                out += '/';
+            out.append(part);
+        }
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
+    if (name.empty() || name.front() == '/' || (!out.empty() && !Fs::SafeRelative(out)))
+        return MakeError("entry name \"" + std::string(name) + "\" could leave the target folder",
+                         static_cast<int32_t>(PackErrorCode::UnsafeName));
+    // A control character in a name is never a real file's.
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20)
+            return MakeError("entry name with a control character", static_cast<int32_t>(PackErrorCode::UnsafeName));
+    return out;
+}
+
+Result<void> ZipEntryReader::Impl::Index(const PackLimits& limits)
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0)
+        return ZipError(PackErrorCode::Corrupt, label, "can't count the entries");
+    if (static_cast<uint64_t>(count) > limits.maxEntries)
+        return ZipError(PackErrorCode::TooLarge, label,
+                        std::to_string(count) + " entries, more than the limit of " +
+                            std::to_string(limits.maxEntries));
+    entries.reserve(static_cast<size_t>(count));
+    uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i)
+    {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0 ||
+            (stat.valid & ZIP_STAT_SIZE) == 0)
+            return ZipError(PackErrorCode::Corrupt, label, "entry " + std::to_string(i) + ": " + zip_strerror(archive));
+        const std::string_view rawName = stat.name;
+        auto name = NormaliseZipEntryName(rawName);
+        if (!name)
+            return ZipError(PackErrorCode::UnsafeName, label, name.error().message);
+        const bool isDirectory = rawName.back() == '/';
+        if (name->empty() && !isDirectory)
+            return ZipError(PackErrorCode::UnsafeName, label, "entry " + std::to_string(i) + " has no file name");
+        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
+            return ZipError(PackErrorCode::Corrupt, label, "entry \"" + *name + "\" is encrypted");
+        if (stat.size > limits.maxEntryBytes)
+            return ZipError(PackErrorCode::TooLarge, label,
+                            "entry \"" + *name + "\" unpacks to " + std::to_string(stat.size) +
+                                " bytes, more than the limit of " + std::to_string(limits.maxEntryBytes));
+        total += stat.size;
+        if (total > limits.maxTotalBytes)
+            return ZipError(PackErrorCode::TooLarge, label,
+                            "entries unpack to more than the limit of " + std::to_string(limits.maxTotalBytes) +
+                                " bytes");
+        entries.push_back(
+            Listed{ZipEntry{std::move(*name), isDirectory, isDirectory ? 0 : stat.size}, static_cast<zip_uint64_t>(i)});
+    }
+    return {};
+}
+
+ZipEntryReader::ZipEntryReader(std::unique_ptr<Impl> impl) : impl(std::move(impl)) {}
+
+ZipEntryReader::~ZipEntryReader() = default;
+
+Result<std::unique_ptr<ZipEntryReader>> ZipEntryReader::Open(const std::filesystem::path& file,
+                                                             const PackLimits& limits)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->label = file.string();
+    const auto size = Fs::FileSize(file);
+    if (!size)
+        return ZipError(PackErrorCode::NotFound, impl->label, "no such file");
+    impl->length = *size;
+    int code = 0;
+    impl->archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (impl->archive == nullptr)
+    {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return ZipError(code == ZIP_ER_NOENT ? PackErrorCode::NotFound : PackErrorCode::Corrupt, impl->label, reason);
+    }
+    if (auto indexed = impl->Index(limits); !indexed)
+        return indexed.error();
+    return std::make_unique<ZipEntryReader>(std::move(impl));
+}
+
+Result<std::unique_ptr<ZipEntryReader>> ZipEntryReader::FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                                                  std::string_view origin, const PackLimits& limits)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->label = std::string(origin);
+    if (!bytes)
+        return ZipError(PackErrorCode::Corrupt, impl->label, "no bytes");
+    impl->bytes = std::move(bytes);
+    impl->length = impl->bytes->size();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(impl->bytes->data(), impl->bytes->size(), 0, &error);
+    if (source == nullptr)
+    {
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return ZipError(PackErrorCode::Io, impl->label, reason);
+    }
+    impl->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (impl->archive == nullptr)
+    {
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        zip_source_free(source);
+        return ZipError(PackErrorCode::Corrupt, impl->label, reason);
+    }
+    zip_error_fini(&error);
+    if (auto indexed = impl->Index(limits); !indexed)
+        return indexed.error();
+    return std::make_unique<ZipEntryReader>(std::move(impl));
+}
+
+Result<bool> ZipEntryReader::Next(ZipEntry& entry)
+{
+    impl->CloseEntry();
+    impl->left = 0;
+    if (impl->next >= impl->entries.size())
+        return false;
+    const Listed& listed = impl->entries[impl->next++];
+    entry = listed.entry;
+    if (!listed.entry.isDirectory)
+    {
+        impl->file = zip_fopen_index(impl->archive, listed.index, 0);
+        if (impl->file == nullptr)
+            return ZipError(PackErrorCode::Corrupt, impl->label,
+                            "entry \"" + listed.entry.name + "\": " + zip_strerror(impl->archive));
+        impl->left = listed.entry.size;
+    }
+    return true;
+}
+
+Result<size_t> ZipEntryReader::Read(std::span<uint8_t> buffer)
+{
+    if (impl->file == nullptr || buffer.empty())
+        return size_t{0};
+    const Listed& listed = impl->entries[impl->next - 1];
+    if (impl->left == 0)
+    {
+        // One more byte would be data past the declared size; the read also checks the checksum.
+        uint8_t extra = 0;
+        const zip_int64_t more = zip_fread(impl->file, &extra, 1);
+        if (more < 0)
+            return ZipError(PackErrorCode::Corrupt, impl->label,
+                            "entry \"" + listed.entry.name + "\": " + zip_file_strerror(impl->file));
+        if (more > 0)
+            return ZipError(PackErrorCode::Corrupt, impl->label,
+                            "entry \"" + listed.entry.name + "\" holds more than its declared size");
+        impl->CloseEntry();
+        return size_t{0};
+    }
+    const size_t want = static_cast<size_t>(std::min<uint64_t>(buffer.size(), impl->left));
+    const zip_int64_t got = zip_fread(impl->file, buffer.data(), want);
+    if (got < 0)
+        return ZipError(PackErrorCode::Corrupt, impl->label,
+                        "entry \"" + listed.entry.name + "\": " + zip_file_strerror(impl->file));
+    if (got == 0)
+        return ZipError(PackErrorCode::Corrupt, impl->label, "entry \"" + listed.entry.name + "\" is truncated");
+    impl->left -= static_cast<uint64_t>(got);
+    return static_cast<size_t>(got);
+}
+
+uint64_t ZipEntryReader::archiveSize() const
+{
+    return impl->length;
+}
+
+const std::string& ZipEntryReader::label() const
+{
+    return impl->label;
+}
+} // namespace zev

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/routine.h"
+#include "resources/update/file_infos.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev
+{
+struct PackLimits;
+
+namespace Client::Library
+{
+/// The parameter of a job that unpacks a pack already read into memory.
+struct DownInfo
+{
+    std::string fileName;
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+};
+
+/// Unpacks zip packs into a target folder on a small worker pool while the main thread polls
+/// IsDone and Progress once per frame. Each finished pack's file name is appended to the caller's
+/// record; a pack that fails is counted apart (failed()) and left unrecorded, so a later run
+/// tries it again. The state is shared with the jobs: dropping the unpacker never blocks and never
+/// frees what a worker still uses. Start a run from the main thread, once per instance (the
+/// background update reuses one instance for its single-pack runs).
+class Unzip final
+{
+public:
+    static constexpr std::string_view haveUpListFileName = "haveUpFileInfo.txt";
+
+    Unzip();
+    ~Unzip();
+    Unzip(const Unzip&) = delete;
+    Unzip& operator=(const Unzip&) = delete;
+
+    /// Queues one job per pack file (round-robin over threadCnt workers) and returns. bUp records
+    /// every written file in "haveUpFileInfo.txt"; bUp or bunzipLocal writes over files a
+    /// foreground update wrote, otherwise those are skipped.
+    void ThreadingUnzip(const std::vector<std::string>& toUnzip, std::string targetPath,
+                        std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp, bool bunzipLocal);
+    /// The same for packs that only the engine's file loader reaches: each is read whole, one
+    /// after the other, and queued; stopping the routine part-way queues no more.
+    [[nodiscard]] Routine ThreadingUnzipAndroid(std::vector<std::string> toUnzip, std::string targetPath,
+                                                std::shared_ptr<FileInfos> unzippedFile, int32_t threadCnt, bool bUp,
+                                                bool bunzipLocal);
+
+    /// Every queued pack has finished or failed.
+    [[nodiscard]] bool IsDone() const;
+    /// 0 to 1: the packs' unpack fractions summed over the pack count.
+    [[nodiscard]] float Progress() const;
+    [[nodiscard]] int32_t finished() const;
+    [[nodiscard]] int32_t failed() const;
+    [[nodiscard]] int32_t totalCnt() const;
+    /// The caller's record as JSON, taken under the lock the workers append with.
+    [[nodiscard]] std::string RecordJson() const;
+    /// The output paths that foreground updates wrote (the list file plus this run's).
+    [[nodiscard]] std::vector<std::string> fileNames() const;
+    /// Ends the run soon: workers stop between reads, the unfinished packs count as failed.
+    void Stop();
+
+    /// The bounds every pack is checked against before anything is written (tests lower them).
+    static void SetLimits(const PackLimits& limits);
+    [[nodiscard]] static PackLimits Limits();
+
+    struct State;
+
+private:
+    void Begin(const std::string& targetPath, std::shared_ptr<FileInfos> unzippedFile, int32_t count, bool bUp,
+               bool bunzipLocal);
+    std::shared_ptr<State> state;
+};
+} // namespace Client::Library
+} // namespace zev

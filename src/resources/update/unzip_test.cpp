@@ -1,0 +1,236 @@
+#include "engine/assets/resource_pack.h"
+#include "engine/assets/zip_writer.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/scoped_data_root.h"
+#include "engine/threads/thread.h"
+#include "resources/update/unzip.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace zev::Client::Library
+{
+namespace
+{
+namespace stdfs = std::filesystem;
+
+std::vector<uint8_t> Bytes(std::string_view text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::string Read(const stdfs::path& file)
+{
+    return Fs::ReadAllText(file).value_or("<missing>");
+}
+
+void AwaitDone(const Unzip& unzip)
+{
+    while (!unzip.IsDone())
+        std::this_thread::yield();
+    while (Thread::LiveCount() > 0) // the record and the list file are written before the workers leave
+        std::this_thread::yield();
+}
+
+class UnzipTest : public ::testing::Test
+{
+protected:
+    stdfs::path Pack(std::string_view name, std::vector<std::pair<std::string, std::string>> entries)
+    {
+        ZipWriter writer;
+        for (auto& [entry, text] : entries)
+            writer.Add(entry, Bytes(text));
+        const auto file = Paths::Temporary() / "packs" / name;
+        EXPECT_TRUE(writer.WriteFile(file));
+        return file;
+    }
+    std::string Target() const { return (Paths::Persistent() / "out").string(); }
+
+    ScopedDataRoot root{"zev-unzip"};
+    std::shared_ptr<FileInfos> record = std::make_shared<FileInfos>();
+};
+
+TEST_F(UnzipTest, UnpacksEveryPackAndRecordsItsFileName)
+{
+    const std::vector<std::string> packs = {
+        Pack("1.2.0-1.zip", {{"data/a.txt", "a"}, {"b.txt", "b"}}).string(),
+        Pack("1.2.0-2.zip", {{"data/c.txt", "c"}}).string(),
+        Pack("1.2.0-3.zip", {{"empty/", ""}, {"d.txt", "d"}}).string(),
+        Pack("1.2.0-4.zip", {{"e.txt", "e"}}).string(),
+    };
+    Unzip unzip;
+    unzip.ThreadingUnzip(packs, Target(), record, 3, false, true);
+    AwaitDone(unzip);
+    EXPECT_EQ(unzip.finished(), 4);
+    EXPECT_EQ(unzip.failed(), 0);
+    EXPECT_GT(unzip.Progress(), 0.0f); // small entries: the archive's headers take most of its length
+    EXPECT_LE(unzip.Progress(), 1.0f);
+    EXPECT_EQ(Read(Paths::Persistent() / "out/data/a.txt"), "a");
+    EXPECT_EQ(Read(Paths::Persistent() / "out/data/c.txt"), "c");
+    EXPECT_TRUE(stdfs::is_directory(Paths::Persistent() / "out/empty"));
+    auto names = record->fileNames;
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"1.2.0-1.zip", "1.2.0-2.zip", "1.2.0-3.zip", "1.2.0-4.zip"}));
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out" / Unzip::haveUpListFileName)); // only with bUp
+}
+
+TEST_F(UnzipTest, ClearsTheWayForFilesAndFolders)
+{
+    ASSERT_TRUE(Fs::CreateDirs(Paths::Persistent() / "out/a.bin/inner"));
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Persistent() / "out/data", "a plain file where a folder goes"));
+    const auto pack = Pack("p.zip", {{"a.bin", "file over folder"}, {"data/x.bin", "in the new folder"}});
+    Unzip unzip;
+    unzip.ThreadingUnzip({pack.string()}, Target(), record, 1, false, false);
+    AwaitDone(unzip);
+    ASSERT_EQ(unzip.finished(), 1);
+    EXPECT_EQ(Read(Paths::Persistent() / "out/a.bin"), "file over folder");
+    EXPECT_EQ(Read(Paths::Persistent() / "out/data/x.bin"), "in the new folder");
+}
+
+TEST_F(UnzipTest, AForegroundUpdateRecordsItsFilesAndTheBackgroundPassKeepsThem)
+{
+    const auto up = Pack("up.zip", {{"a.txt", "new a"}, {"./sub/b.txt", "new b"}});
+    Unzip foreground;
+    foreground.ThreadingUnzip({up.string()}, Target(), record, 1, true, false);
+    AwaitDone(foreground);
+    ASSERT_EQ(foreground.finished(), 1);
+    const std::string target = Target() + "/";
+    EXPECT_EQ(Read(Paths::Persistent() / "out" / Unzip::haveUpListFileName),
+              target + "a.txt\n" + target + "sub/b.txt\n");
+
+    const auto old = Pack("old.zip", {{"a.txt", "old a"}, {"c.txt", "old c"}});
+    Unzip background;
+    background.ThreadingUnzip({old.string()}, Target(), record, 1, false, false);
+    AwaitDone(background);
+    EXPECT_EQ(Read(Paths::Persistent() / "out/a.txt"), "new a");
+    EXPECT_EQ(Read(Paths::Persistent() / "out/c.txt"), "old c");
+    EXPECT_EQ(background.fileNames(), (std::vector<std::string>{target + "a.txt", target + "sub/b.txt"}));
+}
+
+TEST_F(UnzipTest, OnePacksProgressStopsRisingAtOne)
+{
+    // Text of sixteen letters deflates to about half: the fractions, counted against the
+    // archive's length, would add up to about 2.
+    std::string text(200000, 'a');
+    uint32_t seed = 7;
+    for (char& c : text)
+    {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>('a' + ((seed >> 16) & 15));
+    }
+    const auto pack = Pack("big.zip", {{"letters.txt", text}});
+    ASSERT_LT(*Fs::FileSize(pack), text.size() * 3 / 4);
+    Unzip unzip;
+    unzip.ThreadingUnzip({pack.string()}, Target(), record, 1, false, false);
+    AwaitDone(unzip);
+    EXPECT_LE(unzip.Progress(), 1.0f);
+    EXPECT_GT(unzip.Progress(), 0.9f);
+}
+
+TEST_F(UnzipTest, HostileAndBrokenPacksFailAloneAndTouchNothingOutside)
+{
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Persistent() / "evil", "untouched"));
+    std::vector<std::string> packs = {
+        Pack("1.zip", {{"fine.txt", "fine"}, {"../evil", "overwritten"}}).string(),
+        Pack("2.zip", {{"/abs", "x"}}).string(),
+        Pack("3.zip", {{"a/../../evil", "x"}}).string(),
+        Pack("4.zip", {{"a\\..\\b", "x"}}).string(),
+        Pack("5.zip", {{"C:x", "x"}}).string(),
+        Pack("6.zip", {{"ok.txt", "ok"}}).string(),
+    };
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Temporary() / "packs/7.zip", "not a zip archive"));
+    packs.push_back((Paths::Temporary() / "packs/7.zip").string());
+    const auto good = *Fs::ReadAllBytes(packs[5]);
+    ASSERT_TRUE(Fs::WriteAllBytes(Paths::Temporary() / "packs/8.zip", std::span(good.data(), good.size() / 2)));
+    packs.push_back((Paths::Temporary() / "packs/8.zip").string());
+    packs.push_back((Paths::Temporary() / "packs/missing.zip").string());
+
+    LogCapture log;
+    Unzip unzip;
+    unzip.ThreadingUnzip(packs, Target(), record, 3, false, false);
+    AwaitDone(unzip);
+    EXPECT_EQ(unzip.finished(), 1);
+    EXPECT_EQ(unzip.failed(), 8);
+    EXPECT_EQ(record->fileNames, (std::vector<std::string>{"6.zip"}));
+    EXPECT_EQ(Read(Paths::Persistent() / "evil"), "untouched");
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/fine.txt")); // refused before anything was written
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "abs"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "1.zip failed"));
+}
+
+TEST_F(UnzipTest, PacksOverTheBoundsFailBeforeWriting)
+{
+    PackLimits limits;
+    limits.maxEntries = 2;
+    limits.maxEntryBytes = 16;
+    Unzip::SetLimits(limits);
+    const auto many = Pack("many.zip", {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    const auto large = Pack("large.zip", {{"small", "1"}, {"large", std::string(17, 'x')}});
+    Unzip unzip;
+    unzip.ThreadingUnzip({many.string(), large.string()}, Target(), record, 1, false, false);
+    AwaitDone(unzip);
+    Unzip::SetLimits(PackLimits{});
+    EXPECT_EQ(unzip.failed(), 2);
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/a"));
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/small"));
+}
+
+TEST_F(UnzipTest, AnEntryIsNeverWrittenThroughALink)
+{
+    ASSERT_TRUE(Fs::CreateDirs(Paths::Persistent() / "out"));
+    ASSERT_TRUE(Fs::CreateDirs(Paths::Temporary() / "elsewhere"));
+    stdfs::create_symlink(Paths::Temporary() / "elsewhere", Paths::Persistent() / "out/linked");
+    stdfs::create_symlink(Paths::Temporary() / "victim.txt", Paths::Persistent() / "out/file.txt");
+    const auto pack = Pack("links.zip", {{"linked/x.txt", "x"}, {"file.txt", "f"}});
+    Unzip unzip;
+    unzip.ThreadingUnzip({pack.string()}, Target(), record, 1, false, false);
+    AwaitDone(unzip);
+    ASSERT_EQ(unzip.finished(), 1);
+    EXPECT_FALSE(Fs::Exists(Paths::Temporary() / "elsewhere/x.txt"));
+    EXPECT_FALSE(Fs::Exists(Paths::Temporary() / "victim.txt"));
+    EXPECT_EQ(Read(Paths::Persistent() / "out/linked/x.txt"), "x");
+    EXPECT_EQ(Read(Paths::Persistent() / "out/file.txt"), "f");
+}
+
+TEST_F(UnzipTest, TheFileLoaderRoutineQueuesEachPackAndCountsAMissingOne)
+{
+    Engine engine;
+    auto& host = engine.CreateObject("host").AddComponent<Behaviour>();
+    const auto pack = Pack("1.2.0-1.zip", {{"a.txt", "a"}});
+    Unzip unzip;
+    host.StartRoutine(unzip.ThreadingUnzipAndroid({pack.string(), (Paths::Temporary() / "no.zip").string()}, Target(),
+                                                  record, 3, false, true));
+    while (!unzip.IsDone())
+    {
+        engine.Step(Engine::DefaultStep);
+        std::this_thread::yield();
+    }
+    while (Thread::LiveCount() > 0)
+        std::this_thread::yield();
+    EXPECT_EQ(unzip.finished(), 1);
+    EXPECT_EQ(unzip.failed(), 1);
+    EXPECT_EQ(record->fileNames, (std::vector<std::string>{"1.2.0-1.zip"}));
+    EXPECT_EQ(unzip.RecordJson(), R"({"fileNames":["1.2.0-1.zip"]})");
+}
+
+TEST_F(UnzipTest, StoppingTheLoaderRoutineCountsTheUnqueuedPacksAsFailed)
+{
+    Unzip unzip;
+    {
+        Engine engine;
+        auto& host = engine.CreateObject("host").AddComponent<Behaviour>();
+        const auto a = Pack("a.zip", {{"a.txt", "a"}});
+        const auto b = Pack("b.zip", {{"b.txt", "b"}});
+        host.StartRoutine(unzip.ThreadingUnzipAndroid({a.string(), b.string()}, Target(), record, 1, false, true));
+        host.gameObject().SetActive(false); // stops the routine before its first load completes
+        engine.Step(Engine::DefaultStep);
+    }
+    AwaitDone(unzip);
+    EXPECT_EQ(unzip.failed(), 2);
+}
+} // namespace
+} // namespace zev::Client::Library
