@@ -17,8 +17,8 @@
 #include "resources/update/resource_update_manager.h"
 #include "resources/update/unzip.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
