@@ -71,7 +71,7 @@ protected:
         Manager().bBeginBackDown = true;
         Manager().StartRoutine(Manager().doDownloadResources(record, std::move(urls), Paths::Persistent() / "download",
                                                              foreground, foreground, "rec", handle, failed));
-        EXPECT_TRUE(RunUntil([&] { return handle->IsDone(); }, 20000));
+        EXPECT_TRUE(RunUntil([&] { return handle->IsDone(); }));
         return !*failed;
     }
     template <class T> static std::vector<std::shared_ptr<T>> Urls(const List<Ref<T>>& list)

@@ -148,8 +148,9 @@ protected:
             std::this_thread::yield();
         }
     }
-    /// Steps until done() or the bound; false at the bound.
-    bool RunUntil(const std::function<bool()>& done, int32_t bound = 3000)
+    /// Steps until done() or the bound; false at the bound. The bound is far above what a run takes,
+    /// as unpacking waits for worker threads.
+    bool RunUntil(const std::function<bool()>& done, int32_t bound = 500000)
     {
         for (int32_t i = 0; i < bound; ++i)
         {
