@@ -287,3 +287,25 @@ TEST_F(PackDownloadFlowTest, APackThatDoesNotUnpackEndsTheBackgroundRunAndStaysU
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(PackDownloadFlowTest, QuittingClosesTheDownloadInFlight)
+{
+    AddPack("2.0.0-1.zip", {}, false, 1000);
+    packs[std::string(Host) + "2.0.0-1.zip"] = [](int32_t) { return std::optional<FakeHttpReply>(); }; // never answers
+    auto failed = std::make_shared<bool>(false);
+    Manager()._httpUpdate = std::make_shared<HttpDownLoad>();
+    Manager().StartRoutine(Manager().doDownloadResources(std::make_shared<FileInfos>(), Urls(answer->updateFiles),
+                                                         Paths::Persistent() / "download", true, true, "rec",
+                                                         Manager()._httpUpdate, failed));
+    ASSERT_TRUE(RunUntil([&] { return AllGets() == 1; }));
+    engine.RequestQuit();
+    Frames(2);
+    EXPECT_TRUE(Manager()._httpUpdate->IsStopped());
+    EXPECT_FALSE(fake->IsWaiting(fake->sent().size() - 1));
+}
+} // namespace
+} // namespace zev
