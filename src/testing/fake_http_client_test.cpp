@@ -187,3 +187,28 @@ TEST(HttpClientTest, DisposeAbortsAndReleasesTheReply)
     EXPECT_TRUE(finished->ResponseHeaders().empty());
 }
 } // namespace zev
+
+namespace zev
+{
+TEST(FakeHttpClientTest, AGetUnderItsOwnLimitsTakesAReplyPastTheClientWideLimit)
+{
+    FakeHttpClient client;
+    client.SetLimits(HttpLimits{60.0, 4});
+    client.SetHandler(
+        [](const HttpOutgoing&) -> std::optional<FakeHttpReply>
+        {
+            FakeHttpReply reply;
+            reply.body = std::vector<uint8_t>(10, 7);
+            return reply;
+        });
+    auto plain = client.Get("http://server.test/pack.zip");
+    auto bounded = client.Get("http://server.test/pack.zip", HttpLimits{300.0, 10});
+    client.Poll();
+    EXPECT_EQ(plain->Error(), HttpFailure::ReplyTooLarge);
+    EXPECT_TRUE(bounded->IsSucceeded());
+    EXPECT_EQ(bounded->Bytes().size(), 10u);
+    ASSERT_EQ(client.sent().size(), 2u);
+    EXPECT_EQ(client.sent()[1].limits.timeoutSeconds, 300.0);
+    EXPECT_EQ(client.limits().maxReplyBytes, 4); // the client-wide bounds stay
+}
+} // namespace zev

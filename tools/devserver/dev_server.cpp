@@ -6,6 +6,7 @@
 #include "devserver/http_listener.h"
 #include "devserver/login_handlers.h"
 #include "devserver/main_data_handlers.h"
+#include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
 #include "engine/base/log.h"
@@ -120,6 +121,7 @@ struct DevServer::Impl
         RegisterLoginHandlers(table);
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
+        RegisterResourceHandlers(table, resources);
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
@@ -185,6 +187,7 @@ struct DevServer::Impl
     std::mutex mutex; // guards everything below but the HTTP server itself
     HandlerTable table;
     NextReplies nextReplies;
+    ResourceStore resources; // locks itself: pack GETs run beside the requests
     SessionTable sessions;
     std::unique_ptr<Database> database;
     std::unique_ptr<AccountStore> accounts;
@@ -252,6 +255,8 @@ Result<int> DevServer::Start()
                      res.status = 200;
                      res.set_content(std::string(reply.begin(), reply.end()), ContentType);
                  });
+    server->Get("/packs/([A-Za-z0-9._-]+)", [self](const httplib::Request& req, httplib::Response& res)
+                { self->resources.AnswerGet(req.matches[1], res); });
     server->set_exception_handler(
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr)
         {
@@ -294,6 +299,7 @@ void DevServer::Stop()
     // stop() does nothing before the accept loop has begun, so wait for it first (bounded).
     for (int i = 0; i < 5000 && !impl->server->is_running() && !impl->listenEnded; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl->resources.ReleaseStalls();
     impl->server->Wake();
     impl->server->stop();
     if (impl->thread.joinable())
@@ -321,6 +327,11 @@ ConnectionCounts DevServer::Connections() const
 std::string DevServer::Url() const
 {
     return "http://" + std::string(Host) + ":" + std::to_string(impl->port) + "/";
+}
+
+ResourceStore& DevServer::Resources()
+{
+    return impl->resources;
 }
 
 void DevServer::Register(std::string name, Handler handler, Access access)

@@ -16,6 +16,8 @@
 
 namespace zev::devserver
 {
+class ResourceStore;
+
 /// How a development server is set up; read once, on the thread that makes the server.
 struct DevServerOptions
 {
@@ -58,6 +60,9 @@ public:
     [[nodiscard]] ConnectionCounts Connections() const;
     /// "http://127.0.0.1:<port>/", the address the client posts to.
     [[nodiscard]] std::string Url() const;
+
+    /// The resource check's scenario and the packs served by GET under "/packs/<name>".
+    [[nodiscard]] ResourceStore& Resources();
 
     /// Adds or replaces the handler of a request name, also while running.
     void Register(std::string name, Handler handler, Access access = Access::Account);

@@ -124,4 +124,12 @@ std::shared_ptr<HttpOperation> Http::Get(std::string_view url, const HttpHeaders
         engine->TrackAsync(op);
     return op;
 }
+
+std::shared_ptr<HttpOperation> Http::Get(std::string_view url, const HttpLimits& limits, const HttpHeaders& headers)
+{
+    auto op = std::make_shared<HttpOperation>(Client().Get(url, limits, headers));
+    if (Engine* engine = Engine::Current())
+        engine->TrackAsync(op);
+    return op;
+}
 } // namespace zev

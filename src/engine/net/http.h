@@ -47,5 +47,8 @@ public:
     [[nodiscard]] static std::shared_ptr<HttpOperation> Post(std::string_view url, std::span<const uint8_t> body,
                                                              const HttpHeaders& headers);
     [[nodiscard]] static std::shared_ptr<HttpOperation> Get(std::string_view url, const HttpHeaders& headers = {});
+    /// A GET under its own bounds (HttpClient::Get with limits).
+    [[nodiscard]] static std::shared_ptr<HttpOperation> Get(std::string_view url, const HttpLimits& limits,
+                                                            const HttpHeaders& headers = {});
 };
 } // namespace zev

@@ -112,16 +112,21 @@ HttpClient::~HttpClient()
 std::shared_ptr<HttpRequest> HttpClient::Post(std::string_view url, std::span<const uint8_t> body,
                                               const HttpHeaders& headers)
 {
-    return Begin(HttpMethod::Post, url, headers, body);
+    return Begin(HttpMethod::Post, url, headers, body, currentLimits);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, const HttpHeaders& headers)
 {
-    return Begin(HttpMethod::Get, url, headers, {});
+    return Begin(HttpMethod::Get, url, headers, {}, currentLimits);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, const HttpLimits& limits, const HttpHeaders& headers)
+{
+    return Begin(HttpMethod::Get, url, headers, {}, limits);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Begin(HttpMethod method, std::string_view url, const HttpHeaders& headers,
-                                               std::span<const uint8_t> body)
+                                               std::span<const uint8_t> body, const HttpLimits& limits)
 {
     auto request = std::make_shared<HttpRequest>(method, std::string(url));
     if (!IsSupportedAddress(url))
@@ -142,7 +147,7 @@ std::shared_ptr<HttpRequest> HttpClient::Begin(HttpMethod method, std::string_vi
     outgoing.url = std::string(url);
     outgoing.headers = headers;
     outgoing.body.assign(body.begin(), body.end());
-    outgoing.limits = currentLimits;
+    outgoing.limits = limits;
     Start(request, std::move(outgoing));
     return request;
 }

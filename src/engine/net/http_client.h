@@ -110,6 +110,9 @@ public:
     [[nodiscard]] std::shared_ptr<HttpRequest> Post(std::string_view url, std::span<const uint8_t> body,
                                                     const HttpHeaders& headers);
     [[nodiscard]] std::shared_ptr<HttpRequest> Get(std::string_view url, const HttpHeaders& headers = {});
+    /// A GET under its own bounds instead of the client-wide ones (a large or slow download).
+    [[nodiscard]] std::shared_ptr<HttpRequest> Get(std::string_view url, const HttpLimits& limits,
+                                                   const HttpHeaders& headers = {});
 
     /// Advances every exchange without blocking and finishes those that are over.
     void Poll();
@@ -137,7 +140,7 @@ protected:
 
 private:
     std::shared_ptr<HttpRequest> Begin(HttpMethod method, std::string_view url, const HttpHeaders& headers,
-                                       std::span<const uint8_t> body);
+                                       std::span<const uint8_t> body, const HttpLimits& limits);
 
     HttpLimits currentLimits;
     std::vector<std::pair<std::shared_ptr<HttpRequest>, std::string>> refused;

@@ -92,12 +92,24 @@ void ResourceUpdateManager::AfterAwake()
 {
     localVersionInfos = ReadUnzipHint();
     prefHelper = PrefHelper::instance();
+    downloadSettings = PackDownloadSettings::FromSettings();
 }
 
 void ResourceUpdateManager::OnDisable()
 {
-    // The routine stops with the object while workers may still append: keep what they did.
+    // The routines stop with the object while workers may still append: keep what they did.
     SaveLocalRecord();
+    if (_unzipUpdateRes && !updateUnzipKey.empty() && prefHelper)
+        prefHelper->saveString(updateUnzipKey, _unzipUpdateRes->RecordJson());
+    if (_unzipBackUpdateRes && !backUnzipKey.empty() && prefHelper)
+        prefHelper->saveString(backUnzipKey, _unzipBackUpdateRes->RecordJson());
+}
+
+void ResourceUpdateManager::OnQuit()
+{
+    for (const auto& handle : {_httpUpdate, _backUpdate})
+        if (handle && !handle->IsDone())
+            handle->Close();
 }
 
 void ResourceUpdateManager::SaveLocalRecord()
