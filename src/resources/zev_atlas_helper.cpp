@@ -112,7 +112,7 @@ ZevAtlasHelper::IconSource ZevAtlasHelper::DropIconSource(const Text& name)
         return HorseIcon(Rest(itemName, "chip_"));
     if (StartsWith(itemName, "book_"))
     {
-        const int32_t techType = ParseInt32Or(Rest(itemName, "book_"), 0);
+        const Text techType = std::to_string(ParseInt32Or(Rest(itemName, "book_"), 0));
         return {ZevBookTechTbl::GetDropIconAtlas(techType), ZevBookTechTbl::GetDropIconName(techType)};
     }
     if (StartsWith(itemName, "gift_"))
@@ -147,7 +147,8 @@ void ZevAtlasHelper::ZevBindLiezhuanSprite(ui::Sprite* sprite, const Text& itemN
 
 void ZevAtlasHelper::ZevBindWiseSkillIconSprite(int32_t skillId, ui::Sprite* sprite, bool normalSize)
 {
-    ZevBindSprite(sprite, ZevWiseSkillTbl::getAtlasName(skillId), ZevWiseSkillTbl::getIcon(skillId), normalSize);
+    const Text key = std::to_string(skillId);
+    ZevBindSprite(sprite, ZevWiseSkillTbl::getAtlasName(key), ZevWiseSkillTbl::getIcon(key), normalSize);
 }
 
 void ZevAtlasHelper::ZevBindWiseSkillTypeSprite(int32_t skillId, ui::Sprite* sprite, bool)

@@ -74,9 +74,10 @@ Text L(const Text& key)
     return Localization::Localize(key);
 }
 
-int32_t TechType(const Text& rest)
+// The technique tables are keyed by the type's decimal text.
+Text TechType(const Text& rest)
 {
-    return ParseInt32Or(rest, 0);
+    return std::to_string(ParseInt32Or(rest, 0));
 }
 
 Text SkillBreakLevel(const Text& skillMat)
