@@ -97,6 +97,84 @@ void ComputeHrefBoxes(const std::vector<ui2::UiVertex>& verts, std::vector<Inlin
     }
 }
 
+std::vector<std::vector<SpriteTagInfor>> ScanSpriteTags(const std::string& outputText, const SpriteAsset* asset)
+{
+    std::vector<std::vector<SpriteTagInfor>> tags;
+    for (auto it = std::sregex_iterator(outputText.begin(), outputText.end(), SpriteTagPattern());
+         it != std::sregex_iterator(); ++it)
+    {
+        if (!asset)
+            break;
+        const std::smatch& m = *it;
+        const std::string key = m.str(1);
+        std::vector<std::string> names;
+        for (const SpriteInfo& sprite : asset->SpriteInfoList)
+            if (sprite.Name.find(key) != std::string::npos)
+                names.push_back(sprite.Name);
+        if (names.empty())
+            continue;
+        float size = 0;
+        float width = 0;
+        if (!ParseDecimal(m.str(2), size) || !ParseDecimal(m.str(3), width))
+        {
+            LogWarning("inline sprite tag skipped, its size or width is no plain number: " + m.str(0));
+            continue;
+        }
+        const int32_t index = Utf16Length(std::string_view(outputText).substr(0, static_cast<size_t>(m.position(0))));
+        std::vector<SpriteTagInfor> frames;
+        for (const std::string& name : names)
+            frames.push_back({name, index, {size * width, size}, Utf16Length(m.str(0))});
+        tags.push_back(std::move(frames));
+    }
+    return tags;
+}
+
+void EmitGlyphs(std::vector<ui2::UiVertex> verts, const std::vector<int32_t>& placeholders, float pixelsPerUnit,
+                Vector2 offset, ui2::MeshBuilder& builder)
+{
+    for (int32_t index : placeholders)
+        for (int32_t k = 0; k < 4; ++k)
+            if (const auto i = static_cast<size_t>(4 * index + k); i < verts.size())
+                verts[i].uv0 = {0, 0};
+    const float unitsPerPixel = 1.0f / pixelsPerUnit;
+    const size_t drawn = verts.size() >= 4 ? verts.size() - 4 : 0;
+    ui2::UiVertex quad[4];
+    for (size_t i = 0; i < drawn; ++i)
+    {
+        ui2::UiVertex v = verts[i];
+        v.position = v.position * unitsPerPixel;
+        if (offset.x != 0 || offset.y != 0)
+        {
+            v.position.x += offset.x;
+            v.position.y += offset.y;
+        }
+        quad[i & 3] = v;
+        if ((i & 3) == 3)
+            builder.AddQuad(quad);
+    }
+}
+
+const InlineText::HrefInfo* HrefAt(const ui2::Text& text, const std::vector<InlineText::HrefInfo>& hrefs,
+                                   const ui2::PointerEventData& eventData)
+{
+    const ui::UiCamera* camera = eventData.pressCamera.Get();
+    Vector2 local;
+    if (const ui2::RectBox* box = text.rectBox())
+        ui2::ScreenToLocalInRect(*box, eventData.position, camera, local);
+    else
+    {
+        const Vector3 world = camera ? camera->ScreenToWorldPoint(eventData.position)
+                                     : Vector3{eventData.position.x, eventData.position.y, 0};
+        const Vector3 p = text.transform().InverseTransformPoint(world);
+        local = {p.x, p.y};
+    }
+    for (const InlineText::HrefInfo& href : hrefs)
+        for (const ui2::Rect& box : href.boxes)
+            if (box.Contains(local))
+                return &href;
+    return nullptr;
+}
+
 ui2::Mesh2 SpriteMesh(const std::vector<InlineSpriteInfor>& sprites)
 {
     ui2::Mesh2 mesh;
@@ -164,30 +242,8 @@ void InlineText::SetVerticesDirty()
     listTagInfor.clear();
     m_AnimSpiteTag.clear();
     m_AnimIndex.clear();
-    for (auto it = std::sregex_iterator(m_OutputText.begin(), m_OutputText.end(), SpriteTagPattern());
-         it != std::sregex_iterator(); ++it)
+    for (std::vector<SpriteTagInfor>& frames : ScanSpriteTags(m_OutputText, m_spriteAsset.get()))
     {
-        if (!m_spriteAsset)
-            break;
-        const std::smatch& m = *it;
-        const std::string key = m.str(1);
-        std::vector<std::string> names;
-        for (const SpriteInfo& sprite : m_spriteAsset->SpriteInfoList)
-            if (sprite.Name.find(key) != std::string::npos)
-                names.push_back(sprite.Name);
-        if (names.empty())
-            continue;
-        float size = 0;
-        float width = 0;
-        if (!ParseDecimal(m.str(2), size) || !ParseDecimal(m.str(3), width))
-        {
-            LogWarning("inline sprite tag skipped, its size or width is no plain number: " + m.str(0));
-            continue;
-        }
-        std::vector<SpriteTagInfor> frames;
-        const std::string before = m_OutputText.substr(0, static_cast<size_t>(m.position(0)));
-        for (const std::string& name : names)
-            frames.push_back({name, Utf16Length(before), {size * width, size}, Utf16Length(m.str(0))});
         const auto tag = static_cast<int32_t>(listTagInfor.size());
         listTagInfor.push_back(frames.front());
         m_AnimSpiteTag[tag] = std::move(frames);
@@ -201,28 +257,10 @@ void InlineText::OnBuildMesh(ui2::MeshBuilder& builder)
     if (font.empty())
         return;
     SuppressFontRebuilt(true);
-    std::vector<ui2::UiVertex> verts = Generate(m_OutputText);
-    const Vector2 offset = RoundingOffset();
+    std::vector<int32_t> placeholders;
     for (const SpriteTagInfor& tag : listTagInfor)
-        for (int32_t k = 0; k < 4; ++k)
-            if (const auto i = static_cast<size_t>(4 * tag.index + k); i < verts.size())
-                verts[i].uv0 = {0, 0};
-    const float unitsPerPixel = 1.0f / pixelsPerUnit();
-    const size_t drawn = verts.size() >= 4 ? verts.size() - 4 : 0;
-    ui2::UiVertex quad[4];
-    for (size_t i = 0; i < drawn; ++i)
-    {
-        ui2::UiVertex v = verts[i];
-        v.position = v.position * unitsPerPixel;
-        if (offset.x != 0 || offset.y != 0)
-        {
-            v.position.x += offset.x;
-            v.position.y += offset.y;
-        }
-        quad[i & 3] = v;
-        if ((i & 3) == 3)
-            builder.AddQuad(quad);
-    }
+        placeholders.push_back(tag.index);
+    EmitGlyphs(Generate(m_OutputText), placeholders, pixelsPerUnit(), RoundingOffset(), builder);
 
     const std::vector<ui2::UiVertex>& emitted = builder.vertices();
     listSprite.clear();
@@ -276,24 +314,8 @@ void InlineText::Update()
 
 void InlineText::OnPointerClick(const ui2::PointerEventData& eventData)
 {
-    const ui::UiCamera* camera = eventData.pressCamera.Get();
-    Vector2 local;
-    if (const ui2::RectBox* box = rectBox())
-        ui2::ScreenToLocalInRect(*box, eventData.position, camera, local);
-    else
-    {
-        const Vector3 world = camera ? camera->ScreenToWorldPoint(eventData.position)
-                                     : Vector3{eventData.position.x, eventData.position.y, 0};
-        const Vector3 p = transform().InverseTransformPoint(world);
-        local = {p.x, p.y};
-    }
-    for (const HrefInfo& href : m_HrefInfos)
-        for (const ui2::Rect& box : href.boxes)
-            if (box.Contains({local.x, local.y}))
-            {
-                onHrefClick(href.name);
-                return;
-            }
+    if (const HrefInfo* href = HrefAt(*this, m_HrefInfos, eventData))
+        onHrefClick(href->name);
 }
 
 ZEV_REGISTER_TYPE(InlineText)

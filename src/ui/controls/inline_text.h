@@ -91,6 +91,18 @@ private:
 [[nodiscard]] std::string ParseHrefs(const std::string& text, std::vector<InlineText::HrefInfo>& hrefs);
 /// One box per line that the vertex range covers.
 void ComputeHrefBoxes(const std::vector<ui2::UiVertex>& verts, std::vector<InlineText::HrefInfo>& hrefs);
+/// The recognised sprite tags of an output text, one array of frames per tag in text order: the
+/// sheet's sprites whose names contain the key. Without an asset nothing is recognised; a key that
+/// matches no sprite, or a size or width that is no plain number (a "%" one, logged), is skipped.
+[[nodiscard]] std::vector<std::vector<SpriteTagInfor>> ScanSpriteTags(const std::string& outputText,
+                                                                      const SpriteAsset* asset);
+/// Blanks the placeholder glyph of each tag, then hands the generated quads (all but the closing
+/// one) to the builder, scaled to units and shifted by the rounding offset.
+void EmitGlyphs(std::vector<ui2::UiVertex> verts, const std::vector<int32_t>& placeholders, float pixelsPerUnit,
+                Vector2 offset, ui2::MeshBuilder& builder);
+/// The link whose box first holds the click (links and boxes in order), or null.
+[[nodiscard]] const InlineText::HrefInfo* HrefAt(const ui2::Text& text, const std::vector<InlineText::HrefInfo>& hrefs,
+                                                 const ui2::PointerEventData& eventData);
 /// The mesh of the shown frames.
 [[nodiscard]] ui2::Mesh2 SpriteMesh(const std::vector<InlineSpriteInfor>& sprites);
 } // namespace zev

@@ -1,9 +1,9 @@
-#include "ui/controls/inline_text.h"
-
 #include "engine/assets/asset.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "ui/controls/inline_sprite_text.h"
+#include "ui/controls/inline_text.h"
 #include "ui/controls/sprite_graphic.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +24,8 @@ std::shared_ptr<SpriteAsset> Sheet()
     texture->height = 256;
     auto asset = std::make_shared<SpriteAsset>();
     asset->TextureSource = texture;
-    asset->SpriteInfoList = {{0, "smile1", {}, {0, 0, 32, 32}},
-                             {1, "smile2", {}, {32, 0, 32, 32}},
-                             {2, "star", {}, {64, 128, 64, 64}}};
+    asset->SpriteInfoList = {
+        {0, "smile1", {}, {0, 0, 32, 32}}, {1, "smile2", {}, {32, 0, 32, 32}}, {2, "star", {}, {64, 128, 64, 64}}};
     return asset;
 }
 
@@ -74,8 +73,8 @@ TEST_F(InlineTextTest, ALinkIsColouredCoversItsVerticesAndAClickInItsBoxRaisesIt
     EXPECT_FLOAT_EQ(box.x, 10);
     EXPECT_FLOAT_EQ(box.width, 10);
     std::vector<std::string> clicked;
-    text.onHrefClick.Add(ui::Multicast<std::string>::Handler::Bind(ObjectHandle(&text), nullptr,
-                                                                    [&clicked](std::string v) { clicked.push_back(v); }));
+    text.onHrefClick.Add(ui::Multicast<std::string>::Handler::Bind(
+        ObjectHandle(&text), nullptr, [&clicked](std::string v) { clicked.push_back(v); }));
     ui2::SendPointerClick(text.gameObject(), {{15, -10}, {}});
     ui2::SendPointerClick(text.gameObject(), {{35, -10}, {}}); // on c
     EXPECT_EQ(clicked, std::vector<std::string>{"x1"});
@@ -143,8 +142,8 @@ TEST_F(InlineTextTest, AKeySelectsFramesBySubstringAndTheyAlternateEveryHalfSeco
 TEST_F(InlineTextTest, AnUnmatchedKeyTakesNoNumberAndAPercentTagIsSkipped)
 {
     LogCapture log;
-    InlineText& text =
-        Make("<quad name=moon size=20 width=1 /><quad name=star size=20% width=1 /><quad name=smile2 size=20 width=1 />");
+    InlineText& text = Make(
+        "<quad name=moon size=20 width=1 /><quad name=star size=20% width=1 /><quad name=smile2 size=20 width=1 />");
     ASSERT_EQ(text.listTagInfor.size(), 1u);
     EXPECT_EQ(text.listTagInfor[0].name, "smile2");
     EXPECT_EQ(text.m_AnimIndex, std::vector<int32_t>{0});
@@ -157,6 +156,51 @@ TEST_F(InlineTextTest, WithoutASpriteLayerNoPictureIsDrawnAndNothingFails)
     EXPECT_TRUE(text.listTagInfor.empty()); // no asset: the scan stops
     EXPECT_TRUE(text.listSprite.empty());
     EXPECT_GT(text.builtMesh().vertexCount(), 0);
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST(InlineSpriteTextTest, TheSharedManagerDrawsInItsOwnSpaceAndCyclesEightFramesEveryTenthOfASecond)
+{
+    Engine engine;
+    GameObject& managerObject = engine.CreateObject("manager");
+    managerObject.transform().SetLocalPosition({100, 0, 0});
+    managerObject.AddComponent<SpriteGraphic>().m_spriteAsset = Sheet();
+    auto& renderer = managerObject.AddComponent<ui2::GraphicRenderer>();
+    auto& manager = managerObject.AddComponent<SpriteGraphicManager>();
+
+    GameObject& object = engine.CreateObject("text");
+    object.SetActive(false);
+    ui2::RectBox& box = object.AddComponent<ui2::RectBox>();
+    box.size = {400, 100};
+    box.pivot = {0, 1};
+    InlineSpriteText& text = object.AddComponent<InlineSpriteText>();
+    text.fontSize = 20;
+    text.SetText("a<quad name=smile size=20 width=1 /><a href=go>b</a>");
+    object.SetActive(true);
+    engine.Step(Engine::DefaultStep);
+
+    ASSERT_EQ(manager.listSprite.size(), 1u);
+    const Vector3 placeholder = text.builtMesh().vertices()[4 * 1 + 3].position;
+    EXPECT_FLOAT_EQ(manager.listSprite[0].vertices[0].x, placeholder.x - 100);
+    EXPECT_FLOAT_EQ(manager.listSprite[0].vertices[0].y, placeholder.y); // no vertical shift
+    EXPECT_EQ(renderer.mesh().vertices.size(), 4u);
+    ASSERT_EQ(text.m_HrefInfos.size(), 1u);
+    EXPECT_EQ(text.m_HrefInfos[0].boxes.size(), 1u);
+
+    std::vector<float> shown;
+    for (int switchNo = 0; switchNo < 9; ++switchNo)
+    {
+        for (int i = 0; i < 3; ++i) // 0.1 s
+            engine.Step(Engine::DefaultStep);
+        shown.push_back(manager.listSprite[0].uv[0].x);
+    }
+    // Frames 0 and 1, then the first frame for indexes 2..7, then round again.
+    EXPECT_EQ(shown, (std::vector<float>{0, 0.125f, 0, 0, 0, 0, 0, 0, 0}));
 }
 } // namespace
 } // namespace zev
