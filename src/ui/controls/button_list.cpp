@@ -29,14 +29,6 @@ ui::BoxCollider* FirstCollider(GameObject& object)
     return nullptr;
 }
 
-void SetTouch(GameObject* button, bool on)
-{
-    if (!button)
-        return;
-    if (ui::BoxCollider* box = FirstCollider(*button))
-        box->SetEnabled(on);
-}
-
 void SetAlpha(GameObject* button, float alpha)
 {
     if (button)
@@ -55,16 +47,23 @@ bool Within(double since, float duration)
     return Time::realTimeAsDouble() - since < duration;
 }
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t)
-{
-    return a + (b - a) * t;
-}
-
 bool IsLuaButton(const ButtonInfo& info)
 {
     return info.btnName.starts_with("Lua");
 }
 } // namespace
+
+void ButtonList::Disable(GameObject* button)
+{
+    if (ui::BoxCollider* box = button ? FirstCollider(*button) : nullptr)
+        box->SetEnabled(false);
+}
+
+void ButtonList::Enable(GameObject* button)
+{
+    if (ui::BoxCollider* box = button ? FirstCollider(*button) : nullptr)
+        box->SetEnabled(true);
+}
 
 std::map<std::string, std::vector<ButtonInfo>>& ButtonList::allLists()
 {
@@ -287,7 +286,7 @@ Routine ButtonList::DoAniEnable(Action onFinish)
             {
                 buttons.push_back(button);
                 Add();
-                SetTouch(button.Get(), false);
+                Disable(button.Get());
             }
             const double start = Time::realTimeAsDouble();
             while (Within(start, fadeInSec))
@@ -300,7 +299,7 @@ Routine ButtonList::DoAniEnable(Action onFinish)
             for (const Handle<GameObject>& button : fresh)
             {
                 SetAlpha(button.Get(), 1);
-                SetTouch(button.Get(), true);
+                Enable(button.Get());
             }
         }
     }
@@ -322,9 +321,9 @@ Routine ButtonList::AniInsertRoutine(int32_t index, Handle<GameObject> newBtn, A
         b->SetActive(true);
     co_await NextFrame();
 
-    SetTouch(newBtn.Get(), false);
+    Disable(newBtn.Get());
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-        SetTouch(it->Get(), false);
+        Disable(it->Get());
 
     index = std::min(index, static_cast<int32_t>(buttons.size()));
     std::vector<Handle<GameObject>> moving(buttons.begin() + index, buttons.end());
@@ -370,113 +369,7 @@ Routine ButtonList::AniInsertRoutine(int32_t index, Handle<GameObject> newBtn, A
 
     buttons.insert(buttons.begin() + std::min(index, static_cast<int32_t>(buttons.size())), newBtn);
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-        SetTouch(it->Get(), true);
-    if (onFinish)
-        onFinish();
-}
-
-RoutineHandle ButtonList::SlideIn(Action onFinish)
-{
-    return StartRoutine(SlideInRoutine(std::move(onFinish)));
-}
-
-Routine ButtonList::SlideInRoutine(Action onFinish)
-{
-    const std::vector<Handle<GameObject>> shown = buttons;
-    const Vector3 first = !shown.empty() && shown[0] ? shown[0]->transform().localPosition() : Vector3{};
-    std::vector<Vector3> targets;
-    for (size_t i = 0; i < shown.size(); ++i)
-    {
-        SetTouch(shown[i].Get(), false);
-        SetAlpha(shown[i].Get(), i == 0 && stayFirst ? 1.0f : 0.0f);
-        targets.push_back(GetTargetLocalPos(static_cast<int32_t>(i)));
-    }
-    const bool keepFirst = stayFirst;
-    auto step = [shown, targets, first, keepFirst](float t)
-    {
-        for (size_t i = keepFirst ? 1 : 0; i < shown.size(); ++i)
-            if (GameObject* b = shown[i].Get())
-            {
-                const float a = MyTween::Tween(MyTween::TweenType::EaseOutQuad, 0, 1, t);
-                ButtonList::FadeIn(*b, a);
-                b->transform().SetLocalPosition(Lerp(first, targets[i], a));
-            }
-    };
-    co_await Child(*this, LocalUtils::Utils::TimeLerp01(slideTime, true, step, true));
-    for (const Handle<GameObject>& button : shown)
-        SetTouch(button.Get(), true);
-    if (GameObject* s = shadow.Get())
-        s->SetActive(true);
-    if (onFinish)
-        onFinish();
-}
-
-RoutineHandle ButtonList::SlideOut(Action onFinish)
-{
-    return StartRoutine(SlideOutRoutine(std::move(onFinish)));
-}
-
-Routine ButtonList::SlideOutRoutine(Action onFinish)
-{
-    const std::vector<Handle<GameObject>> shown = buttons;
-    std::vector<Vector3> starts;
-    for (const Handle<GameObject>& button : shown)
-    {
-        SetTouch(button.Get(), false);
-        starts.push_back(button ? button->transform().localPosition() : Vector3{});
-    }
-    const Vector3 target = starts.empty() ? Vector3{} : starts[0];
-    const bool keepFirst = stayFirst;
-    auto step = [shown, starts, target, keepFirst](float t)
-    {
-        for (size_t i = keepFirst ? 1 : 0; i < shown.size(); ++i)
-            if (GameObject* b = shown[i].Get())
-            {
-                const float a = MyTween::Tween(MyTween::TweenType::EaseInQuad, 1, 0, t);
-                ButtonList::FadeIn(*b, a);
-                b->transform().SetLocalPosition(Lerp(target, starts[i], a));
-            }
-    };
-    co_await Child(*this, LocalUtils::Utils::TimeLerp01(slideTime, true, step, true));
-    if (keepFirst && !shown.empty())
-        SetTouch(shown[0].Get(), true);
-    if (GameObject* s = shadow.Get())
-        s->SetActive(false);
-    if (onFinish)
-        onFinish();
-}
-
-void ButtonList::DirectSlideIn(const Action& onFinish)
-{
-    for (size_t i = 0; i < buttons.size(); ++i)
-    {
-        GameObject* b = buttons[i].Get();
-        if (b && !(i == 0 && stayFirst))
-        {
-            b->transform().SetLocalPosition(GetTargetLocalPos(static_cast<int32_t>(i)));
-            FadeIn(*b, 1);
-        }
-        SetTouch(b, true);
-    }
-    if (GameObject* s = shadow.Get())
-        s->SetActive(true);
-    if (onFinish)
-        onFinish();
-}
-
-void ButtonList::DirectSlideOut(const Action& onFinish)
-{
-    for (size_t i = 0; i < buttons.size(); ++i)
-    {
-        GameObject* b = buttons[i].Get();
-        SetTouch(b, false);
-        if (b && !(i == 0 && stayFirst))
-            FadeIn(*b, 0);
-    }
-    if (stayFirst && !buttons.empty())
-        SetTouch(buttons[0].Get(), true);
-    if (GameObject* s = shadow.Get())
-        s->SetActive(false);
+        Enable(it->Get());
     if (onFinish)
         onFinish();
 }

@@ -84,6 +84,9 @@ public:
     void SetShadow(float rate);
     [[nodiscard]] float GetShadowRate() const;
     static void FadeIn(GameObject& button, float alpha);
+    /// Switch off or on the first touch target of the button's subtree (itself first).
+    static void Disable(GameObject* button);
+    static void Enable(GameObject* button);
 
     void Awake() override;
 
