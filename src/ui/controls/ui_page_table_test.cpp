@@ -2,7 +2,9 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_system.h"
 #include "ui/controls/ui_page_table.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,14 @@ TEST_F(UIPageTableTest, ClickingAnotherTabSwitchesWithSoundAndHidesThePointer)
     EXPECT_EQ(sounds, std::vector<std::string>{"sound_b_1"});
     EXPECT_EQ(goToHides, 1);
     EXPECT_EQ(shows.back().first, 5);
+}
+
+TEST_F(UIPageTableTest, AToolkitClickOnTheTabObjectReachesTheTab)
+{
+    table->Check(1, false);
+    ui::UiSystem::For(engine).events().SimulateClick(items[1]->gameObject());
+    EXPECT_TRUE(Shown(1));
+    EXPECT_FALSE(Shown(0));
 }
 
 TEST_F(UIPageTableTest, ClickingTheShownTabChangesNothing)
