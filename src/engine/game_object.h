@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/variant.h"
 #include "engine/component.h"
 #include "engine/transform.h"
 
@@ -79,6 +80,12 @@ public:
         return Cast<T>(CollectInParent(&Matches<T>, includeInactive));
     }
 
+    /// Calls the exact-name handler of each component of this active object (disabled behaviours
+    /// included) with arg as its one argument; returns how many received it. With require, no
+    /// receiver is an error. (game_object_messages.cpp)
+    int32_t SendMessage(std::string_view methodName, const Variant& arg = {}, bool require = false);
+    /// The same over the active subtree in pre-order; the receivers are snapshotted first.
+    int32_t BroadcastMessage(std::string_view methodName, const Variant& arg = {}, bool require = false);
     /// The components, transform first.
     [[nodiscard]] std::vector<Component*> Components() const;
     /// The components added while the game ran, not by the template.

@@ -62,29 +62,57 @@ bool Panel::IsVisible(const Widget& widget) const
     return widget.worldRect().Overlaps(worldClipRect());
 }
 
+namespace
+{
+// The least shift that brings [lo, hi] inside [clipLo, clipHi], centring it when it is larger.
+float ShiftInside(float lo, float hi, float clipLo, float clipHi)
+{
+    if (hi - lo > clipHi - clipLo)
+        return (clipLo + clipHi) / 2.0f - (lo + hi) / 2.0f;
+    if (lo < clipLo)
+        return clipLo - lo;
+    if (hi > clipHi)
+        return clipHi - hi;
+    return 0.0f;
+}
+
+bool MoveInside(const Rect& clip, const Rect& r, Transform& t)
+{
+    const float dx = ShiftInside(r.xMin, r.xMax, clip.xMin, clip.xMax);
+    const float dy = ShiftInside(r.yMin, r.yMax, clip.yMin, clip.yMax);
+    if (dx == 0 && dy == 0)
+        return false;
+    t.SetPosition(t.position() + Vector3{dx, dy, 0});
+    return true;
+}
+} // namespace
+
 bool Panel::KeepInside(Widget& target)
 {
     if (clipping == Clipping::None)
         return false;
-    const Rect clip = worldRegionRect();
-    const Rect r = target.worldRect();
-    auto shift = [](float lo, float hi, float clipLo, float clipHi)
-    {
-        if (hi - lo > clipHi - clipLo)
-            return (clipLo + clipHi) / 2.0f - (lo + hi) / 2.0f;
-        if (lo < clipLo)
-            return clipLo - lo;
-        if (hi > clipHi)
-            return clipHi - hi;
-        return 0.0f;
-    };
-    const float dx = shift(r.xMin, r.xMax, clip.xMin, clip.xMax);
-    const float dy = shift(r.yMin, r.yMax, clip.yMin, clip.yMax);
-    if (dx == 0 && dy == 0)
+    return MoveInside(worldRegionRect(), target.worldRect(), target.transform());
+}
+
+bool Panel::KeepInside(GameObject& target)
+{
+    if (clipping == Clipping::None)
         return false;
-    Transform& t = target.transform();
-    t.SetPosition(t.position() + Vector3{dx, dy, 0});
-    return true;
+    bool any = false;
+    Rect all;
+    for (Widget* widget : target.GetComponentsInChildren<Widget>(false))
+    {
+        if (!widget->isActiveAndEnabled())
+            continue;
+        const Rect r = widget->worldRect();
+        if (!any)
+            all = r;
+        else
+            all = {std::min(all.xMin, r.xMin), std::min(all.yMin, r.yMin), std::max(all.xMax, r.xMax),
+                   std::max(all.yMax, r.yMax)};
+        any = true;
+    }
+    return any && MoveInside(worldRegionRect(), all, target.transform());
 }
 
 void Panel::Awake()

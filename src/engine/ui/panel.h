@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+namespace zev
+{
+class GameObject;
+}
+
 namespace zev::ui
 {
 class UiSystem;
@@ -62,6 +67,9 @@ public:
     /// Moves the target's object by the least amount that brings its rect inside the clip
     /// region (centred when larger); returns whether it moved.
     bool KeepInside(Widget& target);
+    /// The same for an object that is no widget, by the union of its active widgets' world rects
+    /// (itself included); false when it has none.
+    bool KeepInside(GameObject& target);
     /// Called on every offset change of a scroll view's content.
     Multicast<Panel*> onContentMoved;
 
