@@ -1,7 +1,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/platform/scoped_data_root.h"
+#include "testing/scoped_data_root.h"
 #include "engine/routine.h"
 #include "engine/time.h"
 #include "engine/ui/box_collider.h"
