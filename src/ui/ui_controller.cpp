@@ -2,6 +2,7 @@
 
 #include "core/anim/my_tween.h"
 #include "core/code_helper.h"
+#include "core/hook_registry.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
@@ -549,4 +550,14 @@ ZEV_REGISTER_TYPE(UIController)
             if (v.kind() == Variant::Kind::String)
                 c.MainWindow = Text(v.AsString());
         });
+
+namespace
+{
+// The review-mode name hook filled under one Engine ends with it.
+struct CheckWindowHooks
+{
+    static auto Members() { return std::tie(UIController::checkWindowHook); }
+};
+[[maybe_unused]] const bool checkWindowResets = ResetWithEngine<CheckWindowHooks>();
+} // namespace
 } // namespace zev

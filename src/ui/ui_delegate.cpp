@@ -1,5 +1,6 @@
 #include "ui/ui_delegate.h"
 
+#include "core/hook_registry.h"
 #include "engine/game_object.h"
 #include "engine/ui/panel.h"
 
@@ -71,4 +72,20 @@ void MarkChangedHelper::ResetPanelDepth(const Handle<GameObject>& window, int32_
         for (ui::Panel* panel : object->GetComponentsInChildren<ui::Panel>(true))
             panel->depth += offset;
 }
+
+namespace
+{
+// The hooks filled under one Engine end with it.
+struct UIDelegateHooks
+{
+    static auto Members()
+    {
+        return std::tie(UIDelegate::MarkChanged, UIDelegate::CreatePanel, UIDelegate::MarkPanelChanged,
+                        UIDelegate::Invalidate, UIDelegate::Update, UIDelegate::LateRefresh, UIDelegate::ResetAnchor,
+                        UIDelegate::Reshow, UIDelegate::RebuildMesh, UIDelegate::CalcDepthOffset,
+                        UIDelegate::ResetPanelDepth);
+    }
+};
+[[maybe_unused]] const bool uiDelegateResets = ResetWithEngine<UIDelegateHooks>();
+} // namespace
 } // namespace zev

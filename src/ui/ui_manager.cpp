@@ -1,5 +1,6 @@
 #include "ui/ui_manager.h"
 
+#include "core/hook_registry.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/ascii.h"
@@ -424,4 +425,14 @@ ZEV_REGISTER_TYPE(UIManager)
     .Property("hideTopWindow", &UIManager::hideTopWindow)
     .Property("ShowChatWindow", &UIManager::ShowChatWindow)
     .Property("EnableChatBattle", &UIManager::EnableChatBattle);
+
+namespace
+{
+// The script-view loader filled under one Engine ends with it.
+struct ScriptViewHooks
+{
+    static auto Members() { return std::tie(ScriptViewHost::load); }
+};
+[[maybe_unused]] const bool scriptViewResets = ResetWithEngine<ScriptViewHooks>();
+} // namespace
 } // namespace zev

@@ -1,6 +1,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 
 #include "core/format.h"
+#include "core/hook_registry.h"
 #include "core/sys_delegate.h"
 #include "gamedata/state/player_state.h"
 #include "gamedata/state/state_hooks.h"
@@ -113,7 +114,8 @@ bool ZevCheckStatusHelper::ZevCheckSaodangling(Action onUpdate, int32_t saodangl
         return true;
     if (SysDelegate::showAlertView)
     {
-        auto buy = [onUpdate] {
+        auto buy = [onUpdate]
+        {
             if (StateHooks::openWindow)
                 StateHooks::openWindow(Text("ui_win_buyConsumeGood"), false, onUpdate, SaodanglingId);
         };
@@ -290,4 +292,14 @@ Text ZevCheckStatusHelper::ZevLevelTitle(int32_t levelId)
     const Text t = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"), xiaoGuanKey, Text("title"));
     return Text(Format("{0}-{1}  {2}", {c, s, t}));
 }
+
+namespace
+{
+// The player state a facade set under one Engine is not seen by the next.
+struct CheckStateHooks
+{
+    static auto Members() { return std::tie(ZevCheckStatusHelper::state); }
+};
+[[maybe_unused]] const bool checkStateResets = ResetWithEngine<CheckStateHooks>();
+} // namespace
 } // namespace zev
