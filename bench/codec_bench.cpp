@@ -1,7 +1,8 @@
 // Encode and decode of a representative reply (the player record plus 200 inventory entries with
-// nested reward lists, and 20 generals: about 15 KB; and the same a hundred times over: about
-// 1.6 MB) by our table-driven codec and by the Protocol Buffers library's generated code for the
-// same schema, with the library's default allocation and with its arena.
+// nested reward lists: about 14 KB; and the same a hundred times over: about 1.4 MB) by our
+// table-driven codec and by the Protocol Buffers library's generated code for the same schema,
+// with the library's default allocation and with its arena. Generals, whose records are large and
+// deeply nested, are measured by the main data benchmark over a schema written from the tables.
 #include "codec_bench.pb.h"
 #include "protocol/codec.h"
 #include "protocol/messages/zone.h"
@@ -19,7 +20,7 @@ using namespace zev;
 
 constexpr int ItemCount = 200;
 constexpr int RewardsPerItem = 3;
-constexpr int GeneralCount = 20;
+constexpr int GeneralCount = 0; // see the main data benchmark
 
 Ref<ZevGuideStepFinishResp> MakeReply(int scale)
 {
