@@ -35,6 +35,16 @@ protected:
                                                          false, false, false);
     }
 
+    // Status 0 and an enciphered empty message: a sound reply.
+    void AnswerFirstWithAnEmptyReply()
+    {
+        FakeHttpReply reply;
+        reply.body = {0};
+        const auto cipher = Xxtea::Encrypt(Serialize(ServerAccept()), http->symKey);
+        reply.body.insert(reply.body.end(), cipher.begin(), cipher.end());
+        fake->Answer(0, reply);
+    }
+
     Engine engine;
     FakeHttpClient* fake = nullptr;
     HttpBehaviour* http = nullptr;
@@ -55,11 +65,7 @@ TEST_F(RequestHandleTest, AHandleEndsAfterItsCallbackAndBeforeTheEndOfRequestHoo
     engine.Step(Engine::DefaultStep);
     EXPECT_FALSE(handle.Ended());
     ASSERT_EQ(fake->sent().size(), 1u);
-    FakeHttpReply reply;
-    reply.body = {0};
-    const auto cipher = Xxtea::Encrypt(Serialize(ServerAccept()), http->symKey);
-    reply.body.insert(reply.body.end(), cipher.begin(), cipher.end());
-    fake->Answer(0, reply);
+    AnswerFirstWithAnEmptyReply();
     for (int i = 0; i < 3 && !handle.Ended(); ++i)
         engine.Step(Engine::DefaultStep);
     EXPECT_TRUE(handle.Ended());
@@ -81,11 +87,7 @@ TEST_F(RequestHandleTest, ARequestHeldDuringAReplayEndsOnlyAfterItGoesOutAndIsAn
     for (int i = 0; i < 3 && fake->sent().empty(); ++i)
         engine.Step(Engine::DefaultStep);
     ASSERT_EQ(fake->sent().size(), 1u);
-    FakeHttpReply reply;
-    reply.body = {0};
-    const auto cipher = Xxtea::Encrypt(Serialize(ServerAccept()), http->symKey);
-    reply.body.insert(reply.body.end(), cipher.begin(), cipher.end());
-    fake->Answer(0, reply);
+    AnswerFirstWithAnEmptyReply();
     for (int i = 0; i < 3 && !handle.Ended(); ++i)
         engine.Step(Engine::DefaultStep);
     EXPECT_TRUE(handle.Ended());
