@@ -2,6 +2,7 @@
 
 #include "devserver/account_store.h"
 #include "devserver/handler_table.h"
+#include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
@@ -56,6 +57,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
         ext->wuJiangs.Add(std::move(general));
     }
     ext->sysInfo = MakeRef<ZevSysInfo>();
+    AddMainDataSample(*ext);
     return ext;
 }
 

@@ -14,7 +14,8 @@ namespace zev::devserver
 class HandlerTable;
 struct PlayerState;
 
-/// The main data reply of a player: his id, his account record, his generals and the default rules.
+/// The main data reply of a player: his id, his account record, his generals and the default rules, and the fixed
+/// sample of every other cached part.
 [[nodiscard]] Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string& playerId = {});
 
 /// "syncMainInfo": the main data reply of the logged-in account in its current zone.
