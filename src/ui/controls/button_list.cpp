@@ -265,7 +265,8 @@ Routine ButtonList::DoAniEnable(Action onFinish)
                     if (info.btnActive && info.index < index)
                         ++slot;
                 (*states)[static_cast<size_t>(index)].btnActive = true;
-                co_await Child(*this, AniInsertRoutine(slot, candiButtons[static_cast<size_t>(index)], {}));
+                const Action noFinish; // named: a braced value inside co_await is destroyed twice by g++ 12
+                co_await Child(*this, AniInsertRoutine(slot, candiButtons[static_cast<size_t>(index)], noFinish));
             }
         }
         else
