@@ -1,6 +1,7 @@
 #include "engine/assets/resource_pack.h"
 
 #include "engine/assets/asset_codec.h"
+#include "engine/assets/entry_budget.h"
 #include "engine/assets/pack_error.h"
 #include "engine/assets/pack_index.h"
 #include "engine/assets/pack_path.h"
@@ -117,14 +118,12 @@ Result<void> ResourcePack::Impl::Index()
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0)
         return PackError(PackErrorCode::Corrupt, label, "can't count the entries");
-    if (static_cast<uint64_t>(count) > limits.maxEntries)
-        return PackError(PackErrorCode::TooLarge, label,
-                         std::to_string(count) + " entries, more than the limit of " +
-                             std::to_string(limits.maxEntries));
+    EntryBudget budget(limits);
+    if (auto refused = budget.RefuseCount(static_cast<uint64_t>(count)))
+        return PackError(PackErrorCode::TooLarge, label, *refused);
 
     std::unordered_map<std::string, EntryInfo> entries;
     entries.reserve(static_cast<size_t>(count));
-    uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i)
     {
         zip_stat_t stat;
@@ -138,15 +137,8 @@ Result<void> ResourcePack::Impl::Index()
             return PackError(PackErrorCode::UnsafeName, label, checked.error().message);
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
             return PackError(PackErrorCode::Corrupt, label, "entry \"" + entryName + "\" is encrypted");
-        if (stat.size > limits.maxEntryBytes)
-            return PackError(PackErrorCode::TooLarge, label,
-                             "entry \"" + entryName + "\" unpacks to " + std::to_string(stat.size) +
-                                 " bytes, more than the limit of " + std::to_string(limits.maxEntryBytes));
-        total += stat.size;
-        if (total > limits.maxTotalBytes)
-            return PackError(PackErrorCode::TooLarge, label,
-                             "entries unpack to more than the limit of " + std::to_string(limits.maxTotalBytes) +
-                                 " bytes");
+        if (auto refused = budget.RefuseEntry(entryName, stat.size))
+            return PackError(PackErrorCode::TooLarge, label, *refused);
         if (!entries.emplace(entryName, EntryInfo{static_cast<zip_uint64_t>(i), stat.size}).second)
             return PackError(PackErrorCode::Corrupt, label, "entry \"" + entryName + "\" appears twice");
     }

@@ -1,5 +1,6 @@
 #include "engine/assets/zip_entry_reader.h"
 
+#include "engine/assets/entry_budget.h"
 #include "engine/assets/pack_error.h"
 #include "engine/platform/fs.h"
 
@@ -81,12 +82,10 @@ Result<void> ZipEntryReader::Impl::Index(const PackLimits& limits)
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0)
         return ZipError(PackErrorCode::Corrupt, label, "can't count the entries");
-    if (static_cast<uint64_t>(count) > limits.maxEntries)
-        return ZipError(PackErrorCode::TooLarge, label,
-                        std::to_string(count) + " entries, more than the limit of " +
-                            std::to_string(limits.maxEntries));
+    EntryBudget budget(limits);
+    if (auto refused = budget.RefuseCount(static_cast<uint64_t>(count)))
+        return ZipError(PackErrorCode::TooLarge, label, *refused);
     entries.reserve(static_cast<size_t>(count));
-    uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i)
     {
         zip_stat_t stat;
@@ -103,15 +102,8 @@ Result<void> ZipEntryReader::Impl::Index(const PackLimits& limits)
             return ZipError(PackErrorCode::UnsafeName, label, "entry " + std::to_string(i) + " has no file name");
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
             return ZipError(PackErrorCode::Corrupt, label, "entry \"" + *name + "\" is encrypted");
-        if (stat.size > limits.maxEntryBytes)
-            return ZipError(PackErrorCode::TooLarge, label,
-                            "entry \"" + *name + "\" unpacks to " + std::to_string(stat.size) +
-                                " bytes, more than the limit of " + std::to_string(limits.maxEntryBytes));
-        total += stat.size;
-        if (total > limits.maxTotalBytes)
-            return ZipError(PackErrorCode::TooLarge, label,
-                            "entries unpack to more than the limit of " + std::to_string(limits.maxTotalBytes) +
-                                " bytes");
+        if (auto refused = budget.RefuseEntry(*name, stat.size))
+            return ZipError(PackErrorCode::TooLarge, label, *refused);
         entries.push_back(
             Listed{ZipEntry{std::move(*name), isDirectory, isDirectory ? 0 : stat.size}, static_cast<zip_uint64_t>(i)});
     }
