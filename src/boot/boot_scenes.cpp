@@ -25,6 +25,7 @@ void RegisterBootScenes(Engine& engine, BootSettings settings)
                                  InitManager& boot = object.AddComponent<InitManager>();
                                  boot.serverAddress = settings.serverAddress;
                                  boot.onStep = settings.onStep;
+                                 boot.initSceneClass = settings.initSceneClass;
                                  object.SetActive(true);
                              });
 }

@@ -14,6 +14,7 @@ struct BootSettings
 {
     Text serverAddress; ///< empty: the configuration value "LoginURL"
     std::function<void(std::string_view step)> onStep;
+    Text initSceneClass = Text("InitScene"); ///< the game scene set-up's class
 };
 
 /// Registers the first scene "Logo" (the object "LogoUI" with the logo screen) and the scene "Game", whose

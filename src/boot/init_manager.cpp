@@ -371,15 +371,14 @@ Routine InitManager::StartGameInit()
 bool InitManager::CallInitScene(std::string_view method, std::span<const Variant> more)
 {
     CodeHelper* finder = CodeHelper::instance();
-    const TypeInfo* type = finder ? finder->GetType(InitSceneClass) : TypeRegistry::FindType(InitSceneClass);
+    const std::string& className = initSceneClass.str();
+    const TypeInfo* type = finder ? finder->GetType(className) : TypeRegistry::FindType(className);
     std::string why;
     const HandlerInfo* handler = type ? type->FindHandler(method, Case::Insensitive) : nullptr;
     if (!type)
-        why = std::string("no class \"") + InitSceneClass +
-              "\" is registered: the game scene set-up is not part of "
-              "this program yet";
+        why = "no class \"" + className + "\" is registered: the game scene set-up is not part of this program yet";
     else if (!handler)
-        why = std::string(InitSceneClass) + " has no method \"" + std::string(method) + "\"";
+        why = className + " has no method \"" + std::string(method) + "\"";
     if (!why.empty())
     {
         if (endValue == BootEnd::Running)
@@ -390,7 +389,7 @@ bool InitManager::CallInitScene(std::string_view method, std::span<const Variant
     }
     // A fresh instance per call, on an inactive object of its own: it holds nothing between calls.
     World& world = gameObject().world();
-    GameObject& holder = world.CreateObject(InitSceneClass);
+    GameObject& holder = world.CreateObject(className);
     holder.SetActive(false);
     Component* instance = type->AddTo(holder);
     if (instance)

@@ -40,6 +40,8 @@ public:
     /// The server address given at run time (the program's --server or its development server); empty: the
     /// configuration value "LoginURL". Set before the object wakes.
     Text serverAddress;
+    /// The class of the game scene set-up, found by name.
+    Text initSceneClass = Text("InitScene");
     /// Told the name of each step as it starts (the program prints them).
     std::function<void(std::string_view step)> onStep;
 
@@ -68,15 +70,13 @@ public:
 
     /// The address the transport starts from and returns to: serverAddress, else "LoginURL".
     [[nodiscard]] Text LoginURL() const;
-    /// Calls the method of a fresh "InitScene" by name (letter case ignored) with the boot object first; false
-    /// (logged) when the class or the method is unknown.
+    /// Calls the method of a fresh game scene set-up (initSceneClass) by name (letter case ignored) with the boot
+    /// object first; false (logged) when the class or the method is unknown.
     bool CallInitScene(std::string_view method, std::span<const Variant> more = {});
 
     [[nodiscard]] BootEnd end() const { return endValue; }
     [[nodiscard]] const std::string& stopReason() const { return stopReasonValue; }
 
-    /// The class handed over to.
-    static constexpr const char* InitSceneClass = "InitScene";
     /// The longest first-connect error shown as it is, in UTF-16 units.
     static constexpr std::size_t MaxShownError = 200;
 
