@@ -15,6 +15,8 @@
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "testing/scoped_data_root.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -189,6 +191,34 @@ TEST_F(GenSDKHelperTest, ReleasingKLogsOutInTheSdksOrder)
     EXPECT_EQ(order,
               (std::vector<std::string>{"message 3, logged in no, player \"\"", "clearStatus at http://zone.test/"}));
     EXPECT_EQ(http.serverURL.str(), "http://login.test/");
+}
+
+TEST_F(GenSDKHelperTest, AfterTheLogoutTheStartWindowIsResetOrMadeTheHomeWindowAgain)
+{
+    struct Case
+    {
+        const char* current;
+        bool resetStart; // message 4, else the start window becomes home
+    };
+    constexpr Case cases[] = {{"ui_win_start", true}, {"ui_win_main", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.current);
+        GameObject& root = engine.CreateObject("root");
+        UIController& windows = root.AddComponent<UIController>();
+        windows.MainWindow = Text("ui_win_main");
+        GameObject& window = engine.CreateObject(c.current);
+        windows.uiManager = Handle<UIManager>(window.AddComponent<UIManager>());
+        int resets = 0;
+        auto owner = std::make_shared<int>(0);
+        bus->Subscribe(SysMsgDef::Notify_ResetStart,
+                       MsgAction::Bind(owner, &resets, [&](const Variant&) { ++resets; }));
+        sdk->doLogout();
+        EXPECT_EQ(resets, c.resetStart ? 1 : 0);
+        EXPECT_EQ(windows.MainWindow.str(), c.resetStart ? "ui_win_main" : "ui_win_start");
+        engine.world().DestroyImmediate(root);
+        engine.world().DestroyImmediate(window);
+    }
 }
 
 TEST_F(GenSDKHelperTest, EscapeAsksTheHostToQuitAndAQuitWithoutHintEndsTheApplication)
