@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 
 #include <map>
 #include <set>
@@ -13,7 +14,6 @@ namespace
 {
 struct BridgeState
 {
-    const Engine* owner = nullptr;
     std::map<std::pair<std::string, std::string>, BridgeHandler, std::less<>> handlers;
     std::vector<BridgeCall> calls;
     std::set<std::pair<std::string, std::string>> warned;
@@ -21,15 +21,8 @@ struct BridgeState
 
 BridgeState& State()
 {
-    static BridgeState state;
-    Engine* engine = Engine::Current();
-    if (engine && state.owner != engine)
-    {
-        state = {};
-        state.owner = engine;
-        engine->AddStaticReset([] { State() = {}; });
-    }
-    return state;
+    static detail::PerEngine<BridgeState> state;
+    return state.Get();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/input/key_input.h"
 
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 
 #include <set>
 #include <utility>
@@ -19,7 +20,6 @@ struct KeyEvent
 
 struct KeyState
 {
-    const Engine* owner = nullptr;
     std::set<KeyCode> held;
     std::set<KeyCode> pressed;
     std::set<KeyCode> released;
@@ -30,16 +30,8 @@ void Apply();
 
 KeyState& State()
 {
-    static KeyState state;
-    Engine* engine = Engine::Current();
-    if (engine && state.owner != engine)
-    {
-        state = {};
-        state.owner = engine;
-        engine->AddFrameHook(Phase::Input, &Apply);
-        engine->AddStaticReset([] { State() = {}; });
-    }
-    return state;
+    static detail::PerEngine<KeyState> state;
+    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::Input, &Apply); });
 }
 
 void Apply()

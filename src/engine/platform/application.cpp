@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 
 namespace zev
 {
@@ -9,22 +10,14 @@ namespace
 {
 struct ApplicationState
 {
-    const Engine* owner = nullptr;
     int32_t vSyncCount = 1;
     std::vector<std::string> opened;
 };
 
 ApplicationState& State()
 {
-    static ApplicationState state;
-    Engine* engine = Engine::Current();
-    if (engine && state.owner != engine)
-    {
-        state = {};
-        state.owner = engine;
-        engine->AddStaticReset([] { State() = {}; });
-    }
-    return state;
+    static detail::PerEngine<ApplicationState> state;
+    return state.Get();
 }
 
 // RFC 3986's scheme: a letter, then letters, digits, '+', '-' or '.', then ':'.

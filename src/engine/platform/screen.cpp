@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 #include "engine/ui/ui_system.h"
 
 namespace zev
@@ -9,7 +10,6 @@ namespace
 {
 struct ScreenState
 {
-    const Engine* owner = nullptr;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     bool portrait = true;
     bool portraitUpsideDown = true;
@@ -20,15 +20,8 @@ struct ScreenState
 
 ScreenState& State()
 {
-    static ScreenState state;
-    Engine* engine = Engine::Current();
-    if (engine && state.owner != engine)
-    {
-        state = {};
-        state.owner = engine;
-        engine->AddStaticReset([] { State() = {}; });
-    }
-    return state;
+    static detail::PerEngine<ScreenState> state;
+    return state.Get();
 }
 } // namespace
 
