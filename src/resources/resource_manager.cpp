@@ -5,6 +5,8 @@
 #include "engine/assets/pack_operations.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/base/log.h"
+#include "resources/lightmap_info.h"
+#include "resources/lightmap_wrapper.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
@@ -79,6 +81,12 @@ void ResourceManager::AfterAwake()
         const auto text = CachedText(name);
         return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
     });
+    LightmapWrapper::BindSceneSetupHook();
+}
+
+Ref<LightmapInfos> ResourceManager::LoadLightmapInfos()
+{
+    return MyPBFileHelper::ReadPb<LightmapInfos>(LightmapInfoFile, false);
 }
 
 Result<ConfigDict> ResourceManager::ParseConfig(std::string_view jsonText)

@@ -15,7 +15,7 @@
 #include "engine/type_registry.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/object_cache.h"
-#include "ui/layer_manager.h"
+#include "core/layer_manager.h"
 #include "ui/name_map_helper.h"
 #include "ui/ui_controller_change.h"
 #include "ui/ui_delegate.h"

@@ -8,7 +8,7 @@
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
-#include "ui/layer_manager.h"
+#include "core/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

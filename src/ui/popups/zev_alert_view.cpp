@@ -11,7 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/layer_manager.h"
+#include "core/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
