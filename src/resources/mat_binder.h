@@ -20,6 +20,11 @@ public:
     static MatBinder& Decorate(GameObject& owner, std::string_view matFullName, bool isShared);
     /// The binder already on owner (with a warning); else a new one bound with BindWithTex.
     static MatBinder& Decorate(GameObject& owner, std::string_view matFullname, std::string_view texFullName);
+    /// A texture name written as a literal would otherwise convert to bool and bind shared.
+    static MatBinder& Decorate(GameObject& owner, std::string_view matFullname, const char* texFullName)
+    {
+        return Decorate(owner, matFullname, std::string_view(texFullName));
+    }
 
     /// The cached material as the renderer's shared material; a missing one changes nothing.
     void BindShared(std::string_view matFullName);
