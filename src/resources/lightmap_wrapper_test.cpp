@@ -100,14 +100,14 @@ TEST_F(LightmapWrapperTest, SetupRestoresSlotsByPositionFromTheFile)
 {
     LightmapInfos infos;
     infos.Set("scene_X", List<Ref<LightmapInfo>>{Info("ground", 2, 0.75f), Info("house", -1, 9.0f),
-                                                 Info("house/roof", 0, 1.0f)});
+                                                 Info("house/roof", 0, 1.0f), Info("combine/rock", 1, 1.0f)});
     UseInfoFile(MyPBFileHelper::DoWrite(infos));
     ASSERT_TRUE(Cache({"scene_X"}));
     GameObject& scene = Scene("scene_X"); // named "scene_X" by the cache; the key drops "(Clone)" anyway
     scene.name = "scene_X(Clone)";
     LightmapWrapper::SetupLightmap(scene);
     const auto renderers = scene.GetComponentsInChildren<Renderer>();
-    ASSERT_EQ(renderers.size(), 3u);
+    ASSERT_EQ(renderers.size(), 4u);
     EXPECT_EQ(renderers[0]->lightmapIndex, 2);
     EXPECT_EQ(renderers[0]->lightmapScaleOffset.x, 0.75f);
     EXPECT_EQ(renderers[0]->lightmapScaleOffset.w, -1.0f);
@@ -120,7 +120,7 @@ TEST_F(LightmapWrapperTest, SetupRestoresSlotsByPositionFromTheFile)
     renderers[0]->lightmapIndex = 7;
     LogCapture log;
     LightmapWrapper::SetupLightmap(scene);
-    EXPECT_TRUE(log.Contains(LogType::Error, "light map length unmatched. list = 3, tmp = 2"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "light map length unmatched. list = 4, tmp = 3"));
     EXPECT_EQ(renderers[0]->lightmapIndex, 7);
 }
 
@@ -220,7 +220,7 @@ TEST_F(LightmapWrapperTest, SavingReplacesTheScenesListAndKeepsTheOthers)
     const auto saved = MyPBFileHelper::DoRead<LightmapInfos>(*Fs::ReadAllBytes(file));
     ASSERT_TRUE(saved);
     const auto list = saved.value()->Find("scene_X");
-    ASSERT_EQ(list.Count(), 3u);
+    ASSERT_EQ(list.Count(), 4u);
     EXPECT_EQ(list[0]->nameFromRoot, "ground");
     EXPECT_EQ(list[0]->index, 4);
     EXPECT_EQ(list[2]->nameFromRoot, "house/roof");

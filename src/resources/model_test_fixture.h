@@ -195,7 +195,7 @@ protected:
         ResourcePackWriter writer("Sources/Product/Model");
         AddTemplate(writer, mapping,
                     Node("scene_X", false,
-                         {Node("ground", true), Node("house", true, {Node("roof", true)}), Node("combine", false)}));
+                         {Node("ground", true), Node("house", true, {Node("roof", true)}), Node("combine", false, {Node("rock", true)})}));
         AddTemplate(writer, mapping, Node("scene_X_lm3", false, {Node("ground", true)}));
         AddTemplate(writer, mapping, ModelNode("mod_job1_guanyu", {"guanyu_all"}));
         AddTemplate(writer, mapping, ModelNode("mod_job1_zhangfei", {"zf_head", "zf_body"}));

@@ -53,7 +53,7 @@ TEST(QualitySettingsTest, KeepsTheLevelAndTheExpensiveFlagPerEngine)
 
 TEST(ShaderTest, FindsShadersOfTheTableFileAndNullForAnUnknownName)
 {
-    testing::ScopedDataRoot root{"zev-shaders"};
+    ScopedDataRoot root{"zev-shaders"};
     ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "engine"));
     ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "engine" / "shaders.json",
                                  R"({"shaders":[{"name":"Zev/Unlit","renderQueue":2000,"properties":["_MainTex"]},
