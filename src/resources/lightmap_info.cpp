@@ -11,12 +11,9 @@
 namespace zev
 {
 LightmapInfo::LightmapInfo(std::string_view rootName, const Renderer& renderer)
-    : nameFromRoot(DoGetNameFromRoot(rootName, renderer.gameObject().transform())),
-      index(renderer.lightmapIndex),
-      scaleOffsetX(renderer.lightmapScaleOffset.x),
-      scaleOffsetY(renderer.lightmapScaleOffset.y),
-      scaleOffsetZ(renderer.lightmapScaleOffset.z),
-      scaleOffsetW(renderer.lightmapScaleOffset.w)
+    : nameFromRoot(DoGetNameFromRoot(rootName, renderer.gameObject().transform())), index(renderer.lightmapIndex),
+      scaleOffsetX(renderer.lightmapScaleOffset.x), scaleOffsetY(renderer.lightmapScaleOffset.y),
+      scaleOffsetZ(renderer.lightmapScaleOffset.z), scaleOffsetW(renderer.lightmapScaleOffset.w)
 {
 }
 

@@ -1,5 +1,3 @@
-#include "resources/lightmap_wrapper.h"
-
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/render/lightmap_settings.h"
@@ -7,6 +5,7 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/codec.h"
 #include "resources/lightmap_info.h"
+#include "resources/lightmap_wrapper.h"
 #include "resources/model_test_fixture.h"
 #include "resources/quality_manager.h"
 #include "resources/resource_manager.h"
@@ -74,11 +73,11 @@ protected:
 
 TEST_F(LightmapWrapperTest, ScenesBindOneOrSeveralLightmapsByTimeOfDay)
 {
-    ASSERT_TRUE(Cache({"scene_X", "scene_X_lm3", "lm_night_scene_X", "lm_night_scene_X_lm3_1",
-                       "lm_night_scene_X_lm3_2", "lm_night_scene_X_lm3_3"}));
+    ASSERT_TRUE(Cache({"scene_X", "scene_X_lm3", "lm_night_scene_X", "lm_night_scene_X_lm3_1", "lm_night_scene_X_lm3_2",
+                       "lm_night_scene_X_lm3_3"}));
     LightmapWrapper::Bind(Scene("scene_X_lm3"), LightmapTime::Night);
-    EXPECT_EQ(Colours(), (std::vector<std::string>{"lm_night_scene_X_lm3_1", "lm_night_scene_X_lm3_2",
-                                                   "lm_night_scene_X_lm3_3"}));
+    EXPECT_EQ(Colours(),
+              (std::vector<std::string>{"lm_night_scene_X_lm3_1", "lm_night_scene_X_lm3_2", "lm_night_scene_X_lm3_3"}));
     LightmapWrapper::Bind(Scene("scene_X"), LightmapTime::Night);
     EXPECT_EQ(Colours(), std::vector<std::string>{"lm_night_scene_X"});
     GameObject& lm0 = engine.CreateObject("scene_Z_lm0");

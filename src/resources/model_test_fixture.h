@@ -19,6 +19,7 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "testing/scoped_data_root.h"
+#include "testing/step_until.h"
 
 #include <filesystem>
 #include <functional>
@@ -69,11 +70,11 @@ inline nlohmann::json ModelNode(const std::string& name, std::vector<std::string
     std::vector<nlohmann::json> children;
     for (const auto& part : parts)
         children.push_back(Node(part, true));
-    children.push_back(Node(
-        "Rig Spine", false,
-        {Node("Rig Spine1", false,
-              {Node("Rig Head", false), Node("ShoulderL", false), Node("xShoulderL", false),
-               Node("Rig L Forearm", false, {Node("PropL", false)}), Node("Rig R Forearm", false, {Node("PropR", false)})})}));
+    children.push_back(Node("Rig Spine", false,
+                            {Node("Rig Spine1", false,
+                                  {Node("Rig Head", false), Node("ShoulderL", false), Node("xShoulderL", false),
+                                   Node("Rig L Forearm", false, {Node("PropL", false)}),
+                                   Node("Rig R Forearm", false, {Node("PropR", false)})})}));
     return Node(name, false, children);
 }
 
@@ -110,9 +111,12 @@ inline std::vector<RowTable> ModelTables()
          {{"mod_job1_guanyu", "mat_guanyu_all", "", ""},
           {"mod_job1_zhangfei", "", "mat_zf_head", "mat_zf_body"},
           {"mod_job1_liubei", "", "mat_lb_head", ""}}},
-        {"actor_uimod", {"modName", "allMatFullName", "headMatFullName", "bodyMatFullName"},
+        {"actor_uimod",
+         {"modName", "allMatFullName", "headMatFullName", "bodyMatFullName"},
          {{"mod_job1_guanyu", "mat_guanyu_ui", "", ""}}},
-        {"actor_res", {"actorName", "a0", "a1", "a2", "a3", "extra"}, {{"wujiang_zhangfei", "", "res_a1", "", "res_a3", "res_extra"}}},
+        {"actor_res",
+         {"actorName", "a0", "a1", "a2", "a3", "extra"},
+         {{"wujiang_zhangfei", "", "res_a1", "", "res_a3", "res_extra"}}},
         {"job1_state", stateHeader, {actions, effects, sounds}},
         {"skill_res",
          {"skillName", "actionFullName", "fxFullName", "other"},
@@ -121,7 +125,9 @@ inline std::vector<RowTable> ModelTables()
          {"equipName", "modFullName", "matFullName", "fxName", "scaleX", "scaleY", "scaleZ"},
          {{"wep_sword", "mod_wep_sword", "mat_sword", "fx_wep_glow", "2", "x", ""},
           {"wep_shield", "mod_wep_shield", "mat_sword", "", "1", "1", "1"}}},
-        {"skill_buff_res", {"id", "fxFullName"}, {{"0", "fx_buff_0"}, {"3", "fx_buff_3"}, {"51", "fx_buff_51"}, {"52", "fx_buff_52"}}},
+        {"skill_buff_res",
+         {"id", "fxFullName"},
+         {{"0", "fx_buff_0"}, {"3", "fx_buff_3"}, {"51", "fx_buff_51"}, {"52", "fx_buff_52"}}},
         {"wujiangfx",
          {"key", "head", "chest", "shoulderL", "shoulderR", "waist", "forearmL", "forearmR", "foot"},
          {{"wujiang_guanyu_5", "fx_person_head", "fx_person_chest", "fx_person_shoulder", "", "fx_person_waist",
@@ -195,7 +201,8 @@ protected:
         ResourcePackWriter writer("Sources/Product/Model");
         AddTemplate(writer, mapping,
                     Node("scene_X", false,
-                         {Node("ground", true), Node("house", true, {Node("roof", true)}), Node("combine", false, {Node("rock", true)})}));
+                         {Node("ground", true), Node("house", true, {Node("roof", true)}),
+                          Node("combine", false, {Node("rock", true)})}));
         AddTemplate(writer, mapping, Node("scene_X_lm3", false, {Node("ground", true)}));
         AddTemplate(writer, mapping, ModelNode("mod_job1_guanyu", {"guanyu_all"}));
         AddTemplate(writer, mapping, ModelNode("mod_job1_zhangfei", {"zf_head", "zf_body"}));
@@ -206,8 +213,8 @@ protected:
         for (const char* name : {"fx_wep_glow", "fx_person_head", "fx_person_chest", "fx_person_shoulder",
                                  "fx_person_waist", "fx_person_arm", "fx_person_foot"})
             AddTemplate(writer, mapping, Node(name, false));
-        for (const char* name : {"mat_guanyu_all", "mat_guanyu_ui", "mat_zf_head", "mat_zf_body", "mat_lb_head",
-                                 "mat_sword"})
+        for (const char* name :
+             {"mat_guanyu_all", "mat_guanyu_ui", "mat_zf_head", "mat_zf_body", "mat_lb_head", "mat_sword"})
         {
             Material material;
             material.name = name;
@@ -239,8 +246,8 @@ protected:
                 return found;
             return &obj.AddComponent<StandInAnimation>();
         };
-        UnitDelegate::bindAniAndFx = [](GameObject& obj, int32_t id, const Text& action, float fade, const Text& fx,
-                                        const Text&)
+        UnitDelegate::bindAniAndFx =
+            [](GameObject& obj, int32_t id, const Text& action, float fade, const Text& fx, const Text&)
         {
             obj.GetComponent<StandInAnimation>()->calls.push_back("bind " + std::to_string(id) + " " + action.str() +
                                                                   " " + fx.str() + " " + std::to_string(fade));
@@ -290,21 +297,13 @@ protected:
         };
     }
 
-    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = 600)
-    {
-        for (int32_t i = 0; i < maxFrames && !condition(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return condition();
-    }
-    void StepFrames(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i)
-            engine.Step(Engine::DefaultStep);
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return testing::StepUntil(engine, condition); }
+    void StepFrames(int32_t n) { engine.RunFrames(n); }
     bool Cache(std::vector<std::string> names, std::string group = "test")
     {
         bool finished = false;
-        cache->CacheAssets(false, std::move(group), nullptr, [&finished] { finished = true; }, std::move(names));
+        cache->CacheAssets(
+            false, std::move(group), nullptr, [&finished] { finished = true; }, std::move(names));
         return StepUntil([&finished] { return finished; });
     }
 

@@ -1,5 +1,3 @@
-#include "resources/model_wrapper.h"
-
 #include "core/layer_manager.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
@@ -7,6 +5,7 @@
 #include "protocol/messages/battle_units.h"
 #include "resources/mat_binder.h"
 #include "resources/model_test_fixture.h"
+#include "resources/model_wrapper.h"
 #include "resources/quality_manager.h"
 #include "resources/zev_decorated_cache.h"
 
@@ -102,8 +101,8 @@ TEST_F(ModelWrapperTest, ListsAreIdempotentAndWeaponEffectsFollowTheLevel)
     Names again = list;
     std::sort(again.begin(), again.end());
     EXPECT_EQ(std::adjacent_find(again.begin(), again.end()), again.end());
-    for (const char* name : {"act_slash", "fx_slash", "mat_sword", "mod_wep_sword", "fx_wep_glow", "fx_buff_0",
-                             "fx_buff_51", "fx_zd_2"})
+    for (const char* name :
+         {"act_slash", "fx_slash", "mat_sword", "mod_wep_sword", "fx_wep_glow", "fx_buff_0", "fx_buff_51", "fx_zd_2"})
         EXPECT_NE(std::find(list.begin(), list.end(), name), list.end()) << name;
     for (const char* name : {"not_added", "fx_buff_52"})
         EXPECT_EQ(std::find(list.begin(), list.end(), name), list.end()) << name;

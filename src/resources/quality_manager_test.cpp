@@ -1,5 +1,3 @@
-#include "resources/quality_manager.h"
-
 #include "engine/base/log.h"
 #include "engine/platform/system_info.h"
 #include "engine/render/quality_settings.h"
@@ -8,6 +6,7 @@
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/generals.h"
 #include "resources/model_test_fixture.h"
+#include "resources/quality_manager.h"
 #include "resources/zev_asset_helper.h"
 
 namespace zev

@@ -77,10 +77,12 @@ int32_t VersionPart(std::string_view key)
 void ResourceManager::AfterAwake()
 {
     // Looked up per call: the cache may come later and goes with its Engine.
-    MyPBFileHelper::SetAssetSource([](std::string_view name) -> std::optional<std::vector<uint8_t>> {
-        const auto text = CachedText(name);
-        return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
-    });
+    MyPBFileHelper::SetAssetSource(
+        [](std::string_view name) -> std::optional<std::vector<uint8_t>>
+        {
+            const auto text = CachedText(name);
+            return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+        });
     LightmapWrapper::BindSceneSetupHook();
 }
 
@@ -181,8 +183,8 @@ Routine ResourceManager::LoadLocalResource()
     std::vector<std::string> names;
     if (const auto list = manager->GetLocalResourcesList())
         names.assign(list->begin(), list->end());
-    cache->CacheAssets(false, std::string(LocalConfGroup), nullptr, [finished] { *finished = true; },
-                       std::move(names));
+    cache->CacheAssets(
+        false, std::string(LocalConfGroup), nullptr, [finished] { *finished = true; }, std::move(names));
     while (!*finished)
         co_await NextFrame();
 }

@@ -1,7 +1,6 @@
-#include "lightmap_info_tool.h"
-
 #include "engine/platform/fs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
+#include "lightmap_info_tool.h"
 #include "resources/lightmap_info.h"
 #include "testing/scoped_temp_dir.h"
 

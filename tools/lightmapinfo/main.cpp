@@ -8,7 +8,8 @@ int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 5)
     {
-        std::fprintf(stderr, "usage: zev_lightmapinfo <res folder> <scene template below it> [--out <file below it>]\n");
+        std::fprintf(stderr,
+                     "usage: zev_lightmapinfo <res folder> <scene template below it> [--out <file below it>]\n");
         return 2;
     }
     std::string_view out = zev::DefaultLightmapInfoPath;

@@ -1,7 +1,7 @@
 #include "engine/render/quality_settings.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
+#include "engine/per_engine.h"
 
 #include <string>
 
@@ -11,29 +11,13 @@ namespace
 {
 struct QualityState
 {
-    const Engine* owner = nullptr;
     int32_t level = 0;
     bool expensive = false;
 };
 
-QualityState& Storage()
-{
-    static QualityState state;
-    return state;
-}
-
-// Armed with the current Engine on first use under it; the reset empties the storage directly.
 QualityState& State()
 {
-    QualityState& state = Storage();
-    Engine* engine = Engine::Current();
-    if (engine && state.owner != engine)
-    {
-        state = {};
-        state.owner = engine;
-        engine->AddStaticReset([] { Storage() = {}; });
-    }
-    return state;
+    return PerEngine<QualityState>();
 }
 } // namespace
 

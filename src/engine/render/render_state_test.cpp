@@ -20,9 +20,9 @@ TEST(LayerMaskTest, NamesAndNumbersOfTheLayerTableMatchBothWays)
         std::string_view name;
         int32_t layer;
     };
-    constexpr Case cases[] = {{"Default", 0},  {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
-                              {"UILayer", 5},  {"Body", 11},         {"Body1", 12},         {"SWeapon", 24},
-                              {"Ground", 25},  {"SDefault", 26},     {"SysNotice", 27},     {"WuJiang", 23}};
+    constexpr Case cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
+                              {"UILayer", 5}, {"Body", 11},         {"Body1", 12},         {"SWeapon", 24},
+                              {"Ground", 25}, {"SDefault", 26},     {"SysNotice", 27},     {"WuJiang", 23}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,7 @@
 #include "engine/render/shader.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
+#include "engine/per_engine.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 
@@ -17,7 +17,6 @@ namespace
 {
 struct ShaderState
 {
-    const Engine* owner = nullptr;
     bool tableRead = false;
     std::map<std::string, std::shared_ptr<const Shader>, std::less<>> table;
     std::set<std::string, std::less<>> keywords;
@@ -25,23 +24,9 @@ struct ShaderState
     int32_t warmups = 0;
 };
 
-ShaderState& Storage()
-{
-    static ShaderState state;
-    return state;
-}
-
 ShaderState& State()
 {
-    ShaderState& state = Storage();
-    Engine* engine = Engine::Current();
-    if (engine && state.owner != engine)
-    {
-        state = {};
-        state.owner = engine;
-        engine->AddStaticReset([] { Storage() = {}; });
-    }
-    return state;
+    return PerEngine<ShaderState>();
 }
 
 using Table = std::map<std::string, std::shared_ptr<const Shader>, std::less<>>;

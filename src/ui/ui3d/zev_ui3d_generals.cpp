@@ -1,6 +1,4 @@
 // The general, weapon and star-effect half of ZevUI3DHelper.
-#include "ui/ui3d/zev_ui3d_helper.h"
-
 #include "core/layer_manager.h"
 #include "core/unit_delegate.h"
 #include "core/util/utils.h"
@@ -14,6 +12,7 @@
 #include "resources/object_cache.h"
 #include "resources/zev_asset_helper.h"
 #include "ui/ui3d/zev_exclusive_weapon_rotate.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
 
 #include <array>
 #include <functional>
@@ -50,8 +49,8 @@ bool Matches(const BoneRule& rule, const std::string& name)
 {
     if (rule.exact)
         return name == rule.name;
-    return name.size() >= rule.name.size() && name.compare(name.size() - rule.name.size(), rule.name.size(),
-                                                           rule.name) == 0;
+    return name.size() >= rule.name.size() &&
+           name.compare(name.size() - rule.name.size(), rule.name.size(), rule.name) == 0;
 }
 
 /// The star-effect row of a general, eight cells in column order; null when the table has no row.
@@ -219,16 +218,14 @@ void ZevUI3DHelper::EquipWeapon(GameObject* obj, const Text& groupName, int32_t 
         GameObject* live = model.Get();
         if (!helper || !live)
             return;
-        GameObject* main = weapon.IsNullOrEmpty()
-                               ? nullptr
-                               : ObjectOf(ModelWrapper::EquipWeapon(*live, weapon, weaponHandType != 1));
+        GameObject* main =
+            weapon.IsNullOrEmpty() ? nullptr : ObjectOf(ModelWrapper::EquipWeapon(*live, weapon, weaponHandType != 1));
         GameObject* assist =
             assistWeapon.IsNullOrEmpty() ? nullptr : ObjectOf(ModelWrapper::EquipWeapon(*live, assistWeapon, false));
         if (onLoadEnd)
             onLoadEnd(main);
-        helper->StartRoutine(helper->DoLoadWeaponFx(HandleOf(main), HandleOf(assist), groupName,
-                                                    main ? weapon : Text(), assist ? assistWeapon : Text(),
-                                                    ispermanent));
+        helper->StartRoutine(helper->DoLoadWeaponFx(HandleOf(main), HandleOf(assist), groupName, main ? weapon : Text(),
+                                                    assist ? assistWeapon : Text(), ispermanent));
     };
     Cache(groupName, ispermanent, std::move(assets), onCached);
 }
@@ -244,9 +241,7 @@ void ZevUI3DHelper::ClearWeapon(int32_t weaponHandType, GameObject* obj)
     if (!obj || weaponHandType < 0 || weaponHandType > 2)
         return;
     const auto isHand = [weaponHandType](const std::string& name)
-    {
-        return (name == "PropR" && weaponHandType != 1) || (name == "PropL" && weaponHandType != 0);
-    };
+    { return (name == "PropR" && weaponHandType != 1) || (name == "PropL" && weaponHandType != 0); };
     std::vector<Handle<GameObject>> doomed;
     Utils::Traverse(Handle<Transform>(obj->transform()),
                     [&](Transform& node)

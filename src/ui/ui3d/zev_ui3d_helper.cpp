@@ -180,15 +180,14 @@ void ZevUI3DHelper::FreeRootChildren(bool keepScenes)
         for (Transform* child : ChildrenLastFirst(*root))
         {
             GameObject& object = child->gameObject();
-            const auto it = sceneCache ? sceneCache->scenes.find(object.name) : decltype(sceneCache->scenes.end()){};
-            const bool isScene = sceneCache && it != sceneCache->scenes.end();
+            const bool isScene = sceneCache && sceneCache->scenes.contains(object.name);
             if (!isScene)
             {
                 Utils::Free(Handle<GameObject>(object));
             }
             else if (!keepScenes)
             {
-                sceneCache->scenes.erase(it);
+                sceneCache->scenes.erase(object.name);
                 if (cache)
                     cache->Recycle(&object);
                 else

@@ -1,5 +1,3 @@
-#include "ui/ui3d/zev_ui3d_helper.h"
-
 #include "core/layer_manager.h"
 #include "core/util/utils.h"
 #include "engine/render/camera.h"
@@ -11,6 +9,7 @@
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_camera_base.h"
 #include "ui/ui3d/zev_exclusive_weapon_rotate.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
 
 #include <algorithm>
 
@@ -73,17 +72,17 @@ protected:
     {
         GameObject* loaded = nullptr;
         bool done = false;
-        helper->DoLoad3DModel(Text("UI3DGroup"), Text("wujiang_guanyu"), handType, Text(weapon), Text(assist),
-                              {1, 0, 2}, {0, 90, 0}, {1, 1, 1}, false, List<Text>{Text("stand")},
-                              &ZevUI3DHelper::AniAsset,
-                              [&](GameObject* model)
-                              {
-                                  loaded = model;
-                                  done = true;
-                                  if (model)
-                                      parkedAt = model->transform().position();
-                              },
-                              true, delay);
+        helper->DoLoad3DModel(
+            Text("UI3DGroup"), Text("wujiang_guanyu"), handType, Text(weapon), Text(assist), {1, 0, 2}, {0, 90, 0},
+            {1, 1, 1}, false, List<Text>{Text("stand")}, &ZevUI3DHelper::AniAsset,
+            [&](GameObject* model)
+            {
+                loaded = model;
+                done = true;
+                if (model)
+                    parkedAt = model->transform().position();
+            },
+            true, delay);
         EXPECT_TRUE(StepUntil([&] { return done; }));
         return loaded;
     }
@@ -234,7 +233,8 @@ TEST_F(UI3DTest, AModelDestroyedBeforeItsEffectLoadsGetsNone)
     model->world().Destroy(*model);
     StepFrames(10);
     EXPECT_FALSE(swordHandle);
-    EXPECT_EQ(cache->PoolCount("fx_wep_glow"), 0);
+    for (Transform* t : LocalUtils::Utils::FindActive<Transform>())
+        EXPECT_NE(t->gameObject().name, "fx_wep_glow");
 }
 
 TEST_F(UI3DTest, StarEffectsFollowTheBoneTableAndAreReplacedNotDoubled)
