@@ -168,6 +168,22 @@ TEST_F(ModelWrapperTest, AnimationsStatesAndWeaponsGoThroughTheUnitComponents)
     EXPECT_TRUE(halts[0]()); // stops once weapon effects are off
 }
 
+TEST_F(ModelWrapperTest, WithoutTheBattlesComponentsBindingAndEquippingLogAndGiveNone)
+{
+    GameObject* model = Create("wujiang_guanyu");
+    ASSERT_NE(model, nullptr);
+    UnitDelegate::decorateAnimation = {};
+    UnitDelegate::decorateWeapon = {};
+    LogCapture log;
+    EXPECT_EQ(ModelWrapper::BindAni(*model, 1, Text("act"), 0.1f), nullptr);
+    EXPECT_EQ(ModelWrapper::EquipWeapon(*model, Text("wep_sword"), true), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+    FillStandIns();
+    GameObject& bare = engine.CreateObject("bare");
+    EXPECT_EQ(ModelWrapper::EquipWeapon(bare, Text("wep_sword"), true), nullptr); // no hand node
+    EXPECT_TRUE(log.Contains(LogType::Warning, "bare has no PropR hand"));
+}
+
 TEST_F(ModelWrapperTest, ADoubleDecorationKeepsTheFirstMaterialAndCopiesLeaveTheCachedOneAlone)
 {
     ASSERT_TRUE(Cache({"mat_zf_head", "mat_zf_body", "tex_other"}));
