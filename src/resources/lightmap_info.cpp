@@ -35,8 +35,8 @@ const MessageInfo& LightmapInfo::Info()
 {
     using M = LightmapInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::nameFromRoot}, {2, &M::index},        {3, &M::scaleOffsetX},
-        {4, &M::scaleOffsetY}, {5, &M::scaleOffsetZ}, {6, &M::scaleOffsetW},
+        {1, ZEV_MEMBER(nameFromRoot)}, {2, ZEV_MEMBER(index)},        {3, ZEV_MEMBER(scaleOffsetX)},
+        {4, ZEV_MEMBER(scaleOffsetY)}, {5, ZEV_MEMBER(scaleOffsetZ)}, {6, ZEV_MEMBER(scaleOffsetW)},
     };
     static const MessageInfo info = Describe<M>("LightmapInfo", fields);
     return info;
@@ -45,14 +45,15 @@ const MessageInfo& LightmapInfo::Info()
 const MessageInfo& LightmapInfosEntry::Info()
 {
     using M = LightmapInfosEntry;
-    static const MessageInfo info = Describe<M>("LightmapInfos.DictEntry", {{1, &M::key}, {2, &M::value}});
+    static const MessageInfo info =
+        Describe<M>("LightmapInfos.DictEntry", {{1, ZEV_MEMBER(key)}, {2, ZEV_MEMBER(value)}});
     return info;
 }
 
 const MessageInfo& LightmapInfos::Info()
 {
     using M = LightmapInfos;
-    static const MessageInfo info = Describe<M>("LightmapInfos", {{1, &M::dict}});
+    static const MessageInfo info = Describe<M>("LightmapInfos", {{1, ZEV_MEMBER(dict)}});
     return info;
 }
 
