@@ -275,3 +275,82 @@ TEST_F(BattleCameraScriptsTest, ScriptedLevelFivePlaysItsScriptAgainstTheLevelsP
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+using testing::BattleCameraTest;
+using testing::CamDef;
+using testing::CamSeqTable;
+using testing::ExpectNear;
+
+class BattleCameraFollowTest : public BattleCameraTest
+{
+};
+
+TEST_F(BattleCameraFollowTest, PVPWaitsThenFollowsTheMeanOfTheLivingUnits)
+{
+    UseTables({});
+    for (const LevelMode mode : {LevelMode::PVP, LevelMode::PVE_SHOWSKILL})
+    {
+        SCOPED_TRACE(LevelModeName(mode));
+        level.mode = mode;
+        level.avgAll = Vector2{3, 20};
+        level.avgRed = Vector2{-2, 6};
+        bc->Close();
+        bc->ClearStates();
+        bc->Init(mode, "");
+        const Vector3 start = bc->focusPos;
+        const Vector3 offset = bc->focusToPos;
+        bc->Open(false);
+        const int wait = mode == LevelMode::PVE_SHOWSKILL ? 60 : 90;
+        Step(wait - 1);
+        ExpectNear(bc->focusPos, start);
+        Step(40);
+        // The preview follows the player's units alone, other PVP both sides.
+        const Vector2 followed = mode == LevelMode::PVE_SHOWSKILL ? *level.avgRed : *level.avgAll;
+        ExpectNear(bc->focusPos, {followed.x, 0, followed.y}, 1e-3f);
+        ExpectNear(bc->pos, bc->focusPos + offset, 1e-3f);
+        ExpectNear(camTransform().position(), bc->pos);
+    }
+}
+
+TEST_F(BattleCameraFollowTest, TheWorldBossOpensWithItsSequenceThenLooksItsFocusLengthAhead)
+{
+    UseTables({CamDef({{"boss_begin", "static", "0", "12", "-20", "30", "0", "0", "42"}}),
+               CamSeqTable("camseq_world_boss", {{"1", "begin", "boss_begin"}})});
+    level.mode = LevelMode::PVE_WORLDBOSS;
+    bc->WorldBossFocusLength = 10;
+    bc->Close();
+    bc->ClearStates();
+    bc->Init(LevelMode::PVE_WORLDBOSS, "");
+    EXPECT_EQ(bc->camMode, BattleCamera::CamMode::Boss);
+    bc->Open(false);
+    EXPECT_EQ(bc->camTheme, "camseq_world_boss");
+    EXPECT_EQ(bc->nowCam->name, "boss_begin");
+    ExpectNear(bc->focusPos, Vector3{0, 12, -20} + camTransform().forward() * 10);
+    EXPECT_FLOAT_EQ(camera().fieldOfView, 42);
+    bc->Shake(5, 0.2f);
+    Step(10);
+    ExpectNear(camTransform().position(), {0, 12, -20});
+}
+
+TEST_F(BattleCameraFollowTest, ATransitMovesFocusAndOffsetOnRealTimeAndLooksAlongTheOffset)
+{
+    UseTables({});
+    bc->focusPos = {0, 0, 0};
+    bc->focusToPos = {0, 10, -10};
+    camera().fieldOfView = 40;
+    bool done = false;
+    bc->StartRoutine(bc->DoTransitTo(0.5f, {4, 0, 8}, {10, 10, 0}, 30, [&] { done = true; }));
+    Step(16);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(bc->focusPos.x, 4, 0.2f);
+    EXPECT_NEAR(bc->focusToPos.x, 10, 0.5f);
+    EXPECT_FLOAT_EQ(camera().fieldOfView, 30);
+    ExpectNear(camTransform().forward(), (-bc->focusToPos).normalized());
+    EXPECT_TRUE(bc->lookAt.IsDone()); // no slot
+}
+} // namespace
+} // namespace zev
