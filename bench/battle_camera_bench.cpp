@@ -71,6 +71,8 @@ void BM_BattleCameraFrame(benchmark::State& state)
 }
 BENCHMARK(BM_BattleCameraFrame);
 
+// Arg 0: the road's edges cut the screen (the longest path, two edge chords); 1: a steep view whose
+// screen corners lie on the road (the first corner pair serves).
 void BM_CamHalfLenZ(benchmark::State& state)
 {
     Engine engine;
@@ -90,5 +92,7 @@ void BM_CamHalfLenZ(benchmark::State& state)
     benchmark::DoNotOptimize(sum);
     BattleCameraLevelHook::current = {};
 }
-BENCHMARK(BM_CamHalfLenZ);
+BENCHMARK(BM_CamHalfLenZ)->Arg(0)->Arg(1);
 } // namespace
+
+BENCHMARK_MAIN();

@@ -51,7 +51,7 @@ bool HitPlane(const Ray& ray, const Plane& plane, Vector3& hit)
 const Plane Ground(Vector3::up(), Vector3::zero());
 
 // The ground z under two screen points; the largest float when either ray misses the ground.
-float GroundSpan(const Camera& camera, Vector3 a, Vector3 b, bool viewport)
+float GroundSpan(const CameraProjection& camera, Vector3 a, Vector3 b, bool viewport)
 {
     Vector3 ha;
     Vector3 hb;
@@ -116,7 +116,7 @@ void Cam::TransUpdateCamera(Cam& from, Cam& to, float t, BattleCamera& bc)
         camera->fieldOfView = Mathf::Lerp(from.fov, to.fov, t);
 }
 
-float Cam::GetCamLenZISO(const Camera& camera)
+float Cam::GetCamLenZISO(const Camera& cam)
 {
     using LocalUtils::AdditionalMath::AABB2D;
     using LocalUtils::AdditionalMath::MathUtil;
@@ -124,14 +124,16 @@ float Cam::GetCamLenZISO(const Camera& camera)
     if (!level)
         return FLT_MAX;
     const float r = level->RoadMaxX();
-    const Vector3 c = camera.transform().position();
+    // Read once: the level asks this every frame.
+    const CameraProjection camera = cam.Projection();
+    const Vector3 c = camera.position;
     const Vector2 l1 = Flat(camera.WorldToScreenPoint({-r, 0, c.z - 20}));
     const Vector2 l2 = Flat(camera.WorldToScreenPoint({-r, 0, c.z + 20}));
     const Vector2 r1 = Flat(camera.WorldToScreenPoint({r, 0, c.z - 20}));
     const Vector2 d = (l2 - l1).normalized();
     const auto outside = [&](Vector2 q) { return MathUtil::Cross(d, q - l1) * MathUtil::Cross(d, q - r1) > 0; };
 
-    const Vector2 screen = Camera::ScreenSize();
+    const Vector2 screen = camera.screen;
     Vector2 a{0, 0};
     Vector2 b{screen.x, screen.y};
     if (outside(a) || outside(b))
@@ -154,12 +156,12 @@ float Cam::GetCamLenZISO(const Camera& camera)
 
 float Cam::GetCamLenZISO1(const Camera& camera)
 {
-    return GroundSpan(camera, {0, 0, 0}, {1, 1, 0}, true);
+    return GroundSpan(camera.Projection(), {0, 0, 0}, {1, 1, 0}, true);
 }
 
 float Cam::GetCamLenZHorizon(const Camera& camera)
 {
-    return GroundSpan(camera, {0, 0, 0}, {1, 0, 0}, true);
+    return GroundSpan(camera.Projection(), {0, 0, 0}, {1, 0, 0}, true);
 }
 
 Ref<Cam> Cam::Create(const std::string& camType, Vector3 initPos, Quaternion initRotation, float initFov,

@@ -30,68 +30,100 @@ float Camera::aspect() const
     return (rect.width * screen.x) / (rect.height * screen.y);
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+CameraProjection Camera::Projection() const
 {
     const Transform& t = transform();
-    const Vector3 c = Quaternion::Inverse(t.rotation()) * (world - t.position());
-    const float a = aspect();
+    CameraProjection p;
+    p.position = t.position();
+    p.rotation = t.rotation();
+    p.inverse = Quaternion::Inverse(p.rotation);
+    p.rect = rect;
+    p.screen = ScreenSize();
+    p.aspect = aspectValue > 0 ? aspectValue : (rect.width * p.screen.x) / (rect.height * p.screen.y);
+    p.tanHalf = math::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    p.size = orthographicSize;
+    p.nearClip = nearClipPlane;
+    p.orthographic = orthographic;
+    return p;
+}
+
+Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const
+{
+    const Vector3 c = inverse * (world - position);
     if (orthographic)
-        return {0.5f + c.x / (2.0f * orthographicSize * a), 0.5f + c.y / (2.0f * orthographicSize), c.z};
-    const float tanHalf = math::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-    return {0.5f + c.x / (2.0f * c.z * tanHalf * a), 0.5f + c.y / (2.0f * c.z * tanHalf), c.z};
+        return {0.5f + c.x / (2.0f * size * aspect), 0.5f + c.y / (2.0f * size), c.z};
+    return {0.5f + c.x / (2.0f * c.z * tanHalf * aspect), 0.5f + c.y / (2.0f * c.z * tanHalf), c.z};
+}
+
+Vector3 CameraProjection::ViewportToScreenPoint(Vector3 viewport) const
+{
+    return {(rect.x + viewport.x * rect.width) * screen.x, (rect.y + viewport.y * rect.height) * screen.y, viewport.z};
+}
+
+Vector3 CameraProjection::ScreenToViewportPoint(Vector3 s) const
+{
+    return {(s.x / screen.x - rect.x) / rect.width, (s.y / screen.y - rect.y) / rect.height, s.z};
+}
+
+Vector3 CameraProjection::ViewportToWorldPoint(Vector3 viewport) const
+{
+    const float d = viewport.z;
+    Vector3 local;
+    if (orthographic)
+        local = {(2.0f * viewport.x - 1.0f) * size * aspect, (2.0f * viewport.y - 1.0f) * size, d};
+    else
+        local = {(2.0f * viewport.x - 1.0f) * tanHalf * aspect * d, (2.0f * viewport.y - 1.0f) * tanHalf * d, d};
+    return position + rotation * local;
+}
+
+Ray CameraProjection::ViewportPointToRay(Vector3 viewport) const
+{
+    if (orthographic)
+        return Ray(ViewportToWorldPoint({viewport.x, viewport.y, nearClip}), rotation * Vector3::forward());
+    // The view line through the point at depth 1; the ray starts where it crosses the near plane.
+    const Vector3 line =
+        rotation * Vector3{(2.0f * viewport.x - 1.0f) * tanHalf * aspect, (2.0f * viewport.y - 1.0f) * tanHalf, 1.0f};
+    return Ray(position + line * nearClip, line);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+{
+    return Projection().WorldToViewportPoint(world);
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const
 {
-    const Vector2 screen = ScreenSize();
-    return {(rect.x + viewport.x * rect.width) * screen.x, (rect.y + viewport.y * rect.height) * screen.y, viewport.z};
+    return Projection().ViewportToScreenPoint(viewport);
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const
 {
-    const Vector2 size = ScreenSize();
-    return {(screen.x / size.x - rect.x) / rect.width, (screen.y / size.y - rect.y) / rect.height, screen.z};
+    return Projection().ScreenToViewportPoint(screen);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 {
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
+    return Projection().WorldToScreenPoint(world);
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 {
-    const float a = aspect();
-    const float d = viewport.z;
-    Vector3 local;
-    if (orthographic)
-        local = {(2.0f * viewport.x - 1.0f) * orthographicSize * a, (2.0f * viewport.y - 1.0f) * orthographicSize, d};
-    else
-    {
-        const float tanHalf = math::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-        local = {(2.0f * viewport.x - 1.0f) * tanHalf * a * d, (2.0f * viewport.y - 1.0f) * tanHalf * d, d};
-    }
-    const Transform& t = transform();
-    return t.position() + t.rotation() * local;
+    return Projection().ViewportToWorldPoint(viewport);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
 {
-    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+    return Projection().ScreenToWorldPoint(screen);
 }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const
 {
-    const Vector3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
-    if (orthographic)
-        return Ray(onNear, transform().forward());
-    // Through the point one unit ahead, so that a near plane at 0 still gives a direction.
-    const Vector3 ahead = ViewportToWorldPoint({viewport.x, viewport.y, 1.0f});
-    return Ray(onNear, ahead - transform().position());
+    return Projection().ViewportPointToRay(viewport);
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const
 {
-    return ViewportPointToRay(ScreenToViewportPoint(screen));
+    return Projection().ScreenPointToRay(screen);
 }
 
 bool Camera::SeesLayer(int32_t layer) const

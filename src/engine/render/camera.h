@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/quaternion.h"
 #include "engine/base/ray.h"
 #include "engine/base/vector.h"
 #include "engine/component.h"
@@ -33,6 +34,34 @@ struct ViewportRect
     float height = 1;
 };
 
+/// A camera's projection taken at one moment (placement, view and screen read once), for code that
+/// asks many points in a row; Camera's own queries go through it, so both give the same floats.
+struct CameraProjection
+{
+    Vector3 position;
+    Quaternion rotation;
+    Quaternion inverse;
+    ViewportRect rect;
+    Vector2 screen;
+    float aspect = 1;
+    float tanHalf = 1; // tan(fov/2)
+    float size = 5;    // orthographic half height
+    float nearClip = 0.3f;
+    bool orthographic = false;
+
+    [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    [[nodiscard]] Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const
+    {
+        return ViewportToScreenPoint(WorldToViewportPoint(world));
+    }
+    [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+    [[nodiscard]] Ray ViewportPointToRay(Vector3 viewport) const;
+    [[nodiscard]] Ray ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+};
+
 /// A camera as state the game reads and writes; nothing is drawn. Owned by its GameObject.
 ///
 /// Projection, in float and in this order: camera space c = R⁻¹(p − position); perspective with
@@ -61,6 +90,7 @@ public:
     void ResetAspect() { aspectValue = 0; }
     /// The screen size the projection uses, in pixels (the toolkit's, 1280 x 720 until set).
     [[nodiscard]] static Vector2 ScreenSize();
+    [[nodiscard]] CameraProjection Projection() const;
 
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
