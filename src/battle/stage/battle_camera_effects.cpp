@@ -7,7 +7,7 @@
 #include "core/util/utils.h"
 #include "engine/base/mathf.h"
 #include "engine/game_object.h"
-#include "engine/platform/input.h"
+#include "engine/input/touch_input.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/ui_system.h"
@@ -306,10 +306,10 @@ void BattleCamera::CheckTouch()
 {
     if (!zoom.IsDone() || rotating)
         return;
-    const int32_t count = Input::touchCount();
+    const int32_t count = TouchInput::touchCount();
     if (count == 2 && zoomInfo)
     {
-        const Vector2 between = Input::GetTouch(0).position - Input::GetTouch(1).position;
+        const Vector2 between = TouchInput::GetTouch(0).position - TouchInput::GetTouch(1).position;
         zoomDeltaDs.push_back(between.sqrMagnitude());
         if (zoomDeltaDs.size() >= 2)
         {
@@ -323,7 +323,7 @@ void BattleCamera::CheckTouch()
     }
     else if (count == 1 && rotateInfo)
     {
-        const Touch touch = Input::GetTouch(0);
+        const Touch touch = TouchInput::GetTouch(0);
         if (touch.phase == TouchPhase::Moved && touch.deltaTime > 0)
             StartRoutine(DoRotate(*rotateInfo, touch.deltaPosition / touch.deltaTime));
     }

@@ -27,11 +27,12 @@ struct Touch
     int32_t tapCount = 1;
 };
 
-/// The touches of this frame, applied from the injected events in the input phase (7). A touch is
+/// The touches of this frame (the touch reads of the engine's input), applied from the injected
+/// events in the input phase (7). A touch is
 /// Began in its first frame, Moved when its position changed, Stationary otherwise, and Ended in
 /// its release frame; it is gone the frame after. Touches never make mouse events. The state belongs
 /// to the current Engine. Main thread only.
-class Input final
+class TouchInput final
 {
 public:
     [[nodiscard]] static int32_t touchCount();
@@ -39,9 +40,9 @@ public:
     [[nodiscard]] static Touch GetTouch(int32_t index);
 };
 
-/// Queues input for the next input phase, applied there in order (tests and replays drive the
-/// game through it). Pixels from the bottom left.
-class InputDriver final
+/// Queues touch events for the next input phase, applied there in order (tests and replays drive
+/// the game's gestures through it). Pixels from the bottom left.
+class TouchDriver final
 {
 public:
     static void PressTouch(int32_t fingerId, Vector2 pixel);

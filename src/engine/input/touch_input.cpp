@@ -1,4 +1,4 @@
-#include "engine/platform/input.h"
+#include "engine/input/touch_input.h"
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -78,7 +78,7 @@ void Apply()
         case Op::Press:
             if (finger)
             {
-                LogWarning("InputDriver: finger " + std::to_string(q.fingerId) + " is already down");
+                LogWarning("TouchDriver: finger " + std::to_string(q.fingerId) + " is already down");
                 break;
             }
             state.fingers.push_back({});
@@ -93,7 +93,7 @@ void Apply()
         case Op::Release:
             if (!finger)
             {
-                LogWarning("InputDriver: finger " + std::to_string(q.fingerId) + " is not down");
+                LogWarning("TouchDriver: finger " + std::to_string(q.fingerId) + " is not down");
                 break;
             }
             finger->touch.position = q.pixel;
@@ -145,7 +145,7 @@ void Enqueue(Op op, int32_t fingerId, Vector2 pixel)
 {
     if (!Engine::Current())
     {
-        LogError("InputDriver: no Engine to take the input");
+        LogError("TouchDriver: no Engine to take the input");
         return;
     }
     Armed().queue.push_back({op, fingerId, pixel});
@@ -157,34 +157,34 @@ bool IsLive(const InputState& state)
 }
 } // namespace
 
-int32_t Input::touchCount()
+int32_t TouchInput::touchCount()
 {
     const InputState& state = State();
     return IsLive(state) ? static_cast<int32_t>(state.fingers.size()) : 0;
 }
 
-Touch Input::GetTouch(int32_t index)
+Touch TouchInput::GetTouch(int32_t index)
 {
     const InputState& state = State();
     if (!IsLive(state) || index < 0 || index >= static_cast<int32_t>(state.fingers.size()))
     {
-        LogError("Input: no touch at index " + std::to_string(index));
+        LogError("TouchInput: no touch at index " + std::to_string(index));
         return {};
     }
     return state.fingers[static_cast<size_t>(index)].touch;
 }
 
-void InputDriver::PressTouch(int32_t fingerId, Vector2 pixel)
+void TouchDriver::PressTouch(int32_t fingerId, Vector2 pixel)
 {
     Enqueue(Op::Press, fingerId, pixel);
 }
 
-void InputDriver::MoveTouch(int32_t fingerId, Vector2 pixel)
+void TouchDriver::MoveTouch(int32_t fingerId, Vector2 pixel)
 {
     Enqueue(Op::Move, fingerId, pixel);
 }
 
-void InputDriver::ReleaseTouch(int32_t fingerId, Vector2 pixel)
+void TouchDriver::ReleaseTouch(int32_t fingerId, Vector2 pixel)
 {
     Enqueue(Op::Release, fingerId, pixel);
 }
