@@ -36,7 +36,10 @@ void BattleCamera::AfterAwake()
 
 Camera* BattleCamera::engineCamera()
 {
-    return camera();
+    if (Camera* c = engineCam.Get())
+        return c;
+    engineCam = camera();
+    return engineCam.Get();
 }
 
 void BattleCamera::LateUpdate()
@@ -187,7 +190,7 @@ void BattleCamera::SetCamSeqWait(bool value)
 
 float BattleCamera::CamHalfLenZ()
 {
-    const Camera* c = camera();
+    const Camera* c = engineCamera();
     if (!nowCam || !c)
         return FLT_MAX;
     return Cam::GetCamHalfLenZ(*c);

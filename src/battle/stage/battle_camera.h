@@ -221,6 +221,7 @@ private:
     void StartInSlot(RoutineHandle& slot, Routine body);
     Random& ShakeRandom();
 
-    Random fallbackRandom; // only while no level is bound
+    Random fallbackRandom;    // only while no level is bound
+    Handle<Camera> engineCam; // typed, so the per-frame reads skip the cached lookup's cast
 };
 } // namespace zev

@@ -40,7 +40,12 @@ CameraProjection Camera::Projection() const
     p.rect = rect;
     p.screen = ScreenSize();
     p.aspect = aspectValue > 0 ? aspectValue : (rect.width * p.screen.x) / (rect.height * p.screen.y);
-    p.tanHalf = math::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    if (fieldOfView != tanFov)
+    {
+        tanFov = fieldOfView;
+        tanHalfValue = math::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    }
+    p.tanHalf = tanHalfValue;
     p.size = orthographicSize;
     p.nearClip = nearClipPlane;
     p.orthographic = orthographic;

@@ -111,5 +111,8 @@ public:
 
 private:
     float aspectValue = 0; // 0: follow the viewport
+    // tan(fov/2) of the last field of view asked: the battle asks every frame with the same one.
+    mutable float tanFov = -1;
+    mutable float tanHalfValue = 1;
 };
 } // namespace zev
