@@ -31,6 +31,9 @@ TEST(CameraProjectionTest, APerspectiveCameraMapsTheViewCornersToTheScreenCorner
     ExpectNear(camera.WorldToScreenPoint({10 * a, 10, 10}), {1280, 720, 10}, 1e-2f);
     ExpectNear(camera.WorldToViewportPoint({-10 * a, -10, 10}), {0, 0, 10}, 1e-5f);
     ExpectNear(camera.ViewportToWorldPoint({1, 1, 10}), {10 * a, 10, 10}, 1e-4f);
+    camera.fieldOfView = 60; // a new view is taken at once
+    ExpectNear(camera.WorldToViewportPoint({0, 10 * 0.57735027f, 10}), {0.5f, 1, 10}, 1e-5f);
+    camera.fieldOfView = 90;
 
     // The viewport's share of the screen sets the aspect, and a fixed aspect wins over it.
     camera.rect = {0.5f, 0, 0.5f, 1};
