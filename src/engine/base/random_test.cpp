@@ -1,7 +1,9 @@
 #include "engine/base/random.h"
+
 #include "engine/engine.h"
 
 #include <gtest/gtest.h>
+
 #include <vector>
 
 namespace zev
@@ -47,10 +49,7 @@ TEST(RandomTest, EachEngineStartsTheGlobalStreamAfresh)
     }
     EXPECT_EQ(first, second);
 }
-} // namespace zev
 
-namespace zev
-{
 TEST(RandomTest, SpherePointsTakeFixedDrawCountsAndStayOnOrInTheSphere)
 {
     Random sphere(7);
