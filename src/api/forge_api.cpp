@@ -34,7 +34,8 @@ void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<Exclu
 
 void ZevHttpWrapper::ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished)
 {
-    if (wiseSkillResp)
+    // The logout reset empties the skills of the kept record: only a record with skills is an answer.
+    if (wiseSkillResp && wiseSkillResp->wiseSkills.Count() > 0)
     {
         if (onFinished)
             onFinished(wiseSkillResp);

@@ -14,7 +14,7 @@ namespace zev
 auto CityHooks::Members()
 {
     return std::tie(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, isPlatformSubmit,
-                    logUnlockedAchievementItem, fxIsPlaying, fxPlay);
+                    logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
 }
 
 void CityHooks::Clear()

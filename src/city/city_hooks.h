@@ -42,6 +42,8 @@ struct CityHooks final
     /// A window effect: whether it plays, and play it.
     inline static std::function<bool(Component& fx)> fxIsPlaying;
     inline static std::function<void(Component& fx)> fxPlay;
+    /// The first window effect on or under an object, or null.
+    inline static std::function<Component*(GameObject& object)> findFx;
 
     static void Clear();
     static auto Members();

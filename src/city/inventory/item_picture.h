@@ -15,11 +15,11 @@ class Sprite;
 /// How an item id is pictured in a cell: its frame and marks, decided by the id's prefix.
 struct ItemLook final
 {
-    Text frame;            ///< frame sprite name
+    Text frame;             ///< frame sprite name
     bool headFrame = false; ///< a head frame (souls, jiangling) rather than an item frame
     bool soulMark = false;
-    Text soulMarkSprite;    ///< the chip binder's own sprite for the soul mark; empty keeps the template's
-    Text skillBook;         ///< the skill-book mark's sprite; empty hides it
+    Text soulMarkSprite; ///< the chip binder's own sprite for the soul mark; empty keeps the template's
+    Text skillBook;      ///< the skill-book mark's sprite; empty hides it
     bool jianglingMark = false;
 };
 

@@ -46,7 +46,7 @@ public:
     Handle<ui::Label> countLabel;
     Handle<GameObject> keypad;
     std::vector<Handle<OnClickWrapper>> keypadButtons; ///< every key, inactive ones included
-    std::vector<Handle<OnClickWrapper>> clicks;         ///< minus, plus, max, count
+    std::vector<Handle<OnClickWrapper>> clicks;        ///< minus, plus, max, count
 
     [[nodiscard]] int32_t Total() const { return counter.total; }
 

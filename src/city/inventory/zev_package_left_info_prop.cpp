@@ -143,8 +143,8 @@ void ZevPackageLeftInfoProp::BindHorseValue(const Ref<ZevHorsePackageItem>& item
     {
         Show(soulMark, true);
         Write(levelLabel, "");
-        Write(countLabel, "[e52c2c]" + std::to_string(item->count) + "[-][e2c9b7]/" + std::to_string(item->needCount) +
-                              "[-]");
+        Write(countLabel,
+              "[e52c2c]" + std::to_string(item->count) + "[-][e2c9b7]/" + std::to_string(item->needCount) + "[-]");
         if (compoundBtn)
             ZevButtonHelper::ZevSetButtonEnabledOrange(compoundBtn.Get(), item->count >= item->needCount, true);
     }
