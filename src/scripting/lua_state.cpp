@@ -48,17 +48,14 @@ int Print(lua_State* L)
 int TextLoad(lua_State* L)
 {
     const int n = lua_gettop(L);
+    lua_settop(L, 4);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_pushvalue(L, 2);
     lua_pushstring(L, "t");
-    int args = 3;
     if (n >= 4)
-    {
         lua_pushvalue(L, 4);
-        ++args;
-    }
-    lua_call(L, args, 2);
+    lua_call(L, n >= 4 ? 4 : 3, 2);
     return 2;
 }
 
