@@ -16,7 +16,7 @@ function DataManager:GetMainMsgData(info)
     local bytes = info:GetByteData() or ""
     local data = pb.decode("main.ZevMainPBRespExt", bytes)
     self.received = self.received + 1
-    local player = data.playerInfo or {}
+    local player = data.resp and data.resp.playerInfo or {}
     self.player = player
     self.summary = string.format("player \"%s\" level %d, %d generals, %d items, %d mails (%d bytes)",
         player.nickName or "", player.Level or 0, count(data.wuJiangs), count(data.packageItems),
