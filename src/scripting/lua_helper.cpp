@@ -7,6 +7,7 @@
 #include "engine/type_registry.h"
 #include "resources/res_manager.h"
 #include "scripting/lua_binding.h"
+#include "scripting/lua_objects.h"
 #include "scripting/lua_state.h"
 
 #include <lua.hpp>
@@ -187,6 +188,18 @@ void LuaHelper::CallLuaGlobalFunctionStr(std::string_view funcName, const std::v
         return;
     }
     lua::Value<std::vector<std::string>>::Push(L, args);
+    luaEnv->Call(1, 0, funcName);
+}
+
+void LuaHelper::CallLuaGlobalFunctionObj(std::string_view funcName, const VariantList& args)
+{
+    lua_State* L = state();
+    if (lua_getglobal(L, std::string(funcName).c_str()) != LUA_TFUNCTION)
+    {
+        lua_pop(L, 1);
+        return;
+    }
+    lua::PushVariant(L, Variant(args));
     luaEnv->Call(1, 0, funcName);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "core/text.h"
+#include "engine/base/variant.h"
 #include "scripting/lua_pb_info.h"
 #include "scripting/lua_ref.h"
 
@@ -71,7 +72,9 @@ public:
                std::string_view chunkName);
     std::string GetLuaScript(std::string_view luaScriptName);
     [[nodiscard]] std::string LoadScriptContent(std::string_view luaScriptName) const;
+    /// Calls the global function with the one argument args (as an array); nothing when it is no function.
     void CallLuaGlobalFunctionStr(std::string_view funcName, const std::vector<std::string>& args);
+    void CallLuaGlobalFunctionObj(std::string_view funcName, const VariantList& args);
     void GetLuaMainMsgData(const Text& pb);
     void RemoveAllLuaAction();
     /// For scripts: a schema file, from the cache or the packs.

@@ -213,6 +213,19 @@ TEST_F(LuaHelperTest, TheEnvironmentIsRestricted)
     EXPECT_TRUE(log.Contains("Lua: hello\t3"));
 }
 
+TEST_F(LuaHelperTest, CallsAGlobalFunctionWithItsArgumentsAsOneArrayAndSkipsANonFunction)
+{
+    Eval("function join(t) joined = table.concat(t, '+') end notAFunction = 3 return 0");
+    Host().CallLuaGlobalFunctionStr("join", {"a", "b"});
+    EXPECT_EQ(Eval("return joined"), "a+b");
+    Host().CallLuaGlobalFunctionObj("join", VariantList{Variant(1), Variant("x")});
+    EXPECT_EQ(Eval("return joined"), "1+x");
+    LogCapture log;
+    Host().CallLuaGlobalFunctionObj("notAFunction", {});
+    Host().CallLuaGlobalFunctionStr("missing", {});
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
 TEST_F(LuaHelperTest, SplitsAFileListIntoLines)
 {
     EXPECT_EQ(Client::Library::LuaHelper::GetLuaFileList(Bytes("a\r\nb\nc")),
