@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <lua.hpp>
+#include <vector>
 
 namespace zev::pb
 {
@@ -378,9 +379,15 @@ std::string Push(lua_State* L, const gp::Message& msg, const DecodeOptions& o, i
         lua_createtable(L, 0, type->field_count());
     const int table = lua_gettop(L);
     const bool defaults = DefaultsInTable(type, o);
-    for (int f = 0; f < type->field_count(); ++f)
+    // Only the fields present, unless absent ones are asked for too.
+    std::vector<const FD*> present;
+    if (defaults || o.defaultArrays)
+        for (int f = 0; f < type->field_count(); ++f)
+            present.push_back(type->field(f));
+    else
+        r.ListFields(msg, &present);
+    for (const FD* field : present)
     {
-        const FD* field = type->field(f);
         if (field->is_repeated())
         {
             const int n = r.FieldSize(msg, field);
@@ -412,7 +419,9 @@ std::string Push(lua_State* L, const gp::Message& msg, const DecodeOptions& o, i
         }
         else if (!defaults || !PushDefault(L, field, o))
             continue;
-        lua_setfield(L, table, field->name().c_str());
+        lua_pushlstring(L, field->name().data(), field->name().size());
+        lua_insert(L, -2);
+        lua_rawset(L, table);
     }
     if (o.defaults == DecodeOptions::Defaults::Metatable)
     {

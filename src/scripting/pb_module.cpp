@@ -123,7 +123,14 @@ int Decode(lua_State* L, Schemas& schemas, std::string& error)
         error = "pb.decode: the bytes do not hold a " + type->full_name() + " (malformed or truncated)";
         return -1;
     }
+    // The collector is held off while the tables are built: they are all reachable until returned,
+    // so its steps in between would only walk them again and again.
+    const bool collecting = lua_gc(L, LUA_GCISRUNNING) != 0;
+    if (collecting)
+        lua_gc(L, LUA_GCSTOP);
     error = pb::PushMessage(L, *msg, schemas.options, into ? 3 : 0);
+    if (collecting)
+        lua_gc(L, LUA_GCRESTART);
     return error.empty() ? 1 : -1;
 }
 
