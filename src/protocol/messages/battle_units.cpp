@@ -1,6 +1,7 @@
 #include "protocol/messages/battle_units.h"
 
 #include "protocol/message_info.h"
+#include "protocol/message_json.h"
 
 namespace zev
 {
@@ -126,6 +127,13 @@ const MessageInfo& WarriorData::Info()
     return info;
 }
 
+const MessageInfo& WarriorDataDict::Info()
+{
+    using M = WarriorDataDict;
+    static const MessageInfo info = Describe<M>("WarriorDataDict", {{1, ZEV_MEMBER(wdData)}});
+    return info;
+}
+
 const MessageInfo& FlockData::Info()
 {
     using M = FlockData;
@@ -147,9 +155,197 @@ const MessageInfo& WiseSkillInfo::Info()
     return info;
 }
 
+Ref<WeaponData> WeaponData::Create(const WeaponData& wd)
+{
+    auto copy = MakeRef<WeaponData>();
+    copy->DeepClone(wd);
+    return copy;
+}
+
+void SkillData::DeepClone(const SkillData& skillData)
+{
+    name = skillData.name;
+    lockType = skillData.lockType;
+    scopeType = skillData.scopeType;
+    flyStart = skillData.flyStart;
+    flySpeed = skillData.flySpeed;
+    effectDist = skillData.effectDist;
+    triggerType = skillData.triggerType;
+    triggerVal = skillData.triggerVal;
+    hitTime = skillData.hitTime;
+    for (int32_t v : skillData.enbuffs)
+        enbuffs.Add(v);
+    for (int32_t v : skillData.debuffs)
+        debuffs.Add(v);
+    paramBoxData = LocalUtils::AdditionalMath::ParamBoxData::Create(skillData.paramBoxData);
+    prepareSec = skillData.prepareSec;
+    breakableAfterPrepare = skillData.breakableAfterPrepare;
+    bootTime = skillData.bootTime;
+    for (float v : skillData.flyInfo)
+        flyInfo.Add(v);
+    damFactor = skillData.damFactor;
+    grade = skillData.grade;
+    leftWeaponName = skillData.leftWeaponName;
+    rightWeaponName = skillData.rightWeaponName;
+    delayReleaseSec = skillData.delayReleaseSec;
+    incQiStartSec = skillData.incQiStartSec;
+    incQiValEverySec = skillData.incQiValEverySec;
+    incQiTotalCnt = skillData.incQiTotalCnt;
+    releaseType = skillData.releaseType;
+}
+
+Ref<SkillData> SkillData::Create(const SkillData& skillData)
+{
+    auto copy = MakeRef<SkillData>();
+    copy->DeepClone(skillData);
+    return copy;
+}
+
+std::string SkillData::Print() const
+{
+    return MessageToJsonText(*this);
+}
+
+float SkillData::AvgFlySpeed() const
+{
+    const std::size_t n = flyInfo.Count();
+    if (n == 0)
+        return flySpeed;
+    float sum = 0;
+    for (std::size_t i = 1; i < n; i += 2)
+        sum += flyInfo[i];
+    return 2.0f * sum / static_cast<float>(n);
+}
+
+void WarriorData::DeepClone(const WarriorData& wd)
+{
+    warriorName = wd.warriorName;
+    hasLeftHandWeapon = wd.hasLeftHandWeapon;
+    hasRightHandWeapon = wd.hasRightHandWeapon;
+    if (!leftHandWeapon)
+        leftHandWeapon = MakeRef<WeaponData>();
+    if (!rightHandWeapon)
+        rightHandWeapon = MakeRef<WeaponData>();
+    leftHandWeapon->weaponName = wd.leftHandWeapon ? wd.leftHandWeapon->weaponName : Text();
+    rightHandWeapon->weaponName = wd.rightHandWeapon ? wd.rightHandWeapon->weaponName : Text();
+    data = wd.data ? FightData::Create(*wd.data) : MakeRef<FightData>();
+    skill = List<Ref<SkillData>>::New();
+    for (const Ref<SkillData>& s : wd.skill)
+        if (s)
+            skill.Add(SkillData::Create(*s));
+    mainSkillId = wd.mainSkillId;
+    height = wd.height;
+    bodyRadius = wd.bodyRadius;
+    mass = wd.mass;
+    speed = wd.speed;
+    visionRange = wd.visionRange;
+    atkRange = wd.atkRange;
+    rangeSpeed1 = wd.rangeSpeed1;
+    rangeSpeedY1 = wd.rangeSpeedY1;
+    flag = wd.flag;
+    startOffsetZ = wd.startOffsetZ;
+    lq = wd.lq;
+    maxGrade = wd.maxGrade;
+    country = wd.country;
+}
+
+Ref<WarriorData> WarriorData::Create(const WarriorData& wd)
+{
+    auto copy = MakeRef<WarriorData>();
+    copy->DeepClone(wd);
+    return copy;
+}
+
+std::string WarriorData::ToJson() const
+{
+    return MessageToJsonText(*this);
+}
+
+namespace
+{
+struct StockValues
+{
+    float attackInterval;
+    float atkRange;
+    float rangeSpeed1;
+    float visionRange;
+    int32_t lockType;
+    float effectDist;
+    int32_t boxType;
+    std::vector<float> boxParam;
+};
+
+Ref<WarriorData> CreateDefault(const Text& warriorName, const Text& skillName, const Text& rWeaponName,
+                               const StockValues& v)
+{
+    auto wd = MakeRef<WarriorData>();
+    wd->warriorName = warriorName;
+    wd->hasRightHandWeapon = true;
+    wd->rightHandWeapon->weaponName = rWeaponName;
+    wd->height = 1.8f;
+    wd->bodyRadius = 0.8f;
+    wd->mass = 70;
+    wd->speed = 4;
+    wd->atkRange = v.atkRange;
+    wd->rangeSpeed1 = v.rangeSpeed1;
+    wd->visionRange = v.visionRange;
+    wd->data->life = 100;
+    wd->data->normalDamage = 100;
+    wd->data->normalDefense = 20;
+    wd->data->critRate = 25;
+    wd->data->attackInterval = v.attackInterval;
+    auto skill = MakeRef<SkillData>();
+    skill->name = skillName;
+    skill->triggerType = SkillData::TRIGGER_TIME;
+    skill->triggerVal = 0;
+    skill->hitTime = 0;
+    skill->scopeType = SkillData::SCOPE_PARAM_BOX_LOCAL;
+    skill->lockType = v.lockType;
+    skill->effectDist = v.effectDist;
+    skill->paramBoxData = MakeRef<LocalUtils::AdditionalMath::ParamBoxData>();
+    skill->paramBoxData->type = v.boxType;
+    for (float p : v.boxParam)
+        skill->paramBoxData->param.Add(p);
+    wd->skill.Add(std::move(skill));
+    return wd;
+}
+} // namespace
+
+Ref<WarriorData> WarriorData::CreateDefaultMelee(const Text& warriorName, const Text& skillName,
+                                                 const Text& rWeaponName)
+{
+    return CreateDefault(warriorName, skillName, rWeaponName, {0.0f, 1.8f, 0.0f, 10.0f, 1, 5.0f, 2, {90, 0, 4}});
+}
+
+Ref<WarriorData> WarriorData::CreateDefaultRange(const Text& warriorName, const Text& skillName,
+                                                 const Text& rWeaponName)
+{
+    return CreateDefault(warriorName, skillName, rWeaponName, {1.5f, 6.0f, 8.0f, 16.0f, 0, 7.0f, 1, {3}});
+}
+
+void WarriorDataDict::ReIndex()
+{
+    wdIndex.clear();
+    for (std::size_t i = 0; i < wdData.Count(); ++i)
+        if (wdData[i])
+            wdIndex[wdData[i]->warriorName.str()] = static_cast<int32_t>(i);
+}
+
+void WiseSkillInfo::Patch()
+{
+    if (!data)
+        data = MakeRef<FightData>();
+    data->life = 10000000000;
+    data->totalLife = 10000000000;
+    for (const Ref<SkillData>& s : skill)
+        if (s)
+            s->effectDist = -1;
+}
+
 namespace
 {
 const MessageRegistrar registrar{&ParamBoxDataInfo, &MapInfo::Info,     &WeaponData::Info, &FightData::Info,
-                                 &SkillData::Info,  &WarriorData::Info, &FlockData::Info,  &WiseSkillInfo::Info};
+                                 &SkillData::Info,  &WarriorData::Info, &FlockData::Info,  &WiseSkillInfo::Info,
+                                 &WarriorDataDict::Info};
 } // namespace
 } // namespace zev
