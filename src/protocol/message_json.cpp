@@ -135,7 +135,8 @@ template <class M> Result<M> IntegerOf(const Json& v, const std::string& path)
         return static_cast<M>(u);
     }
     const auto s = v.get<int64_t>();
-    if (s < static_cast<int64_t>(std::numeric_limits<M>::min()) || s > static_cast<int64_t>(std::numeric_limits<M>::max()))
+    if (s < static_cast<int64_t>(std::numeric_limits<M>::min()) ||
+        s > static_cast<int64_t>(std::numeric_limits<M>::max()))
         return Fail(path, "out of range");
     return static_cast<M>(s);
 }
@@ -243,8 +244,8 @@ Result<void> SetField(const Json& v, void* msg, const FieldInfo& f, const std::s
         if (!v.is_array())
             return Fail(path, "not an array");
         for (std::size_t i = 0; i < v.size(); ++i)
-            if (auto filled = FromJson(v[i], f.listOps->append(slot), child, path + "[" + std::to_string(i) + "]",
-                                       depth + 1);
+            if (auto filled =
+                    FromJson(v[i], f.listOps->append(slot), child, path + "[" + std::to_string(i) + "]", depth + 1);
                 !filled)
                 return filled;
         return {};

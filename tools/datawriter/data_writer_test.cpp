@@ -1,5 +1,4 @@
 #include "data_writer.h"
-
 #include "engine/platform/fs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "protocol/messages/battle_units.h"
@@ -28,7 +27,8 @@ protected:
     Ref<WarriorDataDict> ReadBack(const std::filesystem::path& file)
     {
         const auto bytes = Fs::ReadAllBytes(file);
-        MyPBFileHelper::SetAssetSource([bytes](std::string_view) -> std::optional<std::vector<uint8_t>> { return bytes; });
+        MyPBFileHelper::SetAssetSource([bytes](std::string_view) -> std::optional<std::vector<uint8_t>>
+                                       { return bytes; });
         return MyPBFileHelper::ReadPb<WarriorDataDict>("allWarrior", true);
     }
 

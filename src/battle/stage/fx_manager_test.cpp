@@ -1,5 +1,4 @@
 #include "battle/stage/fx_manager.h"
-
 #include "battle/units/battle_test_fixture.h"
 #include "engine/base/log.h"
 #include "engine/render/particle_system.h"
@@ -48,7 +47,8 @@ TEST_F(FXManagerTest, AHaltTestEndsTheEffectAtItsNextCheck)
 {
     bool halt = false;
     int32_t finished = 0;
-    fx->PlayLocal("fx_aura", &unit.transform(), [&] { return halt; }, [&] { ++finished; });
+    fx->PlayLocal(
+        "fx_aura", &unit.transform(), [&] { return halt; }, [&] { ++finished; });
     Step(40);
     EXPECT_EQ(finished, 0); // a loop plays on
     halt = true;

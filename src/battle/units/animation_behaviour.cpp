@@ -118,16 +118,17 @@ std::string AnimationBehaviour::GetPlayingState() const
     if (!playing || !playing->state)
         return "Nothing Playing";
     const AnimationState& s = *playing->state;
-    return Format("aniName {0}, wrapMode {1}, nowTime {2}, nowNormalizedTime {3}, length {4}, speed {5}",
-                  {playing->aniName, std::string(WrapModeName(s.wrapMode)), s.time, s.normalizedTime(), s.length(),
-                   s.speed});
+    return Format(
+        "aniName {0}, wrapMode {1}, nowTime {2}, nowNormalizedTime {3}, length {4}, speed {5}",
+        {playing->aniName, std::string(WrapModeName(s.wrapMode)), s.time, s.normalizedTime(), s.length(), s.speed});
 }
 
 void AnimationBehaviour::PrintAniDict() const
 {
     LogInfo("----------PrintAniDict----------");
     for (const auto& [id, info] : aniDict)
-        LogInfo(Format("({0}, {1}, {2})", {id, info->aniName, info->state ? info->state->name() : std::string("null")}));
+        LogInfo(
+            Format("({0}, {1}, {2})", {id, info->aniName, info->state ? info->state->name() : std::string("null")}));
     LogInfo("----------EndAniDict----------");
 }
 

@@ -84,8 +84,7 @@ public:
     /// The entry's effect attached to this object, until it ends or halt answers true.
     void PlayFx(const Ref<AniInfo>& info, HaltTest halt, FinishAction onFinish);
     /// The entry's effect at a world position; none for an unbound id (logged) or an entry without effect.
-    GameObject* PlayFxWorld(int32_t id, Vector3 position, FxStartAction onStart, HaltTest halt,
-                            FinishAction onFinish);
+    GameObject* PlayFxWorld(int32_t id, Vector3 position, FxStartAction onStart, HaltTest halt, FinishAction onFinish);
     /// Plays the clip once; onFinish runs when it has played through, when onUpdate answers false or when any
     /// later play request takes over. A missing id or clip is logged and onFinish never runs.
     void PlayAnimationOnce(int32_t aniId, StateAction afterStart, UpdateTest onUpdate, FinishAction onFinish,

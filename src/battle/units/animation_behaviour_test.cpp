@@ -1,5 +1,4 @@
 #include "battle/units/animation_behaviour.h"
-
 #include "battle/units/battle_test_fixture.h"
 #include "engine/anim/animation.h"
 #include "engine/base/log.h"
@@ -94,7 +93,8 @@ TEST_F(AnimationBehaviourTest, PlayOnceOfAClipFinishesAfterTwiceItsLengthOfGameT
     {
         SCOPED_TRACE(ids[i]);
         int32_t* count = &finished[i];
-        ani->PlayAnimationOnce(ids[i], nullptr, [](AnimationState&) { return true; }, [count] { ++*count; });
+        ani->PlayAnimationOnce(
+            ids[i], nullptr, [](AnimationState&) { return true; }, [count] { ++*count; });
         const auto frames = static_cast<int32_t>(ani->GetAniState(ids[i])->length() * 2 * 30);
         Step(frames - 1);
         EXPECT_EQ(finished[i], 0);
@@ -127,7 +127,8 @@ TEST_F(AnimationBehaviourTest, AnUnboundIdIsLoggedAndNeverCallsBack)
 {
     LogCapture log;
     int32_t calls = 0;
-    ani->PlayAnimationOnce(99, [&](AnimationState&) { ++calls; }, nullptr, [&] { ++calls; });
+    ani->PlayAnimationOnce(
+        99, [&](AnimationState&) { ++calls; }, nullptr, [&] { ++calls; });
     ani->PlayAniOnceWithFx(98, true, nullptr, nullptr, [&] { ++calls; });
     ani->BindAni(97, "", 0.1f);
     ani->PlayAnimationOnce(97, nullptr, nullptr, [&] { ++calls; });
@@ -157,8 +158,8 @@ TEST_F(AnimationBehaviourTest, AControlledEffectEndsWithItsClip)
     size_t systems = 0;
     int32_t finished = 0;
     ani->PlayAniOnceWithFx(
-        Skill, true, [&](GameObject&, const std::vector<ParticleSystem*>& found) { systems = found.size(); },
-        nullptr, [&] { ++finished; });
+        Skill, true, [&](GameObject&, const std::vector<ParticleSystem*>& found) { systems = found.size(); }, nullptr,
+        [&] { ++finished; });
     EXPECT_EQ(systems, 1u);
     Step(59);
     EXPECT_EQ(finished, 0);

@@ -30,9 +30,8 @@ protected:
         fx = &engine.CreateObject("FXManager").AddComponent<FXManager>();
         WriteBundle();
         bool finished = false;
-        cache->CacheAssets(
-            false, "test", nullptr, [&finished] { finished = true; },
-            {"fx_hit", "fx_aura", "fx_still", "idle", "run", "attack@", "skill", "win"});
+        cache->CacheAssets(false, "test", nullptr, [&finished] { finished = true; },
+                           {"fx_hit", "fx_aura", "fx_still", "idle", "run", "attack@", "skill", "win"});
         ASSERT_TRUE(testing::StepUntil(engine, [&finished] { return finished; }));
     }
 
@@ -41,9 +40,9 @@ protected:
     void WriteBundle()
     {
         ResourcePackWriter writer("Sources/Product/Battle");
-        auto add = [&writer](const std::string& path, const std::string& json)
-        {
-            ASSERT_TRUE(writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end())).ok());
+        auto add = [&writer](const std::string& path, const std::string& json) {
+            ASSERT_TRUE(
+                writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end())).ok());
         };
         add("Sources/Product/Battle/fx_hit.prefab",
             R"({"name":"fx_hit","components":[{"type":"ParticleSystem","duration":0.5,"loop":false,)"

@@ -317,7 +317,8 @@ Routine CoroutineBehaviour::DoSuspendAllExcept(Handle<CoroutineBehaviour> self, 
 
 RoutineHandle CoroutineBehaviour::WaitForSuspendAllExcept(int32_t routineId)
 {
-    return StartRoutineAlongside("DoSuspendAllExcept", DoSuspendAllExcept(Handle<CoroutineBehaviour>(*this), routineId));
+    return StartRoutineAlongside("DoSuspendAllExcept",
+                                 DoSuspendAllExcept(Handle<CoroutineBehaviour>(*this), routineId));
 }
 
 void CoroutineBehaviour::Halt(int32_t routineId, int32_t)

@@ -1,11 +1,10 @@
 #include "battle/units/coroutine_behaviour.h"
-
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,16 +175,16 @@ TEST_F(CoroutineBehaviourTest, AChildSuspendsItsParentWhichTakesOnlyPendedMessag
     runner.Post(11);
     Step(1); // the parent reads 6, then pushes 11: the other copy of 11 goes, 3 stays
     EXPECT_EQ(runner.GetState(5), CoroutineBehaviour::State::Suspended);
-    runner.Post(8);                // dropped for the suspended parent; the running child takes it
-    runner.PostTo(5, 7);           // dropped
-    runner.PendInParent(11, 9);    // reaches it
+    runner.Post(8);             // dropped for the suspended parent; the running child takes it
+    runner.PostTo(5, 7);        // dropped
+    runner.PendInParent(11, 9); // reaches it
     runner.PendFirstInParent(11, 2);
     Step(2); // the child ends in frame 3 and its parent resumes in that pass
     EXPECT_EQ(runner.GetState(5), CoroutineBehaviour::State::Running);
     Step(1);
-    EXPECT_EQ(trace.lines, (Lines{"f0 5 step", "f1 5 step", "f1 5 msg 6", "f1 5 msg 11", "f1 11 step 0",
-                                  "f2 11 step 1", "f2 11 msg 8", "f3 11 end", "f3 5 resumed", "f4 5 step", "f4 5 msg 2",
-                                  "f4 5 msg 3", "f4 5 msg 9"}));
+    EXPECT_EQ(trace.lines, (Lines{"f0 5 step", "f1 5 step", "f1 5 msg 6", "f1 5 msg 11", "f1 11 step 0", "f2 11 step 1",
+                                  "f2 11 msg 8", "f3 11 end", "f3 5 resumed", "f4 5 step", "f4 5 msg 2", "f4 5 msg 3",
+                                  "f4 5 msg 9"}));
 }
 
 // A float-up command followed by a skill command in the same box: the skill is pushed in the frame after the
@@ -200,8 +199,8 @@ TEST_F(CoroutineBehaviourTest, ASkillQueuedBehindAFloatUpIsPushedInTheFrameAfter
     runner.Post(10);
     runner.Post(11);
     Step(3);
-    EXPECT_EQ(trace.lines, (Lines{"f0 5 step", "f1 5 step", "f1 5 msg 10", "f1 10 step 0", "f2 10 end",
-                                  "f2 5 resumed", "f3 5 step", "f3 5 msg 11", "f3 11 step 0"}));
+    EXPECT_EQ(trace.lines, (Lines{"f0 5 step", "f1 5 step", "f1 5 msg 10", "f1 10 step 0", "f2 10 end", "f2 5 resumed",
+                                  "f3 5 step", "f3 5 msg 11", "f3 11 step 0"}));
 }
 
 TEST_F(CoroutineBehaviourTest, AHaltedSuspendedParentEndsWithItsChildWithoutAnotherStep)
@@ -213,8 +212,8 @@ TEST_F(CoroutineBehaviourTest, AHaltedSuspendedParentEndsWithItsChildWithoutAnot
     Step(1);
     runner.Halt(5);
     Step(3);
-    EXPECT_EQ(trace.lines, (Lines{"f0 5 step", "f1 5 step", "f1 5 msg 10", "f1 10 step 0", "f2 10 step 1",
-                                  "f3 10 end"}));
+    EXPECT_EQ(trace.lines,
+              (Lines{"f0 5 step", "f1 5 step", "f1 5 msg 10", "f1 10 step 0", "f2 10 step 1", "f3 10 end"}));
     EXPECT_EQ(runner.GetState(5), CoroutineBehaviour::State::Ended);
     EXPECT_EQ(runner.RunningRoutineCount(), 0);
 }

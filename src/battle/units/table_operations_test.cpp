@@ -1,6 +1,5 @@
 #include "battle/units/skill_buff_tips.h"
 #include "battle/units/warrior_data_cache.h"
-
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "gamedata/tables/table_test_support.h"

@@ -1,5 +1,4 @@
 #include "engine/anim/animation.h"
-
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -27,8 +27,11 @@ struct WrapName
 };
 
 constexpr WrapName WrapNames[] = {
-    {WrapMode::Default, "default"}, {WrapMode::Once, "once"},                 {WrapMode::Loop, "loop"},
-    {WrapMode::PingPong, "pingpong"}, {WrapMode::ClampForever, "clampforever"},
+    {WrapMode::Default, "default"},
+    {WrapMode::Once, "once"},
+    {WrapMode::Loop, "loop"},
+    {WrapMode::PingPong, "pingpong"},
+    {WrapMode::ClampForever, "clampforever"},
 };
 } // namespace
 

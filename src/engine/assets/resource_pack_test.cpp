@@ -1,6 +1,6 @@
+#include "engine/assets/asset_codec.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_error.h"
-#include "engine/assets/asset_codec.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "testing/scoped_temp_dir.h"

@@ -19,9 +19,9 @@ const MessageInfo& ParamBoxDataInfo()
 {
     using M = LocalUtils::AdditionalMath::ParamBoxData;
     static const MessageInfo info = Describe<M>("ParamBoxData", {
-        {1, ZEV_MEMBER(type)},
-        {2, ZEV_MEMBER(param)},
-    });
+                                                                    {1, ZEV_MEMBER(type)},
+                                                                    {2, ZEV_MEMBER(param)},
+                                                                });
     return info;
 }
 
@@ -29,12 +29,12 @@ const MessageInfo& MapInfo::Info()
 {
     using M = MapInfo;
     static const MessageInfo info = Describe<M>("MapInfo", {
-        {1, ZEV_MEMBER(name)},
-        {2, ZEV_MEMBER(roadWidth)},
-        {3, ZEV_MEMBER(roadLength)},
-        {4, ZEV_MEMBER(originYOffset)},
-        {5, ZEV_MEMBER(camTheme)},
-    });
+                                                               {1, ZEV_MEMBER(name)},
+                                                               {2, ZEV_MEMBER(roadWidth)},
+                                                               {3, ZEV_MEMBER(roadLength)},
+                                                               {4, ZEV_MEMBER(originYOffset)},
+                                                               {5, ZEV_MEMBER(camTheme)},
+                                                           });
     return info;
 }
 
@@ -49,15 +49,42 @@ const MessageInfo& FightData::Info()
 {
     using M = FightData;
     static const FieldOf<M> fields[] = {
-        {1, ZEV_MEMBER(life)},           {2, ZEV_MEMBER(normalDamage)},      {3, ZEV_MEMBER(normalDefense)},     {4, ZEV_MEMBER(magicDamage)},
-        {5, ZEV_MEMBER(magicDefense)},   {6, ZEV_MEMBER(hitRate)},           {7, ZEV_MEMBER(dodgeRate)},         {8, ZEV_MEMBER(critRate)},
-        {9, ZEV_MEMBER(attackInterval)}, {10, ZEV_MEMBER(totalLife)},        {11, ZEV_MEMBER(breakLevel)},       {12, ZEV_MEMBER(star)},
-        {13, ZEV_MEMBER(critMulti)},     {14, ZEV_MEMBER(skillCritMulti)},   {15, ZEV_MEMBER(DEF_FACTOR)},       {16, ZEV_MEMBER(DODGE_FACTOR)},
-        {17, ZEV_MEMBER(CRIT_FACTOR)},   {18, ZEV_MEMBER(minDefPercent)},    {19, ZEV_MEMBER(maxDefPercent)},    {20, ZEV_MEMBER(maxCritPercent)},
-        {21, ZEV_MEMBER(minHitPercent)}, {22, ZEV_MEMBER(minDodgePercent)},  {23, ZEV_MEMBER(qiDamFactor)},      {24, ZEV_MEMBER(qiRoundFactor)},
-        {25, ZEV_MEMBER(qiKillFactor)},  {26, ZEV_MEMBER(antiWei)},          {27, ZEV_MEMBER(antiShu)},          {28, ZEV_MEMBER(antiWu)},
-        {29, ZEV_MEMBER(antiQun)},       {30, ZEV_MEMBER(desWei)},           {31, ZEV_MEMBER(desShu)},           {32, ZEV_MEMBER(desWu)},
-        {33, ZEV_MEMBER(desQun)},        {34, ZEV_MEMBER(minCountryFactor)}, {35, ZEV_MEMBER(maxCountryFactor)}, {36, ZEV_MEMBER(antiCritRate)},
+        {1, ZEV_MEMBER(life)},
+        {2, ZEV_MEMBER(normalDamage)},
+        {3, ZEV_MEMBER(normalDefense)},
+        {4, ZEV_MEMBER(magicDamage)},
+        {5, ZEV_MEMBER(magicDefense)},
+        {6, ZEV_MEMBER(hitRate)},
+        {7, ZEV_MEMBER(dodgeRate)},
+        {8, ZEV_MEMBER(critRate)},
+        {9, ZEV_MEMBER(attackInterval)},
+        {10, ZEV_MEMBER(totalLife)},
+        {11, ZEV_MEMBER(breakLevel)},
+        {12, ZEV_MEMBER(star)},
+        {13, ZEV_MEMBER(critMulti)},
+        {14, ZEV_MEMBER(skillCritMulti)},
+        {15, ZEV_MEMBER(DEF_FACTOR)},
+        {16, ZEV_MEMBER(DODGE_FACTOR)},
+        {17, ZEV_MEMBER(CRIT_FACTOR)},
+        {18, ZEV_MEMBER(minDefPercent)},
+        {19, ZEV_MEMBER(maxDefPercent)},
+        {20, ZEV_MEMBER(maxCritPercent)},
+        {21, ZEV_MEMBER(minHitPercent)},
+        {22, ZEV_MEMBER(minDodgePercent)},
+        {23, ZEV_MEMBER(qiDamFactor)},
+        {24, ZEV_MEMBER(qiRoundFactor)},
+        {25, ZEV_MEMBER(qiKillFactor)},
+        {26, ZEV_MEMBER(antiWei)},
+        {27, ZEV_MEMBER(antiShu)},
+        {28, ZEV_MEMBER(antiWu)},
+        {29, ZEV_MEMBER(antiQun)},
+        {30, ZEV_MEMBER(desWei)},
+        {31, ZEV_MEMBER(desShu)},
+        {32, ZEV_MEMBER(desWu)},
+        {33, ZEV_MEMBER(desQun)},
+        {34, ZEV_MEMBER(minCountryFactor)},
+        {35, ZEV_MEMBER(maxCountryFactor)},
+        {36, ZEV_MEMBER(antiCritRate)},
     };
     static const MessageInfo info = Describe<M>("FightData", fields);
     return info;
@@ -138,8 +165,10 @@ const MessageInfo& FlockData::Info()
 {
     using M = FlockData;
     static const FieldOf<M> fields[] = {
-        {1, ZEV_MEMBER(posX)},      {2, ZEV_MEMBER(posY)},      {3, ZEV_MEMBER(dirX)},      {4, ZEV_MEMBER(dirY)},          {5, ZEV_MEMBER(typeId)},
-        {6, ZEV_MEMBER(warriorId)}, {7, ZEV_MEMBER(fightMode)}, {8, ZEV_MEMBER(createCnt)}, {9, ZEV_MEMBER(supplementCnt)}, {10, ZEV_MEMBER(supplementDt)},
+        {1, ZEV_MEMBER(posX)},          {2, ZEV_MEMBER(posY)},      {3, ZEV_MEMBER(dirX)},
+        {4, ZEV_MEMBER(dirY)},          {5, ZEV_MEMBER(typeId)},    {6, ZEV_MEMBER(warriorId)},
+        {7, ZEV_MEMBER(fightMode)},     {8, ZEV_MEMBER(createCnt)}, {9, ZEV_MEMBER(supplementCnt)},
+        {10, ZEV_MEMBER(supplementDt)},
     };
     static const MessageInfo info = Describe<M>("FlockData", fields);
     return info;
@@ -149,9 +178,9 @@ const MessageInfo& WiseSkillInfo::Info()
 {
     using M = WiseSkillInfo;
     static const MessageInfo info = Describe<M>("WiseSkillInfo", {
-        {1, ZEV_MEMBER(skill)},
-        {2, ZEV_MEMBER(data)},
-    });
+                                                                     {1, ZEV_MEMBER(skill)},
+                                                                     {2, ZEV_MEMBER(data)},
+                                                                 });
     return info;
 }
 
@@ -344,8 +373,8 @@ void WiseSkillInfo::Patch()
 
 namespace
 {
-const MessageRegistrar registrar{&ParamBoxDataInfo, &MapInfo::Info,     &WeaponData::Info, &FightData::Info,
-                                 &SkillData::Info,  &WarriorData::Info, &FlockData::Info,  &WiseSkillInfo::Info,
-                                 &WarriorDataDict::Info};
+const MessageRegistrar registrar{&ParamBoxDataInfo, &MapInfo::Info,       &WeaponData::Info,
+                                 &FightData::Info,  &SkillData::Info,     &WarriorData::Info,
+                                 &FlockData::Info,  &WiseSkillInfo::Info, &WarriorDataDict::Info};
 } // namespace
 } // namespace zev

@@ -258,14 +258,14 @@ struct SkillData final : MessageBase
     struct BuffIds
     {
         static constexpr int32_t RUN_BEFORE_SKILL = -1;
-        static constexpr int32_t incAtk = 0, incPhyDef = 1, incMagDef = 2, incHit = 3, incDodge = 4,
-                                 incMoveSpeed = 5, incAtkSpeed = 6, incCritChance = 7, hpShield = 8, magShield = 9,
-                                 ctrlShield = 10, heal = 11, atkBite = 12, magBite = 13, invincible = 14, scale = 15,
-                                 hide = 16, reflect = 17, purify = 18, decAtk = 19, decPhyDef = 20, decMagDef = 21,
-                                 decHit = 22, decMoveSpeed = 23, decAtkSpeed = 24, decCritChance = 25, frost = 26,
-                                 poison = 27, fire = 28, bleed = 29, taunt = 30, pull = 31, flee = 32, freeze = 33,
-                                 stun = 34, silence = 35, teleport = 36, calm = 37, rage = 38, enchant = 39,
-                                 immune = 40, phyShield = 41, damLamda = 42, tough = 43, dispel = 44, autoRevive = 45,
+        static constexpr int32_t incAtk = 0, incPhyDef = 1, incMagDef = 2, incHit = 3, incDodge = 4, incMoveSpeed = 5,
+                                 incAtkSpeed = 6, incCritChance = 7, hpShield = 8, magShield = 9, ctrlShield = 10,
+                                 heal = 11, atkBite = 12, magBite = 13, invincible = 14, scale = 15, hide = 16,
+                                 reflect = 17, purify = 18, decAtk = 19, decPhyDef = 20, decMagDef = 21, decHit = 22,
+                                 decMoveSpeed = 23, decAtkSpeed = 24, decCritChance = 25, frost = 26, poison = 27,
+                                 fire = 28, bleed = 29, taunt = 30, pull = 31, flee = 32, freeze = 33, stun = 34,
+                                 silence = 35, teleport = 36, calm = 37, rage = 38, enchant = 39, immune = 40,
+                                 phyShield = 41, damLamda = 42, tough = 43, dispel = 44, autoRevive = 45,
                                  antiCountry = 46, desCountry = 47, die = 48, trigger = 49, decTreatment = 50,
                                  immuneDie = 51;
         static constexpr int32_t totalCnt = 52;
@@ -277,7 +277,10 @@ struct SkillData final : MessageBase
         static constexpr int32_t debuffId[] = {34, 35, 27, 28, 29, 25, 20, 21, 22, 23, 24, 31,
                                                32, 33, 26, 19, 30, 37, 39, 13, 47, 48, 50};
 
-        [[nodiscard]] static bool WillBreakSkill(int32_t id) { return (id >= 31 && id <= 35) || id == 60 || id == 62 || id == 63; }
+        [[nodiscard]] static bool WillBreakSkill(int32_t id)
+        {
+            return (id >= 31 && id <= 35) || id == 60 || id == 62 || id == 63;
+        }
         [[nodiscard]] static bool IsAbilityDebuff(int32_t id) { return id >= 19 && id <= 25; }
         [[nodiscard]] static bool NeedBoot(int32_t id) { return id == magBite; }
     };
@@ -298,7 +301,10 @@ struct SkillData final : MessageBase
     [[nodiscard]] bool IsParamBox() const { return scopeType == 5 || scopeType == 6; }
     [[nodiscard]] bool WillDirectHitEnemy() const { return TargetEnemy() && IsLogicalScope(); }
     [[nodiscard]] bool IsFlySkill() const { return flySpeed > 0 || flyInfo.Count() > 0; }
-    [[nodiscard]] bool LockPosition() const { return lockType == 5 || lockType == 8 || lockType == 9 || lockType == 10; }
+    [[nodiscard]] bool LockPosition() const
+    {
+        return lockType == 5 || lockType == 8 || lockType == 9 || lockType == 10;
+    }
     [[nodiscard]] bool LockPerson() const { return lockType == 2 || lockType == 3 || lockType == 4; }
     [[nodiscard]] bool IsMultiStage() const { return scopeType == 3 || flyInfo.Count() > 0; }
     /// flySpeed without stages; else the mean speed of the stages (every second element of flyInfo).
@@ -362,9 +368,9 @@ struct WarriorData final : MessageBase
     [[nodiscard]] std::string ToJson() const;
     /// Stock fighters with one skill, as the level and the preview use them.
     [[nodiscard]] static Ref<WarriorData> CreateDefaultMelee(const Text& warriorName, const Text& skillName,
-                                                           const Text& rWeaponName);
+                                                             const Text& rWeaponName);
     [[nodiscard]] static Ref<WarriorData> CreateDefaultRange(const Text& warriorName, const Text& skillName,
-                                                           const Text& rWeaponName);
+                                                             const Text& rWeaponName);
 
     static const MessageInfo& Info();
 };

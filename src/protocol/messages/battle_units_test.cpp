@@ -1,8 +1,7 @@
-#include "protocol/messages/battle_units.h"
-
 #include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/message_json.h"
+#include "protocol/messages/battle_units.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -354,9 +353,9 @@ TEST(FlockDataTest, RepeatBlocksUnfoldAndRowsVisitTheirWarriors)
     const Case cases[] = {
         {{10002, -12, 0, 1, 10000, -11, 2}, {-12, 0, 1, -12, 0, 1, -11, 2}, {0, 1, 0, 1, 2}},
         {{-13, 4, -1, 5}, {-13, 4, -1, 5}, {4, 5}},
-        {{10002, -11, 3}, {-11, 3, -11, 3}, {3, 3}},   // a block without terminator runs to the end
-        {{-14, 1, 2}, {-14, 1, 2}, {1, 2}},            // slots past the end are ignored
-        {{10000, -11, 6}, {10000, -11, 6}, {6}},       // a lone 10000 is a plain value: a row of no slots
+        {{10002, -11, 3}, {-11, 3, -11, 3}, {3, 3}}, // a block without terminator runs to the end
+        {{-14, 1, 2}, {-14, 1, 2}, {1, 2}},          // slots past the end are ignored
+        {{10000, -11, 6}, {10000, -11, 6}, {6}},     // a lone 10000 is a plain value: a row of no slots
     };
     for (const Case& c : cases)
     {

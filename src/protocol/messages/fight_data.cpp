@@ -54,8 +54,8 @@ float Clamp(float v, float low, float high)
 
 void ForCountries(FightData& d, bool anti, int32_t countries, float p)
 {
-    float* fields[] = {anti ? &d._antiWei : &d._desWei, anti ? &d._antiShu : &d._desShu,
-                       anti ? &d._antiWu : &d._desWu, anti ? &d._antiQun : &d._desQun};
+    float* fields[] = {anti ? &d._antiWei : &d._desWei, anti ? &d._antiShu : &d._desShu, anti ? &d._antiWu : &d._desWu,
+                       anti ? &d._antiQun : &d._desQun};
     for (int32_t bit = 0; bit < 4; ++bit)
         if ((countries & (1 << bit)) != 0)
             *fields[bit] += p;
@@ -212,33 +212,117 @@ float FightData::hitPercent() const
 }
 
 // A defence or dodge percentage is what gets through: an increase divides it.
-void FightData::IncMagDef(float p) { _magDefPercent /= 1.0f + p; }
-void FightData::UnIncMagDef(float p) { _magDefPercent *= 1.0f + p; }
-void FightData::DecMagDef(float p) { _magDefPercent *= 1.0f + p; }
-void FightData::UnDecMagDef(float p) { _magDefPercent /= 1.0f + p; }
-void FightData::IncPhyDef(float p) { _phyDefPercent /= 1.0f + p; }
-void FightData::UnIncPhyDef(float p) { _phyDefPercent *= 1.0f + p; }
-void FightData::DecPhyDef(float p) { _phyDefPercent *= 1.0f + p; }
-void FightData::UnDecPhyDef(float p) { _phyDefPercent /= 1.0f + p; }
-void FightData::IncDodge(float p) { _dodgePercent /= 1.0f + p; }
-void FightData::UnIncDodge(float p) { _dodgePercent *= 1.0f + p; }
-void FightData::DecDodge(float p) { _dodgePercent *= 1.0f + p; }
-void FightData::UnDecDodge(float p) { _dodgePercent /= 1.0f + p; }
-void FightData::IncCrit(float p) { _critPercent *= 1.0f + p; }
-void FightData::UnIncCrit(float p) { _critPercent /= 1.0f + p; }
-void FightData::DecCrit(float p) { _critPercent *= 1.0f - p; }
-void FightData::UnDecCrit(float p) { _critPercent /= 1.0f - p; }
-void FightData::IncHit(float p) { _hitPercent *= 1.0f + p; }
-void FightData::UnIncHit(float p) { _hitPercent /= 1.0f + p; }
-void FightData::DecHit(float p) { _hitPercent *= 1.0f - p; }
-void FightData::UnDecHit(float p) { _hitPercent /= 1.0f - p; }
-void FightData::IncAtk(float p) { _atk *= 1.0f + p; }
-void FightData::UnIncAtk(float p) { _atk /= 1.0f + p; }
-void FightData::DecAtk(float p) { _atk *= 1.0f - p; }
-void FightData::UnDecAtk(float p) { _atk /= 1.0f - p; }
+void FightData::IncMagDef(float p)
+{
+    _magDefPercent /= 1.0f + p;
+}
+void FightData::UnIncMagDef(float p)
+{
+    _magDefPercent *= 1.0f + p;
+}
+void FightData::DecMagDef(float p)
+{
+    _magDefPercent *= 1.0f + p;
+}
+void FightData::UnDecMagDef(float p)
+{
+    _magDefPercent /= 1.0f + p;
+}
+void FightData::IncPhyDef(float p)
+{
+    _phyDefPercent /= 1.0f + p;
+}
+void FightData::UnIncPhyDef(float p)
+{
+    _phyDefPercent *= 1.0f + p;
+}
+void FightData::DecPhyDef(float p)
+{
+    _phyDefPercent *= 1.0f + p;
+}
+void FightData::UnDecPhyDef(float p)
+{
+    _phyDefPercent /= 1.0f + p;
+}
+void FightData::IncDodge(float p)
+{
+    _dodgePercent /= 1.0f + p;
+}
+void FightData::UnIncDodge(float p)
+{
+    _dodgePercent *= 1.0f + p;
+}
+void FightData::DecDodge(float p)
+{
+    _dodgePercent *= 1.0f + p;
+}
+void FightData::UnDecDodge(float p)
+{
+    _dodgePercent /= 1.0f + p;
+}
+void FightData::IncCrit(float p)
+{
+    _critPercent *= 1.0f + p;
+}
+void FightData::UnIncCrit(float p)
+{
+    _critPercent /= 1.0f + p;
+}
+void FightData::DecCrit(float p)
+{
+    _critPercent *= 1.0f - p;
+}
+void FightData::UnDecCrit(float p)
+{
+    _critPercent /= 1.0f - p;
+}
+void FightData::IncHit(float p)
+{
+    _hitPercent *= 1.0f + p;
+}
+void FightData::UnIncHit(float p)
+{
+    _hitPercent /= 1.0f + p;
+}
+void FightData::DecHit(float p)
+{
+    _hitPercent *= 1.0f - p;
+}
+void FightData::UnDecHit(float p)
+{
+    _hitPercent /= 1.0f - p;
+}
+void FightData::IncAtk(float p)
+{
+    _atk *= 1.0f + p;
+}
+void FightData::UnIncAtk(float p)
+{
+    _atk /= 1.0f + p;
+}
+void FightData::DecAtk(float p)
+{
+    _atk *= 1.0f - p;
+}
+void FightData::UnDecAtk(float p)
+{
+    _atk /= 1.0f - p;
+}
 
-void FightData::IncAntiCountry(int32_t countries, float p) { ForCountries(*this, true, countries, p); }
-void FightData::UnIncAntiCountry(int32_t countries, float p) { ForCountries(*this, true, countries, -p); }
-void FightData::IncDesCountry(int32_t countries, float p) { ForCountries(*this, false, countries, p); }
-void FightData::UnIncDesCountry(int32_t countries, float p) { ForCountries(*this, false, countries, -p); }
+void FightData::IncAntiCountry(int32_t countries, float p)
+{
+    ForCountries(*this, true, countries, p);
+}
+void FightData::UnIncAntiCountry(int32_t countries, float p)
+{
+    ForCountries(*this, true, countries, -p);
+}
+void FightData::IncDesCountry(int32_t countries, float p)
+{
+    ForCountries(*this, false, countries, p);
+}
+void FightData::UnIncDesCountry(int32_t countries, float p)
+{
+    ForCountries(*this, false, countries, -p);
+}
 } // namespace zev

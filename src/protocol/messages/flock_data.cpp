@@ -1,7 +1,6 @@
 // The warrior-list grammar of FlockData; its field table is with the other battle records.
-#include "protocol/messages/battle_units.h"
-
 #include "engine/base/log.h"
+#include "protocol/messages/battle_units.h"
 
 namespace zev
 {
