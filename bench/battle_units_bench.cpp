@@ -30,9 +30,11 @@ StateRoutine Idle(BenchUnit* unit, int32_t id)
     }
 }
 
+// range(1): 3 both, 1 state routines only, 2 clips only.
 void BM_BattleUnitsFrame(benchmark::State& state)
 {
     const auto count = static_cast<int>(state.range(0));
+    const auto parts = state.range(1);
     Engine engine;
     auto clip = std::make_shared<AnimationClip>();
     clip->length = 1.0f;
@@ -46,8 +48,10 @@ void BM_BattleUnitsFrame(benchmark::State& state)
         BenchUnit* self = &unit;
         unit.Bind(
             4, [self](int32_t id, CoroutineBehaviour::Param) { return Idle(self, id); }, true);
-        unit.RunImmediate(4);
-        unit.Play(1);
+        if (parts & 1)
+            unit.RunImmediate(4);
+        if (parts & 2)
+            unit.Play(1);
     }
     engine.Step(Engine::DefaultStep);
     for (auto _ : state)
@@ -55,7 +59,12 @@ void BM_BattleUnitsFrame(benchmark::State& state)
     state.counters["perUnit"] =
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BattleUnitsFrame)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleUnitsFrame)
+    ->Args({60, 3})
+    ->Args({600, 3})
+    ->Args({60, 1})
+    ->Args({60, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // An empty frame, the engine's own share of the figure above.
 void BM_EmptyFrame(benchmark::State& state)

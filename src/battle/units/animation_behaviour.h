@@ -17,12 +17,6 @@ class AnimationState;
 class GameObject;
 class ParticleSystem;
 
-/// Routine ids of the animation layer; it binds none of its own.
-struct RoutineId_AB : RoutineId_CB
-{
-    static constexpr int32_t End_AB = 3;
-};
-
 /// Plays the clips of the object's legacy animation component by small integer ids, with the effects bound beside
 /// them. Every clip plays at half its authored speed (DEF_ANI_SPEED times the caller's factor), so a clip of L
 /// seconds takes 2L seconds of game time. Base of the battle unit; model windows use it too. Main thread only.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/routine_ids.h"
 #include "battle/units/state_routine.h"
 #include "core/decorate_behaviour.h"
 #include "engine/base/variant.h"
@@ -14,13 +15,6 @@
 
 namespace zev
 {
-/// Routine ids of the runner's own layer.
-struct RoutineId_CB
-{
-    static constexpr int32_t WaitFor = 1;
-    static constexpr int32_t End_CB = 2;
-};
-
 /// Runs a scene object's behaviour as states: each state is a body bound under an integer id, with a message box
 /// of commands and at most one parent that it suspends while it runs as a child. Timing is part of the game: `Run`
 /// starts a body in the next frame, the immediate forms inside the call; a child's end wakes its parent in the

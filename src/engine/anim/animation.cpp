@@ -238,7 +238,8 @@ void Animation::AdvanceState(AnimationState& state, float deltaTime, std::vector
 
 void Animation::Advance(float deltaTime, std::vector<PendingEvent>& events)
 {
-    for (const auto& shared : std::vector<std::shared_ptr<AnimationState>>(states))
+    // Nothing here calls out of the component (events are sent later), so the list cannot change meanwhile.
+    for (const auto& shared : states)
     {
         AnimationState& state = *shared;
         if (!state.enabled)
