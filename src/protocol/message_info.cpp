@@ -135,10 +135,10 @@ std::string_view RegisteredFile(const MessageInfo& info)
     return {};
 }
 
-MessageRegistrar::MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos, std::source_location where)
+MessageRegistrar::MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos, const char* file)
 {
     auto& registry = Registry();
     registry.insert(registry.end(), infos.begin(), infos.end());
-    RegistryFiles().insert(RegistryFiles().end(), infos.size(), where.file_name());
+    RegistryFiles().insert(RegistryFiles().end(), infos.size(), file);
 }
 } // namespace zev

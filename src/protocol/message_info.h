@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -363,7 +362,7 @@ template <class T> MessageInfo Describe(std::string_view name, std::initializer_
 
 struct MessageRegistrar final
 {
-    MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos,
-                     std::source_location where = std::source_location::current());
+    // The caller's file through the builtin: clang 14 with libstdc++ 12 has no std::source_location.
+    MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos, const char* file = __builtin_FILE());
 };
 } // namespace zev
