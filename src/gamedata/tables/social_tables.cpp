@@ -39,6 +39,11 @@ float ZevLegionTechTbl::getAddFight(int32_t techType, int32_t level)
     return static_cast<float>(level) * FloatCell(tblName, RowKey(techType), "fightPerLevel");
 }
 
+float ZevLegionTechTbl::getAddFight(const Text& techType, int32_t level)
+{
+    return static_cast<float>(level) * FloatCell(tblName, techType, "fightPerLevel");
+}
+
 Text ZevLegionBossTbl::getTitle(int32_t id)
 {
     return Cell(tblName, RowKey(id), "title");

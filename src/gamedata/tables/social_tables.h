@@ -25,6 +25,8 @@ struct ZevLegionTechTbl
     [[nodiscard]] static bool getShowPercent(int32_t techType);
     /// The fight power the tech adds at that level: level times "fightPerLevel".
     [[nodiscard]] static float getAddFight(int32_t techType, int32_t level);
+    /// The same for a tech keyed by its type text ("frontlife", "backhit"...), as the player's tech records are.
+    [[nodiscard]] static float getAddFight(const Text& techType, int32_t level);
 };
 
 struct ZevLegionBossTbl
