@@ -7,11 +7,15 @@
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
+#include "devserver/main_data_sample.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
+#include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/shared_records.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 
@@ -143,6 +147,7 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
     // The main data goes through the facade, which folds it into its caches; the summary is read from them.
     ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
+    ZevDestinyHelper::RegisterHooks();
     ApiHooks::Channel = [] { return Text("dev"); };
     ApiHooks::Plat = [] { return Text("linux"); };
     ApiHooks::Udid = [&http] { return Text(http.deviceUniqueIdentifier); };
@@ -178,6 +183,17 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
     cached.wuJiangs = wrapper.state.wuJCache->wuJiangs;
     std::fprintf(out, "zev: main data: %s (player id %s, from the facade's caches)\n",
                  Shown(Text(FormatMainSummary(cached))).c_str(), Shown(wrapper.ZevPlayerInfo()->playerId).c_str());
+    // The battle team's fight power as the windows show it: destinies, guild techs and the team factor included.
+    int64_t teamFight = 0;
+    int32_t teamSize = 0;
+    for (const auto& name : wrapper.state.wuJCache->formation->wuJiangs)
+        if (const auto general = wrapper.state.wuJCache->ZevFindWuJiangInfo(name); general && general->isWuJiang)
+        {
+            teamFight += general->Fight(wrapper.WuJiangSource());
+            ++teamSize;
+        }
+    std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
+                 teamSize);
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
 
@@ -224,6 +240,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             std::fprintf(err, "zev: %s\n", options.error().message.c_str());
             return {1, std::nullopt};
         }
+        options->starterGenerals = devserver::SampleStarterGenerals(); // a new player starts with a team
         server = std::make_unique<devserver::DevServer>(std::move(*options));
         auto port = server->Start();
         if (!port)
