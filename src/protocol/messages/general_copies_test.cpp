@@ -7,6 +7,7 @@
 #include "protocol/messages/wujiang.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace zev
 {
@@ -37,11 +38,11 @@ Ref<ZevWuJiang> WithLists(int32_t count)
 TEST(ZevWuJiangCopyTest, AFreshRecordHoldsEveryPartAndNoAwakeningMaterial)
 {
     const ZevWuJiang w;
-    for (const void* part :
-         {static_cast<const void*>(w.detail.get()), w.nextStarAttr.get(), w.weapon.get(), w.weaponMat1.get(),
-          w.nextLevelAccessory.get(), w.activeSkill.get(), w.autoSkill2NextAttr.get(), w.horse.get(),
-          w.wuJiangAwakeTotalAttribute.get(), w.wujiangAwakeInfo.get(), w.favorInfo.get(), w.factionSkill.get(),
-          w.factionSkill->factionSkillTotalAdd.get(), w.mentor.get()})
+    for (const void* part : std::initializer_list<const void*>{
+             w.detail.get(), w.nextStarAttr.get(), w.weapon.get(), w.weaponMat1.get(), w.nextLevelAccessory.get(),
+             w.activeSkill.get(), w.autoSkill2NextAttr.get(), w.horse.get(), w.wuJiangAwakeTotalAttribute.get(),
+             w.wujiangAwakeInfo.get(), w.favorInfo.get(), w.factionSkill.get(),
+             w.factionSkill->factionSkillTotalAdd.get(), w.mentor.get()})
         EXPECT_NE(part, nullptr);
     for (bool present : {!w.fightSouls.IsNull(), !w.killDetails.IsNull(), !w.bookTechs.IsNull(),
                          !w.fightGrades.IsNull(), !w.magicWeapon.IsNull(), !w.wujiangAwakeInfo->curAwakeItems.IsNull()})
@@ -84,7 +85,9 @@ TEST(ZevWuJiangCopyTest, ListsOfEqualCountsAreFilledInPlaceAndOthersTakeTheSourc
             EXPECT_EQ(cached->killDetails[i]->level, later->killDetails[i]->level);
         }
         if (c.own == c.source)
+        {
             EXPECT_EQ(cached->killDetails[0], ownFirst);
+        }
         EXPECT_EQ(cached->wuJiangAwakeTotalAttribute, later->wuJiangAwakeTotalAttribute);
         EXPECT_EQ(cached->wujiangAwakeInfo, later->wujiangAwakeInfo);
         EXPECT_EQ(cached->mentor, later->mentor);
