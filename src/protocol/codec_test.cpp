@@ -40,22 +40,23 @@ struct Probe final : MessageBase
 
     static const MessageInfo& Info()
     {
-        static const FieldOf<Probe> fields[] = {
-            {1, &Probe::required},
-            {2, &Probe::optional, field::Optional},
-            {3, &Probe::numbers},
-            {4, &Probe::text},
-            {5, &Probe::child},
-            {6, &Probe::children, field::Absent},
-            {7, &Probe::big},
-            {8, &Probe::single},
-            {9, &Probe::wide},
-            {10, &Probe::bytes},
-            {11, &Probe::flag},
-            {12, &Probe::texts, field::Absent},
-            {13, &Probe::blobs, field::Absent},
+        using M = Probe;
+        static const FieldOf<M> fields[] = {
+            {1, ZEV_MEMBER(required)},
+            {2, ZEV_MEMBER(optional), field::Optional},
+            {3, ZEV_MEMBER(numbers)},
+            {4, ZEV_MEMBER(text)},
+            {5, ZEV_MEMBER(child)},
+            {6, ZEV_MEMBER(children), field::Absent},
+            {7, ZEV_MEMBER(big)},
+            {8, ZEV_MEMBER(single)},
+            {9, ZEV_MEMBER(wide)},
+            {10, ZEV_MEMBER(bytes)},
+            {11, ZEV_MEMBER(flag)},
+            {12, ZEV_MEMBER(texts), field::Absent},
+            {13, ZEV_MEMBER(blobs), field::Absent},
         };
-        static const MessageInfo info = Describe<Probe>("Probe", fields);
+        static const MessageInfo info = Describe<M>("Probe", fields);
         return info;
     }
 };
@@ -66,7 +67,8 @@ struct OnlyRequired final
     int32_t required = 0;
     static const MessageInfo& Info()
     {
-        static const MessageInfo info = Describe<OnlyRequired>("OnlyRequired", {{1, &OnlyRequired::required}});
+        using M = OnlyRequired;
+        static const MessageInfo info = Describe<M>("OnlyRequired", {{1, ZEV_MEMBER(required)}});
         return info;
     }
 };
@@ -505,7 +507,8 @@ TEST(CodecTest, NeverWritesClientOnlyMembers)
         bool inRefresh = false;
         static const MessageInfo& Info()
         {
-            static const MessageInfo info = Describe<WithFlag>("WithFlag", {{1, &WithFlag::value}});
+            using M = WithFlag;
+            static const MessageInfo info = Describe<M>("WithFlag", {{1, ZEV_MEMBER(value)}});
             return info;
         }
     };
@@ -518,7 +521,8 @@ TEST(CodecTest, NeverWritesClientOnlyMembers)
 TEST(CodecTest, LogsARepeatedTagInATable)
 {
     LogCapture capture;
-    const MessageInfo info = Describe<Probe>("Twice", {{1, &Probe::required}, {1, &Probe::optional}});
+    using M = Probe;
+    const MessageInfo info = Describe<M>("Twice", {{1, ZEV_MEMBER(required)}, {1, ZEV_MEMBER(optional)}});
     EXPECT_TRUE(capture.Contains(LogType::Error, "Twice: field tag 1"));
 }
 

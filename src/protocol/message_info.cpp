@@ -36,9 +36,9 @@ std::vector<const MessageInfo& (*)()>& Registry()
 } // namespace
 
 FieldInfo detail::MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
-                            const MessageInfo& (*nested)(), const ListOps* listOps)
+                            const MessageInfo& (*nested)(), const ListOps* listOps, std::string_view name)
 {
-    return FieldInfo{tag, kind, isList, flags, offset, nested, listOps, 0};
+    return FieldInfo{tag, kind, isList, flags, offset, nested, listOps, 0, name};
 }
 
 MessageInfo::MessageInfo(std::string_view name, std::vector<FieldInfo> fields, MessageOps ops, uint32_t unknownOffset)

@@ -53,6 +53,7 @@ struct FieldInfo
     const MessageInfo& (*nested)() = nullptr; // element type of a Message field
     const ListOps* listOps = nullptr;         // for a list of records
     uint32_t key = 0;                         // tag and wire type as written; set by MessageInfo
+    std::string_view name;                    // the member's name, as the server names the field
 
     [[nodiscard]] bool IsOptional() const { return (flags & field::Optional) != 0; }
     [[nodiscard]] bool IsAbsentList() const { return (flags & field::Absent) != 0; }
@@ -276,31 +277,36 @@ namespace detail
 {
 // Out of line, so that each table entry compiles to one call rather than to its stores.
 FieldInfo MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
-                    const MessageInfo& (*nested)(), const ListOps* listOps);
+                    const MessageInfo& (*nested)(), const ListOps* listOps, std::string_view name);
 
-template <class T, class M> FieldInfo MakeField(uint32_t tag, M T::*member, uint8_t flags)
+template <class T, class M> FieldInfo MakeField(uint32_t tag, M T::*member, std::string_view name, uint8_t flags)
 {
-    return MakeField(tag, KindOf<M>::kind, false, flags, OffsetOf(member), NestedOf<M>(), nullptr);
+    return MakeField(tag, KindOf<M>::kind, false, flags, OffsetOf(member), NestedOf<M>(), nullptr, name);
 }
 
-template <class T, class E> FieldInfo MakeField(uint32_t tag, List<E> T::*member, uint8_t flags)
+template <class T, class E> FieldInfo MakeField(uint32_t tag, List<E> T::*member, std::string_view name, uint8_t flags)
 {
-    return MakeField(tag, KindOf<E>::kind, true, flags, OffsetOf(member), NestedOf<E>(), ListOpsOf<E>());
+    return MakeField(tag, KindOf<E>::kind, true, flags, OffsetOf(member), NestedOf<E>(), ListOpsOf<E>(), name);
 }
 } // namespace detail
 
-/// One entry of T's field table: `{3, &M::wiseSkillIds}` or `{6, &M::rewards, field::Optional}`.
+/// One entry of T's field table, written `{3, ZEV_MEMBER(wiseSkillIds)}` or
+/// `{6, ZEV_MEMBER(rewards), field::Optional}` so that its name is always the member's own.
 /// The wire kind follows from the member's type (int32_t, int64_t, bool, float, double, Text,
 /// ByteArray, Ref<Record>, or a List of one); a member of another class does not compile.
 template <class T> struct FieldOf final
 {
     template <class M>
-    FieldOf(uint32_t tag, M T::*member, uint8_t flags = field::Required) : info(detail::MakeField(tag, member, flags))
+    FieldOf(uint32_t tag, M T::*member, std::string_view name, uint8_t flags = field::Required)
+        : info(detail::MakeField(tag, member, name, flags))
     {
     }
 
     FieldInfo info;
 };
+
+/// A member of `M` (the alias each table declares) and its name, for one field-table entry.
+#define ZEV_MEMBER(member) &M::member, #member
 
 /// The field table of T, to be kept in a function-local static of T::Info().
 template <class T> MessageInfo Describe(std::string_view name, std::span<const FieldOf<T>> fields)

@@ -237,7 +237,9 @@ TEST_F(UIControllerTest, TheInitialisationTimeOutCountsOnlyWhileNoRequestIsInFli
     EXPECT_TRUE(slow);
     EXPECT_TRUE(controller->isShowingWindow);
 
-    fake.Answer(0, FakeHttpReply{.body = {9}});
+    FakeHttpReply reply;
+    reply.body = {9};
+    fake.Answer(0, reply);
     StepFrames(2);
     EXPECT_EQ(answers, 1);
     http.bRetrying = true; // another request's retry offer is open

@@ -22,7 +22,7 @@ struct ScriptReply final
     static const MessageInfo& Info()
     {
         using M = ScriptReply;
-        static const MessageInfo info = Describe<M>("LuaResp", {{1, &M::base64Val}});
+        static const MessageInfo info = Describe<M>("LuaResp", {{1, ZEV_MEMBER(base64Val)}});
         return info;
     }
 };

@@ -58,4 +58,10 @@ const AtlasSprite* Atlas::FindSprite(std::string_view spriteName) const
     }
     return nullptr;
 }
+
+std::string Material::mainTexture() const
+{
+    const auto found = textures.find("_MainTex");
+    return found == textures.end() ? std::string() : found->second;
+}
 } // namespace zev

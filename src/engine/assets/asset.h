@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -116,6 +117,10 @@ public:
     std::map<std::string, float> floats;
     std::map<std::string, std::array<float, 4>> colors; ///< r, g, b, a
     std::map<std::string, std::string> textures;        ///< property → texture name
+
+    /// The "_MainTex" texture's name; empty when it has none.
+    [[nodiscard]] std::string mainTexture() const;
+    void SetMainTexture(std::string textureName) { textures["_MainTex"] = std::move(textureName); }
 };
 
 class AudioClip final : public Asset

@@ -148,7 +148,9 @@ TEST(ZipEntryReaderTest, NormalisesNamesAsTheUnpackerWritesThem)
         auto name = NormaliseZipEntryName(c.in);
         ASSERT_EQ(static_cast<bool>(name), c.ok);
         if (c.ok)
+        {
             EXPECT_EQ(*name, c.out);
+        }
     }
 }
 } // namespace

@@ -92,4 +92,16 @@ constexpr Vector3 operator*(float s, Vector3 v)
 {
     return v * s;
 }
+/// Four 32-bit floats: lightmap scale and offset, shader vectors.
+struct Vector4
+{
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float w = 0;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr bool operator==(const Vector4&) const = default;
+};
 } // namespace zev

@@ -30,5 +30,8 @@ ZEV_REGISTER_TYPE(Camera)
     .Property("depth", &Camera::depth)
     .Property("cullingMask", &Camera::cullingMask)
     .Property("orthographic", &Camera::orthographic)
-    .Property("orthographicSize", &Camera::orthographicSize);
+    .Property("orthographicSize", &Camera::orthographicSize)
+    .Property("fieldOfView", &Camera::fieldOfView)
+    .Property("nearClipPlane", &Camera::nearClipPlane)
+    .Property("farClipPlane", &Camera::farClipPlane);
 } // namespace zev

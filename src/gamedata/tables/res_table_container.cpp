@@ -39,8 +39,8 @@ const MessageInfo& ResTableContainer::ResItem::Info()
 {
     using M = ResItem;
     static const FieldOf<M> fields[] = {
-        {1, &M::key},
-        {2, &M::value},
+        {1, ZEV_MEMBER(key)},
+        {2, ZEV_MEMBER(value)},
     };
     static const MessageInfo info = Describe<M>("ResTableContainer.ResItem", fields);
     return info;
@@ -50,7 +50,7 @@ const MessageInfo& ResTableContainer::ResFile::Info()
 {
     using M = ResFile;
     static const FieldOf<M> fields[] = {
-        {1, &M::items},
+        {1, ZEV_MEMBER(items)},
     };
     static const MessageInfo info = Describe<M>("ResTableContainer.ResFile", fields);
     return info;
@@ -60,8 +60,8 @@ const MessageInfo& ResTableContainer::ResRoot::Info()
 {
     using M = ResRoot;
     static const FieldOf<M> fields[] = {
-        {1, &M::fileNames},
-        {2, &M::files},
+        {1, ZEV_MEMBER(fileNames)},
+        {2, ZEV_MEMBER(files)},
     };
     static const MessageInfo info = Describe<M>("ResTableContainer.ResRoot", fields);
     return info;

@@ -8,7 +8,7 @@ const MessageInfo& RegisterRequest::Info()
 {
     using M = RegisterRequest;
     static const FieldOf<M> fields[] = {
-        {3, &M::channel}, {4, &M::udid}, {5, &M::imei}, {6, &M::androidid}, {1, &M::account}, {2, &M::pwd},
+        {3, ZEV_MEMBER(channel)}, {4, ZEV_MEMBER(udid)}, {5, ZEV_MEMBER(imei)}, {6, ZEV_MEMBER(androidid)}, {1, ZEV_MEMBER(account)}, {2, ZEV_MEMBER(pwd)},
     };
     static const MessageInfo info = Describe<M>("RegisterRequest", fields);
     return info;
@@ -18,10 +18,10 @@ const MessageInfo& ZevAnonLoginReq::Info()
 {
     using M = ZevAnonLoginReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::udid},
-        {2, &M::channel},
-        {3, &M::imei},
-        {4, &M::androidid},
+        {1, ZEV_MEMBER(udid)},
+        {2, ZEV_MEMBER(channel)},
+        {3, ZEV_MEMBER(imei)},
+        {4, ZEV_MEMBER(androidid)},
     };
     static const MessageInfo info = Describe<M>("ZevAnonLoginReq", fields);
     return info;
@@ -31,10 +31,10 @@ const MessageInfo& ZevAnonLoginResp::Info()
 {
     using M = ZevAnonLoginResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::resp},
-        {2, &M::userId},
-        {3, &M::pwd},
-        {4, &M::isAnnoLogin},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(userId)},
+        {3, ZEV_MEMBER(pwd)},
+        {4, ZEV_MEMBER(isAnnoLogin)},
     };
     static const MessageInfo info = Describe<M>("ZevAnonLoginResp", fields);
     return info;
@@ -44,8 +44,8 @@ const MessageInfo& ZevGenLoginReq::Info()
 {
     using M = ZevGenLoginReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::msg},      {2, &M::udid}, {3, &M::channel},   {4, &M::subChannel},
-        {5, &M::platform}, {6, &M::imei}, {7, &M::androidid},
+        {1, ZEV_MEMBER(msg)},      {2, ZEV_MEMBER(udid)}, {3, ZEV_MEMBER(channel)},   {4, ZEV_MEMBER(subChannel)},
+        {5, ZEV_MEMBER(platform)}, {6, ZEV_MEMBER(imei)}, {7, ZEV_MEMBER(androidid)},
     };
     static const MessageInfo info = Describe<M>("ZevGenLoginReq", fields);
     return info;
@@ -55,7 +55,7 @@ const MessageInfo& ZevHobbinLoginRequest::Info()
 {
     using M = ZevHobbinLoginRequest;
     static const FieldOf<M> fields[] = {
-        {1, &M::token}, {2, &M::udid}, {3, &M::channel}, {4, &M::subChannel}, {5, &M::platform},
+        {1, ZEV_MEMBER(token)}, {2, ZEV_MEMBER(udid)}, {3, ZEV_MEMBER(channel)}, {4, ZEV_MEMBER(subChannel)}, {5, ZEV_MEMBER(platform)},
     };
     static const MessageInfo info = Describe<M>("ZevHobbinLoginRequest", fields);
     return info;
@@ -65,9 +65,9 @@ const MessageInfo& ZevJOVLoginReq::Info()
 {
     using M = ZevJOVLoginReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::userId},
-        {2, &M::token},
-        {3, &M::loginTime},
+        {1, ZEV_MEMBER(userId)},
+        {2, ZEV_MEMBER(token)},
+        {3, ZEV_MEMBER(loginTime)},
     };
     static const MessageInfo info = Describe<M>("ZevJOVLoginReq", fields);
     return info;
@@ -77,10 +77,10 @@ const MessageInfo& ZevCorvaleLoginRequest::Info()
 {
     using M = ZevCorvaleLoginRequest;
     static const FieldOf<M> fields[] = {
-        {1, &M::uid},
-        {2, &M::token},
-        {3, &M::platform},
-        {4, &M::udid},
+        {1, ZEV_MEMBER(uid)},
+        {2, ZEV_MEMBER(token)},
+        {3, ZEV_MEMBER(platform)},
+        {4, ZEV_MEMBER(udid)},
     };
     static const MessageInfo info = Describe<M>("ZevCorvaleLoginRequest", fields);
     return info;
@@ -90,10 +90,10 @@ const MessageInfo& ZevLindupLoginReq::Info()
 {
     using M = ZevLindupLoginReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::uid},
-        {2, &M::token},
-        {3, &M::platform},
-        {4, &M::udid},
+        {1, ZEV_MEMBER(uid)},
+        {2, ZEV_MEMBER(token)},
+        {3, ZEV_MEMBER(platform)},
+        {4, ZEV_MEMBER(udid)},
     };
     static const MessageInfo info = Describe<M>("ZevLindupLoginReq", fields);
     return info;
@@ -103,8 +103,8 @@ const MessageInfo& ZevBindUserReq::Info()
 {
     using M = ZevBindUserReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::user},
-        {2, &M::pwd},
+        {1, ZEV_MEMBER(user)},
+        {2, ZEV_MEMBER(pwd)},
     };
     static const MessageInfo info = Describe<M>("ZevBindUserReq", fields);
     return info;
@@ -114,7 +114,7 @@ const MessageInfo& ZevBindUserResp::Info()
 {
     using M = ZevBindUserResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::status},
+        {1, ZEV_MEMBER(status)},
     };
     static const MessageInfo info = Describe<M>("ZevBindUserResp", fields);
     return info;
@@ -124,8 +124,8 @@ const MessageInfo& RealNameReq::Info()
 {
     using M = RealNameReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::Name},
-        {2, &M::IDNum},
+        {1, ZEV_MEMBER(Name)},
+        {2, ZEV_MEMBER(IDNum)},
     };
     static const MessageInfo info = Describe<M>("RealNameReq", fields);
     return info;
@@ -135,9 +135,9 @@ const MessageInfo& ZevChangePasswordReq::Info()
 {
     using M = ZevChangePasswordReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::userName},
-        {2, &M::oldPassword},
-        {3, &M::changePassword},
+        {1, ZEV_MEMBER(userName)},
+        {2, ZEV_MEMBER(oldPassword)},
+        {3, ZEV_MEMBER(changePassword)},
     };
     static const MessageInfo info = Describe<M>("ZevChangePasswordReq", fields);
     return info;
@@ -147,7 +147,7 @@ const MessageInfo& ZevChangePasswordResp::Info()
 {
     using M = ZevChangePasswordResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::success},
+        {1, ZEV_MEMBER(success)},
     };
     static const MessageInfo info = Describe<M>("ZevChangePasswordResp", fields);
     return info;

@@ -11,13 +11,13 @@ const MessageInfo& ZevWangZheInfo::Info()
 {
     using M = ZevWangZheInfo;
     static const MessageInfo info = Describe<M>("ZevWangZheInfo", {
-        {1, &M::leaveCount},
-        {2, &M::totalCount},
-        {3, &M::rank},
-        {4, &M::buyCount},
-        {5, &M::buyMoney},
-        {6, &M::nextFightTime},
-        {7, &M::resetCDMoney},
+        {1, ZEV_MEMBER(leaveCount)},
+        {2, ZEV_MEMBER(totalCount)},
+        {3, ZEV_MEMBER(rank)},
+        {4, ZEV_MEMBER(buyCount)},
+        {5, ZEV_MEMBER(buyMoney)},
+        {6, ZEV_MEMBER(nextFightTime)},
+        {7, ZEV_MEMBER(resetCDMoney)},
     });
     return info;
 }
@@ -31,15 +31,15 @@ const MessageInfo& ZevWangZheOpp::Info()
 {
     using M = ZevWangZheOpp;
     static const MessageInfo info = Describe<M>("ZevWangZheOpp", {
-        {1, &M::playerId},
-        {2, &M::nickName},
-        {3, &M::rank},
-        {4, &M::level},
-        {5, &M::headTexture},
-        {6, &M::formations},
-        {7, &M::wuJiangs},
-        {8, &M::vipLevel},
-        {9, &M::armyName},
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(rank)},
+        {4, ZEV_MEMBER(level)},
+        {5, ZEV_MEMBER(headTexture)},
+        {6, ZEV_MEMBER(formations)},
+        {7, ZEV_MEMBER(wuJiangs)},
+        {8, ZEV_MEMBER(vipLevel)},
+        {9, ZEV_MEMBER(armyName)},
     });
     return info;
 }
@@ -48,14 +48,14 @@ const MessageInfo& ZevWangZheRankPlayerInfo::Info()
 {
     using M = ZevWangZheRankPlayerInfo;
     static const MessageInfo info = Describe<M>("ZevWangZheRankPlayerInfo", {
-        {1, &M::playerId},
-        {2, &M::nickName},
-        {3, &M::rank},
-        {4, &M::headTexture},
-        {5, &M::level},
-        {6, &M::val},
-        {7, &M::formations},
-        {8, &M::wuJiangs},
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(rank)},
+        {4, ZEV_MEMBER(headTexture)},
+        {5, ZEV_MEMBER(level)},
+        {6, ZEV_MEMBER(val)},
+        {7, ZEV_MEMBER(formations)},
+        {8, ZEV_MEMBER(wuJiangs)},
     });
     return info;
 }
@@ -64,7 +64,7 @@ const MessageInfo& ZevPVPReq::Info()
 {
     using M = ZevPVPReq;
     static const MessageInfo info = Describe<M>("ZevPVPReq", {
-        {1, &M::playerId},
+        {1, ZEV_MEMBER(playerId)},
     });
     return info;
 }
@@ -73,14 +73,14 @@ const MessageInfo& ZevPVPInfo::Info()
 {
     using M = ZevPVPInfo;
     static const MessageInfo info = Describe<M>("ZevPVPInfo", {
-        {1, &M::rank},
-        {2, &M::leaveCount},
-        {3, &M::totalCount},
-        {4, &M::buyCount},
-        {5, &M::buyMoney},
-        {6, &M::formation},
-        {7, &M::nextFightTime},
-        {8, &M::resetCDMoney},
+        {1, ZEV_MEMBER(rank)},
+        {2, ZEV_MEMBER(leaveCount)},
+        {3, ZEV_MEMBER(totalCount)},
+        {4, ZEV_MEMBER(buyCount)},
+        {5, ZEV_MEMBER(buyMoney)},
+        {6, ZEV_MEMBER(formation)},
+        {7, ZEV_MEMBER(nextFightTime)},
+        {8, ZEV_MEMBER(resetCDMoney)},
     });
     return info;
 }
@@ -103,7 +103,7 @@ const MessageInfo& ZevPVPOppReq::Info()
 {
     using M = ZevPVPOppReq;
     static const MessageInfo info = Describe<M>("ZevPVPOppReq", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -112,9 +112,9 @@ const MessageInfo& ZevRankPlayerInfo::Info()
 {
     using M = ZevRankPlayerInfo;
     static const MessageInfo info = Describe<M>("ZevRankPlayerInfo", {
-        {1, &M::playerBaseInfo},
-        {2, &M::rank},
-        {3, &M::val},
+        {1, ZEV_MEMBER(playerBaseInfo)},
+        {2, ZEV_MEMBER(rank)},
+        {3, ZEV_MEMBER(val)},
     });
     return info;
 }
@@ -123,7 +123,7 @@ const MessageInfo& ZevPVPOppResp::Info()
 {
     using M = ZevPVPOppResp;
     static const MessageInfo info = Describe<M>("ZevPVPOppResp", {
-        {1, &M::opponents},
+        {1, ZEV_MEMBER(opponents)},
     });
     return info;
 }
@@ -132,7 +132,7 @@ const MessageInfo& ZevPVPLadderReq::Info()
 {
     using M = ZevPVPLadderReq;
     static const MessageInfo info = Describe<M>("ZevPVPLadderReq", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -141,7 +141,7 @@ const MessageInfo& ZevPVPLadderResp::Info()
 {
     using M = ZevPVPLadderResp;
     static const MessageInfo info = Describe<M>("ZevPVPLadderResp", {
-        {1, &M::first20},
+        {1, ZEV_MEMBER(first20)},
     });
     return info;
 }
@@ -150,10 +150,10 @@ const MessageInfo& ZevPVPBattleEndReq::Info()
 {
     using M = ZevPVPBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevPVPBattleEndReq", {
-        {1, &M::opponentId},
-        {2, &M::opponentName},
-        {3, &M::isWin},
-        {4, &M::hurtRecord},
+        {1, ZEV_MEMBER(opponentId)},
+        {2, ZEV_MEMBER(opponentName)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(hurtRecord)},
     });
     return info;
 }
@@ -162,12 +162,12 @@ const MessageInfo& ZevPVPBattleEndResp::Info()
 {
     using M = ZevPVPBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevPVPBattleEndResp", {
-        {1, &M::battleEnd},
-        {2, &M::pvpInfo},
-        {3, &M::rankMail},
-        {4, &M::oldRank},
-        {5, &M::newRank},
-        {6, &M::rewardGold},
+        {1, ZEV_MEMBER(battleEnd)},
+        {2, ZEV_MEMBER(pvpInfo)},
+        {3, ZEV_MEMBER(rankMail)},
+        {4, ZEV_MEMBER(oldRank)},
+        {5, ZEV_MEMBER(newRank)},
+        {6, ZEV_MEMBER(rewardGold)},
     });
     return info;
 }
@@ -176,9 +176,9 @@ const MessageInfo& ZevPVPResetCDResp::Info()
 {
     using M = ZevPVPResetCDResp;
     static const MessageInfo info = Describe<M>("ZevPVPResetCDResp", {
-        {1, &M::success},
-        {2, &M::info},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -187,7 +187,7 @@ const MessageInfo& ZevBuyPvpCountReq::Info()
 {
     using M = ZevBuyPvpCountReq;
     static const MessageInfo info = Describe<M>("ZevBuyPvpCountReq", {
-        {1, &M::val},
+        {1, ZEV_MEMBER(val)},
     });
     return info;
 }
@@ -196,9 +196,9 @@ const MessageInfo& ZevBuyPvpCountResp::Info()
 {
     using M = ZevBuyPvpCountResp;
     static const MessageInfo info = Describe<M>("ZevBuyPvpCountResp", {
-        {1, &M::success},
-        {2, &M::info},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -207,10 +207,10 @@ const MessageInfo& ZevPVPChangeFormationReq::Info()
 {
     using M = ZevPVPChangeFormationReq;
     static const MessageInfo info = Describe<M>("ZevPVPChangeFormationReq", {
-        {1, &M::wuJiang1},
-        {2, &M::wuJiang2},
-        {3, &M::wuJiang3},
-        {4, &M::wuJiang4},
+        {1, ZEV_MEMBER(wuJiang1)},
+        {2, ZEV_MEMBER(wuJiang2)},
+        {3, ZEV_MEMBER(wuJiang3)},
+        {4, ZEV_MEMBER(wuJiang4)},
     });
     return info;
 }
@@ -219,7 +219,7 @@ const MessageInfo& ZevPVPChangeFormationResp::Info()
 {
     using M = ZevPVPChangeFormationResp;
     static const MessageInfo info = Describe<M>("ZevPVPChangeFormationResp", {
-        {1, &M::formation},
+        {1, ZEV_MEMBER(formation)},
     });
     return info;
 }
@@ -228,16 +228,16 @@ const MessageInfo& ZevFightRecord::Info()
 {
     using M = ZevFightRecord;
     static const MessageInfo info = Describe<M>("ZevFightRecord", {
-        {1, &M::id},
-        {2, &M::time},
-        {3, &M::rankChange},
-        {4, &M::win},
-        {5, &M::myChanllenge},
-        {6, &M::revenged},
-        {7, &M::oppInfo},
-        {8, &M::wangzheInfo},
-        {9, &M::hurtRecords},
-        {10, &M::timestamp},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(time)},
+        {3, ZEV_MEMBER(rankChange)},
+        {4, ZEV_MEMBER(win)},
+        {5, ZEV_MEMBER(myChanllenge)},
+        {6, ZEV_MEMBER(revenged)},
+        {7, ZEV_MEMBER(oppInfo)},
+        {8, ZEV_MEMBER(wangzheInfo)},
+        {9, ZEV_MEMBER(hurtRecords)},
+        {10, ZEV_MEMBER(timestamp)},
     });
     return info;
 }
@@ -246,7 +246,7 @@ const MessageInfo& ZevPVPFightRecordResp::Info()
 {
     using M = ZevPVPFightRecordResp;
     static const MessageInfo info = Describe<M>("ZevPVPFightRecordResp", {
-        {1, &M::records},
+        {1, ZEV_MEMBER(records)},
     });
     return info;
 }
@@ -255,11 +255,11 @@ const MessageInfo& ZevRewardRecord::Info()
 {
     using M = ZevRewardRecord;
     static const MessageInfo info = Describe<M>("ZevRewardRecord", {
-        {1, &M::minRank},
-        {2, &M::maxRank},
-        {3, &M::silver},
-        {4, &M::gold},
-        {5, &M::items},
+        {1, ZEV_MEMBER(minRank)},
+        {2, ZEV_MEMBER(maxRank)},
+        {3, ZEV_MEMBER(silver)},
+        {4, ZEV_MEMBER(gold)},
+        {5, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -268,9 +268,9 @@ const MessageInfo& ZevWangZhePB::Info()
 {
     using M = ZevWangZhePB;
     static const MessageInfo info = Describe<M>("ZevWangZhePB", {
-        {1, &M::formations},
-        {2, &M::info},
-        {3, &M::records},
+        {1, ZEV_MEMBER(formations)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(records)},
     });
     return info;
 }
@@ -279,8 +279,8 @@ const MessageInfo& ZevWangZheSelectOppReq::Info()
 {
     using M = ZevWangZheSelectOppReq;
     static const MessageInfo info = Describe<M>("ZevWangZheSelectOppReq", {
-        {1, &M::changeFormation},
-        {2, &M::formations, field::Absent},
+        {1, ZEV_MEMBER(changeFormation)},
+        {2, ZEV_MEMBER(formations), field::Absent},
     });
     return info;
 }
@@ -289,7 +289,7 @@ const MessageInfo& ZevSelectWangZheOppResp::Info()
 {
     using M = ZevSelectWangZheOppResp;
     static const MessageInfo info = Describe<M>("ZevSelectWangZheOppResp", {
-        {1, &M::opps},
+        {1, ZEV_MEMBER(opps)},
     });
     return info;
 }
@@ -298,9 +298,9 @@ const MessageInfo& ZevWangZheBattleReq::Info()
 {
     using M = ZevWangZheBattleReq;
     static const MessageInfo info = Describe<M>("ZevWangZheBattleReq", {
-        {1, &M::oppId},
-        {2, &M::changeFormation},
-        {3, &M::formations, field::Absent},
+        {1, ZEV_MEMBER(oppId)},
+        {2, ZEV_MEMBER(changeFormation)},
+        {3, ZEV_MEMBER(formations), field::Absent},
     });
     return info;
 }
@@ -309,7 +309,7 @@ const MessageInfo& ZevWangZheBattleResp::Info()
 {
     using M = ZevWangZheBattleResp;
     static const MessageInfo info = Describe<M>("ZevWangZheBattleResp", {
-        {1, &M::levelInfos, field::Absent},
+        {1, ZEV_MEMBER(levelInfos), field::Absent},
     });
     return info;
 }
@@ -318,10 +318,10 @@ const MessageInfo& ZevWangZheBattleEndReq::Info()
 {
     using M = ZevWangZheBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevWangZheBattleEndReq", {
-        {1, &M::oppId},
-        {2, &M::winCount},
-        {3, &M::loseCount},
-        {4, &M::hurtRecords},
+        {1, ZEV_MEMBER(oppId)},
+        {2, ZEV_MEMBER(winCount)},
+        {3, ZEV_MEMBER(loseCount)},
+        {4, ZEV_MEMBER(hurtRecords)},
     });
     return info;
 }
@@ -330,8 +330,8 @@ const MessageInfo& ZevWangZheBattleEndResp::Info()
 {
     using M = ZevWangZheBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevWangZheBattleEndResp", {
-        {1, &M::isWin},
-        {2, &M::wangZheInfo},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(wangZheInfo)},
     });
     return info;
 }
@@ -340,7 +340,7 @@ const MessageInfo& ZevWangZheChangeFormationReq::Info()
 {
     using M = ZevWangZheChangeFormationReq;
     static const MessageInfo info = Describe<M>("ZevWangZheChangeFormationReq", {
-        {1, &M::formations},
+        {1, ZEV_MEMBER(formations)},
     });
     return info;
 }
@@ -349,7 +349,7 @@ const MessageInfo& ZevWangZheChangeFormationResp::Info()
 {
     using M = ZevWangZheChangeFormationResp;
     static const MessageInfo info = Describe<M>("ZevWangZheChangeFormationResp", {
-        {1, &M::success},
+        {1, ZEV_MEMBER(success)},
     });
     return info;
 }
@@ -358,9 +358,9 @@ const MessageInfo& ZevWangZheResetCDResp::Info()
 {
     using M = ZevWangZheResetCDResp;
     static const MessageInfo info = Describe<M>("ZevWangZheResetCDResp", {
-        {1, &M::success},
-        {2, &M::wangZheInfo},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wangZheInfo)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -369,9 +369,9 @@ const MessageInfo& ZevBuyWangZheResp::Info()
 {
     using M = ZevBuyWangZheResp;
     static const MessageInfo info = Describe<M>("ZevBuyWangZheResp", {
-        {1, &M::success},
-        {2, &M::wangZheInfo},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wangZheInfo)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -380,8 +380,8 @@ const MessageInfo& ZevRankReq::Info()
 {
     using M = ZevRankReq;
     static const MessageInfo info = Describe<M>("ZevRankReq", {
-        {1, &M::rankType},
-        {2, &M::count},
+        {1, ZEV_MEMBER(rankType)},
+        {2, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -390,8 +390,8 @@ const MessageInfo& ZevRankPlayerDetailReq::Info()
 {
     using M = ZevRankPlayerDetailReq;
     static const MessageInfo info = Describe<M>("ZevRankPlayerDetailReq", {
-        {1, &M::rankType},
-        {2, &M::playerId},
+        {1, ZEV_MEMBER(rankType)},
+        {2, ZEV_MEMBER(playerId)},
     });
     return info;
 }
@@ -400,7 +400,7 @@ const MessageInfo& ZevSingleRankReq::Info()
 {
     using M = ZevSingleRankReq;
     static const MessageInfo info = Describe<M>("ZevSingleRankReq", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -409,7 +409,7 @@ const MessageInfo& ZevSingleRankResp::Info()
 {
     using M = ZevSingleRankResp;
     static const MessageInfo info = Describe<M>("ZevSingleRankResp", {
-        {1, &M::players},
+        {1, ZEV_MEMBER(players)},
     });
     return info;
 }
@@ -418,7 +418,7 @@ const MessageInfo& ZevCheckRewardReq::Info()
 {
     using M = ZevCheckRewardReq;
     static const MessageInfo info = Describe<M>("ZevCheckRewardReq", {
-        {1, &M::rewardType},
+        {1, ZEV_MEMBER(rewardType)},
     });
     return info;
 }
@@ -427,8 +427,8 @@ const MessageInfo& ZevCheckRewardResp::Info()
 {
     using M = ZevCheckRewardResp;
     static const MessageInfo info = Describe<M>("ZevCheckRewardResp", {
-        {1, &M::records},
-        {2, &M::myRank},
+        {1, ZEV_MEMBER(records)},
+        {2, ZEV_MEMBER(myRank)},
     });
     return info;
 }
@@ -437,9 +437,9 @@ const MessageInfo& ZevWorshipResp::Info()
 {
     using M = ZevWorshipResp;
     static const MessageInfo info = Describe<M>("ZevWorshipResp", {
-        {1, &M::success},
-        {2, &M::worshStatus},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(worshStatus)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }

@@ -13,8 +13,8 @@ const MessageInfo& RandomAttribute::Info()
 {
     using M = RandomAttribute;
     static const MessageInfo info = Describe<M>("RandomAttribute", {
-        {1, &M::id},
-        {2, &M::attribute},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(attribute)},
     });
     return info;
 }
@@ -23,18 +23,18 @@ const MessageInfo& LevelInfo::Info()
 {
     using M = LevelInfo;
     static const MessageInfo info = Describe<M>("LevelInfo", {
-        {1, &M::map},
-        {2, &M::playerWarrior},
-        {3, &M::enemyWarrior},
-        {4, &M::playerFlockData},
-        {5, &M::enemyFlockData},
-        {6, &M::randomSeed},
-        {7, &M::mode},
-        {8, &M::specId},
-        {9, &M::playerWiseSkill},
-        {10, &M::enemyWiseSkill},
-        {11, &M::bgyyIds},
-        {12, &M::oppBgyyIds},
+        {1, ZEV_MEMBER(map)},
+        {2, ZEV_MEMBER(playerWarrior)},
+        {3, ZEV_MEMBER(enemyWarrior)},
+        {4, ZEV_MEMBER(playerFlockData)},
+        {5, ZEV_MEMBER(enemyFlockData)},
+        {6, ZEV_MEMBER(randomSeed)},
+        {7, ZEV_MEMBER(mode)},
+        {8, ZEV_MEMBER(specId)},
+        {9, ZEV_MEMBER(playerWiseSkill)},
+        {10, ZEV_MEMBER(enemyWiseSkill)},
+        {11, ZEV_MEMBER(bgyyIds)},
+        {12, ZEV_MEMBER(oppBgyyIds)},
     });
     return info;
 }
@@ -43,11 +43,11 @@ const MessageInfo& ZevStartPVEPB::Info()
 {
     using M = ZevStartPVEPB;
     static const MessageInfo info = Describe<M>("ZevStartPVEPB", {
-        {1, &M::daguanID},
-        {2, &M::xiaoguanID},
-        {3, &M::wuJiangs},
-        {4, &M::wiseSkillIds},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(wuJiangs)},
+        {4, ZEV_MEMBER(wiseSkillIds)},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -56,11 +56,11 @@ const MessageInfo& ZevStartPVPReq::Info()
 {
     using M = ZevStartPVPReq;
     static const MessageInfo info = Describe<M>("ZevStartPVPReq", {
-        {1, &M::oppId},
-        {2, &M::oppName},
-        {3, &M::wuJiangs},
-        {4, &M::wiseskillIds},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(oppId)},
+        {2, ZEV_MEMBER(oppName)},
+        {3, ZEV_MEMBER(wuJiangs)},
+        {4, ZEV_MEMBER(wiseskillIds)},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -69,11 +69,11 @@ const MessageInfo& ZevStartHengSaoReq::Info()
 {
     using M = ZevStartHengSaoReq;
     static const MessageInfo info = Describe<M>("ZevStartHengSaoReq", {
-        {1, &M::daGuanId},
-        {2, &M::xiaoGuanId},
-        {3, &M::wuJiangs},
-        {4, &M::wiseSkillIds},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(daGuanId)},
+        {2, ZEV_MEMBER(xiaoGuanId)},
+        {3, ZEV_MEMBER(wuJiangs)},
+        {4, ZEV_MEMBER(wiseSkillIds)},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -82,11 +82,11 @@ const MessageInfo& ZevStartQunXiongReq::Info()
 {
     using M = ZevStartQunXiongReq;
     static const MessageInfo info = Describe<M>("ZevStartQunXiongReq", {
-        {1, &M::daGuanId},
-        {2, &M::xiaoGuanId},
-        {3, &M::wuJiangs},
-        {4, &M::wiseSkillIds},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(daGuanId)},
+        {2, ZEV_MEMBER(xiaoGuanId)},
+        {3, ZEV_MEMBER(wuJiangs)},
+        {4, ZEV_MEMBER(wiseSkillIds)},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -95,11 +95,11 @@ const MessageInfo& ZevStartLieZhuanReq::Info()
 {
     using M = ZevStartLieZhuanReq;
     static const MessageInfo info = Describe<M>("ZevStartLieZhuanReq", {
-        {1, &M::wuJiangName},
-        {2, &M::xiaoguanId},
-        {3, &M::wuJiangs},
-        {4, &M::wiseskillIds},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(xiaoguanId)},
+        {3, ZEV_MEMBER(wuJiangs)},
+        {4, ZEV_MEMBER(wiseskillIds)},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -108,11 +108,11 @@ const MessageInfo& StartActivityPveReq::Info()
 {
     using M = StartActivityPveReq;
     static const MessageInfo info = Describe<M>("StartActivityPveReq", {
-        {1, &M::wuJiangName},
-        {2, &M::xiaoguanId},
-        {3, &M::wuJiangs},
-        {4, &M::wiseskillIds},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(xiaoguanId)},
+        {3, ZEV_MEMBER(wuJiangs)},
+        {4, ZEV_MEMBER(wiseskillIds)},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -121,8 +121,8 @@ const MessageInfo& ZevStartLimitBossReq::Info()
 {
     using M = ZevStartLimitBossReq;
     static const MessageInfo info = Describe<M>("ZevStartLimitBossReq", {
-        {1, &M::wuJiangs},
-        {2, &M::wiseskillIds},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(wiseskillIds)},
     });
     return info;
 }
@@ -131,9 +131,9 @@ const MessageInfo& ZevStartMoWangReq::Info()
 {
     using M = ZevStartMoWangReq;
     static const MessageInfo info = Describe<M>("ZevStartMoWangReq", {
-        {1, &M::wuJiangs},
-        {2, &M::wiseSkillIds},
-        {3, &M::bossID},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(wiseSkillIds)},
+        {3, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -142,12 +142,12 @@ const MessageInfo& ZevStartLegionBossReq::Info()
 {
     using M = ZevStartLegionBossReq;
     static const MessageInfo info = Describe<M>("ZevStartLegionBossReq", {
-        {1, &M::legionId},
-        {2, &M::bossId},
-        {3, &M::level},
-        {4, &M::wuJiangs},
-        {5, &M::wiseskillIds},
-        {6, &M::bossID},
+        {1, ZEV_MEMBER(legionId)},
+        {2, ZEV_MEMBER(bossId)},
+        {3, ZEV_MEMBER(level)},
+        {4, ZEV_MEMBER(wuJiangs)},
+        {5, ZEV_MEMBER(wiseskillIds)},
+        {6, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -156,11 +156,11 @@ const MessageInfo& ZevStartGlobalPVEPB::Info()
 {
     using M = ZevStartGlobalPVEPB;
     static const MessageInfo info = Describe<M>("ZevStartGlobalPVEPB", {
-        {1, &M::levelID},
-        {2, &M::activityID},
-        {3, &M::wuJiangs},
-        {4, &M::wiseSkillIds},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(levelID)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(wuJiangs)},
+        {4, ZEV_MEMBER(wiseSkillIds)},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -169,10 +169,10 @@ const MessageInfo& StartXianRenReq::Info()
 {
     using M = StartXianRenReq;
     static const MessageInfo info = Describe<M>("StartXianRenReq", {
-        {1, &M::levelId},
-        {2, &M::wuJiangs},
-        {3, &M::wiseSkillIds},
-        {4, &M::bossID},
+        {1, ZEV_MEMBER(levelId)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(wiseSkillIds)},
+        {4, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -181,9 +181,9 @@ const MessageInfo& ZevTongTianBattleReq::Info()
 {
     using M = ZevTongTianBattleReq;
     static const MessageInfo info = Describe<M>("ZevTongTianBattleReq", {
-        {1, &M::wuJiangs},
-        {2, &M::wiseSkillIds},
-        {3, &M::bossID},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(wiseSkillIds)},
+        {3, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -192,9 +192,9 @@ const MessageInfo& ZevAlwaysAttackBattleReq::Info()
 {
     using M = ZevAlwaysAttackBattleReq;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackBattleReq", {
-        {1, &M::wuJiangs},
-        {2, &M::wiseSkillIds},
-        {3, &M::bossID},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(wiseSkillIds)},
+        {3, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -203,8 +203,8 @@ const MessageInfo& ZevBaZhenTuBattleReq::Info()
 {
     using M = ZevBaZhenTuBattleReq;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuBattleReq", {
-        {1, &M::wuJiangs},
-        {2, &M::wiseSkillIds},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(wiseSkillIds)},
     });
     return info;
 }
@@ -213,11 +213,11 @@ const MessageInfo& ZveBaZhenTuFightReq::Info()
 {
     using M = ZveBaZhenTuFightReq;
     static const MessageInfo info = Describe<M>("ZveBaZhenTuFightReq", {
-        {1, &M::curLayer},
-        {2, &M::guanQiaId},
-        {3, &M::wuJiangs, field::Absent},
-        {4, &M::wiseSkillIds, field::Absent},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(curLayer)},
+        {2, ZEV_MEMBER(guanQiaId)},
+        {3, ZEV_MEMBER(wuJiangs), field::Absent},
+        {4, ZEV_MEMBER(wiseSkillIds), field::Absent},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -226,11 +226,11 @@ const MessageInfo& ZevGuoGuanBattleReq::Info()
 {
     using M = ZevGuoGuanBattleReq;
     static const MessageInfo info = Describe<M>("ZevGuoGuanBattleReq", {
-        {1, &M::playerId},
-        {2, &M::wuJiangs},
-        {3, &M::wiseSkillIds},
-        {4, &M::current},
-        {5, &M::bossID},
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(wiseSkillIds)},
+        {4, ZEV_MEMBER(current)},
+        {5, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -239,9 +239,9 @@ const MessageInfo& ZevMeleeStartBattleReq::Info()
 {
     using M = ZevMeleeStartBattleReq;
     static const MessageInfo info = Describe<M>("ZevMeleeStartBattleReq", {
-        {1, &M::wuJiangs},
-        {2, &M::wiseSkillIds},
-        {3, &M::bossID},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(wiseSkillIds)},
+        {3, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -250,9 +250,9 @@ const MessageInfo& ZevHuBaoBattleReq::Info()
 {
     using M = ZevHuBaoBattleReq;
     static const MessageInfo info = Describe<M>("ZevHuBaoBattleReq", {
-        {1, &M::playerId},
-        {2, &M::wuJiangs},
-        {3, &M::wiseSkillIds},
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(wiseSkillIds)},
     });
     return info;
 }
@@ -261,7 +261,7 @@ const MessageInfo& TiaozhanGuajiData::Info()
 {
     using M = TiaozhanGuajiData;
     static const MessageInfo info = Describe<M>("TiaozhanGuajiData", {
-        {1, &M::playerId},
+        {1, ZEV_MEMBER(playerId)},
     });
     return info;
 }
@@ -270,7 +270,7 @@ const MessageInfo& TiaozhanShouchengData::Info()
 {
     using M = TiaozhanShouchengData;
     static const MessageInfo info = Describe<M>("TiaozhanShouchengData", {
-        {1, &M::playerId},
+        {1, ZEV_MEMBER(playerId)},
     });
     return info;
 }
@@ -279,10 +279,10 @@ const MessageInfo& PVPReq::Info()
 {
     using M = PVPReq;
     static const MessageInfo info = Describe<M>("PVPReq", {
-        {1, &M::wujiangs, field::Absent},
-        {2, &M::oppwujiangs, field::Absent},
-        {3, &M::wiseskillids, field::Absent},
-        {4, &M::oppwiseskillids, field::Absent},
+        {1, ZEV_MEMBER(wujiangs), field::Absent},
+        {2, ZEV_MEMBER(oppwujiangs), field::Absent},
+        {3, ZEV_MEMBER(wiseskillids), field::Absent},
+        {4, ZEV_MEMBER(oppwiseskillids), field::Absent},
     });
     return info;
 }
@@ -291,20 +291,20 @@ const MessageInfo& WuJiangcoefficient::Info()
 {
     using M = WuJiangcoefficient;
     static const MessageInfo info = Describe<M>("WuJiangcoefficient", {
-        {1, &M::lifeCoeff},
-        {2, &M::hurtCoeff},
-        {3, &M::defenseCoeff},
-        {4, &M::wuJiangStar},
-        {5, &M::antiWei},
-        {6, &M::antiShu},
-        {7, &M::antiWu},
-        {8, &M::antiQun},
-        {9, &M::desWei},
-        {10, &M::desShu},
-        {11, &M::desWu},
-        {12, &M::desQun},
-        {13, &M::antiCritRate},
-        {14, &M::skillLevel},
+        {1, ZEV_MEMBER(lifeCoeff)},
+        {2, ZEV_MEMBER(hurtCoeff)},
+        {3, ZEV_MEMBER(defenseCoeff)},
+        {4, ZEV_MEMBER(wuJiangStar)},
+        {5, ZEV_MEMBER(antiWei)},
+        {6, ZEV_MEMBER(antiShu)},
+        {7, ZEV_MEMBER(antiWu)},
+        {8, ZEV_MEMBER(antiQun)},
+        {9, ZEV_MEMBER(desWei)},
+        {10, ZEV_MEMBER(desShu)},
+        {11, ZEV_MEMBER(desWu)},
+        {12, ZEV_MEMBER(desQun)},
+        {13, ZEV_MEMBER(antiCritRate)},
+        {14, ZEV_MEMBER(skillLevel)},
     });
     return info;
 }
@@ -313,10 +313,10 @@ const MessageInfo& PVEReq::Info()
 {
     using M = PVEReq;
     static const MessageInfo info = Describe<M>("PVEReq", {
-        {1, &M::wujiangs, field::Absent},
-        {2, &M::oppwujiangs, field::Absent},
-        {3, &M::wiseskillids, field::Absent},
-        {4, &M::pveInfo},
+        {1, ZEV_MEMBER(wujiangs), field::Absent},
+        {2, ZEV_MEMBER(oppwujiangs), field::Absent},
+        {3, ZEV_MEMBER(wiseskillids), field::Absent},
+        {4, ZEV_MEMBER(pveInfo)},
     });
     return info;
 }
@@ -325,11 +325,11 @@ const MessageInfo& ZevBattleResp::Info()
 {
     using M = ZevBattleResp;
     static const MessageInfo info = Describe<M>("ZevBattleResp", {
-        {1, &M::myFormationId},
-        {2, &M::oppFormationId},
-        {3, &M::status},
-        {4, &M::levelInfo},
-        {5, &M::msg},
+        {1, ZEV_MEMBER(myFormationId)},
+        {2, ZEV_MEMBER(oppFormationId)},
+        {3, ZEV_MEMBER(status)},
+        {4, ZEV_MEMBER(levelInfo)},
+        {5, ZEV_MEMBER(msg)},
     });
     return info;
 }
@@ -338,8 +338,8 @@ const MessageInfo& KillWuJiangItem::Info()
 {
     using M = KillWuJiangItem;
     static const MessageInfo info = Describe<M>("KillWuJiangItem", {
-        {1, &M::wuJiang},
-        {2, &M::killCount},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(killCount)},
     });
     return info;
 }
@@ -353,8 +353,8 @@ const MessageInfo& BattleDropItem::Info()
 {
     using M = BattleDropItem;
     static const MessageInfo info = Describe<M>("BattleDropItem", {
-        {1, &M::name},
-        {2, &M::count},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -368,18 +368,18 @@ const MessageInfo& ZevBattleEndWuJiang::Info()
 {
     using M = ZevBattleEndWuJiang;
     static const MessageInfo info = Describe<M>("ZevBattleEndWuJiang", {
-        {1, &M::name},
-        {2, &M::oldLevel},
-        {3, &M::newLevel},
-        {4, &M::expAdd},
-        {5, &M::oldExpRate},
-        {6, &M::newExpRate},
-        {7, &M::star},
-        {8, &M::breakLevel},
-        {9, &M::killNum},
-        {10, &M::addNum},
-        {11, &M::killLevel},
-        {12, &M::isAwake},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(oldLevel)},
+        {3, ZEV_MEMBER(newLevel)},
+        {4, ZEV_MEMBER(expAdd)},
+        {5, ZEV_MEMBER(oldExpRate)},
+        {6, ZEV_MEMBER(newExpRate)},
+        {7, ZEV_MEMBER(star)},
+        {8, ZEV_MEMBER(breakLevel)},
+        {9, ZEV_MEMBER(killNum)},
+        {10, ZEV_MEMBER(addNum)},
+        {11, ZEV_MEMBER(killLevel)},
+        {12, ZEV_MEMBER(isAwake)},
     });
     return info;
 }
@@ -393,19 +393,19 @@ const MessageInfo& ZevBattleEndResp::Info()
 {
     using M = ZevBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevBattleEndResp", {
-        {1, &M::playerExpAdd},
-        {2, &M::moneyAdd},
-        {3, &M::playerOldLevel},
-        {4, &M::playerNewLevel},
-        {5, &M::oldPlayerExpRate},
-        {6, &M::newPlayerExpRate},
-        {7, &M::isWin},
-        {8, &M::wuJiangs},
-        {9, &M::items},
-        {10, &M::count},
-        {11, &M::needPower},
-        {12, &M::leaveCount},
-        {13, &M::star},
+        {1, ZEV_MEMBER(playerExpAdd)},
+        {2, ZEV_MEMBER(moneyAdd)},
+        {3, ZEV_MEMBER(playerOldLevel)},
+        {4, ZEV_MEMBER(playerNewLevel)},
+        {5, ZEV_MEMBER(oldPlayerExpRate)},
+        {6, ZEV_MEMBER(newPlayerExpRate)},
+        {7, ZEV_MEMBER(isWin)},
+        {8, ZEV_MEMBER(wuJiangs)},
+        {9, ZEV_MEMBER(items)},
+        {10, ZEV_MEMBER(count)},
+        {11, ZEV_MEMBER(needPower)},
+        {12, ZEV_MEMBER(leaveCount)},
+        {13, ZEV_MEMBER(star)},
     });
     return info;
 }
@@ -414,12 +414,12 @@ const MessageInfo& ZevBattleEndRespExt::Info()
 {
     using M = ZevBattleEndRespExt;
     static const MessageInfo info = Describe<M>("ZevBattleEndRespExt", {
-        {1, &M::resp},
-        {2, &M::playerInfo},
-        {3, &M::formation},
-        {4, &M::wuJiangDetails, field::Optional},
-        {5, &M::infos, field::Optional},
-        {6, &M::packageItems, field::Optional},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(formation)},
+        {4, ZEV_MEMBER(wuJiangDetails), field::Optional},
+        {5, ZEV_MEMBER(infos), field::Optional},
+        {6, ZEV_MEMBER(packageItems), field::Optional},
     });
     return info;
 }
@@ -428,13 +428,13 @@ const MessageInfo& ZevBattleEndRespForLua::Info()
 {
     using M = ZevBattleEndRespForLua;
     static const MessageInfo info = Describe<M>("ZevBattleEndRespForLua", {
-        {1, &M::resp},
-        {2, &M::playerInfo},
-        {3, &M::formation},
-        {4, &M::wuJiangDetails, field::Optional},
-        {5, &M::infos, field::Optional},
-        {6, &M::packageItems, field::Optional},
-        {7, &M::wuJiangs, field::Absent},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(formation)},
+        {4, ZEV_MEMBER(wuJiangDetails), field::Optional},
+        {5, ZEV_MEMBER(infos), field::Optional},
+        {6, ZEV_MEMBER(packageItems), field::Optional},
+        {7, ZEV_MEMBER(wuJiangs), field::Absent},
     });
     return info;
 }
@@ -443,9 +443,9 @@ const MessageInfo& ZevBattleEndPBForLua::Info()
 {
     using M = ZevBattleEndPBForLua;
     static const MessageInfo info = Describe<M>("ZevBattleEndPBForLua", {
-        {1, &M::info},
-        {2, &M::killItems},
-        {3, &M::duration},
+        {1, ZEV_MEMBER(info)},
+        {2, ZEV_MEMBER(killItems)},
+        {3, ZEV_MEMBER(duration)},
     });
     return info;
 }
@@ -454,11 +454,11 @@ const MessageInfo& ZevGetBattleRewardResp::Info()
 {
     using M = ZevGetBattleRewardResp;
     static const MessageInfo info = Describe<M>("ZevGetBattleRewardResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::infos},
-        {4, &M::packageItems},
-        {5, &M::rewardStatus},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(infos)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(rewardStatus)},
     });
     return info;
 }
@@ -467,7 +467,7 @@ const MessageInfo& FightRateResp::Info()
 {
     using M = FightRateResp;
     static const MessageInfo info = Describe<M>("FightRateResp", {
-        {1, &M::fightRate},
+        {1, ZEV_MEMBER(fightRate)},
     });
     return info;
 }
@@ -476,14 +476,14 @@ const MessageInfo& ZevHurtRecordItem::Info()
 {
     using M = ZevHurtRecordItem;
     static const MessageInfo info = Describe<M>("ZevHurtRecordItem", {
-        {1, &M::wuJiangName},
-        {2, &M::hurt},
-        {3, &M::breakLevel},
-        {4, &M::star},
-        {5, &M::level},
-        {6, &M::skillTotalDams, field::Absent},
-        {7, &M::normalDam},
-        {8, &M::totalTreatmen},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(hurt)},
+        {3, ZEV_MEMBER(breakLevel)},
+        {4, ZEV_MEMBER(star)},
+        {5, ZEV_MEMBER(level)},
+        {6, ZEV_MEMBER(skillTotalDams), field::Absent},
+        {7, ZEV_MEMBER(normalDam)},
+        {8, ZEV_MEMBER(totalTreatmen)},
     });
     return info;
 }
@@ -492,8 +492,8 @@ const MessageInfo& ZevHurtRecord::Info()
 {
     using M = ZevHurtRecord;
     static const MessageInfo info = Describe<M>("ZevHurtRecord", {
-        {1, &M::myHurts},
-        {2, &M::enemyHurts},
+        {1, ZEV_MEMBER(myHurts)},
+        {2, ZEV_MEMBER(enemyHurts)},
     });
     return info;
 }
@@ -502,10 +502,10 @@ const MessageInfo& ZevValidationPB::Info()
 {
     using M = ZevValidationPB;
     static const MessageInfo info = Describe<M>("ZevValidationPB", {
-        {1, &M::battledID},
-        {2, &M::passID},
-        {3, &M::difficulty},
-        {4, &M::bytes},
+        {1, ZEV_MEMBER(battledID)},
+        {2, ZEV_MEMBER(passID)},
+        {3, ZEV_MEMBER(difficulty)},
+        {4, ZEV_MEMBER(bytes)},
     });
     return info;
 }
@@ -514,10 +514,10 @@ const MessageInfo& ZevLegionWarBattleWuJiang::Info()
 {
     using M = ZevLegionWarBattleWuJiang;
     static const MessageInfo info = Describe<M>("ZevLegionWarBattleWuJiang", {
-        {1, &M::name},
-        {2, &M::bloodLoss},
-        {3, &M::isDead},
-        {4, &M::anger},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(bloodLoss)},
+        {3, ZEV_MEMBER(isDead)},
+        {4, ZEV_MEMBER(anger)},
     });
     return info;
 }
@@ -526,8 +526,8 @@ const MessageInfo& CountryWarPersonEventEndReq::Info()
 {
     using M = CountryWarPersonEventEndReq;
     static const MessageInfo info = Describe<M>("CountryWarPersonEventEndReq", {
-        {1, &M::isWin},
-        {2, &M::formationName},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(formationName)},
     });
     return info;
 }
@@ -536,8 +536,8 @@ const MessageInfo& ZevEquipHorseReq::Info()
 {
     using M = ZevEquipHorseReq;
     static const MessageInfo info = Describe<M>("ZevEquipHorseReq", {
-        {1, &M::wuJiang},
-        {2, &M::horseId},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(horseId)},
     });
     return info;
 }
@@ -546,7 +546,7 @@ const MessageInfo& ZevUnloadHorseReq::Info()
 {
     using M = ZevUnloadHorseReq;
     static const MessageInfo info = Describe<M>("ZevUnloadHorseReq", {
-        {1, &M::wuJiang},
+        {1, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -555,9 +555,9 @@ const MessageInfo& ZevEquipFightSoulReq::Info()
 {
     using M = ZevEquipFightSoulReq;
     static const MessageInfo info = Describe<M>("ZevEquipFightSoulReq", {
-        {1, &M::wuJiang},
-        {2, &M::pos},
-        {3, &M::soulId},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(pos)},
+        {3, ZEV_MEMBER(soulId)},
     });
     return info;
 }
@@ -566,7 +566,7 @@ const MessageInfo& ZevEquipFightSoulOneReq::Info()
 {
     using M = ZevEquipFightSoulOneReq;
     static const MessageInfo info = Describe<M>("ZevEquipFightSoulOneReq", {
-        {1, &M::wuJiang},
+        {1, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -575,8 +575,8 @@ const MessageInfo& ZevUnloadFightSoulReq::Info()
 {
     using M = ZevUnloadFightSoulReq;
     static const MessageInfo info = Describe<M>("ZevUnloadFightSoulReq", {
-        {1, &M::wuJiang},
-        {2, &M::pos},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(pos)},
     });
     return info;
 }
@@ -585,7 +585,7 @@ const MessageInfo& ZevUnloadFightSoulOneReq::Info()
 {
     using M = ZevUnloadFightSoulOneReq;
     static const MessageInfo info = Describe<M>("ZevUnloadFightSoulOneReq", {
-        {1, &M::wuJiang},
+        {1, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }

@@ -18,8 +18,8 @@ const MessageInfo& ParamBoxDataInfo()
 {
     using M = LocalUtils::AdditionalMath::ParamBoxData;
     static const MessageInfo info = Describe<M>("ParamBoxData", {
-        {1, &M::type},
-        {2, &M::param},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(param)},
     });
     return info;
 }
@@ -28,11 +28,11 @@ const MessageInfo& MapInfo::Info()
 {
     using M = MapInfo;
     static const MessageInfo info = Describe<M>("MapInfo", {
-        {1, &M::name},
-        {2, &M::roadWidth},
-        {3, &M::roadLength},
-        {4, &M::originYOffset},
-        {5, &M::camTheme},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(roadWidth)},
+        {3, ZEV_MEMBER(roadLength)},
+        {4, ZEV_MEMBER(originYOffset)},
+        {5, ZEV_MEMBER(camTheme)},
     });
     return info;
 }
@@ -40,7 +40,7 @@ const MessageInfo& MapInfo::Info()
 const MessageInfo& WeaponData::Info()
 {
     using M = WeaponData;
-    static const MessageInfo info = Describe<M>("WeaponData", {{1, &M::weaponName}});
+    static const MessageInfo info = Describe<M>("WeaponData", {{1, ZEV_MEMBER(weaponName)}});
     return info;
 }
 
@@ -48,15 +48,15 @@ const MessageInfo& FightData::Info()
 {
     using M = FightData;
     static const FieldOf<M> fields[] = {
-        {1, &M::life},           {2, &M::normalDamage},      {3, &M::normalDefense},     {4, &M::magicDamage},
-        {5, &M::magicDefense},   {6, &M::hitRate},           {7, &M::dodgeRate},         {8, &M::critRate},
-        {9, &M::attackInterval}, {10, &M::totalLife},        {11, &M::breakLevel},       {12, &M::star},
-        {13, &M::critMulti},     {14, &M::skillCritMulti},   {15, &M::DEF_FACTOR},       {16, &M::DODGE_FACTOR},
-        {17, &M::CRIT_FACTOR},   {18, &M::minDefPercent},    {19, &M::maxDefPercent},    {20, &M::maxCritPercent},
-        {21, &M::minHitPercent}, {22, &M::minDodgePercent},  {23, &M::qiDamFactor},      {24, &M::qiRoundFactor},
-        {25, &M::qiKillFactor},  {26, &M::antiWei},          {27, &M::antiShu},          {28, &M::antiWu},
-        {29, &M::antiQun},       {30, &M::desWei},           {31, &M::desShu},           {32, &M::desWu},
-        {33, &M::desQun},        {34, &M::minCountryFactor}, {35, &M::maxCountryFactor}, {36, &M::antiCritRate},
+        {1, ZEV_MEMBER(life)},           {2, ZEV_MEMBER(normalDamage)},      {3, ZEV_MEMBER(normalDefense)},     {4, ZEV_MEMBER(magicDamage)},
+        {5, ZEV_MEMBER(magicDefense)},   {6, ZEV_MEMBER(hitRate)},           {7, ZEV_MEMBER(dodgeRate)},         {8, ZEV_MEMBER(critRate)},
+        {9, ZEV_MEMBER(attackInterval)}, {10, ZEV_MEMBER(totalLife)},        {11, ZEV_MEMBER(breakLevel)},       {12, ZEV_MEMBER(star)},
+        {13, ZEV_MEMBER(critMulti)},     {14, ZEV_MEMBER(skillCritMulti)},   {15, ZEV_MEMBER(DEF_FACTOR)},       {16, ZEV_MEMBER(DODGE_FACTOR)},
+        {17, ZEV_MEMBER(CRIT_FACTOR)},   {18, ZEV_MEMBER(minDefPercent)},    {19, ZEV_MEMBER(maxDefPercent)},    {20, ZEV_MEMBER(maxCritPercent)},
+        {21, ZEV_MEMBER(minHitPercent)}, {22, ZEV_MEMBER(minDodgePercent)},  {23, ZEV_MEMBER(qiDamFactor)},      {24, ZEV_MEMBER(qiRoundFactor)},
+        {25, ZEV_MEMBER(qiKillFactor)},  {26, ZEV_MEMBER(antiWei)},          {27, ZEV_MEMBER(antiShu)},          {28, ZEV_MEMBER(antiWu)},
+        {29, ZEV_MEMBER(antiQun)},       {30, ZEV_MEMBER(desWei)},           {31, ZEV_MEMBER(desShu)},           {32, ZEV_MEMBER(desWu)},
+        {33, ZEV_MEMBER(desQun)},        {34, ZEV_MEMBER(minCountryFactor)}, {35, ZEV_MEMBER(maxCountryFactor)}, {36, ZEV_MEMBER(antiCritRate)},
     };
     static const MessageInfo info = Describe<M>("FightData", fields);
     return info;
@@ -66,31 +66,31 @@ const MessageInfo& SkillData::Info()
 {
     using M = SkillData;
     static const FieldOf<M> fields[] = {
-        {1, &M::name},
-        {2, &M::lockType},
-        {3, &M::scopeType},
-        {4, &M::flyStart},
-        {5, &M::flySpeed},
-        {6, &M::effectDist},
-        {7, &M::triggerType},
-        {8, &M::triggerVal},
-        {9, &M::hitTime},
-        {10, &M::enbuffs},
-        {11, &M::debuffs},
-        {12, &M::paramBoxData},
-        {13, &M::prepareSec},
-        {14, &M::breakableAfterPrepare},
-        {15, &M::bootTime},
-        {16, &M::flyInfo},
-        {17, &M::damFactor},
-        {18, &M::grade},
-        {19, &M::leftWeaponName},
-        {20, &M::rightWeaponName},
-        {21, &M::delayReleaseSec},
-        {22, &M::incQiStartSec},
-        {23, &M::incQiValEverySec},
-        {24, &M::incQiTotalCnt},
-        {25, &M::releaseType},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(lockType)},
+        {3, ZEV_MEMBER(scopeType)},
+        {4, ZEV_MEMBER(flyStart)},
+        {5, ZEV_MEMBER(flySpeed)},
+        {6, ZEV_MEMBER(effectDist)},
+        {7, ZEV_MEMBER(triggerType)},
+        {8, ZEV_MEMBER(triggerVal)},
+        {9, ZEV_MEMBER(hitTime)},
+        {10, ZEV_MEMBER(enbuffs)},
+        {11, ZEV_MEMBER(debuffs)},
+        {12, ZEV_MEMBER(paramBoxData)},
+        {13, ZEV_MEMBER(prepareSec)},
+        {14, ZEV_MEMBER(breakableAfterPrepare)},
+        {15, ZEV_MEMBER(bootTime)},
+        {16, ZEV_MEMBER(flyInfo)},
+        {17, ZEV_MEMBER(damFactor)},
+        {18, ZEV_MEMBER(grade)},
+        {19, ZEV_MEMBER(leftWeaponName)},
+        {20, ZEV_MEMBER(rightWeaponName)},
+        {21, ZEV_MEMBER(delayReleaseSec)},
+        {22, ZEV_MEMBER(incQiStartSec)},
+        {23, ZEV_MEMBER(incQiValEverySec)},
+        {24, ZEV_MEMBER(incQiTotalCnt)},
+        {25, ZEV_MEMBER(releaseType)},
     };
     static const MessageInfo info = Describe<M>("SkillData", fields);
     return info;
@@ -100,27 +100,27 @@ const MessageInfo& WarriorData::Info()
 {
     using M = WarriorData;
     static const FieldOf<M> fields[] = {
-        {1, &M::warriorName},
-        {2, &M::hasLeftHandWeapon},
-        {3, &M::hasRightHandWeapon},
-        {4, &M::leftHandWeapon},
-        {5, &M::rightHandWeapon},
-        {6, &M::data},
-        {7, &M::skill},
-        {8, &M::mainSkillId},
-        {9, &M::height},
-        {10, &M::bodyRadius},
-        {11, &M::mass},
-        {12, &M::speed},
-        {13, &M::visionRange},
-        {14, &M::atkRange},
-        {15, &M::rangeSpeed1},
-        {16, &M::rangeSpeedY1},
-        {17, &M::flag},
-        {18, &M::startOffsetZ},
-        {19, &M::lq},
-        {20, &M::maxGrade},
-        {21, &M::country},
+        {1, ZEV_MEMBER(warriorName)},
+        {2, ZEV_MEMBER(hasLeftHandWeapon)},
+        {3, ZEV_MEMBER(hasRightHandWeapon)},
+        {4, ZEV_MEMBER(leftHandWeapon)},
+        {5, ZEV_MEMBER(rightHandWeapon)},
+        {6, ZEV_MEMBER(data)},
+        {7, ZEV_MEMBER(skill)},
+        {8, ZEV_MEMBER(mainSkillId)},
+        {9, ZEV_MEMBER(height)},
+        {10, ZEV_MEMBER(bodyRadius)},
+        {11, ZEV_MEMBER(mass)},
+        {12, ZEV_MEMBER(speed)},
+        {13, ZEV_MEMBER(visionRange)},
+        {14, ZEV_MEMBER(atkRange)},
+        {15, ZEV_MEMBER(rangeSpeed1)},
+        {16, ZEV_MEMBER(rangeSpeedY1)},
+        {17, ZEV_MEMBER(flag)},
+        {18, ZEV_MEMBER(startOffsetZ)},
+        {19, ZEV_MEMBER(lq)},
+        {20, ZEV_MEMBER(maxGrade)},
+        {21, ZEV_MEMBER(country)},
     };
     static const MessageInfo info = Describe<M>("WarriorData", fields);
     return info;
@@ -130,8 +130,8 @@ const MessageInfo& FlockData::Info()
 {
     using M = FlockData;
     static const FieldOf<M> fields[] = {
-        {1, &M::posX},      {2, &M::posY},      {3, &M::dirX},      {4, &M::dirY},          {5, &M::typeId},
-        {6, &M::warriorId}, {7, &M::fightMode}, {8, &M::createCnt}, {9, &M::supplementCnt}, {10, &M::supplementDt},
+        {1, ZEV_MEMBER(posX)},      {2, ZEV_MEMBER(posY)},      {3, ZEV_MEMBER(dirX)},      {4, ZEV_MEMBER(dirY)},          {5, ZEV_MEMBER(typeId)},
+        {6, ZEV_MEMBER(warriorId)}, {7, ZEV_MEMBER(fightMode)}, {8, ZEV_MEMBER(createCnt)}, {9, ZEV_MEMBER(supplementCnt)}, {10, ZEV_MEMBER(supplementDt)},
     };
     static const MessageInfo info = Describe<M>("FlockData", fields);
     return info;
@@ -141,8 +141,8 @@ const MessageInfo& WiseSkillInfo::Info()
 {
     using M = WiseSkillInfo;
     static const MessageInfo info = Describe<M>("WiseSkillInfo", {
-        {1, &M::skill},
-        {2, &M::data},
+        {1, ZEV_MEMBER(skill)},
+        {2, ZEV_MEMBER(data)},
     });
     return info;
 }

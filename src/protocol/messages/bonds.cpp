@@ -12,14 +12,14 @@ const MessageInfo& InitSwornResp::Info()
 {
     using M = InitSwornResp;
     static const MessageInfo info = Describe<M>("InitSwornResp", {
-        {1, &M::success},
-        {2, &M::detail},
-        {3, &M::wujNames, field::Absent},
-        {4, &M::buffs, field::Absent},
-        {5, &M::curDailyTalkCount},
-        {6, &M::maxDailyTalkCount},
-        {7, &M::drinkOrSleepPrice},
-        {8, &M::canLevelUpPrestige},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(detail)},
+        {3, ZEV_MEMBER(wujNames), field::Absent},
+        {4, ZEV_MEMBER(buffs), field::Absent},
+        {5, ZEV_MEMBER(curDailyTalkCount)},
+        {6, ZEV_MEMBER(maxDailyTalkCount)},
+        {7, ZEV_MEMBER(drinkOrSleepPrice)},
+        {8, ZEV_MEMBER(canLevelUpPrestige)},
     });
     return info;
 }
@@ -28,11 +28,11 @@ const MessageInfo& SwornTalkResp::Info()
 {
     using M = SwornTalkResp;
     static const MessageInfo info = Describe<M>("SwornTalkResp", {
-        {1, &M::detail},
-        {2, &M::curDailyTalkCount},
-        {3, &M::maxDailyTalkCount},
-        {4, &M::val},
-        {5, &M::canLevelUpPrestige},
+        {1, ZEV_MEMBER(detail)},
+        {2, ZEV_MEMBER(curDailyTalkCount)},
+        {3, ZEV_MEMBER(maxDailyTalkCount)},
+        {4, ZEV_MEMBER(val)},
+        {5, ZEV_MEMBER(canLevelUpPrestige)},
     });
     return info;
 }
@@ -41,8 +41,8 @@ const MessageInfo& SwornDrinkOrSleepReq::Info()
 {
     using M = SwornDrinkOrSleepReq;
     static const MessageInfo info = Describe<M>("SwornDrinkOrSleepReq", {
-        {1, &M::wujName},
-        {2, &M::count},
+        {1, ZEV_MEMBER(wujName)},
+        {2, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -51,12 +51,12 @@ const MessageInfo& SwornDrinkOrSleepResp::Info()
 {
     using M = SwornDrinkOrSleepResp;
     static const MessageInfo info = Describe<M>("SwornDrinkOrSleepResp", {
-        {1, &M::detail},
-        {2, &M::playerInfo},
-        {3, &M::val},
-        {4, &M::drinkCount},
-        {5, &M::canLevelUpPrestige},
-        {6, &M::descendant},
+        {1, ZEV_MEMBER(detail)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(val)},
+        {4, ZEV_MEMBER(drinkCount)},
+        {5, ZEV_MEMBER(canLevelUpPrestige)},
+        {6, ZEV_MEMBER(descendant)},
     });
     return info;
 }
@@ -65,8 +65,8 @@ const MessageInfo& PrestigeLevelUpResp::Info()
 {
     using M = PrestigeLevelUpResp;
     static const MessageInfo info = Describe<M>("PrestigeLevelUpResp", {
-        {1, &M::status},
-        {2, &M::prestigeInfo},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(prestigeInfo)},
     });
     return info;
 }
@@ -75,8 +75,8 @@ const MessageInfo& AddProperty::Info()
 {
     using M = AddProperty;
     static const MessageInfo info = Describe<M>("AddProperty", {
-        {1, &M::type},
-        {2, &M::addValue},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(addValue)},
     });
     return info;
 }
@@ -85,9 +85,9 @@ const MessageInfo& BiographyInfo::Info()
 {
     using M = BiographyInfo;
     static const MessageInfo info = Describe<M>("BiographyInfo", {
-        {1, &M::rewards},
-        {2, &M::status},
-        {3, &M::id},
+        {1, ZEV_MEMBER(rewards)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -96,11 +96,11 @@ const MessageInfo& BiographyResp::Info()
 {
     using M = BiographyResp;
     static const MessageInfo info = Describe<M>("BiographyResp", {
-        {1, &M::rewards},
-        {2, &M::detail},
-        {3, &M::playerInfo},
-        {4, &M::items},
-        {5, &M::infos},
+        {1, ZEV_MEMBER(rewards)},
+        {2, ZEV_MEMBER(detail)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(items)},
+        {5, ZEV_MEMBER(infos)},
     });
     return info;
 }
@@ -109,9 +109,9 @@ const MessageInfo& InitGiftResp::Info()
 {
     using M = InitGiftResp;
     static const MessageInfo info = Describe<M>("InitGiftResp", {
-        {1, &M::success},
-        {2, &M::gifts},
-        {3, &M::rates},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(gifts)},
+        {3, ZEV_MEMBER(rates)},
     });
     return info;
 }
@@ -120,9 +120,9 @@ const MessageInfo& UseGiftReq::Info()
 {
     using M = UseGiftReq;
     static const MessageInfo info = Describe<M>("UseGiftReq", {
-        {1, &M::wujName},
-        {2, &M::itemId},
-        {3, &M::count},
+        {1, ZEV_MEMBER(wujName)},
+        {2, ZEV_MEMBER(itemId)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -131,11 +131,11 @@ const MessageInfo& UseGiftResp::Info()
 {
     using M = UseGiftResp;
     static const MessageInfo info = Describe<M>("UseGiftResp", {
-        {1, &M::detail},
-        {2, &M::giftItem},
-        {3, &M::success},
-        {4, &M::useCount},
-        {5, &M::canLevelUpPrestige},
+        {1, ZEV_MEMBER(detail)},
+        {2, ZEV_MEMBER(giftItem)},
+        {3, ZEV_MEMBER(success)},
+        {4, ZEV_MEMBER(useCount)},
+        {5, ZEV_MEMBER(canLevelUpPrestige)},
     });
     return info;
 }
@@ -144,7 +144,7 @@ const MessageInfo& BuyApprenticePosCountReq::Info()
 {
     using M = BuyApprenticePosCountReq;
     static const MessageInfo info = Describe<M>("BuyApprenticePosCountReq", {
-        {1, &M::wujiangName},
+        {1, ZEV_MEMBER(wujiangName)},
     });
     return info;
 }
@@ -153,8 +153,8 @@ const MessageInfo& GraduateReq::Info()
 {
     using M = GraduateReq;
     static const MessageInfo info = Describe<M>("GraduateReq", {
-        {1, &M::id},
-        {2, &M::name},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(name)},
     });
     return info;
 }
@@ -163,9 +163,9 @@ const MessageInfo& GraduateResp::Info()
 {
     using M = GraduateResp;
     static const MessageInfo info = Describe<M>("GraduateResp", {
-        {1, &M::status},
-        {2, &M::master},
-        {3, &M::wuJiang},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(master)},
+        {3, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -174,8 +174,8 @@ const MessageInfo& ApprenticWujiangReq::Info()
 {
     using M = ApprenticWujiangReq;
     static const MessageInfo info = Describe<M>("ApprenticWujiangReq", {
-        {1, &M::id},
-        {2, &M::name},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(name)},
     });
     return info;
 }
@@ -184,10 +184,10 @@ const MessageInfo& ApprenticWujiangResp::Info()
 {
     using M = ApprenticWujiangResp;
     static const MessageInfo info = Describe<M>("ApprenticWujiangResp", {
-        {1, &M::status},
-        {2, &M::descendant},
-        {3, &M::wujiang},
-        {4, &M::zevWuJiang},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(descendant)},
+        {3, ZEV_MEMBER(wujiang)},
+        {4, ZEV_MEMBER(zevWuJiang)},
     });
     return info;
 }
@@ -196,11 +196,11 @@ const MessageInfo& InitDescendant::Info()
 {
     using M = InitDescendant;
     static const MessageInfo info = Describe<M>("InitDescendant", {
-        {1, &M::descendants},
-        {2, &M::maxChildPosCount},
-        {3, &M::buyChildPosCount},
-        {4, &M::trainInfo},
-        {5, &M::marriageGeneraldata},
+        {1, ZEV_MEMBER(descendants)},
+        {2, ZEV_MEMBER(maxChildPosCount)},
+        {3, ZEV_MEMBER(buyChildPosCount)},
+        {4, ZEV_MEMBER(trainInfo)},
+        {5, ZEV_MEMBER(marriageGeneraldata)},
     });
     return info;
 }
@@ -209,12 +209,12 @@ const MessageInfo& StageInfo::Info()
 {
     using M = StageInfo;
     static const MessageInfo info = Describe<M>("StageInfo", {
-        {1, &M::stage},
-        {2, &M::leaveTime},
-        {3, &M::curValue},
-        {4, &M::maxValue},
-        {5, &M::texture},
-        {6, &M::totalTime},
+        {1, ZEV_MEMBER(stage)},
+        {2, ZEV_MEMBER(leaveTime)},
+        {3, ZEV_MEMBER(curValue)},
+        {4, ZEV_MEMBER(maxValue)},
+        {5, ZEV_MEMBER(texture)},
+        {6, ZEV_MEMBER(totalTime)},
     });
     return info;
 }
@@ -223,10 +223,10 @@ const MessageInfo& Aptitude::Info()
 {
     using M = Aptitude;
     static const MessageInfo info = Describe<M>("Aptitude", {
-        {1, &M::leader},
-        {2, &M::force},
-        {3, &M::IQ},
-        {4, &M::political},
+        {1, ZEV_MEMBER(leader)},
+        {2, ZEV_MEMBER(force)},
+        {3, ZEV_MEMBER(IQ)},
+        {4, ZEV_MEMBER(political)},
     });
     return info;
 }
@@ -235,15 +235,15 @@ const MessageInfo& Partner::Info()
 {
     using M = Partner;
     static const MessageInfo info = Describe<M>("Partner", {
-        {1, &M::id},
-        {2, &M::sex},
-        {3, &M::name},
-        {4, &M::stageInfo},
-        {5, &M::qulity},
-        {6, &M::qulityValue},
-        {7, &M::aptitude},
-        {8, &M::monther},
-        {9, &M::ownerName},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(sex)},
+        {3, ZEV_MEMBER(name)},
+        {4, ZEV_MEMBER(stageInfo)},
+        {5, ZEV_MEMBER(qulity)},
+        {6, ZEV_MEMBER(qulityValue)},
+        {7, ZEV_MEMBER(aptitude)},
+        {8, ZEV_MEMBER(monther)},
+        {9, ZEV_MEMBER(ownerName)},
     });
     return info;
 }
@@ -252,10 +252,10 @@ const MessageInfo& PublishCost::Info()
 {
     using M = PublishCost;
     static const MessageInfo info = Describe<M>("PublishCost", {
-        {1, &M::id},
-        {2, &M::type},
-        {3, &M::count},
-        {4, &M::hideCost},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(type)},
+        {3, ZEV_MEMBER(count)},
+        {4, ZEV_MEMBER(hideCost)},
     });
     return info;
 }
@@ -264,8 +264,8 @@ const MessageInfo& SetNickNameReq::Info()
 {
     using M = SetNickNameReq;
     static const MessageInfo info = Describe<M>("SetNickNameReq", {
-        {1, &M::id},
-        {2, &M::name},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(name)},
     });
     return info;
 }
@@ -274,8 +274,8 @@ const MessageInfo& SetNickNameResp::Info()
 {
     using M = SetNickNameResp;
     static const MessageInfo info = Describe<M>("SetNickNameResp", {
-        {1, &M::status},
-        {2, &M::descendant},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(descendant)},
     });
     return info;
 }
@@ -284,7 +284,7 @@ const MessageInfo& BuyChildPosCountReq::Info()
 {
     using M = BuyChildPosCountReq;
     static const MessageInfo info = Describe<M>("BuyChildPosCountReq", {
-        {1, &M::type},
+        {1, ZEV_MEMBER(type)},
     });
     return info;
 }
@@ -293,10 +293,10 @@ const MessageInfo& BuyChildPosCountResp::Info()
 {
     using M = BuyChildPosCountResp;
     static const MessageInfo info = Describe<M>("BuyChildPosCountResp", {
-        {1, &M::status},
-        {2, &M::maxChildPosCount},
-        {3, &M::buyChildPosCount},
-        {4, &M::playerInfo},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(maxChildPosCount)},
+        {3, ZEV_MEMBER(buyChildPosCount)},
+        {4, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -305,8 +305,8 @@ const MessageInfo& TrainBookReq::Info()
 {
     using M = TrainBookReq;
     static const MessageInfo info = Describe<M>("TrainBookReq", {
-        {1, &M::id},
-        {2, &M::bookID},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(bookID)},
     });
     return info;
 }
@@ -315,12 +315,12 @@ const MessageInfo& TrainBookResp::Info()
 {
     using M = TrainBookResp;
     static const MessageInfo info = Describe<M>("TrainBookResp", {
-        {1, &M::status},
-        {2, &M::descendant},
-        {3, &M::descendantTrainInfo},
-        {4, &M::wujiang},
-        {5, &M::playerInfo},
-        {6, &M::packageItems, field::Optional | field::Absent},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(descendant)},
+        {3, ZEV_MEMBER(descendantTrainInfo)},
+        {4, ZEV_MEMBER(wujiang)},
+        {5, ZEV_MEMBER(playerInfo)},
+        {6, ZEV_MEMBER(packageItems), field::Optional | field::Absent},
     });
     return info;
 }
@@ -329,8 +329,8 @@ const MessageInfo& TrainBuyBookReq::Info()
 {
     using M = TrainBuyBookReq;
     static const MessageInfo info = Describe<M>("TrainBuyBookReq", {
-        {1, &M::type},
-        {2, &M::num},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(num)},
     });
     return info;
 }
@@ -339,9 +339,9 @@ const MessageInfo& TrainBuyBookResp::Info()
 {
     using M = TrainBuyBookResp;
     static const MessageInfo info = Describe<M>("TrainBuyBookResp", {
-        {1, &M::status},
-        {2, &M::descendantTrainInfo},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(descendantTrainInfo)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -350,10 +350,10 @@ const MessageInfo& PostChildInfoReq::Info()
 {
     using M = PostChildInfoReq;
     static const MessageInfo info = Describe<M>("PostChildInfoReq", {
-        {1, &M::id},
-        {2, &M::qualityList, field::Absent},
-        {3, &M::postTimeType},
-        {4, &M::isHiddenId},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(qualityList), field::Absent},
+        {3, ZEV_MEMBER(postTimeType)},
+        {4, ZEV_MEMBER(isHiddenId)},
     });
     return info;
 }
@@ -362,9 +362,9 @@ const MessageInfo& PostChildInfoResp::Info()
 {
     using M = PostChildInfoResp;
     static const MessageInfo info = Describe<M>("PostChildInfoResp", {
-        {1, &M::status},
-        {2, &M::playerInfo},
-        {3, &M::descendant},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(descendant)},
     });
     return info;
 }
@@ -373,7 +373,7 @@ const MessageInfo& RevokeChildInfoReq::Info()
 {
     using M = RevokeChildInfoReq;
     static const MessageInfo info = Describe<M>("RevokeChildInfoReq", {
-        {1, &M::id},
+        {1, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -382,8 +382,8 @@ const MessageInfo& RevokeChildInfoResp::Info()
 {
     using M = RevokeChildInfoResp;
     static const MessageInfo info = Describe<M>("RevokeChildInfoResp", {
-        {1, &M::status},
-        {2, &M::descendant},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(descendant)},
     });
     return info;
 }
@@ -392,8 +392,8 @@ const MessageInfo& SearchPartnerReq::Info()
 {
     using M = SearchPartnerReq;
     static const MessageInfo info = Describe<M>("SearchPartnerReq", {
-        {1, &M::id},
-        {2, &M::searchID, field::Absent},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(searchID), field::Absent},
     });
     return info;
 }
@@ -402,8 +402,8 @@ const MessageInfo& SearchPartnerResp::Info()
 {
     using M = SearchPartnerResp;
     static const MessageInfo info = Describe<M>("SearchPartnerResp", {
-        {1, &M::status},
-        {2, &M::descendant, field::Absent},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(descendant), field::Absent},
     });
     return info;
 }

@@ -11,22 +11,22 @@ const MessageInfo& ZevXiaoGuan::Info()
 {
     using M = ZevXiaoGuan;
     static const MessageInfo info = Describe<M>("ZevXiaoGuan", {
-        {1, &M::daguanID},
-        {2, &M::id},
-        {3, &M::locked},
-        {4, &M::pass},
-        {5, &M::leaveCount},
-        {6, &M::totalCount},
-        {7, &M::power},
-        {8, &M::silver},
-        {9, &M::exp},
-        {10, &M::level},
-        {11, &M::gold},
-        {12, &M::buyCount},
-        {13, &M::dropItems},
-        {14, &M::star},
-        {15, &M::fight},
-        {16, &M::canSweep},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(id)},
+        {3, ZEV_MEMBER(locked)},
+        {4, ZEV_MEMBER(pass)},
+        {5, ZEV_MEMBER(leaveCount)},
+        {6, ZEV_MEMBER(totalCount)},
+        {7, ZEV_MEMBER(power)},
+        {8, ZEV_MEMBER(silver)},
+        {9, ZEV_MEMBER(exp)},
+        {10, ZEV_MEMBER(level)},
+        {11, ZEV_MEMBER(gold)},
+        {12, ZEV_MEMBER(buyCount)},
+        {13, ZEV_MEMBER(dropItems)},
+        {14, ZEV_MEMBER(star)},
+        {15, ZEV_MEMBER(fight)},
+        {16, ZEV_MEMBER(canSweep)},
     });
     return info;
 }
@@ -35,9 +35,9 @@ const MessageInfo& ZevPassReward::Info()
 {
     using M = ZevPassReward;
     static const MessageInfo info = Describe<M>("ZevPassReward", {
-        {1, &M::levelId},
-        {2, &M::isSpecial},
-        {3, &M::rewardItems},
+        {1, ZEV_MEMBER(levelId)},
+        {2, ZEV_MEMBER(isSpecial)},
+        {3, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -46,10 +46,10 @@ const MessageInfo& ZevInitPVEResp::Info()
 {
     using M = ZevInitPVEResp;
     static const MessageInfo info = Describe<M>("ZevInitPVEResp", {
-        {1, &M::daguans},
-        {2, &M::currentDaGuan},
-        {3, &M::currentDaGuanIndex},
-        {4, &M::currentXiaoGuanIndex},
+        {1, ZEV_MEMBER(daguans)},
+        {2, ZEV_MEMBER(currentDaGuan)},
+        {3, ZEV_MEMBER(currentDaGuanIndex)},
+        {4, ZEV_MEMBER(currentXiaoGuanIndex)},
     });
     return info;
 }
@@ -58,13 +58,13 @@ const MessageInfo& ZevDaGuanIndex::Info()
 {
     using M = ZevDaGuanIndex;
     static const MessageInfo info = Describe<M>("ZevDaGuanIndex", {
-        {1, &M::id},
-        {2, &M::locked},
-        {3, &M::pass},
-        {4, &M::boxStatus},
-        {5, &M::boxStatusList},
-        {6, &M::difficulty},
-        {7, &M::unLockLevel},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(locked)},
+        {3, ZEV_MEMBER(pass)},
+        {4, ZEV_MEMBER(boxStatus)},
+        {5, ZEV_MEMBER(boxStatusList)},
+        {6, ZEV_MEMBER(difficulty)},
+        {7, ZEV_MEMBER(unLockLevel)},
     });
     return info;
 }
@@ -73,7 +73,7 @@ const MessageInfo& ZevDaGuanDetailReq::Info()
 {
     using M = ZevDaGuanDetailReq;
     static const MessageInfo info = Describe<M>("ZevDaGuanDetailReq", {
-        {1, &M::daguanID},
+        {1, ZEV_MEMBER(daguanID)},
     });
     return info;
 }
@@ -82,8 +82,8 @@ const MessageInfo& ZevDaGuanDetail::Info()
 {
     using M = ZevDaGuanDetail;
     static const MessageInfo info = Describe<M>("ZevDaGuanDetail", {
-        {1, &M::info},
-        {2, &M::xiaoGuans},
+        {1, ZEV_MEMBER(info)},
+        {2, ZEV_MEMBER(xiaoGuans)},
     });
     return info;
 }
@@ -92,14 +92,14 @@ const MessageInfo& ZevDaGuanInfo::Info()
 {
     using M = ZevDaGuanInfo;
     static const MessageInfo info = Describe<M>("ZevDaGuanInfo", {
-        {1, &M::id},
-        {2, &M::locked},
-        {3, &M::pass},
-        {4, &M::star},
-        {5, &M::boxStatus},
-        {6, &M::boxStatusList},
-        {7, &M::difficulty},
-        {8, &M::unLockLevel},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(locked)},
+        {3, ZEV_MEMBER(pass)},
+        {4, ZEV_MEMBER(star)},
+        {5, ZEV_MEMBER(boxStatus)},
+        {6, ZEV_MEMBER(boxStatusList)},
+        {7, ZEV_MEMBER(difficulty)},
+        {8, ZEV_MEMBER(unLockLevel)},
     });
     return info;
 }
@@ -108,9 +108,9 @@ const MessageInfo& ZevDaGuanReward::Info()
 {
     using M = ZevDaGuanReward;
     static const MessageInfo info = Describe<M>("ZevDaGuanReward", {
-        {1, &M::id},
-        {2, &M::rewardItems, field::Absent},
-        {3, &M::star},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(rewardItems), field::Absent},
+        {3, ZEV_MEMBER(star)},
     });
     return info;
 }
@@ -119,9 +119,9 @@ const MessageInfo& LevelUpGuanQiaInfo::Info()
 {
     using M = LevelUpGuanQiaInfo;
     static const MessageInfo info = Describe<M>("LevelUpGuanQiaInfo", {
-        {1, &M::pveDaGuanDetails},
-        {2, &M::currentDaGuanID},
-        {3, &M::currentXiaoGuanID},
+        {1, ZEV_MEMBER(pveDaGuanDetails)},
+        {2, ZEV_MEMBER(currentDaGuanID)},
+        {3, ZEV_MEMBER(currentXiaoGuanID)},
     });
     return info;
 }
@@ -130,12 +130,12 @@ const MessageInfo& ZevPVEBattleEndReq::Info()
 {
     using M = ZevPVEBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevPVEBattleEndReq", {
-        {1, &M::daguanID},
-        {2, &M::xiaoguanID},
-        {3, &M::isWin},
-        {4, &M::activePlayerCount},
-        {5, &M::killItems},
-        {6, &M::duration},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(activePlayerCount)},
+        {5, ZEV_MEMBER(killItems)},
+        {6, ZEV_MEMBER(duration)},
     });
     return info;
 }
@@ -144,16 +144,16 @@ const MessageInfo& ZevPVEBattleResp::Info()
 {
     using M = ZevPVEBattleResp;
     static const MessageInfo info = Describe<M>("ZevPVEBattleResp", {
-        {1, &M::battleEndResp},
-        {2, &M::currentDaGuan},
-        {3, &M::currentXiaoGuan},
-        {4, &M::nextXiaoGuan},
-        {5, &M::currentDaGuanIndex},
-        {6, &M::currentXiaoGuanIndex},
-        {7, &M::newDaGuan},
-        {8, &M::newHardDaGuan},
-        {9, &M::newHellDaGuan},
-        {10, &M::pvePassRewardResps, field::Absent},
+        {1, ZEV_MEMBER(battleEndResp)},
+        {2, ZEV_MEMBER(currentDaGuan)},
+        {3, ZEV_MEMBER(currentXiaoGuan)},
+        {4, ZEV_MEMBER(nextXiaoGuan)},
+        {5, ZEV_MEMBER(currentDaGuanIndex)},
+        {6, ZEV_MEMBER(currentXiaoGuanIndex)},
+        {7, ZEV_MEMBER(newDaGuan)},
+        {8, ZEV_MEMBER(newHardDaGuan)},
+        {9, ZEV_MEMBER(newHellDaGuan)},
+        {10, ZEV_MEMBER(pvePassRewardResps), field::Absent},
     });
     return info;
 }
@@ -162,9 +162,9 @@ const MessageInfo& ZevPVESaoDangReq::Info()
 {
     using M = ZevPVESaoDangReq;
     static const MessageInfo info = Describe<M>("ZevPVESaoDangReq", {
-        {1, &M::daguanID},
-        {2, &M::xiaoguanID},
-        {3, &M::count},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -173,8 +173,8 @@ const MessageInfo& ZevBuyPVECountReq::Info()
 {
     using M = ZevBuyPVECountReq;
     static const MessageInfo info = Describe<M>("ZevBuyPVECountReq", {
-        {1, &M::daguanID},
-        {2, &M::xiaoguanID},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
     });
     return info;
 }
@@ -183,11 +183,11 @@ const MessageInfo& ZevBuyPVECountResp::Info()
 {
     using M = ZevBuyPVECountResp;
     static const MessageInfo info = Describe<M>("ZevBuyPVECountResp", {
-        {1, &M::daguanID},
-        {2, &M::xiaoguanID},
-        {3, &M::success},
-        {4, &M::xiaoGuan},
-        {5, &M::playerInfo},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(success)},
+        {4, ZEV_MEMBER(xiaoGuan)},
+        {5, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -196,7 +196,7 @@ const MessageInfo& ZevBuySaodanglingReq::Info()
 {
     using M = ZevBuySaodanglingReq;
     static const MessageInfo info = Describe<M>("ZevBuySaodanglingReq", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -205,9 +205,9 @@ const MessageInfo& ZevBuySaodanglingResp::Info()
 {
     using M = ZevBuySaodanglingResp;
     static const MessageInfo info = Describe<M>("ZevBuySaodanglingResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::item},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(item)},
     });
     return info;
 }
@@ -216,8 +216,8 @@ const MessageInfo& ZevPveChapterRewardReq::Info()
 {
     using M = ZevPveChapterRewardReq;
     static const MessageInfo info = Describe<M>("ZevPveChapterRewardReq", {
-        {1, &M::daguanId},
-        {2, &M::chapterRewardMode},
+        {1, ZEV_MEMBER(daguanId)},
+        {2, ZEV_MEMBER(chapterRewardMode)},
     });
     return info;
 }
@@ -226,17 +226,17 @@ const MessageInfo& ZevPveChapterRewardResp::Info()
 {
     using M = ZevPveChapterRewardResp;
     static const MessageInfo info = Describe<M>("ZevPveChapterRewardResp", {
-        {1, &M::desc1},
-        {2, &M::desc2},
-        {3, &M::desc3},
-        {4, &M::bigIcon},
-        {5, &M::smallIcon},
-        {6, &M::rewardItems},
-        {7, &M::status},
-        {8, &M::daGuan},
-        {9, &M::specialEffect},
-        {10, &M::btndesc1},
-        {11, &M::btndesc2},
+        {1, ZEV_MEMBER(desc1)},
+        {2, ZEV_MEMBER(desc2)},
+        {3, ZEV_MEMBER(desc3)},
+        {4, ZEV_MEMBER(bigIcon)},
+        {5, ZEV_MEMBER(smallIcon)},
+        {6, ZEV_MEMBER(rewardItems)},
+        {7, ZEV_MEMBER(status)},
+        {8, ZEV_MEMBER(daGuan)},
+        {9, ZEV_MEMBER(specialEffect)},
+        {10, ZEV_MEMBER(btndesc1)},
+        {11, ZEV_MEMBER(btndesc2)},
     });
     return info;
 }
@@ -245,11 +245,11 @@ const MessageInfo& ZevGetPassChapterRewardResp::Info()
 {
     using M = ZevGetPassChapterRewardResp;
     static const MessageInfo info = Describe<M>("ZevGetPassChapterRewardResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::packageItems},
-        {4, &M::infos},
-        {5, &M::rewardItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(packageItems)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -258,8 +258,8 @@ const MessageInfo& ZevGetDaguanRewardReq::Info()
 {
     using M = ZevGetDaguanRewardReq;
     static const MessageInfo info = Describe<M>("ZevGetDaguanRewardReq", {
-        {1, &M::daguanID},
-        {2, &M::star},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(star)},
     });
     return info;
 }
@@ -268,11 +268,11 @@ const MessageInfo& ZevGetDaguanRewardResp::Info()
 {
     using M = ZevGetDaguanRewardResp;
     static const MessageInfo info = Describe<M>("ZevGetDaguanRewardResp", {
-        {1, &M::success},
-        {2, &M::daguan},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
-        {5, &M::infos},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(daguan)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(infos)},
     });
     return info;
 }
@@ -281,7 +281,7 @@ const MessageInfo& ZevGetPassRewardReq::Info()
 {
     using M = ZevGetPassRewardReq;
     static const MessageInfo info = Describe<M>("ZevGetPassRewardReq", {
-        {1, &M::levelId},
+        {1, ZEV_MEMBER(levelId)},
     });
     return info;
 }
@@ -290,11 +290,11 @@ const MessageInfo& ZevGetPassRewardResp::Info()
 {
     using M = ZevGetPassRewardResp;
     static const MessageInfo info = Describe<M>("ZevGetPassRewardResp", {
-        {1, &M::success},
-        {2, &M::nextPassRewardLevelId},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
-        {5, &M::infos},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(nextPassRewardLevelId)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(infos)},
     });
     return info;
 }
@@ -303,7 +303,7 @@ const MessageInfo& ZevLieZhuanReq::Info()
 {
     using M = ZevLieZhuanReq;
     static const MessageInfo info = Describe<M>("ZevLieZhuanReq", {
-        {1, &M::wuJiangName},
+        {1, ZEV_MEMBER(wuJiangName)},
     });
     return info;
 }
@@ -312,20 +312,20 @@ const MessageInfo& ZevLieZhuanXiaoGuan::Info()
 {
     using M = ZevLieZhuanXiaoGuan;
     static const MessageInfo info = Describe<M>("ZevLieZhuanXiaoGuan", {
-        {1, &M::wuJiang},
-        {2, &M::xiaoguanId},
-        {3, &M::isPassed},
-        {4, &M::leaveCount},
-        {5, &M::totalCount},
-        {6, &M::unlockLevel},
-        {7, &M::power},
-        {8, &M::silver},
-        {9, &M::exp},
-        {10, &M::dropItems},
-        {11, &M::buyMoney},
-        {12, &M::buyCount},
-        {13, &M::star},
-        {14, &M::fight},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(xiaoguanId)},
+        {3, ZEV_MEMBER(isPassed)},
+        {4, ZEV_MEMBER(leaveCount)},
+        {5, ZEV_MEMBER(totalCount)},
+        {6, ZEV_MEMBER(unlockLevel)},
+        {7, ZEV_MEMBER(power)},
+        {8, ZEV_MEMBER(silver)},
+        {9, ZEV_MEMBER(exp)},
+        {10, ZEV_MEMBER(dropItems)},
+        {11, ZEV_MEMBER(buyMoney)},
+        {12, ZEV_MEMBER(buyCount)},
+        {13, ZEV_MEMBER(star)},
+        {14, ZEV_MEMBER(fight)},
     });
     return info;
 }
@@ -334,8 +334,8 @@ const MessageInfo& ZevLieZhuanItem::Info()
 {
     using M = ZevLieZhuanItem;
     static const MessageInfo info = Describe<M>("ZevLieZhuanItem", {
-        {1, &M::wuJiang},
-        {2, &M::xiaoGuans},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(xiaoGuans)},
     });
     return info;
 }
@@ -344,8 +344,8 @@ const MessageInfo& ZevLieZhuanInitResp::Info()
 {
     using M = ZevLieZhuanInitResp;
     static const MessageInfo info = Describe<M>("ZevLieZhuanInitResp", {
-        {1, &M::wuJiangs},
-        {2, &M::liezhuanDetail},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(liezhuanDetail)},
     });
     return info;
 }
@@ -354,12 +354,12 @@ const MessageInfo& ZevLieZhuanEndReq::Info()
 {
     using M = ZevLieZhuanEndReq;
     static const MessageInfo info = Describe<M>("ZevLieZhuanEndReq", {
-        {1, &M::wuJiangName},
-        {2, &M::xiaoguanId},
-        {3, &M::isWin},
-        {4, &M::activeCount},
-        {5, &M::killItems},
-        {6, &M::duration},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(xiaoguanId)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(activeCount)},
+        {5, ZEV_MEMBER(killItems)},
+        {6, ZEV_MEMBER(duration)},
     });
     return info;
 }
@@ -368,8 +368,8 @@ const MessageInfo& ZevLieZhuanBattleResp::Info()
 {
     using M = ZevLieZhuanBattleResp;
     static const MessageInfo info = Describe<M>("ZevLieZhuanBattleResp", {
-        {1, &M::battleEndResp},
-        {2, &M::lieZhuan},
+        {1, ZEV_MEMBER(battleEndResp)},
+        {2, ZEV_MEMBER(lieZhuan)},
     });
     return info;
 }
@@ -378,9 +378,9 @@ const MessageInfo& ZevLieZhuanSaoDangReq::Info()
 {
     using M = ZevLieZhuanSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevLieZhuanSaoDangReq", {
-        {1, &M::wuJiangName},
-        {2, &M::xiaoguanId},
-        {3, &M::count},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(xiaoguanId)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -389,8 +389,8 @@ const MessageInfo& ZevBuyLieZhuanCountReq::Info()
 {
     using M = ZevBuyLieZhuanCountReq;
     static const MessageInfo info = Describe<M>("ZevBuyLieZhuanCountReq", {
-        {1, &M::wuJiangName},
-        {2, &M::xiaoguanId},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(xiaoguanId)},
     });
     return info;
 }
@@ -399,10 +399,10 @@ const MessageInfo& ZevBuyLieZhuanCountResp::Info()
 {
     using M = ZevBuyLieZhuanCountResp;
     static const MessageInfo info = Describe<M>("ZevBuyLieZhuanCountResp", {
-        {1, &M::xiaoguanId},
-        {2, &M::success},
-        {3, &M::xiaoGuan},
-        {4, &M::playerInfo},
+        {1, ZEV_MEMBER(xiaoguanId)},
+        {2, ZEV_MEMBER(success)},
+        {3, ZEV_MEMBER(xiaoGuan)},
+        {4, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -411,8 +411,8 @@ const MessageInfo& BiographyReq::Info()
 {
     using M = BiographyReq;
     static const MessageInfo info = Describe<M>("BiographyReq", {
-        {1, &M::wuJiangName},
-        {2, &M::id},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -421,8 +421,8 @@ const MessageInfo& ActivtySummon::Info()
 {
     using M = ActivtySummon;
     static const MessageInfo info = Describe<M>("ActivtySummon", {
-        {1, &M::wujiangName},
-        {2, &M::guanQiaName},
+        {1, ZEV_MEMBER(wujiangName)},
+        {2, ZEV_MEMBER(guanQiaName)},
     });
     return info;
 }
@@ -431,16 +431,16 @@ const MessageInfo& ActivityXiaoGuan::Info()
 {
     using M = ActivityXiaoGuan;
     static const MessageInfo info = Describe<M>("ActivityXiaoGuan", {
-        {1, &M::guanqiaId},
-        {2, &M::wuJiang},
-        {3, &M::difficulty},
-        {4, &M::nextGuanQiaId},
-        {5, &M::isPassed},
-        {6, &M::unlockLevel},
-        {7, &M::dropItems},
-        {8, &M::xiaoguanLeaveCount},
-        {9, &M::xiaoguanCount},
-        {10, &M::guanQiaDescription},
+        {1, ZEV_MEMBER(guanqiaId)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(difficulty)},
+        {4, ZEV_MEMBER(nextGuanQiaId)},
+        {5, ZEV_MEMBER(isPassed)},
+        {6, ZEV_MEMBER(unlockLevel)},
+        {7, ZEV_MEMBER(dropItems)},
+        {8, ZEV_MEMBER(xiaoguanLeaveCount)},
+        {9, ZEV_MEMBER(xiaoguanCount)},
+        {10, ZEV_MEMBER(guanQiaDescription)},
     });
     return info;
 }
@@ -449,9 +449,9 @@ const MessageInfo& ActivityItem::Info()
 {
     using M = ActivityItem;
     static const MessageInfo info = Describe<M>("ActivityItem", {
-        {1, &M::wuJiang},
-        {2, &M::xiaoGuans},
-        {3, &M::recommendWujiangs},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(xiaoGuans)},
+        {3, ZEV_MEMBER(recommendWujiangs)},
     });
     return info;
 }
@@ -460,13 +460,13 @@ const MessageInfo& ActivityPveInitResp::Info()
 {
     using M = ActivityPveInitResp;
     static const MessageInfo info = Describe<M>("ActivityPveInitResp", {
-        {1, &M::wuJiangs},
-        {2, &M::detail},
-        {3, &M::leaveCount},
-        {4, &M::totalCount},
-        {5, &M::useMaterial},
-        {6, &M::leaveTime},
-        {7, &M::topContent},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(detail)},
+        {3, ZEV_MEMBER(leaveCount)},
+        {4, ZEV_MEMBER(totalCount)},
+        {5, ZEV_MEMBER(useMaterial)},
+        {6, ZEV_MEMBER(leaveTime)},
+        {7, ZEV_MEMBER(topContent)},
     });
     return info;
 }
@@ -475,8 +475,8 @@ const MessageInfo& ActivityPveBattleResp::Info()
 {
     using M = ActivityPveBattleResp;
     static const MessageInfo info = Describe<M>("ActivityPveBattleResp", {
-        {1, &M::battleEndResp},
-        {2, &M::ActivityPve},
+        {1, ZEV_MEMBER(battleEndResp)},
+        {2, ZEV_MEMBER(ActivityPve)},
     });
     return info;
 }
@@ -485,9 +485,9 @@ const MessageInfo& ActivityPveSaoDangReq::Info()
 {
     using M = ActivityPveSaoDangReq;
     static const MessageInfo info = Describe<M>("ActivityPveSaoDangReq", {
-        {1, &M::wuJiangName},
-        {2, &M::xiaoguanId},
-        {3, &M::count},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(xiaoguanId)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -496,7 +496,7 @@ const MessageInfo& ZevGlobalPVEInfoReq::Info()
 {
     using M = ZevGlobalPVEInfoReq;
     static const MessageInfo info = Describe<M>("ZevGlobalPVEInfoReq", {
-        {1, &M::activityID},
+        {1, ZEV_MEMBER(activityID)},
     });
     return info;
 }
@@ -505,10 +505,10 @@ const MessageInfo& ZevGlobalPVEInfoResp::Info()
 {
     using M = ZevGlobalPVEInfoResp;
     static const MessageInfo info = Describe<M>("ZevGlobalPVEInfoResp", {
-        {1, &M::levelID},
-        {2, &M::activityID},
-        {3, &M::levelName},
-        {4, &M::rewards},
+        {1, ZEV_MEMBER(levelID)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(levelName)},
+        {4, ZEV_MEMBER(rewards)},
     });
     return info;
 }
@@ -517,12 +517,12 @@ const MessageInfo& ZevGlobalPVEEndReq::Info()
 {
     using M = ZevGlobalPVEEndReq;
     static const MessageInfo info = Describe<M>("ZevGlobalPVEEndReq", {
-        {1, &M::activityID},
-        {2, &M::levelID},
-        {3, &M::isWin},
-        {4, &M::activeCount},
-        {5, &M::killItems},
-        {6, &M::duration},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(levelID)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(activeCount)},
+        {5, ZEV_MEMBER(killItems)},
+        {6, ZEV_MEMBER(duration)},
     });
     return info;
 }
@@ -531,12 +531,12 @@ const MessageInfo& ZevInitExploreResp::Info()
 {
     using M = ZevInitExploreResp;
     static const MessageInfo info = Describe<M>("ZevInitExploreResp", {
-        {1, &M::resp},
-        {2, &M::weeklyWuJiang},
-        {3, &M::dailyWuJiangs},
-        {4, &M::exploreVisitMoney},
-        {5, &M::exploreVisitVIP},
-        {6, &M::levelId},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(weeklyWuJiang)},
+        {3, ZEV_MEMBER(dailyWuJiangs)},
+        {4, ZEV_MEMBER(exploreVisitMoney)},
+        {5, ZEV_MEMBER(exploreVisitVIP)},
+        {6, ZEV_MEMBER(levelId)},
     });
     return info;
 }
@@ -545,11 +545,11 @@ const MessageInfo& ZevExploreResp::Info()
 {
     using M = ZevExploreResp;
     static const MessageInfo info = Describe<M>("ZevExploreResp", {
-        {1, &M::status},
-        {2, &M::grade},
-        {3, &M::leaveTime},
-        {4, &M::items},
-        {5, &M::nextFreeTime},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(grade)},
+        {3, ZEV_MEMBER(leaveTime)},
+        {4, ZEV_MEMBER(items)},
+        {5, ZEV_MEMBER(nextFreeTime)},
     });
     return info;
 }
@@ -558,8 +558,8 @@ const MessageInfo& ZevExploreItem::Info()
 {
     using M = ZevExploreItem;
     static const MessageInfo info = Describe<M>("ZevExploreItem", {
-        {1, &M::wuJiang},
-        {2, &M::results},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(results)},
     });
     return info;
 }
@@ -568,13 +568,13 @@ const MessageInfo& ZevEventResult::Info()
 {
     using M = ZevEventResult;
     static const MessageInfo info = Describe<M>("ZevEventResult", {
-        {1, &M::eventId},
-        {2, &M::index},
-        {3, &M::city},
-        {4, &M::rewardName},
-        {5, &M::rewardCount},
-        {6, &M::seconds},
-        {7, &M::comboWuJiang},
+        {1, ZEV_MEMBER(eventId)},
+        {2, ZEV_MEMBER(index)},
+        {3, ZEV_MEMBER(city)},
+        {4, ZEV_MEMBER(rewardName)},
+        {5, ZEV_MEMBER(rewardCount)},
+        {6, ZEV_MEMBER(seconds)},
+        {7, ZEV_MEMBER(comboWuJiang)},
     });
     return info;
 }
@@ -583,13 +583,13 @@ const MessageInfo& ZevExploreRewardResp::Info()
 {
     using M = ZevExploreRewardResp;
     static const MessageInfo info = Describe<M>("ZevExploreRewardResp", {
-        {1, &M::success},
-        {2, &M::rewardItems},
-        {3, &M::resp},
-        {4, &M::playerInfo},
-        {5, &M::infos},
-        {6, &M::packageItems},
-        {7, &M::wuJiangDetails, field::Optional},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(rewardItems)},
+        {3, ZEV_MEMBER(resp)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(infos)},
+        {6, ZEV_MEMBER(packageItems)},
+        {7, ZEV_MEMBER(wuJiangDetails), field::Optional},
     });
     return info;
 }
@@ -598,12 +598,12 @@ const MessageInfo& ZevExploreVisitResp::Info()
 {
     using M = ZevExploreVisitResp;
     static const MessageInfo info = Describe<M>("ZevExploreVisitResp", {
-        {1, &M::success},
-        {2, &M::rewardItems},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::resp},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(rewardItems)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(resp)},
     });
     return info;
 }
@@ -612,7 +612,7 @@ const MessageInfo& ZevChangeExploreLevelIdReq::Info()
 {
     using M = ZevChangeExploreLevelIdReq;
     static const MessageInfo info = Describe<M>("ZevChangeExploreLevelIdReq", {
-        {1, &M::levelId},
+        {1, ZEV_MEMBER(levelId)},
     });
     return info;
 }
@@ -621,9 +621,9 @@ const MessageInfo& ZevChangeExploreLevelIdResp::Info()
 {
     using M = ZevChangeExploreLevelIdResp;
     static const MessageInfo info = Describe<M>("ZevChangeExploreLevelIdResp", {
-        {1, &M::levelId},
-        {2, &M::weeklyWuJiang},
-        {3, &M::dailyWuJiangs},
+        {1, ZEV_MEMBER(levelId)},
+        {2, ZEV_MEMBER(weeklyWuJiang)},
+        {3, ZEV_MEMBER(dailyWuJiangs)},
     });
     return info;
 }
@@ -632,8 +632,8 @@ const MessageInfo& GuajiPlayerInfo::Info()
 {
     using M = GuajiPlayerInfo;
     static const MessageInfo info = Describe<M>("GuajiPlayerInfo", {
-        {1, &M::wujiang},
-        {2, &M::BossName},
+        {1, ZEV_MEMBER(wujiang)},
+        {2, ZEV_MEMBER(BossName)},
     });
     return info;
 }
@@ -642,10 +642,10 @@ const MessageInfo& GuajiPlayersInfo::Info()
 {
     using M = GuajiPlayersInfo;
     static const MessageInfo info = Describe<M>("GuajiPlayersInfo", {
-        {1, &M::rank},
-        {2, &M::nickName},
-        {3, &M::Guanqia},
-        {4, &M::PlayerID},
+        {1, ZEV_MEMBER(rank)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(Guanqia)},
+        {4, ZEV_MEMBER(PlayerID)},
     });
     return info;
 }
@@ -654,12 +654,12 @@ const MessageInfo& GuajiwujiangInfo::Info()
 {
     using M = GuajiwujiangInfo;
     static const MessageInfo info = Describe<M>("GuajiwujiangInfo", {
-        {1, &M::nickName},
-        {2, &M::Lv},
-        {3, &M::ATK},
-        {4, &M::HP},
-        {5, &M::level1},
-        {6, &M::level10},
+        {1, ZEV_MEMBER(nickName)},
+        {2, ZEV_MEMBER(Lv)},
+        {3, ZEV_MEMBER(ATK)},
+        {4, ZEV_MEMBER(HP)},
+        {5, ZEV_MEMBER(level1)},
+        {6, ZEV_MEMBER(level10)},
     });
     return info;
 }
@@ -668,10 +668,10 @@ const MessageInfo& PlayerData::Info()
 {
     using M = PlayerData;
     static const MessageInfo info = Describe<M>("PlayerData", {
-        {1, &M::guanQiaWuJiangList},
-        {2, &M::sliver},
-        {3, &M::guaQia},
-        {4, &M::bossName},
+        {1, ZEV_MEMBER(guanQiaWuJiangList)},
+        {2, ZEV_MEMBER(sliver)},
+        {3, ZEV_MEMBER(guaQia)},
+        {4, ZEV_MEMBER(bossName)},
     });
     return info;
 }
@@ -680,7 +680,7 @@ const MessageInfo& GuajiReq::Info()
 {
     using M = GuajiReq;
     static const MessageInfo info = Describe<M>("GuajiReq", {
-        {1, &M::wujiangs},
+        {1, ZEV_MEMBER(wujiangs)},
     });
     return info;
 }
@@ -689,8 +689,8 @@ const MessageInfo& GuajiResp::Info()
 {
     using M = GuajiResp;
     static const MessageInfo info = Describe<M>("GuajiResp", {
-        {1, &M::ranks},
-        {2, &M::playerData},
+        {1, ZEV_MEMBER(ranks)},
+        {2, ZEV_MEMBER(playerData)},
     });
     return info;
 }
@@ -699,8 +699,8 @@ const MessageInfo& GuajiBossBattleEndReq::Info()
 {
     using M = GuajiBossBattleEndReq;
     static const MessageInfo info = Describe<M>("GuajiBossBattleEndReq", {
-        {1, &M::hurt},
-        {2, &M::isKill},
+        {1, ZEV_MEMBER(hurt)},
+        {2, ZEV_MEMBER(isKill)},
     });
     return info;
 }
@@ -709,8 +709,8 @@ const MessageInfo& GuajiBossBattleEndResp::Info()
 {
     using M = GuajiBossBattleEndResp;
     static const MessageInfo info = Describe<M>("GuajiBossBattleEndResp", {
-        {1, &M::hurt},
-        {2, &M::silver},
+        {1, ZEV_MEMBER(hurt)},
+        {2, ZEV_MEMBER(silver)},
     });
     return info;
 }
@@ -719,7 +719,7 @@ const MessageInfo& ZevDropGuideReq::Info()
 {
     using M = ZevDropGuideReq;
     static const MessageInfo info = Describe<M>("ZevDropGuideReq", {
-        {1, &M::itemName},
+        {1, ZEV_MEMBER(itemName)},
     });
     return info;
 }
@@ -728,9 +728,9 @@ const MessageInfo& ZevDropGuideResp::Info()
 {
     using M = ZevDropGuideResp;
     static const MessageInfo info = Describe<M>("ZevDropGuideResp", {
-        {1, &M::itemName},
-        {2, &M::count},
-        {3, &M::dropSourceItems},
+        {1, ZEV_MEMBER(itemName)},
+        {2, ZEV_MEMBER(count)},
+        {3, ZEV_MEMBER(dropSourceItems)},
     });
     return info;
 }
@@ -739,8 +739,8 @@ const MessageInfo& ZevDropSourceItem::Info()
 {
     using M = ZevDropSourceItem;
     static const MessageInfo info = Describe<M>("ZevDropSourceItem", {
-        {1, &M::dropSource},
-        {2, &M::dropItems},
+        {1, ZEV_MEMBER(dropSource)},
+        {2, ZEV_MEMBER(dropItems)},
     });
     return info;
 }
@@ -749,11 +749,11 @@ const MessageInfo& ZevDropTableItem::Info()
 {
     using M = ZevDropTableItem;
     static const MessageInfo info = Describe<M>("ZevDropTableItem", {
-        {1, &M::itemName},
-        {2, &M::type},
-        {3, &M::id1},
-        {4, &M::id2},
-        {5, &M::status},
+        {1, ZEV_MEMBER(itemName)},
+        {2, ZEV_MEMBER(type)},
+        {3, ZEV_MEMBER(id1)},
+        {4, ZEV_MEMBER(id2)},
+        {5, ZEV_MEMBER(status)},
     });
     return info;
 }

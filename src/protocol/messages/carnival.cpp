@@ -11,10 +11,10 @@ const MessageInfo& LeftSingledata::Info()
 {
     using M = LeftSingledata;
     static const FieldOf<M> fields[] = {
-        {1, &M::iconName},        {2, &M::iconBackground}, {3, &M::activityTitle}, {4, &M::activityIntro},
-        {5, &M::activityContent}, {6, &M::endTime},        {7, &M::activityID},    {8, &M::activityType},
-        {9, &M::topBackground},   {10, &M::isShowRule},    {11, &M::activityRule}, {12, &M::paixu},
-        {13, &M::isNotShow},
+        {1, ZEV_MEMBER(iconName)},        {2, ZEV_MEMBER(iconBackground)}, {3, ZEV_MEMBER(activityTitle)}, {4, ZEV_MEMBER(activityIntro)},
+        {5, ZEV_MEMBER(activityContent)}, {6, ZEV_MEMBER(endTime)},        {7, ZEV_MEMBER(activityID)},    {8, ZEV_MEMBER(activityType)},
+        {9, ZEV_MEMBER(topBackground)},   {10, ZEV_MEMBER(isShowRule)},    {11, ZEV_MEMBER(activityRule)}, {12, ZEV_MEMBER(paixu)},
+        {13, ZEV_MEMBER(isNotShow)},
     };
     static const MessageInfo info = Describe<M>("LeftSingledata", fields);
     return info;
@@ -24,8 +24,8 @@ const MessageInfo& FirstSingleActivity::Info()
 {
     using M = FirstSingleActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::activityTarget}, {2, &M::havaCount}, {3, &M::needCount},
-        {4, &M::ReceivedStatus}, {5, &M::giftID},    {6, &M::rewardItemList},
+        {1, ZEV_MEMBER(activityTarget)}, {2, ZEV_MEMBER(havaCount)}, {3, ZEV_MEMBER(needCount)},
+        {4, ZEV_MEMBER(ReceivedStatus)}, {5, ZEV_MEMBER(giftID)},    {6, ZEV_MEMBER(rewardItemList)},
     };
     static const MessageInfo info = Describe<M>("FirstSingleActivity", fields);
     return info;
@@ -35,8 +35,8 @@ const MessageInfo& FirstActivity::Info()
 {
     using M = FirstActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::activityID},
-        {2, &M::firstsinglelist},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(firstsinglelist)},
     };
     static const MessageInfo info = Describe<M>("FirstActivity", fields);
     return info;
@@ -46,7 +46,7 @@ const MessageInfo& SecondSingleActivity::Info()
 {
     using M = SecondSingleActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::rank}, {2, &M::nickName}, {3, &M::rewardItemList}, {4, &M::head}, {5, &M::playerBaseInfo},
+        {1, ZEV_MEMBER(rank)}, {2, ZEV_MEMBER(nickName)}, {3, ZEV_MEMBER(rewardItemList)}, {4, ZEV_MEMBER(head)}, {5, ZEV_MEMBER(playerBaseInfo)},
     };
     static const MessageInfo info = Describe<M>("SecondSingleActivity", fields);
     return info;
@@ -56,10 +56,10 @@ const MessageInfo& SecondActivity::Info()
 {
     using M = SecondActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::activityID},
-        {2, &M::consume},
-        {3, &M::secondsinglelist},
-        {4, &M::myRank},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(consume)},
+        {3, ZEV_MEMBER(secondsinglelist)},
+        {4, ZEV_MEMBER(myRank)},
     };
     static const MessageInfo info = Describe<M>("SecondActivity", fields);
     return info;
@@ -69,10 +69,10 @@ const MessageInfo& ThirdSingleActivity::Info()
 {
     using M = ThirdSingleActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::itemWord},
-        {2, &M::rewardItemList},
-        {3, &M::isCan},
-        {4, &M::giftID},
+        {1, ZEV_MEMBER(itemWord)},
+        {2, ZEV_MEMBER(rewardItemList)},
+        {3, ZEV_MEMBER(isCan)},
+        {4, ZEV_MEMBER(giftID)},
     };
     static const MessageInfo info = Describe<M>("ThirdSingleActivity", fields);
     return info;
@@ -82,8 +82,8 @@ const MessageInfo& ThirdActivity::Info()
 {
     using M = ThirdActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::activityID},
-        {2, &M::thirdsinglelist},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(thirdsinglelist)},
     };
     static const MessageInfo info = Describe<M>("ThirdActivity", fields);
     return info;
@@ -93,8 +93,8 @@ const MessageInfo& FourthSingleActivity::Info()
 {
     using M = FourthSingleActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::yuanjia}, {2, &M::xianjia}, {3, &M::cishu}, {4, &M::quanfu},
-        {5, &M::giftID},  {6, &M::yuanbao}, {7, &M::isBuy}, {8, &M::rewardItemList},
+        {1, ZEV_MEMBER(yuanjia)}, {2, ZEV_MEMBER(xianjia)}, {3, ZEV_MEMBER(cishu)}, {4, ZEV_MEMBER(quanfu)},
+        {5, ZEV_MEMBER(giftID)},  {6, ZEV_MEMBER(yuanbao)}, {7, ZEV_MEMBER(isBuy)}, {8, ZEV_MEMBER(rewardItemList)},
     };
     static const MessageInfo info = Describe<M>("FourthSingleActivity", fields);
     return info;
@@ -104,8 +104,8 @@ const MessageInfo& FourthActivity::Info()
 {
     using M = FourthActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::activityID},
-        {2, &M::fourthsinglelist},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(fourthsinglelist)},
     };
     static const MessageInfo info = Describe<M>("FourthActivity", fields);
     return info;
@@ -115,8 +115,8 @@ const MessageInfo& FifthSingleActivity::Info()
 {
     using M = FifthSingleActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::activityTarget}, {2, &M::havaCount},   {3, &M::needCount},     {4, &M::ReceivedStatus},
-        {5, &M::taskType},       {6, &M::subTaskType}, {7, &M::rewarItemList},
+        {1, ZEV_MEMBER(activityTarget)}, {2, ZEV_MEMBER(havaCount)},   {3, ZEV_MEMBER(needCount)},     {4, ZEV_MEMBER(ReceivedStatus)},
+        {5, ZEV_MEMBER(taskType)},       {6, ZEV_MEMBER(subTaskType)}, {7, ZEV_MEMBER(rewarItemList)},
     };
     static const MessageInfo info = Describe<M>("FifthSingleActivity", fields);
     return info;
@@ -126,8 +126,8 @@ const MessageInfo& FifthActivity::Info()
 {
     using M = FifthActivity;
     static const FieldOf<M> fields[] = {
-        {1, &M::activityID},
-        {2, &M::fifthSinglelist},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(fifthSinglelist)},
     };
     static const MessageInfo info = Describe<M>("FifthActivity", fields);
     return info;
@@ -156,8 +156,8 @@ const MessageInfo& DuiHuanHorse::Info()
 {
     using M = DuiHuanHorse;
     static const MessageInfo info = Describe<M>("DuiHuanHorse", {
-        {1, &M::name},
-        {2, &M::count},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -166,10 +166,10 @@ const MessageInfo& DuiHuanGift::Info()
 {
     using M = DuiHuanGift;
     static const MessageInfo info = Describe<M>("DuiHuanGift", {
-        {1, &M::id},
-        {2, &M::itemWord},
-        {3, &M::status},
-        {4, &M::rewardItemList},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(itemWord)},
+        {3, ZEV_MEMBER(status)},
+        {4, ZEV_MEMBER(rewardItemList)},
     });
     return info;
 }
@@ -178,7 +178,7 @@ const MessageInfo& LeftData::Info()
 {
     using M = LeftData;
     static const MessageInfo info = Describe<M>("LeftData", {
-        {1, &M::leftsingledata},
+        {1, ZEV_MEMBER(leftsingledata)},
     });
     return info;
 }
@@ -187,8 +187,8 @@ const MessageInfo& SixthActivity::Info()
 {
     using M = SixthActivity;
     static const MessageInfo info = Describe<M>("SixthActivity", {
-        {1, &M::activityID},
-        {2, &M::activityDescption},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(activityDescption)},
     });
     return info;
 }
@@ -197,14 +197,14 @@ const MessageInfo& RightData::Info()
 {
     using M = RightData;
     static const MessageInfo info = Describe<M>("RightData", {
-        {1, &M::firstactivitylist},
-        {2, &M::secondactivitylist},
-        {3, &M::thirdactivitylist},
-        {4, &M::fourthactivitylist},
-        {5, &M::horses},
-        {6, &M::horsesFood},
-        {7, &M::fifthSingleActivity},
-        {8, &M::sixthActivity},
+        {1, ZEV_MEMBER(firstactivitylist)},
+        {2, ZEV_MEMBER(secondactivitylist)},
+        {3, ZEV_MEMBER(thirdactivitylist)},
+        {4, ZEV_MEMBER(fourthactivitylist)},
+        {5, ZEV_MEMBER(horses)},
+        {6, ZEV_MEMBER(horsesFood)},
+        {7, ZEV_MEMBER(fifthSingleActivity)},
+        {8, ZEV_MEMBER(sixthActivity)},
     });
     return info;
 }
@@ -213,9 +213,9 @@ const MessageInfo& CaoChuanJieJianDonateReward::Info()
 {
     using M = CaoChuanJieJianDonateReward;
     static const MessageInfo info = Describe<M>("CaoChuanJieJianDonateReward", {
-        {1, &M::donateItem},
-        {2, &M::rewardItems},
-        {3, &M::donateScore},
+        {1, ZEV_MEMBER(donateItem)},
+        {2, ZEV_MEMBER(rewardItems)},
+        {3, ZEV_MEMBER(donateScore)},
     });
     return info;
 }
@@ -224,10 +224,10 @@ const MessageInfo& CaoChuanJieJianRewardItem::Info()
 {
     using M = CaoChuanJieJianRewardItem;
     static const MessageInfo info = Describe<M>("CaoChuanJieJianRewardItem", {
-        {1, &M::id},
-        {2, &M::status},
-        {3, &M::needCount},
-        {4, &M::rewardItems},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(needCount)},
+        {4, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -236,7 +236,7 @@ const MessageInfo& firstJiaNianHuaReq::Info()
 {
     using M = firstJiaNianHuaReq;
     static const MessageInfo info = Describe<M>("firstJiaNianHuaReq", {
-        {1, &M::timesup},
+        {1, ZEV_MEMBER(timesup)},
     });
     return info;
 }
@@ -245,8 +245,8 @@ const MessageInfo& TotalDataResp::Info()
 {
     using M = TotalDataResp;
     static const MessageInfo info = Describe<M>("TotalDataResp", {
-        {1, &M::leftdata},
-        {2, &M::rightdata},
+        {1, ZEV_MEMBER(leftdata)},
+        {2, ZEV_MEMBER(rightdata)},
     });
     return info;
 }
@@ -255,8 +255,8 @@ const MessageInfo& rightActivityClickReq::Info()
 {
     using M = rightActivityClickReq;
     static const MessageInfo info = Describe<M>("rightActivityClickReq", {
-        {1, &M::activityID},
-        {2, &M::giftID},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(giftID)},
     });
     return info;
 }
@@ -265,11 +265,11 @@ const MessageInfo& QiangGouGift::Info()
 {
     using M = QiangGouGift;
     static const MessageInfo info = Describe<M>("QiangGouGift", {
-        {1, &M::id},
-        {2, &M::cishuWord},
-        {3, &M::quanfuWord},
-        {4, &M::status},
-        {5, &M::rewardItemList},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(cishuWord)},
+        {3, ZEV_MEMBER(quanfuWord)},
+        {4, ZEV_MEMBER(status)},
+        {5, ZEV_MEMBER(rewardItemList)},
     });
     return info;
 }
@@ -283,11 +283,11 @@ const MessageInfo& QiangGouGiftResp::Info()
 {
     using M = QiangGouGiftResp;
     static const MessageInfo info = Describe<M>("QiangGouGiftResp", {
-        {1, &M::success},
-        {2, &M::gift},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(gift)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -296,13 +296,13 @@ const MessageInfo& DuiHuanGiftResp::Info()
 {
     using M = DuiHuanGiftResp;
     static const MessageInfo info = Describe<M>("DuiHuanGiftResp", {
-        {1, &M::success},
-        {2, &M::gift},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::horses},
-        {7, &M::horsesFood},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(gift)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(horses)},
+        {7, ZEV_MEMBER(horsesFood)},
     });
     return info;
 }
@@ -311,7 +311,7 @@ const MessageInfo& SigleActivityReq::Info()
 {
     using M = SigleActivityReq;
     static const MessageInfo info = Describe<M>("SigleActivityReq", {
-        {1, &M::type},
+        {1, ZEV_MEMBER(type)},
     });
     return info;
 }
@@ -320,8 +320,8 @@ const MessageInfo& SigleActivityResp::Info()
 {
     using M = SigleActivityResp;
     static const MessageInfo info = Describe<M>("SigleActivityResp", {
-        {1, &M::type},
-        {2, &M::datas},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(datas)},
     });
     return info;
 }
@@ -330,10 +330,10 @@ const MessageInfo& GetHuoDongTaskGiftReq::Info()
 {
     using M = GetHuoDongTaskGiftReq;
     static const MessageInfo info = Describe<M>("GetHuoDongTaskGiftReq", {
-        {1, &M::activityID},
-        {2, &M::giftID},
-        {3, &M::subTaskId},
-        {4, &M::receivedType},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(giftID)},
+        {3, ZEV_MEMBER(subTaskId)},
+        {4, ZEV_MEMBER(receivedType)},
     });
     return info;
 }
@@ -342,8 +342,8 @@ const MessageInfo& RankNeedScore::Info()
 {
     using M = RankNeedScore;
     static const MessageInfo info = Describe<M>("RankNeedScore", {
-        {1, &M::rankType},
-        {2, &M::needScore},
+        {1, ZEV_MEMBER(rankType)},
+        {2, ZEV_MEMBER(needScore)},
     });
     return info;
 }
@@ -352,9 +352,9 @@ const MessageInfo& ZevRankResp::Info()
 {
     using M = ZevRankResp;
     static const MessageInfo info = Describe<M>("ZevRankResp", {
-        {1, &M::infos},
-        {2, &M::myRank},
-        {3, &M::myVal},
+        {1, ZEV_MEMBER(infos)},
+        {2, ZEV_MEMBER(myRank)},
+        {3, ZEV_MEMBER(myVal)},
     });
     return info;
 }
@@ -363,9 +363,9 @@ const MessageInfo& SnowManDonateReward::Info()
 {
     using M = SnowManDonateReward;
     static const MessageInfo info = Describe<M>("SnowManDonateReward", {
-        {1, &M::donateItem},
-        {2, &M::rewardItems},
-        {3, &M::donateScore},
+        {1, ZEV_MEMBER(donateItem)},
+        {2, ZEV_MEMBER(rewardItems)},
+        {3, ZEV_MEMBER(donateScore)},
     });
     return info;
 }
@@ -374,10 +374,10 @@ const MessageInfo& SnowManRewardItem::Info()
 {
     using M = SnowManRewardItem;
     static const MessageInfo info = Describe<M>("SnowManRewardItem", {
-        {1, &M::id},
-        {2, &M::status},
-        {3, &M::needCount},
-        {4, &M::rewardItems},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(needCount)},
+        {4, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -391,17 +391,17 @@ const MessageInfo& SnowmanInitResp::Info()
 {
     using M = SnowmanInitResp;
     static const MessageInfo info = Describe<M>("SnowmanInitResp", {
-        {1, &M::singleReward},
-        {2, &M::needCount},
-        {3, &M::curCount},
-        {4, &M::rewards},
-        {5, &M::timesup},
-        {6, &M::activityID},
-        {7, &M::myBuildCount},
-        {8, &M::leaveTime, field::Optional},
-        {9, &M::activityDes, field::Optional},
-        {10, &M::myRank, field::Optional},
-        {11, &M::rankRewards},
+        {1, ZEV_MEMBER(singleReward)},
+        {2, ZEV_MEMBER(needCount)},
+        {3, ZEV_MEMBER(curCount)},
+        {4, ZEV_MEMBER(rewards)},
+        {5, ZEV_MEMBER(timesup)},
+        {6, ZEV_MEMBER(activityID)},
+        {7, ZEV_MEMBER(myBuildCount)},
+        {8, ZEV_MEMBER(leaveTime), field::Optional},
+        {9, ZEV_MEMBER(activityDes), field::Optional},
+        {10, ZEV_MEMBER(myRank), field::Optional},
+        {11, ZEV_MEMBER(rankRewards)},
     });
     return info;
 }
@@ -426,15 +426,15 @@ const MessageInfo& BuildSnowManResp::Info()
 {
     using M = BuildSnowManResp;
     static const MessageInfo info = Describe<M>("BuildSnowManResp", {
-        {1, &M::status},
-        {2, &M::curCount},
-        {3, &M::rewardsItem},
-        {4, &M::rewards},
-        {5, &M::playerInfo},
-        {6, &M::infos, field::Optional},
-        {7, &M::packageItems, field::Optional},
-        {8, &M::myBuildCount, field::Optional},
-        {9, &M::leaveTime, field::Optional},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(curCount)},
+        {3, ZEV_MEMBER(rewardsItem)},
+        {4, ZEV_MEMBER(rewards)},
+        {5, ZEV_MEMBER(playerInfo)},
+        {6, ZEV_MEMBER(infos), field::Optional},
+        {7, ZEV_MEMBER(packageItems), field::Optional},
+        {8, ZEV_MEMBER(myBuildCount), field::Optional},
+        {9, ZEV_MEMBER(leaveTime), field::Optional},
     });
     return info;
 }
@@ -443,8 +443,8 @@ const MessageInfo& SnowManTargertRewardReq::Info()
 {
     using M = SnowManTargertRewardReq;
     static const MessageInfo info = Describe<M>("SnowManTargertRewardReq", {
-        {1, &M::activityID},
-        {2, &M::id},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -453,14 +453,14 @@ const MessageInfo& SnowManTarfgerRewardResp::Info()
 {
     using M = SnowManTarfgerRewardResp;
     static const MessageInfo info = Describe<M>("SnowManTarfgerRewardResp", {
-        {1, &M::status},
-        {2, &M::curCount},
-        {3, &M::rewards},
-        {4, &M::playerInfo},
-        {5, &M::infos, field::Optional},
-        {6, &M::packageItems, field::Optional},
-        {7, &M::myBuildCount, field::Optional},
-        {8, &M::leaveTime, field::Optional},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(curCount)},
+        {3, ZEV_MEMBER(rewards)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(infos), field::Optional},
+        {6, ZEV_MEMBER(packageItems), field::Optional},
+        {7, ZEV_MEMBER(myBuildCount), field::Optional},
+        {8, ZEV_MEMBER(leaveTime), field::Optional},
     });
     return info;
 }
@@ -469,9 +469,9 @@ const MessageInfo& DaYanSanJunDonateReward::Info()
 {
     using M = DaYanSanJunDonateReward;
     static const MessageInfo info = Describe<M>("DaYanSanJunDonateReward", {
-        {1, &M::donateItem},
-        {2, &M::rewardItems},
-        {3, &M::donateScore},
+        {1, ZEV_MEMBER(donateItem)},
+        {2, ZEV_MEMBER(rewardItems)},
+        {3, ZEV_MEMBER(donateScore)},
     });
     return info;
 }
@@ -480,10 +480,10 @@ const MessageInfo& DaYanSanJunRewardItem::Info()
 {
     using M = DaYanSanJunRewardItem;
     static const MessageInfo info = Describe<M>("DaYanSanJunRewardItem", {
-        {1, &M::id},
-        {2, &M::status},
-        {3, &M::needCount},
-        {4, &M::rewardItems},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(needCount)},
+        {4, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -497,17 +497,17 @@ const MessageInfo& DaYanSanJunInitResp::Info()
 {
     using M = DaYanSanJunInitResp;
     static const MessageInfo info = Describe<M>("DaYanSanJunInitResp", {
-        {1, &M::singleReward},
-        {2, &M::needCount},
-        {3, &M::curCount},
-        {4, &M::rewards},
-        {5, &M::timesup},
-        {6, &M::activityID},
-        {7, &M::myBuildCount},
-        {8, &M::leaveTime, field::Optional},
-        {9, &M::activityDes, field::Optional},
-        {10, &M::myRank, field::Optional},
-        {11, &M::rankRewards},
+        {1, ZEV_MEMBER(singleReward)},
+        {2, ZEV_MEMBER(needCount)},
+        {3, ZEV_MEMBER(curCount)},
+        {4, ZEV_MEMBER(rewards)},
+        {5, ZEV_MEMBER(timesup)},
+        {6, ZEV_MEMBER(activityID)},
+        {7, ZEV_MEMBER(myBuildCount)},
+        {8, ZEV_MEMBER(leaveTime), field::Optional},
+        {9, ZEV_MEMBER(activityDes), field::Optional},
+        {10, ZEV_MEMBER(myRank), field::Optional},
+        {11, ZEV_MEMBER(rankRewards)},
     });
     return info;
 }
@@ -532,15 +532,15 @@ const MessageInfo& BuildDaYanSanJunResp::Info()
 {
     using M = BuildDaYanSanJunResp;
     static const MessageInfo info = Describe<M>("BuildDaYanSanJunResp", {
-        {1, &M::status},
-        {2, &M::curCount},
-        {3, &M::rewardsItem},
-        {4, &M::rewards},
-        {5, &M::playerInfo},
-        {6, &M::infos, field::Optional},
-        {7, &M::packageItems, field::Optional},
-        {8, &M::myBuildCount, field::Optional},
-        {9, &M::leaveTime, field::Optional},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(curCount)},
+        {3, ZEV_MEMBER(rewardsItem)},
+        {4, ZEV_MEMBER(rewards)},
+        {5, ZEV_MEMBER(playerInfo)},
+        {6, ZEV_MEMBER(infos), field::Optional},
+        {7, ZEV_MEMBER(packageItems), field::Optional},
+        {8, ZEV_MEMBER(myBuildCount), field::Optional},
+        {9, ZEV_MEMBER(leaveTime), field::Optional},
     });
     return info;
 }
@@ -549,8 +549,8 @@ const MessageInfo& DaYanSanJunTargertRewardReq::Info()
 {
     using M = DaYanSanJunTargertRewardReq;
     static const MessageInfo info = Describe<M>("DaYanSanJunTargertRewardReq", {
-        {1, &M::activityID},
-        {2, &M::id},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -560,14 +560,14 @@ const MessageInfo& DaYanSanJunTarfgerRewardResp::Info()
     using M = DaYanSanJunTarfgerRewardResp;
     static const MessageInfo info =
         Describe<M>("DaYanSanJunTarfgerRewardResp", {
-                                                        {1, &M::status},
-                                                        {2, &M::curCount},
-                                                        {3, &M::rewards},
-                                                        {4, &M::playerInfo},
-                                                        {5, &M::infos, field::Optional},
-                                                        {6, &M::packageItems, field::Optional},
-                                                        {7, &M::myBuildCount, field::Optional},
-                                                        {8, &M::leaveTime, field::Optional},
+                                                        {1, ZEV_MEMBER(status)},
+                                                        {2, ZEV_MEMBER(curCount)},
+                                                        {3, ZEV_MEMBER(rewards)},
+                                                        {4, ZEV_MEMBER(playerInfo)},
+                                                        {5, ZEV_MEMBER(infos), field::Optional},
+                                                        {6, ZEV_MEMBER(packageItems), field::Optional},
+                                                        {7, ZEV_MEMBER(myBuildCount), field::Optional},
+                                                        {8, ZEV_MEMBER(leaveTime), field::Optional},
                                                     });
     return info;
 }
@@ -576,17 +576,17 @@ const MessageInfo& CaoChuanJieJianInitResp::Info()
 {
     using M = CaoChuanJieJianInitResp;
     static const MessageInfo info = Describe<M>("CaoChuanJieJianInitResp", {
-        {1, &M::singleReward},
-        {2, &M::needCount},
-        {3, &M::curCount},
-        {4, &M::rewards},
-        {5, &M::timesup},
-        {6, &M::activityID},
-        {7, &M::myBuildCount},
-        {8, &M::leaveTime, field::Optional},
-        {9, &M::activityDes, field::Optional},
-        {10, &M::myRank, field::Optional},
-        {11, &M::rankRewards},
+        {1, ZEV_MEMBER(singleReward)},
+        {2, ZEV_MEMBER(needCount)},
+        {3, ZEV_MEMBER(curCount)},
+        {4, ZEV_MEMBER(rewards)},
+        {5, ZEV_MEMBER(timesup)},
+        {6, ZEV_MEMBER(activityID)},
+        {7, ZEV_MEMBER(myBuildCount)},
+        {8, ZEV_MEMBER(leaveTime), field::Optional},
+        {9, ZEV_MEMBER(activityDes), field::Optional},
+        {10, ZEV_MEMBER(myRank), field::Optional},
+        {11, ZEV_MEMBER(rankRewards)},
     });
     return info;
 }
@@ -611,15 +611,15 @@ const MessageInfo& BuildCaoChuanJieJianResp::Info()
 {
     using M = BuildCaoChuanJieJianResp;
     static const MessageInfo info = Describe<M>("BuildCaoChuanJieJianResp", {
-        {1, &M::status},
-        {2, &M::curCount},
-        {3, &M::rewardsItem},
-        {4, &M::rewards},
-        {5, &M::playerInfo},
-        {6, &M::infos, field::Optional},
-        {7, &M::packageItems, field::Optional},
-        {8, &M::myBuildCount, field::Optional},
-        {9, &M::leaveTime, field::Optional},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(curCount)},
+        {3, ZEV_MEMBER(rewardsItem)},
+        {4, ZEV_MEMBER(rewards)},
+        {5, ZEV_MEMBER(playerInfo)},
+        {6, ZEV_MEMBER(infos), field::Optional},
+        {7, ZEV_MEMBER(packageItems), field::Optional},
+        {8, ZEV_MEMBER(myBuildCount), field::Optional},
+        {9, ZEV_MEMBER(leaveTime), field::Optional},
     });
     return info;
 }
@@ -628,8 +628,8 @@ const MessageInfo& CaoChuanJieJianTargertRewardReq::Info()
 {
     using M = CaoChuanJieJianTargertRewardReq;
     static const MessageInfo info = Describe<M>("CaoChuanJieJianTargertRewardReq", {
-        {1, &M::activityID},
-        {2, &M::id},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -639,14 +639,14 @@ const MessageInfo& CaoChuanJieJianTarfgerRewardResp::Info()
     using M = CaoChuanJieJianTarfgerRewardResp;
     static const MessageInfo info =
         Describe<M>("CaoChuanJieJianTarfgerRewardResp", {
-                                                            {1, &M::status},
-                                                            {2, &M::curCount},
-                                                            {3, &M::rewards},
-                                                            {4, &M::playerInfo},
-                                                            {5, &M::infos, field::Optional},
-                                                            {6, &M::packageItems, field::Optional},
-                                                            {7, &M::myBuildCount, field::Optional},
-                                                            {8, &M::leaveTime, field::Optional},
+                                                            {1, ZEV_MEMBER(status)},
+                                                            {2, ZEV_MEMBER(curCount)},
+                                                            {3, ZEV_MEMBER(rewards)},
+                                                            {4, ZEV_MEMBER(playerInfo)},
+                                                            {5, ZEV_MEMBER(infos), field::Optional},
+                                                            {6, ZEV_MEMBER(packageItems), field::Optional},
+                                                            {7, ZEV_MEMBER(myBuildCount), field::Optional},
+                                                            {8, ZEV_MEMBER(leaveTime), field::Optional},
                                                         });
     return info;
 }
@@ -655,9 +655,9 @@ const MessageInfo& ZevZevDiceItem::Info()
 {
     using M = ZevZevDiceItem;
     static const MessageInfo info = Describe<M>("ZevZevDiceItem", {
-        {1, &M::id},
-        {2, &M::itemName},
-        {3, &M::count},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(itemName)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -671,10 +671,10 @@ const MessageInfo& ZevBoxRewardItem::Info()
 {
     using M = ZevBoxRewardItem;
     static const MessageInfo info = Describe<M>("ZevBoxRewardItem", {
-        {1, &M::status},
-        {2, &M::count},
-        {3, &M::needCount},
-        {4, &M::rewardItems},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(count)},
+        {3, ZEV_MEMBER(needCount)},
+        {4, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -688,24 +688,24 @@ const MessageInfo& ZevDiceResp::Info()
 {
     using M = ZevDiceResp;
     static const MessageInfo info = Describe<M>("ZevDiceResp", {
-        {1, &M::timesup},
-        {2, &M::leaveTime},
-        {3, &M::startTimeString},
-        {4, &M::endTimeString},
-        {5, &M::laps},
-        {6, &M::pos},
-        {7, &M::sixCount},
-        {8, &M::diceCount},
-        {9, &M::items},
-        {10, &M::lapRewardItem},
-        {11, &M::sixRewardMaxCount},
-        {12, &M::singleRankResp},
-        {13, &M::myRank},
-        {14, &M::useGold},
-        {15, &M::unlockLevel},
-        {16, &M::diceNeedGold},
-        {17, &M::progressCur},
-        {18, &M::progressNeed},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(leaveTime)},
+        {3, ZEV_MEMBER(startTimeString)},
+        {4, ZEV_MEMBER(endTimeString)},
+        {5, ZEV_MEMBER(laps)},
+        {6, ZEV_MEMBER(pos)},
+        {7, ZEV_MEMBER(sixCount)},
+        {8, ZEV_MEMBER(diceCount)},
+        {9, ZEV_MEMBER(items)},
+        {10, ZEV_MEMBER(lapRewardItem)},
+        {11, ZEV_MEMBER(sixRewardMaxCount)},
+        {12, ZEV_MEMBER(singleRankResp)},
+        {13, ZEV_MEMBER(myRank)},
+        {14, ZEV_MEMBER(useGold)},
+        {15, ZEV_MEMBER(unlockLevel)},
+        {16, ZEV_MEMBER(diceNeedGold)},
+        {17, ZEV_MEMBER(progressCur)},
+        {18, ZEV_MEMBER(progressNeed)},
     });
     return info;
 }
@@ -719,15 +719,15 @@ const MessageInfo& ZevStartDiceResp::Info()
 {
     using M = ZevStartDiceResp;
     static const MessageInfo info = Describe<M>("ZevStartDiceResp", {
-        {1, &M::success},
-        {2, &M::resp},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::resultItems},
-        {7, &M::steps},
-        {8, &M::sixRewardItems, field::Absent},
-        {9, &M::stepsList, field::Absent},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(resultItems)},
+        {7, ZEV_MEMBER(steps)},
+        {8, ZEV_MEMBER(sixRewardItems), field::Absent},
+        {9, ZEV_MEMBER(stepsList), field::Absent},
     });
     return info;
 }
@@ -736,11 +736,11 @@ const MessageInfo& ZevRewardDiceResp::Info()
 {
     using M = ZevRewardDiceResp;
     static const MessageInfo info = Describe<M>("ZevRewardDiceResp", {
-        {1, &M::success},
-        {2, &M::item},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(item)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -749,10 +749,10 @@ const MessageInfo& ZevRouletteItem::Info()
 {
     using M = ZevRouletteItem;
     static const MessageInfo info = Describe<M>("ZevRouletteItem", {
-        {1, &M::id},
-        {2, &M::itemName},
-        {3, &M::count},
-        {4, &M::isSenior},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(itemName)},
+        {3, ZEV_MEMBER(count)},
+        {4, ZEV_MEMBER(isSenior)},
     });
     return info;
 }
@@ -761,23 +761,23 @@ const MessageInfo& ZevRouletteResp::Info()
 {
     using M = ZevRouletteResp;
     static const MessageInfo info = Describe<M>("ZevRouletteResp", {
-        {1, &M::timesup},
-        {2, &M::leaveTime},
-        {3, &M::startTimeString},
-        {4, &M::endTimeString},
-        {5, &M::isFree},
-        {6, &M::nextFreeTime},
-        {7, &M::money},
-        {8, &M::tenMoney},
-        {9, &M::refreshCount},
-        {10, &M::refreshMoney},
-        {11, &M::autoRefreshTime},
-        {12, &M::refreshTimeString},
-        {13, &M::rouletteCount},
-        {14, &M::items},
-        {15, &M::rewards},
-        {16, &M::singleRankResp},
-        {17, &M::myRank},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(leaveTime)},
+        {3, ZEV_MEMBER(startTimeString)},
+        {4, ZEV_MEMBER(endTimeString)},
+        {5, ZEV_MEMBER(isFree)},
+        {6, ZEV_MEMBER(nextFreeTime)},
+        {7, ZEV_MEMBER(money)},
+        {8, ZEV_MEMBER(tenMoney)},
+        {9, ZEV_MEMBER(refreshCount)},
+        {10, ZEV_MEMBER(refreshMoney)},
+        {11, ZEV_MEMBER(autoRefreshTime)},
+        {12, ZEV_MEMBER(refreshTimeString)},
+        {13, ZEV_MEMBER(rouletteCount)},
+        {14, ZEV_MEMBER(items)},
+        {15, ZEV_MEMBER(rewards)},
+        {16, ZEV_MEMBER(singleRankResp)},
+        {17, ZEV_MEMBER(myRank)},
     });
     return info;
 }
@@ -786,12 +786,12 @@ const MessageInfo& ZevStartRouletteResp::Info()
 {
     using M = ZevStartRouletteResp;
     static const MessageInfo info = Describe<M>("ZevStartRouletteResp", {
-        {1, &M::success},
-        {2, &M::resp},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::resultItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(resultItems)},
     });
     return info;
 }
@@ -800,9 +800,9 @@ const MessageInfo& ZevRouletteRefreshResp::Info()
 {
     using M = ZevRouletteRefreshResp;
     static const MessageInfo info = Describe<M>("ZevRouletteRefreshResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::resp},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(resp)},
     });
     return info;
 }
@@ -811,7 +811,7 @@ const MessageInfo& ZevRewardRouletteReq::Info()
 {
     using M = ZevRewardRouletteReq;
     static const MessageInfo info = Describe<M>("ZevRewardRouletteReq", {
-        {1, &M::rouletteCount},
+        {1, ZEV_MEMBER(rouletteCount)},
     });
     return info;
 }
@@ -820,11 +820,11 @@ const MessageInfo& ZevRewardRouletteResp::Info()
 {
     using M = ZevRewardRouletteResp;
     static const MessageInfo info = Describe<M>("ZevRewardRouletteResp", {
-        {1, &M::success},
-        {2, &M::item},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(item)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }

@@ -150,6 +150,7 @@ void CheckFieldTables(std::span<const ExpectedMessage> messages)
             const FieldInfo& got = info->fields[i];
             SCOPED_TRACE(want.name);
             EXPECT_EQ(got.tag, want.tag);
+            EXPECT_EQ(got.name, want.name);
             EXPECT_EQ(got.kind, want.kind);
             EXPECT_EQ(got.isList, want.isList);
             EXPECT_EQ(got.IsOptional(), want.optional);

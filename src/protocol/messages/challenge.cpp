@@ -13,8 +13,8 @@ const MessageInfo& ZevHengSaoInitPB::Info()
 {
     using M = ZevHengSaoInitPB;
     static const MessageInfo info = Describe<M>("ZevHengSaoInitPB", {
-        {1, &M::changbanpo},
-        {2, &M::qixingguan},
+        {1, ZEV_MEMBER(changbanpo)},
+        {2, ZEV_MEMBER(qixingguan)},
     });
     return info;
 }
@@ -23,8 +23,8 @@ const MessageInfo& ZevHengSaoDaGuanAll::Info()
 {
     using M = ZevHengSaoDaGuanAll;
     static const MessageInfo info = Describe<M>("ZevHengSaoDaGuanAll", {
-        {1, &M::info},
-        {2, &M::xiaoguans},
+        {1, ZEV_MEMBER(info)},
+        {2, ZEV_MEMBER(xiaoguans)},
     });
     return info;
 }
@@ -33,11 +33,11 @@ const MessageInfo& ZevHengSaoDaGuanInfo::Info()
 {
     using M = ZevHengSaoDaGuanInfo;
     static const MessageInfo info = Describe<M>("ZevHengSaoDaGuanInfo", {
-        {1, &M::id},
-        {2, &M::islocked},
-        {3, &M::leaveCount},
-        {4, &M::totalCount},
-        {5, &M::formation},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(islocked)},
+        {3, ZEV_MEMBER(leaveCount)},
+        {4, ZEV_MEMBER(totalCount)},
+        {5, ZEV_MEMBER(formation)},
     });
     return info;
 }
@@ -46,12 +46,12 @@ const MessageInfo& ZevHengSaoXiaoGuanInfo::Info()
 {
     using M = ZevHengSaoXiaoGuanInfo;
     static const MessageInfo info = Describe<M>("ZevHengSaoXiaoGuanInfo", {
-        {1, &M::daguanId},
-        {2, &M::id},
-        {3, &M::unlockLevel},
-        {4, &M::dropItems},
-        {5, &M::fight},
-        {6, &M::canSaoDang},
+        {1, ZEV_MEMBER(daguanId)},
+        {2, ZEV_MEMBER(id)},
+        {3, ZEV_MEMBER(unlockLevel)},
+        {4, ZEV_MEMBER(dropItems)},
+        {5, ZEV_MEMBER(fight)},
+        {6, ZEV_MEMBER(canSaoDang)},
     });
     return info;
 }
@@ -60,10 +60,10 @@ const MessageInfo& ZevHengSaoEndPB::Info()
 {
     using M = ZevHengSaoEndPB;
     static const MessageInfo info = Describe<M>("ZevHengSaoEndPB", {
-        {1, &M::daguanID},
-        {2, &M::xiaoguanID},
-        {3, &M::killCount},
-        {4, &M::killItems},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(killCount)},
+        {4, ZEV_MEMBER(killItems)},
     });
     return info;
 }
@@ -72,10 +72,10 @@ const MessageInfo& ZevHengSaoBattleEnd::Info()
 {
     using M = ZevHengSaoBattleEnd;
     static const MessageInfo info = Describe<M>("ZevHengSaoBattleEnd", {
-        {1, &M::killCount},
-        {2, &M::wuJiangs},
-        {3, &M::items},
-        {4, &M::rank},
+        {1, ZEV_MEMBER(killCount)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(items)},
+        {4, ZEV_MEMBER(rank)},
     });
     return info;
 }
@@ -84,12 +84,12 @@ const MessageInfo& ZevHengSaoBattleEndResp::Info()
 {
     using M = ZevHengSaoBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevHengSaoBattleEndResp", {
-        {1, &M::playerInfo},
-        {2, &M::daGuanInfo},
-        {3, &M::xiaoGuanInfo},
-        {4, &M::packageItems},
-        {5, &M::wuJiangDetails},
-        {6, &M::battleEnd},
+        {1, ZEV_MEMBER(playerInfo)},
+        {2, ZEV_MEMBER(daGuanInfo)},
+        {3, ZEV_MEMBER(xiaoGuanInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(wuJiangDetails)},
+        {6, ZEV_MEMBER(battleEnd)},
     });
     return info;
 }
@@ -98,9 +98,9 @@ const MessageInfo& ZevHengSaoSaoDangReq::Info()
 {
     using M = ZevHengSaoSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevHengSaoSaoDangReq", {
-        {1, &M::daguanId},
-        {2, &M::xiaoguanId},
-        {3, &M::count},
+        {1, ZEV_MEMBER(daguanId)},
+        {2, ZEV_MEMBER(xiaoguanId)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -109,9 +109,9 @@ const MessageInfo& ZevHengSaoSaoDangResp::Info()
 {
     using M = ZevHengSaoSaoDangResp;
     static const MessageInfo info = Describe<M>("ZevHengSaoSaoDangResp", {
-        {1, &M::daGuanInfo},
-        {2, &M::xiaoGuanInfo},
-        {3, &M::battleEndResp},
+        {1, ZEV_MEMBER(daGuanInfo)},
+        {2, ZEV_MEMBER(xiaoGuanInfo)},
+        {3, ZEV_MEMBER(battleEndResp)},
     });
     return info;
 }
@@ -120,9 +120,9 @@ const MessageInfo& ZevHengSaoRankReq::Info()
 {
     using M = ZevHengSaoRankReq;
     static const MessageInfo info = Describe<M>("ZevHengSaoRankReq", {
-        {1, &M::count},
-        {2, &M::daguanId},
-        {3, &M::xiaoguanId},
+        {1, ZEV_MEMBER(count)},
+        {2, ZEV_MEMBER(daguanId)},
+        {3, ZEV_MEMBER(xiaoguanId)},
     });
     return info;
 }
@@ -131,7 +131,7 @@ const MessageInfo& ZevQunXiongInitPB::Info()
 {
     using M = ZevQunXiongInitPB;
     static const MessageInfo info = Describe<M>("ZevQunXiongInitPB", {
-        {1, &M::daGuans},
+        {1, ZEV_MEMBER(daGuans)},
     });
     return info;
 }
@@ -140,8 +140,8 @@ const MessageInfo& ZevQunXiongDaGuanAll::Info()
 {
     using M = ZevQunXiongDaGuanAll;
     static const MessageInfo info = Describe<M>("ZevQunXiongDaGuanAll", {
-        {1, &M::info},
-        {2, &M::xiaoguans},
+        {1, ZEV_MEMBER(info)},
+        {2, ZEV_MEMBER(xiaoguans)},
     });
     return info;
 }
@@ -150,12 +150,12 @@ const MessageInfo& ZevQunXiongDaGuanInfo::Info()
 {
     using M = ZevQunXiongDaGuanInfo;
     static const MessageInfo info = Describe<M>("ZevQunXiongDaGuanInfo", {
-        {1, &M::id},
-        {2, &M::islocked},
-        {3, &M::power},
-        {4, &M::leaveCount},
-        {5, &M::totalCount},
-        {6, &M::formation},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(islocked)},
+        {3, ZEV_MEMBER(power)},
+        {4, ZEV_MEMBER(leaveCount)},
+        {5, ZEV_MEMBER(totalCount)},
+        {6, ZEV_MEMBER(formation)},
     });
     return info;
 }
@@ -164,12 +164,12 @@ const MessageInfo& ZevQunXiongXiaoGuanInfo::Info()
 {
     using M = ZevQunXiongXiaoGuanInfo;
     static const MessageInfo info = Describe<M>("ZevQunXiongXiaoGuanInfo", {
-        {1, &M::daguanId},
-        {2, &M::id},
-        {3, &M::unlockLevel},
-        {4, &M::dropItems},
-        {5, &M::star},
-        {6, &M::fight},
+        {1, ZEV_MEMBER(daguanId)},
+        {2, ZEV_MEMBER(id)},
+        {3, ZEV_MEMBER(unlockLevel)},
+        {4, ZEV_MEMBER(dropItems)},
+        {5, ZEV_MEMBER(star)},
+        {6, ZEV_MEMBER(fight)},
     });
     return info;
 }
@@ -178,12 +178,12 @@ const MessageInfo& ZevQunXiongEndPB::Info()
 {
     using M = ZevQunXiongEndPB;
     static const MessageInfo info = Describe<M>("ZevQunXiongEndPB", {
-        {1, &M::daguanID},
-        {2, &M::xiaoguanID},
-        {3, &M::isWin},
-        {4, &M::activePlayerCount},
-        {5, &M::killItems},
-        {6, &M::duration},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(activePlayerCount)},
+        {5, ZEV_MEMBER(killItems)},
+        {6, ZEV_MEMBER(duration)},
     });
     return info;
 }
@@ -192,9 +192,9 @@ const MessageInfo& ZevQunXiongBattleEndResp::Info()
 {
     using M = ZevQunXiongBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevQunXiongBattleEndResp", {
-        {1, &M::battleEndResp},
-        {2, &M::daGuanInfo},
-        {3, &M::xiaoGuanInfo},
+        {1, ZEV_MEMBER(battleEndResp)},
+        {2, ZEV_MEMBER(daGuanInfo)},
+        {3, ZEV_MEMBER(xiaoGuanInfo)},
     });
     return info;
 }
@@ -203,9 +203,9 @@ const MessageInfo& ZevQunXiongSaoDangReq::Info()
 {
     using M = ZevQunXiongSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevQunXiongSaoDangReq", {
-        {1, &M::daguanID},
-        {2, &M::xiaoguanID},
-        {3, &M::count},
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -214,13 +214,13 @@ const MessageInfo& ZevGuoGuanInitInfo::Info()
 {
     using M = ZevGuoGuanInitInfo;
     static const MessageInfo info = Describe<M>("ZevGuoGuanInitInfo", {
-        {1, &M::normal},
-        {2, &M::hard},
-        {3, &M::minWuJiangLevel},
-        {4, &M::todayRewarded},
-        {5, &M::rewards},
-        {6, &M::hardIsOpen},
-        {7, &M::guoGuanReward},
+        {1, ZEV_MEMBER(normal)},
+        {2, ZEV_MEMBER(hard)},
+        {3, ZEV_MEMBER(minWuJiangLevel)},
+        {4, ZEV_MEMBER(todayRewarded)},
+        {5, ZEV_MEMBER(rewards)},
+        {6, ZEV_MEMBER(hardIsOpen)},
+        {7, ZEV_MEMBER(guoGuanReward)},
     });
     return info;
 }
@@ -229,9 +229,9 @@ const MessageInfo& ZevGuoGuanInfo::Info()
 {
     using M = ZevGuoGuanInfo;
     static const MessageInfo info = Describe<M>("ZevGuoGuanInfo", {
-        {1, &M::current},
-        {2, &M::deadWuJs},
-        {3, &M::guanQias},
+        {1, ZEV_MEMBER(current)},
+        {2, ZEV_MEMBER(deadWuJs)},
+        {3, ZEV_MEMBER(guanQias)},
     });
     return info;
 }
@@ -240,14 +240,14 @@ const MessageInfo& ZevGuoGuanGuanQiaInfo::Info()
 {
     using M = ZevGuoGuanGuanQiaInfo;
     static const MessageInfo info = Describe<M>("ZevGuoGuanGuanQiaInfo", {
-        {1, &M::GuanQia},
-        {2, &M::enemies},
-        {3, &M::drops},
-        {4, &M::fastestPlayer},
-        {5, &M::lowestPlayer},
-        {6, &M::debuffType},
-        {7, &M::debuffPersent},
-        {8, &M::conditionDesc},
+        {1, ZEV_MEMBER(GuanQia)},
+        {2, ZEV_MEMBER(enemies)},
+        {3, ZEV_MEMBER(drops)},
+        {4, ZEV_MEMBER(fastestPlayer)},
+        {5, ZEV_MEMBER(lowestPlayer)},
+        {6, ZEV_MEMBER(debuffType)},
+        {7, ZEV_MEMBER(debuffPersent)},
+        {8, ZEV_MEMBER(conditionDesc)},
     });
     return info;
 }
@@ -256,14 +256,14 @@ const MessageInfo& ZevGuoGuanEnemy::Info()
 {
     using M = ZevGuoGuanEnemy;
     static const MessageInfo info = Describe<M>("ZevGuoGuanEnemy", {
-        {1, &M::name},
-        {2, &M::totalBlood},
-        {3, &M::bloodLoss},
-        {4, &M::isDead},
-        {5, &M::anger},
-        {6, &M::maxAnger},
-        {7, &M::star},
-        {8, &M::breakLevel},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(totalBlood)},
+        {3, ZEV_MEMBER(bloodLoss)},
+        {4, ZEV_MEMBER(isDead)},
+        {5, ZEV_MEMBER(anger)},
+        {6, ZEV_MEMBER(maxAnger)},
+        {7, ZEV_MEMBER(star)},
+        {8, ZEV_MEMBER(breakLevel)},
     });
     return info;
 }
@@ -272,8 +272,8 @@ const MessageInfo& GuoGuanPlayerInfo::Info()
 {
     using M = GuoGuanPlayerInfo;
     static const MessageInfo info = Describe<M>("GuoGuanPlayerInfo", {
-        {1, &M::name},
-        {2, &M::fight},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(fight)},
     });
     return info;
 }
@@ -282,12 +282,12 @@ const MessageInfo& ZevGuoGuanBattleEndReq::Info()
 {
     using M = ZevGuoGuanBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevGuoGuanBattleEndReq", {
-        {1, &M::isWin},
-        {2, &M::deadWuJs},
-        {3, &M::enemies},
-        {4, &M::current},
-        {5, &M::wuJiangs},
-        {6, &M::wiseSkillIds},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(deadWuJs)},
+        {3, ZEV_MEMBER(enemies)},
+        {4, ZEV_MEMBER(current)},
+        {5, ZEV_MEMBER(wuJiangs)},
+        {6, ZEV_MEMBER(wiseSkillIds)},
     });
     return info;
 }
@@ -296,13 +296,13 @@ const MessageInfo& ZevGuoGuanBattleEndResp::Info()
 {
     using M = ZevGuoGuanBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevGuoGuanBattleEndResp", {
-        {1, &M::isWin},
-        {2, &M::info},
-        {3, &M::drops},
-        {4, &M::playerInfo},
-        {5, &M::items},
-        {6, &M::guoGuanReward},
-        {7, &M::rewards},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(drops)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(items)},
+        {6, ZEV_MEMBER(guoGuanReward)},
+        {7, ZEV_MEMBER(rewards)},
     });
     return info;
 }
@@ -311,7 +311,7 @@ const MessageInfo& ResetGuoGuanGuanQiaReq::Info()
 {
     using M = ResetGuoGuanGuanQiaReq;
     static const MessageInfo info = Describe<M>("ResetGuoGuanGuanQiaReq", {
-        {1, &M::current},
+        {1, ZEV_MEMBER(current)},
     });
     return info;
 }
@@ -320,10 +320,10 @@ const MessageInfo& ZevRewardGuoGuanResp::Info()
 {
     using M = ZevRewardGuoGuanResp;
     static const MessageInfo info = Describe<M>("ZevRewardGuoGuanResp", {
-        {1, &M::status},
-        {2, &M::drops},
-        {3, &M::playerInfo},
-        {4, &M::items},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(drops)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -332,7 +332,7 @@ const MessageInfo& ZevBaZhenTuReq::Info()
 {
     using M = ZevBaZhenTuReq;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuReq", {
-        {1, &M::layerId},
+        {1, ZEV_MEMBER(layerId)},
     });
     return info;
 }
@@ -341,13 +341,13 @@ const MessageInfo& ZevBaZhenTuResp::Info()
 {
     using M = ZevBaZhenTuResp;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuResp", {
-        {1, &M::isDailyFirst},
-        {2, &M::baZhenTuLayers},
-        {3, &M::leaveCount},
-        {4, &M::totalCount},
-        {5, &M::curPassedStorey},
-        {6, &M::formation},
-        {7, &M::price},
+        {1, ZEV_MEMBER(isDailyFirst)},
+        {2, ZEV_MEMBER(baZhenTuLayers)},
+        {3, ZEV_MEMBER(leaveCount)},
+        {4, ZEV_MEMBER(totalCount)},
+        {5, ZEV_MEMBER(curPassedStorey)},
+        {6, ZEV_MEMBER(formation)},
+        {7, ZEV_MEMBER(price)},
     });
     return info;
 }
@@ -356,11 +356,11 @@ const MessageInfo& ZevBaZhenTuLayer::Info()
 {
     using M = ZevBaZhenTuLayer;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuLayer", {
-        {1, &M::arrayInfo},
-        {2, &M::layerId},
-        {3, &M::status},
-        {4, &M::rewards},
-        {5, &M::isPassLayer},
+        {1, ZEV_MEMBER(arrayInfo)},
+        {2, ZEV_MEMBER(layerId)},
+        {3, ZEV_MEMBER(status)},
+        {4, ZEV_MEMBER(rewards)},
+        {5, ZEV_MEMBER(isPassLayer)},
     });
     return info;
 }
@@ -369,17 +369,17 @@ const MessageInfo& ZevBaZhenTuArray::Info()
 {
     using M = ZevBaZhenTuArray;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuArray", {
-        {1, &M::oppName},
-        {2, &M::totalFight},
-        {3, &M::wiseSkillDatas},
-        {4, &M::formationWuJiangs},
-        {5, &M::gateId},
-        {6, &M::buffOrDebuffEffects},
-        {7, &M::isPass},
-        {8, &M::id},
-        {9, &M::oppId},
-        {10, &M::headTexture},
-        {11, &M::bossID},
+        {1, ZEV_MEMBER(oppName)},
+        {2, ZEV_MEMBER(totalFight)},
+        {3, ZEV_MEMBER(wiseSkillDatas)},
+        {4, ZEV_MEMBER(formationWuJiangs)},
+        {5, ZEV_MEMBER(gateId)},
+        {6, ZEV_MEMBER(buffOrDebuffEffects)},
+        {7, ZEV_MEMBER(isPass)},
+        {8, ZEV_MEMBER(id)},
+        {9, ZEV_MEMBER(oppId)},
+        {10, ZEV_MEMBER(headTexture)},
+        {11, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -388,11 +388,11 @@ const MessageInfo& BaZhenTuOppWuJiang::Info()
 {
     using M = BaZhenTuOppWuJiang;
     static const MessageInfo info = Describe<M>("BaZhenTuOppWuJiang", {
-        {1, &M::wjName},
-        {2, &M::star},
-        {3, &M::level},
-        {4, &M::breakLevel},
-        {5, &M::isAwake},
+        {1, ZEV_MEMBER(wjName)},
+        {2, ZEV_MEMBER(star)},
+        {3, ZEV_MEMBER(level)},
+        {4, ZEV_MEMBER(breakLevel)},
+        {5, ZEV_MEMBER(isAwake)},
     });
     return info;
 }
@@ -401,8 +401,8 @@ const MessageInfo& BuffOrDebuffEffect::Info()
 {
     using M = BuffOrDebuffEffect;
     static const MessageInfo info = Describe<M>("BuffOrDebuffEffect", {
-        {1, &M::type},
-        {2, &M::attributes},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(attributes)},
     });
     return info;
 }
@@ -411,10 +411,10 @@ const MessageInfo& ZevBaZhenTuBattleEndReq::Info()
 {
     using M = ZevBaZhenTuBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuBattleEndReq", {
-        {1, &M::curLayer},
-        {2, &M::guanQia},
-        {3, &M::isWin},
-        {4, &M::killItems, field::Absent},
+        {1, ZEV_MEMBER(curLayer)},
+        {2, ZEV_MEMBER(guanQia)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(killItems), field::Absent},
     });
     return info;
 }
@@ -423,8 +423,8 @@ const MessageInfo& ZevBaZhenTuSaoDangReq::Info()
 {
     using M = ZevBaZhenTuSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuSaoDangReq", {
-        {1, &M::curLayer},
-        {2, &M::guanQia},
+        {1, ZEV_MEMBER(curLayer)},
+        {2, ZEV_MEMBER(guanQia)},
     });
     return info;
 }
@@ -433,11 +433,11 @@ const MessageInfo& ZevBaZhenTuRewardResp::Info()
 {
     using M = ZevBaZhenTuRewardResp;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuRewardResp", {
-        {1, &M::rewardItems, field::Absent},
-        {2, &M::playerInfo},
-        {3, &M::packageItemInfos, field::Absent},
-        {4, &M::infos, field::Absent},
-        {5, &M::success},
+        {1, ZEV_MEMBER(rewardItems), field::Absent},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(packageItemInfos), field::Absent},
+        {4, ZEV_MEMBER(infos), field::Absent},
+        {5, ZEV_MEMBER(success)},
     });
     return info;
 }
@@ -446,10 +446,10 @@ const MessageInfo& ZevChangeGateLimitInfoResp::Info()
 {
     using M = ZevChangeGateLimitInfoResp;
     static const MessageInfo info = Describe<M>("ZevChangeGateLimitInfoResp", {
-        {1, &M::baZhenTuLayer},
-        {2, &M::playerInfo},
-        {3, &M::success},
-        {4, &M::price},
+        {1, ZEV_MEMBER(baZhenTuLayer)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(success)},
+        {4, ZEV_MEMBER(price)},
     });
     return info;
 }
@@ -458,10 +458,10 @@ const MessageInfo& ZevBaGuaYinYangInitResp::Info()
 {
     using M = ZevBaGuaYinYangInitResp;
     static const MessageInfo info = Describe<M>("ZevBaGuaYinYangInitResp", {
-        {1, &M::items},
-        {2, &M::yaoshuis},
-        {3, &M::maxLevel},
-        {4, &M::BaGuaOverYinYangLevel},
+        {1, ZEV_MEMBER(items)},
+        {2, ZEV_MEMBER(yaoshuis)},
+        {3, ZEV_MEMBER(maxLevel)},
+        {4, ZEV_MEMBER(BaGuaOverYinYangLevel)},
     });
     return info;
 }
@@ -470,13 +470,13 @@ const MessageInfo& ZevBaGuaItem::Info()
 {
     using M = ZevBaGuaItem;
     static const MessageInfo info = Describe<M>("ZevBaGuaItem", {
-        {1, &M::type},
-        {2, &M::level},
-        {3, &M::nextLevel},
-        {4, &M::exp},
-        {5, &M::needExp},
-        {6, &M::addVal},
-        {7, &M::nextAddVal},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(level)},
+        {3, ZEV_MEMBER(nextLevel)},
+        {4, ZEV_MEMBER(exp)},
+        {5, ZEV_MEMBER(needExp)},
+        {6, ZEV_MEMBER(addVal)},
+        {7, ZEV_MEMBER(nextAddVal)},
     });
     return info;
 }
@@ -485,10 +485,10 @@ const MessageInfo& ZevBaGuaYaoShui::Info()
 {
     using M = ZevBaGuaYaoShui;
     static const MessageInfo info = Describe<M>("ZevBaGuaYaoShui", {
-        {1, &M::id},
-        {2, &M::exp},
-        {3, &M::name},
-        {4, &M::type},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(exp)},
+        {3, ZEV_MEMBER(name)},
+        {4, ZEV_MEMBER(type)},
     });
     return info;
 }
@@ -497,9 +497,9 @@ const MessageInfo& ZevBaGuaLevelUpReq::Info()
 {
     using M = ZevBaGuaLevelUpReq;
     static const MessageInfo info = Describe<M>("ZevBaGuaLevelUpReq", {
-        {1, &M::id},
-        {2, &M::yaoshuiName},
-        {3, &M::level},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(yaoshuiName)},
+        {3, ZEV_MEMBER(level)},
     });
     return info;
 }
@@ -508,9 +508,9 @@ const MessageInfo& ZevBaGuaLevelUpResp::Info()
 {
     using M = ZevBaGuaLevelUpResp;
     static const MessageInfo info = Describe<M>("ZevBaGuaLevelUpResp", {
-        {1, &M::status},
-        {2, &M::packageItemsInfo, field::Absent},
-        {3, &M::baguaResp},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(packageItemsInfo), field::Absent},
+        {3, ZEV_MEMBER(baguaResp)},
     });
     return info;
 }
@@ -519,7 +519,7 @@ const MessageInfo& ShouChengEnterSceneReq::Info()
 {
     using M = ShouChengEnterSceneReq;
     static const MessageInfo info = Describe<M>("ShouChengEnterSceneReq", {
-        {1, &M::wujiang},
+        {1, ZEV_MEMBER(wujiang)},
     });
     return info;
 }
@@ -528,13 +528,13 @@ const MessageInfo& ShouChengwujiangInfo::Info()
 {
     using M = ShouChengwujiangInfo;
     static const MessageInfo info = Describe<M>("ShouChengwujiangInfo", {
-        {1, &M::nickName},
-        {2, &M::Lv},
-        {3, &M::ATK},
-        {4, &M::HP},
-        {5, &M::level1},
-        {6, &M::level10},
-        {7, &M::level100},
+        {1, ZEV_MEMBER(nickName)},
+        {2, ZEV_MEMBER(Lv)},
+        {3, ZEV_MEMBER(ATK)},
+        {4, ZEV_MEMBER(HP)},
+        {5, ZEV_MEMBER(level1)},
+        {6, ZEV_MEMBER(level10)},
+        {7, ZEV_MEMBER(level100)},
     });
     return info;
 }
@@ -543,10 +543,10 @@ const MessageInfo& ShouChengPlayersInfo::Info()
 {
     using M = ShouChengPlayersInfo;
     static const MessageInfo info = Describe<M>("ShouChengPlayersInfo", {
-        {1, &M::rank},
-        {2, &M::nickName},
-        {3, &M::Guanqia},
-        {4, &M::PlayerID},
+        {1, ZEV_MEMBER(rank)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(Guanqia)},
+        {4, ZEV_MEMBER(PlayerID)},
     });
     return info;
 }
@@ -555,12 +555,12 @@ const MessageInfo& ShouChengEnterSceneRes::Info()
 {
     using M = ShouChengEnterSceneRes;
     static const MessageInfo info = Describe<M>("ShouChengEnterSceneRes", {
-        {1, &M::sliver},
-        {2, &M::playerRankInfo},
-        {3, &M::playerCurrentRank},
-        {4, &M::currentGuanQia},
-        {5, &M::sliverReward},
-        {6, &M::guanQiaWuJiangList},
+        {1, ZEV_MEMBER(sliver)},
+        {2, ZEV_MEMBER(playerRankInfo)},
+        {3, ZEV_MEMBER(playerCurrentRank)},
+        {4, ZEV_MEMBER(currentGuanQia)},
+        {5, ZEV_MEMBER(sliverReward)},
+        {6, ZEV_MEMBER(guanQiaWuJiangList)},
     });
     return info;
 }
@@ -569,10 +569,10 @@ const MessageInfo& ShouchengBattleEndReq::Info()
 {
     using M = ShouchengBattleEndReq;
     static const MessageInfo info = Describe<M>("ShouchengBattleEndReq", {
-        {1, &M::isWin},
-        {2, &M::kill1},
-        {3, &M::kill2},
-        {4, &M::kill3},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(kill1)},
+        {3, ZEV_MEMBER(kill2)},
+        {4, ZEV_MEMBER(kill3)},
     });
     return info;
 }
@@ -581,12 +581,12 @@ const MessageInfo& ShouchengBattleEndResp::Info()
 {
     using M = ShouchengBattleEndResp;
     static const MessageInfo info = Describe<M>("ShouchengBattleEndResp", {
-        {1, &M::guanQiaWuJiangList},
-        {2, &M::silver},
-        {3, &M::zhanshaOne},
-        {4, &M::zhanshaTwo},
-        {5, &M::zhanshaThree},
-        {6, &M::isWin},
+        {1, ZEV_MEMBER(guanQiaWuJiangList)},
+        {2, ZEV_MEMBER(silver)},
+        {3, ZEV_MEMBER(zhanshaOne)},
+        {4, ZEV_MEMBER(zhanshaTwo)},
+        {5, ZEV_MEMBER(zhanshaThree)},
+        {6, ZEV_MEMBER(isWin)},
     });
     return info;
 }
@@ -595,7 +595,7 @@ const MessageInfo& XiehcengReq::Info()
 {
     using M = XiehcengReq;
     static const MessageInfo info = Describe<M>("XiehcengReq", {
-        {1, &M::isTrue},
+        {1, ZEV_MEMBER(isTrue)},
     });
     return info;
 }
@@ -604,28 +604,28 @@ const MessageInfo& XianRenResp::Info()
 {
     using M = XianRenResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::timesup},
-        {2, &M::startTime},
-        {3, &M::endTime},
-        {4, &M::checkOutTime},
-        {5, &M::isunlocked},
-        {6, &M::myRank},
-        {7, &M::leaveCount},
-        {8, &M::totalCount},
-        {9, &M::formation},
-        {10, &M::buffType},
-        {11, &M::buffValue},
-        {12, &M::attackLowerLimit},
-        {13, &M::attackHigherLimit},
-        {14, &M::attackMoney},
-        {15, &M::lifeLowerLimit},
-        {16, &M::lifeHigherLimit},
-        {17, &M::lifeMoney},
-        {18, &M::startTimeStr},
-        {19, &M::endTimeStr},
-        {20, &M::unlockLevelId},
-        {21, &M::currentLevelId},
-        {22, &M::unlockLevels},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(startTime)},
+        {3, ZEV_MEMBER(endTime)},
+        {4, ZEV_MEMBER(checkOutTime)},
+        {5, ZEV_MEMBER(isunlocked)},
+        {6, ZEV_MEMBER(myRank)},
+        {7, ZEV_MEMBER(leaveCount)},
+        {8, ZEV_MEMBER(totalCount)},
+        {9, ZEV_MEMBER(formation)},
+        {10, ZEV_MEMBER(buffType)},
+        {11, ZEV_MEMBER(buffValue)},
+        {12, ZEV_MEMBER(attackLowerLimit)},
+        {13, ZEV_MEMBER(attackHigherLimit)},
+        {14, ZEV_MEMBER(attackMoney)},
+        {15, ZEV_MEMBER(lifeLowerLimit)},
+        {16, ZEV_MEMBER(lifeHigherLimit)},
+        {17, ZEV_MEMBER(lifeMoney)},
+        {18, ZEV_MEMBER(startTimeStr)},
+        {19, ZEV_MEMBER(endTimeStr)},
+        {20, ZEV_MEMBER(unlockLevelId)},
+        {21, ZEV_MEMBER(currentLevelId)},
+        {22, ZEV_MEMBER(unlockLevels)},
     };
     static const MessageInfo info = Describe<M>("XianRenResp", fields);
     return info;
@@ -663,7 +663,7 @@ const MessageInfo& XiehcengResp::Info()
 {
     using M = XiehcengResp;
     static const MessageInfo info = Describe<M>("XiehcengResp", {
-        {1, &M::silver},
+        {1, ZEV_MEMBER(silver)},
     });
     return info;
 }

@@ -8,10 +8,10 @@ const MessageInfo& ZevNewBlockPlayer::Info()
 {
     using M = ZevNewBlockPlayer;
     static const MessageInfo info = Describe<M>("ZevNewBlockPlayer", {
-        {1, &M::playerID},
-        {2, &M::serverId},
-        {3, &M::nickName},
-        {4, &M::head},
+        {1, ZEV_MEMBER(playerID)},
+        {2, ZEV_MEMBER(serverId)},
+        {3, ZEV_MEMBER(nickName)},
+        {4, ZEV_MEMBER(head)},
     });
     return info;
 }
@@ -20,13 +20,13 @@ const MessageInfo& ZevChatInitInfo::Info()
 {
     using M = ZevChatInitInfo;
     static const MessageInfo info = Describe<M>("ZevChatInitInfo", {
-        {1, &M::isInLegion},
-        {2, &M::legionId},
-        {3, &M::playerInfo},
-        {4, &M::blockPlayers},
-        {5, &M::callOutGiftResp},
-        {6, &M::friends},
-        {7, &M::limitVipLevel},
+        {1, ZEV_MEMBER(isInLegion)},
+        {2, ZEV_MEMBER(legionId)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(blockPlayers)},
+        {5, ZEV_MEMBER(callOutGiftResp)},
+        {6, ZEV_MEMBER(friends)},
+        {7, ZEV_MEMBER(limitVipLevel)},
     });
     return info;
 }
@@ -35,8 +35,8 @@ const MessageInfo& ZevSysChatReq::Info()
 {
     using M = ZevSysChatReq;
     static const MessageInfo info = Describe<M>("ZevSysChatReq", {
-        {1, &M::time},
-        {2, &M::chatType},
+        {1, ZEV_MEMBER(time)},
+        {2, ZEV_MEMBER(chatType)},
     });
     return info;
 }
@@ -45,8 +45,8 @@ const MessageInfo& ZevSysSingleChatReq::Info()
 {
     using M = ZevSysSingleChatReq;
     static const MessageInfo info = Describe<M>("ZevSysSingleChatReq", {
-        {1, &M::time},
-        {2, &M::friendId},
+        {1, ZEV_MEMBER(time)},
+        {2, ZEV_MEMBER(friendId)},
     });
     return info;
 }
@@ -55,9 +55,9 @@ const MessageInfo& ZevDoChatReq::Info()
 {
     using M = ZevDoChatReq;
     static const MessageInfo info = Describe<M>("ZevDoChatReq", {
-        {1, &M::time},
-        {2, &M::content},
-        {3, &M::chatType},
+        {1, ZEV_MEMBER(time)},
+        {2, ZEV_MEMBER(content)},
+        {3, ZEV_MEMBER(chatType)},
     });
     return info;
 }
@@ -66,9 +66,9 @@ const MessageInfo& ZevSingleChatReq::Info()
 {
     using M = ZevSingleChatReq;
     static const MessageInfo info = Describe<M>("ZevSingleChatReq", {
-        {1, &M::time},
-        {2, &M::friendId},
-        {3, &M::content},
+        {1, ZEV_MEMBER(time)},
+        {2, ZEV_MEMBER(friendId)},
+        {3, ZEV_MEMBER(content)},
     });
     return info;
 }
@@ -77,7 +77,7 @@ const MessageInfo& ZevBlockPlayerResp::Info()
 {
     using M = ZevBlockPlayerResp;
     static const MessageInfo info = Describe<M>("ZevBlockPlayerResp", {
-        {1, &M::blockPlayers},
+        {1, ZEV_MEMBER(blockPlayers)},
     });
     return info;
 }
@@ -86,7 +86,7 @@ const MessageInfo& ZevMainChatReq::Info()
 {
     using M = ZevMainChatReq;
     static const MessageInfo info = Describe<M>("ZevMainChatReq", {
-        {1, &M::requireOne},
+        {1, ZEV_MEMBER(requireOne)},
     });
     return info;
 }
@@ -95,9 +95,9 @@ const MessageInfo& ZevMainChatDetail::Info()
 {
     using M = ZevMainChatDetail;
     static const MessageInfo info = Describe<M>("ZevMainChatDetail", {
-        {1, &M::sender},
-        {2, &M::context},
-        {3, &M::time},
+        {1, ZEV_MEMBER(sender)},
+        {2, ZEV_MEMBER(context)},
+        {3, ZEV_MEMBER(time)},
     });
     return info;
 }
@@ -106,7 +106,7 @@ const MessageInfo& ZevMainChatInfo::Info()
 {
     using M = ZevMainChatInfo;
     static const MessageInfo info = Describe<M>("ZevMainChatInfo", {
-        {1, &M::detailList},
+        {1, ZEV_MEMBER(detailList)},
     });
     return info;
 }

@@ -24,9 +24,9 @@ template <class T> const MessageInfo& ZevObjPackage<T>::Info()
 {
     using M = ZevObjPackage<T>;
     static const FieldOf<M> fields[] = {
-        {1, &M::obj},          {2, &M::taskContents, field::Absent},
-        {3, &M::finishTask},   {4, &M::activeConditionInfo},
-        {5, &M::teamFightSum}, {6, &M::countryTask},
+        {1, ZEV_MEMBER(obj)},          {2, ZEV_MEMBER(taskContents), field::Absent},
+        {3, ZEV_MEMBER(finishTask)},   {4, ZEV_MEMBER(activeConditionInfo)},
+        {5, ZEV_MEMBER(teamFightSum)}, {6, ZEV_MEMBER(countryTask)},
     };
     static const MessageInfo info = Describe<M>("ZevObjPackage", fields);
     return info;

@@ -13,8 +13,8 @@ const MessageInfo& ZevUseMaterial::Info()
 {
     using M = ZevUseMaterial;
     static const MessageInfo info = Describe<M>("ZevUseMaterial", {
-        {1, &M::name},
-        {2, &M::needCount},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(needCount)},
     });
     return info;
 }
@@ -28,8 +28,8 @@ const MessageInfo& FactionWeaponAttr::Info()
 {
     using M = FactionWeaponAttr;
     static const MessageInfo info = Describe<M>("FactionWeaponAttr", {
-        {1, &M::country},
-        {2, &M::weaponFactionAdd},
+        {1, ZEV_MEMBER(country)},
+        {2, ZEV_MEMBER(weaponFactionAdd)},
     });
     return info;
 }
@@ -38,9 +38,9 @@ const MessageInfo& ExclusiveAttributeItem::Info()
 {
     using M = ExclusiveAttributeItem;
     static const MessageInfo info = Describe<M>("ExclusiveAttributeItem", {
-        {1, &M::attributeName},
-        {2, &M::formerAttribute},
-        {3, &M::laterAttribute},
+        {1, ZEV_MEMBER(attributeName)},
+        {2, ZEV_MEMBER(formerAttribute)},
+        {3, ZEV_MEMBER(laterAttribute)},
     });
     return info;
 }
@@ -49,15 +49,15 @@ const MessageInfo& ExclusiveWeapon::Info()
 {
     using M = ExclusiveWeapon;
     static const MessageInfo info = Describe<M>("ExclusiveWeapon", {
-        {1, &M::weaponName},
-        {2, &M::wuJiangName},
-        {3, &M::weaponState},
-        {4, &M::currentQuenchingExp},
-        {5, &M::alreadyInputNum},
-        {6, &M::forgeRestTime},
-        {7, &M::exclusiveAttributes},
-        {8, &M::forgeLevel},
-        {9, &M::breakLevel},
+        {1, ZEV_MEMBER(weaponName)},
+        {2, ZEV_MEMBER(wuJiangName)},
+        {3, ZEV_MEMBER(weaponState)},
+        {4, ZEV_MEMBER(currentQuenchingExp)},
+        {5, ZEV_MEMBER(alreadyInputNum)},
+        {6, ZEV_MEMBER(forgeRestTime)},
+        {7, ZEV_MEMBER(exclusiveAttributes)},
+        {8, ZEV_MEMBER(forgeLevel)},
+        {9, ZEV_MEMBER(breakLevel)},
     });
     return info;
 }
@@ -66,8 +66,8 @@ const MessageInfo& ForgeMaterialItemInfo::Info()
 {
     using M = ForgeMaterialItemInfo;
     static const MessageInfo info = Describe<M>("ForgeMaterialItemInfo", {
-        {1, &M::itemId},
-        {2, &M::requireNum},
+        {1, ZEV_MEMBER(itemId)},
+        {2, ZEV_MEMBER(requireNum)},
     });
     return info;
 }
@@ -76,10 +76,10 @@ const MessageInfo& ForgeMaterialItem::Info()
 {
     using M = ForgeMaterialItem;
     static const MessageInfo info = Describe<M>("ForgeMaterialItem", {
-        {1, &M::itemsInfo},
-        {2, &M::forgeLevel},
-        {3, &M::goldConsume},
-        {4, &M::wujiangName},
+        {1, ZEV_MEMBER(itemsInfo)},
+        {2, ZEV_MEMBER(forgeLevel)},
+        {3, ZEV_MEMBER(goldConsume)},
+        {4, ZEV_MEMBER(wujiangName)},
     });
     return info;
 }
@@ -88,19 +88,19 @@ const MessageInfo& ZevEquipAttrDetail::Info()
 {
     using M = ZevEquipAttrDetail;
     static const MessageInfo info = Describe<M>("ZevEquipAttrDetail", {
-        {1, &M::star},
-        {2, &M::leaveBreakLevel},
-        {3, &M::level},
-        {4, &M::modelName},
-        {5, &M::assistModelName},
-        {6, &M::life},
-        {7, &M::hurt},
-        {8, &M::normalDefense},
-        {9, &M::magicDefense},
-        {10, &M::hitRate},
-        {11, &M::dodge},
-        {12, &M::crit},
-        {13, &M::breakLevel},
+        {1, ZEV_MEMBER(star)},
+        {2, ZEV_MEMBER(leaveBreakLevel)},
+        {3, ZEV_MEMBER(level)},
+        {4, ZEV_MEMBER(modelName)},
+        {5, ZEV_MEMBER(assistModelName)},
+        {6, ZEV_MEMBER(life)},
+        {7, ZEV_MEMBER(hurt)},
+        {8, ZEV_MEMBER(normalDefense)},
+        {9, ZEV_MEMBER(magicDefense)},
+        {10, ZEV_MEMBER(hitRate)},
+        {11, ZEV_MEMBER(dodge)},
+        {12, ZEV_MEMBER(crit)},
+        {13, ZEV_MEMBER(breakLevel)},
     });
     return info;
 }
@@ -114,13 +114,13 @@ const MessageInfo& ZevEquipment::Info()
 {
     using M = ZevEquipment;
     static const MessageInfo info = Describe<M>("ZevEquipment", {
-        {1, &M::name},
-        {2, &M::type},
-        {3, &M::detail},
-        {4, &M::owner},
-        {5, &M::nextLevelMoney},
-        {6, &M::successRate},
-        {7, &M::extra},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(type)},
+        {3, ZEV_MEMBER(detail)},
+        {4, ZEV_MEMBER(owner)},
+        {5, ZEV_MEMBER(nextLevelMoney)},
+        {6, ZEV_MEMBER(successRate)},
+        {7, ZEV_MEMBER(extra)},
     });
     return info;
 }
@@ -141,9 +141,9 @@ const MessageInfo& ZevZevEquipLevelupReq::Info()
 {
     using M = ZevZevEquipLevelupReq;
     static const MessageInfo info = Describe<M>("ZevZevEquipLevelupReq", {
-        {1, &M::owner},
-        {2, &M::equipType},
-        {3, &M::level},
+        {1, ZEV_MEMBER(owner)},
+        {2, ZEV_MEMBER(equipType)},
+        {3, ZEV_MEMBER(level)},
     });
     return info;
 }
@@ -152,9 +152,9 @@ const MessageInfo& ZevEquipLevelupResp::Info()
 {
     using M = ZevEquipLevelupResp;
     static const MessageInfo info = Describe<M>("ZevEquipLevelupResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -163,13 +163,13 @@ const MessageInfo& ZevEquipAutoLevelupResp::Info()
 {
     using M = ZevEquipAutoLevelupResp;
     static const MessageInfo info = Describe<M>("ZevEquipAutoLevelupResp", {
-        {1, &M::status},
-        {2, &M::costMoney},
-        {3, &M::leave1Count},
-        {4, &M::level2Count},
-        {5, &M::level3Count},
-        {6, &M::leave4Count},
-        {7, &M::leave5Count},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(costMoney)},
+        {3, ZEV_MEMBER(leave1Count)},
+        {4, ZEV_MEMBER(level2Count)},
+        {5, ZEV_MEMBER(level3Count)},
+        {6, ZEV_MEMBER(leave4Count)},
+        {7, ZEV_MEMBER(leave5Count)},
     });
     return info;
 }
@@ -178,9 +178,9 @@ const MessageInfo& ZevEquipAutoLevelupRespExt::Info()
 {
     using M = ZevEquipAutoLevelupRespExt;
     static const MessageInfo info = Describe<M>("ZevEquipAutoLevelupRespExt", {
-        {1, &M::resp},
-        {2, &M::wuJiang},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -189,9 +189,9 @@ const MessageInfo& ZevEquipBreakupReq::Info()
 {
     using M = ZevEquipBreakupReq;
     static const MessageInfo info = Describe<M>("ZevEquipBreakupReq", {
-        {1, &M::owner},
-        {2, &M::equipType},
-        {3, &M::breakLevel},
+        {1, ZEV_MEMBER(owner)},
+        {2, ZEV_MEMBER(equipType)},
+        {3, ZEV_MEMBER(breakLevel)},
     });
     return info;
 }
@@ -200,10 +200,10 @@ const MessageInfo& ZevEquipBreakupResp::Info()
 {
     using M = ZevEquipBreakupResp;
     static const MessageInfo info = Describe<M>("ZevEquipBreakupResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::mats},
-        {4, &M::weapon},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(mats)},
+        {4, ZEV_MEMBER(weapon)},
     });
     return info;
 }
@@ -219,9 +219,9 @@ const MessageInfo& QuenchingMaterialItem::Info()
 {
     using M = QuenchingMaterialItem;
     static const MessageInfo info = Describe<M>("QuenchingMaterialItem", {
-        {1, &M::itemId},
-        {2, &M::expAddition},
-        {3, &M::cost},
+        {1, ZEV_MEMBER(itemId)},
+        {2, ZEV_MEMBER(expAddition)},
+        {3, ZEV_MEMBER(cost)},
     });
     return info;
 }
@@ -230,13 +230,13 @@ const MessageInfo& ExclusiveForgeResp::Info()
 {
     using M = ExclusiveForgeResp;
     static const MessageInfo info = Describe<M>("ExclusiveForgeResp", {
-        {1, &M::exclusiveWeapons},
-        {2, &M::quenchingMaterials},
-        {3, &M::forgeMaterials},
-        {4, &M::limitNum},
-        {5, &M::maxForgeLevel},
-        {6, &M::requireQuenchingExp},
-        {7, &M::forgeTotalTime},
+        {1, ZEV_MEMBER(exclusiveWeapons)},
+        {2, ZEV_MEMBER(quenchingMaterials)},
+        {3, ZEV_MEMBER(forgeMaterials)},
+        {4, ZEV_MEMBER(limitNum)},
+        {5, ZEV_MEMBER(maxForgeLevel)},
+        {6, ZEV_MEMBER(requireQuenchingExp)},
+        {7, ZEV_MEMBER(forgeTotalTime)},
     });
     return info;
 }
@@ -245,7 +245,7 @@ const MessageInfo& ExclusiveWeaponsAttributeResp::Info()
 {
     using M = ExclusiveWeaponsAttributeResp;
     static const MessageInfo info = Describe<M>("ExclusiveWeaponsAttributeResp", {
-        {1, &M::exclusiveWeapons},
+        {1, ZEV_MEMBER(exclusiveWeapons)},
     });
     return info;
 }
@@ -254,7 +254,7 @@ const MessageInfo& ForgeReq::Info()
 {
     using M = ForgeReq;
     static const MessageInfo info = Describe<M>("ForgeReq", {
-        {1, &M::wuJiangName},
+        {1, ZEV_MEMBER(wuJiangName)},
     });
     return info;
 }
@@ -263,10 +263,10 @@ const MessageInfo& ForgeResp::Info()
 {
     using M = ForgeResp;
     static const MessageInfo info = Describe<M>("ForgeResp", {
-        {1, &M::weapon},
-        {2, &M::packageItemInfo, field::Absent},
-        {3, &M::tips},
-        {4, &M::success},
+        {1, ZEV_MEMBER(weapon)},
+        {2, ZEV_MEMBER(packageItemInfo), field::Absent},
+        {3, ZEV_MEMBER(tips)},
+        {4, ZEV_MEMBER(success)},
     });
     return info;
 }
@@ -275,7 +275,7 @@ const MessageInfo& FastForgeReq::Info()
 {
     using M = FastForgeReq;
     static const MessageInfo info = Describe<M>("FastForgeReq", {
-        {1, &M::wuJiangName},
+        {1, ZEV_MEMBER(wuJiangName)},
     });
     return info;
 }
@@ -284,11 +284,11 @@ const MessageInfo& FastForgeResp::Info()
 {
     using M = FastForgeResp;
     static const MessageInfo info = Describe<M>("FastForgeResp", {
-        {1, &M::weapon},
-        {2, &M::wuJ},
-        {3, &M::tips},
-        {4, &M::success},
-        {5, &M::playerInfo},
+        {1, ZEV_MEMBER(weapon)},
+        {2, ZEV_MEMBER(wuJ)},
+        {3, ZEV_MEMBER(tips)},
+        {4, ZEV_MEMBER(success)},
+        {5, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -297,7 +297,7 @@ const MessageInfo& ForgeCompleteReq::Info()
 {
     using M = ForgeCompleteReq;
     static const MessageInfo info = Describe<M>("ForgeCompleteReq", {
-        {1, &M::wuJiangName},
+        {1, ZEV_MEMBER(wuJiangName)},
     });
     return info;
 }
@@ -306,11 +306,11 @@ const MessageInfo& ForgeCompleteResp::Info()
 {
     using M = ForgeCompleteResp;
     static const MessageInfo info = Describe<M>("ForgeCompleteResp", {
-        {1, &M::weapon},
-        {2, &M::wuJ},
-        {3, &M::tips},
-        {4, &M::success},
-        {5, &M::wujiangdetial},
+        {1, ZEV_MEMBER(weapon)},
+        {2, ZEV_MEMBER(wuJ)},
+        {3, ZEV_MEMBER(tips)},
+        {4, ZEV_MEMBER(success)},
+        {5, ZEV_MEMBER(wujiangdetial)},
     });
     return info;
 }
@@ -319,8 +319,8 @@ const MessageInfo& QuenchingReq::Info()
 {
     using M = QuenchingReq;
     static const MessageInfo info = Describe<M>("QuenchingReq", {
-        {1, &M::wuJiangName},
-        {2, &M::item},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(item)},
     });
     return info;
 }
@@ -329,13 +329,13 @@ const MessageInfo& QuenchingResp::Info()
 {
     using M = QuenchingResp;
     static const MessageInfo info = Describe<M>("QuenchingResp", {
-        {1, &M::weapon},
-        {2, &M::playerInfo},
-        {3, &M::packageItemInfo},
-        {4, &M::wuJ},
-        {5, &M::tips},
-        {6, &M::success},
-        {7, &M::wujiangdetial},
+        {1, ZEV_MEMBER(weapon)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(packageItemInfo)},
+        {4, ZEV_MEMBER(wuJ)},
+        {5, ZEV_MEMBER(tips)},
+        {6, ZEV_MEMBER(success)},
+        {7, ZEV_MEMBER(wujiangdetial)},
     });
     return info;
 }
@@ -344,21 +344,21 @@ const MessageInfo& ZevBookTech::Info()
 {
     using M = ZevBookTech;
     static const MessageInfo info = Describe<M>("ZevBookTech", {
-        {1, &M::techType},
-        {2, &M::level},
-        {3, &M::maxLevel},
-        {4, &M::exp},
-        {5, &M::needExp},
-        {6, &M::addVal},
-        {7, &M::nextAddVal},
-        {8, &M::researchSilver},
-        {9, &M::researchGold},
-        {10, &M::isActive},
-        {11, &M::isBreakUp},
-        {12, &M::researchMat},
-        {13, &M::breaklevel},
-        {14, &M::breakUpMats},
-        {15, &M::nextlevel},
+        {1, ZEV_MEMBER(techType)},
+        {2, ZEV_MEMBER(level)},
+        {3, ZEV_MEMBER(maxLevel)},
+        {4, ZEV_MEMBER(exp)},
+        {5, ZEV_MEMBER(needExp)},
+        {6, ZEV_MEMBER(addVal)},
+        {7, ZEV_MEMBER(nextAddVal)},
+        {8, ZEV_MEMBER(researchSilver)},
+        {9, ZEV_MEMBER(researchGold)},
+        {10, ZEV_MEMBER(isActive)},
+        {11, ZEV_MEMBER(isBreakUp)},
+        {12, ZEV_MEMBER(researchMat)},
+        {13, ZEV_MEMBER(breaklevel)},
+        {14, ZEV_MEMBER(breakUpMats)},
+        {15, ZEV_MEMBER(nextlevel)},
     });
     return info;
 }
@@ -372,8 +372,8 @@ const MessageInfo& ZevBookTechActiveReq::Info()
 {
     using M = ZevBookTechActiveReq;
     static const MessageInfo info = Describe<M>("ZevBookTechActiveReq", {
-        {1, &M::techType},
-        {2, &M::wuJiangName},
+        {1, ZEV_MEMBER(techType)},
+        {2, ZEV_MEMBER(wuJiangName)},
     });
     return info;
 }
@@ -382,10 +382,10 @@ const MessageInfo& ZevBookTechActivrResp::Info()
 {
     using M = ZevBookTechActivrResp;
     static const MessageInfo info = Describe<M>("ZevBookTechActivrResp", {
-        {1, &M::status},
-        {2, &M::bookTech},
-        {3, &M::bookItem},
-        {4, &M::wuJiang},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(bookTech)},
+        {3, ZEV_MEMBER(bookItem)},
+        {4, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -394,9 +394,9 @@ const MessageInfo& ZevBookTechResearchReq::Info()
 {
     using M = ZevBookTechResearchReq;
     static const MessageInfo info = Describe<M>("ZevBookTechResearchReq", {
-        {1, &M::reserarchType},
-        {2, &M::techType},
-        {3, &M::wuJiangName},
+        {1, ZEV_MEMBER(reserarchType)},
+        {2, ZEV_MEMBER(techType)},
+        {3, ZEV_MEMBER(wuJiangName)},
     });
     return info;
 }
@@ -405,12 +405,12 @@ const MessageInfo& ZevBookTechResearchResp::Info()
 {
     using M = ZevBookTechResearchResp;
     static const MessageInfo info = Describe<M>("ZevBookTechResearchResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::playerInfo},
-        {4, &M::multiple},
-        {5, &M::addExp},
-        {6, &M::cost},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(multiple)},
+        {5, ZEV_MEMBER(addExp)},
+        {6, ZEV_MEMBER(cost)},
     });
     return info;
 }
@@ -419,10 +419,10 @@ const MessageInfo& ZevBookTechResearchResult::Info()
 {
     using M = ZevBookTechResearchResult;
     static const MessageInfo info = Describe<M>("ZevBookTechResearchResult", {
-        {1, &M::status},
-        {2, &M::multiple},
-        {3, &M::addExp},
-        {4, &M::cost},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(multiple)},
+        {3, ZEV_MEMBER(addExp)},
+        {4, ZEV_MEMBER(cost)},
     });
     return info;
 }
@@ -431,8 +431,8 @@ const MessageInfo& ZevBookTechResearchTenReq::Info()
 {
     using M = ZevBookTechResearchTenReq;
     static const MessageInfo info = Describe<M>("ZevBookTechResearchTenReq", {
-        {1, &M::req},
-        {2, &M::count},
+        {1, ZEV_MEMBER(req)},
+        {2, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -441,10 +441,10 @@ const MessageInfo& ZevBookTechResearchTenResp::Info()
 {
     using M = ZevBookTechResearchTenResp;
     static const MessageInfo info = Describe<M>("ZevBookTechResearchTenResp", {
-        {1, &M::results},
-        {2, &M::wuJiang},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
+        {1, ZEV_MEMBER(results)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -453,9 +453,9 @@ const MessageInfo& ZevBookTechIntensifyRes::Info()
 {
     using M = ZevBookTechIntensifyRes;
     static const MessageInfo info = Describe<M>("ZevBookTechIntensifyRes", {
-        {1, &M::level},
-        {2, &M::bookType},
-        {3, &M::wujiangName},
+        {1, ZEV_MEMBER(level)},
+        {2, ZEV_MEMBER(bookType)},
+        {3, ZEV_MEMBER(wujiangName)},
     });
     return info;
 }
@@ -464,10 +464,10 @@ const MessageInfo& ZevBookTechIntensifyResp::Info()
 {
     using M = ZevBookTechIntensifyResp;
     static const MessageInfo info = Describe<M>("ZevBookTechIntensifyResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::playerInfo},
-        {4, &M::packageItems, field::Absent},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems), field::Absent},
     });
     return info;
 }

@@ -18,8 +18,8 @@ const MessageInfo& ZevWuJiangAttrDetail::Info()
 {
     using M = ZevWuJiangAttrDetail;
     static const FieldOf<M> fields[] = {
-        {1, &M::star},         {2, &M::level},   {3, &M::life},  {4, &M::hurt}, {5, &M::normalDefense},
-        {6, &M::magicDefense}, {7, &M::hitRate}, {8, &M::dodge}, {9, &M::crit}, {10, &M::fight},
+        {1, ZEV_MEMBER(star)},         {2, ZEV_MEMBER(level)},   {3, ZEV_MEMBER(life)},  {4, ZEV_MEMBER(hurt)}, {5, ZEV_MEMBER(normalDefense)},
+        {6, ZEV_MEMBER(magicDefense)}, {7, ZEV_MEMBER(hitRate)}, {8, ZEV_MEMBER(dodge)}, {9, ZEV_MEMBER(crit)}, {10, ZEV_MEMBER(fight)},
     };
     static const MessageInfo info = Describe<M>("ZevWuJiangAttrDetail", fields);
     return info;
@@ -36,8 +36,8 @@ const MessageInfo& ZevWujiangAwakeAttribute::Info()
 {
     using M = ZevWujiangAwakeAttribute;
     static const FieldOf<M> fields[] = {
-        {1, &M::life},    {2, &M::hurt},  {3, &M::normalDefense}, {4, &M::magicDefense},
-        {5, &M::hitRate}, {6, &M::dodge}, {7, &M::crit},          {8, &M::defCrit},
+        {1, ZEV_MEMBER(life)},    {2, ZEV_MEMBER(hurt)},  {3, ZEV_MEMBER(normalDefense)}, {4, ZEV_MEMBER(magicDefense)},
+        {5, ZEV_MEMBER(hitRate)}, {6, ZEV_MEMBER(dodge)}, {7, ZEV_MEMBER(crit)},          {8, ZEV_MEMBER(defCrit)},
     };
     static const MessageInfo info = Describe<M>("ZevWujiangAwakeAttribute", fields);
     return info;
@@ -47,10 +47,10 @@ const MessageInfo& FactionSkillAttr::Info()
 {
     using M = FactionSkillAttr;
     static const FieldOf<M> fields[] = {
-        {1, &M::hurtPro},
-        {2, &M::lifePro},
-        {3, &M::defCrit},
-        {4, &M::fightRate},
+        {1, ZEV_MEMBER(hurtPro)},
+        {2, ZEV_MEMBER(lifePro)},
+        {3, ZEV_MEMBER(defCrit)},
+        {4, ZEV_MEMBER(fightRate)},
     };
     static const MessageInfo info = Describe<M>("FactionSkillAttr", fields);
     return info;
@@ -67,9 +67,9 @@ const MessageInfo& FactionSkillInfo::Info()
 {
     using M = FactionSkillInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::factionSkillName}, {2, &M::currentLevel}, {3, &M::lvUpConsumeYinBi},
-        {4, &M::isMaxLevel},       {5, &M::nextLvIsOpen}, {6, &M::lvuplimitDes},
-        {7, &M::allLevelDes},      {8, &M::effectDesc},   {9, &M::factionSkillTotalAdd},
+        {1, ZEV_MEMBER(factionSkillName)}, {2, ZEV_MEMBER(currentLevel)}, {3, ZEV_MEMBER(lvUpConsumeYinBi)},
+        {4, ZEV_MEMBER(isMaxLevel)},       {5, ZEV_MEMBER(nextLvIsOpen)}, {6, ZEV_MEMBER(lvuplimitDes)},
+        {7, ZEV_MEMBER(allLevelDes)},      {8, ZEV_MEMBER(effectDesc)},   {9, ZEV_MEMBER(factionSkillTotalAdd)},
     };
     static const MessageInfo info = Describe<M>("FactionSkillInfo", fields);
     return info;
@@ -96,10 +96,10 @@ const MessageInfo& FightSoul::Info()
 {
     using M = FightSoul;
     static const FieldOf<M> fields[] = {
-        {1, &M::pos},
-        {2, &M::soulItem},
-        {3, &M::needExp},
-        {4, &M::curExp},
+        {1, ZEV_MEMBER(pos)},
+        {2, ZEV_MEMBER(soulItem)},
+        {3, ZEV_MEMBER(needExp)},
+        {4, ZEV_MEMBER(curExp)},
     };
     static const MessageInfo info = Describe<M>("FightSoul", fields);
     return info;
@@ -140,61 +140,61 @@ const MessageInfo& ZevWuJiang::Info()
 {
     using M = ZevWuJiang;
     static const FieldOf<M> fields[] = {
-        {1, &M::name},
-        {2, &M::county},
-        {3, &M::height},
-        {4, &M::hurtType},
-        {5, &M::posType},
-        {6, &M::currentExp},
-        {7, &M::nextLevelExp},
-        {8, &M::nextStarupSoul},
-        {9, &M::detail},
-        {10, &M::nextStarAttr},
-        {11, &M::weapon},
-        {12, &M::weaponMat1},
-        {13, &M::weaponMat2},
-        {14, &M::nextBreakLevelWeapon},
-        {15, &M::nextLevelWeapon},
-        {16, &M::cloth},
-        {17, &M::clothMat1},
-        {18, &M::clothMat2},
-        {19, &M::nextBreakupCloth},
-        {20, &M::nextLevelCloth},
-        {21, &M::accessory},
-        {22, &M::accMat1},
-        {23, &M::accMat2},
-        {24, &M::nextBreakupAcc},
-        {25, &M::nextLevelAccessory},
-        {26, &M::activeSkill},
-        {27, &M::activeSkillMat},
-        {28, &M::activeSkillNextAttr},
-        {29, &M::autoSkill1},
-        {30, &M::autoSkill1Mat},
-        {31, &M::autoSkill1NextAttr},
-        {32, &M::autoSkill2},
-        {33, &M::autoSkill2Mat},
-        {34, &M::autoSkill2NextAttr},
-        {35, &M::fightSouls},
-        {36, &M::killDetails},
-        {37, &M::killLevel},
-        {38, &M::killNum},
-        {39, &M::activeSkillCost},
-        {40, &M::autoSkill1Cost},
-        {41, &M::autoSkill2Cost},
-        {42, &M::nextBreakWeaponLevel},
-        {43, &M::nextBreakClothLevel},
-        {44, &M::nextBreakAccLevel},
-        {45, &M::horse},
-        {46, &M::bookTechs},
-        {47, &M::todayResearchCount},
-        {48, &M::wuJiangAwakeTotalAttribute},
-        {49, &M::wujiangAwakeInfo},
-        {50, &M::favorInfo},
-        {51, &M::fightGrades},
-        {52, &M::factionSkill},
-        {53, &M::countryFightRate},
-        {54, &M::mentor},
-        {55, &M::magicWeapon},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(county)},
+        {3, ZEV_MEMBER(height)},
+        {4, ZEV_MEMBER(hurtType)},
+        {5, ZEV_MEMBER(posType)},
+        {6, ZEV_MEMBER(currentExp)},
+        {7, ZEV_MEMBER(nextLevelExp)},
+        {8, ZEV_MEMBER(nextStarupSoul)},
+        {9, ZEV_MEMBER(detail)},
+        {10, ZEV_MEMBER(nextStarAttr)},
+        {11, ZEV_MEMBER(weapon)},
+        {12, ZEV_MEMBER(weaponMat1)},
+        {13, ZEV_MEMBER(weaponMat2)},
+        {14, ZEV_MEMBER(nextBreakLevelWeapon)},
+        {15, ZEV_MEMBER(nextLevelWeapon)},
+        {16, ZEV_MEMBER(cloth)},
+        {17, ZEV_MEMBER(clothMat1)},
+        {18, ZEV_MEMBER(clothMat2)},
+        {19, ZEV_MEMBER(nextBreakupCloth)},
+        {20, ZEV_MEMBER(nextLevelCloth)},
+        {21, ZEV_MEMBER(accessory)},
+        {22, ZEV_MEMBER(accMat1)},
+        {23, ZEV_MEMBER(accMat2)},
+        {24, ZEV_MEMBER(nextBreakupAcc)},
+        {25, ZEV_MEMBER(nextLevelAccessory)},
+        {26, ZEV_MEMBER(activeSkill)},
+        {27, ZEV_MEMBER(activeSkillMat)},
+        {28, ZEV_MEMBER(activeSkillNextAttr)},
+        {29, ZEV_MEMBER(autoSkill1)},
+        {30, ZEV_MEMBER(autoSkill1Mat)},
+        {31, ZEV_MEMBER(autoSkill1NextAttr)},
+        {32, ZEV_MEMBER(autoSkill2)},
+        {33, ZEV_MEMBER(autoSkill2Mat)},
+        {34, ZEV_MEMBER(autoSkill2NextAttr)},
+        {35, ZEV_MEMBER(fightSouls)},
+        {36, ZEV_MEMBER(killDetails)},
+        {37, ZEV_MEMBER(killLevel)},
+        {38, ZEV_MEMBER(killNum)},
+        {39, ZEV_MEMBER(activeSkillCost)},
+        {40, ZEV_MEMBER(autoSkill1Cost)},
+        {41, ZEV_MEMBER(autoSkill2Cost)},
+        {42, ZEV_MEMBER(nextBreakWeaponLevel)},
+        {43, ZEV_MEMBER(nextBreakClothLevel)},
+        {44, ZEV_MEMBER(nextBreakAccLevel)},
+        {45, ZEV_MEMBER(horse)},
+        {46, ZEV_MEMBER(bookTechs)},
+        {47, ZEV_MEMBER(todayResearchCount)},
+        {48, ZEV_MEMBER(wuJiangAwakeTotalAttribute)},
+        {49, ZEV_MEMBER(wujiangAwakeInfo)},
+        {50, ZEV_MEMBER(favorInfo)},
+        {51, ZEV_MEMBER(fightGrades)},
+        {52, ZEV_MEMBER(factionSkill)},
+        {53, ZEV_MEMBER(countryFightRate)},
+        {54, ZEV_MEMBER(mentor)},
+        {55, ZEV_MEMBER(magicWeapon)},
     };
     static const MessageInfo info = Describe<M>("ZevWuJiang", fields);
     return info;

@@ -15,8 +15,8 @@ const MessageInfo& GradeInfo::Info()
 {
     using M = GradeInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::type},
-        {2, &M::percent},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(percent)},
     };
     static const MessageInfo info = Describe<M>("GradeInfo", fields);
     return info;
@@ -31,17 +31,17 @@ const MessageInfo& ZevPlayerWuJiangInfo::Info()
 {
     using M = ZevPlayerWuJiangInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::wuJiangName},
-        {2, &M::weaponHandType},
-        {3, &M::weaponModelName},
-        {4, &M::weaponAssistName},
-        {5, &M::star},
-        {6, &M::level},
-        {7, &M::breakLevel},
-        {8, &M::fight},
-        {9, &M::height},
-        {10, &M::isAwake},
-        {11, &M::fightGrades, field::Absent},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(weaponHandType)},
+        {3, ZEV_MEMBER(weaponModelName)},
+        {4, ZEV_MEMBER(weaponAssistName)},
+        {5, ZEV_MEMBER(star)},
+        {6, ZEV_MEMBER(level)},
+        {7, ZEV_MEMBER(breakLevel)},
+        {8, ZEV_MEMBER(fight)},
+        {9, ZEV_MEMBER(height)},
+        {10, ZEV_MEMBER(isAwake)},
+        {11, ZEV_MEMBER(fightGrades), field::Absent},
     };
     static const MessageInfo info = Describe<M>("ZevPlayerWuJiangInfo", fields);
     return info;
@@ -51,8 +51,8 @@ const MessageInfo& AttributeItems::Info()
 {
     using M = AttributeItems;
     static const MessageInfo info = Describe<M>("AttributeItems", {
-                                                                      {1, &M::name},
-                                                                      {2, &M::value},
+                                                                      {1, ZEV_MEMBER(name)},
+                                                                      {2, ZEV_MEMBER(value)},
                                                                   });
     return info;
 }
@@ -61,8 +61,8 @@ const MessageInfo& Mentor::Info()
 {
     using M = Mentor;
     static const FieldOf<M> fields[] = {
-        {1, &M::title},          {2, &M::mentorValue},   {3, &M::buyCount},   {4, &M::maxApprentice},
-        {5, &M::apprenticesOut}, {6, &M::apprenticesIn}, {7, &M::attributes}, {8, &M::partnerAdd},
+        {1, ZEV_MEMBER(title)},          {2, ZEV_MEMBER(mentorValue)},   {3, ZEV_MEMBER(buyCount)},   {4, ZEV_MEMBER(maxApprentice)},
+        {5, ZEV_MEMBER(apprenticesOut)}, {6, ZEV_MEMBER(apprenticesIn)}, {7, ZEV_MEMBER(attributes)}, {8, ZEV_MEMBER(partnerAdd)},
     };
     static const MessageInfo info = Describe<M>("Mentor", fields);
     return info;
@@ -72,53 +72,53 @@ const MessageInfo& WuJiangBase::Info()
 {
     using M = WuJiangBase;
     static const FieldOf<M> fields[] = {
-        {1, &M::name},
-        {2, &M::star},
-        {3, &M::level},
-        {4, &M::isWuJiang},
-        {5, &M::posType},
-        {6, &M::fight},
-        {7, &M::county},
-        {8, &M::weaponHandType},
-        {9, &M::weapon},
-        {10, &M::assistWeapon},
-        {11, &M::height},
-        {12, &M::soulCount},
-        {13, &M::price},
-        {14, &M::life},
-        {15, &M::soulRescruit},
-        {16, &M::breakLevel},
-        {17, &M::nextStarupSoul},
-        {18, &M::weaponBreakLevel},
-        {19, &M::armBreakLevel},
-        {20, &M::accBreakLevel},
-        {21, &M::weaponLevel},
-        {22, &M::armLevel},
-        {23, &M::accLevel},
-        {24, &M::weaponNextMoney},
-        {25, &M::armNextMoney},
-        {26, &M::accNextMoney},
-        {27, &M::skill0BreakLevel},
-        {28, &M::skill1BreakLevel},
-        {29, &M::skill2BreakLevel},
-        {30, &M::killLevel},
-        {31, &M::killNum},
-        {32, &M::equipedSoulTypes},
-        {33, &M::skill0Level},
-        {34, &M::skill1Level},
-        {35, &M::skill2Level},
-        {36, &M::skill0Money},
-        {37, &M::skill1Money},
-        {38, &M::skill2Money},
-        {39, &M::nextBreakWeaponLevel},
-        {40, &M::nextBreakClothLevel},
-        {41, &M::nextBreakAccLevel},
-        {42, &M::fightSoulNeedTotalExp},
-        {43, &M::hurtType},
-        {44, &M::jianglingCount},
-        {45, &M::isAwake},
-        {46, &M::isLocked},
-        {47, &M::mentor},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(star)},
+        {3, ZEV_MEMBER(level)},
+        {4, ZEV_MEMBER(isWuJiang)},
+        {5, ZEV_MEMBER(posType)},
+        {6, ZEV_MEMBER(fight)},
+        {7, ZEV_MEMBER(county)},
+        {8, ZEV_MEMBER(weaponHandType)},
+        {9, ZEV_MEMBER(weapon)},
+        {10, ZEV_MEMBER(assistWeapon)},
+        {11, ZEV_MEMBER(height)},
+        {12, ZEV_MEMBER(soulCount)},
+        {13, ZEV_MEMBER(price)},
+        {14, ZEV_MEMBER(life)},
+        {15, ZEV_MEMBER(soulRescruit)},
+        {16, ZEV_MEMBER(breakLevel)},
+        {17, ZEV_MEMBER(nextStarupSoul)},
+        {18, ZEV_MEMBER(weaponBreakLevel)},
+        {19, ZEV_MEMBER(armBreakLevel)},
+        {20, ZEV_MEMBER(accBreakLevel)},
+        {21, ZEV_MEMBER(weaponLevel)},
+        {22, ZEV_MEMBER(armLevel)},
+        {23, ZEV_MEMBER(accLevel)},
+        {24, ZEV_MEMBER(weaponNextMoney)},
+        {25, ZEV_MEMBER(armNextMoney)},
+        {26, ZEV_MEMBER(accNextMoney)},
+        {27, ZEV_MEMBER(skill0BreakLevel)},
+        {28, ZEV_MEMBER(skill1BreakLevel)},
+        {29, ZEV_MEMBER(skill2BreakLevel)},
+        {30, ZEV_MEMBER(killLevel)},
+        {31, ZEV_MEMBER(killNum)},
+        {32, ZEV_MEMBER(equipedSoulTypes)},
+        {33, ZEV_MEMBER(skill0Level)},
+        {34, ZEV_MEMBER(skill1Level)},
+        {35, ZEV_MEMBER(skill2Level)},
+        {36, ZEV_MEMBER(skill0Money)},
+        {37, ZEV_MEMBER(skill1Money)},
+        {38, ZEV_MEMBER(skill2Money)},
+        {39, ZEV_MEMBER(nextBreakWeaponLevel)},
+        {40, ZEV_MEMBER(nextBreakClothLevel)},
+        {41, ZEV_MEMBER(nextBreakAccLevel)},
+        {42, ZEV_MEMBER(fightSoulNeedTotalExp)},
+        {43, ZEV_MEMBER(hurtType)},
+        {44, ZEV_MEMBER(jianglingCount)},
+        {45, ZEV_MEMBER(isAwake)},
+        {46, ZEV_MEMBER(isLocked)},
+        {47, ZEV_MEMBER(mentor)},
     };
     static const MessageInfo info = Describe<M>("WuJiangBase", fields);
     return info;

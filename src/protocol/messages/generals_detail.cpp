@@ -11,7 +11,7 @@ const MessageInfo& ZevWuJiangReq::Info()
 {
     using M = ZevWuJiangReq;
     static const MessageInfo info = Describe<M>("ZevWuJiangReq", {
-        {1, &M::wuJiangName},
+        {1, ZEV_MEMBER(wuJiangName)},
     });
     return info;
 }
@@ -20,9 +20,9 @@ const MessageInfo& ZevWuJiangInitResp::Info()
 {
     using M = ZevWuJiangInitResp;
     static const MessageInfo info = Describe<M>("ZevWuJiangInitResp", {
-        {1, &M::detail},
-        {2, &M::wujiangs},
-        {3, &M::yaoshuis},
+        {1, ZEV_MEMBER(detail)},
+        {2, ZEV_MEMBER(wujiangs)},
+        {3, ZEV_MEMBER(yaoshuis)},
     });
     return info;
 }
@@ -31,8 +31,8 @@ const MessageInfo& WuJiangMaxResp::Info()
 {
     using M = WuJiangMaxResp;
     static const MessageInfo info = Describe<M>("WuJiangMaxResp", {
-        {1, &M::playerInfo},
-        {2, &M::infos},
+        {1, ZEV_MEMBER(playerInfo)},
+        {2, ZEV_MEMBER(infos)},
     });
     return info;
 }
@@ -41,9 +41,9 @@ const MessageInfo& ZevWuJiangLevelupReq::Info()
 {
     using M = ZevWuJiangLevelupReq;
     static const MessageInfo info = Describe<M>("ZevWuJiangLevelupReq", {
-        {1, &M::wuJiangName},
-        {2, &M::yaoshuiID},
-        {3, &M::level},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(yaoshuiID)},
+        {3, ZEV_MEMBER(level)},
     });
     return info;
 }
@@ -52,9 +52,9 @@ const MessageInfo& ZevWuJiangLevelupResp::Info()
 {
     using M = ZevWuJiangLevelupResp;
     static const MessageInfo info = Describe<M>("ZevWuJiangLevelupResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::yaoshui},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(yaoshui)},
     });
     return info;
 }
@@ -63,7 +63,7 @@ const MessageInfo& ZevWuJiangAutoLevelupReq::Info()
 {
     using M = ZevWuJiangAutoLevelupReq;
     static const MessageInfo info = Describe<M>("ZevWuJiangAutoLevelupReq", {
-        {1, &M::name},
+        {1, ZEV_MEMBER(name)},
     });
     return info;
 }
@@ -72,9 +72,9 @@ const MessageInfo& ZevWuJiangAutoLevelupResp::Info()
 {
     using M = ZevWuJiangAutoLevelupResp;
     static const MessageInfo info = Describe<M>("ZevWuJiangAutoLevelupResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::items, field::Absent},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(items), field::Absent},
     });
     return info;
 }
@@ -83,8 +83,8 @@ const MessageInfo& ZevWuJiangBreakupReq::Info()
 {
     using M = ZevWuJiangBreakupReq;
     static const MessageInfo info = Describe<M>("ZevWuJiangBreakupReq", {
-        {1, &M::name},
-        {2, &M::star},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(star)},
     });
     return info;
 }
@@ -93,9 +93,9 @@ const MessageInfo& ZevWuJiangBreakupResp::Info()
 {
     using M = ZevWuJiangBreakupResp;
     static const MessageInfo info = Describe<M>("ZevWuJiangBreakupResp", {
-        {1, &M::breakupStatus},
-        {2, &M::detail},
-        {3, &M::wuJiangBase},
+        {1, ZEV_MEMBER(breakupStatus)},
+        {2, ZEV_MEMBER(detail)},
+        {3, ZEV_MEMBER(wuJiangBase)},
     });
     return info;
 }
@@ -104,8 +104,8 @@ const MessageInfo& AddWuJiangMatResp::Info()
 {
     using M = AddWuJiangMatResp;
     static const MessageInfo info = Describe<M>("AddWuJiangMatResp", {
-        {1, &M::wuJiang},
-        {2, &M::items},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -114,7 +114,7 @@ const MessageInfo& TestWuJiangReq::Info()
 {
     using M = TestWuJiangReq;
     static const MessageInfo info = Describe<M>("TestWuJiangReq", {
-        {1, &M::name},
+        {1, ZEV_MEMBER(name)},
     });
     return info;
 }
@@ -123,8 +123,8 @@ const MessageInfo& ZevLockWuJiangResp::Info()
 {
     using M = ZevLockWuJiangResp;
     static const MessageInfo info = Describe<M>("ZevLockWuJiangResp", {
-        {1, &M::wuJiang},
-        {2, &M::success},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(success)},
     });
     return info;
 }
@@ -133,11 +133,11 @@ const MessageInfo& ZevRewardWuJiangInitResp::Info()
 {
     using M = ZevRewardWuJiangInitResp;
     static const MessageInfo info = Describe<M>("ZevRewardWuJiangInitResp", {
-        {1, &M::rewardWuJiangStatus},
-        {2, &M::soulName},
-        {3, &M::totalDay},
-        {4, &M::dailyCount},
-        {5, &M::validity},
+        {1, ZEV_MEMBER(rewardWuJiangStatus)},
+        {2, ZEV_MEMBER(soulName)},
+        {3, ZEV_MEMBER(totalDay)},
+        {4, ZEV_MEMBER(dailyCount)},
+        {5, ZEV_MEMBER(validity)},
     });
     return info;
 }
@@ -146,9 +146,9 @@ const MessageInfo& ZevRewardWuJiangResp::Info()
 {
     using M = ZevRewardWuJiangResp;
     static const MessageInfo info = Describe<M>("ZevRewardWuJiangResp", {
-        {1, &M::success},
-        {2, &M::rewardWuJiangStatus},
-        {3, &M::info},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(rewardWuJiangStatus)},
+        {3, ZEV_MEMBER(info)},
     });
     return info;
 }
@@ -157,15 +157,15 @@ const MessageInfo& WuJiangDetailAddAttribute::Info()
 {
     using M = WuJiangDetailAddAttribute;
     static const MessageInfo info = Describe<M>("WuJiangDetailAddAttribute", {
-        {1, &M::zlzyAttribute},
-        {2, &M::yybgAddAtrributte},
-        {3, &M::prestigeInfo},
-        {4, &M::wiseSkillPassiveAdd},
-        {5, &M::swornTeamAddValue},
-        {6, &M::therionBossTeamAdd},
-        {7, &M::factionWeaponAttr},
-        {8, &M::weaponTrainTeamAdd},
-        {9, &M::extraAdd},
+        {1, ZEV_MEMBER(zlzyAttribute)},
+        {2, ZEV_MEMBER(yybgAddAtrributte)},
+        {3, ZEV_MEMBER(prestigeInfo)},
+        {4, ZEV_MEMBER(wiseSkillPassiveAdd)},
+        {5, ZEV_MEMBER(swornTeamAddValue)},
+        {6, ZEV_MEMBER(therionBossTeamAdd)},
+        {7, ZEV_MEMBER(factionWeaponAttr)},
+        {8, ZEV_MEMBER(weaponTrainTeamAdd)},
+        {9, ZEV_MEMBER(extraAdd)},
     });
     return info;
 }
@@ -174,15 +174,15 @@ const MessageInfo& YybgAddAtrributte::Info()
 {
     using M = YybgAddAtrributte;
     static const MessageInfo info = Describe<M>("YybgAddAtrributte", {
-        {1, &M::atkShu},
-        {2, &M::defShu},
-        {3, &M::atkWei},
-        {4, &M::defWei},
-        {5, &M::atkWu},
-        {6, &M::defWu},
-        {7, &M::atkQun},
-        {8, &M::defQun},
-        {9, &M::defBao},
+        {1, ZEV_MEMBER(atkShu)},
+        {2, ZEV_MEMBER(defShu)},
+        {3, ZEV_MEMBER(atkWei)},
+        {4, ZEV_MEMBER(defWei)},
+        {5, ZEV_MEMBER(atkWu)},
+        {6, ZEV_MEMBER(defWu)},
+        {7, ZEV_MEMBER(atkQun)},
+        {8, ZEV_MEMBER(defQun)},
+        {9, ZEV_MEMBER(defBao)},
     });
     return info;
 }
@@ -191,8 +191,8 @@ const MessageInfo& SwornTeamAddValue::Info()
 {
     using M = SwornTeamAddValue;
     static const MessageInfo info = Describe<M>("SwornTeamAddValue", {
-        {1, &M::hurtAddValue},
-        {2, &M::finalLifeAddValue},
+        {1, ZEV_MEMBER(hurtAddValue)},
+        {2, ZEV_MEMBER(finalLifeAddValue)},
     });
     return info;
 }
@@ -201,8 +201,8 @@ const MessageInfo& SwornResp::Info()
 {
     using M = SwornResp;
     static const MessageInfo info = Describe<M>("SwornResp", {
-        {1, &M::detail},
-        {2, &M::swornTeamAddValue},
+        {1, ZEV_MEMBER(detail)},
+        {2, ZEV_MEMBER(swornTeamAddValue)},
     });
     return info;
 }
@@ -211,13 +211,13 @@ const MessageInfo& ZevFavorInfo::Info()
 {
     using M = ZevFavorInfo;
     static const MessageInfo info = Describe<M>("ZevFavorInfo", {
-        {1, &M::sex},
-        {2, &M::curDegree},
-        {3, &M::maxDegree},
-        {4, &M::isSworn},
-        {5, &M::swornInfo},
-        {6, &M::curGiftCount},
-        {7, &M::maxGiftCount},
+        {1, ZEV_MEMBER(sex)},
+        {2, ZEV_MEMBER(curDegree)},
+        {3, ZEV_MEMBER(maxDegree)},
+        {4, ZEV_MEMBER(isSworn)},
+        {5, ZEV_MEMBER(swornInfo)},
+        {6, ZEV_MEMBER(curGiftCount)},
+        {7, ZEV_MEMBER(maxGiftCount)},
     });
     return info;
 }
@@ -226,9 +226,9 @@ const MessageInfo& GradeFightDicInfo::Info()
 {
     using M = GradeFightDicInfo;
     static const MessageInfo info = Describe<M>("GradeFightDicInfo", {
-        {1, &M::grade},
-        {2, &M::start},
-        {3, &M::end},
+        {1, ZEV_MEMBER(grade)},
+        {2, ZEV_MEMBER(start)},
+        {3, ZEV_MEMBER(end)},
     });
     return info;
 }
@@ -237,9 +237,9 @@ const MessageInfo& ZevAwakeItemMat::Info()
 {
     using M = ZevAwakeItemMat;
     static const MessageInfo info = Describe<M>("ZevAwakeItemMat", {
-        {1, &M::id},
-        {2, &M::addVal},
-        {3, &M::isActive},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(addVal)},
+        {3, ZEV_MEMBER(isActive)},
     });
     return info;
 }
@@ -248,10 +248,10 @@ const MessageInfo& ZevWuJiangAwakeInfo::Info()
 {
     using M = ZevWuJiangAwakeInfo;
     static const MessageInfo info = Describe<M>("ZevWuJiangAwakeInfo", {
-        {1, &M::level},
-        {2, &M::Maxlevel},
-        {3, &M::curAwakeItems},
-        {4, &M::needMat},
+        {1, ZEV_MEMBER(level)},
+        {2, ZEV_MEMBER(Maxlevel)},
+        {3, ZEV_MEMBER(curAwakeItems)},
+        {4, ZEV_MEMBER(needMat)},
     });
     return info;
 }
@@ -260,8 +260,8 @@ const MessageInfo& ZevTongTianWuJiangItem::Info()
 {
     using M = ZevTongTianWuJiangItem;
     static const MessageInfo info = Describe<M>("ZevTongTianWuJiangItem", {
-        {1, &M::name},
-        {2, &M::isDead},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(isDead)},
     });
     return info;
 }
@@ -270,9 +270,9 @@ const MessageInfo& ZevSkillAttr::Info()
 {
     using M = ZevSkillAttr;
     static const MessageInfo info = Describe<M>("ZevSkillAttr", {
-        {1, &M::resName},
-        {2, &M::breakLevel},
-        {3, &M::level},
+        {1, ZEV_MEMBER(resName)},
+        {2, ZEV_MEMBER(breakLevel)},
+        {3, ZEV_MEMBER(level)},
     });
     return info;
 }
@@ -281,10 +281,10 @@ const MessageInfo& ZevSkill::Info()
 {
     using M = ZevSkill;
     static const MessageInfo info = Describe<M>("ZevSkill", {
-        {1, &M::name},
-        {2, &M::type},
-        {3, &M::owner},
-        {4, &M::detail},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(type)},
+        {3, ZEV_MEMBER(owner)},
+        {4, ZEV_MEMBER(detail)},
     });
     return info;
 }
@@ -293,10 +293,10 @@ const MessageInfo& ZevSkillLevelupReq::Info()
 {
     using M = ZevSkillLevelupReq;
     static const MessageInfo info = Describe<M>("ZevSkillLevelupReq", {
-        {1, &M::owner},
-        {2, &M::type},
-        {3, &M::level},
-        {4, &M::islevelAll},
+        {1, ZEV_MEMBER(owner)},
+        {2, ZEV_MEMBER(type)},
+        {3, ZEV_MEMBER(level)},
+        {4, ZEV_MEMBER(islevelAll)},
     });
     return info;
 }
@@ -305,9 +305,9 @@ const MessageInfo& ZevSkillLevelupResp::Info()
 {
     using M = ZevSkillLevelupResp;
     static const MessageInfo info = Describe<M>("ZevSkillLevelupResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -316,9 +316,9 @@ const MessageInfo& ZevSkillBreakupReq::Info()
 {
     using M = ZevSkillBreakupReq;
     static const MessageInfo info = Describe<M>("ZevSkillBreakupReq", {
-        {1, &M::owner},
-        {2, &M::type},
-        {3, &M::breakLevel},
+        {1, ZEV_MEMBER(owner)},
+        {2, ZEV_MEMBER(type)},
+        {3, ZEV_MEMBER(breakLevel)},
     });
     return info;
 }
@@ -327,9 +327,9 @@ const MessageInfo& ZevSkillBreakupResp::Info()
 {
     using M = ZevSkillBreakupResp;
     static const MessageInfo info = Describe<M>("ZevSkillBreakupResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::mat},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(mat)},
     });
     return info;
 }
@@ -338,8 +338,8 @@ const MessageInfo& ZevResetSkillNumResp::Info()
 {
     using M = ZevResetSkillNumResp;
     static const MessageInfo info = Describe<M>("ZevResetSkillNumResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -348,9 +348,9 @@ const MessageInfo& ZevSkillDebuff::Info()
 {
     using M = ZevSkillDebuff;
     static const MessageInfo info = Describe<M>("ZevSkillDebuff", {
-        {1, &M::buffID},
-        {2, &M::val},
-        {3, &M::lastTime},
+        {1, ZEV_MEMBER(buffID)},
+        {2, ZEV_MEMBER(val)},
+        {3, ZEV_MEMBER(lastTime)},
     });
     return info;
 }
@@ -359,10 +359,10 @@ const MessageInfo& ZevSkillEnBuff::Info()
 {
     using M = ZevSkillEnBuff;
     static const MessageInfo info = Describe<M>("ZevSkillEnBuff", {
-        {1, &M::buffID},
-        {2, &M::targetType},
-        {3, &M::val},
-        {4, &M::lastTime},
+        {1, ZEV_MEMBER(buffID)},
+        {2, ZEV_MEMBER(targetType)},
+        {3, ZEV_MEMBER(val)},
+        {4, ZEV_MEMBER(lastTime)},
     });
     return info;
 }
@@ -371,7 +371,7 @@ const MessageInfo& WuJiangTalentLevelUpReq::Info()
 {
     using M = WuJiangTalentLevelUpReq;
     static const MessageInfo info = Describe<M>("WuJiangTalentLevelUpReq", {
-        {1, &M::wuJiangName},
+        {1, ZEV_MEMBER(wuJiangName)},
     });
     return info;
 }
@@ -380,9 +380,9 @@ const MessageInfo& WuJiangTalentLevelUpResp::Info()
 {
     using M = WuJiangTalentLevelUpResp;
     static const MessageInfo info = Describe<M>("WuJiangTalentLevelUpResp", {
-        {1, &M::status},
-        {2, &M::playerInfo},
-        {3, &M::wuJiangDetails, field::Absent},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(wuJiangDetails), field::Absent},
     });
     return info;
 }
@@ -391,15 +391,15 @@ const MessageInfo& ZevKillDetail::Info()
 {
     using M = ZevKillDetail;
     static const MessageInfo info = Describe<M>("ZevKillDetail", {
-        {1, &M::level},
-        {2, &M::killNum},
-        {3, &M::life},
-        {4, &M::hurt},
-        {5, &M::normalDefense},
-        {6, &M::magicDefense},
-        {7, &M::hitRate},
-        {8, &M::dodge},
-        {9, &M::crit},
+        {1, ZEV_MEMBER(level)},
+        {2, ZEV_MEMBER(killNum)},
+        {3, ZEV_MEMBER(life)},
+        {4, ZEV_MEMBER(hurt)},
+        {5, ZEV_MEMBER(normalDefense)},
+        {6, ZEV_MEMBER(magicDefense)},
+        {7, ZEV_MEMBER(hitRate)},
+        {8, ZEV_MEMBER(dodge)},
+        {9, ZEV_MEMBER(crit)},
     });
     return info;
 }
@@ -408,7 +408,7 @@ const MessageInfo& ZevUpgradeWuJiangKillReq::Info()
 {
     using M = ZevUpgradeWuJiangKillReq;
     static const MessageInfo info = Describe<M>("ZevUpgradeWuJiangKillReq", {
-        {1, &M::name},
+        {1, ZEV_MEMBER(name)},
     });
     return info;
 }
@@ -417,16 +417,16 @@ const MessageInfo& ZevUpgradeWuJiangKillResp::Info()
 {
     using M = ZevUpgradeWuJiangKillResp;
     static const MessageInfo info = Describe<M>("ZevUpgradeWuJiangKillResp", {
-        {1, &M::success},
-        {2, &M::wuJiang},
-        {3, &M::life},
-        {4, &M::hurt},
-        {5, &M::normalDefense},
-        {6, &M::magicDefense},
-        {7, &M::hitRate},
-        {8, &M::dodge},
-        {9, &M::crit},
-        {10, &M::items, field::Absent},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(life)},
+        {4, ZEV_MEMBER(hurt)},
+        {5, ZEV_MEMBER(normalDefense)},
+        {6, ZEV_MEMBER(magicDefense)},
+        {7, ZEV_MEMBER(hitRate)},
+        {8, ZEV_MEMBER(dodge)},
+        {9, ZEV_MEMBER(crit)},
+        {10, ZEV_MEMBER(items), field::Absent},
     });
     return info;
 }
@@ -435,8 +435,8 @@ const MessageInfo& ZevUseWuJiangKillItemReq::Info()
 {
     using M = ZevUseWuJiangKillItemReq;
     static const MessageInfo info = Describe<M>("ZevUseWuJiangKillItemReq", {
-        {1, &M::wuJiangName},
-        {2, &M::killItemID},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(killItemID)},
     });
     return info;
 }
@@ -445,9 +445,9 @@ const MessageInfo& ZevUseWuJiangKillItemResp::Info()
 {
     using M = ZevUseWuJiangKillItemResp;
     static const MessageInfo info = Describe<M>("ZevUseWuJiangKillItemResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::item},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(item)},
     });
     return info;
 }
@@ -456,13 +456,13 @@ const MessageInfo& ZevDestinyLvItem::Info()
 {
     using M = ZevDestinyLvItem;
     static const MessageInfo info = Describe<M>("ZevDestinyLvItem", {
-        {1, &M::lv},
-        {2, &M::hurt},
-        {3, &M::life},
-        {4, &M::crit},
-        {5, &M::defCrit},
-        {6, &M::fight},
-        {7, &M::name},
+        {1, ZEV_MEMBER(lv)},
+        {2, ZEV_MEMBER(hurt)},
+        {3, ZEV_MEMBER(life)},
+        {4, ZEV_MEMBER(crit)},
+        {5, ZEV_MEMBER(defCrit)},
+        {6, ZEV_MEMBER(fight)},
+        {7, ZEV_MEMBER(name)},
     });
     return info;
 }
@@ -471,11 +471,11 @@ const MessageInfo& ZevDestiny::Info()
 {
     using M = ZevDestiny;
     static const MessageInfo info = Describe<M>("ZevDestiny", {
-        {1, &M::id},
-        {2, &M::currentdestinyLv},
-        {3, &M::nextdestinyLv},
-        {4, &M::wuJiangs},
-        {5, &M::wuJiang},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(currentdestinyLv)},
+        {3, ZEV_MEMBER(nextdestinyLv)},
+        {4, ZEV_MEMBER(wuJiangs)},
+        {5, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -484,7 +484,7 @@ const MessageInfo& ZevDestinyUpReq::Info()
 {
     using M = ZevDestinyUpReq;
     static const MessageInfo info = Describe<M>("ZevDestinyUpReq", {
-        {1, &M::id},
+        {1, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -493,8 +493,8 @@ const MessageInfo& ZevDestinyUpResp::Info()
 {
     using M = ZevDestinyUpResp;
     static const MessageInfo info = Describe<M>("ZevDestinyUpResp", {
-        {1, &M::status},
-        {2, &M::destiny},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(destiny)},
     });
     return info;
 }
@@ -503,8 +503,8 @@ const MessageInfo& WuJiangInheritReq::Info()
 {
     using M = WuJiangInheritReq;
     static const MessageInfo info = Describe<M>("WuJiangInheritReq", {
-        {1, &M::leftWuJiangName},
-        {2, &M::rightWuJiangName},
+        {1, ZEV_MEMBER(leftWuJiangName)},
+        {2, ZEV_MEMBER(rightWuJiangName)},
     });
     return info;
 }
@@ -513,11 +513,11 @@ const MessageInfo& WuJiangInheritResp::Info()
 {
     using M = WuJiangInheritResp;
     static const MessageInfo info = Describe<M>("WuJiangInheritResp", {
-        {1, &M::leftWuJiang},
-        {2, &M::rightWuJiang},
-        {3, &M::success},
-        {4, &M::itemInfo},
-        {5, &M::exclusiveWeaponsInfo},
+        {1, ZEV_MEMBER(leftWuJiang)},
+        {2, ZEV_MEMBER(rightWuJiang)},
+        {3, ZEV_MEMBER(success)},
+        {4, ZEV_MEMBER(itemInfo)},
+        {5, ZEV_MEMBER(exclusiveWeaponsInfo)},
     });
     return info;
 }
@@ -526,10 +526,10 @@ const MessageInfo& ZevChangeFormationReq::Info()
 {
     using M = ZevChangeFormationReq;
     static const MessageInfo info = Describe<M>("ZevChangeFormationReq", {
-        {1, &M::formationName},
-        {2, &M::wuJiangs},
-        {3, &M::wiseSkillIds},
-        {4, &M::bossID},
+        {1, ZEV_MEMBER(formationName)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(wiseSkillIds)},
+        {4, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -538,7 +538,7 @@ const MessageInfo& ZevOptimizeFormation::Info()
 {
     using M = ZevOptimizeFormation;
     static const MessageInfo info = Describe<M>("ZevOptimizeFormation", {
-        {1, &M::wuJiangs},
+        {1, ZEV_MEMBER(wuJiangs)},
     });
     return info;
 }
@@ -547,7 +547,7 @@ const MessageInfo& ZevOptimizeFormationReq::Info()
 {
     using M = ZevOptimizeFormationReq;
     static const MessageInfo info = Describe<M>("ZevOptimizeFormationReq", {
-        {1, &M::allFormation},
+        {1, ZEV_MEMBER(allFormation)},
     });
     return info;
 }
@@ -556,9 +556,9 @@ const MessageInfo& ZevOptimizeFormationResp::Info()
 {
     using M = ZevOptimizeFormationResp;
     static const MessageInfo info = Describe<M>("ZevOptimizeFormationResp", {
-        {1, &M::allwuJiangs},
-        {2, &M::success},
-        {3, &M::soulItems},
+        {1, ZEV_MEMBER(allwuJiangs)},
+        {2, ZEV_MEMBER(success)},
+        {3, ZEV_MEMBER(soulItems)},
     });
     return info;
 }
@@ -567,8 +567,8 @@ const MessageInfo& ZevStartExploreReq::Info()
 {
     using M = ZevStartExploreReq;
     static const MessageInfo info = Describe<M>("ZevStartExploreReq", {
-        {1, &M::wuJiangs},
-        {2, &M::grade},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(grade)},
     });
     return info;
 }
@@ -577,8 +577,8 @@ const MessageInfo& ZevStartExploreResp::Info()
 {
     using M = ZevStartExploreResp;
     static const MessageInfo info = Describe<M>("ZevStartExploreResp", {
-        {1, &M::success},
-        {2, &M::resp},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
     });
     return info;
 }

@@ -13,14 +13,14 @@ const MessageInfo& ZevHorseTalentInfo::Info()
 {
     using M = ZevHorseTalentInfo;
     static const MessageInfo info = Describe<M>("ZevHorseTalentInfo", {
-        {1, &M::talentId},
-        {2, &M::talentName},
-        {3, &M::attributeNum},
-        {4, &M::talentLevel},
-        {5, &M::isInit},
-        {6, &M::isGet},
-        {7, &M::isRecommend},
-        {8, &M::pos},
+        {1, ZEV_MEMBER(talentId)},
+        {2, ZEV_MEMBER(talentName)},
+        {3, ZEV_MEMBER(attributeNum)},
+        {4, ZEV_MEMBER(talentLevel)},
+        {5, ZEV_MEMBER(isInit)},
+        {6, ZEV_MEMBER(isGet)},
+        {7, ZEV_MEMBER(isRecommend)},
+        {8, ZEV_MEMBER(pos)},
     });
     return info;
 }
@@ -34,8 +34,8 @@ const MessageInfo& ZevHorseTalentRefreshResult::Info()
 {
     using M = ZevHorseTalentRefreshResult;
     static const MessageInfo info = Describe<M>("ZevHorseTalentRefreshResult", {
-        {1, &M::talentResultId},
-        {2, &M::talentInfos},
+        {1, ZEV_MEMBER(talentResultId)},
+        {2, ZEV_MEMBER(talentInfos)},
     });
     return info;
 }
@@ -44,8 +44,8 @@ const MessageInfo& ZevHorseTalentRefreshSureReq::Info()
 {
     using M = ZevHorseTalentRefreshSureReq;
     static const MessageInfo info = Describe<M>("ZevHorseTalentRefreshSureReq", {
-        {1, &M::talentResultId},
-        {2, &M::wuJiang},
+        {1, ZEV_MEMBER(talentResultId)},
+        {2, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -54,8 +54,8 @@ const MessageInfo& ZevHorseTalentRefreshSureResp::Info()
 {
     using M = ZevHorseTalentRefreshSureResp;
     static const MessageInfo info = Describe<M>("ZevHorseTalentRefreshSureResp", {
-        {1, &M::success},
-        {2, &M::wuJiang},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -64,17 +64,17 @@ const MessageInfo& ZevHorseBase::Info()
 {
     using M = ZevHorseBase;
     static const MessageInfo info = Describe<M>("ZevHorseBase", {
-        {1, &M::horseId},
-        {2, &M::horseName},
-        {3, &M::star},
-        {4, &M::level},
-        {5, &M::isAwake},
-        {6, &M::lifeAptitude},
-        {7, &M::phyHurtAptitude},
-        {8, &M::magHurtAptitude},
-        {9, &M::critAptitude},
-        {10, &M::curExp},
-        {11, &M::owner},
+        {1, ZEV_MEMBER(horseId)},
+        {2, ZEV_MEMBER(horseName)},
+        {3, ZEV_MEMBER(star)},
+        {4, ZEV_MEMBER(level)},
+        {5, ZEV_MEMBER(isAwake)},
+        {6, ZEV_MEMBER(lifeAptitude)},
+        {7, ZEV_MEMBER(phyHurtAptitude)},
+        {8, ZEV_MEMBER(magHurtAptitude)},
+        {9, ZEV_MEMBER(critAptitude)},
+        {10, ZEV_MEMBER(curExp)},
+        {11, ZEV_MEMBER(owner)},
     });
     return info;
 }
@@ -88,48 +88,48 @@ const MessageInfo& ZevHorseDetailPB::Info()
 {
     using M = ZevHorseDetailPB;
     static const MessageInfo info = Describe<M>("ZevHorseDetailPB", {
-        {1, &M::id},
-        {2, &M::horseName},
-        {3, &M::star},
-        {4, &M::level},
-        {5, &M::life},
-        {6, &M::phyHurt},
-        {7, &M::magHurt},
-        {8, &M::crit},
-        {9, &M::lifeAptitude},
-        {10, &M::phyHurtAptitude},
-        {11, &M::magHurtAptitude},
-        {12, &M::critAptitude},
-        {13, &M::lifeMaxAptitude},
-        {14, &M::phyHurtMaxAptitude},
-        {15, &M::magHurtMaxAptitude},
-        {16, &M::critMaxAptitude},
-        {17, &M::isAwake},
-        {18, &M::curExp},
-        {19, &M::nextExp},
-        {20, &M::breakMaterialItem},
-        {21, &M::breakMaterialCount},
-        {22, &M::canBreakup},
-        {23, &M::breakLevel},
-        {24, &M::horseTalent},
-        {25, &M::dodge},
-        {26, &M::hit},
-        {27, &M::phyHurtRate},
-        {28, &M::magHurtRate},
-        {29, &M::lifeRate},
-        {30, &M::atkShu},
-        {31, &M::defShu},
-        {32, &M::atkWei},
-        {33, &M::defWei},
-        {34, &M::atkWu},
-        {35, &M::defWu},
-        {36, &M::atkQun},
-        {37, &M::defQun},
-        {38, &M::defBao},
-        {39, &M::talentAddLifeAptitude},
-        {40, &M::talentAddPhyHurtAptitude},
-        {41, &M::talentAddMagHurtAptitude},
-        {42, &M::talentAddCritAptitude},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(horseName)},
+        {3, ZEV_MEMBER(star)},
+        {4, ZEV_MEMBER(level)},
+        {5, ZEV_MEMBER(life)},
+        {6, ZEV_MEMBER(phyHurt)},
+        {7, ZEV_MEMBER(magHurt)},
+        {8, ZEV_MEMBER(crit)},
+        {9, ZEV_MEMBER(lifeAptitude)},
+        {10, ZEV_MEMBER(phyHurtAptitude)},
+        {11, ZEV_MEMBER(magHurtAptitude)},
+        {12, ZEV_MEMBER(critAptitude)},
+        {13, ZEV_MEMBER(lifeMaxAptitude)},
+        {14, ZEV_MEMBER(phyHurtMaxAptitude)},
+        {15, ZEV_MEMBER(magHurtMaxAptitude)},
+        {16, ZEV_MEMBER(critMaxAptitude)},
+        {17, ZEV_MEMBER(isAwake)},
+        {18, ZEV_MEMBER(curExp)},
+        {19, ZEV_MEMBER(nextExp)},
+        {20, ZEV_MEMBER(breakMaterialItem)},
+        {21, ZEV_MEMBER(breakMaterialCount)},
+        {22, ZEV_MEMBER(canBreakup)},
+        {23, ZEV_MEMBER(breakLevel)},
+        {24, ZEV_MEMBER(horseTalent)},
+        {25, ZEV_MEMBER(dodge)},
+        {26, ZEV_MEMBER(hit)},
+        {27, ZEV_MEMBER(phyHurtRate)},
+        {28, ZEV_MEMBER(magHurtRate)},
+        {29, ZEV_MEMBER(lifeRate)},
+        {30, ZEV_MEMBER(atkShu)},
+        {31, ZEV_MEMBER(defShu)},
+        {32, ZEV_MEMBER(atkWei)},
+        {33, ZEV_MEMBER(defWei)},
+        {34, ZEV_MEMBER(atkWu)},
+        {35, ZEV_MEMBER(defWu)},
+        {36, ZEV_MEMBER(atkQun)},
+        {37, ZEV_MEMBER(defQun)},
+        {38, ZEV_MEMBER(defBao)},
+        {39, ZEV_MEMBER(talentAddLifeAptitude)},
+        {40, ZEV_MEMBER(talentAddPhyHurtAptitude)},
+        {41, ZEV_MEMBER(talentAddMagHurtAptitude)},
+        {42, ZEV_MEMBER(talentAddCritAptitude)},
     });
     return info;
 }
@@ -143,9 +143,9 @@ const MessageInfo& ZevHorseSoul::Info()
 {
     using M = ZevHorseSoul;
     static const MessageInfo info = Describe<M>("ZevHorseSoul", {
-        {1, &M::horseName},
-        {2, &M::count},
-        {3, &M::needCount},
+        {1, ZEV_MEMBER(horseName)},
+        {2, ZEV_MEMBER(count)},
+        {3, ZEV_MEMBER(needCount)},
     });
     return info;
 }
@@ -159,9 +159,9 @@ const MessageInfo& ZevFodder::Info()
 {
     using M = ZevFodder;
     static const MessageInfo info = Describe<M>("ZevFodder", {
-        {1, &M::fodderName},
-        {2, &M::star},
-        {3, &M::count},
+        {1, ZEV_MEMBER(fodderName)},
+        {2, ZEV_MEMBER(star)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -175,12 +175,12 @@ const MessageInfo& ZevInitHorseResp::Info()
 {
     using M = ZevInitHorseResp;
     static const MessageInfo info = Describe<M>("ZevInitHorseResp", {
-        {1, &M::fodders},
-        {2, &M::horses},
-        {3, &M::horseConcise},
-        {4, &M::conciseMoney},
-        {5, &M::maxLevel},
-        {6, &M::talentRefreshUseMat},
+        {1, ZEV_MEMBER(fodders)},
+        {2, ZEV_MEMBER(horses)},
+        {3, ZEV_MEMBER(horseConcise)},
+        {4, ZEV_MEMBER(conciseMoney)},
+        {5, ZEV_MEMBER(maxLevel)},
+        {6, ZEV_MEMBER(talentRefreshUseMat)},
     });
     return info;
 }
@@ -189,7 +189,7 @@ const MessageInfo& UpdatelHorsesResp::Info()
 {
     using M = UpdatelHorsesResp;
     static const MessageInfo info = Describe<M>("UpdatelHorsesResp", {
-        {1, &M::horse},
+        {1, ZEV_MEMBER(horse)},
     });
     return info;
 }
@@ -198,7 +198,7 @@ const MessageInfo& ZevHorseDetailReq::Info()
 {
     using M = ZevHorseDetailReq;
     static const MessageInfo info = Describe<M>("ZevHorseDetailReq", {
-        {1, &M::horseId},
+        {1, ZEV_MEMBER(horseId)},
     });
     return info;
 }
@@ -207,8 +207,8 @@ const MessageInfo& ZevEatFodderReq::Info()
 {
     using M = ZevEatFodderReq;
     static const MessageInfo info = Describe<M>("ZevEatFodderReq", {
-        {1, &M::wuJiang},
-        {2, &M::fodderName},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(fodderName)},
     });
     return info;
 }
@@ -217,10 +217,10 @@ const MessageInfo& ZevEatFodderResp::Info()
 {
     using M = ZevEatFodderResp;
     static const MessageInfo info = Describe<M>("ZevEatFodderResp", {
-        {1, &M::status},
-        {2, &M::isLevelup},
-        {3, &M::wuJiang},
-        {4, &M::fodder},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(isLevelup)},
+        {3, ZEV_MEMBER(wuJiang)},
+        {4, ZEV_MEMBER(fodder)},
     });
     return info;
 }
@@ -229,8 +229,8 @@ const MessageInfo& ZevAutoEatFodderReq::Info()
 {
     using M = ZevAutoEatFodderReq;
     static const MessageInfo info = Describe<M>("ZevAutoEatFodderReq", {
-        {1, &M::wuJiang},
-        {2, &M::isLevelUpMax},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(isLevelUpMax)},
     });
     return info;
 }
@@ -239,10 +239,10 @@ const MessageInfo& ZevAutoEatFodderResp::Info()
 {
     using M = ZevAutoEatFodderResp;
     static const MessageInfo info = Describe<M>("ZevAutoEatFodderResp", {
-        {1, &M::status},
-        {2, &M::isLevelup},
-        {3, &M::wuJiang},
-        {4, &M::fodders},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(isLevelup)},
+        {3, ZEV_MEMBER(wuJiang)},
+        {4, ZEV_MEMBER(fodders)},
     });
     return info;
 }
@@ -251,8 +251,8 @@ const MessageInfo& ZevHorseBreakupReq::Info()
 {
     using M = ZevHorseBreakupReq;
     static const MessageInfo info = Describe<M>("ZevHorseBreakupReq", {
-        {1, &M::wuJiang},
-        {2, &M::horseIds},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(horseIds)},
     });
     return info;
 }
@@ -261,9 +261,9 @@ const MessageInfo& ZevHorseBreakupResp::Info()
 {
     using M = ZevHorseBreakupResp;
     static const MessageInfo info = Describe<M>("ZevHorseBreakupResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::horses, field::Absent},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(horses), field::Absent},
     });
     return info;
 }
@@ -272,7 +272,7 @@ const MessageInfo& ZevHorseConciseReq::Info()
 {
     using M = ZevHorseConciseReq;
     static const MessageInfo info = Describe<M>("ZevHorseConciseReq", {
-        {1, &M::wuJiang},
+        {1, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -281,11 +281,11 @@ const MessageInfo& ZevHorseConciseResp::Info()
 {
     using M = ZevHorseConciseResp;
     static const MessageInfo info = Describe<M>("ZevHorseConciseResp", {
-        {1, &M::status},
-        {2, &M::item},
-        {3, &M::playerInfo},
-        {4, &M::wuJiang},
-        {5, &M::horse},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(item)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(wuJiang)},
+        {5, ZEV_MEMBER(horse)},
     });
     return info;
 }
@@ -294,13 +294,13 @@ const MessageInfo& ZevQuickHorseConciseReq::Info()
 {
     using M = ZevQuickHorseConciseReq;
     static const MessageInfo info = Describe<M>("ZevQuickHorseConciseReq", {
-        {1, &M::wuJiangName},
-        {2, &M::expectLife},
-        {3, &M::expectPhyhurt},
-        {4, &M::expectMaghurt},
-        {5, &M::expectCrit},
-        {6, &M::isAutoAwake},
-        {7, &M::count},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(expectLife)},
+        {3, ZEV_MEMBER(expectPhyhurt)},
+        {4, ZEV_MEMBER(expectMaghurt)},
+        {5, ZEV_MEMBER(expectCrit)},
+        {6, ZEV_MEMBER(isAutoAwake)},
+        {7, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -309,7 +309,7 @@ const MessageInfo& SaveConciseReq::Info()
 {
     using M = SaveConciseReq;
     static const MessageInfo info = Describe<M>("SaveConciseReq", {
-        {1, &M::wuJiang},
+        {1, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -318,8 +318,8 @@ const MessageInfo& SaveConciseResp::Info()
 {
     using M = SaveConciseResp;
     static const MessageInfo info = Describe<M>("SaveConciseResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
     });
     return info;
 }
@@ -328,10 +328,10 @@ const MessageInfo& ZevEquipHorseResp::Info()
 {
     using M = ZevEquipHorseResp;
     static const MessageInfo info = Describe<M>("ZevEquipHorseResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::horse},
-        {4, &M::anotherWuJiang},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(horse)},
+        {4, ZEV_MEMBER(anotherWuJiang)},
     });
     return info;
 }
@@ -340,9 +340,9 @@ const MessageInfo& ZevUnloadHorseResp::Info()
 {
     using M = ZevUnloadHorseResp;
     static const MessageInfo info = Describe<M>("ZevUnloadHorseResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::horse},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(horse)},
     });
     return info;
 }
@@ -351,11 +351,11 @@ const MessageInfo& ZevChangeHorseResp::Info()
 {
     using M = ZevChangeHorseResp;
     static const MessageInfo info = Describe<M>("ZevChangeHorseResp", {
-        {1, &M::status},
-        {2, &M::wuJiang},
-        {3, &M::unLoadHorse},
-        {4, &M::loadHorse},
-        {5, &M::anotherWuJiang},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(unLoadHorse)},
+        {4, ZEV_MEMBER(loadHorse)},
+        {5, ZEV_MEMBER(anotherWuJiang)},
     });
     return info;
 }
@@ -364,8 +364,8 @@ const MessageInfo& ZevCheckHorseResp::Info()
 {
     using M = ZevCheckHorseResp;
     static const MessageInfo info = Describe<M>("ZevCheckHorseResp", {
-        {1, &M::horses},
-        {2, &M::horseSouls},
+        {1, ZEV_MEMBER(horses)},
+        {2, ZEV_MEMBER(horseSouls)},
     });
     return info;
 }
@@ -374,7 +374,7 @@ const MessageInfo& ZevCheckHorseSoulResp::Info()
 {
     using M = ZevCheckHorseSoulResp;
     static const MessageInfo info = Describe<M>("ZevCheckHorseSoulResp", {
-        {1, &M::horseSouls},
+        {1, ZEV_MEMBER(horseSouls)},
     });
     return info;
 }
@@ -383,7 +383,7 @@ const MessageInfo& ZevHorseCompoundReq::Info()
 {
     using M = ZevHorseCompoundReq;
     static const MessageInfo info = Describe<M>("ZevHorseCompoundReq", {
-        {1, &M::horseName},
+        {1, ZEV_MEMBER(horseName)},
     });
     return info;
 }
@@ -392,9 +392,9 @@ const MessageInfo& ZevHorseCompoundResp::Info()
 {
     using M = ZevHorseCompoundResp;
     static const MessageInfo info = Describe<M>("ZevHorseCompoundResp", {
-        {1, &M::status},
-        {2, &M::horse},
-        {3, &M::horseSoul},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(horse)},
+        {3, ZEV_MEMBER(horseSoul)},
     });
     return info;
 }
@@ -403,7 +403,7 @@ const MessageInfo& ZevHorseDecomposeReq::Info()
 {
     using M = ZevHorseDecomposeReq;
     static const MessageInfo info = Describe<M>("ZevHorseDecomposeReq", {
-        {1, &M::horseId},
+        {1, ZEV_MEMBER(horseId)},
     });
     return info;
 }
@@ -412,10 +412,10 @@ const MessageInfo& ZevHorseDecomposeResp::Info()
 {
     using M = ZevHorseDecomposeResp;
     static const MessageInfo info = Describe<M>("ZevHorseDecomposeResp", {
-        {1, &M::status},
-        {2, &M::fodders},
-        {3, &M::addFodders, field::Absent},
-        {4, &M::horse},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(fodders)},
+        {3, ZEV_MEMBER(addFodders), field::Absent},
+        {4, ZEV_MEMBER(horse)},
     });
     return info;
 }
@@ -424,7 +424,7 @@ const MessageInfo& ZevBatchHorseDecomposeReq::Info()
 {
     using M = ZevBatchHorseDecomposeReq;
     static const MessageInfo info = Describe<M>("ZevBatchHorseDecomposeReq", {
-        {1, &M::horseType},
+        {1, ZEV_MEMBER(horseType)},
     });
     return info;
 }
@@ -433,10 +433,10 @@ const MessageInfo& ZevBatchHorseDecomposeResp::Info()
 {
     using M = ZevBatchHorseDecomposeResp;
     static const MessageInfo info = Describe<M>("ZevBatchHorseDecomposeResp", {
-        {1, &M::status},
-        {2, &M::fodders},
-        {3, &M::addFodders},
-        {4, &M::horseId},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(fodders)},
+        {3, ZEV_MEMBER(addFodders)},
+        {4, ZEV_MEMBER(horseId)},
     });
     return info;
 }
@@ -445,9 +445,9 @@ const MessageInfo& ZevHorseTalentRefreshReq::Info()
 {
     using M = ZevHorseTalentRefreshReq;
     static const MessageInfo info = Describe<M>("ZevHorseTalentRefreshReq", {
-        {1, &M::wuJiang},
-        {2, &M::lockTalentIds, field::Absent},
-        {3, &M::refreshCount},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(lockTalentIds), field::Absent},
+        {3, ZEV_MEMBER(refreshCount)},
     });
     return info;
 }
@@ -456,10 +456,10 @@ const MessageInfo& ZevHorseTalentRefreshResp::Info()
 {
     using M = ZevHorseTalentRefreshResp;
     static const MessageInfo info = Describe<M>("ZevHorseTalentRefreshResp", {
-        {1, &M::status},
-        {2, &M::packageItems, field::Absent},
-        {3, &M::playerInfo},
-        {4, &M::refreshResults},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(packageItems), field::Absent},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(refreshResults)},
     });
     return info;
 }
@@ -468,9 +468,9 @@ const MessageInfo& ZevHorseTalentCustom::Info()
 {
     using M = ZevHorseTalentCustom;
     static const MessageInfo info = Describe<M>("ZevHorseTalentCustom", {
-        {1, &M::horseName},
-        {2, &M::star},
-        {3, &M::horseTalentInfos},
+        {1, ZEV_MEMBER(horseName)},
+        {2, ZEV_MEMBER(star)},
+        {3, ZEV_MEMBER(horseTalentInfos)},
     });
     return info;
 }
@@ -479,7 +479,7 @@ const MessageInfo& ZevHorseTalentCustomGetReq::Info()
 {
     using M = ZevHorseTalentCustomGetReq;
     static const MessageInfo info = Describe<M>("ZevHorseTalentCustomGetReq", {
-        {1, &M::horseCustomBoxId},
+        {1, ZEV_MEMBER(horseCustomBoxId)},
     });
     return info;
 }
@@ -488,11 +488,11 @@ const MessageInfo& ZevHorseTalentCustomGetResp::Info()
 {
     using M = ZevHorseTalentCustomGetResp;
     static const MessageInfo info = Describe<M>("ZevHorseTalentCustomGetResp", {
-        {1, &M::success},
-        {2, &M::horse},
-        {3, &M::packageItems, field::Absent},
-        {4, &M::playerInfo},
-        {5, &M::horseBase},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(horse)},
+        {3, ZEV_MEMBER(packageItems), field::Absent},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(horseBase)},
     });
     return info;
 }

@@ -8,7 +8,7 @@ const MessageInfo& ZevPackageItemInfo::Info()
 {
     using M = ZevPackageItemInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::itemId}, {2, &M::itemType}, {3, &M::count}, {4, &M::price}, {5, &M::rewardItems},
+        {1, ZEV_MEMBER(itemId)}, {2, ZEV_MEMBER(itemType)}, {3, ZEV_MEMBER(count)}, {4, ZEV_MEMBER(price)}, {5, ZEV_MEMBER(rewardItems)},
     };
     static const MessageInfo info = Describe<M>("ZevPackageItemInfo", fields);
     return info;

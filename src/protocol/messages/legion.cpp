@@ -10,13 +10,13 @@ const MessageInfo& ZevLegion::Info()
 {
     using M = ZevLegion;
     static const MessageInfo info = Describe<M>("ZevLegion", {
-                                                                 {1, &M::id},
-                                                                 {2, &M::name},
-                                                                 {3, &M::level},
-                                                                 {4, &M::member},
-                                                                 {5, &M::maxMember},
-                                                                 {6, &M::cheifId},
-                                                                 {7, &M::cheifName},
+                                                                 {1, ZEV_MEMBER(id)},
+                                                                 {2, ZEV_MEMBER(name)},
+                                                                 {3, ZEV_MEMBER(level)},
+                                                                 {4, ZEV_MEMBER(member)},
+                                                                 {5, ZEV_MEMBER(maxMember)},
+                                                                 {6, ZEV_MEMBER(cheifId)},
+                                                                 {7, ZEV_MEMBER(cheifName)},
                                                              });
     return info;
 }
@@ -25,30 +25,30 @@ const MessageInfo& ZevLegionInfo::Info()
 {
     using M = ZevLegionInfo;
     static const MessageInfo info = Describe<M>("ZevLegionInfo", {
-                                                                     {1, &M::id},
-                                                                     {2, &M::name},
-                                                                     {3, &M::flag},
-                                                                     {4, &M::member},
-                                                                     {5, &M::maxMember},
-                                                                     {6, &M::needLevel},
-                                                                     {7, &M::level},
-                                                                     {8, &M::maxLevel},
-                                                                     {9, &M::currentExp},
-                                                                     {10, &M::nextExp},
-                                                                     {11, &M::declaration},
-                                                                     {12, &M::hasApply},
-                                                                     {13, &M::donate1SilverCount},
-                                                                     {14, &M::donate1Val},
-                                                                     {15, &M::donate2SilverCount},
-                                                                     {16, &M::donate2Val},
-                                                                     {17, &M::donate3GoldCount},
-                                                                     {18, &M::donate3Val},
-                                                                     {19, &M::hasSendMail},
-                                                                     {20, &M::addLegionCond},
-                                                                     {21, &M::donate1Exp},
-                                                                     {22, &M::donate2Exp},
-                                                                     {23, &M::donate3Exp},
-                                                                     {24, &M::dailyLimitExp},
+                                                                     {1, ZEV_MEMBER(id)},
+                                                                     {2, ZEV_MEMBER(name)},
+                                                                     {3, ZEV_MEMBER(flag)},
+                                                                     {4, ZEV_MEMBER(member)},
+                                                                     {5, ZEV_MEMBER(maxMember)},
+                                                                     {6, ZEV_MEMBER(needLevel)},
+                                                                     {7, ZEV_MEMBER(level)},
+                                                                     {8, ZEV_MEMBER(maxLevel)},
+                                                                     {9, ZEV_MEMBER(currentExp)},
+                                                                     {10, ZEV_MEMBER(nextExp)},
+                                                                     {11, ZEV_MEMBER(declaration)},
+                                                                     {12, ZEV_MEMBER(hasApply)},
+                                                                     {13, ZEV_MEMBER(donate1SilverCount)},
+                                                                     {14, ZEV_MEMBER(donate1Val)},
+                                                                     {15, ZEV_MEMBER(donate2SilverCount)},
+                                                                     {16, ZEV_MEMBER(donate2Val)},
+                                                                     {17, ZEV_MEMBER(donate3GoldCount)},
+                                                                     {18, ZEV_MEMBER(donate3Val)},
+                                                                     {19, ZEV_MEMBER(hasSendMail)},
+                                                                     {20, ZEV_MEMBER(addLegionCond)},
+                                                                     {21, ZEV_MEMBER(donate1Exp)},
+                                                                     {22, ZEV_MEMBER(donate2Exp)},
+                                                                     {23, ZEV_MEMBER(donate3Exp)},
+                                                                     {24, ZEV_MEMBER(dailyLimitExp)},
                                                                  });
     return info;
 }
@@ -57,11 +57,11 @@ const MessageInfo& ZevLegionDetail::Info()
 {
     using M = ZevLegionDetail;
     static const MessageInfo info = Describe<M>("ZevLegionDetail", {
-                                                                       {1, &M::legion},
-                                                                       {2, &M::needLevel},
-                                                                       {3, &M::cond},
-                                                                       {4, &M::flag},
-                                                                       {5, &M::declaration},
+                                                                       {1, ZEV_MEMBER(legion)},
+                                                                       {2, ZEV_MEMBER(needLevel)},
+                                                                       {3, ZEV_MEMBER(cond)},
+                                                                       {4, ZEV_MEMBER(flag)},
+                                                                       {5, ZEV_MEMBER(declaration)},
                                                                    });
     return info;
 }
@@ -70,7 +70,7 @@ const MessageInfo& ZevPacket::Info()
 {
     using M = ZevPacket;
     static const MessageInfo info = Describe<M>("ZevPacket", {
-                                                                 {1, &M::id},
+                                                                 {1, ZEV_MEMBER(id)},
                                                              });
     return info;
 }
@@ -79,15 +79,15 @@ const MessageInfo& ZevLegionMember::Info()
 {
     using M = ZevLegionMember;
     static const MessageInfo info = Describe<M>("ZevLegionMember", {
-                                                                       {1, &M::playerId},
-                                                                       {2, &M::nickName},
-                                                                       {3, &M::level},
-                                                                       {4, &M::memberType},
-                                                                       {5, &M::loginTime},
-                                                                       {6, &M::headTexture},
-                                                                       {7, &M::packets},
-                                                                       {8, &M::todayDonate},
-                                                                       {9, &M::weekDonate},
+                                                                       {1, ZEV_MEMBER(playerId)},
+                                                                       {2, ZEV_MEMBER(nickName)},
+                                                                       {3, ZEV_MEMBER(level)},
+                                                                       {4, ZEV_MEMBER(memberType)},
+                                                                       {5, ZEV_MEMBER(loginTime)},
+                                                                       {6, ZEV_MEMBER(headTexture)},
+                                                                       {7, ZEV_MEMBER(packets)},
+                                                                       {8, ZEV_MEMBER(todayDonate)},
+                                                                       {9, ZEV_MEMBER(weekDonate)},
                                                                    });
     return info;
 }
@@ -96,16 +96,16 @@ const MessageInfo& ZevSelfInfo::Info()
 {
     using M = ZevSelfInfo;
     static const MessageInfo info = Describe<M>("ZevSelfInfo", {
-                                                                   {1, &M::enableBattle},
-                                                                   {2, &M::enableBoss},
-                                                                   {3, &M::enableStore},
-                                                                   {4, &M::enableDonate},
-                                                                   {5, &M::enableTech},
-                                                                   {6, &M::memberType},
-                                                                   {7, &M::hasDonate},
-                                                                   {8, &M::todayDonate},
-                                                                   {9, &M::todayBattleCount},
-                                                                   {10, &M::maxBattleCount},
+                                                                   {1, ZEV_MEMBER(enableBattle)},
+                                                                   {2, ZEV_MEMBER(enableBoss)},
+                                                                   {3, ZEV_MEMBER(enableStore)},
+                                                                   {4, ZEV_MEMBER(enableDonate)},
+                                                                   {5, ZEV_MEMBER(enableTech)},
+                                                                   {6, ZEV_MEMBER(memberType)},
+                                                                   {7, ZEV_MEMBER(hasDonate)},
+                                                                   {8, ZEV_MEMBER(todayDonate)},
+                                                                   {9, ZEV_MEMBER(todayBattleCount)},
+                                                                   {10, ZEV_MEMBER(maxBattleCount)},
                                                                });
     return info;
 }
@@ -114,11 +114,11 @@ const MessageInfo& ZevAddLegionInfo::Info()
 {
     using M = ZevAddLegionInfo;
     static const MessageInfo info = Describe<M>("ZevAddLegionInfo", {
-                                                                        {1, &M::maxApplyCount},
-                                                                        {2, &M::appliedIds},
-                                                                        {3, &M::legionId},
-                                                                        {4, &M::legionName},
-                                                                        {5, &M::createMoney},
+                                                                        {1, ZEV_MEMBER(maxApplyCount)},
+                                                                        {2, ZEV_MEMBER(appliedIds)},
+                                                                        {3, ZEV_MEMBER(legionId)},
+                                                                        {4, ZEV_MEMBER(legionName)},
+                                                                        {5, ZEV_MEMBER(createMoney)},
                                                                     });
     return info;
 }
@@ -127,10 +127,10 @@ const MessageInfo& ZevApplyRecord::Info()
 {
     using M = ZevApplyRecord;
     static const MessageInfo info = Describe<M>("ZevApplyRecord", {
-                                                                      {1, &M::playerId},
-                                                                      {2, &M::nickName},
-                                                                      {3, &M::level},
-                                                                      {4, &M::headTexture},
+                                                                      {1, ZEV_MEMBER(playerId)},
+                                                                      {2, ZEV_MEMBER(nickName)},
+                                                                      {3, ZEV_MEMBER(level)},
+                                                                      {4, ZEV_MEMBER(headTexture)},
                                                                   });
     return info;
 }
@@ -139,8 +139,8 @@ const MessageInfo& IsInLegionResp::Info()
 {
     using M = IsInLegionResp;
     static const MessageInfo info = Describe<M>("IsInLegionResp", {
-                                                                      {1, &M::isInLegion},
-                                                                      {2, &M::legionId},
+                                                                      {1, ZEV_MEMBER(isInLegion)},
+                                                                      {2, ZEV_MEMBER(legionId)},
                                                                   });
     return info;
 }
@@ -149,10 +149,10 @@ const MessageInfo& ZevInitLegionInfo::Info()
 {
     using M = ZevInitLegionInfo;
     static const MessageInfo info = Describe<M>("ZevInitLegionInfo", {
-                                                                         {1, &M::legionInfo},
-                                                                         {2, &M::selfInfo},
-                                                                         {3, &M::members},
-                                                                         {4, &M::myInfo},
+                                                                         {1, ZEV_MEMBER(legionInfo)},
+                                                                         {2, ZEV_MEMBER(selfInfo)},
+                                                                         {3, ZEV_MEMBER(members)},
+                                                                         {4, ZEV_MEMBER(myInfo)},
                                                                      });
     return info;
 }
@@ -161,9 +161,9 @@ const MessageInfo& ZevAddLegionResp::Info()
 {
     using M = ZevAddLegionResp;
     static const MessageInfo info = Describe<M>("ZevAddLegionResp", {
-                                                                        {1, &M::legions},
-                                                                        {2, &M::legionInfo},
-                                                                        {3, &M::detail},
+                                                                        {1, ZEV_MEMBER(legions)},
+                                                                        {2, ZEV_MEMBER(legionInfo)},
+                                                                        {3, ZEV_MEMBER(detail)},
                                                                     });
     return info;
 }
@@ -172,10 +172,10 @@ const MessageInfo& ZevInitLegionResp::Info()
 {
     using M = ZevInitLegionResp;
     static const MessageInfo info = Describe<M>("ZevInitLegionResp", {
-                                                                         {1, &M::isLegion},
-                                                                         {2, &M::addLegion},
-                                                                         {3, &M::legionInfo},
-                                                                         {4, &M::remainingTime},
+                                                                         {1, ZEV_MEMBER(isLegion)},
+                                                                         {2, ZEV_MEMBER(addLegion)},
+                                                                         {3, ZEV_MEMBER(legionInfo)},
+                                                                         {4, ZEV_MEMBER(remainingTime)},
                                                                      });
     return info;
 }
@@ -184,7 +184,7 @@ const MessageInfo& ZevLegionDetailReq::Info()
 {
     using M = ZevLegionDetailReq;
     static const MessageInfo info = Describe<M>("ZevLegionDetailReq", {
-                                                                          {1, &M::legionId},
+                                                                          {1, ZEV_MEMBER(legionId)},
                                                                       });
     return info;
 }
@@ -193,8 +193,8 @@ const MessageInfo& ZevLegionDetailResp::Info()
 {
     using M = ZevLegionDetailResp;
     static const MessageInfo info = Describe<M>("ZevLegionDetailResp", {
-                                                                           {1, &M::detail},
-                                                                           {2, &M::info},
+                                                                           {1, ZEV_MEMBER(detail)},
+                                                                           {2, ZEV_MEMBER(info)},
                                                                        });
     return info;
 }
@@ -203,7 +203,7 @@ const MessageInfo& LegionAddReq::Info()
 {
     using M = LegionAddReq;
     static const MessageInfo info = Describe<M>("LegionAddReq", {
-                                                                    {1, &M::legionId},
+                                                                    {1, ZEV_MEMBER(legionId)},
                                                                 });
     return info;
 }
@@ -212,9 +212,9 @@ const MessageInfo& ZevLegionAddResp::Info()
 {
     using M = ZevLegionAddResp;
     static const MessageInfo info = Describe<M>("ZevLegionAddResp", {
-                                                                        {1, &M::info},
-                                                                        {2, &M::status},
-                                                                        {3, &M::level},
+                                                                        {1, ZEV_MEMBER(info)},
+                                                                        {2, ZEV_MEMBER(status)},
+                                                                        {3, ZEV_MEMBER(level)},
                                                                     });
     return info;
 }
@@ -223,9 +223,9 @@ const MessageInfo& ZevCreateLegionReq::Info()
 {
     using M = ZevCreateLegionReq;
     static const MessageInfo info = Describe<M>("ZevCreateLegionReq", {
-                                                                          {1, &M::name},
-                                                                          {2, &M::flag},
-                                                                          {3, &M::decalaration},
+                                                                          {1, ZEV_MEMBER(name)},
+                                                                          {2, ZEV_MEMBER(flag)},
+                                                                          {3, ZEV_MEMBER(decalaration)},
                                                                       });
     return info;
 }
@@ -234,9 +234,9 @@ const MessageInfo& ZevCreateLegionResp::Info()
 {
     using M = ZevCreateLegionResp;
     static const MessageInfo info = Describe<M>("ZevCreateLegionResp", {
-                                                                           {1, &M::status},
-                                                                           {2, &M::playerInfo},
-                                                                           {3, &M::legionId},
+                                                                           {1, ZEV_MEMBER(status)},
+                                                                           {2, ZEV_MEMBER(playerInfo)},
+                                                                           {3, ZEV_MEMBER(legionId)},
                                                                        });
     return info;
 }
@@ -245,8 +245,8 @@ const MessageInfo& ZevLegionApplyReq::Info()
 {
     using M = ZevLegionApplyReq;
     static const MessageInfo info = Describe<M>("ZevLegionApplyReq", {
-                                                                         {1, &M::playerId},
-                                                                         {2, &M::armyId},
+                                                                         {1, ZEV_MEMBER(playerId)},
+                                                                         {2, ZEV_MEMBER(armyId)},
                                                                      });
     return info;
 }
@@ -255,8 +255,8 @@ const MessageInfo& ZevLegionApplyResp::Info()
 {
     using M = ZevLegionApplyResp;
     static const MessageInfo info = Describe<M>("ZevLegionApplyResp", {
-                                                                          {1, &M::records},
-                                                                          {2, &M::status},
+                                                                          {1, ZEV_MEMBER(records)},
+                                                                          {2, ZEV_MEMBER(status)},
                                                                       });
     return info;
 }
@@ -265,10 +265,10 @@ const MessageInfo& ZevApprovalApplyReq::Info()
 {
     using M = ZevApprovalApplyReq;
     static const MessageInfo info = Describe<M>("ZevApprovalApplyReq", {
-                                                                           {1, &M::cheifId},
-                                                                           {2, &M::playerId},
-                                                                           {3, &M::armyId},
-                                                                           {4, &M::accept},
+                                                                           {1, ZEV_MEMBER(cheifId)},
+                                                                           {2, ZEV_MEMBER(playerId)},
+                                                                           {3, ZEV_MEMBER(armyId)},
+                                                                           {4, ZEV_MEMBER(accept)},
                                                                        });
     return info;
 }
@@ -277,8 +277,8 @@ const MessageInfo& ZevApprovalApplyResp::Info()
 {
     using M = ZevApprovalApplyResp;
     static const MessageInfo info = Describe<M>("ZevApprovalApplyResp", {
-                                                                            {1, &M::status},
-                                                                            {2, &M::member},
+                                                                            {1, ZEV_MEMBER(status)},
+                                                                            {2, ZEV_MEMBER(member)},
                                                                         });
     return info;
 }
@@ -287,10 +287,10 @@ const MessageInfo& ZevAppointReq::Info()
 {
     using M = ZevAppointReq;
     static const MessageInfo info = Describe<M>("ZevAppointReq", {
-                                                                     {1, &M::playerId},
-                                                                     {2, &M::armyId},
-                                                                     {3, &M::memberId},
-                                                                     {4, &M::duty},
+                                                                     {1, ZEV_MEMBER(playerId)},
+                                                                     {2, ZEV_MEMBER(armyId)},
+                                                                     {3, ZEV_MEMBER(memberId)},
+                                                                     {4, ZEV_MEMBER(duty)},
                                                                  });
     return info;
 }
@@ -299,9 +299,9 @@ const MessageInfo& ZevAppointResp::Info()
 {
     using M = ZevAppointResp;
     static const MessageInfo info = Describe<M>("ZevAppointResp", {
-                                                                      {1, &M::status},
-                                                                      {2, &M::member},
-                                                                      {3, &M::memberType},
+                                                                      {1, ZEV_MEMBER(status)},
+                                                                      {2, ZEV_MEMBER(member)},
+                                                                      {3, ZEV_MEMBER(memberType)},
                                                                   });
     return info;
 }
@@ -310,9 +310,9 @@ const MessageInfo& ZevDemoteReq::Info()
 {
     using M = ZevDemoteReq;
     static const MessageInfo info = Describe<M>("ZevDemoteReq", {
-                                                                    {1, &M::playerId},
-                                                                    {2, &M::armyId},
-                                                                    {3, &M::memberId},
+                                                                    {1, ZEV_MEMBER(playerId)},
+                                                                    {2, ZEV_MEMBER(armyId)},
+                                                                    {3, ZEV_MEMBER(memberId)},
                                                                 });
     return info;
 }
@@ -321,8 +321,8 @@ const MessageInfo& ZevDemoteResp::Info()
 {
     using M = ZevDemoteResp;
     static const MessageInfo info = Describe<M>("ZevDemoteResp", {
-                                                                     {1, &M::status},
-                                                                     {2, &M::member},
+                                                                     {1, ZEV_MEMBER(status)},
+                                                                     {2, ZEV_MEMBER(member)},
                                                                  });
     return info;
 }
@@ -331,9 +331,9 @@ const MessageInfo& ZevDimissReq::Info()
 {
     using M = ZevDimissReq;
     static const MessageInfo info = Describe<M>("ZevDimissReq", {
-                                                                    {1, &M::playerId},
-                                                                    {2, &M::armyId},
-                                                                    {3, &M::memberId},
+                                                                    {1, ZEV_MEMBER(playerId)},
+                                                                    {2, ZEV_MEMBER(armyId)},
+                                                                    {3, ZEV_MEMBER(memberId)},
                                                                 });
     return info;
 }
@@ -342,7 +342,7 @@ const MessageInfo& ZevDimissResp::Info()
 {
     using M = ZevDimissResp;
     static const MessageInfo info = Describe<M>("ZevDimissResp", {
-                                                                     {1, &M::status},
+                                                                     {1, ZEV_MEMBER(status)},
                                                                  });
     return info;
 }
@@ -351,8 +351,8 @@ const MessageInfo& ZevQuitReq::Info()
 {
     using M = ZevQuitReq;
     static const MessageInfo info = Describe<M>("ZevQuitReq", {
-                                                                  {1, &M::playerId},
-                                                                  {2, &M::armyId},
+                                                                  {1, ZEV_MEMBER(playerId)},
+                                                                  {2, ZEV_MEMBER(armyId)},
                                                               });
     return info;
 }
@@ -361,7 +361,7 @@ const MessageInfo& ZevQuitResp::Info()
 {
     using M = ZevQuitResp;
     static const MessageInfo info = Describe<M>("ZevQuitResp", {
-                                                                   {1, &M::status},
+                                                                   {1, ZEV_MEMBER(status)},
                                                                });
     return info;
 }
@@ -370,12 +370,12 @@ const MessageInfo& LegionSetReq::Info()
 {
     using M = LegionSetReq;
     static const MessageInfo info = Describe<M>("LegionSetReq", {
-                                                                    {1, &M::playerId},
-                                                                    {2, &M::armyId},
-                                                                    {3, &M::flag},
-                                                                    {4, &M::addCond},
-                                                                    {5, &M::needLevel},
-                                                                    {6, &M::declaration},
+                                                                    {1, ZEV_MEMBER(playerId)},
+                                                                    {2, ZEV_MEMBER(armyId)},
+                                                                    {3, ZEV_MEMBER(flag)},
+                                                                    {4, ZEV_MEMBER(addCond)},
+                                                                    {5, ZEV_MEMBER(needLevel)},
+                                                                    {6, ZEV_MEMBER(declaration)},
                                                                 });
     return info;
 }
@@ -384,8 +384,8 @@ const MessageInfo& LegionSetResp::Info()
 {
     using M = LegionSetResp;
     static const MessageInfo info = Describe<M>("LegionSetResp", {
-                                                                     {1, &M::status},
-                                                                     {2, &M::legion},
+                                                                     {1, ZEV_MEMBER(status)},
+                                                                     {2, ZEV_MEMBER(legion)},
                                                                  });
     return info;
 }
@@ -394,9 +394,9 @@ const MessageInfo& ZevChangeDecReq::Info()
 {
     using M = ZevChangeDecReq;
     static const MessageInfo info = Describe<M>("ZevChangeDecReq", {
-                                                                       {1, &M::playerId},
-                                                                       {2, &M::armyId},
-                                                                       {3, &M::decalaration},
+                                                                       {1, ZEV_MEMBER(playerId)},
+                                                                       {2, ZEV_MEMBER(armyId)},
+                                                                       {3, ZEV_MEMBER(decalaration)},
                                                                    });
     return info;
 }
@@ -405,8 +405,8 @@ const MessageInfo& ZevChangeDecResp::Info()
 {
     using M = ZevChangeDecResp;
     static const MessageInfo info = Describe<M>("ZevChangeDecResp", {
-                                                                        {1, &M::status},
-                                                                        {2, &M::legionInfo},
+                                                                        {1, ZEV_MEMBER(status)},
+                                                                        {2, ZEV_MEMBER(legionInfo)},
                                                                     });
     return info;
 }
@@ -415,11 +415,11 @@ const MessageInfo& ZevSendMailReq::Info()
 {
     using M = ZevSendMailReq;
     static const MessageInfo info = Describe<M>("ZevSendMailReq", {
-                                                                      {1, &M::sender},
-                                                                      {2, &M::title},
-                                                                      {3, &M::abs},
-                                                                      {4, &M::content},
-                                                                      {5, &M::armyId},
+                                                                      {1, ZEV_MEMBER(sender)},
+                                                                      {2, ZEV_MEMBER(title)},
+                                                                      {3, ZEV_MEMBER(abs)},
+                                                                      {4, ZEV_MEMBER(content)},
+                                                                      {5, ZEV_MEMBER(armyId)},
                                                                   });
     return info;
 }
@@ -428,8 +428,8 @@ const MessageInfo& ZevSendMailResp::Info()
 {
     using M = ZevSendMailResp;
     static const MessageInfo info = Describe<M>("ZevSendMailResp", {
-                                                                       {1, &M::status},
-                                                                       {2, &M::hasSendMail},
+                                                                       {1, ZEV_MEMBER(status)},
+                                                                       {2, ZEV_MEMBER(hasSendMail)},
                                                                    });
     return info;
 }
@@ -438,8 +438,8 @@ const MessageInfo& ZevLegionLogReq::Info()
 {
     using M = ZevLegionLogReq;
     static const MessageInfo info = Describe<M>("ZevLegionLogReq", {
-                                                                       {1, &M::playerId},
-                                                                       {2, &M::armyId},
+                                                                       {1, ZEV_MEMBER(playerId)},
+                                                                       {2, ZEV_MEMBER(armyId)},
                                                                    });
     return info;
 }
@@ -448,8 +448,8 @@ const MessageInfo& ZevLegionLogVal::Info()
 {
     using M = ZevLegionLogVal;
     static const MessageInfo info = Describe<M>("ZevLegionLogVal", {
-                                                                       {1, &M::date},
-                                                                       {2, &M::content},
+                                                                       {1, ZEV_MEMBER(date)},
+                                                                       {2, ZEV_MEMBER(content)},
                                                                    });
     return info;
 }
@@ -458,8 +458,8 @@ const MessageInfo& ZevLegionLogResp::Info()
 {
     using M = ZevLegionLogResp;
     static const MessageInfo info = Describe<M>("ZevLegionLogResp", {
-                                                                        {1, &M::logs},
-                                                                        {2, &M::success},
+                                                                        {1, ZEV_MEMBER(logs)},
+                                                                        {2, ZEV_MEMBER(success)},
                                                                     });
     return info;
 }
@@ -468,9 +468,9 @@ const MessageInfo& ZevDonateReq::Info()
 {
     using M = ZevDonateReq;
     static const MessageInfo info = Describe<M>("ZevDonateReq", {
-                                                                    {1, &M::playerId},
-                                                                    {2, &M::donateType},
-                                                                    {3, &M::armyId},
+                                                                    {1, ZEV_MEMBER(playerId)},
+                                                                    {2, ZEV_MEMBER(donateType)},
+                                                                    {3, ZEV_MEMBER(armyId)},
                                                                 });
     return info;
 }
@@ -479,11 +479,11 @@ const MessageInfo& ZevDonateResp::Info()
 {
     using M = ZevDonateResp;
     static const MessageInfo info = Describe<M>("ZevDonateResp", {
-                                                                     {1, &M::status},
-                                                                     {2, &M::legionInfo},
-                                                                     {3, &M::selfInfo},
-                                                                     {4, &M::member},
-                                                                     {5, &M::playerInfo},
+                                                                     {1, ZEV_MEMBER(status)},
+                                                                     {2, ZEV_MEMBER(legionInfo)},
+                                                                     {3, ZEV_MEMBER(selfInfo)},
+                                                                     {4, ZEV_MEMBER(member)},
+                                                                     {5, ZEV_MEMBER(playerInfo)},
                                                                  });
     return info;
 }
@@ -492,10 +492,10 @@ const MessageInfo& ZevLegionPacketReq::Info()
 {
     using M = ZevLegionPacketReq;
     static const MessageInfo info = Describe<M>("ZevLegionPacketReq", {
-                                                                          {1, &M::playerId},
-                                                                          {2, &M::armyId},
-                                                                          {3, &M::memberId},
-                                                                          {4, &M::packetId},
+                                                                          {1, ZEV_MEMBER(playerId)},
+                                                                          {2, ZEV_MEMBER(armyId)},
+                                                                          {3, ZEV_MEMBER(memberId)},
+                                                                          {4, ZEV_MEMBER(packetId)},
                                                                       });
     return info;
 }
@@ -504,9 +504,9 @@ const MessageInfo& ZevLegionPacketLog::Info()
 {
     using M = ZevLegionPacketLog;
     static const MessageInfo info = Describe<M>("ZevLegionPacketLog", {
-                                                                          {1, &M::playerId},
-                                                                          {2, &M::nickName},
-                                                                          {3, &M::gold},
+                                                                          {1, ZEV_MEMBER(playerId)},
+                                                                          {2, ZEV_MEMBER(nickName)},
+                                                                          {3, ZEV_MEMBER(gold)},
                                                                       });
     return info;
 }
@@ -515,14 +515,14 @@ const MessageInfo& ZevLegionPacketResp::Info()
 {
     using M = ZevLegionPacketResp;
     static const MessageInfo info = Describe<M>("ZevLegionPacketResp", {
-                                                                           {1, &M::status},
-                                                                           {2, &M::member},
-                                                                           {3, &M::gold},
-                                                                           {4, &M::pickedCount},
-                                                                           {5, &M::allCount},
-                                                                           {6, &M::logs},
-                                                                           {7, &M::playerInfo},
-                                                                           {8, &M::totalGold},
+                                                                           {1, ZEV_MEMBER(status)},
+                                                                           {2, ZEV_MEMBER(member)},
+                                                                           {3, ZEV_MEMBER(gold)},
+                                                                           {4, ZEV_MEMBER(pickedCount)},
+                                                                           {5, ZEV_MEMBER(allCount)},
+                                                                           {6, ZEV_MEMBER(logs)},
+                                                                           {7, ZEV_MEMBER(playerInfo)},
+                                                                           {8, ZEV_MEMBER(totalGold)},
                                                                        });
     return info;
 }
@@ -531,7 +531,7 @@ const MessageInfo& ZevLegionBattleReq::Info()
 {
     using M = ZevLegionBattleReq;
     static const MessageInfo info = Describe<M>("ZevLegionBattleReq", {
-                                                                          {1, &M::oppId},
+                                                                          {1, ZEV_MEMBER(oppId)},
                                                                       });
     return info;
 }
@@ -540,10 +540,10 @@ const MessageInfo& ZevLegionBattleResp::Info()
 {
     using M = ZevLegionBattleResp;
     static const MessageInfo info = Describe<M>("ZevLegionBattleResp", {
-                                                                           {1, &M::status},
-                                                                           {2, &M::selfInfo},
-                                                                           {3, &M::playerInfo},
-                                                                           {4, &M::levelInfo},
+                                                                           {1, ZEV_MEMBER(status)},
+                                                                           {2, ZEV_MEMBER(selfInfo)},
+                                                                           {3, ZEV_MEMBER(playerInfo)},
+                                                                           {4, ZEV_MEMBER(levelInfo)},
                                                                        });
     return info;
 }

@@ -10,9 +10,9 @@ const MessageInfo& LegionTechInfo::Info()
 {
     using M = LegionTechInfo;
     static const MessageInfo info = Describe<M>("LegionTechInfo", {
-                                                                      {1, &M::type},
-                                                                      {2, &M::level},
-                                                                      {3, &M::addVal},
+                                                                      {1, ZEV_MEMBER(type)},
+                                                                      {2, ZEV_MEMBER(level)},
+                                                                      {3, ZEV_MEMBER(addVal)},
                                                                   });
     return info;
 }
@@ -21,12 +21,12 @@ const MessageInfo& LegionWarRankItem::Info()
 {
     using M = LegionWarRankItem;
     static const MessageInfo info = Describe<M>("LegionWarRankItem", {
-                                                                         {1, &M::zone},
-                                                                         {2, &M::legionId},
-                                                                         {3, &M::legionName},
-                                                                         {4, &M::icon},
-                                                                         {5, &M::winCount},
-                                                                         {6, &M::rank},
+                                                                         {1, ZEV_MEMBER(zone)},
+                                                                         {2, ZEV_MEMBER(legionId)},
+                                                                         {3, ZEV_MEMBER(legionName)},
+                                                                         {4, ZEV_MEMBER(icon)},
+                                                                         {5, ZEV_MEMBER(winCount)},
+                                                                         {6, ZEV_MEMBER(rank)},
                                                                      });
     return info;
 }
@@ -35,10 +35,10 @@ const MessageInfo& ZevLegionResearch::Info()
 {
     using M = ZevLegionResearch;
     static const MessageInfo info = Describe<M>("ZevLegionResearch", {
-                                                                         {1, &M::researchType},
-                                                                         {2, &M::leaveCount},
-                                                                         {3, &M::totalCount},
-                                                                         {4, &M::needVal},
+                                                                         {1, ZEV_MEMBER(researchType)},
+                                                                         {2, ZEV_MEMBER(leaveCount)},
+                                                                         {3, ZEV_MEMBER(totalCount)},
+                                                                         {4, ZEV_MEMBER(needVal)},
                                                                      });
     return info;
 }
@@ -47,16 +47,16 @@ const MessageInfo& ZevLegionTech::Info()
 {
     using M = ZevLegionTech;
     static const MessageInfo info = Describe<M>("ZevLegionTech", {
-                                                                     {1, &M::techType},
-                                                                     {2, &M::level},
-                                                                     {3, &M::maxLevel},
-                                                                     {4, &M::needLegionLevel},
-                                                                     {5, &M::exp},
-                                                                     {6, &M::needExp},
-                                                                     {7, &M::addVal},
-                                                                     {8, &M::nextAddVal},
-                                                                     {9, &M::currentLegionMaxTechLevel},
-                                                                     {10, &M::researchs},
+                                                                     {1, ZEV_MEMBER(techType)},
+                                                                     {2, ZEV_MEMBER(level)},
+                                                                     {3, ZEV_MEMBER(maxLevel)},
+                                                                     {4, ZEV_MEMBER(needLegionLevel)},
+                                                                     {5, ZEV_MEMBER(exp)},
+                                                                     {6, ZEV_MEMBER(needExp)},
+                                                                     {7, ZEV_MEMBER(addVal)},
+                                                                     {8, ZEV_MEMBER(nextAddVal)},
+                                                                     {9, ZEV_MEMBER(currentLegionMaxTechLevel)},
+                                                                     {10, ZEV_MEMBER(researchs)},
                                                                  });
     return info;
 }
@@ -65,7 +65,7 @@ const MessageInfo& ZevLegionTechResp::Info()
 {
     using M = ZevLegionTechResp;
     static const MessageInfo info = Describe<M>("ZevLegionTechResp", {
-                                                                         {1, &M::techs},
+                                                                         {1, ZEV_MEMBER(techs)},
                                                                      });
     return info;
 }
@@ -74,8 +74,8 @@ const MessageInfo& ZevLegionResearchReq::Info()
 {
     using M = ZevLegionResearchReq;
     static const MessageInfo info = Describe<M>("ZevLegionResearchReq", {
-                                                                            {1, &M::researchType},
-                                                                            {2, &M::techType},
+                                                                            {1, ZEV_MEMBER(researchType)},
+                                                                            {2, ZEV_MEMBER(techType)},
                                                                         });
     return info;
 }
@@ -84,12 +84,12 @@ const MessageInfo& ZevLegionResearchResp::Info()
 {
     using M = ZevLegionResearchResp;
     static const MessageInfo info = Describe<M>("ZevLegionResearchResp", {
-                                                                             {1, &M::status},
-                                                                             {2, &M::tech},
-                                                                             {3, &M::playerInfo},
-                                                                             {4, &M::packageItem},
-                                                                             {5, &M::multiple},
-                                                                             {6, &M::addExp},
+                                                                             {1, ZEV_MEMBER(status)},
+                                                                             {2, ZEV_MEMBER(tech)},
+                                                                             {3, ZEV_MEMBER(playerInfo)},
+                                                                             {4, ZEV_MEMBER(packageItem)},
+                                                                             {5, ZEV_MEMBER(multiple)},
+                                                                             {6, ZEV_MEMBER(addExp)},
                                                                          });
     return info;
 }
@@ -98,8 +98,8 @@ const MessageInfo& ZevLegionResearchtenReq::Info()
 {
     using M = ZevLegionResearchtenReq;
     static const MessageInfo info = Describe<M>("ZevLegionResearchtenReq", {
-                                                                               {1, &M::req},
-                                                                               {2, &M::techcount},
+                                                                               {1, ZEV_MEMBER(req)},
+                                                                               {2, ZEV_MEMBER(techcount)},
                                                                            });
     return info;
 }
@@ -108,9 +108,9 @@ const MessageInfo& ZevLegionResearchResult::Info()
 {
     using M = ZevLegionResearchResult;
     static const MessageInfo info = Describe<M>("ZevLegionResearchResult", {
-                                                                               {1, &M::status},
-                                                                               {2, &M::multiple},
-                                                                               {3, &M::addExp},
+                                                                               {1, ZEV_MEMBER(status)},
+                                                                               {2, ZEV_MEMBER(multiple)},
+                                                                               {3, ZEV_MEMBER(addExp)},
                                                                            });
     return info;
 }
@@ -119,10 +119,10 @@ const MessageInfo& ZevListLegionResearchResp::Info()
 {
     using M = ZevListLegionResearchResp;
     static const MessageInfo info = Describe<M>("ZevListLegionResearchResp", {
-                                                                                 {1, &M::results},
-                                                                                 {2, &M::tech},
-                                                                                 {3, &M::playerInfo},
-                                                                                 {4, &M::packageItem},
+                                                                                 {1, ZEV_MEMBER(results)},
+                                                                                 {2, ZEV_MEMBER(tech)},
+                                                                                 {3, ZEV_MEMBER(playerInfo)},
+                                                                                 {4, ZEV_MEMBER(packageItem)},
                                                                              });
     return info;
 }
@@ -131,19 +131,19 @@ const MessageInfo& ZevLegionBossItem::Info()
 {
     using M = ZevLegionBossItem;
     static const MessageInfo info = Describe<M>("ZevLegionBossItem", {
-                                                                         {1, &M::bossId},
-                                                                         {2, &M::level},
-                                                                         {3, &M::isActive},
-                                                                         {4, &M::leaveTime},
-                                                                         {5, &M::totalLife},
-                                                                         {6, &M::leaveLife},
-                                                                         {7, &M::myRank},
-                                                                         {8, &M::myHurt},
-                                                                         {9, &M::players},
-                                                                         {10, &M::rewards},
-                                                                         {11, &M::leaveCount},
-                                                                         {12, &M::totalCount},
-                                                                         {13, &M::formation},
+                                                                         {1, ZEV_MEMBER(bossId)},
+                                                                         {2, ZEV_MEMBER(level)},
+                                                                         {3, ZEV_MEMBER(isActive)},
+                                                                         {4, ZEV_MEMBER(leaveTime)},
+                                                                         {5, ZEV_MEMBER(totalLife)},
+                                                                         {6, ZEV_MEMBER(leaveLife)},
+                                                                         {7, ZEV_MEMBER(myRank)},
+                                                                         {8, ZEV_MEMBER(myHurt)},
+                                                                         {9, ZEV_MEMBER(players)},
+                                                                         {10, ZEV_MEMBER(rewards)},
+                                                                         {11, ZEV_MEMBER(leaveCount)},
+                                                                         {12, ZEV_MEMBER(totalCount)},
+                                                                         {13, ZEV_MEMBER(formation)},
                                                                      });
     return info;
 }
@@ -152,8 +152,8 @@ const MessageInfo& ZevLegionBoss::Info()
 {
     using M = ZevLegionBoss;
     static const MessageInfo info = Describe<M>("ZevLegionBoss", {
-                                                                     {1, &M::bosses},
-                                                                     {2, &M::rankRewards},
+                                                                     {1, ZEV_MEMBER(bosses)},
+                                                                     {2, ZEV_MEMBER(rankRewards)},
                                                                  });
     return info;
 }
@@ -162,8 +162,8 @@ const MessageInfo& ZevActiveLegionBossReq::Info()
 {
     using M = ZevActiveLegionBossReq;
     static const MessageInfo info = Describe<M>("ZevActiveLegionBossReq", {
-                                                                              {1, &M::legionId},
-                                                                              {2, &M::bossId},
+                                                                              {1, ZEV_MEMBER(legionId)},
+                                                                              {2, ZEV_MEMBER(bossId)},
                                                                           });
     return info;
 }
@@ -172,8 +172,8 @@ const MessageInfo& ZevActiveLegionBossResp::Info()
 {
     using M = ZevActiveLegionBossResp;
     static const MessageInfo info = Describe<M>("ZevActiveLegionBossResp", {
-                                                                               {1, &M::status},
-                                                                               {2, &M::legionBossItem},
+                                                                               {1, ZEV_MEMBER(status)},
+                                                                               {2, ZEV_MEMBER(legionBossItem)},
                                                                            });
     return info;
 }
@@ -182,8 +182,8 @@ const MessageInfo& ZevReloadLegionBossItemReq::Info()
 {
     using M = ZevReloadLegionBossItemReq;
     static const MessageInfo info = Describe<M>("ZevReloadLegionBossItemReq", {
-                                                                                  {1, &M::legionId},
-                                                                                  {2, &M::bossId},
+                                                                                  {1, ZEV_MEMBER(legionId)},
+                                                                                  {2, ZEV_MEMBER(bossId)},
                                                                               });
     return info;
 }
@@ -192,9 +192,9 @@ const MessageInfo& ZevLegionBossBattleEndReq::Info()
 {
     using M = ZevLegionBossBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevLegionBossBattleEndReq", {
-                                                                                 {1, &M::legionId},
-                                                                                 {2, &M::bossId},
-                                                                                 {3, &M::hurt},
+                                                                                 {1, ZEV_MEMBER(legionId)},
+                                                                                 {2, ZEV_MEMBER(bossId)},
+                                                                                 {3, ZEV_MEMBER(hurt)},
                                                                              });
     return info;
 }
@@ -203,12 +203,12 @@ const MessageInfo& ZevLegionBossBattleEndResp::Info()
 {
     using M = ZevLegionBossBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevLegionBossBattleEndResp", {
-                                                                                  {1, &M::status},
-                                                                                  {2, &M::totalHurt},
-                                                                                  {3, &M::playerInfo},
-                                                                                  {4, &M::silver},
-                                                                                  {5, &M::jt},
-                                                                                  {6, &M::lastAttackNickName},
+                                                                                  {1, ZEV_MEMBER(status)},
+                                                                                  {2, ZEV_MEMBER(totalHurt)},
+                                                                                  {3, ZEV_MEMBER(playerInfo)},
+                                                                                  {4, ZEV_MEMBER(silver)},
+                                                                                  {5, ZEV_MEMBER(jt)},
+                                                                                  {6, ZEV_MEMBER(lastAttackNickName)},
                                                                               });
     return info;
 }
@@ -217,7 +217,7 @@ const MessageInfo& ZevLegionWarReq::Info()
 {
     using M = ZevLegionWarReq;
     static const MessageInfo info = Describe<M>("ZevLegionWarReq", {
-                                                                       {1, &M::legionId},
+                                                                       {1, ZEV_MEMBER(legionId)},
                                                                    });
     return info;
 }
@@ -226,12 +226,12 @@ const MessageInfo& ZevLegionWarSchedule::Info()
 {
     using M = ZevLegionWarSchedule;
     static const MessageInfo info = Describe<M>("ZevLegionWarSchedule", {
-                                                                            {1, &M::round},
-                                                                            {2, &M::step},
-                                                                            {3, &M::startTimeStr},
-                                                                            {4, &M::win},
-                                                                            {5, &M::zone},
-                                                                            {6, &M::legionName},
+                                                                            {1, ZEV_MEMBER(round)},
+                                                                            {2, ZEV_MEMBER(step)},
+                                                                            {3, ZEV_MEMBER(startTimeStr)},
+                                                                            {4, ZEV_MEMBER(win)},
+                                                                            {5, ZEV_MEMBER(zone)},
+                                                                            {6, ZEV_MEMBER(legionName)},
                                                                         });
     return info;
 }
@@ -240,8 +240,8 @@ const MessageInfo& ZevLegionWarStepTime::Info()
 {
     using M = ZevLegionWarStepTime;
     static const MessageInfo info = Describe<M>("ZevLegionWarStepTime", {
-                                                                            {1, &M::step},
-                                                                            {2, &M::startTimeStr},
+                                                                            {1, ZEV_MEMBER(step)},
+                                                                            {2, ZEV_MEMBER(startTimeStr)},
                                                                         });
     return info;
 }
@@ -250,11 +250,11 @@ const MessageInfo& ZevLegionWarScheduleResp::Info()
 {
     using M = ZevLegionWarScheduleResp;
     static const MessageInfo info = Describe<M>("ZevLegionWarScheduleResp", {
-                                                                                {1, &M::schedules},
-                                                                                {2, &M::stepTimes},
-                                                                                {3, &M::leaveTime},
-                                                                                {4, &M::leaveFightTime},
-                                                                                {5, &M::leaveRegisterTime},
+                                                                                {1, ZEV_MEMBER(schedules)},
+                                                                                {2, ZEV_MEMBER(stepTimes)},
+                                                                                {3, ZEV_MEMBER(leaveTime)},
+                                                                                {4, ZEV_MEMBER(leaveFightTime)},
+                                                                                {5, ZEV_MEMBER(leaveRegisterTime)},
                                                                             });
     return info;
 }
@@ -263,13 +263,13 @@ const MessageInfo& ZevLegionWarPosDetail::Info()
 {
     using M = ZevLegionWarPosDetail;
     static const MessageInfo info = Describe<M>("ZevLegionWarPosDetail", {
-                                                                             {1, &M::pos},
-                                                                             {2, &M::totalAttackCount},
-                                                                             {3, &M::totalDefenseCount},
-                                                                             {4, &M::leaveAttackCount},
-                                                                             {5, &M::leaveDefenseCount},
-                                                                             {6, &M::aliveAttackWuJiangCount},
-                                                                             {7, &M::aliveDefenseWuJiangCount},
+                                                                             {1, ZEV_MEMBER(pos)},
+                                                                             {2, ZEV_MEMBER(totalAttackCount)},
+                                                                             {3, ZEV_MEMBER(totalDefenseCount)},
+                                                                             {4, ZEV_MEMBER(leaveAttackCount)},
+                                                                             {5, ZEV_MEMBER(leaveDefenseCount)},
+                                                                             {6, ZEV_MEMBER(aliveAttackWuJiangCount)},
+                                                                             {7, ZEV_MEMBER(aliveDefenseWuJiangCount)},
                                                                          });
     return info;
 }
@@ -278,12 +278,12 @@ const MessageInfo& ZevLegionWarLegionDetail::Info()
 {
     using M = ZevLegionWarLegionDetail;
     static const MessageInfo info = Describe<M>("ZevLegionWarLegionDetail", {
-                                                                                {1, &M::zone},
-                                                                                {2, &M::legionName},
-                                                                                {3, &M::level},
-                                                                                {4, &M::icon},
-                                                                                {5, &M::score},
-                                                                                {6, &M::posDetails},
+                                                                                {1, ZEV_MEMBER(zone)},
+                                                                                {2, ZEV_MEMBER(legionName)},
+                                                                                {3, ZEV_MEMBER(level)},
+                                                                                {4, ZEV_MEMBER(icon)},
+                                                                                {5, ZEV_MEMBER(score)},
+                                                                                {6, ZEV_MEMBER(posDetails)},
                                                                             });
     return info;
 }
@@ -292,8 +292,8 @@ const MessageInfo& ZevLegionWarFormation::Info()
 {
     using M = ZevLegionWarFormation;
     static const MessageInfo info = Describe<M>("ZevLegionWarFormation", {
-                                                                             {1, &M::pos},
-                                                                             {2, &M::formation},
+                                                                             {1, ZEV_MEMBER(pos)},
+                                                                             {2, ZEV_MEMBER(formation)},
                                                                          });
     return info;
 }
@@ -302,11 +302,11 @@ const MessageInfo& ZevLegionWarWuJiangBase::Info()
 {
     using M = ZevLegionWarWuJiangBase;
     static const MessageInfo info = Describe<M>("ZevLegionWarWuJiangBase", {
-                                                                               {1, &M::name},
-                                                                               {2, &M::star},
-                                                                               {3, &M::breakLevel},
-                                                                               {4, &M::level},
-                                                                               {5, &M::fight},
+                                                                               {1, ZEV_MEMBER(name)},
+                                                                               {2, ZEV_MEMBER(star)},
+                                                                               {3, ZEV_MEMBER(breakLevel)},
+                                                                               {4, ZEV_MEMBER(level)},
+                                                                               {5, ZEV_MEMBER(fight)},
                                                                            });
     return info;
 }
@@ -315,10 +315,10 @@ const MessageInfo& ZevLegionWarMemberFormation::Info()
 {
     using M = ZevLegionWarMemberFormation;
     static const MessageInfo info = Describe<M>("ZevLegionWarMemberFormation", {
-                                                                                   {1, &M::nickName},
-                                                                                   {2, &M::pos},
-                                                                                   {3, &M::wuJiangs},
-                                                                                   {4, &M::wiseskillDatas},
+                                                                                   {1, ZEV_MEMBER(nickName)},
+                                                                                   {2, ZEV_MEMBER(pos)},
+                                                                                   {3, ZEV_MEMBER(wuJiangs)},
+                                                                                   {4, ZEV_MEMBER(wiseskillDatas)},
                                                                                });
     return info;
 }
@@ -327,8 +327,8 @@ const MessageInfo& ZevLegionWarAllFormation::Info()
 {
     using M = ZevLegionWarAllFormation;
     static const MessageInfo info = Describe<M>("ZevLegionWarAllFormation", {
-                                                                                {1, &M::myformations},
-                                                                                {2, &M::allMemberFormations},
+                                                                                {1, ZEV_MEMBER(myformations)},
+                                                                                {2, ZEV_MEMBER(allMemberFormations)},
                                                                             });
     return info;
 }
@@ -337,15 +337,15 @@ const MessageInfo& ZevInitLegionWarResp::Info()
 {
     using M = ZevInitLegionWarResp;
     static const MessageInfo info = Describe<M>("ZevInitLegionWarResp", {
-                                                                            {1, &M::allFormation},
-                                                                            {2, &M::schedule},
-                                                                            {3, &M::myLegionDetail},
-                                                                            {4, &M::enemyLegionDetail},
-                                                                            {5, &M::step},
-                                                                            {6, &M::registered},
-                                                                            {7, &M::winCount},
-                                                                            {8, &M::matched},
-                                                                            {9, &M::canFight},
+                                                                            {1, ZEV_MEMBER(allFormation)},
+                                                                            {2, ZEV_MEMBER(schedule)},
+                                                                            {3, ZEV_MEMBER(myLegionDetail)},
+                                                                            {4, ZEV_MEMBER(enemyLegionDetail)},
+                                                                            {5, ZEV_MEMBER(step)},
+                                                                            {6, ZEV_MEMBER(registered)},
+                                                                            {7, ZEV_MEMBER(winCount)},
+                                                                            {8, ZEV_MEMBER(matched)},
+                                                                            {9, ZEV_MEMBER(canFight)},
                                                                         });
     return info;
 }
@@ -354,7 +354,7 @@ const MessageInfo& ZevLegionWarRegisterResp::Info()
 {
     using M = ZevLegionWarRegisterResp;
     static const MessageInfo info = Describe<M>("ZevLegionWarRegisterResp", {
-                                                                                {1, &M::status},
+                                                                                {1, ZEV_MEMBER(status)},
                                                                             });
     return info;
 }
@@ -363,8 +363,8 @@ const MessageInfo& ZevLegionWarChangeFormationReq::Info()
 {
     using M = ZevLegionWarChangeFormationReq;
     static const MessageInfo info = Describe<M>("ZevLegionWarChangeFormationReq", {
-                                                                                      {1, &M::legionId},
-                                                                                      {2, &M::formations},
+                                                                                      {1, ZEV_MEMBER(legionId)},
+                                                                                      {2, ZEV_MEMBER(formations)},
                                                                                   });
     return info;
 }
@@ -373,9 +373,9 @@ const MessageInfo& ZevLegionWarChangeFormationResp::Info()
 {
     using M = ZevLegionWarChangeFormationResp;
     static const MessageInfo info = Describe<M>("ZevLegionWarChangeFormationResp", {
-                                                                                       {1, &M::allFormation},
-                                                                                       {2, &M::myLegionDetail},
-                                                                                       {3, &M::status},
+                                                                                       {1, ZEV_MEMBER(allFormation)},
+                                                                                       {2, ZEV_MEMBER(myLegionDetail)},
+                                                                                       {3, ZEV_MEMBER(status)},
                                                                                    });
     return info;
 }
@@ -384,14 +384,14 @@ const MessageInfo& ZevLegionWarTeamWuJiang::Info()
 {
     using M = ZevLegionWarTeamWuJiang;
     static const MessageInfo info = Describe<M>("ZevLegionWarTeamWuJiang", {
-                                                                               {1, &M::name},
-                                                                               {2, &M::fight},
-                                                                               {3, &M::star},
-                                                                               {4, &M::breakLevel},
-                                                                               {5, &M::level},
-                                                                               {6, &M::isDead},
-                                                                               {7, &M::life},
-                                                                               {8, &M::totalLife},
+                                                                               {1, ZEV_MEMBER(name)},
+                                                                               {2, ZEV_MEMBER(fight)},
+                                                                               {3, ZEV_MEMBER(star)},
+                                                                               {4, ZEV_MEMBER(breakLevel)},
+                                                                               {5, ZEV_MEMBER(level)},
+                                                                               {6, ZEV_MEMBER(isDead)},
+                                                                               {7, ZEV_MEMBER(life)},
+                                                                               {8, ZEV_MEMBER(totalLife)},
                                                                            });
     return info;
 }
@@ -400,18 +400,18 @@ const MessageInfo& ZevLegionWarTeam::Info()
 {
     using M = ZevLegionWarTeam;
     static const MessageInfo info = Describe<M>("ZevLegionWarTeam", {
-                                                                        {1, &M::pos},
-                                                                        {2, &M::formationName},
-                                                                        {3, &M::playerId},
-                                                                        {4, &M::nickName},
-                                                                        {5, &M::headTexture},
-                                                                        {6, &M::leaveFightTime},
-                                                                        {7, &M::attackPlayerId},
-                                                                        {8, &M::attackNickName},
-                                                                        {9, &M::showWuJiang},
-                                                                        {10, &M::wuJiangs},
-                                                                        {11, &M::wiseskillDatas},
-                                                                        {12, &M::bossID},
+                                                                        {1, ZEV_MEMBER(pos)},
+                                                                        {2, ZEV_MEMBER(formationName)},
+                                                                        {3, ZEV_MEMBER(playerId)},
+                                                                        {4, ZEV_MEMBER(nickName)},
+                                                                        {5, ZEV_MEMBER(headTexture)},
+                                                                        {6, ZEV_MEMBER(leaveFightTime)},
+                                                                        {7, ZEV_MEMBER(attackPlayerId)},
+                                                                        {8, ZEV_MEMBER(attackNickName)},
+                                                                        {9, ZEV_MEMBER(showWuJiang)},
+                                                                        {10, ZEV_MEMBER(wuJiangs)},
+                                                                        {11, ZEV_MEMBER(wiseskillDatas)},
+                                                                        {12, ZEV_MEMBER(bossID)},
                                                                     });
     return info;
 }
@@ -420,8 +420,8 @@ const MessageInfo& ZevLegionWarAllTeam::Info()
 {
     using M = ZevLegionWarAllTeam;
     static const MessageInfo info = Describe<M>("ZevLegionWarAllTeam", {
-                                                                           {1, &M::myTeams},
-                                                                           {2, &M::enemyTeams},
+                                                                           {1, ZEV_MEMBER(myTeams)},
+                                                                           {2, ZEV_MEMBER(enemyTeams)},
                                                                        });
     return info;
 }
@@ -430,9 +430,9 @@ const MessageInfo& ZevRefreshLegionDetailResp::Info()
 {
     using M = ZevRefreshLegionDetailResp;
     static const MessageInfo info = Describe<M>("ZevRefreshLegionDetailResp", {
-                                                                                  {1, &M::myLegionDetail},
-                                                                                  {2, &M::enemyLegionDetail},
-                                                                                  {3, &M::allTeam},
+                                                                                  {1, ZEV_MEMBER(myLegionDetail)},
+                                                                                  {2, ZEV_MEMBER(enemyLegionDetail)},
+                                                                                  {3, ZEV_MEMBER(allTeam)},
                                                                               });
     return info;
 }
@@ -441,10 +441,10 @@ const MessageInfo& ZevStartLegionWarReq::Info()
 {
     using M = ZevStartLegionWarReq;
     static const MessageInfo info = Describe<M>("ZevStartLegionWarReq", {
-                                                                            {1, &M::legionId},
-                                                                            {2, &M::myFormationName},
-                                                                            {3, &M::enemyPlayerId},
-                                                                            {4, &M::enemyFormationName},
+                                                                            {1, ZEV_MEMBER(legionId)},
+                                                                            {2, ZEV_MEMBER(myFormationName)},
+                                                                            {3, ZEV_MEMBER(enemyPlayerId)},
+                                                                            {4, ZEV_MEMBER(enemyFormationName)},
                                                                         });
     return info;
 }
@@ -453,9 +453,9 @@ const MessageInfo& ZevStartLegionWarResp::Info()
 {
     using M = ZevStartLegionWarResp;
     static const MessageInfo info = Describe<M>("ZevStartLegionWarResp", {
-                                                                             {1, &M::status},
-                                                                             {2, &M::levelInfo},
-                                                                             {3, &M::allTeam},
+                                                                             {1, ZEV_MEMBER(status)},
+                                                                             {2, ZEV_MEMBER(levelInfo)},
+                                                                             {3, ZEV_MEMBER(allTeam)},
                                                                          });
     return info;
 }
@@ -464,10 +464,10 @@ const MessageInfo& ZevLegionWarBattleEndReq::Info()
 {
     using M = ZevLegionWarBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevLegionWarBattleEndReq", {
-                                                                                {1, &M::startReq},
-                                                                                {2, &M::isWin},
-                                                                                {3, &M::wuJiangs},
-                                                                                {4, &M::enemies},
+                                                                                {1, ZEV_MEMBER(startReq)},
+                                                                                {2, ZEV_MEMBER(isWin)},
+                                                                                {3, ZEV_MEMBER(wuJiangs)},
+                                                                                {4, ZEV_MEMBER(enemies)},
                                                                             });
     return info;
 }
@@ -476,10 +476,10 @@ const MessageInfo& ZevLegionWarBattleEndResp::Info()
 {
     using M = ZevLegionWarBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevLegionWarBattleEndResp", {
-                                                                                 {1, &M::status},
-                                                                                 {2, &M::isWin},
-                                                                                 {3, &M::wuJiangs},
-                                                                                 {4, &M::enemies},
+                                                                                 {1, ZEV_MEMBER(status)},
+                                                                                 {2, ZEV_MEMBER(isWin)},
+                                                                                 {3, ZEV_MEMBER(wuJiangs)},
+                                                                                 {4, ZEV_MEMBER(enemies)},
                                                                              });
     return info;
 }
@@ -488,11 +488,11 @@ const MessageInfo& ZevLegionWarFightRecordPlayer::Info()
 {
     using M = ZevLegionWarFightRecordPlayer;
     static const MessageInfo info = Describe<M>("ZevLegionWarFightRecordPlayer", {
-                                                                                     {1, &M::nickName},
-                                                                                     {2, &M::headTexture},
-                                                                                     {3, &M::level},
-                                                                                     {4, &M::vipLevel},
-                                                                                     {5, &M::wuJiangs},
+                                                                                     {1, ZEV_MEMBER(nickName)},
+                                                                                     {2, ZEV_MEMBER(headTexture)},
+                                                                                     {3, ZEV_MEMBER(level)},
+                                                                                     {4, ZEV_MEMBER(vipLevel)},
+                                                                                     {5, ZEV_MEMBER(wuJiangs)},
                                                                                  });
     return info;
 }
@@ -501,12 +501,12 @@ const MessageInfo& ZevLegionWarFightRecord::Info()
 {
     using M = ZevLegionWarFightRecord;
     static const MessageInfo info = Describe<M>("ZevLegionWarFightRecord", {
-                                                                               {1, &M::isAttack},
-                                                                               {2, &M::pos},
-                                                                               {3, &M::isWin},
-                                                                               {4, &M::time},
-                                                                               {5, &M::player},
-                                                                               {6, &M::enemy},
+                                                                               {1, ZEV_MEMBER(isAttack)},
+                                                                               {2, ZEV_MEMBER(pos)},
+                                                                               {3, ZEV_MEMBER(isWin)},
+                                                                               {4, ZEV_MEMBER(time)},
+                                                                               {5, ZEV_MEMBER(player)},
+                                                                               {6, ZEV_MEMBER(enemy)},
                                                                            });
     return info;
 }
@@ -515,7 +515,7 @@ const MessageInfo& ZevLegionWarFightRecordResp::Info()
 {
     using M = ZevLegionWarFightRecordResp;
     static const MessageInfo info = Describe<M>("ZevLegionWarFightRecordResp", {
-                                                                                   {1, &M::records},
+                                                                                   {1, ZEV_MEMBER(records)},
                                                                                });
     return info;
 }
@@ -524,7 +524,7 @@ const MessageInfo& ZevLegionWarRankResp::Info()
 {
     using M = ZevLegionWarRankResp;
     static const MessageInfo info = Describe<M>("ZevLegionWarRankResp", {
-                                                                            {1, &M::items},
+                                                                            {1, ZEV_MEMBER(items)},
                                                                         });
     return info;
 }
@@ -533,13 +533,13 @@ const MessageInfo& ZevLegionWarRewardItem::Info()
 {
     using M = ZevLegionWarRewardItem;
     static const MessageInfo info = Describe<M>("ZevLegionWarRewardItem", {
-                                                                              {1, &M::isOurTeam},
-                                                                              {2, &M::playerId},
-                                                                              {3, &M::nickName},
-                                                                              {4, &M::headTexture},
-                                                                              {5, &M::killCount},
-                                                                              {6, &M::aliveCount},
-                                                                              {7, &M::expectedRewards},
+                                                                              {1, ZEV_MEMBER(isOurTeam)},
+                                                                              {2, ZEV_MEMBER(playerId)},
+                                                                              {3, ZEV_MEMBER(nickName)},
+                                                                              {4, ZEV_MEMBER(headTexture)},
+                                                                              {5, ZEV_MEMBER(killCount)},
+                                                                              {6, ZEV_MEMBER(aliveCount)},
+                                                                              {7, ZEV_MEMBER(expectedRewards)},
                                                                           });
     return info;
 }
@@ -548,7 +548,7 @@ const MessageInfo& ZevLegionWarRewardResp::Info()
 {
     using M = ZevLegionWarRewardResp;
     static const MessageInfo info = Describe<M>("ZevLegionWarRewardResp", {
-                                                                              {1, &M::items},
+                                                                              {1, ZEV_MEMBER(items)},
                                                                           });
     return info;
 }

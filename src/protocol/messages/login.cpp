@@ -8,8 +8,8 @@ const MessageInfo& ConnectServer::Info()
 {
     using M = ConnectServer;
     static const FieldOf<M> fields[] = {
-        {1, &M::notice},      {2, &M::activity},  {3, &M::isTest},          {4, &M::hideChannel},
-        {5, &M::hasPrologue}, {6, &M::submitTag}, {7, &M::defaultLanguage},
+        {1, ZEV_MEMBER(notice)},      {2, ZEV_MEMBER(activity)},  {3, ZEV_MEMBER(isTest)},          {4, ZEV_MEMBER(hideChannel)},
+        {5, ZEV_MEMBER(hasPrologue)}, {6, ZEV_MEMBER(submitTag)}, {7, ZEV_MEMBER(defaultLanguage)},
     };
     static const MessageInfo info = Describe<M>("ConnectServer", fields);
     return info;
@@ -19,7 +19,7 @@ const MessageInfo& ZoneStatus::Info()
 {
     using M = ZoneStatus;
     static const FieldOf<M> fields[] = {
-        {1, &M::name}, {2, &M::chName}, {3, &M::status}, {4, &M::zoneId}, {5, &M::nickName},
+        {1, ZEV_MEMBER(name)}, {2, ZEV_MEMBER(chName)}, {3, ZEV_MEMBER(status)}, {4, ZEV_MEMBER(zoneId)}, {5, ZEV_MEMBER(nickName)},
     };
     static const MessageInfo info = Describe<M>("ZoneStatus", fields);
     return info;
@@ -29,9 +29,9 @@ const MessageInfo& LoginRequest::Info()
 {
     using M = LoginRequest;
     static const FieldOf<M> fields[] = {
-        {1, &M::uniqueIdentifier}, {2, &M::randomBytes},  {3, &M::encodeBytes}, {4, &M::channel},
-        {5, &M::subChannel},       {6, &M::platform},     {7, &M::idfa},        {8, &M::androidid},
-        {9, &M::googleParam},      {10, &M::languagekey}, {12, &M::realName},
+        {1, ZEV_MEMBER(uniqueIdentifier)}, {2, ZEV_MEMBER(randomBytes)},  {3, ZEV_MEMBER(encodeBytes)}, {4, ZEV_MEMBER(channel)},
+        {5, ZEV_MEMBER(subChannel)},       {6, ZEV_MEMBER(platform)},     {7, ZEV_MEMBER(idfa)},        {8, ZEV_MEMBER(androidid)},
+        {9, ZEV_MEMBER(googleParam)},      {10, ZEV_MEMBER(languagekey)}, {12, ZEV_MEMBER(realName)},
     };
     static const MessageInfo info = Describe<M>("LoginRequest", fields);
     return info;
@@ -41,8 +41,8 @@ const MessageInfo& LoginRequestEncode::Info()
 {
     using M = LoginRequestEncode;
     static const FieldOf<M> fields[] = {
-        {1, &M::certificate},
-        {2, &M::randomBytes},
+        {1, ZEV_MEMBER(certificate)},
+        {2, ZEV_MEMBER(randomBytes)},
     };
     static const MessageInfo info = Describe<M>("LoginRequestEncode", fields);
     return info;
@@ -52,9 +52,9 @@ const MessageInfo& LoginResponse::Info()
 {
     using M = LoginResponse;
     static const FieldOf<M> fields[] = {
-        {1, &M::sessionId},
-        {2, &M::randomBytes},
-        {3, &M::config},
+        {1, ZEV_MEMBER(sessionId)},
+        {2, ZEV_MEMBER(randomBytes)},
+        {3, ZEV_MEMBER(config)},
     };
     static const MessageInfo info = Describe<M>("LoginResponse", fields);
     return info;
@@ -64,7 +64,7 @@ const MessageInfo& UserLoginRequest::Info()
 {
     using M = UserLoginRequest;
     static const FieldOf<M> fields[] = {
-        {1, &M::usr}, {2, &M::pwd}, {3, &M::channel}, {4, &M::udid}, {5, &M::imei}, {6, &M::androidid},
+        {1, ZEV_MEMBER(usr)}, {2, ZEV_MEMBER(pwd)}, {3, ZEV_MEMBER(channel)}, {4, ZEV_MEMBER(udid)}, {5, ZEV_MEMBER(imei)}, {6, ZEV_MEMBER(androidid)},
     };
     static const MessageInfo info = Describe<M>("UserLoginRequest", fields);
     return info;
@@ -74,10 +74,10 @@ const MessageInfo& RealNameInfo::Info()
 {
     using M = RealNameInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::Status},
-        {2, &M::IsAdult},
-        {3, &M::IsTimeout},
-        {4, &M::FailCount},
+        {1, ZEV_MEMBER(Status)},
+        {2, ZEV_MEMBER(IsAdult)},
+        {3, ZEV_MEMBER(IsTimeout)},
+        {4, ZEV_MEMBER(FailCount)},
     };
     static const MessageInfo info = Describe<M>("RealNameInfo", fields);
     return info;
@@ -87,8 +87,8 @@ const MessageInfo& UserLoginResponse::Info()
 {
     using M = UserLoginResponse;
     static const FieldOf<M> fields[] = {
-        {1, &M::zones},       {2, &M::playerId}, {3, &M::ip},           {4, &M::lastZone},
-        {5, &M::isNewPlayer}, {6, &M::guid},     {7, &M::RealNameInfo},
+        {1, ZEV_MEMBER(zones)},       {2, ZEV_MEMBER(playerId)}, {3, ZEV_MEMBER(ip)},           {4, ZEV_MEMBER(lastZone)},
+        {5, ZEV_MEMBER(isNewPlayer)}, {6, ZEV_MEMBER(guid)},     {7, ZEV_MEMBER(RealNameInfo)},
     };
     static const MessageInfo info = Describe<M>("UserLoginResponse", fields);
     return info;

@@ -9,8 +9,8 @@ const MessageInfo& ZevPlayerMailInfo::Info()
 {
     using M = ZevPlayerMailInfo;
     static const MessageInfo info = Describe<M>("ZevPlayerMailInfo", {
-        {1, &M::dayTime},
-        {2, &M::mails},
+        {1, ZEV_MEMBER(dayTime)},
+        {2, ZEV_MEMBER(mails)},
     });
     return info;
 }
@@ -27,8 +27,8 @@ const MessageInfo& ZevMailReq::Info()
 {
     using M = ZevMailReq;
     static const MessageInfo info = Describe<M>("ZevMailReq", {
-        {1, &M::isPersonal},
-        {2, &M::mailId},
+        {1, ZEV_MEMBER(isPersonal)},
+        {2, ZEV_MEMBER(mailId)},
     });
     return info;
 }
@@ -37,7 +37,7 @@ const MessageInfo& ZevAllMailReq::Info()
 {
     using M = ZevAllMailReq;
     static const MessageInfo info = Describe<M>("ZevAllMailReq", {
-        {1, &M::listReq},
+        {1, ZEV_MEMBER(listReq)},
     });
     return info;
 }
@@ -46,8 +46,8 @@ const MessageInfo& ZevMailResult::Info()
 {
     using M = ZevMailResult;
     static const MessageInfo info = Describe<M>("ZevMailResult", {
-        {1, &M::status},
-        {2, &M::mail},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(mail)},
     });
     return info;
 }
@@ -56,7 +56,7 @@ const MessageInfo& ZevListPlayerMail::Info()
 {
     using M = ZevListPlayerMail;
     static const MessageInfo info = Describe<M>("ZevListPlayerMail", {
-        {1, &M::listMail},
+        {1, ZEV_MEMBER(listMail)},
     });
     return info;
 }
@@ -65,11 +65,11 @@ const MessageInfo& ZevClickMailAttachementResp::Info()
 {
     using M = ZevClickMailAttachementResp;
     static const MessageInfo info = Describe<M>("ZevClickMailAttachementResp", {
-        {1, &M::status},
-        {2, &M::playerInfo},
-        {3, &M::mail},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(mail)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -78,10 +78,10 @@ const MessageInfo& ZevGetAllMailItemResp::Info()
 {
     using M = ZevGetAllMailItemResp;
     static const MessageInfo info = Describe<M>("ZevGetAllMailItemResp", {
-        {1, &M::result},
-        {2, &M::playerInfo},
-        {3, &M::infos},
-        {4, &M::packageItems},
+        {1, ZEV_MEMBER(result)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(infos)},
+        {4, ZEV_MEMBER(packageItems)},
     });
     return info;
 }

@@ -10,8 +10,8 @@ const MessageInfo& ZevAttachement::Info()
 {
     using M = ZevAttachement;
     static const MessageInfo info = Describe<M>("ZevAttachement", {
-        {1, &M::ItemId},
-        {2, &M::ItemNum},
+        {1, ZEV_MEMBER(ItemId)},
+        {2, ZEV_MEMBER(ItemNum)},
     });
     return info;
 }
@@ -25,19 +25,19 @@ const MessageInfo& ZevPlayerMailDetail::Info()
 {
     using M = ZevPlayerMailDetail;
     static const MessageInfo info = Describe<M>("ZevPlayerMailDetail", {
-        {1, &M::id},
-        {2, &M::mailType},
-        {3, &M::subType},
-        {4, &M::isPersonal},
-        {5, &M::status},
-        {6, &M::condType},
-        {7, &M::condValue},
-        {8, &M::title},
-        {9, &M::abs},
-        {10, &M::content},
-        {11, &M::sender},
-        {12, &M::attachements},
-        {13, &M::sendTime},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(mailType)},
+        {3, ZEV_MEMBER(subType)},
+        {4, ZEV_MEMBER(isPersonal)},
+        {5, ZEV_MEMBER(status)},
+        {6, ZEV_MEMBER(condType)},
+        {7, ZEV_MEMBER(condValue)},
+        {8, ZEV_MEMBER(title)},
+        {9, ZEV_MEMBER(abs)},
+        {10, ZEV_MEMBER(content)},
+        {11, ZEV_MEMBER(sender)},
+        {12, ZEV_MEMBER(attachements)},
+        {13, ZEV_MEMBER(sendTime)},
     });
     return info;
 }

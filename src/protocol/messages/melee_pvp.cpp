@@ -11,14 +11,14 @@ const MessageInfo& ZevInitMeleePvpInfo::Info()
 {
     using M = ZevInitMeleePvpInfo;
     static const MessageInfo info = Describe<M>("ZevInitMeleePvpInfo", {
-        {1, &M::meleePvpInfo},
-        {2, &M::meleePvpMode},
-        {3, &M::dailyRewardItems},
-        {4, &M::seasonRewardItems},
-        {5, &M::maxGrade},
-        {6, &M::lastSeasonInfo},
-        {7, &M::lastRankList},
-        {8, &M::sliverCostList},
+        {1, ZEV_MEMBER(meleePvpInfo)},
+        {2, ZEV_MEMBER(meleePvpMode)},
+        {3, ZEV_MEMBER(dailyRewardItems)},
+        {4, ZEV_MEMBER(seasonRewardItems)},
+        {5, ZEV_MEMBER(maxGrade)},
+        {6, ZEV_MEMBER(lastSeasonInfo)},
+        {7, ZEV_MEMBER(lastRankList)},
+        {8, ZEV_MEMBER(sliverCostList)},
     });
     return info;
 }
@@ -27,33 +27,33 @@ const MessageInfo& ZevMeleePvpInfo::Info()
 {
     using M = ZevMeleePvpInfo;
     static const MessageInfo info = Describe<M>("ZevMeleePvpInfo", {
-        {1, &M::status},
-        {2, &M::leaveCount},
-        {3, &M::totalCount},
-        {4, &M::battleCount},
-        {5, &M::leaveFightTime},
-        {6, &M::nextRecoverTime},
-        {7, &M::totalRecoverTime},
-        {8, &M::grade},
-        {9, &M::score},
-        {10, &M::nextGradeScore},
-        {11, &M::percent},
-        {12, &M::rank},
-        {13, &M::todayBattleCount},
-        {14, &M::todayNeedCount},
-        {15, &M::totalWinCount},
-        {16, &M::declaration},
-        {17, &M::oppPlayerInfo},
-        {18, &M::fightRecords},
-        {19, &M::isGradeUp},
-        {20, &M::startTime},
-        {21, &M::endTime},
-        {22, &M::formation},
-        {23, &M::refreshMoney},
-        {24, &M::rewardStatus},
-        {25, &M::refreshCount},
-        {26, &M::CanRefreshCount},
-        {27, &M::myFight},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(leaveCount)},
+        {3, ZEV_MEMBER(totalCount)},
+        {4, ZEV_MEMBER(battleCount)},
+        {5, ZEV_MEMBER(leaveFightTime)},
+        {6, ZEV_MEMBER(nextRecoverTime)},
+        {7, ZEV_MEMBER(totalRecoverTime)},
+        {8, ZEV_MEMBER(grade)},
+        {9, ZEV_MEMBER(score)},
+        {10, ZEV_MEMBER(nextGradeScore)},
+        {11, ZEV_MEMBER(percent)},
+        {12, ZEV_MEMBER(rank)},
+        {13, ZEV_MEMBER(todayBattleCount)},
+        {14, ZEV_MEMBER(todayNeedCount)},
+        {15, ZEV_MEMBER(totalWinCount)},
+        {16, ZEV_MEMBER(declaration)},
+        {17, ZEV_MEMBER(oppPlayerInfo)},
+        {18, ZEV_MEMBER(fightRecords)},
+        {19, ZEV_MEMBER(isGradeUp)},
+        {20, ZEV_MEMBER(startTime)},
+        {21, ZEV_MEMBER(endTime)},
+        {22, ZEV_MEMBER(formation)},
+        {23, ZEV_MEMBER(refreshMoney)},
+        {24, ZEV_MEMBER(rewardStatus)},
+        {25, ZEV_MEMBER(refreshCount)},
+        {26, ZEV_MEMBER(CanRefreshCount)},
+        {27, ZEV_MEMBER(myFight)},
     });
     return info;
 }
@@ -62,13 +62,13 @@ const MessageInfo& ZevMeleePvpMode::Info()
 {
     using M = ZevMeleePvpMode;
     static const MessageInfo info = Describe<M>("ZevMeleePvpMode", {
-        {1, &M::wuJiangCount},
-        {2, &M::countries},
-        {3, &M::gender},
-        {4, &M::posType},
-        {5, &M::hurtType},
-        {6, &M::wuJiangNames},
-        {7, &M::buffs},
+        {1, ZEV_MEMBER(wuJiangCount)},
+        {2, ZEV_MEMBER(countries)},
+        {3, ZEV_MEMBER(gender)},
+        {4, ZEV_MEMBER(posType)},
+        {5, ZEV_MEMBER(hurtType)},
+        {6, ZEV_MEMBER(wuJiangNames)},
+        {7, ZEV_MEMBER(buffs)},
     });
     return info;
 }
@@ -77,11 +77,11 @@ const MessageInfo& ZevMeleePvpRewardItem::Info()
 {
     using M = ZevMeleePvpRewardItem;
     static const MessageInfo info = Describe<M>("ZevMeleePvpRewardItem", {
-        {1, &M::grade},
-        {2, &M::rank},
-        {3, &M::start},
-        {4, &M::end},
-        {5, &M::rewardItems},
+        {1, ZEV_MEMBER(grade)},
+        {2, ZEV_MEMBER(rank)},
+        {3, ZEV_MEMBER(start)},
+        {4, ZEV_MEMBER(end)},
+        {5, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -90,11 +90,11 @@ const MessageInfo& ZevMeleeLastSeasonInfo::Info()
 {
     using M = ZevMeleeLastSeasonInfo;
     static const MessageInfo info = Describe<M>("ZevMeleeLastSeasonInfo", {
-        {1, &M::score},
-        {2, &M::rank},
-        {3, &M::percent},
-        {4, &M::grade},
-        {5, &M::totalWinCount},
+        {1, ZEV_MEMBER(score)},
+        {2, ZEV_MEMBER(rank)},
+        {3, ZEV_MEMBER(percent)},
+        {4, ZEV_MEMBER(grade)},
+        {5, ZEV_MEMBER(totalWinCount)},
     });
     return info;
 }
@@ -103,7 +103,7 @@ const MessageInfo& ZevMeleeRank::Info()
 {
     using M = ZevMeleeRank;
     static const MessageInfo info = Describe<M>("ZevMeleeRank", {
-        {1, &M::playerInfo},
+        {1, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -112,7 +112,7 @@ const MessageInfo& ZevMeleeRankResp::Info()
 {
     using M = ZevMeleeRankResp;
     static const MessageInfo info = Describe<M>("ZevMeleeRankResp", {
-        {1, &M::rankList},
+        {1, ZEV_MEMBER(rankList)},
     });
     return info;
 }
@@ -121,14 +121,14 @@ const MessageInfo& ZevMeleePVPPlayerInfo::Info()
 {
     using M = ZevMeleePVPPlayerInfo;
     static const MessageInfo info = Describe<M>("ZevMeleePVPPlayerInfo", {
-        {1, &M::playerBaseInfo},
-        {2, &M::rank},
-        {3, &M::score},
-        {4, &M::grade},
-        {5, &M::declaration},
-        {6, &M::winCount},
-        {7, &M::percent},
-        {8, &M::zone},
+        {1, ZEV_MEMBER(playerBaseInfo)},
+        {2, ZEV_MEMBER(rank)},
+        {3, ZEV_MEMBER(score)},
+        {4, ZEV_MEMBER(grade)},
+        {5, ZEV_MEMBER(declaration)},
+        {6, ZEV_MEMBER(winCount)},
+        {7, ZEV_MEMBER(percent)},
+        {8, ZEV_MEMBER(zone)},
     });
     return info;
 }
@@ -137,9 +137,9 @@ const MessageInfo& ZevMeleePVPFightRecord::Info()
 {
     using M = ZevMeleePVPFightRecord;
     static const MessageInfo info = Describe<M>("ZevMeleePVPFightRecord", {
-        {1, &M::isWin},
-        {2, &M::score},
-        {3, &M::power},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(score)},
+        {3, ZEV_MEMBER(power)},
     });
     return info;
 }
@@ -148,11 +148,11 @@ const MessageInfo& ZevMeleePVPJoinResp::Info()
 {
     using M = ZevMeleePVPJoinResp;
     static const MessageInfo info = Describe<M>("ZevMeleePVPJoinResp", {
-        {1, &M::status},
-        {2, &M::meleePVPStatus},
-        {3, &M::oppPlayerInfo},
-        {4, &M::formation},
-        {5, &M::leaveFightTime},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(meleePVPStatus)},
+        {3, ZEV_MEMBER(oppPlayerInfo)},
+        {4, ZEV_MEMBER(formation)},
+        {5, ZEV_MEMBER(leaveFightTime)},
     });
     return info;
 }
@@ -161,10 +161,10 @@ const MessageInfo& ZevMeleePVPRefreshOPPResp::Info()
 {
     using M = ZevMeleePVPRefreshOPPResp;
     static const MessageInfo info = Describe<M>("ZevMeleePVPRefreshOPPResp", {
-        {1, &M::status},
-        {2, &M::oppPlayerInfo},
-        {3, &M::playerInfo},
-        {4, &M::refreshCount},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(oppPlayerInfo)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(refreshCount)},
     });
     return info;
 }
@@ -173,7 +173,7 @@ const MessageInfo& ZevMeleePVPDeclarationReq::Info()
 {
     using M = ZevMeleePVPDeclarationReq;
     static const MessageInfo info = Describe<M>("ZevMeleePVPDeclarationReq", {
-        {1, &M::declaration},
+        {1, ZEV_MEMBER(declaration)},
     });
     return info;
 }
@@ -182,7 +182,7 @@ const MessageInfo& ZevMeleePVPDeclarationResp::Info()
 {
     using M = ZevMeleePVPDeclarationResp;
     static const MessageInfo info = Describe<M>("ZevMeleePVPDeclarationResp", {
-        {1, &M::declaration},
+        {1, ZEV_MEMBER(declaration)},
     });
     return info;
 }
@@ -191,9 +191,9 @@ const MessageInfo& ZevMeleePVPEquipInfo::Info()
 {
     using M = ZevMeleePVPEquipInfo;
     static const MessageInfo info = Describe<M>("ZevMeleePVPEquipInfo", {
-        {1, &M::soulItems},
-        {2, &M::horses},
-        {3, &M::wuJiangs},
+        {1, ZEV_MEMBER(soulItems)},
+        {2, ZEV_MEMBER(horses)},
+        {3, ZEV_MEMBER(wuJiangs)},
     });
     return info;
 }
@@ -202,7 +202,7 @@ const MessageInfo& ZevMeleePVPAutoEquipReq::Info()
 {
     using M = ZevMeleePVPAutoEquipReq;
     static const MessageInfo info = Describe<M>("ZevMeleePVPAutoEquipReq", {
-        {1, &M::wuJiangs},
+        {1, ZEV_MEMBER(wuJiangs)},
     });
     return info;
 }
@@ -211,11 +211,11 @@ const MessageInfo& ZevMeleePVPRefreshWuJiangResp::Info()
 {
     using M = ZevMeleePVPRefreshWuJiangResp;
     static const MessageInfo info = Describe<M>("ZevMeleePVPRefreshWuJiangResp", {
-        {1, &M::success},
-        {2, &M::wuJiang},
-        {3, &M::soulItems},
-        {4, &M::horses},
-        {5, &M::anotherWuJiang},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(soulItems)},
+        {4, ZEV_MEMBER(horses)},
+        {5, ZEV_MEMBER(anotherWuJiang)},
     });
     return info;
 }
@@ -224,8 +224,8 @@ const MessageInfo& ZevMeleeStartBattleResp::Info()
 {
     using M = ZevMeleeStartBattleResp;
     static const MessageInfo info = Describe<M>("ZevMeleeStartBattleResp", {
-        {1, &M::status},
-        {2, &M::info},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(info)},
     });
     return info;
 }
@@ -234,7 +234,7 @@ const MessageInfo& ZevMeleePvpBattleEndReq::Info()
 {
     using M = ZevMeleePvpBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevMeleePvpBattleEndReq", {
-        {1, &M::isWin},
+        {1, ZEV_MEMBER(isWin)},
     });
     return info;
 }
@@ -243,9 +243,9 @@ const MessageInfo& ZevMeleePvpBattleEndResp::Info()
 {
     using M = ZevMeleePvpBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevMeleePvpBattleEndResp", {
-        {1, &M::record},
-        {2, &M::playerInfo},
-        {3, &M::status},
+        {1, ZEV_MEMBER(record)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(status)},
     });
     return info;
 }
@@ -254,13 +254,13 @@ const MessageInfo& ZevInitCrossPvpInfo::Info()
 {
     using M = ZevInitCrossPvpInfo;
     static const MessageInfo info = Describe<M>("ZevInitCrossPvpInfo", {
-        {1, &M::crossPvpInfo},
-        {2, &M::ranks},
-        {3, &M::formations},
-        {4, &M::lastSeasonRank},
-        {5, &M::lastSeasonSelfRank},
-        {6, &M::worshipStaus, field::Absent},
-        {7, &M::curRank},
+        {1, ZEV_MEMBER(crossPvpInfo)},
+        {2, ZEV_MEMBER(ranks)},
+        {3, ZEV_MEMBER(formations)},
+        {4, ZEV_MEMBER(lastSeasonRank)},
+        {5, ZEV_MEMBER(lastSeasonSelfRank)},
+        {6, ZEV_MEMBER(worshipStaus), field::Absent},
+        {7, ZEV_MEMBER(curRank)},
     });
     return info;
 }
@@ -269,16 +269,16 @@ const MessageInfo& ZevCrossPvpInfo::Info()
 {
     using M = ZevCrossPvpInfo;
     static const MessageInfo info = Describe<M>("ZevCrossPvpInfo", {
-        {1, &M::leaveCount},
-        {2, &M::totalCount},
-        {3, &M::buyMoney},
-        {4, &M::canBuy},
-        {5, &M::nextFightTime},
-        {6, &M::resetCDMoney},
-        {7, &M::pvpInfo},
-        {8, &M::nextRecoverTime},
-        {9, &M::resetCount},
-        {10, &M::goldCostList},
+        {1, ZEV_MEMBER(leaveCount)},
+        {2, ZEV_MEMBER(totalCount)},
+        {3, ZEV_MEMBER(buyMoney)},
+        {4, ZEV_MEMBER(canBuy)},
+        {5, ZEV_MEMBER(nextFightTime)},
+        {6, ZEV_MEMBER(resetCDMoney)},
+        {7, ZEV_MEMBER(pvpInfo)},
+        {8, ZEV_MEMBER(nextRecoverTime)},
+        {9, ZEV_MEMBER(resetCount)},
+        {10, ZEV_MEMBER(goldCostList)},
     });
     return info;
 }
@@ -287,13 +287,13 @@ const MessageInfo& ZevCrossPvpRemoteInfo::Info()
 {
     using M = ZevCrossPvpRemoteInfo;
     static const MessageInfo info = Describe<M>("ZevCrossPvpRemoteInfo", {
-        {1, &M::playeId},
-        {2, &M::officialRank},
-        {3, &M::official},
-        {4, &M::hasStartBattle},
-        {5, &M::startBattleTime},
-        {6, &M::score},
-        {7, &M::rank},
+        {1, ZEV_MEMBER(playeId)},
+        {2, ZEV_MEMBER(officialRank)},
+        {3, ZEV_MEMBER(official)},
+        {4, ZEV_MEMBER(hasStartBattle)},
+        {5, ZEV_MEMBER(startBattleTime)},
+        {6, ZEV_MEMBER(score)},
+        {7, ZEV_MEMBER(rank)},
     });
     return info;
 }
@@ -302,15 +302,15 @@ const MessageInfo& ZevCrossRank::Info()
 {
     using M = ZevCrossRank;
     static const MessageInfo info = Describe<M>("ZevCrossRank", {
-        {1, &M::playerId},
-        {2, &M::zone},
-        {3, &M::nickName},
-        {4, &M::level},
-        {5, &M::headTexture},
-        {6, &M::rank},
-        {7, &M::score},
-        {8, &M::zoneNum},
-        {9, &M::official},
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(zone)},
+        {3, ZEV_MEMBER(nickName)},
+        {4, ZEV_MEMBER(level)},
+        {5, ZEV_MEMBER(headTexture)},
+        {6, ZEV_MEMBER(rank)},
+        {7, ZEV_MEMBER(score)},
+        {8, ZEV_MEMBER(zoneNum)},
+        {9, ZEV_MEMBER(official)},
     });
     return info;
 }
@@ -319,9 +319,9 @@ const MessageInfo& ZevCrossFormationPB::Info()
 {
     using M = ZevCrossFormationPB;
     static const MessageInfo info = Describe<M>("ZevCrossFormationPB", {
-        {1, &M::formations},
-        {2, &M::isRevenge},
-        {3, &M::time},
+        {1, ZEV_MEMBER(formations)},
+        {2, ZEV_MEMBER(isRevenge)},
+        {3, ZEV_MEMBER(time)},
     });
     return info;
 }
@@ -330,8 +330,8 @@ const MessageInfo& ZevCrossFormationResp::Info()
 {
     using M = ZevCrossFormationResp;
     static const MessageInfo info = Describe<M>("ZevCrossFormationResp", {
-        {1, &M::formation},
-        {2, &M::pvpInfo},
+        {1, ZEV_MEMBER(formation)},
+        {2, ZEV_MEMBER(pvpInfo)},
     });
     return info;
 }
@@ -340,20 +340,20 @@ const MessageInfo& ZevSelectCrossPvpOppResp::Info()
 {
     using M = ZevSelectCrossPvpOppResp;
     static const MessageInfo info = Describe<M>("ZevSelectCrossPvpOppResp", {
-        {1, &M::status},
-        {2, &M::zone},
-        {3, &M::zoneNum},
-        {4, &M::playerId},
-        {5, &M::nickName},
-        {6, &M::officialRank},
-        {7, &M::official},
-        {8, &M::level},
-        {9, &M::headTexture},
-        {10, &M::formations},
-        {11, &M::wuJiangs},
-        {12, &M::msg},
-        {13, &M::hideCount},
-        {14, &M::OppScore},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(zone)},
+        {3, ZEV_MEMBER(zoneNum)},
+        {4, ZEV_MEMBER(playerId)},
+        {5, ZEV_MEMBER(nickName)},
+        {6, ZEV_MEMBER(officialRank)},
+        {7, ZEV_MEMBER(official)},
+        {8, ZEV_MEMBER(level)},
+        {9, ZEV_MEMBER(headTexture)},
+        {10, ZEV_MEMBER(formations)},
+        {11, ZEV_MEMBER(wuJiangs)},
+        {12, ZEV_MEMBER(msg)},
+        {13, ZEV_MEMBER(hideCount)},
+        {14, ZEV_MEMBER(OppScore)},
     });
     return info;
 }
@@ -362,7 +362,7 @@ const MessageInfo& ZevCrossRevengeReq::Info()
 {
     using M = ZevCrossRevengeReq;
     static const MessageInfo info = Describe<M>("ZevCrossRevengeReq", {
-        {1, &M::time},
+        {1, ZEV_MEMBER(time)},
     });
     return info;
 }
@@ -371,9 +371,9 @@ const MessageInfo& ZevCrossPvpBattleEndReq::Info()
 {
     using M = ZevCrossPvpBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevCrossPvpBattleEndReq", {
-        {1, &M::isWin},
-        {2, &M::myWuJs},
-        {3, &M::oppWuJs},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(myWuJs)},
+        {3, ZEV_MEMBER(oppWuJs)},
     });
     return info;
 }
@@ -382,10 +382,10 @@ const MessageInfo& ZevCrossPvpBattleWuJiang::Info()
 {
     using M = ZevCrossPvpBattleWuJiang;
     static const MessageInfo info = Describe<M>("ZevCrossPvpBattleWuJiang", {
-        {1, &M::wuJ},
-        {2, &M::anger},
-        {3, &M::bloodloss},
-        {4, &M::isDead},
+        {1, ZEV_MEMBER(wuJ)},
+        {2, ZEV_MEMBER(anger)},
+        {3, ZEV_MEMBER(bloodloss)},
+        {4, ZEV_MEMBER(isDead)},
     });
     return info;
 }
@@ -394,7 +394,7 @@ const MessageInfo& ZevCrossPvpAllBattleEndReq::Info()
 {
     using M = ZevCrossPvpAllBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevCrossPvpAllBattleEndReq", {
-        {1, &M::isWin},
+        {1, ZEV_MEMBER(isWin)},
     });
     return info;
 }
@@ -403,9 +403,9 @@ const MessageInfo& ZevCrossPvpBattleEndResp::Info()
 {
     using M = ZevCrossPvpBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevCrossPvpBattleEndResp", {
-        {1, &M::isWin},
-        {2, &M::scoreChange},
-        {3, &M::remoteInfo},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(scoreChange)},
+        {3, ZEV_MEMBER(remoteInfo)},
     });
     return info;
 }
@@ -414,10 +414,10 @@ const MessageInfo& ZevCrossPvpBuyResp::Info()
 {
     using M = ZevCrossPvpBuyResp;
     static const MessageInfo info = Describe<M>("ZevCrossPvpBuyResp", {
-        {1, &M::status},
-        {2, &M::playerInfo},
-        {3, &M::crossPvpInfo},
-        {4, &M::msg},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(crossPvpInfo)},
+        {4, ZEV_MEMBER(msg)},
     });
     return info;
 }
@@ -426,7 +426,7 @@ const MessageInfo& ZevCrossPvpRewardResp::Info()
 {
     using M = ZevCrossPvpRewardResp;
     static const MessageInfo info = Describe<M>("ZevCrossPvpRewardResp", {
-        {1, &M::crossPvpRewardItems},
+        {1, ZEV_MEMBER(crossPvpRewardItems)},
     });
     return info;
 }
@@ -435,12 +435,12 @@ const MessageInfo& ZevCrossPvpRewardItem::Info()
 {
     using M = ZevCrossPvpRewardItem;
     static const MessageInfo info = Describe<M>("ZevCrossPvpRewardItem", {
-        {1, &M::rank},
-        {2, &M::minScore},
-        {3, &M::maxScore},
-        {4, &M::officialRank},
-        {5, &M::official},
-        {6, &M::dropItems},
+        {1, ZEV_MEMBER(rank)},
+        {2, ZEV_MEMBER(minScore)},
+        {3, ZEV_MEMBER(maxScore)},
+        {4, ZEV_MEMBER(officialRank)},
+        {5, ZEV_MEMBER(official)},
+        {6, ZEV_MEMBER(dropItems)},
     });
     return info;
 }

@@ -8,9 +8,9 @@ const MessageInfo& CountryWarTask::Info()
 {
     using M = CountryWarTask;
     static const FieldOf<M> fields[] = {
-        {1, &M::isActiveUrl},
-        {2, &M::isDailyTaskHit},
-        {3, &M::countryTaskStatus},
+        {1, ZEV_MEMBER(isActiveUrl)},
+        {2, ZEV_MEMBER(isDailyTaskHit)},
+        {3, ZEV_MEMBER(countryTaskStatus)},
     };
     static const MessageInfo info = Describe<M>("CountryWarTask", fields);
     return info;

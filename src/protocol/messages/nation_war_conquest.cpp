@@ -10,10 +10,10 @@ const MessageInfo& ZevZlzyFightLimit::Info()
 {
     using M = ZevZlzyFightLimit;
     static const MessageInfo info = Describe<M>("ZevZlzyFightLimit", {
-                                                                         {1, &M::totalFightCount},
-                                                                         {2, &M::leaveFightCount},
-                                                                         {3, &M::isCanBuy},
-                                                                         {4, &M::costGold},
+                                                                         {1, ZEV_MEMBER(totalFightCount)},
+                                                                         {2, ZEV_MEMBER(leaveFightCount)},
+                                                                         {3, ZEV_MEMBER(isCanBuy)},
+                                                                         {4, ZEV_MEMBER(costGold)},
                                                                      });
     return info;
 }
@@ -22,24 +22,24 @@ const MessageInfo& ZevZlzyAttribute::Info()
 {
     using M = ZevZlzyAttribute;
     static const MessageInfo info = Describe<M>("ZevZlzyAttribute", {
-                                                                        {4, &M::teamPhyAtk},
-                                                                        {5, &M::teamMogAtk},
-                                                                        {6, &M::teamHp},
-                                                                        {7, &M::teamHit},
-                                                                        {8, &M::teamDodge},
-                                                                        {9, &M::teamCrit},
-                                                                        {10, &M::teamPhyAtkPercent},
-                                                                        {11, &M::teamMogAtkPercent},
-                                                                        {12, &M::teamHpPercent},
-                                                                        {13, &M::atkShu},
-                                                                        {14, &M::defShu},
-                                                                        {15, &M::atkWei},
-                                                                        {16, &M::defWei},
-                                                                        {17, &M::atkWu},
-                                                                        {18, &M::defWu},
-                                                                        {19, &M::atkQun},
-                                                                        {20, &M::defQun},
-                                                                        {21, &M::defBao},
+                                                                        {4, ZEV_MEMBER(teamPhyAtk)},
+                                                                        {5, ZEV_MEMBER(teamMogAtk)},
+                                                                        {6, ZEV_MEMBER(teamHp)},
+                                                                        {7, ZEV_MEMBER(teamHit)},
+                                                                        {8, ZEV_MEMBER(teamDodge)},
+                                                                        {9, ZEV_MEMBER(teamCrit)},
+                                                                        {10, ZEV_MEMBER(teamPhyAtkPercent)},
+                                                                        {11, ZEV_MEMBER(teamMogAtkPercent)},
+                                                                        {12, ZEV_MEMBER(teamHpPercent)},
+                                                                        {13, ZEV_MEMBER(atkShu)},
+                                                                        {14, ZEV_MEMBER(defShu)},
+                                                                        {15, ZEV_MEMBER(atkWei)},
+                                                                        {16, ZEV_MEMBER(defWei)},
+                                                                        {17, ZEV_MEMBER(atkWu)},
+                                                                        {18, ZEV_MEMBER(defWu)},
+                                                                        {19, ZEV_MEMBER(atkQun)},
+                                                                        {20, ZEV_MEMBER(defQun)},
+                                                                        {21, ZEV_MEMBER(defBao)},
                                                                     });
     return info;
 }
@@ -48,12 +48,12 @@ const MessageInfo& ZevWujiangTeamInfo::Info()
 {
     using M = ZevWujiangTeamInfo;
     static const MessageInfo info = Describe<M>("ZevWujiangTeamInfo", {
-                                                                          {1, &M::citySid},
-                                                                          {2, &M::countryId},
-                                                                          {3, &M::wuJiangTeamAttribute},
-                                                                          {4, &M::currentJiangLing},
-                                                                          {5, &M::neddJiangLing},
-                                                                          {6, &M::nextWuJiangTeamAttribute},
+                                                                          {1, ZEV_MEMBER(citySid)},
+                                                                          {2, ZEV_MEMBER(countryId)},
+                                                                          {3, ZEV_MEMBER(wuJiangTeamAttribute)},
+                                                                          {4, ZEV_MEMBER(currentJiangLing)},
+                                                                          {5, ZEV_MEMBER(neddJiangLing)},
+                                                                          {6, ZEV_MEMBER(nextWuJiangTeamAttribute)},
                                                                       });
     return info;
 }
@@ -67,13 +67,13 @@ const MessageInfo& ZevState::Info()
 {
     using M = ZevState;
     static const MessageInfo info = Describe<M>("ZevState", {
-                                                                {1, &M::id},
-                                                                {2, &M::name},
-                                                                {3, &M::begin},
-                                                                {4, &M::headLevelSid},
-                                                                {5, &M::nextSid},
-                                                                {6, &M::banCountry},
-                                                                {7, &M::vipLevel},
+                                                                {1, ZEV_MEMBER(id)},
+                                                                {2, ZEV_MEMBER(name)},
+                                                                {3, ZEV_MEMBER(begin)},
+                                                                {4, ZEV_MEMBER(headLevelSid)},
+                                                                {5, ZEV_MEMBER(nextSid)},
+                                                                {6, ZEV_MEMBER(banCountry)},
+                                                                {7, ZEV_MEMBER(vipLevel)},
                                                             });
     return info;
 }
@@ -82,11 +82,11 @@ const MessageInfo& ZevCity::Info()
 {
     using M = ZevCity;
     static const MessageInfo info = Describe<M>("ZevCity", {
-                                                               {1, &M::id},
-                                                               {2, &M::name},
-                                                               {3, &M::begin},
-                                                               {4, &M::stateSid},
-                                                               {5, &M::nextSid},
+                                                               {1, ZEV_MEMBER(id)},
+                                                               {2, ZEV_MEMBER(name)},
+                                                               {3, ZEV_MEMBER(begin)},
+                                                               {4, ZEV_MEMBER(stateSid)},
+                                                               {5, ZEV_MEMBER(nextSid)},
                                                            });
     return info;
 }
@@ -95,8 +95,8 @@ const MessageInfo& ZevConquerConfigInfo::Info()
 {
     using M = ZevConquerConfigInfo;
     static const MessageInfo info = Describe<M>("ZevConquerConfigInfo", {
-                                                                            {1, &M::states},
-                                                                            {2, &M::cities},
+                                                                            {1, ZEV_MEMBER(states)},
+                                                                            {2, ZEV_MEMBER(cities)},
                                                                         });
     return info;
 }
@@ -105,9 +105,9 @@ const MessageInfo& ZevBarrierDso::Info()
 {
     using M = ZevBarrierDso;
     static const MessageInfo info = Describe<M>("ZevBarrierDso", {
-                                                                     {1, &M::barrierSid},
-                                                                     {2, &M::isPass},
-                                                                     {3, &M::lastGetAwardTime},
+                                                                     {1, ZEV_MEMBER(barrierSid)},
+                                                                     {2, ZEV_MEMBER(isPass)},
+                                                                     {3, ZEV_MEMBER(lastGetAwardTime)},
                                                                  });
     return info;
 }
@@ -116,13 +116,13 @@ const MessageInfo& ZevCityDso::Info()
 {
     using M = ZevCityDso;
     static const MessageInfo info = Describe<M>("ZevCityDso", {
-                                                                  {1, &M::citySid},
-                                                                  {2, &M::isPass},
-                                                                  {3, &M::show},
-                                                                  {4, &M::wuJiangName},
-                                                                  {5, &M::titleLevel},
-                                                                  {6, &M::barrierDso},
-                                                                  {7, &M::difficultyCityAwards},
+                                                                  {1, ZEV_MEMBER(citySid)},
+                                                                  {2, ZEV_MEMBER(isPass)},
+                                                                  {3, ZEV_MEMBER(show)},
+                                                                  {4, ZEV_MEMBER(wuJiangName)},
+                                                                  {5, ZEV_MEMBER(titleLevel)},
+                                                                  {6, ZEV_MEMBER(barrierDso)},
+                                                                  {7, ZEV_MEMBER(difficultyCityAwards)},
                                                               });
     return info;
 }
@@ -131,17 +131,17 @@ const MessageInfo& ZevStateDso::Info()
 {
     using M = ZevStateDso;
     static const MessageInfo info = Describe<M>("ZevStateDso", {
-                                                                   {1, &M::stateSid},
-                                                                   {2, &M::currentLevel},
-                                                                   {3, &M::currentBoom},
-                                                                   {4, &M::currentAward},
-                                                                   {5, &M::isPass},
-                                                                   {6, &M::show},
-                                                                   {7, &M::cityInfos},
-                                                                   {10, &M::stateArrtributeSid},
-                                                                   {11, &M::addBoomSpeed},
-                                                                   {12, &M::difficultyStateAwards},
-                                                                   {13, &M::difficulty},
+                                                                   {1, ZEV_MEMBER(stateSid)},
+                                                                   {2, ZEV_MEMBER(currentLevel)},
+                                                                   {3, ZEV_MEMBER(currentBoom)},
+                                                                   {4, ZEV_MEMBER(currentAward)},
+                                                                   {5, ZEV_MEMBER(isPass)},
+                                                                   {6, ZEV_MEMBER(show)},
+                                                                   {7, ZEV_MEMBER(cityInfos)},
+                                                                   {10, ZEV_MEMBER(stateArrtributeSid)},
+                                                                   {11, ZEV_MEMBER(addBoomSpeed)},
+                                                                   {12, ZEV_MEMBER(difficultyStateAwards)},
+                                                                   {13, ZEV_MEMBER(difficulty)},
                                                                });
     return info;
 }
@@ -150,11 +150,11 @@ const MessageInfo& ZevStateUp::Info()
 {
     using M = ZevStateUp;
     static const MessageInfo info = Describe<M>("ZevStateUp", {
-                                                                  {1, &M::id},
-                                                                  {2, &M::name},
-                                                                  {3, &M::needBoom},
-                                                                  {4, &M::outResource},
-                                                                  {5, &M::awardMax},
+                                                                  {1, ZEV_MEMBER(id)},
+                                                                  {2, ZEV_MEMBER(name)},
+                                                                  {3, ZEV_MEMBER(needBoom)},
+                                                                  {4, ZEV_MEMBER(outResource)},
+                                                                  {5, ZEV_MEMBER(awardMax)},
                                                               });
     return info;
 }
@@ -163,19 +163,19 @@ const MessageInfo& ZevStateAttribute::Info()
 {
     using M = ZevStateAttribute;
     static const MessageInfo info = Describe<M>("ZevStateAttribute", {
-                                                                         {1, &M::id},
-                                                                         {2, &M::name},
-                                                                         {3, &M::stateSid},
-                                                                         {4, &M::titleSid},
-                                                                         {5, &M::atkShu},
-                                                                         {6, &M::defShu},
-                                                                         {7, &M::atkWei},
-                                                                         {8, &M::defWei},
-                                                                         {9, &M::atkWu},
-                                                                         {10, &M::defWu},
-                                                                         {11, &M::atkQun},
-                                                                         {12, &M::defQun},
-                                                                         {13, &M::defBao},
+                                                                         {1, ZEV_MEMBER(id)},
+                                                                         {2, ZEV_MEMBER(name)},
+                                                                         {3, ZEV_MEMBER(stateSid)},
+                                                                         {4, ZEV_MEMBER(titleSid)},
+                                                                         {5, ZEV_MEMBER(atkShu)},
+                                                                         {6, ZEV_MEMBER(defShu)},
+                                                                         {7, ZEV_MEMBER(atkWei)},
+                                                                         {8, ZEV_MEMBER(defWei)},
+                                                                         {9, ZEV_MEMBER(atkWu)},
+                                                                         {10, ZEV_MEMBER(defWu)},
+                                                                         {11, ZEV_MEMBER(atkQun)},
+                                                                         {12, ZEV_MEMBER(defQun)},
+                                                                         {13, ZEV_MEMBER(defBao)},
                                                                      });
     return info;
 }
@@ -184,9 +184,9 @@ const MessageInfo& ZevStateFull::Info()
 {
     using M = ZevStateFull;
     static const MessageInfo info = Describe<M>("ZevStateFull", {
-                                                                    {1, &M::stateDeo},
-                                                                    {2, &M::stateUp},
-                                                                    {3, &M::stateAttribute, field::Absent},
+                                                                    {1, ZEV_MEMBER(stateDeo)},
+                                                                    {2, ZEV_MEMBER(stateUp)},
+                                                                    {3, ZEV_MEMBER(stateAttribute), field::Absent},
                                                                 });
     return info;
 }
@@ -195,10 +195,10 @@ const MessageInfo& ZevConquerSummaryInfo::Info()
 {
     using M = ZevConquerSummaryInfo;
     static const MessageInfo info = Describe<M>("ZevConquerSummaryInfo", {
-                                                                             {1, &M::states},
-                                                                             {2, &M::capacity},
-                                                                             {3, &M::fightLimit},
-                                                                             {4, &M::time},
+                                                                             {1, ZEV_MEMBER(states)},
+                                                                             {2, ZEV_MEMBER(capacity)},
+                                                                             {3, ZEV_MEMBER(fightLimit)},
+                                                                             {4, ZEV_MEMBER(time)},
                                                                          });
     return info;
 }
@@ -207,8 +207,8 @@ const MessageInfo& ZevReqZlzyStateShow::Info()
 {
     using M = ZevReqZlzyStateShow;
     static const MessageInfo info = Describe<M>("ZevReqZlzyStateShow", {
-                                                                           {1, &M::stateSid},
-                                                                           {2, &M::citySid},
+                                                                           {1, ZEV_MEMBER(stateSid)},
+                                                                           {2, ZEV_MEMBER(citySid)},
                                                                        });
     return info;
 }
@@ -217,7 +217,7 @@ const MessageInfo& ZevRespZlzyStateShow::Info()
 {
     using M = ZevRespZlzyStateShow;
     static const MessageInfo info = Describe<M>("ZevRespZlzyStateShow", {
-                                                                            {1, &M::success},
+                                                                            {1, ZEV_MEMBER(success)},
                                                                         });
     return info;
 }
@@ -226,7 +226,7 @@ const MessageInfo& ZevReqStateUpLevel::Info()
 {
     using M = ZevReqStateUpLevel;
     static const MessageInfo info = Describe<M>("ZevReqStateUpLevel", {
-                                                                          {1, &M::stateSid},
+                                                                          {1, ZEV_MEMBER(stateSid)},
                                                                       });
     return info;
 }
@@ -235,8 +235,8 @@ const MessageInfo& ZevRespStateUpLevel::Info()
 {
     using M = ZevRespStateUpLevel;
     static const MessageInfo info = Describe<M>("ZevRespStateUpLevel", {
-                                                                           {1, &M::success},
-                                                                           {2, &M::stateFull},
+                                                                           {1, ZEV_MEMBER(success)},
+                                                                           {2, ZEV_MEMBER(stateFull)},
                                                                        });
     return info;
 }
@@ -245,9 +245,9 @@ const MessageInfo& ZevBarrierInfoReq::Info()
 {
     using M = ZevBarrierInfoReq;
     static const MessageInfo info = Describe<M>("ZevBarrierInfoReq", {
-                                                                         {1, &M::StateID},
-                                                                         {2, &M::cityID},
-                                                                         {3, &M::difficulty},
+                                                                         {1, ZEV_MEMBER(StateID)},
+                                                                         {2, ZEV_MEMBER(cityID)},
+                                                                         {3, ZEV_MEMBER(difficulty)},
                                                                      });
     return info;
 }
@@ -256,12 +256,12 @@ const MessageInfo& ZevBarrier::Info()
 {
     using M = ZevBarrier;
     static const MessageInfo info = Describe<M>("ZevBarrier", {
-                                                                  {1, &M::id},
-                                                                  {2, &M::name},
-                                                                  {3, &M::begin},
-                                                                  {4, &M::citySid},
-                                                                  {5, &M::difficulty},
-                                                                  {6, &M::nextSid},
+                                                                  {1, ZEV_MEMBER(id)},
+                                                                  {2, ZEV_MEMBER(name)},
+                                                                  {3, ZEV_MEMBER(begin)},
+                                                                  {4, ZEV_MEMBER(citySid)},
+                                                                  {5, ZEV_MEMBER(difficulty)},
+                                                                  {6, ZEV_MEMBER(nextSid)},
                                                               });
     return info;
 }
@@ -270,9 +270,9 @@ const MessageInfo& ZevBarrierItem::Info()
 {
     using M = ZevBarrierItem;
     static const MessageInfo info = Describe<M>("ZevBarrierItem", {
-                                                                      {1, &M::barrierSid},
-                                                                      {2, &M::power},
-                                                                      {3, &M::dropItems},
+                                                                      {1, ZEV_MEMBER(barrierSid)},
+                                                                      {2, ZEV_MEMBER(power)},
+                                                                      {3, ZEV_MEMBER(dropItems)},
                                                                   });
     return info;
 }
@@ -281,10 +281,10 @@ const MessageInfo& ZevBarrierInfoResp::Info()
 {
     using M = ZevBarrierInfoResp;
     static const MessageInfo info = Describe<M>("ZevBarrierInfoResp", {
-                                                                          {1, &M::barriersStatus},
-                                                                          {2, &M::barriers},
-                                                                          {3, &M::barrierItems},
-                                                                          {4, &M::fightLimit},
+                                                                          {1, ZEV_MEMBER(barriersStatus)},
+                                                                          {2, ZEV_MEMBER(barriers)},
+                                                                          {3, ZEV_MEMBER(barrierItems)},
+                                                                          {4, ZEV_MEMBER(fightLimit)},
                                                                       });
     return info;
 }
@@ -293,12 +293,12 @@ const MessageInfo& ZevreqConquerBattleBegin::Info()
 {
     using M = ZevreqConquerBattleBegin;
     static const MessageInfo info = Describe<M>("ZevreqConquerBattleBegin", {
-                                                                                {1, &M::stateId},
-                                                                                {2, &M::citySid},
-                                                                                {3, &M::barrierSid},
-                                                                                {4, &M::wuJiangs},
-                                                                                {5, &M::wiseSkillIds},
-                                                                                {6, &M::bossID},
+                                                                                {1, ZEV_MEMBER(stateId)},
+                                                                                {2, ZEV_MEMBER(citySid)},
+                                                                                {3, ZEV_MEMBER(barrierSid)},
+                                                                                {4, ZEV_MEMBER(wuJiangs)},
+                                                                                {5, ZEV_MEMBER(wiseSkillIds)},
+                                                                                {6, ZEV_MEMBER(bossID)},
                                                                             });
     return info;
 }
@@ -307,13 +307,13 @@ const MessageInfo& ZevReqConquerBattleEnd::Info()
 {
     using M = ZevReqConquerBattleEnd;
     static const MessageInfo info = Describe<M>("ZevReqConquerBattleEnd", {
-                                                                              {1, &M::stateId},
-                                                                              {2, &M::citySid},
-                                                                              {3, &M::barrierSid},
-                                                                              {4, &M::isWin},
-                                                                              {5, &M::actionPlayerCount},
-                                                                              {6, &M::killWuJiangs, field::Absent},
-                                                                              {7, &M::duration},
+                                                                              {1, ZEV_MEMBER(stateId)},
+                                                                              {2, ZEV_MEMBER(citySid)},
+                                                                              {3, ZEV_MEMBER(barrierSid)},
+                                                                              {4, ZEV_MEMBER(isWin)},
+                                                                              {5, ZEV_MEMBER(actionPlayerCount)},
+                                                                              {6, ZEV_MEMBER(killWuJiangs), field::Absent},
+                                                                              {7, ZEV_MEMBER(duration)},
                                                                           });
     return info;
 }
@@ -322,10 +322,10 @@ const MessageInfo& ZevRespConquerBattleEnd::Info()
 {
     using M = ZevRespConquerBattleEnd;
     static const MessageInfo info = Describe<M>("ZevRespConquerBattleEnd", {
-                                                                               {1, &M::validation},
-                                                                               {2, &M::powEnough},
-                                                                               {3, &M::stateStatus},
-                                                                               {4, &M::battleEndResp},
+                                                                               {1, ZEV_MEMBER(validation)},
+                                                                               {2, ZEV_MEMBER(powEnough)},
+                                                                               {3, ZEV_MEMBER(stateStatus)},
+                                                                               {4, ZEV_MEMBER(battleEndResp)},
                                                                            });
     return info;
 }
@@ -334,8 +334,8 @@ const MessageInfo& ZevReqStateGetAward::Info()
 {
     using M = ZevReqStateGetAward;
     static const MessageInfo info = Describe<M>("ZevReqStateGetAward", {
-                                                                           {1, &M::stateSid},
-                                                                           {2, &M::isAll},
+                                                                           {1, ZEV_MEMBER(stateSid)},
+                                                                           {2, ZEV_MEMBER(isAll)},
                                                                        });
     return info;
 }
@@ -344,8 +344,8 @@ const MessageInfo& ZevRespStateGetAward::Info()
 {
     using M = ZevRespStateGetAward;
     static const MessageInfo info = Describe<M>("ZevRespStateGetAward", {
-                                                                            {1, &M::success},
-                                                                            {2, &M::getAwardCount},
+                                                                            {1, ZEV_MEMBER(success)},
+                                                                            {2, ZEV_MEMBER(getAwardCount)},
                                                                         });
     return info;
 }
@@ -354,7 +354,7 @@ const MessageInfo& ZevReqStatePassAwardInfo::Info()
 {
     using M = ZevReqStatePassAwardInfo;
     static const MessageInfo info = Describe<M>("ZevReqStatePassAwardInfo", {
-                                                                                {1, &M::stateSid},
+                                                                                {1, ZEV_MEMBER(stateSid)},
                                                                             });
     return info;
 }
@@ -363,12 +363,12 @@ const MessageInfo& ZevStateAward::Info()
 {
     using M = ZevStateAward;
     static const MessageInfo info = Describe<M>("ZevStateAward", {
-                                                                     {1, &M::id},
-                                                                     {2, &M::name},
-                                                                     {3, &M::stateSid},
-                                                                     {4, &M::difficlty},
-                                                                     {5, &M::awardId},
-                                                                     {6, &M::num},
+                                                                     {1, ZEV_MEMBER(id)},
+                                                                     {2, ZEV_MEMBER(name)},
+                                                                     {3, ZEV_MEMBER(stateSid)},
+                                                                     {4, ZEV_MEMBER(difficlty)},
+                                                                     {5, ZEV_MEMBER(awardId)},
+                                                                     {6, ZEV_MEMBER(num)},
                                                                  });
     return info;
 }
@@ -377,12 +377,12 @@ const MessageInfo& ZevCityAward::Info()
 {
     using M = ZevCityAward;
     static const MessageInfo info = Describe<M>("ZevCityAward", {
-                                                                    {1, &M::id},
-                                                                    {2, &M::name},
-                                                                    {3, &M::citySid},
-                                                                    {4, &M::difficlty},
-                                                                    {5, &M::awardId},
-                                                                    {6, &M::num},
+                                                                    {1, ZEV_MEMBER(id)},
+                                                                    {2, ZEV_MEMBER(name)},
+                                                                    {3, ZEV_MEMBER(citySid)},
+                                                                    {4, ZEV_MEMBER(difficlty)},
+                                                                    {5, ZEV_MEMBER(awardId)},
+                                                                    {6, ZEV_MEMBER(num)},
                                                                 });
     return info;
 }
@@ -391,11 +391,11 @@ const MessageInfo& ZevDifficultyStateAward::Info()
 {
     using M = ZevDifficultyStateAward;
     static const MessageInfo info = Describe<M>("ZevDifficultyStateAward", {
-                                                                               {1, &M::difficulty},
-                                                                               {2, &M::stateAwardCanGet},
-                                                                               {3, &M::stateAward},
-                                                                               {4, &M::cityAwards},
-                                                                               {5, &M::cityAwardsCanGet},
+                                                                               {1, ZEV_MEMBER(difficulty)},
+                                                                               {2, ZEV_MEMBER(stateAwardCanGet)},
+                                                                               {3, ZEV_MEMBER(stateAward)},
+                                                                               {4, ZEV_MEMBER(cityAwards)},
+                                                                               {5, ZEV_MEMBER(cityAwardsCanGet)},
                                                                            });
     return info;
 }
@@ -404,7 +404,7 @@ const MessageInfo& ZevRespStatePassAwardInfo::Info()
 {
     using M = ZevRespStatePassAwardInfo;
     static const MessageInfo info = Describe<M>("ZevRespStatePassAwardInfo", {
-                                                                                 {1, &M::difficultyStateAwards},
+                                                                                 {1, ZEV_MEMBER(difficultyStateAwards)},
                                                                              });
     return info;
 }
@@ -413,9 +413,9 @@ const MessageInfo& ZevReqGetStatePassAward::Info()
 {
     using M = ZevReqGetStatePassAward;
     static const MessageInfo info = Describe<M>("ZevReqGetStatePassAward", {
-                                                                               {1, &M::stateSid},
-                                                                               {2, &M::difficulty},
-                                                                               {3, &M::citySid},
+                                                                               {1, ZEV_MEMBER(stateSid)},
+                                                                               {2, ZEV_MEMBER(difficulty)},
+                                                                               {3, ZEV_MEMBER(citySid)},
                                                                            });
     return info;
 }
@@ -424,11 +424,11 @@ const MessageInfo& ZevRespGetStatePassAward::Info()
 {
     using M = ZevRespGetStatePassAward;
     static const MessageInfo info = Describe<M>("ZevRespGetStatePassAward", {
-                                                                                {1, &M::success},
-                                                                                {2, &M::difficultyStateAwards},
-                                                                                {3, &M::itemsInfo},
-                                                                                {4, &M::wujiangs},
-                                                                                {5, &M::playerInfo},
+                                                                                {1, ZEV_MEMBER(success)},
+                                                                                {2, ZEV_MEMBER(difficultyStateAwards)},
+                                                                                {3, ZEV_MEMBER(itemsInfo)},
+                                                                                {4, ZEV_MEMBER(wujiangs)},
+                                                                                {5, ZEV_MEMBER(playerInfo)},
                                                                             });
     return info;
 }
@@ -437,15 +437,15 @@ const MessageInfo& ZevConquerRank::Info()
 {
     using M = ZevConquerRank;
     static const MessageInfo info = Describe<M>("ZevConquerRank", {
-                                                                      {1, &M::playerId},
-                                                                      {2, &M::playerName},
-                                                                      {3, &M::zoneId},
-                                                                      {4, &M::zoneName},
-                                                                      {5, &M::headTexture},
-                                                                      {6, &M::capacity},
-                                                                      {7, &M::rank},
-                                                                      {8, &M::level},
-                                                                      {9, &M::breakLevel},
+                                                                      {1, ZEV_MEMBER(playerId)},
+                                                                      {2, ZEV_MEMBER(playerName)},
+                                                                      {3, ZEV_MEMBER(zoneId)},
+                                                                      {4, ZEV_MEMBER(zoneName)},
+                                                                      {5, ZEV_MEMBER(headTexture)},
+                                                                      {6, ZEV_MEMBER(capacity)},
+                                                                      {7, ZEV_MEMBER(rank)},
+                                                                      {8, ZEV_MEMBER(level)},
+                                                                      {9, ZEV_MEMBER(breakLevel)},
                                                                   });
     return info;
 }
@@ -454,10 +454,10 @@ const MessageInfo& ZevRespZlzyRankInfo::Info()
 {
     using M = ZevRespZlzyRankInfo;
     static const MessageInfo info = Describe<M>("ZevRespZlzyRankInfo", {
-                                                                           {1, &M::success},
-                                                                           {2, &M::capacity},
-                                                                           {3, &M::rank},
-                                                                           {4, &M::playerRankInfos},
+                                                                           {1, ZEV_MEMBER(success)},
+                                                                           {2, ZEV_MEMBER(capacity)},
+                                                                           {3, ZEV_MEMBER(rank)},
+                                                                           {4, ZEV_MEMBER(playerRankInfos)},
                                                                        });
     return info;
 }
@@ -466,7 +466,7 @@ const MessageInfo& ZevWujiangTeamInfoResp::Info()
 {
     using M = ZevWujiangTeamInfoResp;
     static const MessageInfo info = Describe<M>("ZevWujiangTeamInfoResp", {
-                                                                              {1, &M::WujiangTeamInfos},
+                                                                              {1, ZEV_MEMBER(WujiangTeamInfos)},
                                                                           });
     return info;
 }
@@ -475,7 +475,7 @@ const MessageInfo& ZevReqWujiangUpTitle::Info()
 {
     using M = ZevReqWujiangUpTitle;
     static const MessageInfo info = Describe<M>("ZevReqWujiangUpTitle", {
-                                                                            {1, &M::wujiangName},
+                                                                            {1, ZEV_MEMBER(wujiangName)},
                                                                         });
     return info;
 }
@@ -484,10 +484,10 @@ const MessageInfo& ZevRespWujiangUpTitle::Info()
 {
     using M = ZevRespWujiangUpTitle;
     static const MessageInfo info = Describe<M>("ZevRespWujiangUpTitle", {
-                                                                             {1, &M::success},
-                                                                             {2, &M::wujiangTeamInfo},
-                                                                             {3, &M::wujiangs},
-                                                                             {4, &M::wujiangdetial},
+                                                                             {1, ZEV_MEMBER(success)},
+                                                                             {2, ZEV_MEMBER(wujiangTeamInfo)},
+                                                                             {3, ZEV_MEMBER(wujiangs)},
+                                                                             {4, ZEV_MEMBER(wujiangdetial)},
                                                                          });
     return info;
 }
@@ -496,9 +496,9 @@ const MessageInfo& ZevReqAppointedManager::Info()
 {
     using M = ZevReqAppointedManager;
     static const MessageInfo info = Describe<M>("ZevReqAppointedManager", {
-                                                                              {1, &M::stateSid},
-                                                                              {2, &M::citySid},
-                                                                              {3, &M::wujiangName},
+                                                                              {1, ZEV_MEMBER(stateSid)},
+                                                                              {2, ZEV_MEMBER(citySid)},
+                                                                              {3, ZEV_MEMBER(wujiangName)},
                                                                           });
     return info;
 }
@@ -507,8 +507,8 @@ const MessageInfo& ZevRespAppointedManager::Info()
 {
     using M = ZevRespAppointedManager;
     static const MessageInfo info = Describe<M>("ZevRespAppointedManager", {
-                                                                               {1, &M::result},
-                                                                               {2, &M::stateDso},
+                                                                               {1, ZEV_MEMBER(result)},
+                                                                               {2, ZEV_MEMBER(stateDso)},
                                                                            });
     return info;
 }
@@ -517,8 +517,8 @@ const MessageInfo& ZevQuickAppointReq::Info()
 {
     using M = ZevQuickAppointReq;
     static const MessageInfo info = Describe<M>("ZevQuickAppointReq", {
-                                                                          {1, &M::isAppoint},
-                                                                          {2, &M::stateId},
+                                                                          {1, ZEV_MEMBER(isAppoint)},
+                                                                          {2, ZEV_MEMBER(stateId)},
                                                                       });
     return info;
 }
@@ -527,9 +527,9 @@ const MessageInfo& ZevGoldLookFor::Info()
 {
     using M = ZevGoldLookFor;
     static const MessageInfo info = Describe<M>("ZevGoldLookFor", {
-                                                                      {1, &M::leaveCount},
-                                                                      {2, &M::totalCount},
-                                                                      {3, &M::needGold},
+                                                                      {1, ZEV_MEMBER(leaveCount)},
+                                                                      {2, ZEV_MEMBER(totalCount)},
+                                                                      {3, ZEV_MEMBER(needGold)},
                                                                   });
     return info;
 }
@@ -538,9 +538,9 @@ const MessageInfo& ZevSpendMat::Info()
 {
     using M = ZevSpendMat;
     static const MessageInfo info = Describe<M>("ZevSpendMat", {
-                                                                   {1, &M::name},
-                                                                   {2, &M::needCount},
-                                                                   {3, &M::hours},
+                                                                   {1, ZEV_MEMBER(name)},
+                                                                   {2, ZEV_MEMBER(needCount)},
+                                                                   {3, ZEV_MEMBER(hours)},
                                                                });
     return info;
 }
@@ -549,13 +549,13 @@ const MessageInfo& ZevSilverLookFor::Info()
 {
     using M = ZevSilverLookFor;
     static const MessageInfo info = Describe<M>("ZevSilverLookFor", {
-                                                                        {1, &M::lookForStatus},
-                                                                        {2, &M::needSiliver},
-                                                                        {3, &M::nextRecoverTime},
-                                                                        {4, &M::visitStateID},
-                                                                        {5, &M::nextVisitStateID},
-                                                                        {6, &M::horesSpend},
-                                                                        {7, &M::playerInfo},
+                                                                        {1, ZEV_MEMBER(lookForStatus)},
+                                                                        {2, ZEV_MEMBER(needSiliver)},
+                                                                        {3, ZEV_MEMBER(nextRecoverTime)},
+                                                                        {4, ZEV_MEMBER(visitStateID)},
+                                                                        {5, ZEV_MEMBER(nextVisitStateID)},
+                                                                        {6, ZEV_MEMBER(horesSpend)},
+                                                                        {7, ZEV_MEMBER(playerInfo)},
                                                                     });
     return info;
 }
@@ -564,8 +564,8 @@ const MessageInfo& ZevInitConquerLookFor::Info()
 {
     using M = ZevInitConquerLookFor;
     static const MessageInfo info = Describe<M>("ZevInitConquerLookFor", {
-                                                                             {1, &M::goldLookFor},
-                                                                             {2, &M::silverLookFor},
+                                                                             {1, ZEV_MEMBER(goldLookFor)},
+                                                                             {2, ZEV_MEMBER(silverLookFor)},
                                                                          });
     return info;
 }
@@ -574,12 +574,12 @@ const MessageInfo& ZevrespTianziLookFor::Info()
 {
     using M = ZevrespTianziLookFor;
     static const MessageInfo info = Describe<M>("ZevrespTianziLookFor", {
-                                                                            {1, &M::status},
-                                                                            {2, &M::goldLookFor},
-                                                                            {3, &M::rewards},
-                                                                            {4, &M::infos},
-                                                                            {5, &M::packageItems},
-                                                                            {6, &M::playerInfo},
+                                                                            {1, ZEV_MEMBER(status)},
+                                                                            {2, ZEV_MEMBER(goldLookFor)},
+                                                                            {3, ZEV_MEMBER(rewards)},
+                                                                            {4, ZEV_MEMBER(infos)},
+                                                                            {5, ZEV_MEMBER(packageItems)},
+                                                                            {6, ZEV_MEMBER(playerInfo)},
                                                                         });
     return info;
 }
@@ -588,8 +588,8 @@ const MessageInfo& ZevReqUpToSilverLookFor::Info()
 {
     using M = ZevReqUpToSilverLookFor;
     static const MessageInfo info = Describe<M>("ZevReqUpToSilverLookFor", {
-                                                                               {1, &M::hour},
-                                                                               {2, &M::spendMat},
+                                                                               {1, ZEV_MEMBER(hour)},
+                                                                               {2, ZEV_MEMBER(spendMat)},
                                                                            });
     return info;
 }
@@ -598,9 +598,9 @@ const MessageInfo& ZevRespUpToSilverLookFor::Info()
 {
     using M = ZevRespUpToSilverLookFor;
     static const MessageInfo info = Describe<M>("ZevRespUpToSilverLookFor", {
-                                                                                {1, &M::silverLookFor},
-                                                                                {2, &M::gold},
-                                                                                {3, &M::item},
+                                                                                {1, ZEV_MEMBER(silverLookFor)},
+                                                                                {2, ZEV_MEMBER(gold)},
+                                                                                {3, ZEV_MEMBER(item)},
                                                                             });
     return info;
 }
@@ -609,12 +609,12 @@ const MessageInfo& ZevRespLingDiLookForReward::Info()
 {
     using M = ZevRespLingDiLookForReward;
     static const MessageInfo info = Describe<M>("ZevRespLingDiLookForReward", {
-                                                                                  {1, &M::status},
-                                                                                  {2, &M::silverLookFor},
-                                                                                  {3, &M::rewards},
-                                                                                  {4, &M::infos},
-                                                                                  {5, &M::packageItems},
-                                                                                  {6, &M::playerInfo},
+                                                                                  {1, ZEV_MEMBER(status)},
+                                                                                  {2, ZEV_MEMBER(silverLookFor)},
+                                                                                  {3, ZEV_MEMBER(rewards)},
+                                                                                  {4, ZEV_MEMBER(infos)},
+                                                                                  {5, ZEV_MEMBER(packageItems)},
+                                                                                  {6, ZEV_MEMBER(playerInfo)},
                                                                               });
     return info;
 }
@@ -623,10 +623,10 @@ const MessageInfo& ZevRandomEventItem::Info()
 {
     using M = ZevRandomEventItem;
     static const MessageInfo info = Describe<M>("ZevRandomEventItem", {
-                                                                          {1, &M::posID},
-                                                                          {2, &M::type},
-                                                                          {3, &M::questionID},
-                                                                          {4, &M::rewards},
+                                                                          {1, ZEV_MEMBER(posID)},
+                                                                          {2, ZEV_MEMBER(type)},
+                                                                          {3, ZEV_MEMBER(questionID)},
+                                                                          {4, ZEV_MEMBER(rewards)},
                                                                       });
     return info;
 }
@@ -635,8 +635,8 @@ const MessageInfo& ZevRespRandomEventItem::Info()
 {
     using M = ZevRespRandomEventItem;
     static const MessageInfo info = Describe<M>("ZevRespRandomEventItem", {
-                                                                              {1, &M::nextTime},
-                                                                              {2, &M::randomEventList},
+                                                                              {1, ZEV_MEMBER(nextTime)},
+                                                                              {2, ZEV_MEMBER(randomEventList)},
                                                                           });
     return info;
 }
@@ -645,10 +645,10 @@ const MessageInfo& ZevReqRandomEventQuestion::Info()
 {
     using M = ZevReqRandomEventQuestion;
     static const MessageInfo info = Describe<M>("ZevReqRandomEventQuestion", {
-                                                                                 {1, &M::posID},
-                                                                                 {2, &M::type},
-                                                                                 {3, &M::questionID},
-                                                                                 {4, &M::answerID},
+                                                                                 {1, ZEV_MEMBER(posID)},
+                                                                                 {2, ZEV_MEMBER(type)},
+                                                                                 {3, ZEV_MEMBER(questionID)},
+                                                                                 {4, ZEV_MEMBER(answerID)},
                                                                              });
     return info;
 }
@@ -657,12 +657,12 @@ const MessageInfo& ZevRespRandomEventQuestion::Info()
 {
     using M = ZevRespRandomEventQuestion;
     static const MessageInfo info = Describe<M>("ZevRespRandomEventQuestion", {
-                                                                                  {1, &M::isCorrect},
-                                                                                  {2, &M::randomEventItem},
-                                                                                  {3, &M::rewards},
-                                                                                  {4, &M::infos},
-                                                                                  {5, &M::packageItems},
-                                                                                  {6, &M::playerInfo},
+                                                                                  {1, ZEV_MEMBER(isCorrect)},
+                                                                                  {2, ZEV_MEMBER(randomEventItem)},
+                                                                                  {3, ZEV_MEMBER(rewards)},
+                                                                                  {4, ZEV_MEMBER(infos)},
+                                                                                  {5, ZEV_MEMBER(packageItems)},
+                                                                                  {6, ZEV_MEMBER(playerInfo)},
                                                                               });
     return info;
 }
@@ -671,8 +671,8 @@ const MessageInfo& ZevReqRandomEventReward::Info()
 {
     using M = ZevReqRandomEventReward;
     static const MessageInfo info = Describe<M>("ZevReqRandomEventReward", {
-                                                                               {1, &M::posID},
-                                                                               {2, &M::type},
+                                                                               {1, ZEV_MEMBER(posID)},
+                                                                               {2, ZEV_MEMBER(type)},
                                                                            });
     return info;
 }
@@ -681,12 +681,12 @@ const MessageInfo& ZevRespRandomEventReward::Info()
 {
     using M = ZevRespRandomEventReward;
     static const MessageInfo info = Describe<M>("ZevRespRandomEventReward", {
-                                                                                {1, &M::success},
-                                                                                {2, &M::randomEventItem},
-                                                                                {3, &M::rewards},
-                                                                                {4, &M::infos},
-                                                                                {5, &M::packageItems},
-                                                                                {6, &M::playerInfo},
+                                                                                {1, ZEV_MEMBER(success)},
+                                                                                {2, ZEV_MEMBER(randomEventItem)},
+                                                                                {3, ZEV_MEMBER(rewards)},
+                                                                                {4, ZEV_MEMBER(infos)},
+                                                                                {5, ZEV_MEMBER(packageItems)},
+                                                                                {6, ZEV_MEMBER(playerInfo)},
                                                                             });
     return info;
 }

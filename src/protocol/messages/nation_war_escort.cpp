@@ -10,15 +10,15 @@ const MessageInfo& ZevHuBaoItem::Info()
 {
     using M = ZevHuBaoItem;
     static const MessageInfo info = Describe<M>("ZevHuBaoItem", {
-                                                                    {1, &M::pos},
-                                                                    {2, &M::status},
-                                                                    {3, &M::type},
-                                                                    {4, &M::grade},
-                                                                    {5, &M::leaveTime},
-                                                                    {6, &M::gold},
-                                                                    {7, &M::val},
-                                                                    {8, &M::vipLevel},
-                                                                    {9, &M::formation},
+                                                                    {1, ZEV_MEMBER(pos)},
+                                                                    {2, ZEV_MEMBER(status)},
+                                                                    {3, ZEV_MEMBER(type)},
+                                                                    {4, ZEV_MEMBER(grade)},
+                                                                    {5, ZEV_MEMBER(leaveTime)},
+                                                                    {6, ZEV_MEMBER(gold)},
+                                                                    {7, ZEV_MEMBER(val)},
+                                                                    {8, ZEV_MEMBER(vipLevel)},
+                                                                    {9, ZEV_MEMBER(formation)},
                                                                 });
     return info;
 }
@@ -27,12 +27,12 @@ const MessageInfo& ZevHuBaoResp::Info()
 {
     using M = ZevHuBaoResp;
     static const MessageInfo info = Describe<M>("ZevHuBaoResp", {
-                                                                    {1, &M::robPower},
-                                                                    {2, &M::maxRobPower},
-                                                                    {3, &M::searchMoney},
-                                                                    {4, &M::unlockLevel},
-                                                                    {5, &M::items},
-                                                                    {6, &M::formation},
+                                                                    {1, ZEV_MEMBER(robPower)},
+                                                                    {2, ZEV_MEMBER(maxRobPower)},
+                                                                    {3, ZEV_MEMBER(searchMoney)},
+                                                                    {4, ZEV_MEMBER(unlockLevel)},
+                                                                    {5, ZEV_MEMBER(items)},
+                                                                    {6, ZEV_MEMBER(formation)},
                                                                 });
     return info;
 }
@@ -41,9 +41,9 @@ const MessageInfo& ZevHuSongItem::Info()
 {
     using M = ZevHuSongItem;
     static const MessageInfo info = Describe<M>("ZevHuSongItem", {
-                                                                     {1, &M::type},
-                                                                     {2, &M::grade},
-                                                                     {3, &M::hour},
+                                                                     {1, ZEV_MEMBER(type)},
+                                                                     {2, ZEV_MEMBER(grade)},
+                                                                     {3, ZEV_MEMBER(hour)},
                                                                  });
     return info;
 }
@@ -52,8 +52,8 @@ const MessageInfo& ZevInitHuBaoResp::Info()
 {
     using M = ZevInitHuBaoResp;
     static const MessageInfo info = Describe<M>("ZevInitHuBaoResp", {
-                                                                        {1, &M::resp},
-                                                                        {2, &M::items},
+                                                                        {1, ZEV_MEMBER(resp)},
+                                                                        {2, ZEV_MEMBER(items)},
                                                                     });
     return info;
 }
@@ -62,7 +62,7 @@ const MessageInfo& ZevHuBaoReq::Info()
 {
     using M = ZevHuBaoReq;
     static const MessageInfo info = Describe<M>("ZevHuBaoReq", {
-                                                                   {1, &M::playerId},
+                                                                   {1, ZEV_MEMBER(playerId)},
                                                                });
     return info;
 }
@@ -71,12 +71,12 @@ const MessageInfo& ZevStartHuSongReq::Info()
 {
     using M = ZevStartHuSongReq;
     static const MessageInfo info = Describe<M>("ZevStartHuSongReq", {
-                                                                         {1, &M::wuJiangs},
-                                                                         {2, &M::pos},
-                                                                         {3, &M::type},
-                                                                         {4, &M::grade},
-                                                                         {5, &M::wiseSkillIds},
-                                                                         {6, &M::bossID},
+                                                                         {1, ZEV_MEMBER(wuJiangs)},
+                                                                         {2, ZEV_MEMBER(pos)},
+                                                                         {3, ZEV_MEMBER(type)},
+                                                                         {4, ZEV_MEMBER(grade)},
+                                                                         {5, ZEV_MEMBER(wiseSkillIds)},
+                                                                         {6, ZEV_MEMBER(bossID)},
                                                                      });
     return info;
 }
@@ -85,8 +85,8 @@ const MessageInfo& ZevEndHuSongResp::Info()
 {
     using M = ZevEndHuSongResp;
     static const MessageInfo info = Describe<M>("ZevEndHuSongResp", {
-                                                                        {1, &M::success},
-                                                                        {2, &M::item},
+                                                                        {1, ZEV_MEMBER(success)},
+                                                                        {2, ZEV_MEMBER(item)},
                                                                     });
     return info;
 }
@@ -95,7 +95,7 @@ const MessageInfo& ZevHuBaoRewardReq::Info()
 {
     using M = ZevHuBaoRewardReq;
     static const MessageInfo info = Describe<M>("ZevHuBaoRewardReq", {
-                                                                         {1, &M::pos},
+                                                                         {1, ZEV_MEMBER(pos)},
                                                                      });
     return info;
 }
@@ -104,12 +104,12 @@ const MessageInfo& ZevHuBaoRewardResp::Info()
 {
     using M = ZevHuBaoRewardResp;
     static const MessageInfo info = Describe<M>("ZevHuBaoRewardResp", {
-                                                                          {1, &M::success},
-                                                                          {2, &M::rewardGold},
-                                                                          {3, &M::rewardVal},
-                                                                          {4, &M::item},
-                                                                          {5, &M::playerInfo},
-                                                                          {6, &M::packageItem},
+                                                                          {1, ZEV_MEMBER(success)},
+                                                                          {2, ZEV_MEMBER(rewardGold)},
+                                                                          {3, ZEV_MEMBER(rewardVal)},
+                                                                          {4, ZEV_MEMBER(item)},
+                                                                          {5, ZEV_MEMBER(playerInfo)},
+                                                                          {6, ZEV_MEMBER(packageItem)},
                                                                       });
     return info;
 }
@@ -118,7 +118,7 @@ const MessageInfo& ZevHuBaoSearchReq::Info()
 {
     using M = ZevHuBaoSearchReq;
     static const MessageInfo info = Describe<M>("ZevHuBaoSearchReq", {
-                                                                         {1, &M::playerId},
+                                                                         {1, ZEV_MEMBER(playerId)},
                                                                      });
     return info;
 }
@@ -127,12 +127,12 @@ const MessageInfo& ZevHuBaoSearchResp::Info()
 {
     using M = ZevHuBaoSearchResp;
     static const MessageInfo info = Describe<M>("ZevHuBaoSearchResp", {
-                                                                          {1, &M::success},
-                                                                          {2, &M::searchMoney},
-                                                                          {3, &M::type},
-                                                                          {4, &M::canRobVal},
-                                                                          {5, &M::oppInfo},
-                                                                          {6, &M::playerInfo},
+                                                                          {1, ZEV_MEMBER(success)},
+                                                                          {2, ZEV_MEMBER(searchMoney)},
+                                                                          {3, ZEV_MEMBER(type)},
+                                                                          {4, ZEV_MEMBER(canRobVal)},
+                                                                          {5, ZEV_MEMBER(oppInfo)},
+                                                                          {6, ZEV_MEMBER(playerInfo)},
                                                                       });
     return info;
 }
@@ -141,8 +141,8 @@ const MessageInfo& ZevHuBaoBattleEndReq::Info()
 {
     using M = ZevHuBaoBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevHuBaoBattleEndReq", {
-                                                                            {1, &M::playerId},
-                                                                            {2, &M::isWin},
+                                                                            {1, ZEV_MEMBER(playerId)},
+                                                                            {2, ZEV_MEMBER(isWin)},
                                                                         });
     return info;
 }
@@ -151,13 +151,13 @@ const MessageInfo& ZevHuBaoBattleEndResp::Info()
 {
     using M = ZevHuBaoBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevHuBaoBattleEndResp", {
-                                                                             {1, &M::isWin},
-                                                                             {2, &M::type},
-                                                                             {3, &M::val},
-                                                                             {4, &M::gold},
-                                                                             {5, &M::resp},
-                                                                             {6, &M::playerInfo},
-                                                                             {7, &M::items},
+                                                                             {1, ZEV_MEMBER(isWin)},
+                                                                             {2, ZEV_MEMBER(type)},
+                                                                             {3, ZEV_MEMBER(val)},
+                                                                             {4, ZEV_MEMBER(gold)},
+                                                                             {5, ZEV_MEMBER(resp)},
+                                                                             {6, ZEV_MEMBER(playerInfo)},
+                                                                             {7, ZEV_MEMBER(items)},
                                                                          });
     return info;
 }
@@ -166,7 +166,7 @@ const MessageInfo& ZevRobRecordReq::Info()
 {
     using M = ZevRobRecordReq;
     static const MessageInfo info = Describe<M>("ZevRobRecordReq", {
-                                                                       {1, &M::count},
+                                                                       {1, ZEV_MEMBER(count)},
                                                                    });
     return info;
 }
@@ -175,16 +175,16 @@ const MessageInfo& ZevRobRecord::Info()
 {
     using M = ZevRobRecord;
     static const MessageInfo info = Describe<M>("ZevRobRecord", {
-                                                                    {1, &M::playerId},
-                                                                    {2, &M::isWin},
-                                                                    {3, &M::time},
-                                                                    {4, &M::nickName},
-                                                                    {5, &M::level},
-                                                                    {6, &M::type},
-                                                                    {7, &M::grade},
-                                                                    {8, &M::val},
-                                                                    {9, &M::gold},
-                                                                    {10, &M::revenged},
+                                                                    {1, ZEV_MEMBER(playerId)},
+                                                                    {2, ZEV_MEMBER(isWin)},
+                                                                    {3, ZEV_MEMBER(time)},
+                                                                    {4, ZEV_MEMBER(nickName)},
+                                                                    {5, ZEV_MEMBER(level)},
+                                                                    {6, ZEV_MEMBER(type)},
+                                                                    {7, ZEV_MEMBER(grade)},
+                                                                    {8, ZEV_MEMBER(val)},
+                                                                    {9, ZEV_MEMBER(gold)},
+                                                                    {10, ZEV_MEMBER(revenged)},
                                                                 });
     return info;
 }
@@ -193,7 +193,7 @@ const MessageInfo& ZevRobRecordResp::Info()
 {
     using M = ZevRobRecordResp;
     static const MessageInfo info = Describe<M>("ZevRobRecordResp", {
-                                                                        {1, &M::robRecords},
+                                                                        {1, ZEV_MEMBER(robRecords)},
                                                                     });
     return info;
 }

@@ -10,14 +10,14 @@ const MessageInfo& CountryWarFormation::Info()
 {
     using M = CountryWarFormation;
     static const MessageInfo info = Describe<M>("CountryWarFormation", {
-                                                                           {1, &M::formation},
-                                                                           {2, &M::status},
-                                                                           {3, &M::force},
-                                                                           {4, &M::maxForce},
-                                                                           {5, &M::reviveTime},
-                                                                           {6, &M::currentCity},
-                                                                           {7, &M::nextCity},
-                                                                           {8, &M::nextCityTime},
+                                                                           {1, ZEV_MEMBER(formation)},
+                                                                           {2, ZEV_MEMBER(status)},
+                                                                           {3, ZEV_MEMBER(force)},
+                                                                           {4, ZEV_MEMBER(maxForce)},
+                                                                           {5, ZEV_MEMBER(reviveTime)},
+                                                                           {6, ZEV_MEMBER(currentCity)},
+                                                                           {7, ZEV_MEMBER(nextCity)},
+                                                                           {8, ZEV_MEMBER(nextCityTime)},
                                                                        });
     return info;
 }
@@ -26,10 +26,10 @@ const MessageInfo& CountryWarNPCWuJiang::Info()
 {
     using M = CountryWarNPCWuJiang;
     static const MessageInfo info = Describe<M>("CountryWarNPCWuJiang", {
-                                                                            {1, &M::name},
-                                                                            {2, &M::star},
-                                                                            {3, &M::breakLevel},
-                                                                            {4, &M::level},
+                                                                            {1, ZEV_MEMBER(name)},
+                                                                            {2, ZEV_MEMBER(star)},
+                                                                            {3, ZEV_MEMBER(breakLevel)},
+                                                                            {4, ZEV_MEMBER(level)},
                                                                         });
     return info;
 }
@@ -38,18 +38,18 @@ const MessageInfo& CountryWarPersonEvent::Info()
 {
     using M = CountryWarPersonEvent;
     static const MessageInfo info = Describe<M>("CountryWarPersonEvent", {
-                                                                             {1, &M::eventId},
-                                                                             {2, &M::eventType},
-                                                                             {3, &M::val},
-                                                                             {4, &M::leaveTime},
-                                                                             {5, &M::eventTitle},
-                                                                             {6, &M::eventDesc},
-                                                                             {7, &M::rewardItems},
-                                                                             {8, &M::npcWuJiangs},
-                                                                             {9, &M::city1},
-                                                                             {10, &M::city2},
-                                                                             {11, &M::npcNickName},
-                                                                             {12, &M::npcHeadTexture},
+                                                                             {1, ZEV_MEMBER(eventId)},
+                                                                             {2, ZEV_MEMBER(eventType)},
+                                                                             {3, ZEV_MEMBER(val)},
+                                                                             {4, ZEV_MEMBER(leaveTime)},
+                                                                             {5, ZEV_MEMBER(eventTitle)},
+                                                                             {6, ZEV_MEMBER(eventDesc)},
+                                                                             {7, ZEV_MEMBER(rewardItems)},
+                                                                             {8, ZEV_MEMBER(npcWuJiangs)},
+                                                                             {9, ZEV_MEMBER(city1)},
+                                                                             {10, ZEV_MEMBER(city2)},
+                                                                             {11, ZEV_MEMBER(npcNickName)},
+                                                                             {12, ZEV_MEMBER(npcHeadTexture)},
                                                                          });
     return info;
 }
@@ -58,13 +58,13 @@ const MessageInfo& CountryWarWorldEvent::Info()
 {
     using M = CountryWarWorldEvent;
     static const MessageInfo info = Describe<M>("CountryWarWorldEvent", {
-                                                                            {1, &M::eventId},
-                                                                            {2, &M::eventType},
-                                                                            {3, &M::cityId},
-                                                                            {4, &M::leaveTime},
-                                                                            {5, &M::eventTitle},
-                                                                            {6, &M::eventDesc},
-                                                                            {7, &M::startTime},
+                                                                            {1, ZEV_MEMBER(eventId)},
+                                                                            {2, ZEV_MEMBER(eventType)},
+                                                                            {3, ZEV_MEMBER(cityId)},
+                                                                            {4, ZEV_MEMBER(leaveTime)},
+                                                                            {5, ZEV_MEMBER(eventTitle)},
+                                                                            {6, ZEV_MEMBER(eventDesc)},
+                                                                            {7, ZEV_MEMBER(startTime)},
                                                                         });
     return info;
 }
@@ -73,16 +73,16 @@ const MessageInfo& CountryWarPlayerFormation::Info()
 {
     using M = CountryWarPlayerFormation;
     static const MessageInfo info = Describe<M>("CountryWarPlayerFormation", {
-                                                                                 {1, &M::zone},
-                                                                                 {2, &M::playerId},
-                                                                                 {3, &M::formationName},
-                                                                                 {4, &M::nickName},
-                                                                                 {5, &M::headTexture},
-                                                                                 {6, &M::level},
-                                                                                 {7, &M::fight},
-                                                                                 {8, &M::force},
-                                                                                 {9, &M::maxForce},
-                                                                                 {10, &M::breakLevel},
+                                                                                 {1, ZEV_MEMBER(zone)},
+                                                                                 {2, ZEV_MEMBER(playerId)},
+                                                                                 {3, ZEV_MEMBER(formationName)},
+                                                                                 {4, ZEV_MEMBER(nickName)},
+                                                                                 {5, ZEV_MEMBER(headTexture)},
+                                                                                 {6, ZEV_MEMBER(level)},
+                                                                                 {7, ZEV_MEMBER(fight)},
+                                                                                 {8, ZEV_MEMBER(force)},
+                                                                                 {9, ZEV_MEMBER(maxForce)},
+                                                                                 {10, ZEV_MEMBER(breakLevel)},
                                                                              });
     return info;
 }
@@ -91,8 +91,8 @@ const MessageInfo& CountryWarFightRecord::Info()
 {
     using M = CountryWarFightRecord;
     static const FieldOf<M> fields[] = {
-        {1, &M::isAttack},  {2, &M::timeString},     {3, &M::time},          {4, &M::isWin},
-        {5, &M::loseForce}, {6, &M::enemyLoseForce}, {7, &M::enemyNickName}, {8, &M::enemyLevel},
+        {1, ZEV_MEMBER(isAttack)},  {2, ZEV_MEMBER(timeString)},     {3, ZEV_MEMBER(time)},          {4, ZEV_MEMBER(isWin)},
+        {5, ZEV_MEMBER(loseForce)}, {6, ZEV_MEMBER(enemyLoseForce)}, {7, ZEV_MEMBER(enemyNickName)}, {8, ZEV_MEMBER(enemyLevel)},
     };
     static const MessageInfo info = Describe<M>("CountryWarFightRecord", fields);
     return info;
@@ -102,12 +102,12 @@ const MessageInfo& CountryWarRankPlayer::Info()
 {
     using M = CountryWarRankPlayer;
     static const MessageInfo info = Describe<M>("CountryWarRankPlayer", {
-                                                                            {1, &M::playerBaseInfo},
-                                                                            {2, &M::rank},
-                                                                            {3, &M::val1},
-                                                                            {4, &M::val2},
-                                                                            {5, &M::countryId},
-                                                                            {6, &M::zone},
+                                                                            {1, ZEV_MEMBER(playerBaseInfo)},
+                                                                            {2, ZEV_MEMBER(rank)},
+                                                                            {3, ZEV_MEMBER(val1)},
+                                                                            {4, ZEV_MEMBER(val2)},
+                                                                            {5, ZEV_MEMBER(countryId)},
+                                                                            {6, ZEV_MEMBER(zone)},
                                                                         });
     return info;
 }
@@ -116,8 +116,8 @@ const MessageInfo& CountryWarCityBuff::Info()
 {
     using M = CountryWarCityBuff;
     static const MessageInfo info = Describe<M>("CountryWarCityBuff", {
-                                                                          {1, &M::buffType},
-                                                                          {2, &M::buffVal},
+                                                                          {1, ZEV_MEMBER(buffType)},
+                                                                          {2, ZEV_MEMBER(buffVal)},
                                                                       });
     return info;
 }
@@ -126,14 +126,14 @@ const MessageInfo& CountryWarCity::Info()
 {
     using M = CountryWarCity;
     static const MessageInfo info = Describe<M>("CountryWarCity", {
-                                                                      {1, &M::cityId},
-                                                                      {2, &M::cityName},
-                                                                      {3, &M::status},
-                                                                      {4, &M::belongToCountry},
-                                                                      {5, &M::attackedByCountry},
-                                                                      {6, &M::cityType},
-                                                                      {7, &M::buff},
-                                                                      {8, &M::leaveTime},
+                                                                      {1, ZEV_MEMBER(cityId)},
+                                                                      {2, ZEV_MEMBER(cityName)},
+                                                                      {3, ZEV_MEMBER(status)},
+                                                                      {4, ZEV_MEMBER(belongToCountry)},
+                                                                      {5, ZEV_MEMBER(attackedByCountry)},
+                                                                      {6, ZEV_MEMBER(cityType)},
+                                                                      {7, ZEV_MEMBER(buff)},
+                                                                      {8, ZEV_MEMBER(leaveTime)},
                                                                   });
     return info;
 }
@@ -142,9 +142,9 @@ const MessageInfo& CountryWarCitySituation::Info()
 {
     using M = CountryWarCitySituation;
     static const MessageInfo info = Describe<M>("CountryWarCitySituation", {
-                                                                               {1, &M::cityId},
-                                                                               {2, &M::cityName},
-                                                                               {3, &M::belongToCountry},
+                                                                               {1, ZEV_MEMBER(cityId)},
+                                                                               {2, ZEV_MEMBER(cityName)},
+                                                                               {3, ZEV_MEMBER(belongToCountry)},
                                                                            });
     return info;
 }
@@ -153,11 +153,11 @@ const MessageInfo& CountryWarCountry::Info()
 {
     using M = CountryWarCountry;
     static const MessageInfo info = Describe<M>("CountryWarCountry", {
-                                                                         {1, &M::countryId},
-                                                                         {2, &M::countryName},
-                                                                         {3, &M::startCityId},
-                                                                         {4, &M::alliedCountry},
-                                                                         {5, &M::protectBuff},
+                                                                         {1, ZEV_MEMBER(countryId)},
+                                                                         {2, ZEV_MEMBER(countryName)},
+                                                                         {3, ZEV_MEMBER(startCityId)},
+                                                                         {4, ZEV_MEMBER(alliedCountry)},
+                                                                         {5, ZEV_MEMBER(protectBuff)},
                                                                      });
     return info;
 }
@@ -166,8 +166,8 @@ const MessageInfo& CountryWarTime::Info()
 {
     using M = CountryWarTime;
     static const FieldOf<M> fields[] = {
-        {1, &M::fightStartTimeStr}, {2, &M::fightEndTimeStr}, {3, &M::leaveFightStartTime},
-        {4, &M::leaveFightEndTime}, {5, &M::leaveStartTime},  {6, &M::leaveEndTime},
+        {1, ZEV_MEMBER(fightStartTimeStr)}, {2, ZEV_MEMBER(fightEndTimeStr)}, {3, ZEV_MEMBER(leaveFightStartTime)},
+        {4, ZEV_MEMBER(leaveFightEndTime)}, {5, ZEV_MEMBER(leaveStartTime)},  {6, ZEV_MEMBER(leaveEndTime)},
     };
     static const MessageInfo info = Describe<M>("CountryWarTime", fields);
     return info;
@@ -177,8 +177,8 @@ const MessageInfo& CountryWarLog::Info()
 {
     using M = CountryWarLog;
     static const MessageInfo info = Describe<M>("CountryWarLog", {
-                                                                     {1, &M::time},
-                                                                     {2, &M::content},
+                                                                     {1, ZEV_MEMBER(time)},
+                                                                     {2, ZEV_MEMBER(content)},
                                                                  });
     return info;
 }
@@ -187,8 +187,8 @@ const MessageInfo& CountryWarRank::Info()
 {
     using M = CountryWarRank;
     static const MessageInfo info = Describe<M>("CountryWarRank", {
-                                                                      {1, &M::rankType},
-                                                                      {2, &M::rankPlayer},
+                                                                      {1, ZEV_MEMBER(rankType)},
+                                                                      {2, ZEV_MEMBER(rankPlayer)},
                                                                   });
     return info;
 }
@@ -197,9 +197,9 @@ const MessageInfo& CountryWarReport::Info()
 {
     using M = CountryWarReport;
     static const FieldOf<M> fields[] = {
-        {1, &M::fightCount},     {2, &M::leadAttakCount}, {3, &M::againstAttakCount},
-        {4, &M::killCount},      {5, &M::deadCount},      {6, &M::alliedCountry},
-        {7, &M::occupiedCities}, {8, &M::lostCities},     {9, &M::isWin},
+        {1, ZEV_MEMBER(fightCount)},     {2, ZEV_MEMBER(leadAttakCount)}, {3, ZEV_MEMBER(againstAttakCount)},
+        {4, ZEV_MEMBER(killCount)},      {5, ZEV_MEMBER(deadCount)},      {6, ZEV_MEMBER(alliedCountry)},
+        {7, ZEV_MEMBER(occupiedCities)}, {8, ZEV_MEMBER(lostCities)},     {9, ZEV_MEMBER(isWin)},
     };
     static const MessageInfo info = Describe<M>("CountryWarReport", fields);
     return info;
@@ -209,9 +209,9 @@ const MessageInfo& CountryWarSituation::Info()
 {
     using M = CountryWarSituation;
     static const FieldOf<M> fields[] = {
-        {1, &M::timeInfo},        {2, &M::countries},      {3, &M::latestLogs},  {4, &M::ranks},
-        {5, &M::yesterdayReport}, {6, &M::citySituations}, {7, &M::myCountryId}, {8, &M::resultReport},
-        {9, &M::leaveLikeCount},  {10, &M::praiseList},
+        {1, ZEV_MEMBER(timeInfo)},        {2, ZEV_MEMBER(countries)},      {3, ZEV_MEMBER(latestLogs)},  {4, ZEV_MEMBER(ranks)},
+        {5, ZEV_MEMBER(yesterdayReport)}, {6, ZEV_MEMBER(citySituations)}, {7, ZEV_MEMBER(myCountryId)}, {8, ZEV_MEMBER(resultReport)},
+        {9, ZEV_MEMBER(leaveLikeCount)},  {10, ZEV_MEMBER(praiseList)},
     };
     static const MessageInfo info = Describe<M>("CountryWarSituation", fields);
     return info;
@@ -230,19 +230,19 @@ const MessageInfo& InitCountryWarResp::Info()
 {
     using M = InitCountryWarResp;
     static const MessageInfo info = Describe<M>("InitCountryWarResp", {
-                                                                          {1, &M::myFormations},
-                                                                          {2, &M::cities},
-                                                                          {3, &M::worldEvents},
-                                                                          {4, &M::personEvent},
-                                                                          {5, &M::armyToken},
-                                                                          {6, &M::maxArmyToken},
-                                                                          {7, &M::armyTokenRecoverTime},
-                                                                          {8, &M::nextArmyTokenRecoverTime},
-                                                                          {9, &M::neighborCityMoveTime},
-                                                                          {10, &M::attackNeedArmyToken},
-                                                                          {11, &M::reviveNeedGold},
-                                                                          {12, &M::refreshSeconds},
-                                                                          {13, &M::fightBoxIds},
+                                                                          {1, ZEV_MEMBER(myFormations)},
+                                                                          {2, ZEV_MEMBER(cities)},
+                                                                          {3, ZEV_MEMBER(worldEvents)},
+                                                                          {4, ZEV_MEMBER(personEvent)},
+                                                                          {5, ZEV_MEMBER(armyToken)},
+                                                                          {6, ZEV_MEMBER(maxArmyToken)},
+                                                                          {7, ZEV_MEMBER(armyTokenRecoverTime)},
+                                                                          {8, ZEV_MEMBER(nextArmyTokenRecoverTime)},
+                                                                          {9, ZEV_MEMBER(neighborCityMoveTime)},
+                                                                          {10, ZEV_MEMBER(attackNeedArmyToken)},
+                                                                          {11, ZEV_MEMBER(reviveNeedGold)},
+                                                                          {12, ZEV_MEMBER(refreshSeconds)},
+                                                                          {13, ZEV_MEMBER(fightBoxIds)},
                                                                       });
     return info;
 }
@@ -251,13 +251,13 @@ const MessageInfo& CountryWarRefreshResp::Info()
 {
     using M = CountryWarRefreshResp;
     static const MessageInfo info = Describe<M>("CountryWarRefreshResp", {
-                                                                             {1, &M::myFormations},
-                                                                             {2, &M::cities},
-                                                                             {3, &M::worldEvents},
-                                                                             {4, &M::personEvent},
-                                                                             {5, &M::armyToken},
-                                                                             {6, &M::nextArmyTokenRecoverTime},
-                                                                             {7, &M::timeStatus},
+                                                                             {1, ZEV_MEMBER(myFormations)},
+                                                                             {2, ZEV_MEMBER(cities)},
+                                                                             {3, ZEV_MEMBER(worldEvents)},
+                                                                             {4, ZEV_MEMBER(personEvent)},
+                                                                             {5, ZEV_MEMBER(armyToken)},
+                                                                             {6, ZEV_MEMBER(nextArmyTokenRecoverTime)},
+                                                                             {7, ZEV_MEMBER(timeStatus)},
                                                                          });
     return info;
 }
@@ -266,7 +266,7 @@ const MessageInfo& CountryWarRefreshWorldEventResp::Info()
 {
     using M = CountryWarRefreshWorldEventResp;
     static const MessageInfo info = Describe<M>("CountryWarRefreshWorldEventResp", {
-                                                                                       {1, &M::worldEvents},
+                                                                                       {1, ZEV_MEMBER(worldEvents)},
                                                                                    });
     return info;
 }
@@ -275,7 +275,7 @@ const MessageInfo& CountryWarRefreshCityReq::Info()
 {
     using M = CountryWarRefreshCityReq;
     static const MessageInfo info = Describe<M>("CountryWarRefreshCityReq", {
-                                                                                {1, &M::cityId},
+                                                                                {1, ZEV_MEMBER(cityId)},
                                                                             });
     return info;
 }
@@ -284,7 +284,7 @@ const MessageInfo& CountryWarRefreshFormationReq::Info()
 {
     using M = CountryWarRefreshFormationReq;
     static const MessageInfo info = Describe<M>("CountryWarRefreshFormationReq", {
-                                                                                     {1, &M::formationName},
+                                                                                     {1, ZEV_MEMBER(formationName)},
                                                                                  });
     return info;
 }
@@ -293,9 +293,9 @@ const MessageInfo& CountryWarCityReq::Info()
 {
     using M = CountryWarCityReq;
     static const MessageInfo info = Describe<M>("CountryWarCityReq", {
-                                                                         {1, &M::startCityId},
-                                                                         {2, &M::targetCityId},
-                                                                         {3, &M::formationName},
+                                                                         {1, ZEV_MEMBER(startCityId)},
+                                                                         {2, ZEV_MEMBER(targetCityId)},
+                                                                         {3, ZEV_MEMBER(formationName)},
                                                                      });
     return info;
 }
@@ -304,13 +304,13 @@ const MessageInfo& CountryWarCityDetail::Info()
 {
     using M = CountryWarCityDetail;
     static const MessageInfo info = Describe<M>("CountryWarCityDetail", {
-                                                                            {1, &M::defense},
-                                                                            {2, &M::defenseMax},
-                                                                            {3, &M::defenderForce},
-                                                                            {4, &M::defenderForceMax},
-                                                                            {5, &M::moveStatus},
-                                                                            {6, &M::attackStatus},
-                                                                            {7, &M::showDefenderStatus},
+                                                                            {1, ZEV_MEMBER(defense)},
+                                                                            {2, ZEV_MEMBER(defenseMax)},
+                                                                            {3, ZEV_MEMBER(defenderForce)},
+                                                                            {4, ZEV_MEMBER(defenderForceMax)},
+                                                                            {5, ZEV_MEMBER(moveStatus)},
+                                                                            {6, ZEV_MEMBER(attackStatus)},
+                                                                            {7, ZEV_MEMBER(showDefenderStatus)},
                                                                         });
     return info;
 }
@@ -319,10 +319,10 @@ const MessageInfo& CountryWarMoveResp::Info()
 {
     using M = CountryWarMoveResp;
     static const MessageInfo info = Describe<M>("CountryWarMoveResp", {
-                                                                          {1, &M::status},
-                                                                          {2, &M::formation},
-                                                                          {3, &M::targetCity},
-                                                                          {4, &M::curCity},
+                                                                          {1, ZEV_MEMBER(status)},
+                                                                          {2, ZEV_MEMBER(formation)},
+                                                                          {3, ZEV_MEMBER(targetCity)},
+                                                                          {4, ZEV_MEMBER(curCity)},
                                                                       });
     return info;
 }
@@ -331,7 +331,7 @@ const MessageInfo& CountryWarSituationReq::Info()
 {
     using M = CountryWarSituationReq;
     static const MessageInfo info = Describe<M>("CountryWarSituationReq", {
-                                                                              {1, &M::showYesterdayReport},
+                                                                              {1, ZEV_MEMBER(showYesterdayReport)},
                                                                           });
     return info;
 }
@@ -340,8 +340,8 @@ const MessageInfo& CountryWarShowEnemyReq::Info()
 {
     using M = CountryWarShowEnemyReq;
     static const MessageInfo info = Describe<M>("CountryWarShowEnemyReq", {
-                                                                              {1, &M::targetCityId},
-                                                                              {2, &M::formationName},
+                                                                              {1, ZEV_MEMBER(targetCityId)},
+                                                                              {2, ZEV_MEMBER(formationName)},
                                                                           });
     return info;
 }
@@ -350,8 +350,8 @@ const MessageInfo& CountryWarShowDefenderReq::Info()
 {
     using M = CountryWarShowDefenderReq;
     static const MessageInfo info = Describe<M>("CountryWarShowDefenderReq", {
-                                                                                 {1, &M::targetCityId},
-                                                                                 {2, &M::formationName},
+                                                                                 {1, ZEV_MEMBER(targetCityId)},
+                                                                                 {2, ZEV_MEMBER(formationName)},
                                                                              });
     return info;
 }
@@ -360,11 +360,11 @@ const MessageInfo& CountryWarPlayerFormationResp::Info()
 {
     using M = CountryWarPlayerFormationResp;
     static const MessageInfo info = Describe<M>("CountryWarPlayerFormationResp", {
-                                                                                     {1, &M::status},
-                                                                                     {2, &M::formations},
-                                                                                     {3, &M::formationCount},
-                                                                                     {4, &M::city},
-                                                                                     {5, &M::formation},
+                                                                                     {1, ZEV_MEMBER(status)},
+                                                                                     {2, ZEV_MEMBER(formations)},
+                                                                                     {3, ZEV_MEMBER(formationCount)},
+                                                                                     {4, ZEV_MEMBER(city)},
+                                                                                     {5, ZEV_MEMBER(formation)},
                                                                                  });
     return info;
 }
@@ -373,13 +373,13 @@ const MessageInfo& CountryWarAttackReq::Info()
 {
     using M = CountryWarAttackReq;
     static const MessageInfo info = Describe<M>("CountryWarAttackReq", {
-                                                                           {1, &M::targetCityId},
-                                                                           {2, &M::enemyZone},
-                                                                           {3, &M::enemyPlayerId},
-                                                                           {4, &M::enemyFormationName},
-                                                                           {5, &M::myFormationName},
-                                                                           {6, &M::isAttack},
-                                                                           {7, &M::enemyNickname},
+                                                                           {1, ZEV_MEMBER(targetCityId)},
+                                                                           {2, ZEV_MEMBER(enemyZone)},
+                                                                           {3, ZEV_MEMBER(enemyPlayerId)},
+                                                                           {4, ZEV_MEMBER(enemyFormationName)},
+                                                                           {5, ZEV_MEMBER(myFormationName)},
+                                                                           {6, ZEV_MEMBER(isAttack)},
+                                                                           {7, ZEV_MEMBER(enemyNickname)},
                                                                        });
     return info;
 }
@@ -388,12 +388,12 @@ const MessageInfo& CountryWarBattleEndResp::Info()
 {
     using M = CountryWarBattleEndResp;
     static const MessageInfo info = Describe<M>("CountryWarBattleEndResp", {
-                                                                               {1, &M::status},
-                                                                               {2, &M::myLoseForce},
-                                                                               {3, &M::enemyLoseForce},
-                                                                               {4, &M::reward},
-                                                                               {5, &M::packageItemInfo},
-                                                                               {6, &M::isWin},
+                                                                               {1, ZEV_MEMBER(status)},
+                                                                               {2, ZEV_MEMBER(myLoseForce)},
+                                                                               {3, ZEV_MEMBER(enemyLoseForce)},
+                                                                               {4, ZEV_MEMBER(reward)},
+                                                                               {5, ZEV_MEMBER(packageItemInfo)},
+                                                                               {6, ZEV_MEMBER(isWin)},
                                                                            });
     return info;
 }
@@ -402,13 +402,13 @@ const MessageInfo& CountryWarAttackResp::Info()
 {
     using M = CountryWarAttackResp;
     static const MessageInfo info = Describe<M>("CountryWarAttackResp", {
-                                                                            {1, &M::battleInfo},
-                                                                            {2, &M::city},
-                                                                            {3, &M::formation},
-                                                                            {4, &M::formations},
-                                                                            {5, &M::formationCount},
-                                                                            {6, &M::armyToken},
-                                                                            {7, &M::nextArmyTokenRecoverTime},
+                                                                            {1, ZEV_MEMBER(battleInfo)},
+                                                                            {2, ZEV_MEMBER(city)},
+                                                                            {3, ZEV_MEMBER(formation)},
+                                                                            {4, ZEV_MEMBER(formations)},
+                                                                            {5, ZEV_MEMBER(formationCount)},
+                                                                            {6, ZEV_MEMBER(armyToken)},
+                                                                            {7, ZEV_MEMBER(nextArmyTokenRecoverTime)},
                                                                         });
     return info;
 }
@@ -417,10 +417,10 @@ const MessageInfo& CountryWarStartBattleResp::Info()
 {
     using M = CountryWarStartBattleResp;
     static const MessageInfo info = Describe<M>("CountryWarStartBattleResp", {
-                                                                                 {1, &M::status},
-                                                                                 {2, &M::levelInfo},
-                                                                                 {3, &M::city},
-                                                                                 {4, &M::formation},
+                                                                                 {1, ZEV_MEMBER(status)},
+                                                                                 {2, ZEV_MEMBER(levelInfo)},
+                                                                                 {3, ZEV_MEMBER(city)},
+                                                                                 {4, ZEV_MEMBER(formation)},
                                                                              });
     return info;
 }
@@ -429,10 +429,10 @@ const MessageInfo& CountryWarBattleEndReq::Info()
 {
     using M = CountryWarBattleEndReq;
     static const MessageInfo info = Describe<M>("CountryWarBattleEndReq", {
-                                                                              {1, &M::attackReq},
-                                                                              {2, &M::isWin},
-                                                                              {3, &M::deadWuJiangCount},
-                                                                              {4, &M::enemyDeadWuJiangCount},
+                                                                              {1, ZEV_MEMBER(attackReq)},
+                                                                              {2, ZEV_MEMBER(isWin)},
+                                                                              {3, ZEV_MEMBER(deadWuJiangCount)},
+                                                                              {4, ZEV_MEMBER(enemyDeadWuJiangCount)},
                                                                           });
     return info;
 }
@@ -441,12 +441,12 @@ const MessageInfo& CountryWarFightReq::Info()
 {
     using M = CountryWarFightReq;
     static const MessageInfo info = Describe<M>("CountryWarFightReq", {
-                                                                          {1, &M::cityId},
-                                                                          {2, &M::formationName},
-                                                                          {3, &M::enemyId},
-                                                                          {4, &M::wuJiangs, field::Absent},
-                                                                          {5, &M::wiseSkillIds, field::Absent},
-                                                                          {6, &M::bossID},
+                                                                          {1, ZEV_MEMBER(cityId)},
+                                                                          {2, ZEV_MEMBER(formationName)},
+                                                                          {3, ZEV_MEMBER(enemyId)},
+                                                                          {4, ZEV_MEMBER(wuJiangs), field::Absent},
+                                                                          {5, ZEV_MEMBER(wiseSkillIds), field::Absent},
+                                                                          {6, ZEV_MEMBER(bossID)},
                                                                       });
     return info;
 }
@@ -455,8 +455,8 @@ const MessageInfo& CountryWarStartPersonEventReq::Info()
 {
     using M = CountryWarStartPersonEventReq;
     static const MessageInfo info = Describe<M>("CountryWarStartPersonEventReq", {
-                                                                                     {1, &M::formationName},
-                                                                                     {2, &M::isCancel},
+                                                                                     {1, ZEV_MEMBER(formationName)},
+                                                                                     {2, ZEV_MEMBER(isCancel)},
                                                                                  });
     return info;
 }
@@ -465,10 +465,10 @@ const MessageInfo& CountryWarStartPersonEventResp::Info()
 {
     using M = CountryWarStartPersonEventResp;
     static const MessageInfo info = Describe<M>("CountryWarStartPersonEventResp", {
-                                                                                      {1, &M::status},
-                                                                                      {2, &M::formation},
-                                                                                      {3, &M::personEvent},
-                                                                                      {4, &M::levelInfo},
+                                                                                      {1, ZEV_MEMBER(status)},
+                                                                                      {2, ZEV_MEMBER(formation)},
+                                                                                      {3, ZEV_MEMBER(personEvent)},
+                                                                                      {4, ZEV_MEMBER(levelInfo)},
                                                                                   });
     return info;
 }
@@ -477,8 +477,8 @@ const MessageInfo& CountryWarChangeFormationResp::Info()
 {
     using M = CountryWarChangeFormationResp;
     static const MessageInfo info = Describe<M>("CountryWarChangeFormationResp", {
-                                                                                     {1, &M::status},
-                                                                                     {2, &M::formation},
+                                                                                     {1, ZEV_MEMBER(status)},
+                                                                                     {2, ZEV_MEMBER(formation)},
                                                                                  });
     return info;
 }
@@ -487,7 +487,7 @@ const MessageInfo& CountryWarFastReviveReq::Info()
 {
     using M = CountryWarFastReviveReq;
     static const MessageInfo info = Describe<M>("CountryWarFastReviveReq", {
-                                                                               {1, &M::formationName},
+                                                                               {1, ZEV_MEMBER(formationName)},
                                                                            });
     return info;
 }
@@ -496,9 +496,9 @@ const MessageInfo& CountryWarFastReviveResp::Info()
 {
     using M = CountryWarFastReviveResp;
     static const MessageInfo info = Describe<M>("CountryWarFastReviveResp", {
-                                                                                {1, &M::status},
-                                                                                {2, &M::formation},
-                                                                                {3, &M::playerInfo},
+                                                                                {1, ZEV_MEMBER(status)},
+                                                                                {2, ZEV_MEMBER(formation)},
+                                                                                {3, ZEV_MEMBER(playerInfo)},
                                                                             });
     return info;
 }
@@ -507,10 +507,10 @@ const MessageInfo& CountryWarOpenFightBoxResp::Info()
 {
     using M = CountryWarOpenFightBoxResp;
     static const MessageInfo info = Describe<M>("CountryWarOpenFightBoxResp", {
-                                                                                  {1, &M::packageItemInfos},
-                                                                                  {2, &M::wuJiangs},
-                                                                                  {3, &M::playerInfo},
-                                                                                  {4, &M::rewards},
+                                                                                  {1, ZEV_MEMBER(packageItemInfos)},
+                                                                                  {2, ZEV_MEMBER(wuJiangs)},
+                                                                                  {3, ZEV_MEMBER(playerInfo)},
+                                                                                  {4, ZEV_MEMBER(rewards)},
                                                                               });
     return info;
 }
@@ -519,7 +519,7 @@ const MessageInfo& CountryWarFightRecordResp::Info()
 {
     using M = CountryWarFightRecordResp;
     static const MessageInfo info = Describe<M>("CountryWarFightRecordResp", {
-                                                                                 {1, &M::fightRecords},
+                                                                                 {1, ZEV_MEMBER(fightRecords)},
                                                                              });
     return info;
 }
@@ -528,9 +528,9 @@ const MessageInfo& CountryWarRankReq::Info()
 {
     using M = CountryWarRankReq;
     static const MessageInfo info = Describe<M>("CountryWarRankReq", {
-                                                                         {1, &M::rankType},
-                                                                         {2, &M::rankTimeType},
-                                                                         {3, &M::country},
+                                                                         {1, ZEV_MEMBER(rankType)},
+                                                                         {2, ZEV_MEMBER(rankTimeType)},
+                                                                         {3, ZEV_MEMBER(country)},
                                                                      });
     return info;
 }
@@ -539,9 +539,9 @@ const MessageInfo& CountryWarRankResp::Info()
 {
     using M = CountryWarRankResp;
     static const MessageInfo info = Describe<M>("CountryWarRankResp", {
-                                                                          {1, &M::myRank},
-                                                                          {2, &M::myVal},
-                                                                          {3, &M::rankPlayers},
+                                                                          {1, ZEV_MEMBER(myRank)},
+                                                                          {2, ZEV_MEMBER(myVal)},
+                                                                          {3, ZEV_MEMBER(rankPlayers)},
                                                                       });
     return info;
 }
@@ -550,8 +550,8 @@ const MessageInfo& CountryWarLikeReq::Info()
 {
     using M = CountryWarLikeReq;
     static const MessageInfo info = Describe<M>("CountryWarLikeReq", {
-                                                                         {1, &M::zone},
-                                                                         {2, &M::playerId},
+                                                                         {1, ZEV_MEMBER(zone)},
+                                                                         {2, ZEV_MEMBER(playerId)},
                                                                      });
     return info;
 }
@@ -560,9 +560,9 @@ const MessageInfo& CountryWarLikeResp::Info()
 {
     using M = CountryWarLikeResp;
     static const MessageInfo info = Describe<M>("CountryWarLikeResp", {
-                                                                          {1, &M::status},
-                                                                          {2, &M::totalLike},
-                                                                          {3, &M::leaveLikeCount},
+                                                                          {1, ZEV_MEMBER(status)},
+                                                                          {2, ZEV_MEMBER(totalLike)},
+                                                                          {3, ZEV_MEMBER(leaveLikeCount)},
                                                                       });
     return info;
 }

@@ -10,10 +10,10 @@ const MessageInfo& ZevTaskVitalityBox::Info()
 {
     using M = ZevTaskVitalityBox;
     static const MessageInfo info = Describe<M>("ZevTaskVitalityBox", {
-                                                                          {1, &M::boxId},
-                                                                          {2, &M::status},
-                                                                          {3, &M::items},
-                                                                          {4, &M::vitality},
+                                                                          {1, ZEV_MEMBER(boxId)},
+                                                                          {2, ZEV_MEMBER(status)},
+                                                                          {3, ZEV_MEMBER(items)},
+                                                                          {4, ZEV_MEMBER(vitality)},
                                                                       });
     return info;
 }
@@ -22,11 +22,11 @@ const MessageInfo& ZevCountryTaskVitalityBox::Info()
 {
     using M = ZevCountryTaskVitalityBox;
     static const MessageInfo info = Describe<M>("ZevCountryTaskVitalityBox", {
-                                                                                 {1, &M::taskID},
-                                                                                 {2, &M::aimCountry},
-                                                                                 {3, &M::leaveTime},
-                                                                                 {4, &M::countryVitality},
-                                                                                 {5, &M::countryTaskVitalityBoxes},
+                                                                                 {1, ZEV_MEMBER(taskID)},
+                                                                                 {2, ZEV_MEMBER(aimCountry)},
+                                                                                 {3, ZEV_MEMBER(leaveTime)},
+                                                                                 {4, ZEV_MEMBER(countryVitality)},
+                                                                                 {5, ZEV_MEMBER(countryTaskVitalityBoxes)},
                                                                              });
     return info;
 }
@@ -35,8 +35,8 @@ const MessageInfo& ZevSingleTaskVitalityBox::Info()
 {
     using M = ZevSingleTaskVitalityBox;
     static const MessageInfo info = Describe<M>("ZevSingleTaskVitalityBox", {
-                                                                                {1, &M::singleVitality},
-                                                                                {2, &M::singleTaskVitalityBoxes},
+                                                                                {1, ZEV_MEMBER(singleVitality)},
+                                                                                {2, ZEV_MEMBER(singleTaskVitalityBoxes)},
                                                                             });
     return info;
 }
@@ -45,9 +45,9 @@ const MessageInfo& ZevInitCountryTaskVitalityBox::Info()
 {
     using M = ZevInitCountryTaskVitalityBox;
     static const MessageInfo info = Describe<M>("ZevInitCountryTaskVitalityBox", {
-                                                                                     {1, &M::status},
-                                                                                     {2, &M::countryTaskVitalityBox},
-                                                                                     {3, &M::singleTaskVitalityBox},
+                                                                                     {1, ZEV_MEMBER(status)},
+                                                                                     {2, ZEV_MEMBER(countryTaskVitalityBox)},
+                                                                                     {3, ZEV_MEMBER(singleTaskVitalityBox)},
                                                                                  });
     return info;
 }
@@ -56,8 +56,8 @@ const MessageInfo& ZevInitCountryDailyTask::Info()
 {
     using M = ZevInitCountryDailyTask;
     static const MessageInfo info = Describe<M>("ZevInitCountryDailyTask", {
-                                                                               {1, &M::myBoxInfo},
-                                                                               {2, &M::tasks, field::Optional},
+                                                                               {1, ZEV_MEMBER(myBoxInfo)},
+                                                                               {2, ZEV_MEMBER(tasks), field::Optional},
                                                                            });
     return info;
 }
@@ -66,12 +66,12 @@ const MessageInfo& CountryDailyTaskResp::Info()
 {
     using M = CountryDailyTaskResp;
     static const MessageInfo info = Describe<M>("CountryDailyTaskResp", {
-                                                                            {1, &M::status},
-                                                                            {2, &M::items, field::Absent},
-                                                                            {3, &M::playerInfo},
-                                                                            {4, &M::infos},
-                                                                            {5, &M::packageItems},
-                                                                            {6, &M::dailyTaskInfo},
+                                                                            {1, ZEV_MEMBER(status)},
+                                                                            {2, ZEV_MEMBER(items), field::Absent},
+                                                                            {3, ZEV_MEMBER(playerInfo)},
+                                                                            {4, ZEV_MEMBER(infos)},
+                                                                            {5, ZEV_MEMBER(packageItems)},
+                                                                            {6, ZEV_MEMBER(dailyTaskInfo)},
                                                                         });
     return info;
 }
@@ -80,12 +80,12 @@ const MessageInfo& ZevCountryDailyTaskVitalityRewardResp::Info()
 {
     using M = ZevCountryDailyTaskVitalityRewardResp;
     static const MessageInfo info = Describe<M>("ZevCountryDailyTaskVitalityRewardResp", {
-                                                                                             {1, &M::status},
-                                                                                             {2, &M::items},
-                                                                                             {3, &M::infos},
-                                                                                             {4, &M::packageItems},
-                                                                                             {5, &M::playerInfo},
-                                                                                             {6, &M::boxInfo},
+                                                                                             {1, ZEV_MEMBER(status)},
+                                                                                             {2, ZEV_MEMBER(items)},
+                                                                                             {3, ZEV_MEMBER(infos)},
+                                                                                             {4, ZEV_MEMBER(packageItems)},
+                                                                                             {5, ZEV_MEMBER(playerInfo)},
+                                                                                             {6, ZEV_MEMBER(boxInfo)},
                                                                                          });
     return info;
 }
@@ -94,12 +94,12 @@ const MessageInfo& ZevCountryTaskRewardResp::Info()
 {
     using M = ZevCountryTaskRewardResp;
     static const MessageInfo info = Describe<M>("ZevCountryTaskRewardResp", {
-                                                                                {1, &M::status},
-                                                                                {2, &M::items},
-                                                                                {3, &M::infos},
-                                                                                {4, &M::packageItems},
-                                                                                {5, &M::playerInfo},
-                                                                                {6, &M::countryTaskInfo},
+                                                                                {1, ZEV_MEMBER(status)},
+                                                                                {2, ZEV_MEMBER(items)},
+                                                                                {3, ZEV_MEMBER(infos)},
+                                                                                {4, ZEV_MEMBER(packageItems)},
+                                                                                {5, ZEV_MEMBER(playerInfo)},
+                                                                                {6, ZEV_MEMBER(countryTaskInfo)},
                                                                             });
     return info;
 }
@@ -108,12 +108,12 @@ const MessageInfo& ZevSingleTaskRewardResp::Info()
 {
     using M = ZevSingleTaskRewardResp;
     static const MessageInfo info = Describe<M>("ZevSingleTaskRewardResp", {
-                                                                               {1, &M::status},
-                                                                               {2, &M::items},
-                                                                               {3, &M::infos},
-                                                                               {4, &M::packageItems},
-                                                                               {5, &M::playerInfo},
-                                                                               {6, &M::singleTaskInfo},
+                                                                               {1, ZEV_MEMBER(status)},
+                                                                               {2, ZEV_MEMBER(items)},
+                                                                               {3, ZEV_MEMBER(infos)},
+                                                                               {4, ZEV_MEMBER(packageItems)},
+                                                                               {5, ZEV_MEMBER(playerInfo)},
+                                                                               {6, ZEV_MEMBER(singleTaskInfo)},
                                                                            });
     return info;
 }

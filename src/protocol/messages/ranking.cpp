@@ -8,9 +8,9 @@ const MessageInfo& ZevRankPlayerDetailResp::Info()
 {
     using M = ZevRankPlayerDetailResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::wuJiangs},
-        {2, &M::armyName},
-        {3, &M::wiseskillDatas},
+        {1, ZEV_MEMBER(wuJiangs)},
+        {2, ZEV_MEMBER(armyName)},
+        {3, ZEV_MEMBER(wiseskillDatas)},
     };
     static const MessageInfo info = Describe<M>("ZevRankPlayerDetailResp", fields);
     return info;

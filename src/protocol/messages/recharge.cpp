@@ -11,11 +11,11 @@ const MessageInfo& ZevWelfareItem::Info()
 {
     using M = ZevWelfareItem;
     static const MessageInfo info = Describe<M>("ZevWelfareItem", {
-        {1, &M::status},
-        {2, &M::curCount},
-        {3, &M::needCount},
-        {4, &M::items},
-        {5, &M::id},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(curCount)},
+        {3, ZEV_MEMBER(needCount)},
+        {4, ZEV_MEMBER(items)},
+        {5, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -29,8 +29,8 @@ const MessageInfo& ZevFirstPayGiftResp::Info()
 {
     using M = ZevFirstPayGiftResp;
     static const MessageInfo info = Describe<M>("ZevFirstPayGiftResp", {
-        {1, &M::ReceivedStatus},
-        {2, &M::rewardItemList, field::Absent},
+        {1, ZEV_MEMBER(ReceivedStatus)},
+        {2, ZEV_MEMBER(rewardItemList), field::Absent},
     });
     return info;
 }
@@ -47,7 +47,7 @@ const MessageInfo& ZevRewardFirstPayGiftReq::Info()
 {
     using M = ZevRewardFirstPayGiftReq;
     static const MessageInfo info = Describe<M>("ZevRewardFirstPayGiftReq", {
-        {1, &M::val},
+        {1, ZEV_MEMBER(val)},
     });
     return info;
 }
@@ -56,11 +56,11 @@ const MessageInfo& ZevRewardFirstPayGiftResp::Info()
 {
     using M = ZevRewardFirstPayGiftResp;
     static const MessageInfo info = Describe<M>("ZevRewardFirstPayGiftResp", {
-        {1, &M::status},
-        {2, &M::firstPayGift},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(firstPayGift)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -69,14 +69,14 @@ const MessageInfo& ZevMonthCardResp::Info()
 {
     using M = ZevMonthCardResp;
     static const MessageInfo info = Describe<M>("ZevMonthCardResp", {
-        {1, &M::id},
-        {2, &M::received},
-        {3, &M::remainDays},
-        {4, &M::rewardItemList},
-        {5, &M::monthCardGiftStatus},
-        {6, &M::buyItemList},
-        {7, &M::count},
-        {8, &M::items},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(received)},
+        {3, ZEV_MEMBER(remainDays)},
+        {4, ZEV_MEMBER(rewardItemList)},
+        {5, ZEV_MEMBER(monthCardGiftStatus)},
+        {6, ZEV_MEMBER(buyItemList)},
+        {7, ZEV_MEMBER(count)},
+        {8, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -99,11 +99,11 @@ const MessageInfo& ZevRewardMonthCardResp::Info()
 {
     using M = ZevRewardMonthCardResp;
     static const MessageInfo info = Describe<M>("ZevRewardMonthCardResp", {
-        {1, &M::status},
-        {2, &M::monthCard},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(monthCard)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -112,12 +112,12 @@ const MessageInfo& ZevRewardMonthCardGiftResp::Info()
 {
     using M = ZevRewardMonthCardGiftResp;
     static const MessageInfo info = Describe<M>("ZevRewardMonthCardGiftResp", {
-        {1, &M::success},
-        {2, &M::monthCardResp},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::rewardItemList},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(monthCardResp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(rewardItemList)},
     });
     return info;
 }
@@ -126,7 +126,7 @@ const MessageInfo& RewardWelfareReq::Info()
 {
     using M = RewardWelfareReq;
     static const MessageInfo info = Describe<M>("RewardWelfareReq", {
-        {1, &M::id},
+        {1, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -135,11 +135,11 @@ const MessageInfo& ZevRewardWelfareResp::Info()
 {
     using M = ZevRewardWelfareResp;
     static const MessageInfo info = Describe<M>("ZevRewardWelfareResp", {
-        {1, &M::status},
-        {2, &M::monthCard},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(monthCard)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -148,11 +148,11 @@ const MessageInfo& LifeTimeCardResp::Info()
 {
     using M = LifeTimeCardResp;
     static const MessageInfo info = Describe<M>("LifeTimeCardResp", {
-        {1, &M::received},
-        {2, &M::isbuy},
-        {3, &M::rewardItemList},
-        {4, &M::lifeTimeCardGiftStatus},
-        {5, &M::buyItemList},
+        {1, ZEV_MEMBER(received)},
+        {2, ZEV_MEMBER(isbuy)},
+        {3, ZEV_MEMBER(rewardItemList)},
+        {4, ZEV_MEMBER(lifeTimeCardGiftStatus)},
+        {5, ZEV_MEMBER(buyItemList)},
     });
     return info;
 }
@@ -172,11 +172,11 @@ const MessageInfo& RewardLifeTimeCardResp::Info()
 {
     using M = RewardLifeTimeCardResp;
     static const MessageInfo info = Describe<M>("RewardLifeTimeCardResp", {
-        {1, &M::status},
-        {2, &M::lifeTimeCard},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(lifeTimeCard)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -185,12 +185,12 @@ const MessageInfo& RewardLifeTimeCardGiftResp::Info()
 {
     using M = RewardLifeTimeCardGiftResp;
     static const MessageInfo info = Describe<M>("RewardLifeTimeCardGiftResp", {
-        {1, &M::success},
-        {2, &M::lifeTimeCardResp},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::rewardItemList},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(lifeTimeCardResp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(rewardItemList)},
     });
     return info;
 }
@@ -199,8 +199,8 @@ const MessageInfo& ZevVIPGiftResp::Info()
 {
     using M = ZevVIPGiftResp;
     static const MessageInfo info = Describe<M>("ZevVIPGiftResp", {
-        {1, &M::received},
-        {2, &M::rewardItemList},
+        {1, ZEV_MEMBER(received)},
+        {2, ZEV_MEMBER(rewardItemList)},
     });
     return info;
 }
@@ -214,10 +214,10 @@ const MessageInfo& ZevRewardVIPGiftResp::Info()
 {
     using M = ZevRewardVIPGiftResp;
     static const MessageInfo info = Describe<M>("ZevRewardVIPGiftResp", {
-        {1, &M::status},
-        {2, &M::vipGiftResp},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(vipGiftResp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -226,9 +226,9 @@ const MessageInfo& ZevGrowthFundLevelItem::Info()
 {
     using M = ZevGrowthFundLevelItem;
     static const MessageInfo info = Describe<M>("ZevGrowthFundLevelItem", {
-        {1, &M::status},
-        {2, &M::level},
-        {3, &M::gold},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(level)},
+        {3, ZEV_MEMBER(gold)},
     });
     return info;
 }
@@ -242,9 +242,9 @@ const MessageInfo& ZevGrowthFundResp::Info()
 {
     using M = ZevGrowthFundResp;
     static const MessageInfo info = Describe<M>("ZevGrowthFundResp", {
-        {1, &M::id},
-        {2, &M::isBought},
-        {3, &M::levelItems},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(isBought)},
+        {3, ZEV_MEMBER(levelItems)},
     });
     return info;
 }
@@ -262,8 +262,8 @@ const MessageInfo& ZevRewardGrowthFundReq::Info()
 {
     using M = ZevRewardGrowthFundReq;
     static const MessageInfo info = Describe<M>("ZevRewardGrowthFundReq", {
-        {1, &M::id},
-        {2, &M::level},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(level)},
     });
     return info;
 }
@@ -272,9 +272,9 @@ const MessageInfo& ZevRewardGrowthFundResp::Info()
 {
     using M = ZevRewardGrowthFundResp;
     static const MessageInfo info = Describe<M>("ZevRewardGrowthFundResp", {
-        {1, &M::success},
-        {2, &M::resp},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -283,12 +283,12 @@ const MessageInfo& ZevHuoDongGift::Info()
 {
     using M = ZevHuoDongGift;
     static const MessageInfo info = Describe<M>("ZevHuoDongGift", {
-        {1, &M::id},
-        {2, &M::count},
-        {3, &M::needCount},
-        {4, &M::ReceivedStatus},
-        {5, &M::rewarItemList},
-        {6, &M::subTaskId},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(count)},
+        {3, ZEV_MEMBER(needCount)},
+        {4, ZEV_MEMBER(ReceivedStatus)},
+        {5, ZEV_MEMBER(rewarItemList)},
+        {6, ZEV_MEMBER(subTaskId)},
     });
     return info;
 }
@@ -308,13 +308,13 @@ const MessageInfo& ZevPayGiftResp::Info()
 {
     using M = ZevPayGiftResp;
     static const MessageInfo info = Describe<M>("ZevPayGiftResp", {
-        {1, &M::timesup},
-        {2, &M::activityID},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::huoDongGifts},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(huoDongGifts)},
     });
     return info;
 }
@@ -336,14 +336,14 @@ const MessageInfo& ZevPayDayGiftResp::Info()
 {
     using M = ZevPayDayGiftResp;
     static const MessageInfo info = Describe<M>("ZevPayDayGiftResp", {
-        {1, &M::timesup},
-        {2, &M::activityID},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::huoDongGifts},
-        {8, &M::totalGift},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(huoDongGifts)},
+        {8, ZEV_MEMBER(totalGift)},
     });
     return info;
 }
@@ -367,13 +367,13 @@ const MessageInfo& ZevDailyPayGiftResp::Info()
 {
     using M = ZevDailyPayGiftResp;
     static const MessageInfo info = Describe<M>("ZevDailyPayGiftResp", {
-        {1, &M::timesup},
-        {2, &M::activityID},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::huoDongGifts},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(huoDongGifts)},
     });
     return info;
 }
@@ -395,13 +395,13 @@ const MessageInfo& ZevSpendGoldGiftResp::Info()
 {
     using M = ZevSpendGoldGiftResp;
     static const MessageInfo info = Describe<M>("ZevSpendGoldGiftResp", {
-        {1, &M::timesup},
-        {2, &M::activityID},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::huoDongGifts},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(huoDongGifts)},
     });
     return info;
 }
@@ -419,13 +419,13 @@ const MessageInfo& ZevHuntSoulGiftResp::Info()
 {
     using M = ZevHuntSoulGiftResp;
     static const MessageInfo info = Describe<M>("ZevHuntSoulGiftResp", {
-        {1, &M::timesup},
-        {2, &M::activityID},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::huoDongGifts},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(huoDongGifts)},
     });
     return info;
 }
@@ -447,13 +447,13 @@ const MessageInfo& ZevLookForGiftResp::Info()
 {
     using M = ZevLookForGiftResp;
     static const MessageInfo info = Describe<M>("ZevLookForGiftResp", {
-        {1, &M::timesup},
-        {2, &M::activityID},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::huoDongGifts},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(huoDongGifts)},
     });
     return info;
 }
@@ -475,8 +475,8 @@ const MessageInfo& ZevGetHuoDongGiftReq::Info()
 {
     using M = ZevGetHuoDongGiftReq;
     static const MessageInfo info = Describe<M>("ZevGetHuoDongGiftReq", {
-        {1, &M::activityID},
-        {2, &M::giftID},
+        {1, ZEV_MEMBER(activityID)},
+        {2, ZEV_MEMBER(giftID)},
     });
     return info;
 }
@@ -485,11 +485,11 @@ const MessageInfo& ZevGetHuoDongGiftResp::Info()
 {
     using M = ZevGetHuoDongGiftResp;
     static const MessageInfo info = Describe<M>("ZevGetHuoDongGiftResp", {
-        {1, &M::success},
-        {2, &M::gift},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(gift)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -498,7 +498,7 @@ const MessageInfo& ZevConditionGiftReq::Info()
 {
     using M = ZevConditionGiftReq;
     static const MessageInfo info = Describe<M>("ZevConditionGiftReq", {
-        {1, &M::itemId},
+        {1, ZEV_MEMBER(itemId)},
     });
     return info;
 }
@@ -507,11 +507,11 @@ const MessageInfo& ConditionalRewardResp::Info()
 {
     using M = ConditionalRewardResp;
     static const MessageInfo info = Describe<M>("ConditionalRewardResp", {
-        {1, &M::success},
-        {2, &M::conditionGiftResps, field::Absent},
-        {3, &M::playerInfo},
-        {4, &M::infos, field::Absent},
-        {5, &M::packageItems, field::Absent},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(conditionGiftResps), field::Absent},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos), field::Absent},
+        {5, ZEV_MEMBER(packageItems), field::Absent},
     });
     return info;
 }
@@ -520,11 +520,11 @@ const MessageInfo& ZevBuyGiftShowItem::Info()
 {
     using M = ZevBuyGiftShowItem;
     static const MessageInfo info = Describe<M>("ZevBuyGiftShowItem", {
-        {1, &M::id},
-        {2, &M::itemId},
-        {3, &M::price},
-        {4, &M::point},
-        {5, &M::items},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(itemId)},
+        {3, ZEV_MEMBER(price)},
+        {4, ZEV_MEMBER(point)},
+        {5, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -533,10 +533,10 @@ const MessageInfo& ZevBuyGiftResp::Info()
 {
     using M = ZevBuyGiftResp;
     static const MessageInfo info = Describe<M>("ZevBuyGiftResp", {
-        {1, &M::playerInfo},
-        {2, &M::wuJiangs},
-        {3, &M::items},
-        {4, &M::rewardItems},
+        {1, ZEV_MEMBER(playerInfo)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(items)},
+        {4, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -545,10 +545,10 @@ const MessageInfo& ZevCheckBuyGiftResp::Info()
 {
     using M = ZevCheckBuyGiftResp;
     static const MessageInfo info = Describe<M>("ZevCheckBuyGiftResp", {
-        {1, &M::hasShowItem},
-        {2, &M::showItem},
-        {3, &M::hasRewardItem},
-        {4, &M::buyGiftResp},
+        {1, ZEV_MEMBER(hasShowItem)},
+        {2, ZEV_MEMBER(showItem)},
+        {3, ZEV_MEMBER(hasRewardItem)},
+        {4, ZEV_MEMBER(buyGiftResp)},
     });
     return info;
 }
@@ -557,13 +557,13 @@ const MessageInfo& ZevDayPayLittleItem::Info()
 {
     using M = ZevDayPayLittleItem;
     static const MessageInfo info = Describe<M>("ZevDayPayLittleItem", {
-        {1, &M::status},
-        {2, &M::id},
-        {3, &M::accMoney},
-        {4, &M::rewardItems},
-        {5, &M::title1},
-        {6, &M::title2},
-        {7, &M::desc},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(id)},
+        {3, ZEV_MEMBER(accMoney)},
+        {4, ZEV_MEMBER(rewardItems)},
+        {5, ZEV_MEMBER(title1)},
+        {6, ZEV_MEMBER(title2)},
+        {7, ZEV_MEMBER(desc)},
     });
     return info;
 }
@@ -585,7 +585,7 @@ const MessageInfo& ZevDayPayLittleReq::Info()
 {
     using M = ZevDayPayLittleReq;
     static const MessageInfo info = Describe<M>("ZevDayPayLittleReq", {
-        {1, &M::id},
+        {1, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -594,8 +594,8 @@ const MessageInfo& ZevDayPayLittleResp::Info()
 {
     using M = ZevDayPayLittleResp;
     static const MessageInfo info = Describe<M>("ZevDayPayLittleResp", {
-        {1, &M::items},
-        {2, &M::isShow},
+        {1, ZEV_MEMBER(items)},
+        {2, ZEV_MEMBER(isShow)},
     });
     return info;
 }
@@ -612,10 +612,10 @@ const MessageInfo& DayPayLittleRewardResp::Info()
 {
     using M = DayPayLittleRewardResp;
     static const MessageInfo info = Describe<M>("DayPayLittleRewardResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::infos, field::Absent},
-        {4, &M::packageItems, field::Absent},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(infos), field::Absent},
+        {4, ZEV_MEMBER(packageItems), field::Absent},
     });
     return info;
 }
@@ -624,9 +624,9 @@ const MessageInfo& ZevCaiShenRewardItem::Info()
 {
     using M = ZevCaiShenRewardItem;
     static const MessageInfo info = Describe<M>("ZevCaiShenRewardItem", {
-        {1, &M::playerName},
-        {2, &M::useGold},
-        {3, &M::rewardGold},
+        {1, ZEV_MEMBER(playerName)},
+        {2, ZEV_MEMBER(useGold)},
+        {3, ZEV_MEMBER(rewardGold)},
     });
     return info;
 }
@@ -635,7 +635,7 @@ const MessageInfo& ZevCaiShenRewardItemList::Info()
 {
     using M = ZevCaiShenRewardItemList;
     static const MessageInfo info = Describe<M>("ZevCaiShenRewardItemList", {
-        {1, &M::items},
+        {1, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -644,16 +644,16 @@ const MessageInfo& ZevCaiShenResp::Info()
 {
     using M = ZevCaiShenResp;
     static const MessageInfo info = Describe<M>("ZevCaiShenResp", {
-        {1, &M::timesup},
-        {2, &M::activityID},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::allRecieved},
-        {8, &M::needGold},
-        {9, &M::rewardItemList},
-        {10, &M::vipLevel},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(allRecieved)},
+        {8, ZEV_MEMBER(needGold)},
+        {9, ZEV_MEMBER(rewardItemList)},
+        {10, ZEV_MEMBER(vipLevel)},
     });
     return info;
 }
@@ -667,10 +667,10 @@ const MessageInfo& ZevRewardCaiShenResp::Info()
 {
     using M = ZevRewardCaiShenResp;
     static const MessageInfo info = Describe<M>("ZevRewardCaiShenResp", {
-        {1, &M::success},
-        {2, &M::resp},
-        {3, &M::playerInfo},
-        {4, &M::rewardGold},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(rewardGold)},
     });
     return info;
 }
@@ -679,9 +679,9 @@ const MessageInfo& ZevJuBaoPenRewardItem::Info()
 {
     using M = ZevJuBaoPenRewardItem;
     static const MessageInfo info = Describe<M>("ZevJuBaoPenRewardItem", {
-        {1, &M::playerName},
-        {2, &M::useGold},
-        {3, &M::rewardGold},
+        {1, ZEV_MEMBER(playerName)},
+        {2, ZEV_MEMBER(useGold)},
+        {3, ZEV_MEMBER(rewardGold)},
     });
     return info;
 }
@@ -690,7 +690,7 @@ const MessageInfo& ZevJuBaoPenRewardItemList::Info()
 {
     using M = ZevJuBaoPenRewardItemList;
     static const MessageInfo info = Describe<M>("ZevJuBaoPenRewardItemList", {
-        {1, &M::items},
+        {1, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -699,16 +699,16 @@ const MessageInfo& ZevJuBaoPenResp::Info()
 {
     using M = ZevJuBaoPenResp;
     static const MessageInfo info = Describe<M>("ZevJuBaoPenResp", {
-        {1, &M::timesup},
-        {2, &M::activityID},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::allRecieved},
-        {8, &M::needGold},
-        {9, &M::rewardItemList},
-        {10, &M::vipLevel},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(activityID)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(allRecieved)},
+        {8, ZEV_MEMBER(needGold)},
+        {9, ZEV_MEMBER(rewardItemList)},
+        {10, ZEV_MEMBER(vipLevel)},
     });
     return info;
 }
@@ -722,10 +722,10 @@ const MessageInfo& ZevRewardJuBaoPenResp::Info()
 {
     using M = ZevRewardJuBaoPenResp;
     static const MessageInfo info = Describe<M>("ZevRewardJuBaoPenResp", {
-        {1, &M::success},
-        {2, &M::resp},
-        {3, &M::playerInfo},
-        {4, &M::rewardGold},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(rewardGold)},
     });
     return info;
 }
@@ -734,16 +734,16 @@ const MessageInfo& ZevCallOutGiftResp::Info()
 {
     using M = ZevCallOutGiftResp;
     static const MessageInfo info = Describe<M>("ZevCallOutGiftResp", {
-        {1, &M::giftId},
-        {2, &M::description},
-        {3, &M::ruleContent},
-        {4, &M::content},
-        {5, &M::startTimeString},
-        {6, &M::endTimeString},
-        {7, &M::rewardItemList},
-        {8, &M::status},
-        {9, &M::reminTime},
-        {10, &M::timesup},
+        {1, ZEV_MEMBER(giftId)},
+        {2, ZEV_MEMBER(description)},
+        {3, ZEV_MEMBER(ruleContent)},
+        {4, ZEV_MEMBER(content)},
+        {5, ZEV_MEMBER(startTimeString)},
+        {6, ZEV_MEMBER(endTimeString)},
+        {7, ZEV_MEMBER(rewardItemList)},
+        {8, ZEV_MEMBER(status)},
+        {9, ZEV_MEMBER(reminTime)},
+        {10, ZEV_MEMBER(timesup)},
     });
     return info;
 }
@@ -765,7 +765,7 @@ const MessageInfo& CallOutGiftRewardsReq::Info()
 {
     using M = CallOutGiftRewardsReq;
     static const MessageInfo info = Describe<M>("CallOutGiftRewardsReq", {
-        {1, &M::giftId},
+        {1, ZEV_MEMBER(giftId)},
     });
     return info;
 }
@@ -774,11 +774,11 @@ const MessageInfo& ZevRewardCallOutGiftResp::Info()
 {
     using M = ZevRewardCallOutGiftResp;
     static const MessageInfo info = Describe<M>("ZevRewardCallOutGiftResp", {
-        {1, &M::success},
-        {2, &M::packageItems},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::status},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(packageItems)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(status)},
     });
     return info;
 }

@@ -10,20 +10,20 @@ const MessageInfo& ZevLookForInitResp::Info()
 {
     using M = ZevLookForInitResp;
     static const MessageInfo info = Describe<M>("ZevLookForInitResp", {
-        {1, &M::isFree},
-        {2, &M::nextFreeTime},
-        {3, &M::money},
-        {4, &M::tenMoney},
-        {5, &M::isFirstMoneyOne},
-        {6, &M::isFirstTen},
-        {7, &M::isSilverFree},
-        {8, &M::nextSilverFreeTime},
-        {9, &M::silverMoney},
-        {10, &M::silverTenMoney},
-        {11, &M::isFirstSilverMoneyOne},
-        {12, &M::isFirstSilverTen},
-        {13, &M::silverFreeCount},
-        {14, &M::silverFreeTotalCount},
+        {1, ZEV_MEMBER(isFree)},
+        {2, ZEV_MEMBER(nextFreeTime)},
+        {3, ZEV_MEMBER(money)},
+        {4, ZEV_MEMBER(tenMoney)},
+        {5, ZEV_MEMBER(isFirstMoneyOne)},
+        {6, ZEV_MEMBER(isFirstTen)},
+        {7, ZEV_MEMBER(isSilverFree)},
+        {8, ZEV_MEMBER(nextSilverFreeTime)},
+        {9, ZEV_MEMBER(silverMoney)},
+        {10, ZEV_MEMBER(silverTenMoney)},
+        {11, ZEV_MEMBER(isFirstSilverMoneyOne)},
+        {12, ZEV_MEMBER(isFirstSilverTen)},
+        {13, ZEV_MEMBER(silverFreeCount)},
+        {14, ZEV_MEMBER(silverFreeTotalCount)},
     });
     return info;
 }
@@ -32,8 +32,8 @@ const MessageInfo& ZevLookForReq::Info()
 {
     using M = ZevLookForReq;
     static const MessageInfo info = Describe<M>("ZevLookForReq", {
-        {1, &M::count},
-        {2, &M::isSilverLookFor},
+        {1, ZEV_MEMBER(count)},
+        {2, ZEV_MEMBER(isSilverLookFor)},
     });
     return info;
 }
@@ -42,8 +42,8 @@ const MessageInfo& ZevLookForResp::Info()
 {
     using M = ZevLookForResp;
     static const MessageInfo info = Describe<M>("ZevLookForResp", {
-        {1, &M::type},
-        {2, &M::wuJiangs},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(wuJiangs)},
     });
     return info;
 }
@@ -52,12 +52,12 @@ const MessageInfo& ZevLookForRespItem::Info()
 {
     using M = ZevLookForRespItem;
     static const MessageInfo info = Describe<M>("ZevLookForRespItem", {
-        {1, &M::name},
-        {2, &M::weaponHandType},
-        {3, &M::weaponModelName},
-        {4, &M::assistWeapon},
-        {5, &M::count},
-        {6, &M::star},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(weaponHandType)},
+        {3, ZEV_MEMBER(weaponModelName)},
+        {4, ZEV_MEMBER(assistWeapon)},
+        {5, ZEV_MEMBER(count)},
+        {6, ZEV_MEMBER(star)},
     });
     return info;
 }
@@ -66,12 +66,12 @@ const MessageInfo& ZevLookForRespExt::Info()
 {
     using M = ZevLookForRespExt;
     static const MessageInfo info = Describe<M>("ZevLookForRespExt", {
-        {1, &M::resp},
-        {2, &M::initResp},
-        {3, &M::infos},
-        {4, &M::packageItems},
-        {5, &M::playerInfo},
-        {6, &M::totalGoldLookForCount},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(initResp)},
+        {3, ZEV_MEMBER(infos)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(playerInfo)},
+        {6, ZEV_MEMBER(totalGoldLookForCount)},
     });
     return info;
 }
@@ -80,7 +80,7 @@ const MessageInfo& ZevSummonReq::Info()
 {
     using M = ZevSummonReq;
     static const MessageInfo info = Describe<M>("ZevSummonReq", {
-        {1, &M::name},
+        {1, ZEV_MEMBER(name)},
     });
     return info;
 }
@@ -89,8 +89,8 @@ const MessageInfo& ZevSummonResp::Info()
 {
     using M = ZevSummonResp;
     static const MessageInfo info = Describe<M>("ZevSummonResp", {
-        {1, &M::success},
-        {2, &M::wuJiangBase},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wuJiangBase)},
     });
     return info;
 }
@@ -99,19 +99,19 @@ const MessageInfo& ZevLimitWuJiangResp::Info()
 {
     using M = ZevLimitWuJiangResp;
     static const MessageInfo info = Describe<M>("ZevLimitWuJiangResp", {
-        {1, &M::timesup},
-        {2, &M::leaveTime},
-        {3, &M::startTimeString},
-        {4, &M::endTimeString},
-        {5, &M::isFree},
-        {6, &M::nextFreeTime},
-        {7, &M::money},
-        {8, &M::tenMoney},
-        {9, &M::limitWuJiangCount},
-        {10, &M::limitWuJiang},
-        {11, &M::rewards},
-        {12, &M::singleRankResp},
-        {13, &M::myRank},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(leaveTime)},
+        {3, ZEV_MEMBER(startTimeString)},
+        {4, ZEV_MEMBER(endTimeString)},
+        {5, ZEV_MEMBER(isFree)},
+        {6, ZEV_MEMBER(nextFreeTime)},
+        {7, ZEV_MEMBER(money)},
+        {8, ZEV_MEMBER(tenMoney)},
+        {9, ZEV_MEMBER(limitWuJiangCount)},
+        {10, ZEV_MEMBER(limitWuJiang)},
+        {11, ZEV_MEMBER(rewards)},
+        {12, ZEV_MEMBER(singleRankResp)},
+        {13, ZEV_MEMBER(myRank)},
     });
     return info;
 }
@@ -120,7 +120,7 @@ const MessageInfo& ZevStartLimitWuJiangReq::Info()
 {
     using M = ZevStartLimitWuJiangReq;
     static const MessageInfo info = Describe<M>("ZevStartLimitWuJiangReq", {
-        {1, &M::isOne},
+        {1, ZEV_MEMBER(isOne)},
     });
     return info;
 }
@@ -129,12 +129,12 @@ const MessageInfo& ZevStartLimitWuJiangResp::Info()
 {
     using M = ZevStartLimitWuJiangResp;
     static const MessageInfo info = Describe<M>("ZevStartLimitWuJiangResp", {
-        {1, &M::success},
-        {2, &M::resp},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::rewardItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -143,7 +143,7 @@ const MessageInfo& ZevRewardLimitWuJiangReq::Info()
 {
     using M = ZevRewardLimitWuJiangReq;
     static const MessageInfo info = Describe<M>("ZevRewardLimitWuJiangReq", {
-        {1, &M::limitWuJiangCount},
+        {1, ZEV_MEMBER(limitWuJiangCount)},
     });
     return info;
 }
@@ -152,11 +152,11 @@ const MessageInfo& ZevRewardLimitWuJiangResp::Info()
 {
     using M = ZevRewardLimitWuJiangResp;
     static const MessageInfo info = Describe<M>("ZevRewardLimitWuJiangResp", {
-        {1, &M::success},
-        {2, &M::item},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(item)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -165,7 +165,7 @@ const MessageInfo& ZevStartRouletteReq::Info()
 {
     using M = ZevStartRouletteReq;
     static const MessageInfo info = Describe<M>("ZevStartRouletteReq", {
-        {1, &M::isOne},
+        {1, ZEV_MEMBER(isOne)},
     });
     return info;
 }
@@ -174,16 +174,16 @@ const MessageInfo& ZevTavernInviteResp::Info()
 {
     using M = ZevTavernInviteResp;
     static const MessageInfo info = Describe<M>("ZevTavernInviteResp", {
-        {1, &M::talkLeaveCount},
-        {2, &M::talkTotalCount},
-        {3, &M::drinkSilverPrice},
-        {4, &M::drinkGoldPrice},
-        {5, &M::curDrinkCount},
-        {6, &M::maxSliverDrinkCount},
-        {7, &M::feastGoldPrice},
-        {8, &M::items},
-        {9, &M::buyCount},
-        {10, &M::buyPrice},
+        {1, ZEV_MEMBER(talkLeaveCount)},
+        {2, ZEV_MEMBER(talkTotalCount)},
+        {3, ZEV_MEMBER(drinkSilverPrice)},
+        {4, ZEV_MEMBER(drinkGoldPrice)},
+        {5, ZEV_MEMBER(curDrinkCount)},
+        {6, ZEV_MEMBER(maxSliverDrinkCount)},
+        {7, ZEV_MEMBER(feastGoldPrice)},
+        {8, ZEV_MEMBER(items)},
+        {9, ZEV_MEMBER(buyCount)},
+        {10, ZEV_MEMBER(buyPrice)},
     });
     return info;
 }
@@ -192,7 +192,7 @@ const MessageInfo& TavernReq::Info()
 {
     using M = TavernReq;
     static const MessageInfo info = Describe<M>("TavernReq", {
-        {1, &M::id},
+        {1, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -201,7 +201,7 @@ const MessageInfo& TavernRefreshReq::Info()
 {
     using M = TavernRefreshReq;
     static const MessageInfo info = Describe<M>("TavernRefreshReq", {
-        {1, &M::typeId},
+        {1, ZEV_MEMBER(typeId)},
     });
     return info;
 }
@@ -210,11 +210,11 @@ const MessageInfo& TavernRefreshResp::Info()
 {
     using M = TavernRefreshResp;
     static const MessageInfo info = Describe<M>("TavernRefreshResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::tavernResp},
-        {4, &M::activateYunYou},
-        {5, &M::btnLastTime},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(tavernResp)},
+        {4, ZEV_MEMBER(activateYunYou)},
+        {5, ZEV_MEMBER(btnLastTime)},
     });
     return info;
 }
@@ -223,10 +223,10 @@ const MessageInfo& ZevBuyTavernCountResp::Info()
 {
     using M = ZevBuyTavernCountResp;
     static const MessageInfo info = Describe<M>("ZevBuyTavernCountResp", {
-        {1, &M::success},
-        {2, &M::totalCount},
-        {3, &M::leaveCount},
-        {4, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(totalCount)},
+        {3, ZEV_MEMBER(leaveCount)},
+        {4, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -235,11 +235,11 @@ const MessageInfo& ZevRewardTavernResp::Info()
 {
     using M = ZevRewardTavernResp;
     static const MessageInfo info = Describe<M>("ZevRewardTavernResp", {
-        {1, &M::success},
-        {2, &M::packageItems},
-        {3, &M::playerInfo},
-        {4, &M::wuJangBase},
-        {5, &M::tarvernResp},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(packageItems)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(wuJangBase)},
+        {5, ZEV_MEMBER(tarvernResp)},
     });
     return info;
 }
@@ -248,11 +248,11 @@ const MessageInfo& ZevHuntHorseInitResp::Info()
 {
     using M = ZevHuntHorseInitResp;
     static const MessageInfo info = Describe<M>("ZevHuntHorseInitResp", {
-        {1, &M::money},
-        {2, &M::tenMoney},
-        {3, &M::isFirstTen},
-        {4, &M::nextBest},
-        {5, &M::nextFreeTime},
+        {1, ZEV_MEMBER(money)},
+        {2, ZEV_MEMBER(tenMoney)},
+        {3, ZEV_MEMBER(isFirstTen)},
+        {4, ZEV_MEMBER(nextBest)},
+        {5, ZEV_MEMBER(nextFreeTime)},
     });
     return info;
 }
@@ -261,7 +261,7 @@ const MessageInfo& ZevHuntHorseReq::Info()
 {
     using M = ZevHuntHorseReq;
     static const MessageInfo info = Describe<M>("ZevHuntHorseReq", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -270,11 +270,11 @@ const MessageInfo& ZevHuntHorseResp::Info()
 {
     using M = ZevHuntHorseResp;
     static const MessageInfo info = Describe<M>("ZevHuntHorseResp", {
-        {1, &M::type},
-        {2, &M::items},
-        {3, &M::playerInfo},
-        {4, &M::resp},
-        {5, &M::todayHuntHorseCount},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(items)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(resp)},
+        {5, ZEV_MEMBER(todayHuntHorseCount)},
     });
     return info;
 }
@@ -283,8 +283,8 @@ const MessageInfo& ZevHuntHorseRespItem::Info()
 {
     using M = ZevHuntHorseRespItem;
     static const MessageInfo info = Describe<M>("ZevHuntHorseRespItem", {
-        {1, &M::name},
-        {2, &M::count},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -293,11 +293,11 @@ const MessageInfo& ZevHuntSoulInitResp::Info()
 {
     using M = ZevHuntSoulInitResp;
     static const MessageInfo info = Describe<M>("ZevHuntSoulInitResp", {
-        {1, &M::money},
-        {2, &M::tenMoney},
-        {3, &M::isFirstTen},
-        {4, &M::nextBest},
-        {5, &M::nextFreeTime},
+        {1, ZEV_MEMBER(money)},
+        {2, ZEV_MEMBER(tenMoney)},
+        {3, ZEV_MEMBER(isFirstTen)},
+        {4, ZEV_MEMBER(nextBest)},
+        {5, ZEV_MEMBER(nextFreeTime)},
     });
     return info;
 }
@@ -306,7 +306,7 @@ const MessageInfo& ZevHuntSoulReq::Info()
 {
     using M = ZevHuntSoulReq;
     static const MessageInfo info = Describe<M>("ZevHuntSoulReq", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -315,12 +315,12 @@ const MessageInfo& ZevHuntSoulResp::Info()
 {
     using M = ZevHuntSoulResp;
     static const MessageInfo info = Describe<M>("ZevHuntSoulResp", {
-        {1, &M::type},
-        {2, &M::items},
-        {3, &M::addFightSouls},
-        {4, &M::playerInfo},
-        {5, &M::resp},
-        {6, &M::todayHuntSoulCount},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(items)},
+        {3, ZEV_MEMBER(addFightSouls)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(resp)},
+        {6, ZEV_MEMBER(todayHuntSoulCount)},
     });
     return info;
 }
@@ -329,8 +329,8 @@ const MessageInfo& ZevHuntSoulRespItem::Info()
 {
     using M = ZevHuntSoulRespItem;
     static const MessageInfo info = Describe<M>("ZevHuntSoulRespItem", {
-        {1, &M::name},
-        {2, &M::count},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -339,9 +339,9 @@ const MessageInfo& ZevEatFightSoulReq::Info()
 {
     using M = ZevEatFightSoulReq;
     static const MessageInfo info = Describe<M>("ZevEatFightSoulReq", {
-        {1, &M::wuJiang},
-        {2, &M::pos},
-        {3, &M::eatSoulIds},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(pos)},
+        {3, ZEV_MEMBER(eatSoulIds)},
     });
     return info;
 }
@@ -350,10 +350,10 @@ const MessageInfo& ZevEatFightSoulResp::Info()
 {
     using M = ZevEatFightSoulResp;
     static const MessageInfo info = Describe<M>("ZevEatFightSoulResp", {
-        {1, &M::wuJiang},
-        {2, &M::success},
-        {3, &M::isLevelup},
-        {4, &M::removedSoulIds},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(success)},
+        {3, ZEV_MEMBER(isLevelup)},
+        {4, ZEV_MEMBER(removedSoulIds)},
     });
     return info;
 }
@@ -362,9 +362,9 @@ const MessageInfo& ZevEatFightSoulExpReq::Info()
 {
     using M = ZevEatFightSoulExpReq;
     static const MessageInfo info = Describe<M>("ZevEatFightSoulExpReq", {
-        {1, &M::wuJiang},
-        {2, &M::pos},
-        {3, &M::star},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(pos)},
+        {3, ZEV_MEMBER(star)},
     });
     return info;
 }
@@ -373,10 +373,10 @@ const MessageInfo& ZevEatFightSoulExpResp::Info()
 {
     using M = ZevEatFightSoulExpResp;
     static const MessageInfo info = Describe<M>("ZevEatFightSoulExpResp", {
-        {1, &M::wuJiang},
-        {2, &M::success},
-        {3, &M::isLevelup},
-        {4, &M::item},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(success)},
+        {3, ZEV_MEMBER(isLevelup)},
+        {4, ZEV_MEMBER(item)},
     });
     return info;
 }
@@ -385,8 +385,8 @@ const MessageInfo& ZevAutoEatFightSoulExpReq::Info()
 {
     using M = ZevAutoEatFightSoulExpReq;
     static const MessageInfo info = Describe<M>("ZevAutoEatFightSoulExpReq", {
-        {1, &M::wuJiang},
-        {2, &M::pos},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(pos)},
     });
     return info;
 }
@@ -395,10 +395,10 @@ const MessageInfo& ZevAutoEatFightSoulExpResp::Info()
 {
     using M = ZevAutoEatFightSoulExpResp;
     static const MessageInfo info = Describe<M>("ZevAutoEatFightSoulExpResp", {
-        {1, &M::wuJiang},
-        {2, &M::success},
-        {3, &M::isLevelup},
-        {4, &M::items},
+        {1, ZEV_MEMBER(wuJiang)},
+        {2, ZEV_MEMBER(success)},
+        {3, ZEV_MEMBER(isLevelup)},
+        {4, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -407,9 +407,9 @@ const MessageInfo& ZevEquipFightSoulResp::Info()
 {
     using M = ZevEquipFightSoulResp;
     static const MessageInfo info = Describe<M>("ZevEquipFightSoulResp", {
-        {1, &M::success},
-        {2, &M::wuJiang},
-        {3, &M::soulItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(soulItems)},
     });
     return info;
 }
@@ -418,10 +418,10 @@ const MessageInfo& ZevEquipFightSoulOneResp::Info()
 {
     using M = ZevEquipFightSoulOneResp;
     static const MessageInfo info = Describe<M>("ZevEquipFightSoulOneResp", {
-        {1, &M::success},
-        {2, &M::wuJiang},
-        {3, &M::removedSoulIds},
-        {4, &M::addedSoulItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(removedSoulIds)},
+        {4, ZEV_MEMBER(addedSoulItems)},
     });
     return info;
 }
@@ -430,9 +430,9 @@ const MessageInfo& ZevUnloadFightSoulOneResp::Info()
 {
     using M = ZevUnloadFightSoulOneResp;
     static const MessageInfo info = Describe<M>("ZevUnloadFightSoulOneResp", {
-        {1, &M::success},
-        {2, &M::wuJiang},
-        {3, &M::soulItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wuJiang)},
+        {3, ZEV_MEMBER(soulItems)},
     });
     return info;
 }
@@ -441,7 +441,7 @@ const MessageInfo& TestFightSoulResp::Info()
 {
     using M = TestFightSoulResp;
     static const MessageInfo info = Describe<M>("TestFightSoulResp", {
-        {1, &M::items},
+        {1, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -450,15 +450,15 @@ const MessageInfo& ZevInitWiseSkillResp::Info()
 {
     using M = ZevInitWiseSkillResp;
     static const MessageInfo info = Describe<M>("ZevInitWiseSkillResp", {
-        {1, &M::wiseSkills},
-        {2, &M::skillIntensifys},
-        {3, &M::intensifyItems},
-        {4, &M::advanceConsumes},
-        {5, &M::skillConstantData},
-        {6, &M::wiseSkillDatas},
-        {7, &M::openLevels},
-        {8, &M::code},
-        {9, &M::wiseSkillPassDatas},
+        {1, ZEV_MEMBER(wiseSkills)},
+        {2, ZEV_MEMBER(skillIntensifys)},
+        {3, ZEV_MEMBER(intensifyItems)},
+        {4, ZEV_MEMBER(advanceConsumes)},
+        {5, ZEV_MEMBER(skillConstantData)},
+        {6, ZEV_MEMBER(wiseSkillDatas)},
+        {7, ZEV_MEMBER(openLevels)},
+        {8, ZEV_MEMBER(code)},
+        {9, ZEV_MEMBER(wiseSkillPassDatas)},
     });
     return info;
 }
@@ -467,8 +467,8 @@ const MessageInfo& ZevSkillConstantData::Info()
 {
     using M = ZevSkillConstantData;
     static const MessageInfo info = Describe<M>("ZevSkillConstantData", {
-        {1, &M::maxIntensifyLevel},
-        {2, &M::maxAdvanceLevel},
+        {1, ZEV_MEMBER(maxIntensifyLevel)},
+        {2, ZEV_MEMBER(maxAdvanceLevel)},
     });
     return info;
 }
@@ -477,8 +477,8 @@ const MessageInfo& ZevIntensify::Info()
 {
     using M = ZevIntensify;
     static const MessageInfo info = Describe<M>("ZevIntensify", {
-        {1, &M::level},
-        {2, &M::requiredExp},
+        {1, ZEV_MEMBER(level)},
+        {2, ZEV_MEMBER(requiredExp)},
     });
     return info;
 }
@@ -487,8 +487,8 @@ const MessageInfo& ZevIntensifyItem::Info()
 {
     using M = ZevIntensifyItem;
     static const MessageInfo info = Describe<M>("ZevIntensifyItem", {
-        {1, &M::itemId},
-        {2, &M::exp},
+        {1, ZEV_MEMBER(itemId)},
+        {2, ZEV_MEMBER(exp)},
     });
     return info;
 }
@@ -497,12 +497,12 @@ const MessageInfo& ZevAdvanceConsume::Info()
 {
     using M = ZevAdvanceConsume;
     static const MessageInfo info = Describe<M>("ZevAdvanceConsume", {
-        {1, &M::skillId},
-        {2, &M::level},
-        {3, &M::consume1Id},
-        {4, &M::consume1Num},
-        {5, &M::consume2Id},
-        {6, &M::consume2Num},
+        {1, ZEV_MEMBER(skillId)},
+        {2, ZEV_MEMBER(level)},
+        {3, ZEV_MEMBER(consume1Id)},
+        {4, ZEV_MEMBER(consume1Num)},
+        {5, ZEV_MEMBER(consume2Id)},
+        {6, ZEV_MEMBER(consume2Num)},
     });
     return info;
 }
@@ -511,7 +511,7 @@ const MessageInfo& ZevActivateWiseSkillReq::Info()
 {
     using M = ZevActivateWiseSkillReq;
     static const MessageInfo info = Describe<M>("ZevActivateWiseSkillReq", {
-        {1, &M::skillId},
+        {1, ZEV_MEMBER(skillId)},
     });
     return info;
 }
@@ -520,10 +520,10 @@ const MessageInfo& ZevActivateWiseSkillResp::Info()
 {
     using M = ZevActivateWiseSkillResp;
     static const MessageInfo info = Describe<M>("ZevActivateWiseSkillResp", {
-        {1, &M::code},
-        {2, &M::wiseSkillData},
-        {3, &M::items, field::Absent},
-        {4, &M::wiseSkillPassiveInfo},
+        {1, ZEV_MEMBER(code)},
+        {2, ZEV_MEMBER(wiseSkillData)},
+        {3, ZEV_MEMBER(items), field::Absent},
+        {4, ZEV_MEMBER(wiseSkillPassiveInfo)},
     });
     return info;
 }
@@ -532,9 +532,9 @@ const MessageInfo& ZevIntensifyWiseSkillReq::Info()
 {
     using M = ZevIntensifyWiseSkillReq;
     static const MessageInfo info = Describe<M>("ZevIntensifyWiseSkillReq", {
-        {1, &M::skillId},
-        {2, &M::levelUpType},
-        {3, &M::item},
+        {1, ZEV_MEMBER(skillId)},
+        {2, ZEV_MEMBER(levelUpType)},
+        {3, ZEV_MEMBER(item)},
     });
     return info;
 }
@@ -543,11 +543,11 @@ const MessageInfo& ZevIntensifyWiseSkillResp::Info()
 {
     using M = ZevIntensifyWiseSkillResp;
     static const MessageInfo info = Describe<M>("ZevIntensifyWiseSkillResp", {
-        {1, &M::code},
-        {2, &M::wiseSkillData},
-        {3, &M::items},
-        {4, &M::totalAddExp},
-        {5, &M::wiseSkillPassiveInfo},
+        {1, ZEV_MEMBER(code)},
+        {2, ZEV_MEMBER(wiseSkillData)},
+        {3, ZEV_MEMBER(items)},
+        {4, ZEV_MEMBER(totalAddExp)},
+        {5, ZEV_MEMBER(wiseSkillPassiveInfo)},
     });
     return info;
 }
@@ -556,7 +556,7 @@ const MessageInfo& ZevAdvanceWiseSkillReq::Info()
 {
     using M = ZevAdvanceWiseSkillReq;
     static const MessageInfo info = Describe<M>("ZevAdvanceWiseSkillReq", {
-        {1, &M::skillId},
+        {1, ZEV_MEMBER(skillId)},
     });
     return info;
 }
@@ -565,9 +565,9 @@ const MessageInfo& ZevAdvanceWiseSkillResp::Info()
 {
     using M = ZevAdvanceWiseSkillResp;
     static const MessageInfo info = Describe<M>("ZevAdvanceWiseSkillResp", {
-        {1, &M::code},
-        {2, &M::wiseSkillData},
-        {3, &M::items},
+        {1, ZEV_MEMBER(code)},
+        {2, ZEV_MEMBER(wiseSkillData)},
+        {3, ZEV_MEMBER(items)},
     });
     return info;
 }

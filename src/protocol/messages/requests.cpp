@@ -8,7 +8,7 @@ const MessageInfo& ServerAccept::Info()
 {
     using M = ServerAccept;
     static const FieldOf<M> fields[] = {
-        {1, &M::accStr},
+        {1, ZEV_MEMBER(accStr)},
     };
     static const MessageInfo info = Describe<M>("ServerAccept", fields);
     return info;
@@ -18,8 +18,8 @@ const MessageInfo& ServerAccept2::Info()
 {
     using M = ServerAccept2;
     static const FieldOf<M> fields[] = {
-        {1, &M::accStr1},
-        {2, &M::accStr2},
+        {1, ZEV_MEMBER(accStr1)},
+        {2, ZEV_MEMBER(accStr2)},
     };
     static const MessageInfo info = Describe<M>("ServerAccept2", fields);
     return info;
@@ -29,9 +29,9 @@ const MessageInfo& ServerAccept3::Info()
 {
     using M = ServerAccept3;
     static const FieldOf<M> fields[] = {
-        {1, &M::accStr1},
-        {2, &M::accStr2},
-        {3, &M::accStr3},
+        {1, ZEV_MEMBER(accStr1)},
+        {2, ZEV_MEMBER(accStr2)},
+        {3, ZEV_MEMBER(accStr3)},
     };
     static const MessageInfo info = Describe<M>("ServerAccept3", fields);
     return info;
@@ -48,7 +48,7 @@ const MessageInfo& ByteRequest::Info()
 {
     using M = ByteRequest;
     static const FieldOf<M> fields[] = {
-        {1, &M::bytes},
+        {1, ZEV_MEMBER(bytes)},
     };
     static const MessageInfo info = Describe<M>("ByteRequest", fields);
     return info;

@@ -10,11 +10,11 @@ const MessageInfo& ZevVIPLevelGiftItem::Info()
 {
     using M = ZevVIPLevelGiftItem;
     static const MessageInfo info = Describe<M>("ZevVIPLevelGiftItem", {
-        {1, &M::vipLevel},
-        {2, &M::status},
-        {3, &M::rewardItems},
-        {4, &M::oriPrice},
-        {5, &M::nowPrice},
+        {1, ZEV_MEMBER(vipLevel)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(rewardItems)},
+        {4, ZEV_MEMBER(oriPrice)},
+        {5, ZEV_MEMBER(nowPrice)},
     });
     return info;
 }
@@ -35,11 +35,11 @@ const MessageInfo& ZevFightRewardItem::Info()
 {
     using M = ZevFightRewardItem;
     static const MessageInfo info = Describe<M>("ZevFightRewardItem", {
-        {1, &M::leaveCount},
-        {2, &M::totalCount},
-        {3, &M::needFight},
-        {4, &M::received},
-        {5, &M::rewardItemList},
+        {1, ZEV_MEMBER(leaveCount)},
+        {2, ZEV_MEMBER(totalCount)},
+        {3, ZEV_MEMBER(needFight)},
+        {4, ZEV_MEMBER(received)},
+        {5, ZEV_MEMBER(rewardItemList)},
     });
     return info;
 }
@@ -60,8 +60,8 @@ const MessageInfo& ZevFightRewardResp::Info()
 {
     using M = ZevFightRewardResp;
     static const MessageInfo info = Describe<M>("ZevFightRewardResp", {
-        {1, &M::allReceived},
-        {2, &M::items},
+        {1, ZEV_MEMBER(allReceived)},
+        {2, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -70,7 +70,7 @@ const MessageInfo& ZevGetFightRewardReq::Info()
 {
     using M = ZevGetFightRewardReq;
     static const MessageInfo info = Describe<M>("ZevGetFightRewardReq", {
-        {1, &M::fight},
+        {1, ZEV_MEMBER(fight)},
     });
     return info;
 }
@@ -79,12 +79,12 @@ const MessageInfo& ZevGetFightRewardResp::Info()
 {
     using M = ZevGetFightRewardResp;
     static const MessageInfo info = Describe<M>("ZevGetFightRewardResp", {
-        {1, &M::status},
-        {2, &M::item},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
-        {5, &M::infos},
-        {6, &M::allReceived},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(item)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(infos)},
+        {6, ZEV_MEMBER(allReceived)},
     });
     return info;
 }
@@ -93,7 +93,7 @@ const MessageInfo& ZevRewardLevelGiftReq::Info()
 {
     using M = ZevRewardLevelGiftReq;
     static const MessageInfo info = Describe<M>("ZevRewardLevelGiftReq", {
-        {1, &M::Level},
+        {1, ZEV_MEMBER(Level)},
     });
     return info;
 }
@@ -102,9 +102,9 @@ const MessageInfo& ZevLevelGiftItem::Info()
 {
     using M = ZevLevelGiftItem;
     static const MessageInfo info = Describe<M>("ZevLevelGiftItem", {
-        {1, &M::level},
-        {2, &M::received},
-        {3, &M::rewardItems},
+        {1, ZEV_MEMBER(level)},
+        {2, ZEV_MEMBER(received)},
+        {3, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -123,12 +123,12 @@ const MessageInfo& ZevRewardLevelGiftResp::Info()
 {
     using M = ZevRewardLevelGiftResp;
     static const MessageInfo info = Describe<M>("ZevRewardLevelGiftResp", {
-        {1, &M::success},
-        {2, &M::item},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
-        {5, &M::infos},
-        {6, &M::allReceived},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(item)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(infos)},
+        {6, ZEV_MEMBER(allReceived)},
     });
     return info;
 }
@@ -137,7 +137,7 @@ const MessageInfo& ZevVIPLevelGiftResp::Info()
 {
     using M = ZevVIPLevelGiftResp;
     static const MessageInfo info = Describe<M>("ZevVIPLevelGiftResp", {
-        {1, &M::items},
+        {1, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -153,7 +153,7 @@ const MessageInfo& ZevRewardVIPLevelGiftReq::Info()
 {
     using M = ZevRewardVIPLevelGiftReq;
     static const MessageInfo info = Describe<M>("ZevRewardVIPLevelGiftReq", {
-        {1, &M::vipLevel},
+        {1, ZEV_MEMBER(vipLevel)},
     });
     return info;
 }
@@ -162,11 +162,11 @@ const MessageInfo& ZevRewardVIPLevelGiftResp::Info()
 {
     using M = ZevRewardVIPLevelGiftResp;
     static const MessageInfo info = Describe<M>("ZevRewardVIPLevelGiftResp", {
-        {1, &M::success},
-        {2, &M::item},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
-        {5, &M::infos},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(item)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(infos)},
     });
     return info;
 }
@@ -175,20 +175,20 @@ const MessageInfo& ZevBuyCount::Info()
 {
     using M = ZevBuyCount;
     static const MessageInfo info = Describe<M>("ZevBuyCount", {
-        {1, &M::vip},
-        {2, &M::silverCount},
-        {3, &M::pvpCount},
-        {4, &M::pveCount},
-        {5, &M::pveGuanQiaCount},
-        {6, &M::liezhuanGuanQiaCount},
-        {7, &M::alwaysAttackCount},
-        {8, &M::freeFillSignCount},
-        {9, &M::wangZheCount},
-        {10, &M::bookTechCount},
-        {11, &M::tavernTalkCount},
-        {12, &M::chlidPosCount},
-        {13, &M::bookTrainCount},
-        {14, &M::apprenticeCount},
+        {1, ZEV_MEMBER(vip)},
+        {2, ZEV_MEMBER(silverCount)},
+        {3, ZEV_MEMBER(pvpCount)},
+        {4, ZEV_MEMBER(pveCount)},
+        {5, ZEV_MEMBER(pveGuanQiaCount)},
+        {6, ZEV_MEMBER(liezhuanGuanQiaCount)},
+        {7, ZEV_MEMBER(alwaysAttackCount)},
+        {8, ZEV_MEMBER(freeFillSignCount)},
+        {9, ZEV_MEMBER(wangZheCount)},
+        {10, ZEV_MEMBER(bookTechCount)},
+        {11, ZEV_MEMBER(tavernTalkCount)},
+        {12, ZEV_MEMBER(chlidPosCount)},
+        {13, ZEV_MEMBER(bookTrainCount)},
+        {14, ZEV_MEMBER(apprenticeCount)},
     });
     return info;
 }

@@ -11,8 +11,8 @@ const MessageInfo& ZevRewardItem::Info()
 {
     using M = ZevRewardItem;
     static const FieldOf<M> fields[] = {
-        {1, &M::itemName},
-        {2, &M::count},
+        {1, ZEV_MEMBER(itemName)},
+        {2, ZEV_MEMBER(count)},
     };
     static const MessageInfo info = Describe<M>("ZevRewardItem", fields);
     return info;
@@ -27,7 +27,7 @@ const MessageInfo& ZevFormation::Info()
 {
     using M = ZevFormation;
     static const FieldOf<M> fields[] = {
-        {1, &M::name}, {2, &M::wuJiangs}, {3, &M::wiseSkillIds}, {4, &M::wiseSkillDatas}, {5, &M::bossID},
+        {1, ZEV_MEMBER(name)}, {2, ZEV_MEMBER(wuJiangs)}, {3, ZEV_MEMBER(wiseSkillIds)}, {4, ZEV_MEMBER(wiseSkillDatas)}, {5, ZEV_MEMBER(bossID)},
     };
     static const MessageInfo info = Describe<M>("ZevFormation", fields);
     return info;
@@ -67,8 +67,8 @@ const MessageInfo& ZevPlayerBaseInfo::Info()
 {
     using M = ZevPlayerBaseInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::playerID}, {2, &M::playerName}, {3, &M::headTexture}, {4, &M::level},          {5, &M::fight},
-        {6, &M::wuJiangs}, {7, &M::vipLevel},   {8, &M::armyName},    {9, &M::wiseskillDatas}, {10, &M::bossID},
+        {1, ZEV_MEMBER(playerID)}, {2, ZEV_MEMBER(playerName)}, {3, ZEV_MEMBER(headTexture)}, {4, ZEV_MEMBER(level)},          {5, ZEV_MEMBER(fight)},
+        {6, ZEV_MEMBER(wuJiangs)}, {7, ZEV_MEMBER(vipLevel)},   {8, ZEV_MEMBER(armyName)},    {9, ZEV_MEMBER(wiseskillDatas)}, {10, ZEV_MEMBER(bossID)},
     };
     static const MessageInfo info = Describe<M>("ZevPlayerBaseInfo", fields);
     return info;
@@ -101,8 +101,8 @@ const MessageInfo& ZevTaskContent::ZevReward::Info()
 {
     using M = ZevTaskContent::ZevReward;
     static const FieldOf<M> fields[] = {
-        {1, &M::id},
-        {2, &M::count},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(count)},
     };
     static const MessageInfo info = Describe<M>("ZevTaskContent.ZevReward", fields);
     return info;
@@ -120,13 +120,13 @@ const MessageInfo& ZevTaskContent::Info()
 {
     using M = ZevTaskContent;
     static const FieldOf<M> fields[] = {
-        {1, &M::taskId},
-        {2, &M::taskType},
-        {3, &M::totalTime},
-        {4, &M::curTime},
-        {5, &M::clickReward},
-        {6, &M::rewards, field::Optional},
-        {7, &M::activityPower, field::Optional},
+        {1, ZEV_MEMBER(taskId)},
+        {2, ZEV_MEMBER(taskType)},
+        {3, ZEV_MEMBER(totalTime)},
+        {4, ZEV_MEMBER(curTime)},
+        {5, ZEV_MEMBER(clickReward)},
+        {6, ZEV_MEMBER(rewards), field::Optional},
+        {7, ZEV_MEMBER(activityPower), field::Optional},
     };
     static const MessageInfo info = Describe<M>("ZevTaskContent", fields);
     return info;
@@ -149,8 +149,8 @@ const MessageInfo& ZevConditionGiftTab::Info()
 {
     using M = ZevConditionGiftTab;
     static const FieldOf<M> fields[] = {
-        {1, &M::price},       {2, &M::status}, {3, &M::tradeId}, {4, &M::title1}, {5, &M::title2},  {6, &M::desc},
-        {7, &M::rewardItems}, {8, &M::fxList}, {9, &M::itemId},  {10, &M::worth}, {11, &M::detail}, {12, &M::oriPrice},
+        {1, ZEV_MEMBER(price)},       {2, ZEV_MEMBER(status)}, {3, ZEV_MEMBER(tradeId)}, {4, ZEV_MEMBER(title1)}, {5, ZEV_MEMBER(title2)},  {6, ZEV_MEMBER(desc)},
+        {7, ZEV_MEMBER(rewardItems)}, {8, ZEV_MEMBER(fxList)}, {9, ZEV_MEMBER(itemId)},  {10, ZEV_MEMBER(worth)}, {11, ZEV_MEMBER(detail)}, {12, ZEV_MEMBER(oriPrice)},
     };
     static const MessageInfo info = Describe<M>("ZevConditionGiftTab", fields);
     return info;
@@ -165,9 +165,9 @@ const MessageInfo& ZevConditionGiftResp::Info()
 {
     using M = ZevConditionGiftResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::giftName},   {2, &M::giftID},      {3, &M::conditionalType},  {4, &M::giftDes},
-        {5, &M::leaveTime},  {6, &M::textureName}, {7, &M::fxName},           {8, &M::conditionGiftTabs},
-        {9, &M::loginPopup}, {10, &M::delayTime},  {11, &M::isConditionGift},
+        {1, ZEV_MEMBER(giftName)},   {2, ZEV_MEMBER(giftID)},      {3, ZEV_MEMBER(conditionalType)},  {4, ZEV_MEMBER(giftDes)},
+        {5, ZEV_MEMBER(leaveTime)},  {6, ZEV_MEMBER(textureName)}, {7, ZEV_MEMBER(fxName)},           {8, ZEV_MEMBER(conditionGiftTabs)},
+        {9, ZEV_MEMBER(loginPopup)}, {10, ZEV_MEMBER(delayTime)},  {11, ZEV_MEMBER(isConditionGift)},
     };
     static const MessageInfo info = Describe<M>("ZevConditionGiftResp", fields);
     return info;
@@ -182,8 +182,8 @@ const MessageInfo& ActiveConditionGiftResp::Info()
 {
     using M = ActiveConditionGiftResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::hasNewConditionGift},
-        {2, &M::conditionGiftResps},
+        {1, ZEV_MEMBER(hasNewConditionGift)},
+        {2, ZEV_MEMBER(conditionGiftResps)},
     };
     static const MessageInfo info = Describe<M>("ActiveConditionGiftResp", fields);
     return info;

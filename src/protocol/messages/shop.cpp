@@ -11,7 +11,7 @@ const MessageInfo& StoreReq::Info()
 {
     using M = StoreReq;
     static const MessageInfo info = Describe<M>("StoreReq", {
-        {1, &M::typeId},
+        {1, ZEV_MEMBER(typeId)},
     });
     return info;
 }
@@ -20,14 +20,14 @@ const MessageInfo& StoreItem::Info()
 {
     using M = StoreItem;
     static const MessageInfo info = Describe<M>("StoreItem", {
-        {1, &M::id},
-        {2, &M::typeId},
-        {3, &M::itemId},
-        {4, &M::price},
-        {5, &M::count},
-        {6, &M::disCount},
-        {7, &M::isBought},
-        {8, &M::levelId},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(typeId)},
+        {3, ZEV_MEMBER(itemId)},
+        {4, ZEV_MEMBER(price)},
+        {5, ZEV_MEMBER(count)},
+        {6, ZEV_MEMBER(disCount)},
+        {7, ZEV_MEMBER(isBought)},
+        {8, ZEV_MEMBER(levelId)},
     });
     return info;
 }
@@ -41,11 +41,11 @@ const MessageInfo& StoreResp::Info()
 {
     using M = StoreResp;
     static const MessageInfo info = Describe<M>("StoreResp", {
-        {1, &M::typeId},
-        {2, &M::refreshTypeId},
-        {3, &M::refreshCount},
-        {4, &M::refreshMoney},
-        {5, &M::items},
+        {1, ZEV_MEMBER(typeId)},
+        {2, ZEV_MEMBER(refreshTypeId)},
+        {3, ZEV_MEMBER(refreshCount)},
+        {4, ZEV_MEMBER(refreshMoney)},
+        {5, ZEV_MEMBER(items)},
     });
     return info;
 }
@@ -59,9 +59,9 @@ const MessageInfo& StoreRefreshItem::Info()
 {
     using M = StoreRefreshItem;
     static const MessageInfo info = Describe<M>("StoreRefreshItem", {
-        {1, &M::typeId},
-        {2, &M::time},
-        {3, &M::timeStr},
+        {1, ZEV_MEMBER(typeId)},
+        {2, ZEV_MEMBER(time)},
+        {3, ZEV_MEMBER(timeStr)},
     });
     return info;
 }
@@ -70,9 +70,9 @@ const MessageInfo& StoreRefreshResp::Info()
 {
     using M = StoreRefreshResp;
     static const MessageInfo info = Describe<M>("StoreRefreshResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::storeResp},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(storeResp)},
     });
     return info;
 }
@@ -81,7 +81,7 @@ const MessageInfo& StoreBuyItemReq::Info()
 {
     using M = StoreBuyItemReq;
     static const MessageInfo info = Describe<M>("StoreBuyItemReq", {
-        {1, &M::id},
+        {1, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -90,14 +90,14 @@ const MessageInfo& StoreBuyItemResp::Info()
 {
     using M = StoreBuyItemResp;
     static const MessageInfo info = Describe<M>("StoreBuyItemResp", {
-        {1, &M::status},
-        {2, &M::playerInfo},
-        {3, &M::item},
-        {4, &M::info},
-        {5, &M::storeItem},
-        {6, &M::fightSoulItem},
-        {7, &M::secretItem},
-        {8, &M::storeResp},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(item)},
+        {4, ZEV_MEMBER(info)},
+        {5, ZEV_MEMBER(storeItem)},
+        {6, ZEV_MEMBER(fightSoulItem)},
+        {7, ZEV_MEMBER(secretItem)},
+        {8, ZEV_MEMBER(storeResp)},
     });
     return info;
 }
@@ -106,7 +106,7 @@ const MessageInfo& ZevHorseSoulCountReq::Info()
 {
     using M = ZevHorseSoulCountReq;
     static const MessageInfo info = Describe<M>("ZevHorseSoulCountReq", {
-        {1, &M::horseName},
+        {1, ZEV_MEMBER(horseName)},
     });
     return info;
 }
@@ -115,7 +115,7 @@ const MessageInfo& ZevHorseSoulCountResp::Info()
 {
     using M = ZevHorseSoulCountResp;
     static const MessageInfo info = Describe<M>("ZevHorseSoulCountResp", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -124,7 +124,7 @@ const MessageInfo& BuyReq::Info()
 {
     using M = BuyReq;
     static const MessageInfo info = Describe<M>("BuyReq", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -133,11 +133,11 @@ const MessageInfo& BuyResp::Info()
 {
     using M = BuyResp;
     static const MessageInfo info = Describe<M>("BuyResp", {
-        {1, &M::price},
-        {2, &M::num},
-        {3, &M::buyCount},
-        {4, &M::totalCount},
-        {5, &M::success},
+        {1, ZEV_MEMBER(price)},
+        {2, ZEV_MEMBER(num)},
+        {3, ZEV_MEMBER(buyCount)},
+        {4, ZEV_MEMBER(totalCount)},
+        {5, ZEV_MEMBER(success)},
     });
     return info;
 }
@@ -151,8 +151,8 @@ const MessageInfo& BuyPowerResp::Info()
 {
     using M = BuyPowerResp;
     static const MessageInfo info = Describe<M>("BuyPowerResp", {
-        {1, &M::resp},
-        {2, &M::playerInfo},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -161,14 +161,14 @@ const MessageInfo& ZevBuySilver::Info()
 {
     using M = ZevBuySilver;
     static const MessageInfo info = Describe<M>("ZevBuySilver", {
-        {1, &M::price},
-        {2, &M::num},
-        {3, &M::buyCount},
-        {4, &M::totalCount},
-        {5, &M::success},
-        {6, &M::tenOldPrice},
-        {7, &M::tenPrice},
-        {8, &M::tenNum},
+        {1, ZEV_MEMBER(price)},
+        {2, ZEV_MEMBER(num)},
+        {3, ZEV_MEMBER(buyCount)},
+        {4, ZEV_MEMBER(totalCount)},
+        {5, ZEV_MEMBER(success)},
+        {6, ZEV_MEMBER(tenOldPrice)},
+        {7, ZEV_MEMBER(tenPrice)},
+        {8, ZEV_MEMBER(tenNum)},
     });
     return info;
 }
@@ -182,9 +182,9 @@ const MessageInfo& ZevBuySilverResult::Info()
 {
     using M = ZevBuySilverResult;
     static const MessageInfo info = Describe<M>("ZevBuySilverResult", {
-        {1, &M::multiple},
-        {2, &M::addSilver},
-        {3, &M::gold},
+        {1, ZEV_MEMBER(multiple)},
+        {2, ZEV_MEMBER(addSilver)},
+        {3, ZEV_MEMBER(gold)},
     });
     return info;
 }
@@ -193,11 +193,11 @@ const MessageInfo& ZevBuySilverResp::Info()
 {
     using M = ZevBuySilverResp;
     static const MessageInfo info = Describe<M>("ZevBuySilverResp", {
-        {1, &M::resp},
-        {2, &M::multiple},
-        {3, &M::addSilver},
-        {4, &M::playerInfo},
-        {5, &M::results},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(multiple)},
+        {3, ZEV_MEMBER(addSilver)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(results)},
     });
     return info;
 }
@@ -206,8 +206,8 @@ const MessageInfo& BuyConsumeGoodReq::Info()
 {
     using M = BuyConsumeGoodReq;
     static const MessageInfo info = Describe<M>("BuyConsumeGoodReq", {
-        {1, &M::count},
-        {2, &M::itemName},
+        {1, ZEV_MEMBER(count)},
+        {2, ZEV_MEMBER(itemName)},
     });
     return info;
 }
@@ -216,9 +216,9 @@ const MessageInfo& BuyConsumeGoodResp::Info()
 {
     using M = BuyConsumeGoodResp;
     static const MessageInfo info = Describe<M>("BuyConsumeGoodResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::item},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(item)},
     });
     return info;
 }
@@ -227,7 +227,7 @@ const MessageInfo& ZevCreateOrderReq::Info()
 {
     using M = ZevCreateOrderReq;
     static const MessageInfo info = Describe<M>("ZevCreateOrderReq", {
-        {1, &M::productId},
+        {1, ZEV_MEMBER(productId)},
     });
     return info;
 }
@@ -236,8 +236,8 @@ const MessageInfo& ZevCreateOrderResp::Info()
 {
     using M = ZevCreateOrderResp;
     static const MessageInfo info = Describe<M>("ZevCreateOrderResp", {
-        {1, &M::created},
-        {2, &M::serialNum},
+        {1, ZEV_MEMBER(created)},
+        {2, ZEV_MEMBER(serialNum)},
     });
     return info;
 }
@@ -246,9 +246,9 @@ const MessageInfo& SignOrderReq::Info()
 {
     using M = SignOrderReq;
     static const MessageInfo info = Describe<M>("ZevHttpWrapper.SignOrderReq", {
-        {1, &M::pid},
-        {2, &M::orderId},
-        {3, &M::pData},
+        {1, ZEV_MEMBER(pid)},
+        {2, ZEV_MEMBER(orderId)},
+        {3, ZEV_MEMBER(pData)},
     });
     return info;
 }
@@ -257,8 +257,8 @@ const MessageInfo& SignOrderResp::Info()
 {
     using M = SignOrderResp;
     static const MessageInfo info = Describe<M>("ZevHttpWrapper.SignOrderResp", {
-        {1, &M::notifyId},
-        {2, &M::gameSign},
+        {1, ZEV_MEMBER(notifyId)},
+        {2, ZEV_MEMBER(gameSign)},
     });
     return info;
 }
@@ -267,12 +267,12 @@ const MessageInfo& WCOrderReq::Info()
 {
     using M = WCOrderReq;
     static const MessageInfo info = Describe<M>("WCOrderReq", {
-        {1, &M::pid},
-        {2, &M::sid},
-        {3, &M::cid},
-        {4, &M::uid},
-        {5, &M::pn},
-        {6, &M::pr},
+        {1, ZEV_MEMBER(pid)},
+        {2, ZEV_MEMBER(sid)},
+        {3, ZEV_MEMBER(cid)},
+        {4, ZEV_MEMBER(uid)},
+        {5, ZEV_MEMBER(pn)},
+        {6, ZEV_MEMBER(pr)},
     });
     return info;
 }
@@ -281,13 +281,13 @@ const MessageInfo& WCOrderResp::Info()
 {
     using M = WCOrderResp;
     static const MessageInfo info = Describe<M>("WCOrderResp", {
-        {1, &M::retcode},
-        {2, &M::timestamp},
-        {3, &M::partnerid},
-        {4, &M::prepayid},
-        {5, &M::noncestr},
-        {6, &M::wpackage},
-        {7, &M::sign},
+        {1, ZEV_MEMBER(retcode)},
+        {2, ZEV_MEMBER(timestamp)},
+        {3, ZEV_MEMBER(partnerid)},
+        {4, ZEV_MEMBER(prepayid)},
+        {5, ZEV_MEMBER(noncestr)},
+        {6, ZEV_MEMBER(wpackage)},
+        {7, ZEV_MEMBER(sign)},
     });
     return info;
 }
@@ -296,8 +296,8 @@ const MessageInfo& ABOrderReq::Info()
 {
     using M = ABOrderReq;
     static const MessageInfo info = Describe<M>("ABOrderReq", {
-        {1, &M::pid},
-        {2, &M::order},
+        {1, ZEV_MEMBER(pid)},
+        {2, ZEV_MEMBER(order)},
     });
     return info;
 }
@@ -306,8 +306,8 @@ const MessageInfo& ABOrderResp::Info()
 {
     using M = ABOrderResp;
     static const MessageInfo info = Describe<M>("ABOrderResp", {
-        {1, &M::url},
-        {2, &M::success},
+        {1, ZEV_MEMBER(url)},
+        {2, ZEV_MEMBER(success)},
     });
     return info;
 }
@@ -316,10 +316,10 @@ const MessageInfo& APOrderReq::Info()
 {
     using M = APOrderReq;
     static const MessageInfo info = Describe<M>("APOrderReq", {
-        {1, &M::pid},
-        {2, &M::order},
-        {3, &M::pName},
-        {4, &M::desp},
+        {1, ZEV_MEMBER(pid)},
+        {2, ZEV_MEMBER(order)},
+        {3, ZEV_MEMBER(pName)},
+        {4, ZEV_MEMBER(desp)},
     });
     return info;
 }
@@ -328,8 +328,8 @@ const MessageInfo& APOrderResp::Info()
 {
     using M = APOrderResp;
     static const MessageInfo info = Describe<M>("APOrderResp", {
-        {1, &M::isSuccess},
-        {2, &M::order},
+        {1, ZEV_MEMBER(isSuccess)},
+        {2, ZEV_MEMBER(order)},
     });
     return info;
 }
@@ -338,11 +338,11 @@ const MessageInfo& BFBOrderReq::Info()
 {
     using M = BFBOrderReq;
     static const MessageInfo info = Describe<M>("BFBOrderReq", {
-        {1, &M::order},
-        {2, &M::pid},
-        {3, &M::payType},
-        {4, &M::deviceID},
-        {5, &M::desp},
+        {1, ZEV_MEMBER(order)},
+        {2, ZEV_MEMBER(pid)},
+        {3, ZEV_MEMBER(payType)},
+        {4, ZEV_MEMBER(deviceID)},
+        {5, ZEV_MEMBER(desp)},
     });
     return info;
 }
@@ -351,9 +351,9 @@ const MessageInfo& BFBOrderResp::Info()
 {
     using M = BFBOrderResp;
     static const MessageInfo info = Describe<M>("BFBOrderResp", {
-        {1, &M::success},
-        {2, &M::url},
-        {3, &M::pid},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(url)},
+        {3, ZEV_MEMBER(pid)},
     });
     return info;
 }
@@ -362,9 +362,9 @@ const MessageInfo& checkUnionPayTNReq::Info()
 {
     using M = checkUnionPayTNReq;
     static const MessageInfo info = Describe<M>("checkUnionPayTNReq", {
-        {1, &M::productId},
-        {2, &M::orderId},
-        {3, &M::orderDesc},
+        {1, ZEV_MEMBER(productId)},
+        {2, ZEV_MEMBER(orderId)},
+        {3, ZEV_MEMBER(orderDesc)},
     });
     return info;
 }
@@ -373,8 +373,8 @@ const MessageInfo& checkUnionPayTNResp::Info()
 {
     using M = checkUnionPayTNResp;
     static const MessageInfo info = Describe<M>("checkUnionPayTNResp", {
-        {1, &M::success},
-        {2, &M::tn},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(tn)},
     });
     return info;
 }
@@ -383,7 +383,7 @@ const MessageInfo& ZevCheckOrderReq::Info()
 {
     using M = ZevCheckOrderReq;
     static const MessageInfo info = Describe<M>("ZevCheckOrderReq", {
-        {1, &M::dummy},
+        {1, ZEV_MEMBER(dummy)},
     });
     return info;
 }
@@ -392,16 +392,16 @@ const MessageInfo& ZevGiftItem::Info()
 {
     using M = ZevGiftItem;
     static const MessageInfo info = Describe<M>("ZevGiftItem", {
-        {1, &M::id},
-        {2, &M::itemId},
-        {3, &M::price},
-        {4, &M::isRecommend},
-        {5, &M::isFirstPay},
-        {6, &M::giftType},
-        {7, &M::isCanBuy},
-        {8, &M::count},
-        {9, &M::addCount},
-        {10, &M::firstAddCount},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(itemId)},
+        {3, ZEV_MEMBER(price)},
+        {4, ZEV_MEMBER(isRecommend)},
+        {5, ZEV_MEMBER(isFirstPay)},
+        {6, ZEV_MEMBER(giftType)},
+        {7, ZEV_MEMBER(isCanBuy)},
+        {8, ZEV_MEMBER(count)},
+        {9, ZEV_MEMBER(addCount)},
+        {10, ZEV_MEMBER(firstAddCount)},
     });
     return info;
 }
@@ -415,21 +415,21 @@ const MessageInfo& ZevCheckOrderResp::Info()
 {
     using M = ZevCheckOrderResp;
     static const MessageInfo info = Describe<M>("ZevCheckOrderResp", {
-        {1, &M::success},
-        {2, &M::giftItems},
-        {3, &M::playerInfo},
-        {4, &M::payGiftResp},
-        {5, &M::firstPay},
-        {6, &M::monthCard},
-        {7, &M::vipGiftResp},
-        {8, &M::vipLevelGiftResp},
-        {9, &M::oldLevel},
-        {10, &M::growthFundResp},
-        {11, &M::payDayGiftResp},
-        {12, &M::dailyPayGiftResp},
-        {13, &M::lifeTimeCardResp},
-        {14, &M::dayPayLittleResp},
-        {15, &M::isOpenPayment},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(giftItems)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(payGiftResp)},
+        {5, ZEV_MEMBER(firstPay)},
+        {6, ZEV_MEMBER(monthCard)},
+        {7, ZEV_MEMBER(vipGiftResp)},
+        {8, ZEV_MEMBER(vipLevelGiftResp)},
+        {9, ZEV_MEMBER(oldLevel)},
+        {10, ZEV_MEMBER(growthFundResp)},
+        {11, ZEV_MEMBER(payDayGiftResp)},
+        {12, ZEV_MEMBER(dailyPayGiftResp)},
+        {13, ZEV_MEMBER(lifeTimeCardResp)},
+        {14, ZEV_MEMBER(dayPayLittleResp)},
+        {15, ZEV_MEMBER(isOpenPayment)},
     });
     return info;
 }
@@ -438,7 +438,7 @@ const MessageInfo& ZevCheckOrderIosReq::Info()
 {
     using M = ZevCheckOrderIosReq;
     static const MessageInfo info = Describe<M>("ZevCheckOrderIosReq", {
-        {1, &M::receipts},
+        {1, ZEV_MEMBER(receipts)},
     });
     return info;
 }
@@ -447,8 +447,8 @@ const MessageInfo& ZevCheckOrderIosResp::Info()
 {
     using M = ZevCheckOrderIosResp;
     static const MessageInfo info = Describe<M>("ZevCheckOrderIosResp", {
-        {1, &M::resp},
-        {2, &M::receipts},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(receipts)},
     });
     return info;
 }
@@ -457,7 +457,7 @@ const MessageInfo& ZevBuyGiftItemReq::Info()
 {
     using M = ZevBuyGiftItemReq;
     static const MessageInfo info = Describe<M>("ZevBuyGiftItemReq", {
-        {1, &M::id},
+        {1, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -466,20 +466,20 @@ const MessageInfo& ZevBuyGiftItemResp::Info()
 {
     using M = ZevBuyGiftItemResp;
     static const MessageInfo info = Describe<M>("ZevBuyGiftItemResp", {
-        {1, &M::success},
-        {2, &M::giftItem},
-        {3, &M::playerInfo},
-        {4, &M::payGiftResp},
-        {5, &M::firstPay},
-        {6, &M::monthCard},
-        {7, &M::vipGiftResp},
-        {8, &M::vipLevelGiftResp},
-        {9, &M::oldLevel},
-        {10, &M::growthFundResp},
-        {11, &M::payDayGiftResp},
-        {12, &M::dailyPayGiftResp},
-        {13, &M::lifeTimeCardResp},
-        {14, &M::dayPayLittleResp},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(giftItem)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(payGiftResp)},
+        {5, ZEV_MEMBER(firstPay)},
+        {6, ZEV_MEMBER(monthCard)},
+        {7, ZEV_MEMBER(vipGiftResp)},
+        {8, ZEV_MEMBER(vipLevelGiftResp)},
+        {9, ZEV_MEMBER(oldLevel)},
+        {10, ZEV_MEMBER(growthFundResp)},
+        {11, ZEV_MEMBER(payDayGiftResp)},
+        {12, ZEV_MEMBER(dailyPayGiftResp)},
+        {13, ZEV_MEMBER(lifeTimeCardResp)},
+        {14, ZEV_MEMBER(dayPayLittleResp)},
     });
     return info;
 }
@@ -488,12 +488,12 @@ const MessageInfo& ZevBuyGiftInfo::Info()
 {
     using M = ZevBuyGiftInfo;
     static const MessageInfo info = Describe<M>("ZevBuyGiftInfo", {
-        {1, &M::orderId},
-        {2, &M::productId},
-        {3, &M::amount},
-        {4, &M::currencyType},
-        {5, &M::payType},
-        {6, &M::success},
+        {1, ZEV_MEMBER(orderId)},
+        {2, ZEV_MEMBER(productId)},
+        {3, ZEV_MEMBER(amount)},
+        {4, ZEV_MEMBER(currencyType)},
+        {5, ZEV_MEMBER(payType)},
+        {6, ZEV_MEMBER(success)},
     });
     return info;
 }
@@ -502,9 +502,9 @@ const MessageInfo& ZevTakeOrderReq::Info()
 {
     using M = ZevTakeOrderReq;
     static const MessageInfo info = Describe<M>("ZevTakeOrderReq", {
-        {1, &M::zoneName},
-        {2, &M::userId},
-        {3, &M::serialNum},
+        {1, ZEV_MEMBER(zoneName)},
+        {2, ZEV_MEMBER(userId)},
+        {3, ZEV_MEMBER(serialNum)},
     });
     return info;
 }
@@ -513,8 +513,8 @@ const MessageInfo& ZevTakeOrderResp::Info()
 {
     using M = ZevTakeOrderResp;
     static const MessageInfo info = Describe<M>("ZevTakeOrderResp", {
-        {1, &M::status},
-        {2, &M::buyGiftItemResp},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(buyGiftItemResp)},
     });
     return info;
 }
@@ -523,7 +523,7 @@ const MessageInfo& ZevIosBuyItemReq::Info()
 {
     using M = ZevIosBuyItemReq;
     static const MessageInfo info = Describe<M>("ZevIosBuyItemReq", {
-        {1, &M::receipt},
+        {1, ZEV_MEMBER(receipt)},
     });
     return info;
 }
@@ -532,9 +532,9 @@ const MessageInfo& ZevIosBuyItemResp::Info()
 {
     using M = ZevIosBuyItemResp;
     static const MessageInfo info = Describe<M>("ZevIosBuyItemResp", {
-        {1, &M::receipt},
-        {2, &M::status},
-        {3, &M::buyGiftItemResp},
+        {1, ZEV_MEMBER(receipt)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(buyGiftItemResp)},
     });
     return info;
 }

@@ -15,10 +15,10 @@ const MessageInfo& TotalSignReward::Info()
 {
     using M = TotalSignReward;
     static const MessageInfo info = Describe<M>("TotalSignReward", {
-        {1, &M::currentDay},
-        {2, &M::needDay},
-        {3, &M::status},
-        {4, &M::rewarItemList},
+        {1, ZEV_MEMBER(currentDay)},
+        {2, ZEV_MEMBER(needDay)},
+        {3, ZEV_MEMBER(status)},
+        {4, ZEV_MEMBER(rewarItemList)},
     });
     return info;
 }
@@ -32,10 +32,10 @@ const MessageInfo& SignReward::Info()
 {
     using M = SignReward;
     static const MessageInfo info = Describe<M>("SignReward", {
-        {1, &M::day},
-        {2, &M::vipLevel},
-        {3, &M::signStatus},
-        {4, &M::rewardItem},
+        {1, ZEV_MEMBER(day)},
+        {2, ZEV_MEMBER(vipLevel)},
+        {3, ZEV_MEMBER(signStatus)},
+        {4, ZEV_MEMBER(rewardItem)},
     });
     return info;
 }
@@ -54,10 +54,10 @@ const MessageInfo& SignInitResp::Info()
 {
     using M = SignInitResp;
     static const MessageInfo info = Describe<M>("SignInitResp", {
-        {1, &M::monthSignTotal},
-        {2, &M::month},
-        {3, &M::signRewards},
-        {4, &M::totalSignReward},
+        {1, ZEV_MEMBER(monthSignTotal)},
+        {2, ZEV_MEMBER(month)},
+        {3, ZEV_MEMBER(signRewards)},
+        {4, ZEV_MEMBER(totalSignReward)},
     });
     return info;
 }
@@ -76,7 +76,7 @@ const MessageInfo& SignReq::Info()
 {
     using M = SignReq;
     static const MessageInfo info = Describe<M>("SignReq", {
-        {1, &M::day},
+        {1, ZEV_MEMBER(day)},
     });
     return info;
 }
@@ -85,13 +85,13 @@ const MessageInfo& SignResp::Info()
 {
     using M = SignResp;
     static const MessageInfo info = Describe<M>("SignResp", {
-        {1, &M::success},
-        {2, &M::signStatus},
-        {3, &M::monthSignTotal},
-        {4, &M::playerInfo},
-        {5, &M::info},
-        {6, &M::packageItem},
-        {7, &M::totalSignReward},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(signStatus)},
+        {3, ZEV_MEMBER(monthSignTotal)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(info)},
+        {6, ZEV_MEMBER(packageItem)},
+        {7, ZEV_MEMBER(totalSignReward)},
     });
     return info;
 }
@@ -100,11 +100,11 @@ const MessageInfo& GetTotalSignRewardResp::Info()
 {
     using M = GetTotalSignRewardResp;
     static const MessageInfo info = Describe<M>("GetTotalSignRewardResp", {
-        {1, &M::success},
-        {2, &M::totalSignReward},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(totalSignReward)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -113,9 +113,9 @@ const MessageInfo& ZevLoginGiftItem::Info()
 {
     using M = ZevLoginGiftItem;
     static const MessageInfo info = Describe<M>("ZevLoginGiftItem", {
-        {1, &M::day},
-        {2, &M::status},
-        {3, &M::rewardItems},
+        {1, ZEV_MEMBER(day)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -134,8 +134,8 @@ const MessageInfo& ZevLoginGiftResp::Info()
 {
     using M = ZevLoginGiftResp;
     static const MessageInfo info = Describe<M>("ZevLoginGiftResp", {
-        {1, &M::items},
-        {2, &M::allReceived},
+        {1, ZEV_MEMBER(items)},
+        {2, ZEV_MEMBER(allReceived)},
     });
     return info;
 }
@@ -144,7 +144,7 @@ const MessageInfo& ZevRewardLoginGiftReq::Info()
 {
     using M = ZevRewardLoginGiftReq;
     static const MessageInfo info = Describe<M>("ZevRewardLoginGiftReq", {
-        {1, &M::day},
+        {1, ZEV_MEMBER(day)},
     });
     return info;
 }
@@ -153,12 +153,12 @@ const MessageInfo& ZevRewardLoginGiftResp::Info()
 {
     using M = ZevRewardLoginGiftResp;
     static const MessageInfo info = Describe<M>("ZevRewardLoginGiftResp", {
-        {1, &M::success},
-        {2, &M::item},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
-        {5, &M::infos},
-        {6, &M::allReceived},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(item)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(infos)},
+        {6, ZEV_MEMBER(allReceived)},
     });
     return info;
 }
@@ -167,13 +167,13 @@ const MessageInfo& ZevLeiJiLoginGiftItem::Info()
 {
     using M = ZevLeiJiLoginGiftItem;
     static const MessageInfo info = Describe<M>("ZevLeiJiLoginGiftItem", {
-        {1, &M::status},
-        {2, &M::id},
-        {3, &M::curDays},
-        {4, &M::totalDays},
-        {5, &M::loginDesc},
-        {6, &M::rewardItems},
-        {7, &M::vipLevel},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(id)},
+        {3, ZEV_MEMBER(curDays)},
+        {4, ZEV_MEMBER(totalDays)},
+        {5, ZEV_MEMBER(loginDesc)},
+        {6, ZEV_MEMBER(rewardItems)},
+        {7, ZEV_MEMBER(vipLevel)},
     });
     return info;
 }
@@ -195,12 +195,12 @@ const MessageInfo& ZevLeiJiLoginTab::Info()
 {
     using M = ZevLeiJiLoginTab;
     static const MessageInfo info = Describe<M>("ZevLeiJiLoginTab", {
-        {1, &M::tabType},
-        {2, &M::title},
-        {3, &M::desc},
-        {4, &M::tabTitle},
-        {5, &M::leiJiItems},
-        {6, &M::vipLevel},
+        {1, ZEV_MEMBER(tabType)},
+        {2, ZEV_MEMBER(title)},
+        {3, ZEV_MEMBER(desc)},
+        {4, ZEV_MEMBER(tabTitle)},
+        {5, ZEV_MEMBER(leiJiItems)},
+        {6, ZEV_MEMBER(vipLevel)},
     });
     return info;
 }
@@ -221,7 +221,7 @@ const MessageInfo& ZevLeiJiLoginGiftResp::Info()
 {
     using M = ZevLeiJiLoginGiftResp;
     static const MessageInfo info = Describe<M>("ZevLeiJiLoginGiftResp", {
-        {1, &M::tabs},
+        {1, ZEV_MEMBER(tabs)},
     });
     return info;
 }
@@ -237,8 +237,8 @@ const MessageInfo& ZevLeiJiLoginGiftReq::Info()
 {
     using M = ZevLeiJiLoginGiftReq;
     static const MessageInfo info = Describe<M>("ZevLeiJiLoginGiftReq", {
-        {1, &M::type},
-        {2, &M::id},
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(id)},
     });
     return info;
 }
@@ -247,11 +247,11 @@ const MessageInfo& LeiJiLoginGiftRewardResp::Info()
 {
     using M = LeiJiLoginGiftRewardResp;
     static const MessageInfo info = Describe<M>("LeiJiLoginGiftRewardResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::infos, field::Absent},
-        {4, &M::packageItems, field::Absent},
-        {5, &M::vipLevelGiftResp},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(infos), field::Absent},
+        {4, ZEV_MEMBER(packageItems), field::Absent},
+        {5, ZEV_MEMBER(vipLevelGiftResp)},
     });
     return info;
 }
@@ -260,9 +260,9 @@ const MessageInfo& ZevOnlineGiftResp::Info()
 {
     using M = ZevOnlineGiftResp;
     static const MessageInfo info = Describe<M>("ZevOnlineGiftResp", {
-        {1, &M::allRecieved},
-        {2, &M::nextTime},
-        {3, &M::rewarItemList},
+        {1, ZEV_MEMBER(allRecieved)},
+        {2, ZEV_MEMBER(nextTime)},
+        {3, ZEV_MEMBER(rewarItemList)},
     });
     return info;
 }
@@ -276,11 +276,11 @@ const MessageInfo& ZevGetOnlineGiftResp::Info()
 {
     using M = ZevGetOnlineGiftResp;
     static const MessageInfo info = Describe<M>("ZevGetOnlineGiftResp", {
-        {1, &M::success},
-        {2, &M::resp},
-        {3, &M::playerInfo},
-        {4, &M::packageItems},
-        {5, &M::infos},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(infos)},
     });
     return info;
 }
@@ -289,8 +289,8 @@ const MessageInfo& ZevLevelGiftResp::Info()
 {
     using M = ZevLevelGiftResp;
     static const MessageInfo info = Describe<M>("ZevLevelGiftResp", {
-        {1, &M::items},
-        {2, &M::allReceived},
+        {1, ZEV_MEMBER(items)},
+        {2, ZEV_MEMBER(allReceived)},
     });
     return info;
 }
@@ -299,11 +299,11 @@ const MessageInfo& GetCreateRoleRewardResp::Info()
 {
     using M = GetCreateRoleRewardResp;
     static const MessageInfo info = Describe<M>("GetCreateRoleRewardResp", {
-        {1, &M::success},
-        {2, &M::resp},
-        {3, &M::playerInfo},
-        {4, &M::wujiangInfo},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(resp)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(wujiangInfo)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -312,7 +312,7 @@ const MessageInfo& ZevGiftCodeReq::Info()
 {
     using M = ZevGiftCodeReq;
     static const MessageInfo info = Describe<M>("ZevGiftCodeReq", {
-        {1, &M::code},
+        {1, ZEV_MEMBER(code)},
     });
     return info;
 }
@@ -321,11 +321,11 @@ const MessageInfo& ZevGiftCodeResp::Info()
 {
     using M = ZevGiftCodeResp;
     static const MessageInfo info = Describe<M>("ZevGiftCodeResp", {
-        {1, &M::status},
-        {2, &M::items},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(items)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -334,7 +334,7 @@ const MessageInfo& DailyTaskInfo::Info()
 {
     using M = DailyTaskInfo;
     static const MessageInfo info = Describe<M>("DailyTaskInfo", {
-        {1, &M::tasks, field::Optional},
+        {1, ZEV_MEMBER(tasks), field::Optional},
     });
     return info;
 }
@@ -343,10 +343,10 @@ const MessageInfo& ZevDailyTaskVitalityBox::Info()
 {
     using M = ZevDailyTaskVitalityBox;
     static const MessageInfo info = Describe<M>("ZevDailyTaskVitalityBox", {
-        {1, &M::boxId},
-        {2, &M::status},
-        {3, &M::items},
-        {4, &M::vitality},
+        {1, ZEV_MEMBER(boxId)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(items)},
+        {4, ZEV_MEMBER(vitality)},
     });
     return info;
 }
@@ -365,13 +365,13 @@ const MessageInfo& DailyTaskResp::Info()
 {
     using M = DailyTaskResp;
     static const MessageInfo info = Describe<M>("DailyTaskResp", {
-        {1, &M::success},
-        {2, &M::levelup},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::activityPower},
-        {7, &M::dailyTaskVitalityBoxes},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(levelup)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(activityPower)},
+        {7, ZEV_MEMBER(dailyTaskVitalityBoxes)},
     });
     return info;
 }
@@ -380,8 +380,8 @@ const MessageInfo& ZevInitTaskVitalityBox::Info()
 {
     using M = ZevInitTaskVitalityBox;
     static const MessageInfo info = Describe<M>("ZevInitTaskVitalityBox", {
-        {1, &M::dailyTaskVitalityBoxes},
-        {2, &M::curVitality},
+        {1, ZEV_MEMBER(dailyTaskVitalityBoxes)},
+        {2, ZEV_MEMBER(curVitality)},
     });
     return info;
 }
@@ -398,12 +398,12 @@ const MessageInfo& ZevDailyTaskVitalityRewardResp::Info()
 {
     using M = ZevDailyTaskVitalityRewardResp;
     static const MessageInfo info = Describe<M>("ZevDailyTaskVitalityRewardResp", {
-        {1, &M::success},
-        {2, &M::items},
-        {3, &M::infos},
-        {4, &M::packageItems},
-        {5, &M::playerInfo},
-        {6, &M::dailyTaskVitalityBoxes},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(items)},
+        {3, ZEV_MEMBER(infos)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(playerInfo)},
+        {6, ZEV_MEMBER(dailyTaskVitalityBoxes)},
     });
     return info;
 }
@@ -412,14 +412,14 @@ const MessageInfo& ZevGoalTaskItem::Info()
 {
     using M = ZevGoalTaskItem;
     static const MessageInfo info = Describe<M>("ZevGoalTaskItem", {
-        {1, &M::day},
-        {2, &M::taskId},
-        {3, &M::taskType},
-        {4, &M::needCount},
-        {5, &M::currentCount},
-        {6, &M::status},
-        {7, &M::rewards, field::Optional},
-        {8, &M::val, field::Optional},
+        {1, ZEV_MEMBER(day)},
+        {2, ZEV_MEMBER(taskId)},
+        {3, ZEV_MEMBER(taskType)},
+        {4, ZEV_MEMBER(needCount)},
+        {5, ZEV_MEMBER(currentCount)},
+        {6, ZEV_MEMBER(status)},
+        {7, ZEV_MEMBER(rewards), field::Optional},
+        {8, ZEV_MEMBER(val), field::Optional},
     });
     return info;
 }
@@ -442,15 +442,15 @@ const MessageInfo& ZevGoalTaskLimitBuyItem::Info()
 {
     using M = ZevGoalTaskLimitBuyItem;
     static const MessageInfo info = Describe<M>("ZevGoalTaskLimitBuyItem", {
-        {1, &M::day},
-        {2, &M::itemId},
-        {3, &M::count},
-        {4, &M::price},
-        {5, &M::canBuyTimes},
-        {6, &M::discount},
-        {7, &M::taskId},
-        {8, &M::status},
-        {9, &M::maxTimes},
+        {1, ZEV_MEMBER(day)},
+        {2, ZEV_MEMBER(itemId)},
+        {3, ZEV_MEMBER(count)},
+        {4, ZEV_MEMBER(price)},
+        {5, ZEV_MEMBER(canBuyTimes)},
+        {6, ZEV_MEMBER(discount)},
+        {7, ZEV_MEMBER(taskId)},
+        {8, ZEV_MEMBER(status)},
+        {9, ZEV_MEMBER(maxTimes)},
     });
     return info;
 }
@@ -464,16 +464,16 @@ const MessageInfo& ZevGoalTaskResp::Info()
 {
     using M = ZevGoalTaskResp;
     static const MessageInfo info = Describe<M>("ZevGoalTaskResp", {
-        {1, &M::tasks},
-        {2, &M::currentDay},
-        {3, &M::totalDay},
-        {4, &M::expireTime},
-        {5, &M::todayExpireTime},
-        {6, &M::total},
-        {7, &M::totalReceived},
-        {8, &M::totalRewards},
-        {9, &M::onSaleItems},
-        {10, &M::isGoalTaskGet},
+        {1, ZEV_MEMBER(tasks)},
+        {2, ZEV_MEMBER(currentDay)},
+        {3, ZEV_MEMBER(totalDay)},
+        {4, ZEV_MEMBER(expireTime)},
+        {5, ZEV_MEMBER(todayExpireTime)},
+        {6, ZEV_MEMBER(total)},
+        {7, ZEV_MEMBER(totalReceived)},
+        {8, ZEV_MEMBER(totalRewards)},
+        {9, ZEV_MEMBER(onSaleItems)},
+        {10, ZEV_MEMBER(isGoalTaskGet)},
     });
     return info;
 }
@@ -482,7 +482,7 @@ const MessageInfo& ZevRewardGoalTaskReq::Info()
 {
     using M = ZevRewardGoalTaskReq;
     static const MessageInfo info = Describe<M>("ZevRewardGoalTaskReq", {
-        {1, &M::taskId},
+        {1, ZEV_MEMBER(taskId)},
     });
     return info;
 }
@@ -491,13 +491,13 @@ const MessageInfo& ZevRewardGoalTaskResp::Info()
 {
     using M = ZevRewardGoalTaskResp;
     static const MessageInfo info = Describe<M>("ZevRewardGoalTaskResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::infos},
-        {4, &M::packageItems},
-        {5, &M::fightSoulItems},
-        {6, &M::item},
-        {7, &M::total},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(infos)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(fightSoulItems)},
+        {6, ZEV_MEMBER(item)},
+        {7, ZEV_MEMBER(total)},
     });
     return info;
 }
@@ -506,13 +506,13 @@ const MessageInfo& ZevRewardGoalTaskTotalResp::Info()
 {
     using M = ZevRewardGoalTaskTotalResp;
     static const MessageInfo info = Describe<M>("ZevRewardGoalTaskTotalResp", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::infos},
-        {4, &M::packageItems},
-        {5, &M::totalReceived},
-        {6, &M::rewardItem},
-        {7, &M::isCloseInterFace},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(infos)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(totalReceived)},
+        {6, ZEV_MEMBER(rewardItem)},
+        {7, ZEV_MEMBER(isCloseInterFace)},
     });
     return info;
 }
@@ -521,7 +521,7 @@ const MessageInfo& ZevBuyOnSaleItemReq::Info()
 {
     using M = ZevBuyOnSaleItemReq;
     static const MessageInfo info = Describe<M>("ZevBuyOnSaleItemReq", {
-        {1, &M::taskId},
+        {1, ZEV_MEMBER(taskId)},
     });
     return info;
 }
@@ -530,11 +530,11 @@ const MessageInfo& ZevRewardGoalTaskLimitTimeBuy::Info()
 {
     using M = ZevRewardGoalTaskLimitTimeBuy;
     static const MessageInfo info = Describe<M>("ZevRewardGoalTaskLimitTimeBuy", {
-        {1, &M::success},
-        {2, &M::playerInfo},
-        {3, &M::infos},
-        {4, &M::items},
-        {5, &M::item},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(infos)},
+        {4, ZEV_MEMBER(items)},
+        {5, ZEV_MEMBER(item)},
     });
     return info;
 }
@@ -543,11 +543,11 @@ const MessageInfo& ZevFreePowerTime::Info()
 {
     using M = ZevFreePowerTime;
     static const MessageInfo info = Describe<M>("ZevFreePowerTime", {
-        {1, &M::id},
-        {2, &M::received},
-        {3, &M::startTime},
-        {4, &M::endTime},
-        {5, &M::freePowerType},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(received)},
+        {3, ZEV_MEMBER(startTime)},
+        {4, ZEV_MEMBER(endTime)},
+        {5, ZEV_MEMBER(freePowerType)},
     });
     return info;
 }
@@ -561,10 +561,10 @@ const MessageInfo& ZevFreePowerResp::Info()
 {
     using M = ZevFreePowerResp;
     static const MessageInfo info = Describe<M>("ZevFreePowerResp", {
-        {1, &M::id},
-        {2, &M::timesup},
-        {3, &M::times},
-        {4, &M::freePowerType},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(timesup)},
+        {3, ZEV_MEMBER(times)},
+        {4, ZEV_MEMBER(freePowerType)},
     });
     return info;
 }
@@ -583,9 +583,9 @@ const MessageInfo& ZevGetFreePowerReq::Info()
 {
     using M = ZevGetFreePowerReq;
     static const MessageInfo info = Describe<M>("ZevGetFreePowerReq", {
-        {1, &M::id},
-        {2, &M::wuJiangName},
-        {3, &M::clickCount},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(wuJiangName)},
+        {3, ZEV_MEMBER(clickCount)},
     });
     return info;
 }
@@ -594,10 +594,10 @@ const MessageInfo& ZevGetFreePowerResp::Info()
 {
     using M = ZevGetFreePowerResp;
     static const MessageInfo info = Describe<M>("ZevGetFreePowerResp", {
-        {1, &M::success},
-        {2, &M::addPower},
-        {3, &M::freePowerResp},
-        {4, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(addPower)},
+        {3, ZEV_MEMBER(freePowerResp)},
+        {4, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -606,8 +606,8 @@ const MessageInfo& GuideItemPB::Info()
 {
     using M = GuideItemPB;
     static const MessageInfo info = Describe<M>("GuideItemPB", {
-        {1, &M::step},
-        {2, &M::finished},
+        {1, ZEV_MEMBER(step)},
+        {2, ZEV_MEMBER(finished)},
     });
     return info;
 }
@@ -616,11 +616,11 @@ const MessageInfo& GuidePB::Info()
 {
     using M = GuidePB;
     static const MessageInfo info = Describe<M>("GuidePB", {
-        {1, &M::index},
-        {2, &M::unlockLevel},
-        {3, &M::unlockLevelId},
-        {4, &M::finished},
-        {5, &M::steps},
+        {1, ZEV_MEMBER(index)},
+        {2, ZEV_MEMBER(unlockLevel)},
+        {3, ZEV_MEMBER(unlockLevelId)},
+        {4, ZEV_MEMBER(finished)},
+        {5, ZEV_MEMBER(steps)},
     });
     return info;
 }
@@ -629,7 +629,7 @@ const MessageInfo& ZevGuideListPB::Info()
 {
     using M = ZevGuideListPB;
     static const MessageInfo info = Describe<M>("ZevGuideListPB", {
-        {1, &M::guides},
+        {1, ZEV_MEMBER(guides)},
     });
     return info;
 }
@@ -638,10 +638,10 @@ const MessageInfo& SkipGuideReq::Info()
 {
     using M = SkipGuideReq;
     static const MessageInfo info = Describe<M>("SkipGuideReq", {
-        {1, &M::guide},
-        {2, &M::skipStep},
-        {3, &M::level},
-        {4, &M::levelId},
+        {1, ZEV_MEMBER(guide)},
+        {2, ZEV_MEMBER(skipStep)},
+        {3, ZEV_MEMBER(level)},
+        {4, ZEV_MEMBER(levelId)},
     });
     return info;
 }

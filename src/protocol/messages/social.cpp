@@ -8,13 +8,13 @@ const MessageInfo& ZevPlayerRecord::Info()
 {
     using M = ZevPlayerRecord;
     static const MessageInfo info = Describe<M>("ZevPlayerRecord", {
-        {1, &M::playerId},
-        {2, &M::nickName},
-        {3, &M::headTexture},
-        {4, &M::level},
-        {5, &M::vipLevel},
-        {6, &M::fight},
-        {7, &M::loginTime},
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(headTexture)},
+        {4, ZEV_MEMBER(level)},
+        {5, ZEV_MEMBER(vipLevel)},
+        {6, ZEV_MEMBER(fight)},
+        {7, ZEV_MEMBER(loginTime)},
     });
     return info;
 }
@@ -23,16 +23,16 @@ const MessageInfo& ZevFriendRecord::Info()
 {
     using M = ZevFriendRecord;
     static const MessageInfo info = Describe<M>("ZevFriendRecord", {
-        {1, &M::playerId},
-        {2, &M::nickName},
-        {3, &M::headTexture},
-        {4, &M::level},
-        {5, &M::vipLevel},
-        {6, &M::fight},
-        {7, &M::hasPower},
-        {8, &M::canReward},
-        {9, &M::loginTime},
-        {10, &M::hasChat},
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(headTexture)},
+        {4, ZEV_MEMBER(level)},
+        {5, ZEV_MEMBER(vipLevel)},
+        {6, ZEV_MEMBER(fight)},
+        {7, ZEV_MEMBER(hasPower)},
+        {8, ZEV_MEMBER(canReward)},
+        {9, ZEV_MEMBER(loginTime)},
+        {10, ZEV_MEMBER(hasChat)},
     });
     return info;
 }
@@ -41,7 +41,7 @@ const MessageInfo& ZevSingleReq::Info()
 {
     using M = ZevSingleReq;
     static const MessageInfo info = Describe<M>("ZevSingleReq", {
-        {1, &M::playerId},
+        {1, ZEV_MEMBER(playerId)},
     });
     return info;
 }
@@ -50,10 +50,10 @@ const MessageInfo& ZevInitFriendResp::Info()
 {
     using M = ZevInitFriendResp;
     static const MessageInfo info = Describe<M>("ZevInitFriendResp", {
-        {1, &M::friends},
-        {2, &M::hasApply},
-        {3, &M::myInfo},
-        {4, &M::maxCount},
+        {1, ZEV_MEMBER(friends)},
+        {2, ZEV_MEMBER(hasApply)},
+        {3, ZEV_MEMBER(myInfo)},
+        {4, ZEV_MEMBER(maxCount)},
     });
     return info;
 }
@@ -62,7 +62,7 @@ const MessageInfo& ZevRefreshFriendResp::Info()
 {
     using M = ZevRefreshFriendResp;
     static const MessageInfo info = Describe<M>("ZevRefreshFriendResp", {
-        {1, &M::players},
+        {1, ZEV_MEMBER(players)},
     });
     return info;
 }
@@ -71,8 +71,8 @@ const MessageInfo& ZevSearchResult::Info()
 {
     using M = ZevSearchResult;
     static const MessageInfo info = Describe<M>("ZevSearchResult", {
-        {1, &M::status},
-        {2, &M::record},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(record)},
     });
     return info;
 }
@@ -81,7 +81,7 @@ const MessageInfo& ZevSingleApplyResp::Info()
 {
     using M = ZevSingleApplyResp;
     static const MessageInfo info = Describe<M>("ZevSingleApplyResp", {
-        {1, &M::status},
+        {1, ZEV_MEMBER(status)},
     });
     return info;
 }
@@ -90,7 +90,7 @@ const MessageInfo& ZevMultApply::Info()
 {
     using M = ZevMultApply;
     static const MessageInfo info = Describe<M>("ZevMultApply", {
-        {1, &M::targetIds},
+        {1, ZEV_MEMBER(targetIds)},
     });
     return info;
 }
@@ -99,7 +99,7 @@ const MessageInfo& ZevMultApplyResp::Info()
 {
     using M = ZevMultApplyResp;
     static const MessageInfo info = Describe<M>("ZevMultApplyResp", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -108,8 +108,8 @@ const MessageInfo& ZevInitApplyResp::Info()
 {
     using M = ZevInitApplyResp;
     static const MessageInfo info = Describe<M>("ZevInitApplyResp", {
-        {1, &M::applies},
-        {2, &M::canInviteFriend},
+        {1, ZEV_MEMBER(applies)},
+        {2, ZEV_MEMBER(canInviteFriend)},
     });
     return info;
 }
@@ -118,7 +118,7 @@ const MessageInfo& ZevSingleAgreeResp::Info()
 {
     using M = ZevSingleAgreeResp;
     static const MessageInfo info = Describe<M>("ZevSingleAgreeResp", {
-        {1, &M::friend_},
+        {1, &M::friend_, "friend"}, // the server's name is a C++ keyword
     });
     return info;
 }
@@ -127,7 +127,7 @@ const MessageInfo& ZevAllAgreeResp::Info()
 {
     using M = ZevAllAgreeResp;
     static const MessageInfo info = Describe<M>("ZevAllAgreeResp", {
-        {1, &M::friends},
+        {1, ZEV_MEMBER(friends)},
     });
     return info;
 }
@@ -136,7 +136,7 @@ const MessageInfo& ZevDeleteFriendReq::Info()
 {
     using M = ZevDeleteFriendReq;
     static const MessageInfo info = Describe<M>("ZevDeleteFriendReq", {
-        {1, &M::ids},
+        {1, ZEV_MEMBER(ids)},
     });
     return info;
 }
@@ -145,8 +145,8 @@ const MessageInfo& ZevGainResp::Info()
 {
     using M = ZevGainResp;
     static const MessageInfo info = Describe<M>("ZevGainResp", {
-        {1, &M::count},
-        {2, &M::playerInfo},
+        {1, ZEV_MEMBER(count)},
+        {2, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -155,7 +155,7 @@ const MessageInfo& ZevRewardResp::Info()
 {
     using M = ZevRewardResp;
     static const MessageInfo info = Describe<M>("ZevRewardResp", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -164,7 +164,7 @@ const MessageInfo& ZevInviteFriendReq::Info()
 {
     using M = ZevInviteFriendReq;
     static const MessageInfo info = Describe<M>("ZevInviteFriendReq", {
-        {1, &M::count},
+        {1, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -173,10 +173,10 @@ const MessageInfo& ZevInviteFriendResp::Info()
 {
     using M = ZevInviteFriendResp;
     static const MessageInfo info = Describe<M>("ZevInviteFriendResp", {
-        {1, &M::status},
-        {2, &M::power},
-        {3, &M::canInviteFriend},
-        {4, &M::playerInfo},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(power)},
+        {3, ZEV_MEMBER(canInviteFriend)},
+        {4, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }

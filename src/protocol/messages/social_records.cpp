@@ -12,11 +12,11 @@ const MessageInfo& SearchingInfo::Info()
 {
     using M = SearchingInfo;
     static const MessageInfo info = Describe<M>("SearchingInfo", {
-        {1, &M::isSearching},
-        {2, &M::searchQuality},
-        {3, &M::postTimeType},
-        {4, &M::leaveShowTime},
-        {5, &M::isShowID},
+        {1, ZEV_MEMBER(isSearching)},
+        {2, ZEV_MEMBER(searchQuality)},
+        {3, ZEV_MEMBER(postTimeType)},
+        {4, ZEV_MEMBER(leaveShowTime)},
+        {5, ZEV_MEMBER(isShowID)},
     });
     return info;
 }
@@ -30,19 +30,19 @@ const MessageInfo& Descendant::Info()
 {
     using M = Descendant;
     static const MessageInfo info = Describe<M>("Descendant", {
-        {1, &M::id},
-        {2, &M::sex},
-        {3, &M::name},
-        {4, &M::stageInfo},
-        {5, &M::qulity},
-        {6, &M::qulityValue},
-        {7, &M::aptitude},
-        {8, &M::searchingInfo},
-        {9, &M::partner},
-        {10, &M::monther},
-        {11, &M::master},
-        {12, &M::ownerName},
-        {13, &M::isLeaveMaster},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(sex)},
+        {3, ZEV_MEMBER(name)},
+        {4, ZEV_MEMBER(stageInfo)},
+        {5, ZEV_MEMBER(qulity)},
+        {6, ZEV_MEMBER(qulityValue)},
+        {7, ZEV_MEMBER(aptitude)},
+        {8, ZEV_MEMBER(searchingInfo)},
+        {9, ZEV_MEMBER(partner)},
+        {10, ZEV_MEMBER(monther)},
+        {11, ZEV_MEMBER(master)},
+        {12, ZEV_MEMBER(ownerName)},
+        {13, ZEV_MEMBER(isLeaveMaster)},
     });
     return info;
 }
@@ -51,8 +51,8 @@ const MessageInfo& DescendantDetail::Info()
 {
     using M = DescendantDetail;
     static const MessageInfo info = Describe<M>("DescendantDetail", {
-        {1, &M::id},
-        {2, &M::sex},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(sex)},
     });
     return info;
 }
@@ -61,9 +61,9 @@ const MessageInfo& GiftItem::Info()
 {
     using M = GiftItem;
     static const MessageInfo info = Describe<M>("GiftItem", {
-        {1, &M::giftId},
-        {2, &M::count},
-        {3, &M::status},
+        {1, ZEV_MEMBER(giftId)},
+        {2, ZEV_MEMBER(count)},
+        {3, ZEV_MEMBER(status)},
     });
     return info;
 }
@@ -72,9 +72,9 @@ const MessageInfo& MarriageInfo::Info()
 {
     using M = MarriageInfo;
     static const MessageInfo info = Describe<M>("MarriageInfo", {
-        {1, &M::marriageType},
-        {2, &M::childType},
-        {3, &M::count},
+        {1, ZEV_MEMBER(marriageType)},
+        {2, ZEV_MEMBER(childType)},
+        {3, ZEV_MEMBER(count)},
     });
     return info;
 }
@@ -83,9 +83,9 @@ const MessageInfo& MarriageGeneraldata::Info()
 {
     using M = MarriageGeneraldata;
     static const MessageInfo info = Describe<M>("MarriageGeneraldata", {
-        {1, &M::searchFloat},
-        {2, &M::publishCostList},
-        {3, &M::marriageInfoList},
+        {1, ZEV_MEMBER(searchFloat)},
+        {2, ZEV_MEMBER(publishCostList)},
+        {3, ZEV_MEMBER(marriageInfoList)},
     });
     return info;
 }
@@ -94,9 +94,9 @@ const MessageInfo& PrestigeInfo::Info()
 {
     using M = PrestigeInfo;
     static const MessageInfo info = Describe<M>("PrestigeInfo", {
-        {1, &M::prestige},
-        {2, &M::crit},
-        {3, &M::defCrit},
+        {1, ZEV_MEMBER(prestige)},
+        {2, ZEV_MEMBER(crit)},
+        {3, ZEV_MEMBER(defCrit)},
     });
     return info;
 }
@@ -107,11 +107,11 @@ const MessageInfo& TrainBook::Info()
 {
     using M = TrainBook;
     static const MessageInfo info = Describe<M>("TrainBook", {
-        {1, &M::bookID},
-        {2, &M::unlockVipLevel},
-        {3, &M::useMat},
-        {4, &M::needGold},
-        {5, &M::needSilver},
+        {1, ZEV_MEMBER(bookID)},
+        {2, ZEV_MEMBER(unlockVipLevel)},
+        {3, ZEV_MEMBER(useMat)},
+        {4, ZEV_MEMBER(needGold)},
+        {5, ZEV_MEMBER(needSilver)},
     });
     return info;
 }
@@ -120,11 +120,11 @@ const MessageInfo& TrainBookInfo::Info()
 {
     using M = TrainBookInfo;
     static const MessageInfo info = Describe<M>("TrainBookInfo", {
-        {1, &M::trainCount},
-        {2, &M::maxTrainCount},
-        {3, &M::buyTrainCount},
-        {4, &M::trainBook},
-        {5, &M::leaveRecoverTime},
+        {1, ZEV_MEMBER(trainCount)},
+        {2, ZEV_MEMBER(maxTrainCount)},
+        {3, ZEV_MEMBER(buyTrainCount)},
+        {4, ZEV_MEMBER(trainBook)},
+        {5, ZEV_MEMBER(leaveRecoverTime)},
     });
     return info;
 }
@@ -133,8 +133,8 @@ const MessageInfo& Preference::Info()
 {
     using M = Preference;
     static const MessageInfo info = Describe<M>("Preference", {
-        {1, &M::itemOrTypeID},
-        {2, &M::status},
+        {1, ZEV_MEMBER(itemOrTypeID)},
+        {2, ZEV_MEMBER(status)},
     });
     return info;
 }
@@ -148,9 +148,9 @@ const MessageInfo& PreferenceInfo::Info()
 {
     using M = PreferenceInfo;
     static const MessageInfo info = Describe<M>("PreferenceInfo", {
-        {1, &M::likeItems},
-        {2, &M::likeTypes},
-        {3, &M::hateTypes},
+        {1, ZEV_MEMBER(likeItems)},
+        {2, ZEV_MEMBER(likeTypes)},
+        {3, ZEV_MEMBER(hateTypes)},
     });
     return info;
 }
@@ -168,15 +168,15 @@ const MessageInfo& AfterSwornInfo::Info()
 {
     using M = AfterSwornInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::curSwornLevel},
-        {2, &M::maxSwornLevel},
-        {3, &M::curSwornExp},
-        {4, &M::nextSwornExp},
-        {5, &M::addProperties},
-        {6, &M::maxDailyDrinkOrSleepCount},
-        {7, &M::curDailyDrinkOrSleepCount},
-        {8, &M::biographies},
-        {9, &M::prefer},
+        {1, ZEV_MEMBER(curSwornLevel)},
+        {2, ZEV_MEMBER(maxSwornLevel)},
+        {3, ZEV_MEMBER(curSwornExp)},
+        {4, ZEV_MEMBER(nextSwornExp)},
+        {5, ZEV_MEMBER(addProperties)},
+        {6, ZEV_MEMBER(maxDailyDrinkOrSleepCount)},
+        {7, ZEV_MEMBER(curDailyDrinkOrSleepCount)},
+        {8, ZEV_MEMBER(biographies)},
+        {9, ZEV_MEMBER(prefer)},
     };
     static const MessageInfo info = Describe<M>("AfterSwornInfo", fields);
     return info;

@@ -8,9 +8,9 @@ const MessageInfo& SavedFileInfo::Info()
 {
     using M = SavedFileInfo;
     static const MessageInfo info = Describe<M>("SavedFileInfo", {
-        {1, &M::filePath},
-        {2, &M::md5},
-        {3, &M::size},
+        {1, ZEV_MEMBER(filePath)},
+        {2, ZEV_MEMBER(md5)},
+        {3, ZEV_MEMBER(size)},
     });
     return info;
 }
@@ -19,8 +19,8 @@ const MessageInfo& UrlInfo::Info()
 {
     using M = UrlInfo;
     static const MessageInfo info = Describe<M>("UrlInfo", {
-        {1, &M::url},
-        {2, &M::size},
+        {1, ZEV_MEMBER(url)},
+        {2, ZEV_MEMBER(size)},
     });
     return info;
 }
@@ -29,17 +29,17 @@ const MessageInfo& CheckResourceReq::Info()
 {
     using M = CheckResourceReq;
     static const MessageInfo info = Describe<M>("CheckResourceReq", {
-        {1, &M::version},
-        {2, &M::udid},
-        {3, &M::zoneTag},
-        {4, &M::channel},
-        {5, &M::platform},
-        {6, &M::idfa},
-        {7, &M::imei},
-        {8, &M::androidid},
-        {9, &M::hasBackUpdated},
-        {10, &M::installVersion},
-        {11, &M::fileInfos, field::Absent},
+        {1, ZEV_MEMBER(version)},
+        {2, ZEV_MEMBER(udid)},
+        {3, ZEV_MEMBER(zoneTag)},
+        {4, ZEV_MEMBER(channel)},
+        {5, ZEV_MEMBER(platform)},
+        {6, ZEV_MEMBER(idfa)},
+        {7, ZEV_MEMBER(imei)},
+        {8, ZEV_MEMBER(androidid)},
+        {9, ZEV_MEMBER(hasBackUpdated)},
+        {10, ZEV_MEMBER(installVersion)},
+        {11, ZEV_MEMBER(fileInfos), field::Absent},
     });
     return info;
 }
@@ -48,15 +48,15 @@ const MessageInfo& CheckResourceResp::Info()
 {
     using M = CheckResourceResp;
     static const MessageInfo info = Describe<M>("CheckResourceResp", {
-        {1, &M::status},
-        {2, &M::updateFiles},
-        {3, &M::backUpdateFiles},
-        {4, &M::storeUrl},
-        {5, &M::version},
-        {6, &M::noHintSize},
-        {7, &M::bundleUrl},
-        {9, &M::updateSavedFiles},
-        {10, &M::backUpdateSavedFiles},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(updateFiles)},
+        {3, ZEV_MEMBER(backUpdateFiles)},
+        {4, ZEV_MEMBER(storeUrl)},
+        {5, ZEV_MEMBER(version)},
+        {6, ZEV_MEMBER(noHintSize)},
+        {7, ZEV_MEMBER(bundleUrl)},
+        {9, ZEV_MEMBER(updateSavedFiles)},
+        {10, ZEV_MEMBER(backUpdateSavedFiles)},
     });
     return info;
 }
@@ -65,12 +65,12 @@ const MessageInfo& CheckDownloadReq::Info()
 {
     using M = CheckDownloadReq;
     static const MessageInfo info = Describe<M>("CheckDownloadReq", {
-        {1, &M::majorVersion},
-        {2, &M::subVersion},
-        {3, &M::macroVersion},
-        {4, &M::backMajorVersion},
-        {5, &M::backSubVersion},
-        {6, &M::backMacroVersion},
+        {1, ZEV_MEMBER(majorVersion)},
+        {2, ZEV_MEMBER(subVersion)},
+        {3, ZEV_MEMBER(macroVersion)},
+        {4, ZEV_MEMBER(backMajorVersion)},
+        {5, ZEV_MEMBER(backSubVersion)},
+        {6, ZEV_MEMBER(backMacroVersion)},
     });
     return info;
 }
@@ -79,12 +79,12 @@ const MessageInfo& CheckDownloadResp::Info()
 {
     using M = CheckDownloadResp;
     static const MessageInfo info = Describe<M>("CheckDownloadResp", {
-        {1, &M::updateType},
-        {2, &M::size},
-        {3, &M::mainVersion},
-        {4, &M::subVersion},
-        {5, &M::macroVersion},
-        {6, &M::url},
+        {1, ZEV_MEMBER(updateType)},
+        {2, ZEV_MEMBER(size)},
+        {3, ZEV_MEMBER(mainVersion)},
+        {4, ZEV_MEMBER(subVersion)},
+        {5, ZEV_MEMBER(macroVersion)},
+        {6, ZEV_MEMBER(url)},
     });
     return info;
 }
@@ -93,9 +93,9 @@ const MessageInfo& CheckDownloadBackReq::Info()
 {
     using M = CheckDownloadBackReq;
     static const MessageInfo info = Describe<M>("CheckDownloadBackReq", {
-        {1, &M::majorVersion},
-        {2, &M::subVersion},
-        {3, &M::macroVersion},
+        {1, ZEV_MEMBER(majorVersion)},
+        {2, ZEV_MEMBER(subVersion)},
+        {3, ZEV_MEMBER(macroVersion)},
     });
     return info;
 }
@@ -104,12 +104,12 @@ const MessageInfo& CheckDownloadBackResp::Info()
 {
     using M = CheckDownloadBackResp;
     static const MessageInfo info = Describe<M>("CheckDownloadBackResp", {
-        {1, &M::update},
-        {2, &M::size},
-        {3, &M::majorVersion},
-        {4, &M::subVersion},
-        {5, &M::macroVersion},
-        {6, &M::url},
+        {1, ZEV_MEMBER(update)},
+        {2, ZEV_MEMBER(size)},
+        {3, ZEV_MEMBER(majorVersion)},
+        {4, ZEV_MEMBER(subVersion)},
+        {5, ZEV_MEMBER(macroVersion)},
+        {6, ZEV_MEMBER(url)},
     });
     return info;
 }
@@ -118,30 +118,30 @@ const MessageInfo& ZevLoadTimeResp::Info()
 {
     using M = ZevLoadTimeResp;
     static const MessageInfo info = Describe<M>("ZevLoadTimeResp", {
-        {1, &M::refreshTime},
-        {2, &M::nextFreeTime},
-        {3, &M::nextSilverFreeTime},
-        {4, &M::payGiftStartTime},
-        {5, &M::payGiftEndTime},
-        {6, &M::dayTime},
-        {7, &M::freePowerTimes},
-        {8, &M::playerInfo},
-        {9, &M::hasMail},
-        {10, &M::mails},
-        {11, &M::lookForGiftStartTime},
-        {12, &M::lookForGiftEndTime},
-        {13, &M::payDayGiftStartTime},
-        {14, &M::payDayGiftEndTime},
-        {15, &M::dailyPayGiftStartTime},
-        {16, &M::dailyPayGiftEndTime},
-        {17, &M::spendGoldGiftStartTime},
-        {18, &M::spendGoldGiftEndTime},
-        {19, &M::huntSoulGiftStartTime},
-        {20, &M::huntSoulGiftEndTime},
-        {21, &M::secretStoreStartTime},
-        {22, &M::secretStoreEndTime},
-        {23, &M::serverTime},
-        {24, &M::monthCardPersonCount},
+        {1, ZEV_MEMBER(refreshTime)},
+        {2, ZEV_MEMBER(nextFreeTime)},
+        {3, ZEV_MEMBER(nextSilverFreeTime)},
+        {4, ZEV_MEMBER(payGiftStartTime)},
+        {5, ZEV_MEMBER(payGiftEndTime)},
+        {6, ZEV_MEMBER(dayTime)},
+        {7, ZEV_MEMBER(freePowerTimes)},
+        {8, ZEV_MEMBER(playerInfo)},
+        {9, ZEV_MEMBER(hasMail)},
+        {10, ZEV_MEMBER(mails)},
+        {11, ZEV_MEMBER(lookForGiftStartTime)},
+        {12, ZEV_MEMBER(lookForGiftEndTime)},
+        {13, ZEV_MEMBER(payDayGiftStartTime)},
+        {14, ZEV_MEMBER(payDayGiftEndTime)},
+        {15, ZEV_MEMBER(dailyPayGiftStartTime)},
+        {16, ZEV_MEMBER(dailyPayGiftEndTime)},
+        {17, ZEV_MEMBER(spendGoldGiftStartTime)},
+        {18, ZEV_MEMBER(spendGoldGiftEndTime)},
+        {19, ZEV_MEMBER(huntSoulGiftStartTime)},
+        {20, ZEV_MEMBER(huntSoulGiftEndTime)},
+        {21, ZEV_MEMBER(secretStoreStartTime)},
+        {22, ZEV_MEMBER(secretStoreEndTime)},
+        {23, ZEV_MEMBER(serverTime)},
+        {24, ZEV_MEMBER(monthCardPersonCount)},
     });
     return info;
 }
@@ -150,8 +150,8 @@ const MessageInfo& SubmitTypeInfo::Info()
 {
     using M = SubmitTypeInfo;
     static const MessageInfo info = Describe<M>("SubmitTypeInfo", {
-        {1, &M::oldId},
-        {2, &M::newId},
+        {1, ZEV_MEMBER(oldId)},
+        {2, ZEV_MEMBER(newId)},
     });
     return info;
 }
@@ -160,8 +160,8 @@ const MessageInfo& ZevSysNotice::Info()
 {
     using M = ZevSysNotice;
     static const MessageInfo info = Describe<M>("ZevSysNotice", {
-        {1, &M::noticeList, field::Absent},
-        {2, &M::time},
+        {1, ZEV_MEMBER(noticeList), field::Absent},
+        {2, ZEV_MEMBER(time)},
     });
     return info;
 }
@@ -170,10 +170,10 @@ const MessageInfo& ZevSysNoticeEx::Info()
 {
     using M = ZevSysNoticeEx;
     static const MessageInfo info = Describe<M>("ZevSysNoticeEx", {
-        {1, &M::notice},
-        {2, &M::time},
-        {3, &M::playerInfo},
-        {4, &M::success},
+        {1, ZEV_MEMBER(notice)},
+        {2, ZEV_MEMBER(time)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(success)},
     });
     return info;
 }
@@ -182,8 +182,8 @@ const MessageInfo& ZevCenterNoticeItem::Info()
 {
     using M = ZevCenterNoticeItem;
     static const MessageInfo info = Describe<M>("ZevCenterNoticeItem", {
-        {1, &M::content},
-        {2, &M::seconds},
+        {1, ZEV_MEMBER(content)},
+        {2, ZEV_MEMBER(seconds)},
     });
     return info;
 }
@@ -192,7 +192,7 @@ const MessageInfo& ZevCenterNotice::Info()
 {
     using M = ZevCenterNotice;
     static const MessageInfo info = Describe<M>("ZevCenterNotice", {
-        {1, &M::noticeList, field::Absent},
+        {1, ZEV_MEMBER(noticeList), field::Absent},
     });
     return info;
 }
@@ -201,10 +201,10 @@ const MessageInfo& UpdateBugReq::Info()
 {
     using M = UpdateBugReq;
     static const MessageInfo info = Describe<M>("UpdateBugReq", {
-        {1, &M::title},
-        {2, &M::text},
-        {3, &M::playerId},
-        {4, &M::nickName},
+        {1, ZEV_MEMBER(title)},
+        {2, ZEV_MEMBER(text)},
+        {3, ZEV_MEMBER(playerId)},
+        {4, ZEV_MEMBER(nickName)},
     });
     return info;
 }
@@ -213,7 +213,7 @@ const MessageInfo& UpdateBugRes::Info()
 {
     using M = UpdateBugRes;
     static const MessageInfo info = Describe<M>("UpdateBugRes", {
-        {1, &M::result},
+        {1, ZEV_MEMBER(result)},
     });
     return info;
 }
@@ -222,8 +222,8 @@ const MessageInfo& UpdataCacheResp::Info()
 {
     using M = UpdataCacheResp;
     static const MessageInfo info = Describe<M>("UpdataCacheResp", {
-        {1, &M::alwaysAttackInfo},
-        {2, &M::tongTianInfo},
+        {1, ZEV_MEMBER(alwaysAttackInfo)},
+        {2, ZEV_MEMBER(tongTianInfo)},
     });
     return info;
 }

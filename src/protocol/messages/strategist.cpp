@@ -10,15 +10,15 @@ const MessageInfo& FightSoulItem::Info()
 {
     using M = FightSoulItem;
     static const MessageInfo info = Describe<M>("FightSoulItem", {
-        {1, &M::id},
-        {2, &M::type},
-        {3, &M::star},
-        {4, &M::level},
-        {5, &M::totalExp},
-        {6, &M::addVal},
-        {7, &M::count},
-        {8, &M::subType},
-        {9, &M::addVal_1},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(type)},
+        {3, ZEV_MEMBER(star)},
+        {4, ZEV_MEMBER(level)},
+        {5, ZEV_MEMBER(totalExp)},
+        {6, ZEV_MEMBER(addVal)},
+        {7, ZEV_MEMBER(count)},
+        {8, ZEV_MEMBER(subType)},
+        {9, ZEV_MEMBER(addVal_1)},
     });
     return info;
 }
@@ -27,15 +27,15 @@ const MessageInfo& TavernItem::Info()
 {
     using M = TavernItem;
     static const MessageInfo info = Describe<M>("TavernItem", {
-        {1, &M::id},
-        {2, &M::eventId},
-        {3, &M::price},
-        {4, &M::eventLevel},
-        {5, &M::rewardItem},
-        {6, &M::status},
-        {7, &M::detail},
-        {8, &M::uuId},
-        {9, &M::priceType},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(eventId)},
+        {3, ZEV_MEMBER(price)},
+        {4, ZEV_MEMBER(eventLevel)},
+        {5, ZEV_MEMBER(rewardItem)},
+        {6, ZEV_MEMBER(status)},
+        {7, ZEV_MEMBER(detail)},
+        {8, ZEV_MEMBER(uuId)},
+        {9, ZEV_MEMBER(priceType)},
     });
     return info;
 }
@@ -44,13 +44,13 @@ const MessageInfo& ZevWiseSkill::Info()
 {
     using M = ZevWiseSkill;
     static const MessageInfo info = Describe<M>("ZevWiseSkill", {
-        {1, &M::skillId},
-        {2, &M::expCoefficient},
-        {3, &M::activateItemId},
-        {4, &M::activateItemNum},
-        {5, &M::fragmentItemId},
-        {6, &M::fragmentExp},
-        {7, &M::type},
+        {1, ZEV_MEMBER(skillId)},
+        {2, ZEV_MEMBER(expCoefficient)},
+        {3, ZEV_MEMBER(activateItemId)},
+        {4, ZEV_MEMBER(activateItemNum)},
+        {5, ZEV_MEMBER(fragmentItemId)},
+        {6, ZEV_MEMBER(fragmentExp)},
+        {7, ZEV_MEMBER(type)},
     });
     return info;
 }
@@ -59,15 +59,15 @@ const MessageInfo& WiseSkillPassiveAdd::Info()
 {
     using M = WiseSkillPassiveAdd;
     static const MessageInfo info = Describe<M>("WiseSkillPassiveAdd", {
-        {1, &M::life},
-        {2, &M::phyHurt},
-        {3, &M::magHurt},
-        {4, &M::defBao},
-        {5, &M::phyDef},
-        {6, &M::magDef},
-        {7, &M::hit},
-        {8, &M::dodge},
-        {9, &M::crit},
+        {1, ZEV_MEMBER(life)},
+        {2, ZEV_MEMBER(phyHurt)},
+        {3, ZEV_MEMBER(magHurt)},
+        {4, ZEV_MEMBER(defBao)},
+        {5, ZEV_MEMBER(phyDef)},
+        {6, ZEV_MEMBER(magDef)},
+        {7, ZEV_MEMBER(hit)},
+        {8, ZEV_MEMBER(dodge)},
+        {9, ZEV_MEMBER(crit)},
     });
     return info;
 }
@@ -76,8 +76,8 @@ const MessageInfo& WiseSkillPassiveItem::Info()
 {
     using M = WiseSkillPassiveItem;
     static const MessageInfo info = Describe<M>("WiseSkillPassiveItem", {
-        {1, &M::attributeId},
-        {2, &M::addVal},
+        {1, ZEV_MEMBER(attributeId)},
+        {2, ZEV_MEMBER(addVal)},
     });
     return info;
 }
@@ -86,10 +86,10 @@ const MessageInfo& WiseSkillPassiveInfo::Info()
 {
     using M = WiseSkillPassiveInfo;
     static const MessageInfo info = Describe<M>("WiseSkillPassiveInfo", {
-        {1, &M::skillId},
-        {2, &M::advancePassiveLevel},
-        {3, &M::passsiveItems},
-        {4, &M::nextPasssiveItems},
+        {1, ZEV_MEMBER(skillId)},
+        {2, ZEV_MEMBER(advancePassiveLevel)},
+        {3, ZEV_MEMBER(passsiveItems)},
+        {4, ZEV_MEMBER(nextPasssiveItems)},
     });
     return info;
 }

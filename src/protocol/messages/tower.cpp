@@ -11,8 +11,8 @@ const MessageInfo& ZevTongTianInitResp::Info()
 {
     using M = ZevTongTianInitResp;
     static const MessageInfo info = Describe<M>("ZevTongTianInitResp", {
-        {1, &M::info},
-        {2, &M::floorItems},
+        {1, ZEV_MEMBER(info)},
+        {2, ZEV_MEMBER(floorItems)},
     });
     return info;
 }
@@ -21,16 +21,16 @@ const MessageInfo& ZevTongTianInfo::Info()
 {
     using M = ZevTongTianInfo;
     static const MessageInfo info = Describe<M>("ZevTongTianInfo", {
-        {1, &M::todayCount},
-        {2, &M::totalCount},
-        {3, &M::currentFloor},
-        {4, &M::minWuJiangLevel},
-        {5, &M::isStarted},
-        {6, &M::isGameOver},
-        {7, &M::passed},
-        {8, &M::formation},
-        {9, &M::wuJiangs},
-        {10, &M::canChongFeng},
+        {1, ZEV_MEMBER(todayCount)},
+        {2, ZEV_MEMBER(totalCount)},
+        {3, ZEV_MEMBER(currentFloor)},
+        {4, ZEV_MEMBER(minWuJiangLevel)},
+        {5, ZEV_MEMBER(isStarted)},
+        {6, ZEV_MEMBER(isGameOver)},
+        {7, ZEV_MEMBER(passed)},
+        {8, ZEV_MEMBER(formation)},
+        {9, ZEV_MEMBER(wuJiangs)},
+        {10, ZEV_MEMBER(canChongFeng)},
     });
     return info;
 }
@@ -39,16 +39,16 @@ const MessageInfo& ZevTongTianFloorItem::Info()
 {
     using M = ZevTongTianFloorItem;
     static const MessageInfo info = Describe<M>("ZevTongTianFloorItem", {
-        {1, &M::floorId},
-        {2, &M::guarderName},
-        {3, &M::guarderNickName},
-        {4, &M::headTexture},
-        {5, &M::fight},
-        {6, &M::wuJiangs},
-        {7, &M::dropItems},
-        {8, &M::wiseSkillIds},
-        {9, &M::wiseskillDatas},
-        {10, &M::bossID},
+        {1, ZEV_MEMBER(floorId)},
+        {2, ZEV_MEMBER(guarderName)},
+        {3, ZEV_MEMBER(guarderNickName)},
+        {4, ZEV_MEMBER(headTexture)},
+        {5, ZEV_MEMBER(fight)},
+        {6, ZEV_MEMBER(wuJiangs)},
+        {7, ZEV_MEMBER(dropItems)},
+        {8, ZEV_MEMBER(wiseSkillIds)},
+        {9, ZEV_MEMBER(wiseskillDatas)},
+        {10, ZEV_MEMBER(bossID)},
     });
     return info;
 }
@@ -57,12 +57,12 @@ const MessageInfo& ZevZevTongTianGuardWuJiang::Info()
 {
     using M = ZevZevTongTianGuardWuJiang;
     static const MessageInfo info = Describe<M>("ZevZevTongTianGuardWuJiang", {
-        {1, &M::wuJiangName},
-        {2, &M::star},
-        {3, &M::level},
-        {4, &M::breakLevel},
-        {5, &M::isDead},
-        {6, &M::isAwake},
+        {1, ZEV_MEMBER(wuJiangName)},
+        {2, ZEV_MEMBER(star)},
+        {3, ZEV_MEMBER(level)},
+        {4, ZEV_MEMBER(breakLevel)},
+        {5, ZEV_MEMBER(isDead)},
+        {6, ZEV_MEMBER(isAwake)},
     });
     return info;
 }
@@ -71,9 +71,9 @@ const MessageInfo& ZevTongTianBattleEndReq::Info()
 {
     using M = ZevTongTianBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevTongTianBattleEndReq", {
-        {1, &M::isWin},
-        {2, &M::wuJiangs},
-        {3, &M::enemies},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(enemies)},
     });
     return info;
 }
@@ -82,8 +82,8 @@ const MessageInfo& ZevTongTianResultWuJiang::Info()
 {
     using M = ZevTongTianResultWuJiang;
     static const MessageInfo info = Describe<M>("ZevTongTianResultWuJiang", {
-        {1, &M::name},
-        {2, &M::isDead},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(isDead)},
     });
     return info;
 }
@@ -92,9 +92,9 @@ const MessageInfo& ZevTongTianBattleEndResp::Info()
 {
     using M = ZevTongTianBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevTongTianBattleEndResp", {
-        {1, &M::isWin},
-        {2, &M::isGameOver},
-        {3, &M::rewardItems},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(isGameOver)},
+        {3, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -103,11 +103,11 @@ const MessageInfo& TongTianBattleEndRespEx::Info()
 {
     using M = TongTianBattleEndRespEx;
     static const MessageInfo info = Describe<M>("TongTianBattleEndRespEx", {
-        {1, &M::resp},
-        {2, &M::playerInfo},
-        {3, &M::info},
-        {4, &M::floors},
-        {5, &M::fightSoulItems},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(info)},
+        {4, ZEV_MEMBER(floors)},
+        {5, ZEV_MEMBER(fightSoulItems)},
     });
     return info;
 }
@@ -116,7 +116,7 @@ const MessageInfo& ZevTongTianSaoDangReq::Info()
 {
     using M = ZevTongTianSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevTongTianSaoDangReq", {
-        {1, &M::playerId},
+        {1, ZEV_MEMBER(playerId)},
     });
     return info;
 }
@@ -125,11 +125,11 @@ const MessageInfo& ZevTongTianSaoDangResp::Info()
 {
     using M = ZevTongTianSaoDangResp;
     static const MessageInfo info = Describe<M>("ZevTongTianSaoDangResp", {
-        {1, &M::success},
-        {2, &M::info},
-        {3, &M::playerInfo},
-        {4, &M::fightSoulItems},
-        {5, &M::rewardItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(fightSoulItems)},
+        {5, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -138,11 +138,11 @@ const MessageInfo& ZevTongTianChongFengResp::Info()
 {
     using M = ZevTongTianChongFengResp;
     static const MessageInfo info = Describe<M>("ZevTongTianChongFengResp", {
-        {1, &M::success},
-        {2, &M::info},
-        {3, &M::playerInfo},
-        {4, &M::fightSoulItems},
-        {5, &M::rewardItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(fightSoulItems)},
+        {5, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -151,9 +151,9 @@ const MessageInfo& ZevTongTianResetResp::Info()
 {
     using M = ZevTongTianResetResp;
     static const MessageInfo info = Describe<M>("ZevTongTianResetResp", {
-        {1, &M::success},
-        {2, &M::info},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -162,8 +162,8 @@ const MessageInfo& ZevAlwaysAttackInitResp::Info()
 {
     using M = ZevAlwaysAttackInitResp;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackInitResp", {
-        {1, &M::alwaysAttackInfo},
-        {2, &M::daguans},
+        {1, ZEV_MEMBER(alwaysAttackInfo)},
+        {2, ZEV_MEMBER(daguans)},
     });
     return info;
 }
@@ -172,15 +172,15 @@ const MessageInfo& ZevAlwaysAttackInfo::Info()
 {
     using M = ZevAlwaysAttackInfo;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackInfo", {
-        {1, &M::currentDaGuan},
-        {2, &M::status},
-        {3, &M::passed},
-        {4, &M::todayCount},
-        {5, &M::totalCount},
-        {6, &M::minWuJiangLevel},
-        {7, &M::wuJiangs},
-        {8, &M::wiseskillDatas},
-        {9, &M::chongFengCount},
+        {1, ZEV_MEMBER(currentDaGuan)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(passed)},
+        {4, ZEV_MEMBER(todayCount)},
+        {5, ZEV_MEMBER(totalCount)},
+        {6, ZEV_MEMBER(minWuJiangLevel)},
+        {7, ZEV_MEMBER(wuJiangs)},
+        {8, ZEV_MEMBER(wiseskillDatas)},
+        {9, ZEV_MEMBER(chongFengCount)},
     });
     return info;
 }
@@ -189,9 +189,9 @@ const MessageInfo& ZevAlwaysAttackDaGuanItem::Info()
 {
     using M = ZevAlwaysAttackDaGuanItem;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackDaGuanItem", {
-        {1, &M::id},
-        {2, &M::silver},
-        {3, &M::rewards},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(silver)},
+        {3, ZEV_MEMBER(rewards)},
     });
     return info;
 }
@@ -200,10 +200,10 @@ const MessageInfo& ZevAlwaysAttackBattleEndReq::Info()
 {
     using M = ZevAlwaysAttackBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackBattleEndReq", {
-        {1, &M::isWin},
-        {2, &M::wuJiangs},
-        {3, &M::enemies},
-        {4, &M::killItems},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(enemies)},
+        {4, ZEV_MEMBER(killItems)},
     });
     return info;
 }
@@ -212,10 +212,10 @@ const MessageInfo& ZevAlwaysAttackResultWuJiang::Info()
 {
     using M = ZevAlwaysAttackResultWuJiang;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackResultWuJiang", {
-        {1, &M::name},
-        {2, &M::isDead},
-        {3, &M::bloodLoss},
-        {4, &M::anger},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(isDead)},
+        {3, ZEV_MEMBER(bloodLoss)},
+        {4, ZEV_MEMBER(anger)},
     });
     return info;
 }
@@ -224,11 +224,11 @@ const MessageInfo& ZevAlwaysAttackResultEnemy::Info()
 {
     using M = ZevAlwaysAttackResultEnemy;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackResultEnemy", {
-        {1, &M::armyFormatID},
-        {2, &M::rowID},
-        {3, &M::posID},
-        {4, &M::isDead},
-        {5, &M::bloodLoss},
+        {1, ZEV_MEMBER(armyFormatID)},
+        {2, ZEV_MEMBER(rowID)},
+        {3, ZEV_MEMBER(posID)},
+        {4, ZEV_MEMBER(isDead)},
+        {5, ZEV_MEMBER(bloodLoss)},
     });
     return info;
 }
@@ -237,11 +237,11 @@ const MessageInfo& ZevAlwaysAttackBattleEndResp::Info()
 {
     using M = ZevAlwaysAttackBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackBattleEndResp", {
-        {1, &M::isWin},
-        {2, &M::silver},
-        {3, &M::isGameOver},
-        {4, &M::rewardItems},
-        {5, &M::wuJiangs},
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(silver)},
+        {3, ZEV_MEMBER(isGameOver)},
+        {4, ZEV_MEMBER(rewardItems)},
+        {5, ZEV_MEMBER(wuJiangs)},
     });
     return info;
 }
@@ -250,13 +250,13 @@ const MessageInfo& ZevAlwaysAttackWuJiang::Info()
 {
     using M = ZevAlwaysAttackWuJiang;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackWuJiang", {
-        {1, &M::name},
-        {2, &M::isDead},
-        {3, &M::bloodLoss},
-        {4, &M::killNum},
-        {5, &M::addNum},
-        {6, &M::killLevel},
-        {7, &M::isAwake},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(isDead)},
+        {3, ZEV_MEMBER(bloodLoss)},
+        {4, ZEV_MEMBER(killNum)},
+        {5, ZEV_MEMBER(addNum)},
+        {6, ZEV_MEMBER(killLevel)},
+        {7, ZEV_MEMBER(isAwake)},
     });
     return info;
 }
@@ -265,11 +265,11 @@ const MessageInfo& ZevAlwaysAttackBattleEndRespEx::Info()
 {
     using M = ZevAlwaysAttackBattleEndRespEx;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackBattleEndRespEx", {
-        {1, &M::resp},
-        {2, &M::alwaysAttackInfo},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
+        {1, ZEV_MEMBER(resp)},
+        {2, ZEV_MEMBER(alwaysAttackInfo)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
     });
     return info;
 }
@@ -278,7 +278,7 @@ const MessageInfo& ZevAlwaysAttackSaoDangReq::Info()
 {
     using M = ZevAlwaysAttackSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackSaoDangReq", {
-        {1, &M::val},
+        {1, ZEV_MEMBER(val)},
     });
     return info;
 }
@@ -287,14 +287,14 @@ const MessageInfo& ZevAlwaysAttackSaoDangResp::Info()
 {
     using M = ZevAlwaysAttackSaoDangResp;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackSaoDangResp", {
-        {1, &M::success},
-        {2, &M::info},
-        {3, &M::playerInfo},
-        {4, &M::infos},
-        {5, &M::packageItems},
-        {6, &M::rewardItems},
-        {7, &M::wuJiangs},
-        {8, &M::silver},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(infos)},
+        {5, ZEV_MEMBER(packageItems)},
+        {6, ZEV_MEMBER(rewardItems)},
+        {7, ZEV_MEMBER(wuJiangs)},
+        {8, ZEV_MEMBER(silver)},
     });
     return info;
 }
@@ -303,9 +303,9 @@ const MessageInfo& ZevAlwaysAttackRestartResp::Info()
 {
     using M = ZevAlwaysAttackRestartResp;
     static const MessageInfo info = Describe<M>("ZevAlwaysAttackRestartResp", {
-        {1, &M::success},
-        {2, &M::info},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -314,17 +314,17 @@ const MessageInfo& ZevLimitBossResp::Info()
 {
     using M = ZevLimitBossResp;
     static const MessageInfo info = Describe<M>("ZevLimitBossResp", {
-        {1, &M::startTime},
-        {2, &M::endTime},
-        {3, &M::bossName},
-        {4, &M::myRank},
-        {5, &M::leaveCount},
-        {6, &M::totalCount},
-        {7, &M::formation},
-        {8, &M::startTimeStr},
-        {9, &M::endTimeStr},
-        {10, &M::times},
-        {11, &M::maxWuJiangCount},
+        {1, ZEV_MEMBER(startTime)},
+        {2, ZEV_MEMBER(endTime)},
+        {3, ZEV_MEMBER(bossName)},
+        {4, ZEV_MEMBER(myRank)},
+        {5, ZEV_MEMBER(leaveCount)},
+        {6, ZEV_MEMBER(totalCount)},
+        {7, ZEV_MEMBER(formation)},
+        {8, ZEV_MEMBER(startTimeStr)},
+        {9, ZEV_MEMBER(endTimeStr)},
+        {10, ZEV_MEMBER(times)},
+        {11, ZEV_MEMBER(maxWuJiangCount)},
     });
     return info;
 }
@@ -333,11 +333,11 @@ const MessageInfo& ZevLimitBossTime::Info()
 {
     using M = ZevLimitBossTime;
     static const MessageInfo info = Describe<M>("ZevLimitBossTime", {
-        {1, &M::id},
-        {2, &M::startTime},
-        {3, &M::endTime},
-        {4, &M::startTimeStr},
-        {5, &M::endTimeStr},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(startTime)},
+        {3, ZEV_MEMBER(endTime)},
+        {4, ZEV_MEMBER(startTimeStr)},
+        {5, ZEV_MEMBER(endTimeStr)},
     });
     return info;
 }
@@ -346,7 +346,7 @@ const MessageInfo& ZevLimitBossBattleEndReq::Info()
 {
     using M = ZevLimitBossBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevLimitBossBattleEndReq", {
-        {1, &M::hurt},
+        {1, ZEV_MEMBER(hurt)},
     });
     return info;
 }
@@ -355,13 +355,13 @@ const MessageInfo& ZevLimitBossBattleEndResp::Info()
 {
     using M = ZevLimitBossBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevLimitBossBattleEndResp", {
-        {1, &M::success},
-        {2, &M::totalHurt},
-        {3, &M::limitBossResp},
-        {4, &M::playerInfo},
-        {5, &M::infos},
-        {6, &M::packageItems},
-        {7, &M::rewardItems},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(totalHurt)},
+        {3, ZEV_MEMBER(limitBossResp)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(infos)},
+        {6, ZEV_MEMBER(packageItems)},
+        {7, ZEV_MEMBER(rewardItems)},
     });
     return info;
 }
@@ -370,7 +370,7 @@ const MessageInfo& ZevMoWangReq::Info()
 {
     using M = ZevMoWangReq;
     static const MessageInfo info = Describe<M>("ZevMoWangReq", {
-        {1, &M::playerId},
+        {1, ZEV_MEMBER(playerId)},
     });
     return info;
 }
@@ -379,31 +379,31 @@ const MessageInfo& ZevMoWangResp::Info()
 {
     using M = ZevMoWangResp;
     static const MessageInfo info = Describe<M>("ZevMoWangResp", {
-        {1, &M::timesup},
-        {2, &M::startTime},
-        {3, &M::endTime},
-        {4, &M::checkOutTime},
-        {5, &M::isunlocked},
-        {6, &M::myRank},
-        {7, &M::leaveCount},
-        {8, &M::totalCount},
-        {9, &M::formation},
-        {10, &M::buffType},
-        {11, &M::buffValue},
-        {12, &M::attackLowerLimit},
-        {13, &M::attackHigherLimit},
-        {14, &M::attackMoney},
-        {15, &M::lifeLowerLimit},
-        {16, &M::lifeHigherLimit},
-        {17, &M::lifeMoney},
-        {18, &M::startTimeStr},
-        {19, &M::endTimeStr},
-        {20, &M::secondStartTime},
-        {21, &M::secondEndTime},
-        {22, &M::secondStartTimeStr},
-        {23, &M::secondEndTimeStr},
-        {24, &M::buffValueLife},
-        {25, &M::buffValueAttack},
+        {1, ZEV_MEMBER(timesup)},
+        {2, ZEV_MEMBER(startTime)},
+        {3, ZEV_MEMBER(endTime)},
+        {4, ZEV_MEMBER(checkOutTime)},
+        {5, ZEV_MEMBER(isunlocked)},
+        {6, ZEV_MEMBER(myRank)},
+        {7, ZEV_MEMBER(leaveCount)},
+        {8, ZEV_MEMBER(totalCount)},
+        {9, ZEV_MEMBER(formation)},
+        {10, ZEV_MEMBER(buffType)},
+        {11, ZEV_MEMBER(buffValue)},
+        {12, ZEV_MEMBER(attackLowerLimit)},
+        {13, ZEV_MEMBER(attackHigherLimit)},
+        {14, ZEV_MEMBER(attackMoney)},
+        {15, ZEV_MEMBER(lifeLowerLimit)},
+        {16, ZEV_MEMBER(lifeHigherLimit)},
+        {17, ZEV_MEMBER(lifeMoney)},
+        {18, ZEV_MEMBER(startTimeStr)},
+        {19, ZEV_MEMBER(endTimeStr)},
+        {20, ZEV_MEMBER(secondStartTime)},
+        {21, ZEV_MEMBER(secondEndTime)},
+        {22, ZEV_MEMBER(secondStartTimeStr)},
+        {23, ZEV_MEMBER(secondEndTimeStr)},
+        {24, ZEV_MEMBER(buffValueLife)},
+        {25, ZEV_MEMBER(buffValueAttack)},
     });
     return info;
 }
@@ -412,7 +412,7 @@ const MessageInfo& ZevMoWangBuffReq::Info()
 {
     using M = ZevMoWangBuffReq;
     static const MessageInfo info = Describe<M>("ZevMoWangBuffReq", {
-        {1, &M::buffType},
+        {1, ZEV_MEMBER(buffType)},
     });
     return info;
 }
@@ -421,9 +421,9 @@ const MessageInfo& ZevMoWangBuffResp::Info()
 {
     using M = ZevMoWangBuffResp;
     static const MessageInfo info = Describe<M>("ZevMoWangBuffResp", {
-        {1, &M::success},
-        {2, &M::moWangResp},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(moWangResp)},
+        {3, ZEV_MEMBER(playerInfo)},
     });
     return info;
 }
@@ -432,7 +432,7 @@ const MessageInfo& ZevMoWangBattleEndReq::Info()
 {
     using M = ZevMoWangBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevMoWangBattleEndReq", {
-        {1, &M::hurt},
+        {1, ZEV_MEMBER(hurt)},
     });
     return info;
 }
@@ -441,9 +441,9 @@ const MessageInfo& ZevMoWangBattleEndResp::Info()
 {
     using M = ZevMoWangBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevMoWangBattleEndResp", {
-        {1, &M::success},
-        {2, &M::totalHurt},
-        {3, &M::moWangResp},
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(totalHurt)},
+        {3, ZEV_MEMBER(moWangResp)},
     });
     return info;
 }
@@ -452,8 +452,8 @@ const MessageInfo& ZevTherionBossHintInfo::Info()
 {
     using M = ZevTherionBossHintInfo;
     static const MessageInfo info = Describe<M>("ZevTherionBossHintInfo", {
-        {1, &M::simpleInfo},
-        {2, &M::feedNum},
+        {1, ZEV_MEMBER(simpleInfo)},
+        {2, ZEV_MEMBER(feedNum)},
     });
     return info;
 }
@@ -462,9 +462,9 @@ const MessageInfo& ZevTherionBossSimple::Info()
 {
     using M = ZevTherionBossSimple;
     static const MessageInfo info = Describe<M>("ZevTherionBossSimple", {
-        {1, &M::name},
-        {2, &M::status},
-        {3, &M::activeTip},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(status)},
+        {3, ZEV_MEMBER(activeTip)},
     });
     return info;
 }
@@ -473,9 +473,9 @@ const MessageInfo& ZevTherionBossActiveTips::Info()
 {
     using M = ZevTherionBossActiveTips;
     static const MessageInfo info = Describe<M>("ZevTherionBossActiveTips", {
-        {1, &M::trigger},
-        {2, &M::activeMat},
-        {3, &M::activeTips},
+        {1, ZEV_MEMBER(trigger)},
+        {2, ZEV_MEMBER(activeMat)},
+        {3, ZEV_MEMBER(activeTips)},
     });
     return info;
 }

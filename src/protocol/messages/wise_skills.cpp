@@ -10,7 +10,7 @@ const MessageInfo& ZevWiseSkillData::Info()
 {
     using M = ZevWiseSkillData;
     static const FieldOf<M> fields[] = {
-        {1, &M::skillId}, {2, &M::intensifyLevel}, {3, &M::advanceLevel}, {4, &M::state}, {5, &M::exp},
+        {1, ZEV_MEMBER(skillId)}, {2, ZEV_MEMBER(intensifyLevel)}, {3, ZEV_MEMBER(advanceLevel)}, {4, ZEV_MEMBER(state)}, {5, ZEV_MEMBER(exp)},
     };
     static const MessageInfo info = Describe<M>("ZevWiseSkillData", fields);
     return info;

@@ -10,8 +10,8 @@ const MessageInfo& AttributeTeamAdd::Info()
 {
     using M = AttributeTeamAdd;
     static const MessageInfo info = Describe<M>("AttributeTeamAdd", {
-        {1, &M::name},
-        {2, &M::addVal},
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(addVal)},
     });
     return info;
 }
@@ -25,27 +25,27 @@ const MessageInfo& ZevWuJiangTeamAttribute::Info()
 {
     using M = ZevWuJiangTeamAttribute;
     static const MessageInfo info = Describe<M>("ZevWuJiangTeamAttribute", {
-        {1, &M::id},
-        {2, &M::name},
-        {3, &M::titleSid},
-        {4, &M::teamPhyAtk},
-        {5, &M::teamMogAtk},
-        {6, &M::teamHp},
-        {7, &M::teamHit},
-        {8, &M::teamDodge},
-        {9, &M::teamCrit},
-        {10, &M::teamPhyAtkPercent},
-        {11, &M::teamMogAtkPercent},
-        {12, &M::teamHpPercent},
-        {13, &M::atkShu},
-        {14, &M::defShu},
-        {15, &M::atkWei},
-        {16, &M::defWei},
-        {17, &M::atkWu},
-        {18, &M::defWu},
-        {19, &M::atkQun},
-        {20, &M::defQun},
-        {21, &M::defBao},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(name)},
+        {3, ZEV_MEMBER(titleSid)},
+        {4, ZEV_MEMBER(teamPhyAtk)},
+        {5, ZEV_MEMBER(teamMogAtk)},
+        {6, ZEV_MEMBER(teamHp)},
+        {7, ZEV_MEMBER(teamHit)},
+        {8, ZEV_MEMBER(teamDodge)},
+        {9, ZEV_MEMBER(teamCrit)},
+        {10, ZEV_MEMBER(teamPhyAtkPercent)},
+        {11, ZEV_MEMBER(teamMogAtkPercent)},
+        {12, ZEV_MEMBER(teamHpPercent)},
+        {13, ZEV_MEMBER(atkShu)},
+        {14, ZEV_MEMBER(defShu)},
+        {15, ZEV_MEMBER(atkWei)},
+        {16, ZEV_MEMBER(defWei)},
+        {17, ZEV_MEMBER(atkWu)},
+        {18, ZEV_MEMBER(defWu)},
+        {19, ZEV_MEMBER(atkQun)},
+        {20, ZEV_MEMBER(defQun)},
+        {21, ZEV_MEMBER(defBao)},
     });
     return info;
 }
@@ -54,9 +54,9 @@ const MessageInfo& ZevYaoShuiItem::Info()
 {
     using M = ZevYaoShuiItem;
     static const MessageInfo info = Describe<M>("ZevYaoShuiItem", {
-        {1, &M::id},
-        {2, &M::exp},
-        {3, &M::name},
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(exp)},
+        {3, ZEV_MEMBER(name)},
     });
     return info;
 }

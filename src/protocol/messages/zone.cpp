@@ -10,7 +10,7 @@ const MessageInfo& ZevLoginZoneRequest::Info()
 {
     using M = ZevLoginZoneRequest;
     static const FieldOf<M> fields[] = {
-        {1, &M::zone},
+        {1, ZEV_MEMBER(zone)},
     };
     static const MessageInfo info = Describe<M>("ZevLoginZoneRequest", fields);
     return info;
@@ -20,8 +20,8 @@ const MessageInfo& ZevLoginZoneResponse::Info()
 {
     using M = ZevLoginZoneResponse;
     static const FieldOf<M> fields[] = {
-        {1, &M::needNickName},
-        {2, &M::url},
+        {1, ZEV_MEMBER(needNickName)},
+        {2, ZEV_MEMBER(url)},
     };
     static const MessageInfo info = Describe<M>("ZevLoginZoneResponse", fields);
     return info;
@@ -31,8 +31,8 @@ const MessageInfo& QovtPLayerZoneLoginResponse::Info()
 {
     using M = QovtPLayerZoneLoginResponse;
     static const FieldOf<M> fields[] = {
-        {1, &M::status},
-        {2, &M::userId},
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(userId)},
     };
     static const MessageInfo info = Describe<M>("QovtPLayerZoneLoginResponse", fields);
     return info;
@@ -42,10 +42,10 @@ const MessageInfo& ZevZoneInfo::Info()
 {
     using M = ZevZoneInfo;
     static const FieldOf<M> fields[] = {
-        {1, &M::zoneId},
-        {2, &M::zoneDbName},
-        {3, &M::zoneChName},
-        {4, &M::zoneStatus},
+        {1, ZEV_MEMBER(zoneId)},
+        {2, ZEV_MEMBER(zoneDbName)},
+        {3, ZEV_MEMBER(zoneChName)},
+        {4, ZEV_MEMBER(zoneStatus)},
     };
     static const MessageInfo info = Describe<M>("ZevZoneInfo", fields);
     return info;
@@ -55,8 +55,8 @@ const MessageInfo& ZevEnterCreateRoleReq::Info()
 {
     using M = ZevEnterCreateRoleReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::channel},
-        {2, &M::zone},
+        {1, ZEV_MEMBER(channel)},
+        {2, ZEV_MEMBER(zone)},
     };
     static const MessageInfo info = Describe<M>("ZevEnterCreateRoleReq", fields);
     return info;
@@ -66,8 +66,8 @@ const MessageInfo& ZevSetNicknameRequest::Info()
 {
     using M = ZevSetNicknameRequest;
     static const FieldOf<M> fields[] = {
-        {1, &M::nickname}, {2, &M::channel}, {3, &M::sub_channel}, {4, &M::plat},
-        {5, &M::udid},     {6, &M::imei},    {7, &M::androidid},
+        {1, ZEV_MEMBER(nickname)}, {2, ZEV_MEMBER(channel)}, {3, ZEV_MEMBER(sub_channel)}, {4, ZEV_MEMBER(plat)},
+        {5, ZEV_MEMBER(udid)},     {6, ZEV_MEMBER(imei)},    {7, ZEV_MEMBER(androidid)},
     };
     static const MessageInfo info = Describe<M>("ZevSetNicknameRequest", fields);
     return info;
@@ -77,8 +77,8 @@ const MessageInfo& ZevSetNicknameResponse::Info()
 {
     using M = ZevSetNicknameResponse;
     static const FieldOf<M> fields[] = {
-        {1, &M::nicknameUsed},
-        {2, &M::regTime},
+        {1, ZEV_MEMBER(nicknameUsed)},
+        {2, ZEV_MEMBER(regTime)},
     };
     static const MessageInfo info = Describe<M>("ZevSetNicknameResponse", fields);
     return info;
@@ -88,9 +88,9 @@ const MessageInfo& CreateRoleRewardResp::Info()
 {
     using M = CreateRoleRewardResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::allRecieved},
-        {2, &M::rewarItemList},
-        {3, &M::nextTime},
+        {1, ZEV_MEMBER(allRecieved)},
+        {2, ZEV_MEMBER(rewarItemList)},
+        {3, ZEV_MEMBER(nextTime)},
     };
     static const MessageInfo info = Describe<M>("CreateRoleRewardResp", fields);
     return info;
@@ -100,7 +100,7 @@ const MessageInfo& ZevChangeNickNameReq::Info()
 {
     using M = ZevChangeNickNameReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::modifiedname},
+        {1, ZEV_MEMBER(modifiedname)},
     };
     static const MessageInfo info = Describe<M>("ZevChangeNickNameReq", fields);
     return info;
@@ -110,8 +110,8 @@ const MessageInfo& ZevChangeNicknameResp::Info()
 {
     using M = ZevChangeNicknameResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::playerinfo},
-        {2, &M::changenameStatus},
+        {1, ZEV_MEMBER(playerinfo)},
+        {2, ZEV_MEMBER(changenameStatus)},
     };
     static const MessageInfo info = Describe<M>("ZevChangeNicknameResp", fields);
     return info;
@@ -121,9 +121,9 @@ const MessageInfo& ZevChooseHeadReq::Info()
 {
     using M = ZevChooseHeadReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::wuJiangId},
-        {2, &M::time},
-        {3, &M::chatType},
+        {1, ZEV_MEMBER(wuJiangId)},
+        {2, ZEV_MEMBER(time)},
+        {3, ZEV_MEMBER(chatType)},
     };
     static const MessageInfo info = Describe<M>("ZevChooseHeadReq", fields);
     return info;
@@ -133,9 +133,9 @@ const MessageInfo& ZevGuideStepFinishResp::Info()
 {
     using M = ZevGuideStepFinishResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::packageItems},
-        {2, &M::wuJiangs},
-        {3, &M::playerInfo},
+        {1, ZEV_MEMBER(packageItems)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(playerInfo)},
     };
     static const MessageInfo info = Describe<M>("ZevGuideStepFinishResp", fields);
     return info;
@@ -145,8 +145,8 @@ const MessageInfo& ZevBlockPlayerReq::Info()
 {
     using M = ZevBlockPlayerReq;
     static const FieldOf<M> fields[] = {
-        {1, &M::playerId},
-        {2, &M::serverId},
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(serverId)},
     };
     static const MessageInfo info = Describe<M>("ZevBlockPlayerReq", fields);
     return info;

@@ -8,7 +8,7 @@ const MessageInfo& LuaResp::Info()
 {
     using M = LuaResp;
     static const FieldOf<M> fields[] = {
-        {1, &M::base64Val},
+        {1, ZEV_MEMBER(base64Val)},
     };
     static const MessageInfo info = Describe<M>("LuaResp", fields);
     return info;

@@ -1,3 +1,9 @@
+// g++ 12 warns falsely inside std::regex's compiler (a std::function it moves); the whole file,
+// since the warning is placed in the library header.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "ui/controls/inline_text.h"
 
 #include "engine/assets/asset.h"

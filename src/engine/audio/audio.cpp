@@ -1,0 +1,220 @@
+#include "engine/audio/audio.h"
+
+#include "engine/assets/asset.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+struct AudioState
+{
+    const Engine* owner = nullptr;
+    std::vector<AudioSource*> sources; // in wake order
+    std::vector<AudioTraceEntry> trace;
+    float listenerVolume = 1;
+    bool listenerPause = false;
+};
+
+AudioState& State()
+{
+    static AudioState state;
+    return state;
+}
+
+// The state of the current Engine, set up on first use; null without an Engine.
+AudioState* Current()
+{
+    Engine* engine = Engine::Current();
+    if (!engine)
+        return nullptr;
+    AudioState& state = State();
+    if (state.owner != engine)
+    {
+        state = AudioState{};
+        state.owner = engine;
+        engine->AddFrameHook(Phase::EngineSystems,
+                             [engine] { AudioSource::AdvanceAll(engine->clock().unscaledDeltaTime()); });
+        engine->AddStaticReset([] { State() = AudioState{}; });
+    }
+    return &state;
+}
+} // namespace
+
+const std::vector<AudioTraceEntry>& AudioTrace::entries()
+{
+    static const std::vector<AudioTraceEntry> none;
+    const AudioState* state = Current();
+    return state ? state->trace : none;
+}
+
+void AudioTrace::Clear()
+{
+    if (AudioState* state = Current())
+        state->trace.clear();
+}
+
+float AudioListener::volume()
+{
+    const AudioState* state = Current();
+    return state ? state->listenerVolume : 1.0f;
+}
+
+void AudioListener::SetVolume(float value)
+{
+    if (AudioState* state = Current())
+        state->listenerVolume = value;
+}
+
+bool AudioListener::pause()
+{
+    const AudioState* state = Current();
+    return state && state->listenerPause;
+}
+
+void AudioListener::SetPause(bool value)
+{
+    if (AudioState* state = Current())
+        state->listenerPause = value;
+}
+
+void AudioSource::Record(AudioEvent event, const AudioClip* which) const
+{
+    AudioState* state = Current();
+    if (!state)
+        return;
+    state->trace.push_back(
+        {Engine::Current()->clock().frameCount(), gameObject().name, which ? which->name : std::string(), event});
+}
+
+void AudioSource::Play()
+{
+    if (!isActiveAndEnabled())
+    {
+        LogWarning("Can not play a disabled audio source: " + gameObject().name);
+        return;
+    }
+    delayLeft = -1;
+    if (!paused)
+        time = 0;
+    paused = false;
+    playing = clip != nullptr;
+    Record(AudioEvent::Play, clip.get());
+}
+
+void AudioSource::PlayDelayed(float seconds)
+{
+    if (seconds <= 0)
+    {
+        Play();
+        return;
+    }
+    if (!isActiveAndEnabled())
+    {
+        LogWarning("Can not play a disabled audio source: " + gameObject().name);
+        return;
+    }
+    playing = false;
+    paused = false;
+    delayLeft = seconds;
+    Record(AudioEvent::PlayDelayed, clip.get());
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale)
+{
+    (void)volumeScale;
+    if (!oneShot || !isActiveAndEnabled())
+        return;
+    Record(AudioEvent::OneShot, oneShot.get());
+}
+
+void AudioSource::Stop()
+{
+    const bool wasSounding = playing || paused || delayLeft >= 0;
+    playing = false;
+    paused = false;
+    delayLeft = -1;
+    time = 0;
+    if (wasSounding)
+        Record(AudioEvent::Stop, clip.get());
+}
+
+void AudioSource::Pause()
+{
+    if (!playing)
+        return;
+    playing = false;
+    paused = true;
+    Record(AudioEvent::Pause, clip.get());
+}
+
+void AudioSource::Advance(float dt)
+{
+    if (delayLeft >= 0)
+    {
+        delayLeft -= dt;
+        if (delayLeft <= 0)
+            Play();
+        return;
+    }
+    if (!playing || !clip)
+        return;
+    time += dt * pitch;
+    if (time < clip->length)
+        return;
+    if (loop && clip->length > 0)
+    {
+        while (time >= clip->length)
+            time -= clip->length;
+        return;
+    }
+    playing = false;
+    time = 0;
+    Record(AudioEvent::End, clip.get());
+}
+
+void AudioSource::Awake()
+{
+    if (AudioState* state = Current())
+        state->sources.push_back(this);
+}
+
+void AudioSource::OnDisable()
+{
+    playing = false;
+    paused = false;
+    delayLeft = -1;
+}
+
+void AudioSource::OnDestroy()
+{
+    if (AudioState* state = Current())
+        std::erase(state->sources, this);
+}
+
+void AudioSource::AdvanceAll(double unscaledDelta)
+{
+    AudioState* state = Current();
+    if (!state || state->listenerPause)
+        return;
+    // Advancing runs no game code, so the list cannot change under the walk.
+    for (AudioSource* source : state->sources)
+    {
+        if (source->isActiveAndEnabled())
+            source->Advance(static_cast<float>(unscaledDelta));
+    }
+}
+
+ZEV_REGISTER_TYPE(AudioListener);
+ZEV_REGISTER_TYPE(AudioSource)
+    .Property("volume", &AudioSource::volume)
+    .Property("pitch", &AudioSource::pitch)
+    .Property("loop", &AudioSource::loop)
+    .Property("priority", &AudioSource::priority)
+    .Property("mute", &AudioSource::mute);
+} // namespace zev

@@ -1,0 +1,216 @@
+#include "engine/render/particle_system.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/type_registry.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+struct ParticleState
+{
+    const Engine* owner = nullptr;
+    std::vector<ParticleSystem*> systems; // in wake order
+};
+
+ParticleState& State()
+{
+    static ParticleState state;
+    return state;
+}
+
+std::vector<ParticleSystem*>& Systems(Engine& engine)
+{
+    ParticleState& state = State();
+    if (state.owner != &engine)
+    {
+        state.owner = &engine;
+        state.systems.clear();
+        engine.AddFrameHook(
+            Phase::EngineSystems,
+            [&engine] { ParticleSystem::AdvanceAll(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime()); });
+        engine.AddStaticReset(
+            []
+            {
+                State().owner = nullptr;
+                State().systems.clear();
+            });
+    }
+    return state.systems;
+}
+
+template <class F> void ForEach(ParticleSystem& self, bool withChildren, F&& f)
+{
+    if (!withChildren)
+    {
+        f(self);
+        return;
+    }
+    for (ParticleSystem* system : self.gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        f(*system);
+}
+} // namespace
+
+float ParticleSystem::EmissionEnd() const
+{
+    float end = loop ? std::numeric_limits<float>::infinity() : startDelay + duration;
+    if (stoppedAt >= 0)
+        end = std::min(end, stoppedAt);
+    return end;
+}
+
+bool ParticleSystem::isEmitting() const
+{
+    return started && tau >= startDelay && tau < EmissionEnd();
+}
+
+bool ParticleSystem::OwnAlive() const
+{
+    if (!started)
+        return false;
+    const float end = EmissionEnd();
+    if (tau < end)
+        return true; // emitting, or waiting out its start delay
+    // Particles were emitted up to `end`, unless emission never began or a clear removed them.
+    return end > std::max(startDelay, clearedUpTo) && tau < end + startLifetime;
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const
+{
+    if (!withChildren)
+        return OwnAlive();
+    for (const ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+    {
+        if (system->OwnAlive())
+            return true;
+    }
+    return false;
+}
+
+bool ParticleSystem::isPlaying() const
+{
+    return playing;
+}
+
+void ParticleSystem::OwnPlay()
+{
+    if (playing || !gameObject().activeInHierarchy())
+        return;
+    if (!OwnAlive() || stoppedAt >= 0)
+    {
+        tau = 0;
+        stoppedAt = -1;
+        clearedUpTo = -1;
+    }
+    started = true;
+    playing = true;
+}
+
+void ParticleSystem::OwnStop(bool clear)
+{
+    if (started && stoppedAt < 0)
+        stoppedAt = tau;
+    playing = false;
+    if (clear)
+        OwnClear();
+}
+
+void ParticleSystem::OwnClear()
+{
+    clearedUpTo = tau;
+}
+
+void ParticleSystem::Play(bool withChildren)
+{
+    ForEach(*this, withChildren, [](ParticleSystem& s) { s.OwnPlay(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear)
+{
+    ForEach(*this, withChildren, [clear](ParticleSystem& s) { s.OwnStop(clear); });
+}
+
+void ParticleSystem::Clear(bool withChildren)
+{
+    ForEach(*this, withChildren, [](ParticleSystem& s) { s.OwnClear(); });
+}
+
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart)
+{
+    ForEach(*this, withChildren,
+            [seconds, restart](ParticleSystem& s)
+            {
+                if (restart)
+                {
+                    s.tau = 0;
+                    s.stoppedAt = -1;
+                    s.clearedUpTo = -1;
+                }
+                s.started = true;
+                s.tau += seconds;
+            });
+}
+
+Renderer& ParticleSystem::renderer()
+{
+    if (Renderer* own = gameObject().GetComponent<Renderer>())
+        return *own;
+    return gameObject().AddComponent<Renderer>();
+}
+
+void ParticleSystem::Awake()
+{
+    if (Engine* engine = Engine::Current())
+        Systems(*engine).push_back(this);
+}
+
+void ParticleSystem::OnEnable()
+{
+    if (!playOnAwake)
+        return;
+    started = false;
+    OwnPlay();
+}
+
+void ParticleSystem::OnDisable()
+{
+    playing = false;
+    started = false;
+}
+
+void ParticleSystem::OnDestroy()
+{
+    ParticleState& state = State();
+    if (state.owner == Engine::Current())
+        std::erase(state.systems, this);
+}
+
+void ParticleSystem::AdvanceAll(double scaledDelta, double unscaledDelta)
+{
+    for (ParticleSystem* system : State().systems)
+    {
+        if (!system->isActiveAndEnabled() || !system->started || !system->OwnAlive())
+            continue;
+        const double dt = system->useUnscaledTime ? unscaledDelta : scaledDelta;
+        system->tau += static_cast<float>(dt) * system->simulationSpeed;
+        if (system->playing && !system->OwnAlive())
+            system->playing = false;
+    }
+}
+
+ZEV_REGISTER_TYPE(ParticleSystem)
+    .Property("duration", &ParticleSystem::duration)
+    .Property("loop", &ParticleSystem::loop)
+    .Property("startDelay", &ParticleSystem::startDelay)
+    .Property("startLifetime", &ParticleSystem::startLifetime)
+    .Property("startSizeMultiplier", &ParticleSystem::startSizeMultiplier)
+    .Property("simulationSpeed", &ParticleSystem::simulationSpeed)
+    .Property("playOnAwake", &ParticleSystem::playOnAwake)
+    .Property("useUnscaledTime", &ParticleSystem::useUnscaledTime);
+} // namespace zev
