@@ -28,10 +28,11 @@ const ZevHttpWrapper* Facade()
     return ZevHttpWrapper::instance();
 }
 
-// Owned: the general cache holds the name as a real general, not only its souls.
+// Owned: the general cache holds the name as a real general, not only its souls (the facade's
+// ZevGetWuJiang, without making a text of the name again).
 bool IsOwned(const ZevHttpWrapper& facade, const Text& name)
 {
-    const auto general = facade.WuJiangSource().ZevGetWuJiang(name.view());
+    const auto general = facade.state.wuJCache->ZevFindWuJiangInfo(name);
     return general && general->isWuJiang;
 }
 
