@@ -5,6 +5,7 @@
 #include "core/static_reset.h"
 #include "engine/base/log.h"
 #include "engine/base/rounding.h"
+#include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/social_tables.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -183,10 +184,14 @@ float ZevDestinyHelper::FightRate(const Text& wuJiang, float factionSkillFightRa
     for (const auto& destiny : ZevGetDestinies(wuJiang, true))
         if (destiny->currentdestinyLv)
             rate += static_cast<float>(destiny->currentdestinyLv->fight);
-    if (const ZevHttpWrapper* facade = Facade())
+    if (const ZevHttpWrapper* facade = Facade(); facade && !facade->state.wuJCache->legionInfos.IsNullOrEmpty())
+    {
+        static const Text techTable(ZevLegionTechTbl::tblName);
+        const auto table = ResTableContainer::GetTable(techTable); // once for all the techs
         for (const auto& tech : facade->state.wuJCache->legionInfos)
             if (tech)
-                rate += ZevLegionTechTbl::getAddFight(tech->type, tech->level);
+                rate += ZevLegionTechTbl::getAddFight(table.get(), tech->type, tech->level);
+    }
     return rate;
 }
 
