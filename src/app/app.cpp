@@ -2,8 +2,12 @@
 
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
+#include "boot/boot_scenes.h"
+#include "boot/desktop_sdk_host.h"
+#include "boot/init_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
+#include "core/msg_def.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
@@ -11,18 +15,21 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/system_info.h"
+#include "engine/scene.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/transport/http_behaviour.h"
-#include "protocol/transport/www_adapter.h"
+#include "resources/update/up_tips.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace zev
 {
@@ -87,39 +94,70 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
         ~ClearedAtEnd() { SysDelegate::Clear(); }
     } delegates;
     Engine engine(ClockMode::Virtual);
-    SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
-    SysDelegate::wwwGet = &Client::Library::WWWAdapter::WWWGet;
-    SysDelegate::platform = [] { return Text("Linux"); };
-    GameObject& boot = engine.CreateObject("boot");
-    boot.AddComponent<MsgCenter>();
-    HttpBehaviour& http = boot.AddComponent<HttpBehaviour>();
-    http.serverURL = serverUrl;
-    http.platform = "linux";
-    http.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
-    http.sessionConstants = constants;
+    SystemInfoValues device;
+    device.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
+    SystemInfo::Configure(device);
+    InstallDesktopSdkHost();
+
+    // The chain's failure prompt has no update view here: it is answered by quitting, with the failure said.
+    bool refused = false;
+    auto bus = std::make_shared<int>(0);
+    BootSettings settings;
+    settings.serverAddress = Text(serverUrl);
+    settings.onStep = [&](std::string_view step)
+    {
+        std::fprintf(out, "zev: boot: %.*s\n", static_cast<int>(step.size()), step.data());
+        if (step != "CheckLocal")
+            return;
+        MsgCenter::instance()->Subscribe(MsgDef::Notify_UpTips,
+                                         MsgAction::Bind(bus, &refused,
+                                                         [&](const Variant& info)
+                                                         {
+                                                             refused = true;
+                                                             if (auto tips = info.AsShared<UpTips>();
+                                                                 tips && tips->onFinished)
+                                                                 tips->onFinished(false);
+                                                         }));
+    };
+    RegisterBootScenes(engine, std::move(settings));
+    engine.scenes().LoadScene(std::string(LogoScene));
 
     const int maxFrames = static_cast<int>((HttpBehaviour::TIME_OUT_SEC() + 2) * 30);
-    Exchange connect;
-    Ref<ConnectServer> switches;
-    http.ConnectServer(
-        [&](const Text& error, const Ref<ConnectServer>& config)
-        {
-            connect = {true, error};
-            switches = config;
-        },
-        false);
-    if (!RunUntilAnswered(engine, connect, maxFrames) || !connect.error.IsNullOrEmpty())
+    const auto booting = [&]
     {
-        std::fprintf(err, "zev: first connect with %s failed: %s\n", serverUrl.c_str(), WhyNot(connect, "").c_str());
+        const InitManager* boot = InitManager::instance();
+        return !engine.HasQuit() && (!boot || boot->end() == BootEnd::Running);
+    };
+    // Bounded: two exchanges, each within its time-out, and the unpacking of the shipped packs.
+    for (int frame = 0; frame < 4 * maxFrames && booting(); ++frame)
+    {
+        engine.Step(Engine::DefaultStep);
+        std::this_thread::yield();
+    }
+    HttpBehaviour* found = HttpBehaviour::instance();
+    const InitManager* boot = InitManager::instance();
+    if (refused || !found || !boot || boot->end() == BootEnd::Running || boot->end() == BootEnd::Stopped)
+    {
+        const std::string why = found && !found->curConnectError().IsNullOrEmpty()
+                                    ? DescribeFailure(found->curConnectError().str())
+                                : boot && !boot->stopReason().empty() ? boot->stopReason()
+                                                                      : std::string("no answer");
+        if (found && (refused || !found->IsServerConnect()))
+            std::fprintf(err, "zev: first connect with %s failed: %s\n", serverUrl.c_str(), why.c_str());
+        else
+            std::fprintf(err, "zev: the boot stopped: %s\n", why.c_str());
         return 1;
     }
+    HttpBehaviour& http = *found;
+    const Ref<ConnectServer>& switches = http.curConnect();
     std::fprintf(out, "zev: first connect: session %s, proved by the IV echo: %s\n", Masked(http.cookie).c_str(),
                  http.IsServerConnect() ? "yes" : "no");
     if (switches)
         std::fprintf(out, "zev: server switches: test mode %s, prologue %s, review tag %d, default language \"%s\"\n",
                      switches->isTest ? "on" : "off", switches->hasPrologue ? "on" : "off", switches->submitTag,
                      Shown(switches->defaultLanguage).c_str());
-
+    if (boot->end() == BootEnd::NoGameSetUp)
+        std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
     const std::string account = "player-" + RandomHex();
     const std::string digest = PasswordDigest(RandomHex() + RandomHex(), constants.passwordSalt);
     Exchange loginExchange;
@@ -148,9 +186,6 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
     ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
     ZevDestinyHelper::RegisterHooks();
-    ApiHooks::Channel = [] { return Text("dev"); };
-    ApiHooks::Plat = [] { return Text("linux"); };
-    ApiHooks::Udid = [&http] { return Text(http.deviceUniqueIdentifier); };
     bool synced = false;
     bool syncFailed = false;
     std::string syncError;

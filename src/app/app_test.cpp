@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "testing/scoped_data_root.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,8 @@ protected:
         run.err = ReadAll(err);
         return run;
     }
+
+    ScopedDataRoot dataRoot{"zev-app"}; // the boot writes preferences and unpacking records
 };
 
 TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)

@@ -134,6 +134,12 @@ struct DevServer::Impl
             return Refuse(name, ServerCode::InvalidURL, "the request has no \"URL\" header");
 
         std::lock_guard lock(mutex);
+        if (name == RequestName::FirstConnect && !options.refuseFirstConnects.empty())
+        {
+            const ReplyOverride refusal = options.refuseFirstConnects.front();
+            options.refuseFirstConnects.erase(options.refuseFirstConnects.begin());
+            return Refuse(name, refusal.code, refusal.text);
+        }
         if (name == RequestName::FirstConnect)
             return AnswerFirstConnect(body, header("Session"), IsTrue(header("IncludeOther")), options.constants,
                                       options.switches, sessions);

@@ -26,6 +26,9 @@ struct DevServerOptions
     std::filesystem::path dataFolder; // holds devserver.sqlite; empty keeps everything in memory
     int port = 0;                     // 0: any free port
     ConnectServer switches;           // the start-up switches of the first-connect reply
+    /// Refusals answered, in order, to the first connects before any is served (the client's retry); each
+    /// code is 900 to 1154, an empty text lets the client read the code.
+    std::vector<ReplyOverride> refuseFirstConnects;
     std::vector<ZoneRecord> zones;    // the zone list of a new database
     std::size_t maxRequestBytes = std::size_t(16) << 20;
     std::size_t maxReplyBytes = std::size_t(64) << 20;

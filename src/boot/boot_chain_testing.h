@@ -1,0 +1,136 @@
+#pragma once
+
+#include "boot/boot_scenes.h"
+#include "boot/desktop_sdk_host.h"
+#include "boot/init_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "devserver/dev_server.h"
+#include "engine/engine.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/system_info.h"
+#include "engine/scene.h"
+#include "resources/update/up_tips.h"
+#include "testing/scoped_data_root.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zev::testing
+{
+/// The boot chain against the development server on loopback: the repository's local configuration in a
+/// fresh data root (LoginURL naming the server unless a test edits it), the desktop host, and the two boot
+/// scenes. Records the steps, the message-bus events of the update view and the failure prompts.
+class BootChainTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        SysDelegate::Clear();
+        Settings::Reload();
+    }
+
+    /// Writes the configuration (the repository's, with edit applied) and starts the server.
+    void StartServer(const std::function<void(devserver::DevServerOptions&)>& options = {},
+                     const std::function<void(nlohmann::json&)>& edit = {})
+    {
+        SysDelegate::Clear();
+        auto text = Fs::ReadAllText("res/config/localconfig.json");
+        ASSERT_TRUE(text);
+        config = nlohmann::json::parse(*text);
+        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
+        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "Resources"));
+        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "Resources/UnzipHint.json", R"({"version":"1.0.0"})"));
+        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "config/localconfig.json", config.dump()));
+        Settings::Reload();
+        auto made = devserver::DevServerOptions::FromSettings();
+        ASSERT_TRUE(made);
+        if (options)
+            options(*made);
+        server = std::make_unique<devserver::DevServer>(std::move(*made));
+        ASSERT_TRUE(server->Start());
+        config["LoginURL"] = server->Url();
+        if (edit)
+            edit(config);
+        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "config/localconfig.json", config.dump()));
+        Settings::Reload();
+    }
+
+    /// Makes the engine, the host and the scenes, and loads the logo scene.
+    void Boot(std::function<void()> beforeLogo = {})
+    {
+        engine.emplace();
+        SystemInfoValues device;
+        device.deviceUniqueIdentifier = "boot-device";
+        SystemInfo::Configure(device);
+        InstallDesktopSdkHost();
+        if (beforeLogo)
+            beforeLogo();
+        BootSettings settings;
+        settings.initSceneClass = Text(initSceneClass);
+        settings.onStep = [this](std::string_view step)
+        {
+            steps.emplace_back(step);
+            if (step != "CheckLocal")
+                return;
+            auto* bus = MsgCenter::instance();
+            bus->Subscribe(
+                MsgDef::Notify_ShowCheckUp,
+                MsgAction::Bind(owner, &steps, [this](const Variant&) { steps.emplace_back("message 144"); }));
+            bus->Subscribe(MsgDef::Notify_UpTips,
+                           MsgAction::Bind(owner, &prompts,
+                                           [this](const Variant& v) { prompts.push_back(v.AsShared<UpTips>()); }));
+        };
+        RegisterBootScenes(*engine, std::move(settings));
+        engine->scenes().LoadScene(std::string(LogoScene));
+    }
+
+    /// Steps until the chain ended, a prompt waits or the engine quit; false at the bound.
+    bool RunChain()
+    {
+        return RunUntil(
+            [this]
+            {
+                const InitManager* boot = InitManager::instance();
+                return engine->HasQuit() || prompts.size() > answered || (boot && boot->end() != BootEnd::Running);
+            });
+    }
+    bool RunUntil(const std::function<bool()>& done, int32_t bound = 200000)
+    {
+        for (int32_t i = 0; i < bound; ++i)
+        {
+            if (done())
+                return true;
+            engine->Step(Engine::DefaultStep);
+            std::this_thread::yield();
+        }
+        return done();
+    }
+    /// Answers the newest prompt.
+    void Answer(bool confirm)
+    {
+        ASSERT_GT(prompts.size(), answered);
+        answered = prompts.size();
+        prompts.back()->onFinished(confirm);
+    }
+
+    ScopedDataRoot root{"zev-boot"};
+    nlohmann::json config;
+    std::unique_ptr<devserver::DevServer> server; // outlives the engine, whose client closes first
+    std::optional<Engine> engine;
+    std::string initSceneClass = "test.InitScene";
+    std::vector<std::string> steps;
+    std::vector<std::shared_ptr<UpTips>> prompts;
+    std::size_t answered = 0;
+    std::shared_ptr<int> owner = std::make_shared<int>(0);
+};
+} // namespace zev::testing

@@ -1,0 +1,80 @@
+#include "boot/desktop_sdk_host.h"
+
+#include "boot/gen_sdk_helper.h"
+#include "core/settings.h"
+#include "engine/bridge/bridge_inbox.h"
+#include "engine/bridge/java_bridge.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+void AnswerSetting(const char* method, const char* key, const char* fallback)
+{
+    JavaBridge::RegisterActivity(method, [key, fallback](std::span<const Variant>)
+                                 { return Variant(Settings::GetString(key, fallback)); });
+}
+
+void AnswerText(const char* method, const char* text)
+{
+    JavaBridge::Answer(std::string(JavaBridge::ActivityClass), method, Variant(text));
+}
+
+void AnswerFlag(const char* method, bool on)
+{
+    JavaBridge::Answer(std::string(JavaBridge::ActivityClass), method, Variant(int32_t{on ? 1 : 0}));
+}
+} // namespace
+
+void InstallDesktopSdkHost()
+{
+    AnswerSetting("channel", "channel", "os");
+    AnswerSetting("subChannel", "subchannel", "");
+    AnswerSetting("platform", "platform", "os");
+    AnswerSetting("zoneTag", "zoneTag", "zirir");
+    for (const char* method : {"Udid", "idfa", "androidid", "googleInit", "loginUrl", "checkOrderUrl",
+                               "doAibeiOrderUrl", "selfWebOrderUrl", "selfAppId", "calcSign"})
+        AnswerText(method, "");
+    AnswerText("chooseZoneUrl", "doChooseZone");
+    AnswerFlag("isSelfLogin", true);
+    JavaBridge::RegisterActivity("hidePay", [](std::span<const Variant>)
+                                 { return Variant(int32_t{Settings::GetBool("IsNoPay", false) ? 1 : 0}); });
+    for (const char* method : {"hideActivity", "is3rdPay", "isStandardClientPay", "payShowLoading", "usercenter"})
+        AnswerFlag(method, false);
+    // Calls that answer nothing: received, recorded, dropped.
+    for (const char* method : {"init",
+                               "setMode",
+                               "setSDKConfig",
+                               "doLogin",
+                               "doFaceBookLogin",
+                               "DoRegister",
+                               "setGuid",
+                               "selectServer",
+                               "createRole",
+                               "enterGame",
+                               "levelUp",
+                               "vipLevelup",
+                               "submitPVEMission",
+                               "onPay",
+                               "give",
+                               "consume",
+                               "task",
+                               "userCenter",
+                               "pay",
+                               "pay3rd",
+                               "gameUpdate",
+                               "loadHunter",
+                               "doInstall",
+                               "CopyTextToClipboard",
+                               "finish"})
+        JavaBridge::Answer(std::string(JavaBridge::ActivityClass), method, Variant());
+    JavaBridge::RegisterActivity("gameQuit",
+                                 [](std::span<const Variant>)
+                                 {
+                                     BridgeInbox::Post("sdk", GenSDKHelper::QuitCallback, "1");
+                                     return Variant();
+                                 });
+}
+} // namespace zev
