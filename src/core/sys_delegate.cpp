@@ -17,7 +17,7 @@ auto SysDelegate::Members()
                     getJiangLingCount, getJiangHunCount, getPackageItemNum, clearStatus, clearHudText, wwwPost, wwwGet,
                     ReportInstall, playerId, serverDbName, calcSign, channel, subChannel, platform, idfa, androidid,
                     zoneTag, googleParam, imei, allowBackUpdate, udid, ShowChatWindow, HideChatWindow, hasChatWindow,
-                    showAuditWindow, DownFromAppStore, HideGoToEffect, HitHttpTag);
+                    showAuditWindow, DownFromAppStore, HideGoToEffect, HitHttpTag, logUnlockedAchievementItem);
 }
 
 void SysDelegate::Clear()

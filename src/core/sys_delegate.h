@@ -134,6 +134,8 @@ public:
     inline static BoolGetter showAuditWindow;
     inline static std::function<void(const Text& url)> DownFromAppStore;
     inline static Action HideGoToEffect;
+    /// The publisher bridge's achievement hook, told of every received item's identifier.
+    inline static std::function<void(const Text& dropName)> logUnlockedAchievementItem;
     inline static Action HitHttpTag; // a request has ended
 
     /// Empties every hook: the process's start state.

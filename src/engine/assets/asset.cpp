@@ -17,7 +17,7 @@ constexpr KindName KindNames[] = {
     {AssetKind::Texture, "texture"},     {AssetKind::Atlas, "atlas"},
     {AssetKind::Font, "font"},           {AssetKind::Material, "material"},
     {AssetKind::AudioClip, "audioclip"}, {AssetKind::AnimationClip, "animationclip"},
-    {AssetKind::Manifest, "manifest"},
+    {AssetKind::Manifest, "manifest"},   {AssetKind::SkeletonData, "skeletondata"},
 };
 } // namespace
 
@@ -55,6 +55,16 @@ const AtlasSprite* Atlas::FindSprite(std::string_view spriteName) const
     {
         if (sprite.name == spriteName)
             return &sprite;
+    }
+    return nullptr;
+}
+
+const SkeletonAnimationInfo* SkeletonData::FindAnimation(std::string_view animationName) const
+{
+    for (const auto& animation : animations)
+    {
+        if (animation.name == animationName)
+            return &animation;
     }
     return nullptr;
 }

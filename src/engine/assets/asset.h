@@ -22,7 +22,8 @@ enum class AssetKind : uint8_t
     Material,
     AudioClip,
     AnimationClip,
-    Manifest, ///< the bundle manifest of the manifest pack
+    Manifest,     ///< the bundle manifest of the manifest pack
+    SkeletonData, ///< a 2D skeleton's animations and the atlases it draws from
 };
 
 [[nodiscard]] std::string_view AssetKindName(AssetKind kind);
@@ -137,5 +138,23 @@ public:
     static constexpr AssetKind Kind = AssetKind::AnimationClip;
     [[nodiscard]] AssetKind kind() const override { return Kind; }
     float length = 0.0f; ///< seconds
+};
+
+struct SkeletonAnimationInfo
+{
+    std::string name;      ///< matched exactly
+    float duration = 0.0f; ///< seconds
+};
+
+/// A 2D skeleton as the skeletal player needs it: its animations with their durations, and the
+/// names of the atlas assets its attachments come from.
+class SkeletonData final : public Asset
+{
+public:
+    static constexpr AssetKind Kind = AssetKind::SkeletonData;
+    [[nodiscard]] AssetKind kind() const override { return Kind; }
+    [[nodiscard]] const SkeletonAnimationInfo* FindAnimation(std::string_view animationName) const; // null if absent
+    std::vector<SkeletonAnimationInfo> animations;
+    std::vector<std::string> atlases;
 };
 } // namespace zev

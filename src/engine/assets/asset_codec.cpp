@@ -171,6 +171,42 @@ Result<std::shared_ptr<Asset>> DecodeAtlas(const Json& root)
     return std::shared_ptr<Asset>(std::move(atlas));
 }
 
+Result<std::shared_ptr<Asset>> DecodeSkeleton(const Json& root)
+{
+    constexpr AssetKind kind = AssetKind::SkeletonData;
+    const auto animations = root.find("animations");
+    if (animations == root.end() || !animations->is_array())
+        return PayloadError(kind, "\"animations\" is missing or not an array");
+    auto skeleton = std::make_shared<SkeletonData>();
+    for (size_t i = 0; i < animations->size(); ++i)
+    {
+        const Json& animation = (*animations)[i];
+        const std::string where = "animation " + std::to_string(i) + ": ";
+        if (!animation.is_object())
+            return PayloadError(kind, where + "not an object");
+        const auto name = animation.find("name");
+        if (name == animation.end() || !name->is_string() || name->get<std::string>().empty())
+            return PayloadError(kind, where + "\"name\" is missing, empty or not a string");
+        const auto duration = animation.find("duration");
+        const std::optional<float> seconds = duration == animation.end() ? std::nullopt : FloatValue(*duration);
+        if (!seconds || *seconds < 0.0f)
+            return PayloadError(kind, where + "\"duration\" is missing or not a number of seconds");
+        skeleton->animations.push_back({name->get<std::string>(), *seconds});
+    }
+    if (const auto atlases = root.find("atlases"); atlases != root.end())
+    {
+        if (!atlases->is_array())
+            return PayloadError(kind, "\"atlases\" is not an array");
+        for (const Json& atlas : *atlases)
+        {
+            if (!atlas.is_string())
+                return PayloadError(kind, "an atlas name is not a string");
+            skeleton->atlases.push_back(atlas.get<std::string>());
+        }
+    }
+    return std::shared_ptr<Asset>(std::move(skeleton));
+}
+
 Result<std::shared_ptr<Asset>> DecodeMaterial(const Json& root)
 {
     constexpr AssetKind kind = AssetKind::Material;
@@ -310,6 +346,8 @@ Result<std::shared_ptr<Asset>> DecodeDescription(AssetKind kind, const Json& roo
         return DecodeClip<AnimationClip>(root);
     case AssetKind::Manifest:
         return DecodeManifest(root);
+    case AssetKind::SkeletonData:
+        return DecodeSkeleton(root);
     case AssetKind::Template:
     case AssetKind::Text:
         break;
@@ -354,6 +392,14 @@ Json EncodeDescription(const Asset& asset)
         for (const auto& bundle : static_cast<const Manifest&>(asset).bundles())
             bundles.push_back({{"name", bundle.name}, {"dependencies", bundle.dependencies}});
         return {{"bundles", std::move(bundles)}};
+    }
+    case AssetKind::SkeletonData:
+    {
+        const auto& skeleton = static_cast<const SkeletonData&>(asset);
+        Json animations = Json::array();
+        for (const auto& animation : skeleton.animations)
+            animations.push_back({{"name", animation.name}, {"duration", animation.duration}});
+        return {{"animations", std::move(animations)}, {"atlases", skeleton.atlases}};
     }
     case AssetKind::Template:
     case AssetKind::Text:

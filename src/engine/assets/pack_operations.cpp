@@ -8,9 +8,9 @@ namespace zev
 {
 namespace
 {
-constexpr AssetKind AllKinds[] = {AssetKind::Template,  AssetKind::Text,          AssetKind::Texture,
-                                  AssetKind::Atlas,     AssetKind::Font,          AssetKind::Material,
-                                  AssetKind::AudioClip, AssetKind::AnimationClip, AssetKind::Manifest};
+constexpr AssetKind AllKinds[] = {
+    AssetKind::Template, AssetKind::Text,      AssetKind::Texture,       AssetKind::Atlas,    AssetKind::Font,
+    AssetKind::Material, AssetKind::AudioClip, AssetKind::AnimationClip, AssetKind::Manifest, AssetKind::SkeletonData};
 
 template <class Op> std::shared_ptr<Op> Track(std::shared_ptr<Op> op)
 {

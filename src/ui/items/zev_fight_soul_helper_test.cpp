@@ -1,0 +1,75 @@
+#include "engine/ui/sprite.h"
+#include "resources/item_display_test_fixture.h"
+#include "ui/items/zev_fight_soul_helper.h"
+#include "ui/items/zev_wise_skill_chip.h"
+
+#include <gtest/gtest.h>
+
+namespace zev
+{
+namespace
+{
+TEST(ZevFightSoulHelperTest, ReadsTypeStarAndSubTypeFromTheIdentifier)
+{
+    struct Case
+    {
+        const char* id;
+        std::array<int32_t, 3> info;
+    };
+    const Case cases[] = {
+        {"fightsoul_1_3_2", {1, 3, 2}}, {"fightsoul_6_5", {6, 5, 0}},      {"fightsoul_x_4_1", {0, 4, 1}},
+        {"fightsoul_2", {2, 0, 0}},     {"soul_fightsoul_1_3", {0, 0, 0}}, {"", {0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ZevFightSoulHelper::ZevGetFighSoulInfo(Text(c.id)), c.info);
+    }
+    EXPECT_EQ(ZevFightSoulHelper::ZevGetFighSoulInfo(Text()), (std::array<int32_t, 3>{0, 0, 0}));
+}
+
+TEST(ZevFightSoulHelperTest, FramesFollowTheStarAndRedSharesOrange)
+{
+    const char* frames[] = {"ui_com_yuankuang1", "ui_com_yuankuang1", "ui_com_yuankuang2", "ui_com_yuankuang3",
+                            "ui_com_yuankuang4", "ui_com_yuankuang5", "ui_com_yuankuang5", "ui_com_yuankuang1"};
+    for (int32_t star = 0; star < 8; ++star)
+        EXPECT_EQ(ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star), Text(frames[star])) << star;
+    const ui::Color colour = ZevFightSoulHelper::ZevStarColor(2, true);
+    EXPECT_FLOAT_EQ(colour.r, 229.0f / 255.0f);
+    EXPECT_FLOAT_EQ(colour.b, 199.0f / 255.0f);
+    EXPECT_FLOAT_EQ(ZevFightSoulHelper::ZevStarColor(6, false).g, colour.g);
+}
+
+class ZevWiseSkillChipTest : public testing::ItemDisplayTest
+{
+};
+
+TEST_F(ZevWiseSkillChipTest, MarksChipsAndSoulsAndLeavesOtherCellsAlone)
+{
+    ASSERT_TRUE(LoadAtlases({"atlas_general", "atlas_head"}));
+    struct Case
+    {
+        const char* id;
+        bool shown;
+        const char* badge;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"soul_wujiang_guanyu", true, "ui_com_jianghun1", "ui_com_touxiangnew9"},
+        {"chip_horse_red", true, "ui_com_jianghun1", "before"},
+        {"iron", false, "before", "before"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        ui::Sprite& badge = NewSprite("badge");
+        badge.gameObject().SetActive(false);
+        ui::Sprite& frame = NewSprite("frame");
+        ZevWiseSkillChip::LoadWiseskillChip(&badge.gameObject(), Text(c.id), &frame, false);
+        EXPECT_EQ(badge.gameObject().activeSelf(), c.shown);
+        EXPECT_EQ(badge.spriteName, c.badge);
+        EXPECT_EQ(frame.spriteName, c.frame);
+    }
+}
+} // namespace
+} // namespace zev
