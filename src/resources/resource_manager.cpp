@@ -5,6 +5,8 @@
 #include "engine/assets/pack_operations.h"
 #include "engine/assets/resource_pack.h"
 #include "engine/base/log.h"
+#include "resources/lightmap_info.h"
+#include "resources/lightmap_wrapper.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "resources/resource_settings.h"
@@ -75,10 +77,18 @@ int32_t VersionPart(std::string_view key)
 void ResourceManager::AfterAwake()
 {
     // Looked up per call: the cache may come later and goes with its Engine.
-    MyPBFileHelper::SetAssetSource([](std::string_view name) -> std::optional<std::vector<uint8_t>> {
-        const auto text = CachedText(name);
-        return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
-    });
+    MyPBFileHelper::SetAssetSource(
+        [](std::string_view name) -> std::optional<std::vector<uint8_t>>
+        {
+            const auto text = CachedText(name);
+            return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+        });
+    LightmapWrapper::BindSceneSetupHook();
+}
+
+Ref<LightmapInfos> ResourceManager::LoadLightmapInfos()
+{
+    return MyPBFileHelper::ReadPb<LightmapInfos>(LightmapInfoFile, false);
 }
 
 Result<ConfigDict> ResourceManager::ParseConfig(std::string_view jsonText)
@@ -173,8 +183,8 @@ Routine ResourceManager::LoadLocalResource()
     std::vector<std::string> names;
     if (const auto list = manager->GetLocalResourcesList())
         names.assign(list->begin(), list->end());
-    cache->CacheAssets(false, std::string(LocalConfGroup), nullptr, [finished] { *finished = true; },
-                       std::move(names));
+    cache->CacheAssets(
+        false, std::string(LocalConfGroup), nullptr, [finished] { *finished = true; }, std::move(names));
     while (!*finished)
         co_await NextFrame();
 }

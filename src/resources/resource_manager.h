@@ -18,6 +18,8 @@
 
 namespace zev
 {
+struct LightmapInfos;
+
 /// The local configuration dictionary: whole JSON numbers within 32 bits are Int, other numbers
 /// Double, true and false Bool, texts String, arrays List.
 using ConfigDict = std::map<std::string, Variant, std::less<>>;
@@ -35,7 +37,11 @@ public:
     /// Group of the cached local resources.
     static constexpr std::string_view LocalConfGroup = "LocalConf";
 
-    /// Binds the data files of the tables (LoadResTable) to the object cache's text assets.
+    /// The cached text asset holding the scenes' renderer lightmap slots.
+    static constexpr std::string_view LightmapInfoFile = "lmInfo";
+
+    /// Binds the data files of the tables (LoadResTable) to the object cache's text assets, and the
+    /// scene set-up's lightmap hook to the lightmap wrapper.
     void AfterAwake() override;
 
     /// The dictionary; an empty one is read again from the cached "localconfig" text on every call.
@@ -64,6 +70,9 @@ public:
     {
         return MyPBFileHelper::ReadPb<T>(tblName, decode);
     }
+    /// The lightmap information file, read and parsed on every call (not enciphered); none, with
+    /// the read error logged, when it is missing or corrupt.
+    [[nodiscard]] static Ref<LightmapInfos> LoadLightmapInfos();
     void Refresh() { files.clear(); }
 
     /// Parses a JSON object into a dictionary; an error says why it is not one.

@@ -10,6 +10,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/ui_self_tween.h"
 #include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
 #include "ui/name_map_helper.h"
 #include "ui/script_view.h"
 #include "ui/ui_controller.h"
@@ -405,10 +406,7 @@ void UIManager::ZevHideChildren(const Handle<GameObject>& obj)
 
 void UIManager::ZevAddAsset(std::vector<std::string>& assets, const Text& asset)
 {
-    if (asset.IsNullOrEmpty())
-        return;
-    if (std::find(assets.begin(), assets.end(), asset.str()) == assets.end())
-        assets.push_back(asset.str());
+    ZevAssetHelper::ZevAddAsset(assets, asset);
 }
 
 void UIManager::ZevAddAsset(std::vector<std::string>& assets, const List<Text>& pars)

@@ -1,5 +1,6 @@
 #include "ui/zev_loading.h"
 
+#include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -8,7 +9,6 @@
 #include "engine/time.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
-#include "ui/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include "engine/assets/asset.h"
+#include "engine/base/log.h"
+#include "engine/base/variant.h"
 #include "engine/type_registry.h"
 
 #include <utility>
@@ -25,5 +27,28 @@ Material& Renderer::material()
     return *own;
 }
 
-ZEV_REGISTER_TYPE(Renderer).Property("lightmapIndex", &Renderer::lightmapIndex);
+namespace
+{
+Variant ReadScaleOffset(const Renderer& r)
+{
+    const Vector4& v = r.lightmapScaleOffset;
+    return VariantList{v.x, v.y, v.z, v.w};
+}
+
+// Four numbers, as a baked scene stores them; anything else is refused with a warning.
+void WriteScaleOffset(Renderer& r, const Variant& value)
+{
+    const auto& list = value.AsList();
+    if (list.size() != 4 || !list[0].IsNumber() || !list[1].IsNumber() || !list[2].IsNumber() || !list[3].IsNumber())
+    {
+        LogWarning("Renderer: lightmapScaleOffset needs four numbers");
+        return;
+    }
+    r.lightmapScaleOffset = {list[0].AsFloat(), list[1].AsFloat(), list[2].AsFloat(), list[3].AsFloat()};
+}
+} // namespace
+
+ZEV_REGISTER_TYPE(Renderer)
+    .Property("lightmapIndex", &Renderer::lightmapIndex)
+    .Property("lightmapScaleOffset", &ReadScaleOffset, &WriteScaleOffset);
 } // namespace zev

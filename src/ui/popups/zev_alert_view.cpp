@@ -1,5 +1,6 @@
 #include "ui/popups/zev_alert_view.h"
 
+#include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
@@ -11,7 +12,6 @@
 #include "gamedata/tables/localization.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/items/zev_button_helper.h"
-#include "ui/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"

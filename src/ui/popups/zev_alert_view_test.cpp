@@ -1,3 +1,4 @@
+#include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "engine/transform.h"
 #include "engine/ui/box_collider.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "resources/item_display_test_fixture.h"
-#include "ui/layer_manager.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_event.h"
 

@@ -1,6 +1,7 @@
 #include "ui/popups/zev_float_view.h"
 
 #include "core/anim/my_tween.h"
+#include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
@@ -9,7 +10,6 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "ui/layer_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 

@@ -1,3 +1,4 @@
+#include "core/layer_manager.h"
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "resources/item_display_test_fixture.h"
-#include "ui/layer_manager.h"
 #include "ui/popups/zev_float_view.h"
 #include "ui/template_containers.h"
 

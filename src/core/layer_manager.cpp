@@ -1,34 +1,11 @@
-#include "ui/layer_manager.h"
+#include "core/layer_manager.h"
 
-#include <array>
-#include <utility>
+#include "engine/render/layer_mask.h"
 
 namespace zev
 {
 namespace
 {
-// The project's render layers; the templates and cameras use these numbers.
-constexpr std::array<std::pair<std::string_view, int32_t>, 18> LayerTable{{
-    {"Default", 0},
-    {"UILayer", 5},
-    {"BeforeUILayer", 8},
-    {"NoShow", 9},
-    {"HudText", 10},
-    {"Body", 11},
-    {"Body1", 12},
-    {"Weapon", 13},
-    {"Weapon1", 14},
-    {"SBody", 15},
-    {"SBody1", 16},
-    {"Dialog3D", 17},
-    {"UI3DFX", 18},
-    {"MainScene", 19},
-    {"Occlusion", 20},
-    {"Video", 21},
-    {"mainBackground", 22},
-    {"WuJiang", 23},
-}};
-
 constexpr int32_t RedCamp = 0;
 
 struct Layers
@@ -61,10 +38,7 @@ const Layers& L()
 
 int32_t LayerManager::NameToLayer(std::string_view layerName)
 {
-    for (const auto& [name, number] : LayerTable)
-        if (name == layerName)
-            return number;
-    return -1;
+    return LayerMask::NameToLayer(layerName);
 }
 
 int32_t LayerManager::Body()

@@ -1,0 +1,19 @@
+#include "core/unit_delegate.h"
+
+#include "core/hook_registry.h"
+
+#include <tuple>
+
+namespace zev
+{
+auto UnitDelegate::Members()
+{
+    return std::tie(decorateAnimation, bindAniAndFx, play, decorateWeapon, decorateWeaponData, decoratePlaneShadow,
+                    setShadowHeight, addSpecialFxNames);
+}
+
+bool UnitDelegate::RegisterWithEngine()
+{
+    return ResetWithEngine<UnitDelegate>();
+}
+} // namespace zev
