@@ -19,10 +19,12 @@ class FacadeWuJiangSource;
 class WuJiangStateSource;
 struct CaoChuanJieJianInitResp;
 struct DaYanSanJunInitResp;
+struct ExclusiveForgeResp;
 struct GradeFightDicInfo;
 struct InitDescendant;
 struct SnowmanInitResp;
 struct UpdataCacheResp;
+struct WuJiangBase;
 struct ZevCheckOrderResp;
 struct ZevCheckRewardResp;
 struct ZevConditionGiftResp;
@@ -35,6 +37,10 @@ struct ZevLimitBossResp;
 struct ZevLoadTimeResp;
 struct ZevLookForInitResp;
 struct ZevMainPBResponse;
+struct ZevPackageItemInfo;
+struct ZevPackagePlayerItems;
+struct ZevPackageResp;
+struct ZevPackageSellItems;
 struct ZevRewardWuJiangInitResp;
 struct ZevSysNotice;
 struct ZevTherionBossHintInfo;
@@ -263,6 +269,31 @@ public:
     void SetZevIsAnonLogin(bool v) { isAnonLogin = v; }
     [[nodiscard]] const Text& ZevUser() const { return user; }
     void SetZevUser(const Text& v) { user = v; }
+
+    // Inventory (inventory_api.cpp).
+    [[nodiscard]] Ref<ZevPackageItemInfo> ZevGetPackageItem(const Text& itemId) const;
+    [[nodiscard]] int32_t ZevGetPackageItemNum(const Text& itemId) const;
+    [[nodiscard]] static Ref<ZevPackageItemInfo> ZevtransSoulToPackageItem(const Ref<WuJiangBase>& wuJiang);
+    [[nodiscard]] static Ref<ZevPackageItemInfo> ZevtransJianglingToPackageItem(const Ref<WuJiangBase>& wuJiang);
+    void ZevlistPackageItems(std::function<void(const Ref<ZevPackagePlayerItems>&)> onFinished, Action onError);
+    void ZevuseItem(const Text& itemId, bool isBatchUse, std::function<void(const Ref<ZevPackageResp>&)> onFinished,
+                    Action onError, int32_t useCount = 1, const Text& rewardName = Text());
+    void ZevsellItem(const Text& itemId, int32_t count, std::function<void(bool)> onFinished, Action onError);
+    void ZevsellItems(Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished, Action onError);
+    [[nodiscard]] List<Text> GetAllWuJiangNames() const;
+
+    // The exclusive forge and the strategist skills, from the cache or the server (forge_api.cpp).
+    void ZevSendExclusiveForgeReq(std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished);
+    void ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished);
+
+    // Red dots: side-effect free reads of the caches (hint_checks.cpp).
+    [[nodiscard]] bool ZevHasPVP() const;
+    [[nodiscard]] bool ZevHasWangZhe() const;
+    [[nodiscard]] bool ZevHasZhaoXiang() const;
+    [[nodiscard]] bool ZevHasLookFor() const;
+    [[nodiscard]] bool ZevHasHuoDong() const;
+    [[nodiscard]] bool ZevHasJiangCe() const;
+    [[nodiscard]] bool ZevHasBox() const;
 
 private:
     struct Pending;

@@ -2,6 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/facade_handlers.h"
+#include "devserver/inventory_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/http_listener.h"
 #include "devserver/login_handlers.h"
@@ -121,6 +122,7 @@ struct DevServer::Impl
         RegisterLoginHandlers(table);
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
+        RegisterInventoryHandlers(table);
         RegisterResourceHandlers(table, resources);
     }
 

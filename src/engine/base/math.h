@@ -102,6 +102,10 @@ inline double Sqrt(double x)
 {
     return std::sqrt(x);
 }
+inline float Cbrt(float x)
+{
+    return std::cbrt(x);
+}
 inline float Floor(float x)
 {
     return std::floor(x);

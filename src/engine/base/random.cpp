@@ -1,5 +1,8 @@
 #include "engine/base/random.h"
 
+#include "engine/base/math.h"
+#include "engine/base/mathf.h"
+
 namespace zev
 {
 void Random::InitState(int32_t seed)
@@ -37,6 +40,21 @@ int32_t Random::Range(int32_t min, int32_t max)
 float Random::Range(float min, float max)
 {
     return min + (max - min) * value();
+}
+
+Vector3 Random::OnUnitSphere()
+{
+    // Archimedes: a uniform height and a uniform angle give a uniform point on the surface.
+    const float z = Range(-1.0f, 1.0f);
+    const float angle = Range(0.0f, 2.0f * Mathf::PI);
+    const float r = math::Sqrt(Mathf::Max(0.0f, 1.0f - z * z));
+    return {r * math::Cos(angle), r * math::Sin(angle), z};
+}
+
+Vector3 Random::InsideUnitSphere()
+{
+    const Vector3 onSurface = OnUnitSphere();
+    return onSurface * math::Cbrt(value());
 }
 
 Random& Random::Global()

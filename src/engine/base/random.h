@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/vector.h"
+
 #include <cstdint>
 
 namespace zev
@@ -21,6 +23,10 @@ public:
     [[nodiscard]] int32_t Range(int32_t min, int32_t max);
     /// Uniform in [min, max], both ends included.
     [[nodiscard]] float Range(float min, float max);
+    /// A point on the unit sphere, uniform over its surface; always two draws (height, then angle).
+    [[nodiscard]] Vector3 OnUnitSphere();
+    /// A point in the unit ball, uniform over its volume; always three draws (OnUnitSphere, radius).
+    [[nodiscard]] Vector3 InsideUnitSphere();
 
     /// The process-wide instance; every Engine re-seeds it with DefaultSeed when it starts, so a
     /// test's draws do not depend on the tests before it.

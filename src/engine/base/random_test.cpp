@@ -49,4 +49,27 @@ TEST(RandomTest, EachEngineStartsTheGlobalStreamAfresh)
     }
     EXPECT_EQ(first, second);
 }
+
+TEST(RandomTest, SpherePointsTakeFixedDrawCountsAndStayOnOrInTheSphere)
+{
+    Random sphere(7);
+    Random ball(7);
+    Random twin(7);
+    for (int i = 0; i < 200; ++i)
+    {
+        const Vector3 on = sphere.OnUnitSphere();
+        EXPECT_NEAR(on.magnitude(), 1.0f, 1e-5f);
+        (void)twin.NextUInt();
+        (void)twin.NextUInt();
+        EXPECT_EQ(sphere.NextUInt(), twin.NextUInt()); // exactly two draws before
+        const Vector3 in = ball.InsideUnitSphere();
+        EXPECT_LE(in.magnitude(), 1.0f + 1e-5f);
+    }
+    Random three(9);
+    Random counted(9);
+    (void)three.InsideUnitSphere();
+    for (int k = 0; k < 3; ++k)
+        (void)counted.NextUInt();
+    EXPECT_EQ(three.NextUInt(), counted.NextUInt());
+}
 } // namespace zev

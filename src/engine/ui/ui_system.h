@@ -56,6 +56,9 @@ public:
     [[nodiscard]] int32_t screenWidth() const { return width; }
     [[nodiscard]] int32_t screenHeight() const { return height; }
     void SetScreenSize(int32_t w, int32_t h);
+    /// Dots per inch as the platform reports them; 0 (the default) when it does not know.
+    [[nodiscard]] float screenDpi() const { return dpi; }
+    void SetScreenDpi(float value) { dpi = value < 0 ? 0 : value; }
 
     // Assets by name (the packs' short names, ASCII case folded); a later one of a name replaces it.
     void AddAtlas(std::shared_ptr<const Atlas> atlas);
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<EventSystem> eventPart;
     int32_t width = 1280;
     int32_t height = 720;
+    float dpi = 0;
     std::vector<std::shared_ptr<const Atlas>> atlases;
     std::vector<std::shared_ptr<const Font>> fonts;
     std::vector<std::shared_ptr<const Texture>> textures;

@@ -14,8 +14,64 @@ const MessageInfo& ZevPackageItemInfo::Info()
     return info;
 }
 
+void ZevPackageItemInfo::CopyFrom(const Ref<ZevPackageItemInfo>& sou)
+{
+    if (!sou)
+        return;
+    itemId = sou->itemId;
+    itemType = sou->itemType;
+    count = sou->count;
+    price = sou->price;
+    rewardItems = sou->rewardItems;
+}
+
+const MessageInfo& ZevPackagePlayerItems::Info()
+{
+    using M = ZevPackagePlayerItems;
+    static const FieldOf<M> fields[] = {
+        {1, &M::items, field::Optional},
+    };
+    static const MessageInfo info = Describe<M>("ZevPackagePlayerItems", fields);
+    return info;
+}
+
+const MessageInfo& ZevPackageUseItem::Info()
+{
+    using M = ZevPackageUseItem;
+    static const FieldOf<M> fields[] = {
+        {1, &M::itemId},
+        {2, &M::isBatchUse},
+        {3, &M::useCount},
+        {4, &M::rewardName},
+    };
+    static const MessageInfo info = Describe<M>("ZevPackageUseItem", fields);
+    return info;
+}
+
+const MessageInfo& ZevPackageSellItem::Info()
+{
+    using M = ZevPackageSellItem;
+    static const FieldOf<M> fields[] = {
+        {1, &M::itemId},
+        {2, &M::sellCount},
+    };
+    static const MessageInfo info = Describe<M>("ZevPackageSellItem", fields);
+    return info;
+}
+
+const MessageInfo& ZevPackageSellItems::Info()
+{
+    using M = ZevPackageSellItems;
+    static const FieldOf<M> fields[] = {
+        {1, &M::itemIds},
+    };
+    static const MessageInfo info = Describe<M>("ZevPackageSellItems", fields);
+    return info;
+}
+
 namespace
 {
-const MessageRegistrar registrar{&ZevPackageItemInfo::Info};
+const MessageRegistrar registrar{&ZevPackageItemInfo::Info, &ZevPackagePlayerItems::Info, &ZevPackageUseItem::Info,
+                                 &ZevPackageSellItem::Info, &ZevPackageSellItems::Info};
 } // namespace
 } // namespace zev

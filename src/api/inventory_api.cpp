@@ -1,0 +1,151 @@
+// The facade's inventory: the cached stacks, the souls and jiangling of the generals presented as stacks, and
+// the use and sell requests whose replies are folded into the caches before the caller sees them.
+
+#include "api/zev_http_wrapper.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/strategist.h"
+
+namespace zev
+{
+namespace
+{
+constexpr int32_t SoulKind = 5;      // ZevEItemType JIANGHUN
+constexpr int32_t JianglingKind = 7; // ZevEItemType JIANGLING
+
+Ref<ZevPackageItemInfo> GeneralStack(const Ref<WuJiangBase>& wuJiang, const char* prefix, int32_t kind, int32_t count)
+{
+    if (!wuJiang)
+        return nullptr;
+    auto item = MakeRef<ZevPackageItemInfo>();
+    item->itemId = Text(std::string(prefix) + wuJiang->name.str());
+    item->itemType = kind;
+    item->count = count;
+    item->price = wuJiang->price;
+    return item;
+}
+
+// The reply's player record, generals, stacks and fight souls, folded in the order windows expect.
+void FoldPackageReply(PlayerState& state, const ZevPackageResp& reply, bool withGenerals)
+{
+    if (reply.playerInfo)
+        state.playerInfo->CopyFrom(reply.playerInfo);
+    if (withGenerals)
+        state.wuJCache->ZevUpdateWuJiangs(reply.infos);
+    state.wuJCache->ZevUpdatePackageItems(reply.items);
+    state.fightSoulCache->ZevUpdateFightSouls(reply.fightSoulItems);
+}
+} // namespace
+
+Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevGetPackageItem(const Text& itemId) const
+{
+    return state.wuJCache->ZevFindPackageItem(itemId);
+}
+
+int32_t ZevHttpWrapper::ZevGetPackageItemNum(const Text& itemId) const
+{
+    const Ref<ZevPackageItemInfo> item = ZevGetPackageItem(itemId);
+    return item ? item->count : 0;
+}
+
+Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevtransSoulToPackageItem(const Ref<WuJiangBase>& wuJiang)
+{
+    return GeneralStack(wuJiang, "soul_", SoulKind, wuJiang ? wuJiang->soulCount : 0);
+}
+
+Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevtransJianglingToPackageItem(const Ref<WuJiangBase>& wuJiang)
+{
+    return GeneralStack(wuJiang, "jiangling_", JianglingKind, wuJiang ? wuJiang->jianglingCount : 0);
+}
+
+void ZevHttpWrapper::ZevlistPackageItems(std::function<void(const Ref<ZevPackagePlayerItems>&)> onFinished,
+                                         Action onError)
+{
+    (void)onError; // answered from the caches: nothing can fail
+    auto all = MakeRef<ZevPackagePlayerItems>();
+    for (const auto& item : state.wuJCache->packageItems)
+        if (item && item->count > 0)
+            all->items.Add(item);
+    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+        if (wuJiang && wuJiang->soulCount > 0)
+            all->items.Add(ZevtransSoulToPackageItem(wuJiang));
+    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+        if (wuJiang && wuJiang->jianglingCount > 0)
+            all->items.Add(ZevtransJianglingToPackageItem(wuJiang));
+    if (onFinished)
+        onFinished(all);
+}
+
+void ZevHttpWrapper::ZevuseItem(const Text& itemId, bool isBatchUse,
+                                std::function<void(const Ref<ZevPackageResp>&)> onFinished, Action onError,
+                                int32_t useCount, const Text& rewardName)
+{
+    auto req = MakeRef<ZevPackageUseItem>();
+    req->itemId = itemId;
+    req->isBatchUse = isBatchUse;
+    req->useCount = useCount;
+    req->rewardName = rewardName;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevPackageResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+            FoldPackageReply(wrapper->state, *reply, true);
+        if (onFinished)
+            onFinished(reply);
+    };
+    ZevHttpRequest<ZevPackageUseItem, ZevPackageResp>("useItem", std::move(req), std::move(handler), std::move(onError),
+                                                      true, true, true, false);
+}
+
+void ZevHttpWrapper::ZevsellItem(const Text& itemId, int32_t count, std::function<void(bool)> onFinished,
+                                 Action onError)
+{
+    auto req = MakeRef<ZevPackageSellItem>();
+    req->itemId = itemId;
+    req->sellCount = count;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevPackageResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+            FoldPackageReply(wrapper->state, *reply, true);
+        if (onFinished)
+            onFinished(reply && reply->success);
+    };
+    ZevHttpRequest<ZevPackageSellItem, ZevPackageResp>("sellItem", std::move(req), std::move(handler),
+                                                       std::move(onError), true, true, true, false);
+}
+
+void ZevHttpWrapper::ZevsellItems(Ref<ZevPackageSellItems> req, std::function<void(bool)> onFinished, Action onError)
+{
+    if (!req)
+        req = MakeRef<ZevPackageSellItems>();
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevPackageResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+            FoldPackageReply(wrapper->state, *reply, false);
+        if (onFinished)
+            onFinished(reply && reply->success);
+    };
+    ZevHttpRequest<ZevPackageSellItems, ZevPackageResp>("sellItems", std::move(req), std::move(handler),
+                                                        std::move(onError), true, true, true, false);
+}
+
+List<Text> ZevHttpWrapper::GetAllWuJiangNames() const
+{
+    auto names = List<Text>::New();
+    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+        if (wuJiang && wuJiang->isWuJiang)
+            names.Add(wuJiang->name);
+    return names;
+}
+} // namespace zev

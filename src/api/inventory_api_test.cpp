@@ -1,0 +1,160 @@
+#include "api/api_test_fixture.h"
+#include "api/hint_checks.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/sys_info.h"
+
+namespace zev::testing
+{
+namespace
+{
+class InventoryApiTest : public FacadeTest
+{
+protected:
+    Ref<ZevPackageItemInfo> Stack(const char* id, int32_t count, int32_t kind = 0)
+    {
+        auto item = MakeRef<ZevPackageItemInfo>();
+        item->itemId = Text(id);
+        item->count = count;
+        item->itemType = kind;
+        return item;
+    }
+    Ref<WuJiangBase> General(const char* name, bool owned, int32_t souls, int32_t jiangling)
+    {
+        auto general = MakeRef<WuJiangBase>();
+        general->name = Text(name);
+        general->isWuJiang = owned;
+        general->soulCount = souls;
+        general->jianglingCount = jiangling;
+        general->price = 8;
+        return wrapper->state.wuJCache->ZevUpdateWuJiangInfo(general);
+    }
+    ZevWuJiangCache& Cache() { return *wrapper->state.wuJCache; }
+};
+} // namespace
+
+TEST_F(InventoryApiTest, ListsStacksThenSoulsThenJiangling)
+{
+    Cache().packageItems.Add(Stack("item_a", 2));
+    Cache().packageItems.Add(Stack("item_empty", 0));
+    General("wujiang_a", true, 3, 0);
+    General("wujiang_b", false, 0, 4);
+    std::vector<std::string> ids;
+    wrapper->ZevlistPackageItems(
+        [&](const Ref<ZevPackagePlayerItems>& all)
+        {
+            for (const auto& item : all->items)
+                ids.push_back(item->itemId.str() + "x" + std::to_string(item->count) + "k" +
+                              std::to_string(item->itemType));
+        },
+        nullptr);
+    EXPECT_EQ(ids, (std::vector<std::string>{"item_ax2k0", "soul_wujiang_ax3k5", "jiangling_wujiang_bx4k7"}));
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_a")), 2);
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_none")), 0);
+    EXPECT_EQ(wrapper->GetAllWuJiangNames().Count(), 1u);
+}
+
+TEST_F(InventoryApiTest, UseFoldsTheReplyBeforeTheCallerSeesIt)
+{
+    const auto held = Stack("box_a", 1);
+    Cache().packageItems.Add(held);
+    Cache().packageItems.Add(Stack("item_b", 5));
+    Ref<ZevPackageResp> seen;
+    wrapper->ZevuseItem(
+        Text("box_a"), true, [&](const Ref<ZevPackageResp>& r) { seen = r; }, nullptr, 3, Text("reward_x"));
+    Frame();
+    auto sent = server->Open("useItem");
+    ASSERT_TRUE(sent);
+    const auto* req = static_cast<const ZevPackageUseItem*>(sent->message.get());
+    EXPECT_TRUE(req->isBatchUse);
+    EXPECT_EQ(req->useCount, 3);
+    EXPECT_EQ(req->rewardName, "reward_x");
+    auto reply = MakeRef<ZevPackageResp>();
+    reply->success = true;
+    reply->items.Add(Stack("box_a", 0));
+    reply->items.Add(Stack("item_b", 9));
+    reply->playerInfo = MakeRef<ZevPlayerInfo>();
+    reply->playerInfo->silver = 77;
+    server->Reply("useItem", reply);
+    ASSERT_EQ(seen, reply);
+    EXPECT_FALSE(Cache().ZevFindPackageItem(Text("box_a")));
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_b")), 9);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 77);
+}
+
+TEST_F(InventoryApiTest, SellPassesTheSuccessFlagAndSellItemsLeavesTheGenerals)
+{
+    std::vector<bool> results;
+    wrapper->ZevsellItem(
+        Text("item_a"), 4, [&](bool ok) { results.push_back(ok); }, nullptr);
+    Frame();
+    auto refused = MakeRef<ZevPackageResp>();
+    server->Reply("sellItem", refused);
+    auto sold = MakeRef<ZevPackageResp>();
+    sold->success = true;
+    auto general = MakeRef<WuJiangBase>();
+    general->name = Text("wujiang_z");
+    sold->infos.Add(general);
+    wrapper->ZevsellItems(
+        nullptr, [&](bool ok) { results.push_back(ok); }, nullptr);
+    Frames(2);
+    server->Reply("sellItems", sold);
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(Cache().ZevFindWuJiangInfo(Text("wujiang_z")));
+}
+
+TEST_F(InventoryApiTest, ForgeStateComesFromTheCacheOnceItHoldsWeapons)
+{
+    int answers = 0;
+    wrapper->ZevSendExclusiveForgeReq([&](const Ref<ExclusiveForgeResp>&) { ++answers; });
+    Frame();
+    auto reply = MakeRef<ExclusiveForgeResp>();
+    reply->exclusiveWeapons.Add(MakeRef<ExclusiveWeapon>());
+    server->Reply("ExclusiveForge", reply);
+    EXPECT_EQ(Cache().exclusiveForgeInfo, reply);
+    wrapper->ZevSendExclusiveForgeReq([&](const Ref<ExclusiveForgeResp>& r) { answers += r == reply ? 1 : 0; });
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(server->Count("ExclusiveForge"), 1);
+}
+
+TEST_F(InventoryApiTest, RedDotsReadTheCaches)
+{
+    EXPECT_FALSE(wrapper->ZevHasBox());
+    Cache().packageItems.Add(Stack("box_empty", 0));
+    EXPECT_FALSE(wrapper->ZevHasBox());
+    Cache().packageItems.Add(Stack("box_gold", 1));
+    EXPECT_TRUE(wrapper->ZevHasBox());
+
+    wrapper->state.sysInfo = MakeRef<ZevSysInfo>();
+    wrapper->state.sysInfo->showWuJiangs.Add(Text("wujiang_s"));
+    const auto shown = General("wujiang_s", false, 9, 0);
+    shown->soulRescruit = 10;
+    EXPECT_FALSE(wrapper->ZevHasZhaoXiang());
+    shown->soulCount = 10;
+    EXPECT_TRUE(wrapper->ZevHasZhaoXiang());
+    shown->isWuJiang = true; // owned already
+    EXPECT_FALSE(wrapper->ZevHasZhaoXiang());
+
+    EXPECT_FALSE(wrapper->ZevHasLookFor());
+    wrapper->lookForInit->isSilverFree = true;
+    wrapper->lookForInit->silverFreeCount = 1;
+    EXPECT_TRUE(wrapper->ZevHasLookFor());
+
+    wrapper->state.pveCache->currentDaGuanIndex = 1; // stage 0: at the lowest unlock stage
+    wrapper->state.pveCache->currentXiaoGuanIndex = 1;
+    wrapper->state.pvpCache->pvpInfo->leaveCount = 1;
+    EXPECT_TRUE(wrapper->ZevHasPVP());
+    wrapper->state.pvpCache->pvpInfo->nextFightTime = 5000;
+    EXPECT_FALSE(wrapper->ZevHasPVP());
+
+    EXPECT_FALSE(wrapper->ZevHasHuoDong());
+    HintHooks::hasHuoDong = [] { return true; };
+    EXPECT_TRUE(wrapper->ZevHasHuoDong());
+    HintHooks::Clear();
+}
+} // namespace zev::testing

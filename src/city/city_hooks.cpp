@@ -1,0 +1,79 @@
+#include "city/city_hooks.h"
+
+#include "core/hook_registry.h"
+#include "engine/base/log.h"
+#include "gamedata/state/state_hooks.h"
+#include "gamedata/tables/localization.h"
+#include "ui/popups/zev_float_view.h"
+
+#include <memory>
+#include <tuple>
+
+namespace zev
+{
+auto CityHooks::Members()
+{
+    return std::tie(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, isPlatformSubmit,
+                    logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
+}
+
+void CityHooks::Clear()
+{
+    detail::PutHooks<CityHooks>(nullptr);
+}
+
+bool CityHooks::RegisterWithEngine()
+{
+    return ResetWithEngine<CityHooks>();
+}
+
+void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
+                       const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause)
+{
+    if (!CityHooks::showReceivedItems)
+    {
+        LogWarning("ShowReceivedItems: no received-items popup");
+        return;
+    }
+    CityHooks::showReceivedItems(std::move(parent), std::move(viewObj), items, allWuJiangNames, std::move(onFinished),
+                                 isPause);
+}
+
+void CityToast(const Text& text)
+{
+    if (ZevFloatView* view = ZevFloatView::instance())
+        view->ZevShow(text, 2.0f, 0.5f);
+    else if (StateHooks::showFloat)
+        StateHooks::showFloat(text, 2.0f, 0.5f);
+}
+
+Text CityLoc(const char* key)
+{
+    return Localization::Localize(Text(key));
+}
+
+Text CityLocFormat(const char* key, const FormatArg& arg)
+{
+    return Text(Format(CityLoc(key), std::span<const FormatArg>(&arg, 1)));
+}
+
+Variant ActionPar(std::function<void()> action)
+{
+    return Variant::Shared(std::make_shared<std::function<void()>>(std::move(action)));
+}
+
+std::function<void()> ParAction(const Variant& par)
+{
+    const auto action = par.AsShared<std::function<void()>>();
+    return action ? *action : std::function<void()>();
+}
+
+void PlayFxOnce(Component* fx)
+{
+    if (!fx || !CityHooks::fxPlay)
+        return;
+    if (CityHooks::fxIsPlaying && CityHooks::fxIsPlaying(*fx))
+        return;
+    CityHooks::fxPlay(*fx);
+}
+} // namespace zev

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/format.h"
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev
+{
+class Component;
+class GameObject;
+struct ZevRewardItem;
+
+/// Services above or beside the city frame that it calls: the received-items popup, the new-player guide,
+/// the SDK bridge's payment switch and achievement hook, and the window effects. A hook holds nothing until
+/// start-up fills it; an empty hook does nothing (or answers false, 0). Main thread only; filled hooks end
+/// with their Engine.
+struct CityHooks final
+{
+    using ViewAction = std::function<void(Handle<GameObject> view)>;
+    /// Shows the received-items popup for `items` (reusing `viewObj` when given) and hands its object to
+    /// `onFinished`; rewarded generals not in `allWuJiangNames` are revealed as new.
+    using ReceivedItems =
+        std::function<void(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
+                           const List<Text>& allWuJiangNames, ViewAction onFinished, bool isPause)>;
+
+    inline static ReceivedItems showReceivedItems;
+    /// Hides the received-items popup when it is showing.
+    inline static std::function<void(Handle<GameObject> viewObj)> hideReceivedItems;
+    /// Whether the new-player guide highlights a step, and the current guide's index (0 when none).
+    inline static std::function<bool()> guideIsHinting;
+    inline static std::function<int32_t()> guideCurrentId;
+    /// Whether payments go through the platform SDK (the VIP-rights route needs it).
+    inline static std::function<bool()> isPlatformSubmit;
+    /// The SDK's achievement hook for an obtained item.
+    inline static std::function<void(const Text& dropName)> logUnlockedAchievementItem;
+    /// A window effect: whether it plays, and play it.
+    inline static std::function<bool(Component& fx)> fxIsPlaying;
+    inline static std::function<void(Component& fx)> fxPlay;
+    /// The first window effect on or under an object, or null.
+    inline static std::function<Component*(GameObject& object)> findFx;
+
+    static void Clear();
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
+};
+
+/// The one way the city's windows show what arrived: the received-items popup, through its hook.
+void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
+                       const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause);
+
+/// The floating toast of these windows: 2 s of float after 0.5 s of rest.
+void CityToast(const Text& text);
+
+/// The text of a localization key, with {0} replaced by `arg` when given.
+[[nodiscard]] Text CityLoc(const char* key);
+[[nodiscard]] Text CityLocFormat(const char* key, const FormatArg& arg);
+
+/// A window parameter that carries an action (purchase windows keep it to refresh their opener).
+[[nodiscard]] Variant ActionPar(std::function<void()> action);
+/// The action a window parameter carries, or an empty one.
+[[nodiscard]] std::function<void()> ParAction(const Variant& par);
+
+/// Plays a window effect unless it is playing already.
+void PlayFxOnce(Component* fx);
+} // namespace zev

@@ -1,0 +1,428 @@
+#include "city/frame/zev_top_window_content.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/parse.h"
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "gamedata/state/state_hooks.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "protocol/messages/player_info.h"
+#include "ui/layer_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/ui_manager.h"
+
+#include <cmath>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+constexpr float MoveTime = 1.0f; // seconds of real time for one count-up
+
+Ref<ZevPlayerInfo> Player()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? facade->ZevPlayerInfo() : nullptr;
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+std::string Wrapped(const Text& color, int64_t value)
+{
+    if (color.IsNullOrEmpty())
+        return std::to_string(value);
+    return color.str() + std::to_string(value) + "[-]";
+}
+
+void SetLayerAll(GameObject& object, int32_t layer)
+{
+    object.SetLayer(layer);
+    for (Transform* child : object.transform().children())
+        SetLayerAll(child->gameObject(), layer);
+}
+} // namespace
+
+void ZevTopWindowContent::AfterAwake()
+{
+    GameObject& object = gameObject();
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        Handle<ui::Label>* slots[] = {&silver, &gold, &power, &maxPower, &symbol};
+        for (std::size_t i = 0; i < std::size(slots) && i < labels->labels.size(); ++i)
+            *slots[i] = labels->labels[i];
+    }
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+    {
+        Handle<OnClickWrapper>* slots[] = {&onAddSilverZevClick, &onAddGoldZevClick, &onAddPowerZevClick};
+        for (std::size_t i = 0; i < std::size(slots) && i < clicks->onClickWrappers.size(); ++i)
+            *slots[i] = clicks->onClickWrappers[i];
+    }
+    if (auto* panels = object.GetComponent<UIPanelContainer>(); panels && !panels->panels.empty())
+        panel = panels->panels[0];
+    if (auto* bus = MsgCenter::instance())
+        bus->Subscribe(MsgDef::Notify_PlayerInfoChanged,
+                       MsgAction(Handle<ZevTopWindowContent>(*this), &ZevTopWindowContent::PlayerInfoChanged));
+    if (Transform* pay = object.transform().Find(PayBtnPath))
+        payBtn = Handle<GameObject>(pay->gameObject());
+}
+
+void ZevTopWindowContent::OnDestroy()
+{
+    if (auto* bus = MsgCenter::instance())
+        bus->Unsubscribe(MsgDef::Notify_PlayerInfoChanged,
+                         MsgAction(Handle<ZevTopWindowContent>(*this), &ZevTopWindowContent::PlayerInfoChanged));
+}
+
+void ZevTopWindowContent::RegisterHooks()
+{
+    Handle<ZevTopWindowContent> self(*this);
+    SysDelegate::ShowTopWindowContent = [self](bool before3D, int32_t depth)
+    {
+        if (self)
+            self->Show(before3D, depth);
+    };
+    SysDelegate::HideTopWindow = [self]
+    {
+        if (self)
+            self->Hide();
+    };
+    SysDelegate::BindValue = [self]
+    {
+        if (self)
+            self->BindValue();
+    };
+    SysDelegate::hasTopWindow = [self] { return static_cast<bool>(self); };
+}
+
+void ZevTopWindowContent::PlayerInfoChanged(const Variant&)
+{
+    UpdateValue();
+}
+
+void ZevTopWindowContent::Init()
+{
+    SetLayerAll(gameObject(), LayerManager::NoShow());
+    for (Transform* child : gameObject().transform().children())
+        child->gameObject().SetActive(true);
+}
+
+void ZevTopWindowContent::Show(bool before3D, int32_t depth)
+{
+    Show(before3D ? LayerManager::Before3DUILayer() : LayerManager::After3DUILayer(), depth);
+}
+
+void ZevTopWindowContent::Show(int32_t layer, int32_t depth)
+{
+    SetLayerAll(gameObject(), layer);
+    if (panel)
+        panel->depth = depth < 1 ? 0 : depth - 1;
+    UpdateValueWithOutOther();
+    if (gameObject().activeInHierarchy())
+        StartRoutine("powerAdd", powerAdd(Handle<ZevTopWindowContent>(*this)));
+}
+
+void ZevTopWindowContent::Hide()
+{
+    onUpdateOther = nullptr;
+    onUpdateAnother = nullptr;
+    SetLayerAll(gameObject(), LayerManager::NoShow());
+    if (gameObject().activeInHierarchy())
+        StopRoutine("powerAdd");
+}
+
+void ZevTopWindowContent::BindValue()
+{
+    if (const Ref<ZevPlayerInfo> player = Player())
+    {
+        if (silver)
+            silver->SetText(std::to_string(player->silver));
+        if (gold)
+            gold->SetText(std::to_string(player->gold));
+        setPowerText();
+        if (maxPower)
+            maxPower->SetText(std::to_string(player->maxPower));
+    }
+    Handle<ZevTopWindowContent> self(*this);
+    const auto bind =
+        [self](const Handle<OnClickWrapper>& button, void (ZevTopWindowContent::*add)(const Handle<GameObject>&))
+    {
+        if (button)
+            button->onClick = [self, add](Handle<GameObject> sender)
+            {
+                if (ZevTopWindowContent* bar = self.Get())
+                    (bar->*add)(sender);
+            };
+    };
+    bind(onAddSilverZevClick, &ZevTopWindowContent::AddSilver);
+    bind(onAddGoldZevClick, &ZevTopWindowContent::AddGold);
+    bind(onAddPowerZevClick, &ZevTopWindowContent::AddPower);
+}
+
+void ZevTopWindowContent::UpdateValue()
+{
+    UpdateValueWithOutOther();
+    if (onUpdateOther)
+        onUpdateOther();
+    if (onUpdateAnother)
+        onUpdateAnother();
+}
+
+void ZevTopWindowContent::CountOrWrite(const Handle<ui::Label>& label, int64_t value, Text color, Action onFinished)
+{
+    if (!label)
+        return;
+    if (LabelNumber(label->text()) < value && gameObject().activeInHierarchy())
+        StartRoutine(AddCount(label, value, std::move(color), std::move(onFinished)));
+    else if (onFinished)
+        onFinished();
+    else
+        label->SetText(std::to_string(value));
+}
+
+void ZevTopWindowContent::UpdateValueWithOutOther()
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (!player)
+        return;
+    CountOrWrite(silver, player->silver, Text(), nullptr);
+    UpdateGold();
+    if (power)
+    {
+        Handle<ZevTopWindowContent> self(*this);
+        const Action finish = [self]
+        {
+            if (self)
+                self->setPowerText();
+        };
+        const bool overMax = LabelNumber(power->text()) > player->maxPower;
+        CountOrWrite(power, player->power, overMax ? Text("[58E3FF]") : Text(), finish);
+    }
+    CountOrWrite(maxPower, player->maxPower, Text(), nullptr);
+}
+
+void ZevTopWindowContent::UpdateGold()
+{
+    if (const Ref<ZevPlayerInfo> player = Player())
+        CountOrWrite(gold, player->gold, Text(), nullptr);
+}
+
+void ZevTopWindowContent::setPowerText()
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (!player || !power)
+        return;
+    const char* color = player->power > player->maxPower ? "[ffdf7f]" : "[fff5c8]";
+    power->SetText(Wrapped(Text(color), player->power));
+}
+
+int64_t ZevTopWindowContent::LabelNumber(std::string_view text)
+{
+    if (text.find('[') != std::string_view::npos)
+        text = text.size() >= 11 ? text.substr(8, text.size() - 11) : std::string_view();
+    return ParseInt64Or(text, 0);
+}
+
+int32_t ZevTopWindowContent::SecondsComponent(int64_t milliseconds)
+{
+    return milliseconds <= 0 ? 0 : static_cast<int32_t>((milliseconds / 1000) % 60);
+}
+
+Routine ZevTopWindowContent::AddCount(Handle<ui::Label> lb, int64_t finalCount, Text color, Action onFinished)
+{
+    if (!lb)
+        co_return;
+    const float start = Time::realTime();
+    const int64_t begin = LabelNumber(lb->text());
+    while (Time::realTime() - start < MoveTime)
+    {
+        const float t = std::clamp((Time::realTime() - start) / MoveTime, 0.0f, 1.0f);
+        float x = static_cast<float>(begin) + static_cast<float>(finalCount - begin) * t;
+        if (x < static_cast<float>(begin))
+            x = static_cast<float>(begin);
+        if (!lb)
+            co_return;
+        lb->SetText(Wrapped(color, static_cast<int64_t>(x)));
+        co_await NextFrame();
+    }
+    if (!lb)
+        co_return;
+    lb->SetText(Wrapped(color, finalCount));
+    if (onFinished)
+        onFinished();
+}
+
+Routine ZevTopWindowContent::powerAdd(Handle<ZevTopWindowContent> self)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    while (self && player && player->power < player->maxPower)
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const int32_t wait = SecondsComponent(facade ? facade->NextPowerTime() : 0);
+        co_await WaitSeconds(static_cast<float>(wait));
+        if (!self)
+            co_return;
+        self->setPowerText();
+    }
+}
+
+bool ZevTopWindowContent::AbovePurchaseWindow() const
+{
+    UIManager* window = CurrentWindow();
+    if (!window)
+        return true; // nothing to open the purchase window through
+    for (std::string_view name : windows)
+        if (window->gameObject().name == name)
+            return true;
+    return false;
+}
+
+void ZevTopWindowContent::AddSilver(const Handle<GameObject>&)
+{
+    if (!ZevCheckStatusHelper::ZevCheckAddSilver() || AbovePurchaseWindow())
+        return;
+    UIManager* window = CurrentWindow();
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(ActionPar(
+        [self = Handle<ZevTopWindowContent>(*this)]
+        {
+            if (self)
+                self->UpdateValue();
+        }));
+    window->ZevShowWindowWithOthersHide(Handle<GameObject>(window->gameObject()), Text("ui_win_buysilver"), pars, true,
+                                        nullptr);
+}
+
+void ZevTopWindowContent::AddGold(const Handle<GameObject>&)
+{
+    if (AbovePurchaseWindow())
+        return;
+    if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->is3rdSubmit())
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const Ref<ZevPlayerInfo> player = Player();
+        if (facade && player)
+            sdk->submit(facade->ZevserverDbName, facade->ZevserverName, player->playerId, player->nickName,
+                        player->Level, player->VipLevel);
+        return;
+    }
+    UIManager* window = CurrentWindow();
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(ActionPar(
+        [self = Handle<ZevTopWindowContent>(*this)]
+        {
+            if (self)
+                self->UpdateValue();
+        }));
+    window->ZevShowWindowWithOthersHide(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true,
+                                        nullptr);
+}
+
+void ZevTopWindowContent::AddPower(const Handle<GameObject>&)
+{
+    if (AbovePurchaseWindow())
+        return;
+    UIManager* window = CurrentWindow();
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(ActionPar(
+        [self = Handle<ZevTopWindowContent>(*this)]
+        {
+            if (self)
+                self->UpdateValue();
+        }));
+    window->ZevShowWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_buypower"), pars, true, nullptr);
+}
+
+void ZevTopWindowContent::VIPRight(const Handle<GameObject>&)
+{
+    if (!CityHooks::isPlatformSubmit || !CityHooks::isPlatformSubmit())
+        return;
+    UIManager* window = CurrentWindow();
+    if (!window)
+        return;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(ActionPar(
+        [self = Handle<ZevTopWindowContent>(*this)]
+        {
+            if (self)
+                self->UpdateValue();
+        }));
+    window->ZevChangeWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true, nullptr);
+}
+
+bool ZevTopWindowContent::CheckSilver(int32_t needSilver)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (player && player->silver >= static_cast<int64_t>(needSilver))
+        return true;
+    if (UIManager* window = CurrentWindow())
+    {
+        Handle<ZevTopWindowContent> self(*this);
+        window->ZevShowAlertView(
+            CityLoc("BuyTitle"), CityLoc("buy_silver"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+            [self]
+            {
+                if (self)
+                    self->AddSilver(Handle<GameObject>(self->gameObject()));
+            },
+            false);
+    }
+    return false;
+}
+
+bool ZevTopWindowContent::CheckGold(int32_t needGold)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (player && player->gold >= needGold)
+        return true;
+    if (UIManager* window = CurrentWindow())
+    {
+        Handle<ZevTopWindowContent> self(*this);
+        window->ZevShowAlertView(
+            CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+            [self]
+            {
+                if (self)
+                    self->AddGold(Handle<GameObject>(self->gameObject()));
+            },
+            false);
+    }
+    return false;
+}
+
+bool ZevTopWindowContent::CheckPower(int32_t needPower)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (player && player->power >= needPower)
+        return true;
+    if (UIManager* window = CurrentWindow())
+    {
+        Handle<ZevTopWindowContent> self(*this);
+        window->ZevShowAlertView(
+            CityLoc("BuyTitle"), CityLoc("buy_power"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+            [self]
+            {
+                if (self)
+                    self->AddPower(Handle<GameObject>(self->gameObject()));
+            },
+            false);
+    }
+    return false;
+}
+
+ZEV_REGISTER_TYPE(ZevTopWindowContent);
+} // namespace zev

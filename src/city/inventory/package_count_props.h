@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/component.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zev
+{
+class GameObject;
+class OnClickWrapper;
+struct ZevPackageItemInfo;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// The count chooser of the sell and batch-use panels: the whole stack at first, plus, minus down to 0, max,
+/// and a keypad whose digit keys append a digit (capped at the stack) and whose "cehui" key drops one.
+struct PackageCounter final
+{
+    int32_t total = 0;
+    int32_t max = 0;
+
+    void Reset(int32_t stackCount);
+    void Plus();
+    void Minus();
+    void Max();
+    /// A key of the keypad by its object name; true when the count changed or may have (digit and erase keys),
+    /// false for any other key (which hides the keypad).
+    bool Key(std::string_view keyName);
+    /// "total/max".
+    [[nodiscard]] std::string CountText() const;
+};
+
+/// A counter panel's shared part: the count label, the keypad and the four click handlers.
+class PackageCounterProp : public Behaviour
+{
+public:
+    PackageCounter counter;
+    Handle<ui::Label> countLabel;
+    Handle<GameObject> keypad;
+    std::vector<Handle<OnClickWrapper>> keypadButtons; ///< every key, inactive ones included
+    std::vector<Handle<OnClickWrapper>> clicks;        ///< minus, plus, max, count
+
+    [[nodiscard]] int32_t Total() const { return counter.total; }
+
+    void OnDisable() override;
+    /// The keypad callback: what a key does, by its name.
+    void OnKey(const Handle<GameObject>& key);
+
+protected:
+    /// Takes the keypad's keys once the panel has its keypad object.
+    void CollectKeys();
+    /// Wires the four handlers and the keypad keys (their click lists are emptied at each disable).
+    void Wire();
+    virtual void Redraw();
+};
+
+/// The sell panel: the counter with the unit price and the 64-bit total price.
+class ZevPackageSellDetailProp final : public PackageCounterProp
+{
+public:
+    Handle<ui::Label> nameLabel;
+    Handle<ui::Label> priceLabel;
+    Handle<ui::Label> totalPriceLabel;
+    Handle<ui::Sprite> icon;
+    Handle<ui::Sprite> frame;
+    Handle<ui::Sprite> skillBook;
+    Handle<GameObject> soulMark;
+    int32_t price = 0;
+
+    void Awake() override;
+    void ZevBindValue(const Ref<ZevPackageItemInfo>& item);
+    /// Unit price × count in 64 bits.
+    [[nodiscard]] int64_t TotalPrice() const { return static_cast<int64_t>(price) * counter.total; }
+
+    void OnsellAddZevClick();
+    void OnsellReduceZevClick();
+    void OnSellMaxNumZevClick();
+    void onSellCountZevClick();
+
+protected:
+    void Redraw() override;
+};
+
+/// The batch-use panel: the counter alone.
+class ZevPackageUseDetailProp final : public PackageCounterProp
+{
+public:
+    Handle<ui::Label> nameLabel;
+    Handle<ui::Sprite> icon;
+    Handle<ui::Sprite> frame;
+
+    void Awake() override;
+    void ZevBindValue(const Ref<ZevPackageItemInfo>& item);
+
+    void OnUseAddZevClick();
+    void OnUseReduceZevClick();
+    void OnUseMaxNumZevClick();
+    void onUseCountZevClick();
+};
+} // namespace zev
