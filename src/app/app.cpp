@@ -17,6 +17,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
+#include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
@@ -186,6 +187,7 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
     ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
     ZevDestinyHelper::RegisterHooks();
+    RegisterWuJiangHints();
     bool synced = false;
     bool syncFailed = false;
     std::string syncError;
