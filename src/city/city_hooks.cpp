@@ -2,15 +2,25 @@
 
 #include "core/hook_registry.h"
 #include "engine/base/log.h"
+#include "engine/game_object.h"
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/localization.h"
+#include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_float_view.h"
+#include "ui/popups/zev_received_item_view.h"
 
 #include <memory>
 #include <tuple>
 
 namespace zev
 {
+Component* FindWindowFx(GameObject& object)
+{
+    if (CityHooks::findFx)
+        return CityHooks::findFx(object);
+    return object.GetComponentInChildren<UI3DFX>(true);
+}
+
 auto CityHooks::Members()
 {
     return std::tie(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, isPlatformSubmit,
@@ -32,7 +42,12 @@ void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, co
 {
     if (!CityHooks::showReceivedItems)
     {
-        LogWarning("ShowReceivedItems: no received-items popup");
+        ZevReceivedItemView::Created created;
+        if (onFinished)
+            created = [onFinished](GameObject* view)
+            { onFinished(view ? Handle<GameObject>(*view) : Handle<GameObject>()); };
+        ZevReceivedItemView::ShowReceivedItemView(parent.Get(), viewObj.Get(), items, allWuJiangNames,
+                                                  std::move(created), ZevReceivedItemView::Action(), isPause);
         return;
     }
     CityHooks::showReceivedItems(std::move(parent), std::move(viewObj), items, allWuJiangNames, std::move(onFinished),
@@ -70,8 +85,14 @@ std::function<void()> ParAction(const Variant& par)
 
 void PlayFxOnce(Component* fx)
 {
-    if (!fx || !CityHooks::fxPlay)
+    if (!fx)
         return;
+    if (!CityHooks::fxPlay)
+    {
+        if (auto* effect = dynamic_cast<UI3DFX*>(fx); effect && !effect->IsPlaying())
+            effect->Play();
+        return;
+    }
     if (CityHooks::fxIsPlaying && CityHooks::fxIsPlaying(*fx))
         return;
     CityHooks::fxPlay(*fx);

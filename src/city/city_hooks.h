@@ -39,7 +39,7 @@ struct CityHooks final
     inline static std::function<bool()> isPlatformSubmit;
     /// The SDK's achievement hook for an obtained item.
     inline static std::function<void(const Text& dropName)> logUnlockedAchievementItem;
-    /// A window effect: whether it plays, and play it.
+    /// A window effect: whether it plays, and play it (empty: the effect is a UI3DFX, played directly).
     inline static std::function<bool(Component& fx)> fxIsPlaying;
     inline static std::function<void(Component& fx)> fxPlay;
     /// The first window effect on or under an object, or null.
@@ -53,7 +53,8 @@ private:
     inline static const bool resetWithEngine = RegisterWithEngine();
 };
 
-/// The one way the city's windows show what arrived: the received-items popup, through its hook.
+/// The one way the city's windows show what arrived: the received-items popup (through the hook
+/// when one is filled, as tests do).
 void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
                        const List<Text>& allWuJiangNames, CityHooks::ViewAction onFinished, bool isPause);
 
@@ -68,6 +69,9 @@ void CityToast(const Text& text);
 [[nodiscard]] Variant ActionPar(std::function<void()> action);
 /// The action a window parameter carries, or an empty one.
 [[nodiscard]] std::function<void()> ParAction(const Variant& par);
+
+/// The first window effect on or under an object (the hook's answer when filled), or null.
+[[nodiscard]] Component* FindWindowFx(GameObject& object);
 
 /// Plays a window effect unless it is playing already.
 void PlayFxOnce(Component* fx);

@@ -137,7 +137,7 @@ void ZevPackageBottomView::Highlight(ZevEPackageType curType)
     {
         if (auto* label = button->GetComponentInChildren<ui::Label>(true))
             label->color = HighlightColor;
-        Component* fx = CityHooks::findFx ? CityHooks::findFx(*button) : nullptr;
+        Component* fx = FindWindowFx(*button);
         curFx = fx ? Handle<Component>(*fx) : Handle<Component>();
     }
     if (packageBtn && packageBtn->transform().childCount() > 0)

@@ -8,7 +8,8 @@ const MessageInfo& ZevPackageItemInfo::Info()
 {
     using M = ZevPackageItemInfo;
     static const FieldOf<M> fields[] = {
-        {1, ZEV_MEMBER(itemId)}, {2, ZEV_MEMBER(itemType)}, {3, ZEV_MEMBER(count)}, {4, ZEV_MEMBER(price)}, {5, ZEV_MEMBER(rewardItems)},
+        {1, ZEV_MEMBER(itemId)}, {2, ZEV_MEMBER(itemType)},    {3, ZEV_MEMBER(count)},
+        {4, ZEV_MEMBER(price)},  {5, ZEV_MEMBER(rewardItems)},
     };
     static const MessageInfo info = Describe<M>("ZevPackageItemInfo", fields);
     return info;
@@ -29,7 +30,7 @@ const MessageInfo& ZevPackagePlayerItems::Info()
 {
     using M = ZevPackagePlayerItems;
     static const FieldOf<M> fields[] = {
-        {1, &M::items, field::Optional},
+        {1, ZEV_MEMBER(items), field::Optional},
     };
     static const MessageInfo info = Describe<M>("ZevPackagePlayerItems", fields);
     return info;
@@ -39,10 +40,10 @@ const MessageInfo& ZevPackageUseItem::Info()
 {
     using M = ZevPackageUseItem;
     static const FieldOf<M> fields[] = {
-        {1, &M::itemId},
-        {2, &M::isBatchUse},
-        {3, &M::useCount},
-        {4, &M::rewardName},
+        {1, ZEV_MEMBER(itemId)},
+        {2, ZEV_MEMBER(isBatchUse)},
+        {3, ZEV_MEMBER(useCount)},
+        {4, ZEV_MEMBER(rewardName)},
     };
     static const MessageInfo info = Describe<M>("ZevPackageUseItem", fields);
     return info;
@@ -52,8 +53,8 @@ const MessageInfo& ZevPackageSellItem::Info()
 {
     using M = ZevPackageSellItem;
     static const FieldOf<M> fields[] = {
-        {1, &M::itemId},
-        {2, &M::sellCount},
+        {1, ZEV_MEMBER(itemId)},
+        {2, ZEV_MEMBER(sellCount)},
     };
     static const MessageInfo info = Describe<M>("ZevPackageSellItem", fields);
     return info;
@@ -63,7 +64,7 @@ const MessageInfo& ZevPackageSellItems::Info()
 {
     using M = ZevPackageSellItems;
     static const FieldOf<M> fields[] = {
-        {1, &M::itemIds},
+        {1, ZEV_MEMBER(itemIds)},
     };
     static const MessageInfo info = Describe<M>("ZevPackageSellItems", fields);
     return info;
