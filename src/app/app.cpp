@@ -14,6 +14,7 @@
 #include "devserver/main_data_sample.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
@@ -24,9 +25,14 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/www_adapter.h"
 #include "resources/update/up_tips.h"
+#include "scripting/descriptor_sets.h"
+#include "scripting/lua_helper.h"
 
 #include <filesystem>
+#include <lua.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -84,6 +90,46 @@ std::string WhyNot(const Exchange& exchange, std::string_view emptyAnswer)
     if (!exchange.error.IsNullOrEmpty())
         return DescribeFailure(exchange.error.str());
     return std::string(emptyAnswer);
+}
+
+// Until the boot chain loads the packs, the host reads the script pack's sources under res/ and the
+// descriptor sets that the build writes from the field tables, made here the same way.
+void UseScriptSources(const std::filesystem::path& res)
+{
+    using Client::Library::LuaHelper;
+    auto schemas = std::make_shared<std::map<std::string, std::string>>();
+    LuaHelper::sources() = {[folder = res / "packs" / "lua"](std::string_view name)
+                            {
+                                const auto text = Fs::ReadAllText(folder / (std::string(name) + ".lua"));
+                                return text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>{};
+                            },
+                            [schemas](std::string_view name)
+                            {
+                                if (schemas->empty())
+                                    *schemas = DescriptorSetsFromTables();
+                                const auto it = schemas->find(std::string(name));
+                                return it == schemas->end()
+                                           ? std::vector<uint8_t>{}
+                                           : std::vector<uint8_t>(it->second.begin(), it->second.end());
+                            }};
+}
+
+// What the sample DataManager recorded, read from the scripts' globals.
+std::string DataManagerSummary(Client::Library::LuaHelper& host)
+{
+    lua_State* L = host.state();
+    std::string summary = "DataManager has no summary";
+    if (lua_getglobal(L, "DataManager") == LUA_TTABLE)
+    {
+        if (lua_getfield(L, -1, "summary") == LUA_TSTRING)
+            summary = lua_tostring(L, -1);
+        lua_pop(L, 1);
+        if (lua_getfield(L, -1, "listenersRemoved") == LUA_TNUMBER)
+            summary += "; its listeners were reset " + std::to_string(lua_tointeger(L, -1)) + " times";
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return summary;
 }
 
 /// The client's part: its engine, objects and connections live in this call only, so that all of
@@ -184,6 +230,8 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
                          Shown(zone->chName).c_str(), zone->zoneId, zone->status, Shown(zone->nickName).c_str());
 
     // The main data goes through the facade, which folds it into its caches; the summary is read from them.
+    // The script host wakes before the facade exists, as at start-up; "Core.Main" runs now.
+    auto& luaHelper = engine.CreateObject("LuaHelper").AddComponent<Client::Library::LuaHelper>();
     ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
     ZevDestinyHelper::RegisterHooks();
@@ -231,6 +279,8 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
         }
     std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
                  teamSize);
+    std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
+                 DataManagerSummary(luaHelper).c_str());
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
 
@@ -255,6 +305,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     auto roots = Paths::Roots();
     roots.packaged = arguments.res;
     Paths::SetRoots(roots);
+    UseScriptSources(arguments.res);
     if (auto checked = HttpBehaviour::CheckSettings(); !checked)
     {
         std::fprintf(err, "zev: %s (in %s)\n", checked.error().message.c_str(), config.string().c_str());

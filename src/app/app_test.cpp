@@ -65,6 +65,10 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     const CapturedRun run = RunWith(AppArguments{}); // the tests run from the repository's root
     EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("zev: main data: player-"), std::string::npos) << run.out;
+    // The sample DataManager of "Core.Main" was handed the main data payload and then reset.
+    EXPECT_NE(run.out.find("zev: scripts: Core.Main ran"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("; its listeners were reset 1 times"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" mails ("), std::string::npos) << run.out;
     ASSERT_TRUE(run.outcome.devServer);
     const auto& connections = *run.outcome.devServer;
     EXPECT_GE(connections.accepted, 1u);

@@ -33,6 +33,12 @@ std::vector<const MessageInfo& (*)()>& Registry()
     static std::vector<const MessageInfo& (*)()> registry;
     return registry;
 }
+
+std::vector<const char*>& RegistryFiles() // beside Registry(), one file per entry
+{
+    static std::vector<const char*> files;
+    return files;
+}
 } // namespace
 
 FieldInfo detail::MakeField(uint32_t tag, WireKind kind, bool isList, uint8_t flags, uint32_t offset,
@@ -120,9 +126,19 @@ const MessageInfo* FindMessage(std::string_view name)
     return nullptr;
 }
 
-MessageRegistrar::MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos)
+std::string_view RegisteredFile(const MessageInfo& info)
+{
+    const auto& registry = Registry();
+    for (std::size_t i = 0; i < registry.size(); ++i)
+        if (&registry[i]() == &info)
+            return RegistryFiles()[i];
+    return {};
+}
+
+MessageRegistrar::MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos, std::source_location where)
 {
     auto& registry = Registry();
     registry.insert(registry.end(), infos.begin(), infos.end());
+    RegistryFiles().insert(RegistryFiles().end(), infos.size(), where.file_name());
 }
 } // namespace zev

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -67,6 +68,9 @@ struct MessageOps
     void* (*getOrNew)(void* refSlot) = nullptr;        // creates the record when the Ref is null
     // Ref<T> assignment: the receiver's slot then holds the same record.
     void (*share)(void* toRefSlot, const void* fromRefSlot) = nullptr;
+    // The slot's record as shared ownership (null for a null Ref), and the slot set to a record of T.
+    std::shared_ptr<void> (*lock)(const void* refSlot) = nullptr;
+    void (*assign)(void* refSlot, std::shared_ptr<void> record) = nullptr;
 };
 
 /// Type-erased operations on a List<Ref<T>> member. Kept apart from MessageOps so that only
@@ -78,7 +82,10 @@ struct ListOps
     bool (*isNull)(const void* listSlot) = nullptr;
     // Elements first .. first + n - 1 as pointers (one call for many elements).
     void (*gather)(const void* listSlot, std::size_t first, std::size_t n, const void** out) = nullptr;
-    void (*share)(void* toListSlot, const void* fromListSlot) = nullptr; // List assignment: the same list
+    void (*share)(void* toListSlot, const void* fromListSlot) = nullptr;            // List assignment: the same list
+    std::shared_ptr<void> (*lockAt)(const void* listSlot, std::size_t i) = nullptr; // element i, shared
+    // A new list of these records (each a T) in the slot.
+    void (*fill)(void* listSlot, const std::shared_ptr<void>* records, std::size_t n) = nullptr;
 };
 
 /// The field table of one message class, built once on first use by Describe<T>.
@@ -235,6 +242,9 @@ template <class T> MessageOps OpsFor()
         return ref.get();
     };
     ops.share = [](void* to, const void* from) { *static_cast<Ref<T>*>(to) = *static_cast<const Ref<T>*>(from); };
+    ops.lock = [](const void* slot) -> std::shared_ptr<void> { return *static_cast<const Ref<T>*>(slot); };
+    ops.assign = [](void* slot, std::shared_ptr<void> record)
+    { *static_cast<Ref<T>*>(slot) = std::static_pointer_cast<T>(std::move(record)); };
     return ops;
 }
 
@@ -261,6 +271,16 @@ template <class T> struct ListOpsFor
                 out[i] = items[first + i].get();
         },
         [](void* to, const void* from) { *static_cast<List<Ref<T>>*>(to) = *static_cast<const List<Ref<T>>*>(from); },
+        [](const void* slot, std::size_t i) -> std::shared_ptr<void>
+        { return (**static_cast<const List<Ref<T>>*>(slot))[i]; },
+        [](void* slot, const std::shared_ptr<void>* records, std::size_t n)
+        {
+            auto list = List<Ref<T>>::New();
+            list->reserve(n);
+            for (std::size_t i = 0; i < n; ++i)
+                list->push_back(std::static_pointer_cast<T>(records[i]));
+            *static_cast<List<Ref<T>>*>(slot) = list;
+        },
     };
 };
 
@@ -338,9 +358,12 @@ template <class T> MessageInfo Describe(std::string_view name, std::initializer_
 /// source file (used by the cross-checks and by look-ups by name).
 [[nodiscard]] const std::vector<const MessageInfo& (*)()>& RegisteredMessages();
 [[nodiscard]] const MessageInfo* FindMessage(std::string_view name);
+/// The source file whose registrar registered the class (its topic), or "" for one not registered.
+[[nodiscard]] std::string_view RegisteredFile(const MessageInfo& info);
 
 struct MessageRegistrar final
 {
-    MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos);
+    MessageRegistrar(std::initializer_list<const MessageInfo& (*)()> infos,
+                     std::source_location where = std::source_location::current());
 };
 } // namespace zev

@@ -212,7 +212,7 @@ Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std:
         {
             std::unordered_map<std::string, std::vector<size_t>> byName; // folded name → loaded objects
             for (size_t i = 0; i < load->assets().size(); ++i)
-                byName[AsciiLower(load->assets()[i]->name)].push_back(i);
+                byName[AsciiLower(WithoutAt(load->assets()[i]->name))].push_back(i); // as the names were asked
             for (const std::string& name : names)
             {
                 if (RefreshCached(name, groupName, isPermanent))
@@ -234,6 +234,17 @@ Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std:
         const std::string name = names.front();
         auto load = LoadAssetAsync(bundle, name, std::nullopt);
         co_await load;
+        if (load->assets().empty())
+        {
+            // An asset whose own name has "@" in it is found by its mapped path, not by the name asked.
+            const ResManager* manager = ResManager::instance();
+            const std::string path = manager ? manager->AssetPathByAssetName(name) : std::string();
+            if (!path.empty() && path.find('@') != std::string::npos)
+            {
+                load = LoadAssetAsync(bundle, path, std::nullopt);
+                co_await load;
+            }
+        }
         if (load->assets().empty())
             LogWarning("bundle " + bundleName + " has no asset named " + name + ": " + load->error());
         else if (!RefreshCached(name, groupName, isPermanent))
@@ -262,6 +273,17 @@ Ref<ObjectCacheRec> ObjectCache::CreateObjectCacheRec(bool keepPermanent, std::s
             object->path = raw->path;
             object->tpl = std::move(parsed).value();
             asset = std::move(object);
+        }
+    }
+    if (asset && asset->kind() == AssetKind::AnimationClip && asset->name.find('@') != std::string::npos)
+    {
+        // A clip named with "@" holds its last frame; the loaded description is shared, so the cache keeps a copy.
+        const auto& clip = static_cast<const AnimationClip&>(*asset);
+        if (clip.wrapMode == WrapMode::Default || clip.wrapMode == WrapMode::Once)
+        {
+            auto held = std::make_shared<AnimationClip>(clip);
+            held->wrapMode = WrapMode::ClampForever;
+            asset = std::move(held);
         }
     }
     auto rec = MakeRef<ObjectCacheRec>();

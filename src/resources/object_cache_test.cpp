@@ -351,3 +351,53 @@ TEST_F(ObjectCacheTest, FindsTheComponentsOfACachedTemplateByTypeName)
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+class ObjectCacheClipTest : public testing::ResourcesTest
+{
+};
+
+TEST_F(ObjectCacheClipTest, AClipNamedWithAnAtHoldsItsLastFrameUnlessItLoops)
+{
+    ResourcePackWriter writer("Sources/Product/Clips");
+    AnimationClip hold;
+    hold.length = 0.5f;
+    AnimationClip once = hold;
+    once.wrapMode = WrapMode::Once;
+    AnimationClip loop = hold;
+    loop.wrapMode = WrapMode::Loop;
+    AnimationClip plain = hold;
+    ASSERT_TRUE(writer.AddAsset("Sources/Product/Clips/dead@hold.anim", hold).ok());
+    ASSERT_TRUE(writer.AddAsset("Sources/Product/Clips/win@once.anim", once).ok());
+    ASSERT_TRUE(writer.AddAsset("Sources/Product/Clips/run@loop.anim", loop).ok());
+    ASSERT_TRUE(writer.AddAsset("Sources/Product/Clips/idle.anim", plain).ok());
+    ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/clips").ok());
+    manager->LoadAssetMapping("deadhold,Sources/Product/Clips/dead@hold.anim\r\n"
+                              "winonce,Sources/Product/Clips/win@once.anim\r\n"
+                              "runloop,Sources/Product/Clips/run@loop.anim\r\n"
+                              "idle,Sources/Product/Clips/idle.anim\r\n");
+    ASSERT_TRUE(Cache({"dead@hold"}, "clips")); // a lone name: found by its mapped path
+    ASSERT_TRUE(Cache({"win@once", "run@loop", "idle"}, "clips"));
+    struct Case
+    {
+        const char* name;
+        WrapMode want;
+    };
+    const Case cases[] = {{"dead@hold", WrapMode::ClampForever},
+                          {"win@once", WrapMode::ClampForever},
+                          {"run@loop", WrapMode::Loop},
+                          {"idle", WrapMode::Default}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto clip = cache->SharedAnimationClip(c.name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->wrapMode, c.want);
+        EXPECT_EQ(clip->length, 0.5f);
+    }
+}
+} // namespace
+} // namespace zev

@@ -19,7 +19,41 @@ constexpr KindName KindNames[] = {
     {AssetKind::AudioClip, "audioclip"}, {AssetKind::AnimationClip, "animationclip"},
     {AssetKind::Manifest, "manifest"},   {AssetKind::SkeletonData, "skeletondata"},
 };
+
+struct WrapName
+{
+    WrapMode mode;
+    std::string_view word;
+};
+
+constexpr WrapName WrapNames[] = {
+    {WrapMode::Default, "default"},
+    {WrapMode::Once, "once"},
+    {WrapMode::Loop, "loop"},
+    {WrapMode::PingPong, "pingpong"},
+    {WrapMode::ClampForever, "clampforever"},
+};
 } // namespace
+
+std::string_view WrapModeName(WrapMode mode)
+{
+    for (const auto& entry : WrapNames)
+    {
+        if (entry.mode == mode)
+            return entry.word;
+    }
+    return "default";
+}
+
+std::optional<WrapMode> ParseWrapMode(std::string_view word)
+{
+    for (const auto& entry : WrapNames)
+    {
+        if (AsciiEqualsIgnoreCase(entry.word, word))
+            return entry.mode;
+    }
+    return std::nullopt;
+}
 
 std::string_view AssetKindName(AssetKind kind)
 {

@@ -132,12 +132,36 @@ public:
     float length = 0.0f; ///< seconds
 };
 
+/// How a clip's state goes on past its length; the values are those the game's data uses.
+enum class WrapMode : uint8_t
+{
+    Default = 0, ///< the animation component's own wrap mode decides
+    Once = 1,
+    Loop = 2,
+    PingPong = 4,
+    ClampForever = 8,
+};
+
+[[nodiscard]] std::string_view WrapModeName(WrapMode mode);
+/// The lower-case word of WrapModeName ("once", "loop", ...), ASCII case ignored.
+[[nodiscard]] std::optional<WrapMode> ParseWrapMode(std::string_view word);
+
+/// A named call at a time of a clip, sent to the object's components by exact name.
+struct AnimationEvent
+{
+    float time = 0.0f; ///< seconds from the clip's start
+    std::string functionName;
+    std::string param; ///< sent as text; empty sends no argument
+};
+
 class AnimationClip final : public Asset
 {
 public:
     static constexpr AssetKind Kind = AssetKind::AnimationClip;
     [[nodiscard]] AssetKind kind() const override { return Kind; }
     float length = 0.0f; ///< seconds
+    WrapMode wrapMode = WrapMode::Default;
+    std::vector<AnimationEvent> events; ///< in time order
 };
 
 struct SkeletonAnimationInfo

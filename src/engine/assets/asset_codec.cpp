@@ -3,6 +3,7 @@
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -129,6 +130,54 @@ template <class Clip> Result<std::shared_ptr<Asset>> DecodeClip(const Json& root
         return length.error();
     auto clip = std::make_shared<Clip>();
     clip->length = *length;
+    return std::shared_ptr<Asset>(std::move(clip));
+}
+
+// Wrap mode and events are optional: a clip without them plays once and calls nothing.
+Result<std::shared_ptr<Asset>> DecodeAnimationClip(const Json& root)
+{
+    constexpr AssetKind kind = AssetKind::AnimationClip;
+    auto length = LengthField(kind, root);
+    if (!length)
+        return length.error();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = *length;
+    if (const auto wrap = root.find("wrapMode"); wrap != root.end())
+    {
+        const auto mode = wrap->is_string() ? ParseWrapMode(wrap->get<std::string>()) : std::nullopt;
+        if (!mode)
+            return PayloadError(kind, "\"wrapMode\" is not one of default, once, loop, pingpong, clampforever");
+        clip->wrapMode = *mode;
+    }
+    if (const auto events = root.find("events"); events != root.end())
+    {
+        if (!events->is_array())
+            return PayloadError(kind, "\"events\" is not an array");
+        for (size_t i = 0; i < events->size(); ++i)
+        {
+            const Json& event = (*events)[i];
+            const std::string where = "event " + std::to_string(i) + ": ";
+            if (!event.is_object())
+                return PayloadError(kind, where + "not an object");
+            const auto time = event.find("time");
+            const auto at = time == event.end() ? std::nullopt : FloatValue(*time);
+            if (!at || *at < 0.0f)
+                return PayloadError(kind, where + "\"time\" is missing or out of range");
+            const auto function = event.find("function");
+            if (function == event.end() || !function->is_string() || function->get<std::string>().empty())
+                return PayloadError(kind, where + "\"function\" is missing or not a text");
+            AnimationEvent out{*at, function->get<std::string>(), {}};
+            if (const auto param = event.find("param"); param != event.end())
+            {
+                if (!param->is_string())
+                    return PayloadError(kind, where + "\"param\" is not a text");
+                out.param = param->get<std::string>();
+            }
+            clip->events.push_back(std::move(out));
+        }
+        std::stable_sort(clip->events.begin(), clip->events.end(),
+                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    }
     return std::shared_ptr<Asset>(std::move(clip));
 }
 
@@ -343,7 +392,7 @@ Result<std::shared_ptr<Asset>> DecodeDescription(AssetKind kind, const Json& roo
     case AssetKind::AudioClip:
         return DecodeClip<AudioClip>(root);
     case AssetKind::AnimationClip:
-        return DecodeClip<AnimationClip>(root);
+        return DecodeAnimationClip(root);
     case AssetKind::Manifest:
         return DecodeManifest(root);
     case AssetKind::SkeletonData:
@@ -385,7 +434,25 @@ Json EncodeDescription(const Asset& asset)
     case AssetKind::AudioClip:
         return {{"length", static_cast<const AudioClip&>(asset).length}};
     case AssetKind::AnimationClip:
-        return {{"length", static_cast<const AnimationClip&>(asset).length}};
+    {
+        const auto& clip = static_cast<const AnimationClip&>(asset);
+        Json out = {{"length", clip.length}};
+        if (clip.wrapMode != WrapMode::Default)
+            out["wrapMode"] = WrapModeName(clip.wrapMode);
+        if (!clip.events.empty())
+        {
+            Json events = Json::array();
+            for (const auto& event : clip.events)
+            {
+                Json e = {{"time", event.time}, {"function", event.functionName}};
+                if (!event.param.empty())
+                    e["param"] = event.param;
+                events.push_back(std::move(e));
+            }
+            out["events"] = std::move(events);
+        }
+        return out;
+    }
     case AssetKind::Manifest:
     {
         Json bundles = Json::array();

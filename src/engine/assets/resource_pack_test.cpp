@@ -1,3 +1,4 @@
+#include "engine/assets/asset_codec.h"
 #include "engine/assets/manifest.h"
 #include "engine/assets/pack_error.h"
 #include "engine/assets/resource_pack.h"
@@ -104,6 +105,8 @@ protected:
         EXPECT_TRUE(writer.AddAsset("Sources/Product/Audio/click.ogg", audio).ok());
         AnimationClip animation;
         animation.length = 1.0f / 30.0f;
+        animation.wrapMode = WrapMode::ClampForever;
+        animation.events = {{0.0f, "OnStart", ""}, {0.02f, "OnHit", "left"}};
         EXPECT_TRUE(writer.AddAsset("Sources/Product/Anim/attack.anim", animation).ok());
         auto manifest =
             Manifest::Create({{"sources/product/ui", {"sources/product/common"}}, {"sources/product/common", {}}});
@@ -181,6 +184,11 @@ TEST_F(ResourcePackTest, RoundTripsEveryAssetKindThroughAFile)
     auto animation = pack.Load<AnimationClip>("attack");
     ASSERT_TRUE(animation.ok());
     EXPECT_EQ((*animation)->length, 1.0f / 30.0f);
+    EXPECT_EQ((*animation)->wrapMode, WrapMode::ClampForever);
+    ASSERT_EQ((*animation)->events.size(), 2u);
+    EXPECT_EQ((*animation)->events[1].time, 0.02f);
+    EXPECT_EQ((*animation)->events[1].functionName, "OnHit");
+    EXPECT_EQ((*animation)->events[1].param, "left");
 
     auto manifest = pack.Load<Manifest>("PackManifest");
     ASSERT_TRUE(manifest.ok());
@@ -567,6 +575,33 @@ TEST_F(ResourcePackTest, OpeningAMissingFileIsNotFound)
     ASSERT_FALSE(pack.ok());
     EXPECT_EQ(pack.error().code, Code(PackErrorCode::NotFound));
     EXPECT_NE(pack.error().message.find("absent"), std::string::npos);
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST(AnimationClipPayloadTest, RefusesAWrongWrapModeOrEvent)
+{
+    const char* payloads[] = {
+        R"({"length":1,"wrapMode":"sometimes"})",
+        R"({"length":1,"events":{}})",
+        R"({"length":1,"events":[{"time":-1,"function":"OnHit"}]})",
+        R"({"length":1,"events":[{"time":0.5}]})",
+        R"({"length":1,"events":[{"time":0.5,"function":"OnHit","param":3}]})",
+    };
+    for (const char* payload : payloads)
+    {
+        SCOPED_TRACE(payload);
+        const std::string text = payload;
+        EXPECT_FALSE(DecodeAsset(AssetKind::AnimationClip, std::vector<uint8_t>(text.begin(), text.end())).ok());
+    }
+    const std::string plain = R"({"length":1})";
+    auto decoded = DecodeAsset(AssetKind::AnimationClip, std::vector<uint8_t>(plain.begin(), plain.end()));
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(static_cast<const AnimationClip&>(**decoded).wrapMode, WrapMode::Default);
 }
 } // namespace
 } // namespace zev

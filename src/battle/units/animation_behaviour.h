@@ -1,0 +1,109 @@
+#pragma once
+
+#include "battle/units/coroutine_behaviour.h"
+#include "core/ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev
+{
+class AnimationState;
+class GameObject;
+class ParticleSystem;
+
+/// Plays the clips of the object's legacy animation component by small integer ids, with the effects bound beside
+/// them. Every clip plays at half its authored speed (DEF_ANI_SPEED times the caller's factor), so a clip of L
+/// seconds takes 2L seconds of game time. Base of the battle unit; model windows use it too. Main thread only.
+class AnimationBehaviour : public CoroutineBehaviour
+{
+public:
+    static constexpr int32_t FRAME_RATE = 30;
+    static constexpr float DEF_ANI_SPEED = 0.5f;
+    static constexpr float CrossFadeSeconds = 0.2f;
+
+    struct AniInfo
+    {
+        int32_t id = 0;
+        std::string aniName;
+        std::shared_ptr<AnimationState> state; ///< none when the clip was not found
+        float fadeLength = 0.0f;               ///< kept; playback fades over CrossFadeSeconds
+        std::string fxName;
+        std::string subFxName;
+    };
+
+    using HaltTest = std::function<bool()>;
+    using FinishAction = std::function<void()>;
+    using StateAction = std::function<void(AnimationState&)>;
+    using UpdateTest = std::function<bool(AnimationState&)>;
+    using FxStartAction = std::function<void(GameObject& fx, const std::vector<ParticleSystem*>& systems)>;
+
+    /// The object's AnimationBehaviour, added when missing.
+    static AnimationBehaviour& Decorate(GameObject& obj);
+
+    /// Nothing when the id already has this clip and effect (another fade length or second effect is not taken);
+    /// otherwise a new entry, whose clip is taken from the animation component or else from the object cache.
+    void BindAniAndFx(int32_t id, std::string_view aniFullName, float fadeLength, std::string_view fxFullName,
+                      std::string_view subFxName);
+    void BindAni(int32_t id, std::string_view aniFullName, float fadeLength)
+    {
+        BindAniAndFx(id, aniFullName, fadeLength, {}, {});
+    }
+
+    [[nodiscard]] bool Has(int32_t id) const { return aniDict.contains(id); }
+    [[nodiscard]] bool HasAni(int32_t id) const;
+    [[nodiscard]] Ref<AniInfo> GetAniInfo(int32_t id) const;
+    /// Null for an unbound id.
+    [[nodiscard]] const std::string* GetFxName(int32_t id) const;
+    /// Logs "no fx of id " + id for an unbound id.
+    [[nodiscard]] AnimationState* GetAniState(int32_t id) const;
+    [[nodiscard]] bool IsPlaying(int32_t aniId) const { return playing && playing->id == aniId; }
+    /// True when nothing plays or the playing clip has not reached its end.
+    [[nodiscard]] bool bPlaying() const;
+    [[nodiscard]] std::string GetPlayingState() const;
+    void PrintAniDict() const;
+
+    /// A loop already playing under the id goes on untouched; a clamped one is rewound; anything else (re)starts.
+    void Play(int32_t id, bool randomStart = false, bool fade = false);
+    /// The core step: counts the request in playingId, then plays info's clip at speedFactor × 0.5 (0 while
+    /// paused), from 0 or, with randomStart, from a time drawn from the engine's global generator.
+    void Play(const Ref<AniInfo>& info, bool randomStart, bool fade, float speedFactor);
+    /// Plays the entry and its effect, which halts once another id plays or nothing does.
+    void PlayWithFx(int32_t id, bool randomStart = false, bool fade = false, float speedFactor = 1.0f);
+    /// The entry's effect attached to this object, until it ends or halt answers true.
+    void PlayFx(const Ref<AniInfo>& info, HaltTest halt, FinishAction onFinish);
+    /// The entry's effect at a world position; none for an unbound id (logged) or an entry without effect.
+    GameObject* PlayFxWorld(int32_t id, Vector3 position, FxStartAction onStart, HaltTest halt, FinishAction onFinish);
+    /// Plays the clip once; onFinish runs when it has played through, when onUpdate answers false or when any
+    /// later play request takes over. A missing id or clip is logged and onFinish never runs.
+    void PlayAnimationOnce(int32_t aniId, StateAction afterStart, UpdateTest onUpdate, FinishAction onFinish,
+                           bool fade = false, float speedFactor = 1.0f);
+    /// The same with the entry's effect; with controlFx the effect ends with the clip.
+    void PlayAniOnceWithFx(int32_t aniId, bool controlFx, FxStartAction onFxStart, UpdateTest everyUpdate,
+                           FinishAction onAniFinish, bool fade = false, float speedFactor = 1.0f);
+    void PauseAni();
+    /// Speed 0.5 again, whatever factor the play asked for.
+    void ResumeAni();
+    /// Sets "_LocalIntensity" on the own material of every renderer of this object's tree.
+    void SetIntensity(float localIntensity);
+
+    void OnDisable() override;
+
+    std::map<int32_t, Ref<AniInfo>> aniDict;
+    Ref<AniInfo> playing; ///< the entry last started, or none
+    bool paused = false;
+    int32_t playingId = 0; ///< counts play requests: a play-once run sees a later request take over
+
+private:
+    Routine PlayAniOnce(int32_t aniId, StateAction afterStart, UpdateTest onUpdate, FinishAction onFinish, bool fade,
+                        float speedFactor);
+    Routine PlayOnceWithFx(int32_t aniId, bool controlFx, FxStartAction onFxStart, UpdateTest everyUpdate,
+                           FinishAction onAniFinish, bool fade, float speedFactor);
+    [[nodiscard]] bool StillPlaying(int32_t counter, float length, const UpdateTest& onUpdate);
+};
+} // namespace zev

@@ -1,0 +1,353 @@
+#include "battle/units/coroutine_behaviour.h"
+
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+std::string NoCoroutine(std::string_view what, int32_t id)
+{
+    return std::string(what) + std::to_string(id) + " has no corresponding coroutine.";
+}
+} // namespace
+
+void CoroutineBehaviour::StateRec::Push(const CorMsg& m)
+{
+    if (running && !suspended && willReceiveMsg)
+        msgBox.push_back(m);
+}
+
+void CoroutineBehaviour::StateRec::PushFirst(const CorMsg& m)
+{
+    if (running && !suspended && willReceiveMsg)
+        msgBox.push_front(m);
+}
+
+// A parent waiting for its child is suspended, and still takes what the child pends.
+void CoroutineBehaviour::StateRec::Pend(const CorMsg& m)
+{
+    if (running && willReceiveMsg)
+        msgBox.push_back(m);
+}
+
+void CoroutineBehaviour::StateRec::PendFirst(const CorMsg& m)
+{
+    if (running && willReceiveMsg)
+        msgBox.push_front(m);
+}
+
+void CoroutineBehaviour::StateRec::Stop()
+{
+    running = false;
+    msgBox.clear();
+}
+
+CoroutineBehaviour::StateRec* CoroutineBehaviour::Find(int32_t routineId) const
+{
+    auto found = routineDict.find(routineId);
+    return found == routineDict.end() ? nullptr : found->second.get();
+}
+
+void CoroutineBehaviour::Bind(int32_t routineId, StateCoroutine routine, bool willReceiveMsg)
+{
+    auto rec = std::make_shared<StateRec>();
+    rec->owner = this;
+    rec->routineId = routineId;
+    rec->willReceiveMsg = willReceiveMsg;
+    rec->_routine = std::move(routine);
+    routineDict[routineId] = std::move(rec);
+}
+
+void CoroutineBehaviour::UnBind(int32_t routineId)
+{
+    auto found = routineDict.find(routineId);
+    if (found == routineDict.end())
+        return;
+    found->second->Stop();
+    routineDict.erase(found);
+}
+
+RoutineHandle CoroutineBehaviour::StartRun(const std::shared_ptr<StateRec>& rec, uint32_t delayFrame, Param param,
+                                           std::shared_ptr<StateRec> fromRec)
+{
+    if (!gameObject().activeInHierarchy() || gameObject().IsPendingDestroy())
+    {
+        LogError("CoroutineBehaviour of " + gameObject().name + ": the object is inactive, state " +
+                 std::to_string(rec->routineId) + " does not start");
+        return {};
+    }
+    if (!rec->_routine)
+    {
+        LogError("CoroutineBehaviour of " + gameObject().name + ": state " + std::to_string(rec->routineId) +
+                 " is bound without a body");
+        return {};
+    }
+    rec->running = true;
+    rec->suspended = false;
+    rec->from = fromRec;
+    rec->runSerial = nextRunSerial++;
+
+    auto helper = std::make_shared<CoroutineHelper>();
+    helper->rec = rec;
+    helper->delayFrame = delayFrame;
+    helper->defDelayFrame = delayFrame;
+    helper->runSerial = rec->runSerial;
+    helper->fromRec = std::move(fromRec);
+    helper->routine = rec->_routine(rec->routineId, std::move(param));
+    if (helper->fromRec)
+        helper->fromRec->suspended = true; // the parent waits from the moment its child exists
+    return StartRoutineAlongside("CoroutineHelper", Drive(std::move(helper)));
+}
+
+Routine CoroutineBehaviour::Drive(std::shared_ptr<CoroutineHelper> helper)
+{
+    StateRec& rec = *helper->rec;
+    bool yielded = false;
+    for (;;)
+    {
+        if (helper->delayFrame > 0)
+        {
+            --helper->delayFrame;
+            co_await NextFrame();
+            continue;
+        }
+        // A halt, or a halt and a new run, leaves this run's body behind for good.
+        if (rec.running && rec.runSerial == helper->runSerial)
+        {
+            bool more = false;
+            if (!rec.suspended)
+            {
+                try
+                {
+                    more = helper->routine.MoveNext();
+                }
+                catch (const std::exception& e)
+                {
+                    LogError("state " + std::to_string(rec.routineId) + " failed: " + e.what());
+                }
+                catch (...)
+                {
+                    LogError("state " + std::to_string(rec.routineId) + " failed");
+                }
+                if (more)
+                    yielded = true;
+                else if (rec.runSerial == helper->runSerial)
+                    rec.Stop();
+            }
+            if (more || (rec.running && rec.suspended && rec.runSerial == helper->runSerial))
+            {
+                // Suspended, the last yield is waited on again without advancing the body.
+                const StateYield last = yielded ? helper->routine.Current() : StateYield::NextFrame();
+                if (last.kind == StateYield::Kind::Seconds)
+                    co_await WaitSeconds(last.seconds);
+                else if (last.kind == StateYield::Kind::Routine && !last.routine.IsDone())
+                {
+                    RoutineHandle child = last.routine;
+                    co_await child;
+                }
+                else
+                    co_await NextFrame();
+                continue;
+            }
+        }
+        if (helper->fromRec)
+            helper->fromRec->suspended = false;
+        co_return;
+    }
+}
+
+RoutineHandle CoroutineBehaviour::Run(int32_t routineId, uint32_t delayFrame, Param param)
+{
+    auto found = routineDict.find(routineId);
+    if (found == routineDict.end())
+    {
+        LogError(NoCoroutine("id ", routineId));
+        return {};
+    }
+    if (found->second->running)
+        return {};
+    return StartRun(found->second, delayFrame, std::move(param), nullptr);
+}
+
+RoutineHandle CoroutineBehaviour::PushRun(int32_t fromRoutineId, int32_t toRoutineId, uint32_t delayFrame,
+                                          bool clearFromMsgBox, Param param)
+{
+    auto from = routineDict.find(fromRoutineId);
+    if (from == routineDict.end())
+    {
+        LogError(NoCoroutine("fromid ", fromRoutineId));
+        return {};
+    }
+    auto to = routineDict.find(toRoutineId);
+    if (to == routineDict.end())
+    {
+        LogError(NoCoroutine("toid ", toRoutineId));
+        return {};
+    }
+    if (to->second->running)
+        return {};
+    if (clearFromMsgBox)
+        std::erase_if(from->second->msgBox, [toRoutineId](const CorMsg& m) { return m.id == toRoutineId; });
+    return StartRun(to->second, delayFrame, std::move(param), from->second);
+}
+
+void CoroutineBehaviour::Post(int32_t msgId, Param msgBody)
+{
+    const CorMsg m{msgId, std::move(msgBody)};
+    for (const auto& [id, rec] : routineDict)
+        rec->Push(m);
+}
+
+void CoroutineBehaviour::PostTo(int32_t routineId, int32_t msgId, Param msgBody)
+{
+    StateRec* rec = Find(routineId);
+    if (!rec)
+    {
+        LogError(NoCoroutine("id ", routineId));
+        return;
+    }
+    rec->Push({msgId, std::move(msgBody)});
+}
+
+void CoroutineBehaviour::PostFirst(int32_t msgId, Param msgBody)
+{
+    const CorMsg m{msgId, std::move(msgBody)};
+    for (const auto& [id, rec] : routineDict)
+        rec->PushFirst(m);
+}
+
+void CoroutineBehaviour::PendInParent(int32_t nowId, int32_t targetId, Param param)
+{
+    StateRec* rec = Find(nowId);
+    if (!rec)
+    {
+        LogError("没有id为" + std::to_string(nowId) + "的协程");
+        return;
+    }
+    if (!rec->from)
+    {
+        LogError("协程" + std::to_string(nowId) + "没有父节点");
+        return;
+    }
+    rec->from->Pend({targetId, std::move(param)});
+}
+
+void CoroutineBehaviour::PendFirstInParent(int32_t nowId, int32_t targetId, Param param)
+{
+    StateRec* rec = Find(nowId);
+    if (!rec)
+    {
+        LogError("没有id为" + std::to_string(nowId) + "的协程");
+        return;
+    }
+    if (!rec->from)
+    {
+        LogError("协程" + std::to_string(nowId) + "没有父节点");
+        return;
+    }
+    rec->from->PendFirst({targetId, std::move(param)});
+}
+
+bool CoroutineBehaviour::GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody)
+{
+    StateRec* rec = Find(routineId);
+    if (!rec || rec->msgBox.empty())
+    {
+        msgId = 0;
+        msgBody.clear();
+        return false;
+    }
+    msgId = rec->msgBox.front().id;
+    msgBody = std::move(rec->msgBox.front().msg);
+    rec->msgBox.pop_front();
+    return true;
+}
+
+CoroutineBehaviour::State CoroutineBehaviour::GetState(int32_t routineId, int32_t) const
+{
+    const StateRec* rec = Find(routineId);
+    if (!rec)
+    {
+        LogWarning(NoCoroutine("id ", routineId));
+        return State::Ended;
+    }
+    if (!rec->running)
+        return State::Ended;
+    return rec->suspended ? State::Suspended : State::Running;
+}
+
+void CoroutineBehaviour::Suspend(int32_t routineId, int32_t)
+{
+    if (StateRec* rec = Find(routineId))
+        rec->suspended = true;
+}
+
+void CoroutineBehaviour::Resume(int32_t routineId, int32_t)
+{
+    if (StateRec* rec = Find(routineId))
+        rec->suspended = false;
+}
+
+void CoroutineBehaviour::ResumeAll()
+{
+    for (const auto& [id, rec] : routineDict)
+        rec->suspended = false;
+}
+
+void CoroutineBehaviour::SuspendAllExcept(int32_t routineId)
+{
+    for (const auto& [id, rec] : routineDict)
+        if (id != routineId)
+            rec->suspended = true;
+}
+
+Routine CoroutineBehaviour::DoSuspendAllExcept(Handle<CoroutineBehaviour> self, int32_t routineId)
+{
+    if (CoroutineBehaviour* runner = self.Get())
+        runner->SuspendAllExcept(routineId);
+    co_await NextFrame();
+}
+
+RoutineHandle CoroutineBehaviour::WaitForSuspendAllExcept(int32_t routineId)
+{
+    return StartRoutineAlongside("DoSuspendAllExcept",
+                                 DoSuspendAllExcept(Handle<CoroutineBehaviour>(*this), routineId));
+}
+
+void CoroutineBehaviour::Halt(int32_t routineId, int32_t)
+{
+    if (StateRec* rec = Find(routineId))
+        rec->Stop();
+}
+
+void CoroutineBehaviour::HaltAndClearAllRoutines()
+{
+    StopAll();
+    routineDict.clear();
+}
+
+void CoroutineBehaviour::StopAll()
+{
+    for (const auto& [id, rec] : routineDict)
+        rec->Stop();
+}
+
+StateRoutine CoroutineBehaviour::DoWaitFor(int32_t, int32_t, Param param)
+{
+    const auto predicate = param.empty() ? nullptr : param[0].AsShared<std::function<bool()>>();
+    while (predicate && *predicate && !(*predicate)())
+        co_yield StateYield::NextFrame();
+}
+
+void CoroutineBehaviour::OnDisable()
+{
+    StopAll();
+}
+} // namespace zev

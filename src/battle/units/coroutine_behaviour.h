@@ -1,0 +1,137 @@
+#pragma once
+
+#include "battle/units/routine_ids.h"
+#include "battle/units/state_routine.h"
+#include "core/decorate_behaviour.h"
+#include "engine/base/variant.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+/// Runs a scene object's behaviour as states: each state is a body bound under an integer id, with a message box
+/// of commands and at most one parent that it suspends while it runs as a child. Timing is part of the game: `Run`
+/// starts a body in the next frame, the immediate forms inside the call; a child's end wakes its parent in the
+/// same routine pass. Bodies are stepped by one driver routine per run on this component. Main thread only.
+class CoroutineBehaviour : public DecorateBehaviour
+{
+public:
+    using Param = std::vector<Variant>;
+    /// Makes a fresh body for each run of an id, from the run's parameters.
+    using StateCoroutine = std::function<StateRoutine(int32_t routineId, Param param)>;
+
+    struct CorMsg
+    {
+        int32_t id = 0;
+        Param msg;
+    };
+
+    enum class State : uint8_t
+    {
+        Running = 0,
+        Suspended = 1,
+        Ended = 2,
+    };
+
+    /// One bound id. Owned by the map; a run's driver keeps its record (and its parent's) alive past an unbind.
+    struct StateRec
+    {
+        CoroutineBehaviour* owner = nullptr;
+        int32_t routineId = 0;
+        bool willReceiveMsg = false;
+        bool running = false;
+        bool suspended = false;
+        std::deque<CorMsg> msgBox;
+        StateCoroutine _routine;
+        std::shared_ptr<StateRec> from;
+        uint64_t runSerial = 0; ///< which run the record belongs to; a halted run's driver sees a newer one
+
+        [[nodiscard]] const std::shared_ptr<StateRec>& From() const { return from; }
+        void Push(const CorMsg& m);
+        void PushFirst(const CorMsg& m);
+        void Pend(const CorMsg& m);
+        void PendFirst(const CorMsg& m);
+        void Stop();
+    };
+
+    /// Binding.
+    void Bind(int32_t routineId, StateCoroutine routine, bool willReceiveMsg);
+    void UnBind(int32_t routineId);
+    [[nodiscard]] bool IsBound(int32_t routineId) const { return routineDict.contains(routineId); }
+
+    /// Starting; an invalid handle is "none".
+    RoutineHandle Run(int32_t routineId, uint32_t delayFrame, Param param);
+    RoutineHandle Run(int32_t routineId, Param param = {}) { return Run(routineId, 1, std::move(param)); }
+    RoutineHandle RunImmediate(int32_t routineId, Param param = {}) { return Run(routineId, 0, std::move(param)); }
+    RoutineHandle PushRun(int32_t fromRoutineId, int32_t toRoutineId, uint32_t delayFrame, bool clearFromMsgBox,
+                          Param param);
+    RoutineHandle PushRunImmediate(int32_t fromRoutineId, int32_t toRoutineId, Param param = {})
+    {
+        return PushRun(fromRoutineId, toRoutineId, 0, true, std::move(param));
+    }
+
+    /// Messages.
+    void Post(int32_t msgId, Param msgBody = {});
+    void PostTo(int32_t routineId, int32_t msgId, Param msgBody = {});
+    void PostFirst(int32_t msgId, Param msgBody = {});
+    void PendInParent(int32_t nowId, int32_t targetId, Param param = {});
+    void PendFirstInParent(int32_t nowId, int32_t targetId, Param param = {});
+    /// Takes the head of the box; false with msgId 0 and an empty body when it is empty or the id is unbound.
+    bool GetMessage(int32_t routineId, int32_t& msgId, Param& msgBody);
+
+    /// State and control; subId has no effect (callers pass -1).
+    [[nodiscard]] State GetState(int32_t routineId, int32_t subId = -1) const;
+    void Suspend(int32_t routineId, int32_t subId = -1);
+    void Resume(int32_t routineId, int32_t subId = -1);
+    void ResumeAll();
+    void SuspendAllExcept(int32_t routineId);
+    /// Suspends every record but that id's, then waits one frame; yield the handle to wait that frame.
+    RoutineHandle WaitForSuspendAllExcept(int32_t routineId);
+    void Halt(int32_t routineId, int32_t subId = -1);
+    void HaltAndClearAllRoutines();
+    void StopAll();
+    /// A body that ends once param[0] (a shared std::function<bool()>) answers true, checked each step.
+    StateRoutine DoWaitFor(int32_t routineId, int32_t subId, Param param);
+
+    /// Free-standing routines on this component, without id or record.
+    RoutineHandle StartCoroutine(Routine routine) { return StartRoutine(std::move(routine)); }
+    RoutineHandle StartCoroutine(std::string name, Routine routine)
+    {
+        return StartRoutineAlongside(std::move(name), std::move(routine));
+    }
+    void StopCoroutine(std::string_view name) { StopRoutine(name); }
+    void StopAllCoroutines() { StopAllRoutines(); }
+
+    void OnDisable() override;
+
+    [[nodiscard]] const std::map<int32_t, std::shared_ptr<StateRec>>& routines() const { return routineDict; }
+
+private:
+    /// The driver handed to the scheduler, one per run.
+    struct CoroutineHelper
+    {
+        std::shared_ptr<StateRec> rec;
+        int32_t subId = -1;
+        uint32_t delayFrame = 0;
+        uint32_t defDelayFrame = 0;
+        StateRoutine routine;
+        std::shared_ptr<StateRec> fromRec;
+        uint64_t runSerial = 0;
+    };
+
+    [[nodiscard]] StateRec* Find(int32_t routineId) const;
+    RoutineHandle StartRun(const std::shared_ptr<StateRec>& rec, uint32_t delayFrame, Param param,
+                           std::shared_ptr<StateRec> fromRec);
+    static Routine Drive(std::shared_ptr<CoroutineHelper> helper);
+    static Routine DoSuspendAllExcept(Handle<CoroutineBehaviour> self, int32_t routineId);
+
+    std::map<int32_t, std::shared_ptr<StateRec>> routineDict;
+    uint64_t nextRunSerial = 1;
+};
+} // namespace zev

@@ -1,0 +1,2 @@
+// The skill interfaces are abstract; this file proves that their header compiles on its own.
+#include "battle/units/i_skill.h"

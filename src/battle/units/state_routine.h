@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/routine.h"
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace zev
+{
+/// What a state body yields at the end of a step: nothing (wait one frame), a span of scaled game time, or a
+/// started routine to wait for until it has ended.
+struct StateYield
+{
+    enum class Kind : uint8_t
+    {
+        Frame,
+        Seconds,
+        Routine,
+    };
+
+    Kind kind = Kind::Frame;
+    float seconds = 0.0f;
+    RoutineHandle routine;
+
+    StateYield() = default;
+    StateYield(RoutineHandle handle) : kind(Kind::Routine), routine(std::move(handle)) {}
+    static StateYield NextFrame() { return {}; }
+    static StateYield Seconds(float s)
+    {
+        StateYield y;
+        y.kind = Kind::Seconds;
+        y.seconds = s;
+        return y;
+    }
+};
+
+/// The body of a state: a coroutine that its runner steps by hand, one step per frame, so that the runner can
+/// hold it back (delay, suspension) or drop it (halt) between steps. A body ends by returning; each `co_yield`
+/// ends one step. Parameters are taken by value: the body outlives its caller.
+class StateRoutine final
+{
+public:
+    struct promise_type
+    {
+        StateYield current;
+        std::exception_ptr error;
+
+        StateRoutine get_return_object()
+        {
+            return StateRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(StateYield value)
+        {
+            current = std::move(value);
+            return {};
+        }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    StateRoutine() = default;
+    StateRoutine(StateRoutine&& other) noexcept : coro(std::exchange(other.coro, {})) {}
+    StateRoutine& operator=(StateRoutine&& other) noexcept
+    {
+        if (this != &other)
+        {
+            Reset();
+            coro = std::exchange(other.coro, {});
+        }
+        return *this;
+    }
+    StateRoutine(const StateRoutine&) = delete;
+    StateRoutine& operator=(const StateRoutine&) = delete;
+    ~StateRoutine() { Reset(); }
+
+    [[nodiscard]] bool IsEmpty() const { return !coro; }
+    [[nodiscard]] bool IsDone() const { return !coro || coro.done(); }
+    /// Runs the body up to its next yield; false once it has ended. An exception escaping the body ends it and is
+    /// rethrown here.
+    bool MoveNext()
+    {
+        if (IsDone())
+            return false;
+        coro.resume();
+        if (coro.promise().error)
+            std::rethrow_exception(std::exchange(coro.promise().error, {}));
+        return !coro.done();
+    }
+    /// The value of the last yield.
+    [[nodiscard]] const StateYield& Current() const { return coro.promise().current; }
+
+private:
+    explicit StateRoutine(Handle h) : coro(h) {}
+    void Reset()
+    {
+        if (coro)
+            coro.destroy();
+        coro = {};
+    }
+    Handle coro;
+};
+} // namespace zev

@@ -1,0 +1,227 @@
+#include "engine/type_registry.h"
+#include "protocol/messages/player_info.h"
+#include "scripting/coroutine_mediator.h"
+#include "scripting/lua_binding.h"
+#include "scripting/scripting_test_fixture.h"
+
+#include <stdexcept>
+
+namespace zev
+{
+namespace
+{
+using testing::ScriptingTest;
+
+struct Item final
+{
+    int32_t id = 0;
+};
+
+int destructorsRun = 0;
+struct CountsItsEnd final
+{
+    ~CountsItsEnd() { ++destructorsRun; }
+};
+
+struct Bag final
+{
+    List<Ref<Item>> items = List<Ref<Item>>::New();
+    std::vector<std::string> log;
+    std::function<void(int32_t)> onFire;
+    int32_t requests = 0;
+
+    List<Ref<Item>> Items() const { return items; }
+    void Put(int32_t n) { log.push_back("int " + std::to_string(n)); }
+    void Put(std::string s) { log.push_back("text " + s); }
+    void Put(int32_t a, int32_t b) { log.push_back("two " + std::to_string(a + b)); }
+    void PutAll(List<Ref<Item>> more)
+    {
+        ++requests;
+        for (const auto& item : more)
+            items->push_back(item);
+    }
+    void Fail()
+    {
+        CountsItsEnd local;
+        throw std::runtime_error("the bag is torn");
+    }
+    void SetCallback(std::function<void(int32_t)> f) { onFire = std::move(f); }
+    void Fire(int32_t n)
+    {
+        if (onFire)
+            onFire(n);
+    }
+    void Drop() { onFire = {}; }
+};
+
+const auto itemBinding = lua::Class<Item>("Item").Field("id", &Item::id);
+const auto bagBinding = lua::Class<Bag>("Bag")
+                            .Static("new", [] { return MakeRef<Bag>(); })
+                            .Method("Items", &Bag::Items)
+                            .Method("Put", static_cast<void (Bag::*)(int32_t)>(&Bag::Put))
+                            .Method("Put", static_cast<void (Bag::*)(std::string)>(&Bag::Put))
+                            .Method("Put", static_cast<void (Bag::*)(int32_t, int32_t)>(&Bag::Put))
+                            .Method("PutAll", &Bag::PutAll)
+                            .Method("Fail", &Bag::Fail)
+                            .Method("SetCallback", &Bag::SetCallback)
+                            .Method("Fire", &Bag::Fire)
+                            .Method("Drop", &Bag::Drop)
+                            .Field("requests", &Bag::requests);
+
+class Lamp final : public Behaviour
+{
+public:
+    int32_t brightness = 3;
+    int32_t toggles = 0;
+    void Toggle() { ++toggles; }
+};
+ZEV_REGISTER_TYPE(Lamp).Property("brightness", &Lamp::brightness).Handler("Toggle", &Lamp::Toggle);
+
+class LuaBindingTest : public ScriptingTest
+{
+protected:
+    void SetUp() override
+    {
+        bag = MakeRef<Bag>();
+        bag->items->push_back(MakeRef<Item>());
+        bag->items->push_back(MakeRef<Item>());
+        lua::Value<Ref<Bag>>::Push(L(), bag);
+        lua_setglobal(L(), "bag");
+    }
+    Ref<Bag> bag;
+};
+
+TEST_F(LuaBindingTest, OneObjectIsOneUserdataAndListsAreNewTablesOfTheSameElements)
+{
+    EXPECT_EQ(Eval("local a, b = bag:Items(), bag:Items()"
+                   " return tostring(rawequal(a, b)) .. tostring(rawequal(a[1], b[1])) .. #a"),
+              "falsetrue2");
+    lua::Value<Ref<Bag>>::Push(L(), bag);
+    lua_getglobal(L(), "bag");
+    EXPECT_TRUE(lua_rawequal(L(), -1, -2));
+    lua_pop(L(), 2);
+    Eval("bag:Items()[1].id = 7 return 0");
+    EXPECT_EQ((*bag->items)[0]->id, 7);
+}
+
+TEST_F(LuaBindingTest, OverloadsAreChosenByArgumentCountAndType)
+{
+    EXPECT_EQ(Eval("bag:Put(1) bag:Put('x') bag:Put(2, 3) return 0"), "0");
+    EXPECT_EQ(bag->log, (std::vector<std::string>{"int 1", "text x", "two 5"}));
+    EXPECT_NE(Eval("bag:Put(true) return 0").find("Bag:Put: no form takes these 1 arguments (boolean)"),
+              std::string::npos);
+}
+
+TEST_F(LuaBindingTest, ANilListRaisesBeforeAnyRequest)
+{
+    EXPECT_NE(Eval("bag:PutAll(nil) return 0").find("no form takes"), std::string::npos);
+    EXPECT_EQ(bag->requests, 0);
+    EXPECT_EQ(Eval("bag:PutAll({bag:Items()[1]}) return bag.requests"), "1");
+}
+
+TEST_F(LuaBindingTest, AThrowingBoundFunctionIsCaughtByPcallAfterItsLocalsEnded)
+{
+    destructorsRun = 0;
+    EXPECT_EQ(Eval("local ok, e = pcall(bag.Fail, bag) return tostring(ok) .. ' ' .. e"), "false the bag is torn");
+    EXPECT_EQ(destructorsRun, 1);
+}
+
+TEST_F(LuaBindingTest, AScriptFunctionBecomesATypedCallbackWhoseSlotIsFreedWithIt)
+{
+    Eval("seen = {} weak = setmetatable({}, {__mode = 'v'})"
+         " local f = function(n) seen[#seen + 1] = n end weak[1] = f bag:SetCallback(f) return 0");
+    bag->Fire(4);
+    bag->Fire(5);
+    EXPECT_EQ(Eval("return table.concat(seen, ',')"), "4,5");
+    lua_gc(L(), LUA_GCCOLLECT, 0);
+    EXPECT_EQ(Eval("return type(weak[1])"), "function"); // the registry still holds it
+    bag->Drop();
+    lua_gc(L(), LUA_GCCOLLECT, 0);
+    EXPECT_EQ(Eval("return type(weak[1])"), "nil");
+}
+
+TEST_F(LuaBindingTest, ARaisingCallbackIsLoggedAndTheCallerGoesOn)
+{
+    Eval("bag:SetCallback(function(n) error('no ' .. n) end) return 0");
+    LogCapture log;
+    bag->Fire(3);
+    EXPECT_TRUE(log.Contains(LogType::Error, "no 3"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "stack traceback"));
+}
+
+TEST_F(LuaBindingTest, ComponentsShowTheirRegisteredPropertiesAndHandlersAndReadNullOnceDestroyed)
+{
+    GameObject& object = engine.CreateObject("lamp");
+    Lamp& lamp = object.AddComponent<Lamp>();
+    lua::PushObject(L(), &lamp);
+    lua_setglobal(L(), "lamp");
+    EXPECT_EQ(Eval("lamp.brightness = 9 lamp:Toggle() return lamp.brightness .. tostring(lamp.secret)"), "9nil");
+    EXPECT_EQ(lamp.brightness, 9);
+    EXPECT_EQ(lamp.toggles, 1);
+    EXPECT_EQ(Eval("return tostring(LuaUIUtility.IsNull(lamp)) .. tostring(LuaUIUtility.IsNull(nil))"), "falsetrue");
+    engine.world().DestroyImmediate(object);
+    EXPECT_EQ(Eval("return tostring(LuaUIUtility.IsNull(lamp))"), "true");
+    EXPECT_NE(Eval("return lamp.brightness").find("destroyed"), std::string::npos);
+}
+
+TEST_F(LuaBindingTest, CatalogueRecordsAreReadAndWrittenByFieldName)
+{
+    auto player = MakeRef<ZevPlayerInfo>();
+    player->nickName = Text("Zhao");
+    player->silver = int64_t{1} << 40;
+    lua::Value<Ref<ZevPlayerInfo>>::Push(L(), player);
+    lua_setglobal(L(), "player");
+    EXPECT_EQ(Eval("player.Level = 12 return player.nickName .. ' ' .. player.silver .. ' ' .. tostring(player.none)"),
+              "Zhao 1099511627776 nil");
+    EXPECT_EQ(player->Level, 12);
+    EXPECT_NE(Eval("player.Level = 'x' return 0").find("cannot write 'Level'"), std::string::npos);
+}
+
+class MediatorTest : public ScriptingTest
+{
+protected:
+    void SetUp() override
+    {
+        mediator = &engine.CreateObject("mediator").AddComponent<Client::Library::CoroutineMediator>();
+        lua::PushObject(L(), mediator);
+        lua_setglobal(L(), "mediator");
+        Eval("done = 0 return 0");
+    }
+    int Done() { return std::stoi(Eval("return done")); }
+    Client::Library::CoroutineMediator* mediator = nullptr;
+};
+
+TEST_F(MediatorTest, EachWaitKindDecidesWhenTheCallbackRuns)
+{
+    struct Case
+    {
+        const char* wait;
+        int framesBefore; // frames that pass without the callback
+    };
+    const Case cases[] = {
+        {"nil", 0},
+        {"Wait.ForSeconds(0.5)", 14},
+        {"Wait.ForFrames(3)", 2},
+        {"coroutine.create(function() coroutine.yield(Wait.ForFrames(2)) coroutine.yield() end)", 2},
+    };
+    for (const Case& c : cases)
+    {
+        Eval("done = 0 mediator:YieldAndCallback(" + std::string(c.wait) +
+             ", function() done = done + 1 end) return 0");
+        engine.RunFrames(c.framesBefore);
+        EXPECT_EQ(Done(), 0) << c.wait;
+        engine.RunFrames(2);
+        EXPECT_EQ(Done(), 1) << c.wait;
+    }
+}
+
+TEST_F(MediatorTest, ADestroyedMediatorCallsNothing)
+{
+    Eval("mediator:YieldAndCallback(Wait.ForSeconds(1), function() done = 1 end) return 0");
+    engine.RunFrames(5);
+    engine.world().DestroyImmediate(mediator->gameObject());
+    engine.RunFrames(60);
+    EXPECT_EQ(Done(), 0);
+}
+} // namespace
+} // namespace zev

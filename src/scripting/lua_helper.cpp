@@ -1,0 +1,305 @@
+#include "scripting/lua_helper.h"
+
+#include "api/api_hooks.h"
+#include "core/crypto/base64.h"
+#include "engine/base/log.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "resources/res_manager.h"
+#include "scripting/lua_binding.h"
+#include "scripting/lua_objects.h"
+#include "scripting/lua_state.h"
+
+#include <lua.hpp>
+
+namespace zev::Client::Library
+{
+namespace
+{
+std::vector<uint8_t> FromResManager(std::string_view name, bool script)
+{
+    ResManager* manager = ResManager::instance();
+    if (!manager)
+    {
+        LogError("LuaHelper: no resource manager to read \"" + std::string(name) + "\" from");
+        return {};
+    }
+    return script ? manager->loadLua(name) : manager->loadPb(name);
+}
+
+std::span<const uint8_t> AsSpan(const std::vector<uint8_t>& bytes)
+{
+    return {bytes.data(), bytes.size()};
+}
+} // namespace
+
+LuaHelper::Sources& LuaHelper::sources()
+{
+    static Sources sources{[](std::string_view name) { return FromResManager(name, true); },
+                           [](std::string_view name) { return FromResManager(name, false); }};
+    return sources;
+}
+
+// The state exists from construction on, before the component wakes.
+LuaHelper::LuaHelper() : luaEnv(std::make_unique<LuaState>([this](std::string_view name) { return readFile(name); }))
+{
+    lua::OpenBindings(luaEnv->get());
+}
+
+LuaHelper::~LuaHelper() = default;
+
+void LuaHelper::Awake()
+{
+    SingletonBehaviour<LuaHelper>::Awake();
+    // The pb modules are in package.preload and the pack searcher is installed: StartMainLua.
+    const std::string main = GetLuaScript("Core.Main");
+    const std::vector<uint8_t> bytes(main.begin(), main.end());
+    const int results = luaEnv->Run(AsSpan(bytes), "Core.Main.lua");
+    if (results > 0)
+        lua_pop(luaEnv->get(), results);
+    ApiHooks::GetLuaMainMsgData = [this](const Text& pb) { GetLuaMainMsgData(pb); };
+    ApiHooks::RemoveAllLuaAction = [this] { RemoveAllLuaAction(); };
+}
+
+void LuaHelper::Update()
+{
+    const float t = Time::time();
+    if (!(t - lastGCTime > GCInterval))
+        return;
+    lua_gc(luaEnv->get(), LUA_GCSTEP, 0); // releases the objects scripts no longer reference
+    ++ticks;
+    lastGCTime = Time::time();
+    if (--FullGCInterval <= 0)
+    {
+        lua_gc(luaEnv->get(), LUA_GCCOLLECT, 0);
+        ++fullCollections;
+        FullGCInterval = 120;
+    }
+}
+
+void LuaHelper::OnDestroy()
+{
+    if (instance() == this)
+    {
+        ApiHooks::GetLuaMainMsgData = {};
+        ApiHooks::RemoveAllLuaAction = {};
+    }
+}
+
+lua_State* LuaHelper::state() const
+{
+    return luaEnv->get();
+}
+
+LuaRef LuaHelper::Global() const
+{
+    lua_pushglobaltable(state());
+    return LuaRef::Pop(state());
+}
+
+LuaRef LuaHelper::NewTable() const
+{
+    lua_newtable(state());
+    return LuaRef::Pop(state());
+}
+
+LuaRef LuaHelper::NewScriptEnv() const
+{
+    luaEnv->PushScriptEnvironment();
+    return LuaRef::Pop(state());
+}
+
+std::vector<uint8_t> LuaHelper::readFile(std::string_view fileName)
+{
+    if (auto it = luaCache.find(fileName); it != luaCache.end())
+        return it->second;
+    std::vector<uint8_t> bytes = sources().loadLua ? sources().loadLua(fileName) : std::vector<uint8_t>{};
+    luaCache.emplace(std::string(fileName), bytes); // empty results too: a missing script is asked for once
+    return bytes;
+}
+
+void LuaHelper::loadFile(std::string_view fileName,
+                         const std::function<void(bool hasLua, std::vector<uint8_t> bytes)>& onFinished)
+{
+    std::vector<uint8_t> bytes = readFile(fileName);
+    if (onFinished)
+        onFinished(!bytes.empty(), std::move(bytes));
+}
+
+void LuaHelper::loadFile(const LuaRef& scriptEnv, std::string_view fileName,
+                         const std::function<void(bool ran, std::vector<LuaRef> results)>& onFinished,
+                         std::string_view chunkName)
+{
+    doLua(scriptEnv, readFile(fileName), onFinished, chunkName);
+}
+
+void LuaHelper::doLua(const LuaRef& scriptEnv, const std::vector<uint8_t>& bytes,
+                      const std::function<void(bool ran, std::vector<LuaRef> results)>& onFinished,
+                      std::string_view chunkName)
+{
+    bool ran = false;
+    std::vector<LuaRef> results;
+    if (!bytes.empty())
+        results = RunIn(scriptEnv, bytes, chunkName, ran);
+    if (onFinished)
+        onFinished(ran, std::move(results));
+}
+
+std::vector<LuaRef> LuaHelper::RunIn(const LuaRef& scriptEnv, const std::vector<uint8_t>& bytes,
+                                     std::string_view chunkName, bool& ran)
+{
+    lua_State* L = state();
+    scriptEnv.Push(L);
+    const int env = lua_istable(L, -1) ? lua_gettop(L) : 0;
+    const int n = luaEnv->Run(AsSpan(bytes), chunkName, env);
+    std::vector<LuaRef> results;
+    ran = n >= 0;
+    if (n > 0)
+    {
+        results.resize(static_cast<std::size_t>(n));
+        for (int i = n - 1; i >= 0; --i)
+            results[static_cast<std::size_t>(i)] = LuaRef::Pop(L);
+    }
+    lua_pop(L, 1); // the environment
+    return results;
+}
+
+std::string LuaHelper::GetLuaScript(std::string_view luaScriptName)
+{
+    if (auto it = _luaScripts.find(luaScriptName); it != _luaScripts.end())
+        return it->second;
+    std::string text = LoadScriptContent(luaScriptName);
+    _luaScripts.emplace(std::string(luaScriptName), text);
+    return text;
+}
+
+std::string LuaHelper::LoadScriptContent(std::string_view luaScriptName) const
+{
+    const std::vector<uint8_t> bytes = sources().loadLua ? sources().loadLua(luaScriptName) : std::vector<uint8_t>{};
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void LuaHelper::CallLuaGlobalFunctionStr(std::string_view funcName, const std::vector<std::string>& args)
+{
+    lua_State* L = state();
+    if (lua_getglobal(L, std::string(funcName).c_str()) != LUA_TFUNCTION)
+    {
+        lua_pop(L, 1);
+        return;
+    }
+    lua::Value<std::vector<std::string>>::Push(L, args);
+    luaEnv->Call(1, 0, funcName);
+}
+
+void LuaHelper::CallLuaGlobalFunctionObj(std::string_view funcName, const VariantList& args)
+{
+    lua_State* L = state();
+    if (lua_getglobal(L, std::string(funcName).c_str()) != LUA_TFUNCTION)
+    {
+        lua_pop(L, 1);
+        return;
+    }
+    lua::PushVariant(L, Variant(args));
+    luaEnv->Call(1, 0, funcName);
+}
+
+void LuaHelper::CallDataManager(const char* function, const std::shared_ptr<LuaPbInfo>* info)
+{
+    lua_State* L = state();
+    const int top = lua_gettop(L);
+    if (lua_getglobal(L, "DataManager") != LUA_TTABLE || lua_getfield(L, -1, function) != LUA_TFUNCTION)
+    {
+        lua_settop(L, top);
+        return;
+    }
+    lua_insert(L, -2); // function, DataManager
+    if (info)
+        lua::Value<std::shared_ptr<LuaPbInfo>>::Push(L, *info);
+    luaEnv->Call(info ? 2 : 1, 0, std::string("DataManager.") + function);
+    lua_settop(L, top);
+}
+
+void LuaHelper::GetLuaMainMsgData(const Text& pb)
+{
+    auto decoded = Base64Decode(pb.str());
+    if (!decoded)
+    {
+        // The scripts are never handed a partial payload.
+        LogError("LuaHelper: the main data payload is not valid Base64 (" + decoded.error().message +
+                 "); DataManager.GetMainMsgData is not called");
+        return;
+    }
+    auto info = std::make_shared<LuaPbInfo>();
+    info->Bytes = std::move(decoded.value());
+    CallDataManager("GetMainMsgData", &info);
+}
+
+void LuaHelper::RemoveAllLuaAction()
+{
+    CallDataManager("RemoveAllListener", nullptr);
+}
+
+std::vector<uint8_t> LuaHelper::loadPbFile(std::string_view fileName)
+{
+    if (auto it = luaCache.find(fileName); it != luaCache.end())
+        return it->second;
+    std::vector<uint8_t> bytes = sources().loadPb ? sources().loadPb(fileName) : std::vector<uint8_t>{};
+    luaCache.emplace(std::string(fileName), bytes);
+    return bytes;
+}
+
+std::vector<std::string> LuaHelper::GetLuaFileList(const std::vector<uint8_t>& allbytes)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < allbytes.size(); ++i)
+    {
+        const char c = static_cast<char>(allbytes[i]);
+        if (c == '\r' || c == '\n')
+        {
+            lines.push_back(std::move(line));
+            line.clear();
+            if (c == '\r' && i + 1 < allbytes.size() && allbytes[i + 1] == '\n')
+                ++i;
+            continue;
+        }
+        line += c;
+    }
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+int64_t LuaHelper::MemoryKb() const
+{
+    return static_cast<int64_t>(luaEnv->MemoryInUse() / 1024);
+}
+
+namespace
+{
+ZEV_REGISTER_TYPE(LuaHelper);
+
+// What scripts reach of the host: its operations on the one instance, by their exact names.
+LuaHelper& Host()
+{
+    LuaHelper* host = LuaHelper::instance();
+    if (!host)
+        throw std::runtime_error("LuaHelper: the host does not exist");
+    return *host;
+}
+
+const auto luaHelperBinding =
+    lua::Class<LuaHelper>("LuaHelper")
+        .Static("loadPbFile", [](std::string fileName) { return Host().loadPbFile(fileName); })
+        .Static("readFile", [](std::string fileName) { return Host().readFile(fileName); })
+        .Static("GetLuaScript", [](std::string name) { return Host().GetLuaScript(name); })
+        .Static("GetLuaFileList", [](std::vector<uint8_t> bytes) { return LuaHelper::GetLuaFileList(bytes); })
+        .Static("InDevelop", [] { return LuaHelper::InDevelop(); });
+
+const auto luaPbInfoBinding = lua::Class<LuaPbInfo>("LuaPbInfo")
+                                  .Field("Bytes", &LuaPbInfo::Bytes)
+                                  .Field("ServerError", &LuaPbInfo::ServerError)
+                                  .Method("GetByteData", &LuaPbInfo::GetByteData)
+                                  .Static("new", [] { return std::make_shared<LuaPbInfo>(); });
+} // namespace
+} // namespace zev::Client::Library

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "core/text.h"
+#include "engine/base/variant.h"
+#include "scripting/lua_pb_info.h"
+#include "scripting/lua_ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct lua_State;
+
+namespace zev
+{
+class LuaState;
+}
+
+namespace zev::Client::Library
+{
+/// The Lua host: owns the one Lua state of the client (created with the component, never rebuilt),
+/// loads scripts from the packs by module name through a byte cache that is never evicted, runs
+/// "Core.Main" when it wakes, ticks the state once per second of game time with a full collection
+/// every 120 ticks, and hands the main data to the scripts' "DataManager". Every call into Lua is
+/// protected: a raising script is logged with its traceback and the caller gets a failure value.
+/// Registered by class name so that the boot chain creates it on the object "LuaHelper". Main thread.
+class LuaHelper final : public SingletonBehaviour<LuaHelper>
+{
+public:
+    /// Where scripts and schema files come from; by default the resource manager's script and
+    /// schema bundles. Tests and tools set their own; the empty result means "not in the packs".
+    struct Sources
+    {
+        std::function<std::vector<uint8_t>(std::string_view name)> loadLua;
+        std::function<std::vector<uint8_t>(std::string_view name)> loadPb;
+    };
+    static Sources& sources();
+
+    static constexpr float GCInterval = 1.0f;
+
+    LuaHelper();
+    ~LuaHelper() override;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    [[nodiscard]] lua_State* state() const;
+    [[nodiscard]] LuaState& luaState() const { return *luaEnv; }
+    /// The global table, and a new empty table of the state.
+    [[nodiscard]] LuaRef Global() const;
+    [[nodiscard]] LuaRef NewTable() const;
+    /// A new script environment: a table that reads through to the globals and keeps its own.
+    [[nodiscard]] LuaRef NewScriptEnv() const;
+
+    /// The script's bytes, from the cache or the packs (stored either way; empty when missing).
+    std::vector<uint8_t> readFile(std::string_view fileName);
+    void loadFile(std::string_view fileName,
+                  const std::function<void(bool hasLua, std::vector<uint8_t> bytes)>& onFinished);
+    void loadFile(const LuaRef& scriptEnv, std::string_view fileName,
+                  const std::function<void(bool ran, std::vector<LuaRef> results)>& onFinished,
+                  std::string_view chunkName);
+    void doLua(const LuaRef& scriptEnv, const std::vector<uint8_t>& bytes,
+               const std::function<void(bool ran, std::vector<LuaRef> results)>& onFinished,
+               std::string_view chunkName);
+    std::string GetLuaScript(std::string_view luaScriptName);
+    [[nodiscard]] std::string LoadScriptContent(std::string_view luaScriptName) const;
+    /// Calls the global function with the one argument args (as an array); nothing when it is no function.
+    void CallLuaGlobalFunctionStr(std::string_view funcName, const std::vector<std::string>& args);
+    void CallLuaGlobalFunctionObj(std::string_view funcName, const VariantList& args);
+    void GetLuaMainMsgData(const Text& pb);
+    void RemoveAllLuaAction();
+    /// For scripts: a schema file, from the cache or the packs.
+    std::vector<uint8_t> loadPbFile(std::string_view fileName);
+    [[nodiscard]] static std::vector<std::string> GetLuaFileList(const std::vector<uint8_t>& allbytes);
+    [[nodiscard]] static bool InDevelop() { return false; }
+    /// The state's memory in use, in whole kilobytes.
+    [[nodiscard]] int64_t MemoryKb() const;
+
+    float lastGCTime = 0;
+    int32_t FullGCInterval = 120;
+    std::map<std::string, std::string, std::less<>> _luaScripts;
+    std::map<std::string, std::vector<uint8_t>, std::less<>> luaCache;
+
+    // What the tick did, for the overlay and the tests.
+    int64_t ticks = 0;
+    int64_t fullCollections = 0;
+
+private:
+    std::vector<LuaRef> RunIn(const LuaRef& scriptEnv, const std::vector<uint8_t>& bytes, std::string_view chunkName,
+                              bool& ran);
+    void CallDataManager(const char* function, const std::shared_ptr<LuaPbInfo>* info);
+
+    std::unique_ptr<LuaState> luaEnv;
+};
+} // namespace zev::Client::Library

@@ -1,0 +1,92 @@
+#include "data_writer.h"
+#include "engine/platform/fs.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "protocol/messages/battle_units.h"
+#include "testing/scoped_temp_dir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+class DataWriterTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { MyPBFileHelper::SetAssetSource({}); }
+
+    void Source(const std::string& name, const std::string& text)
+    {
+        std::ofstream(dir.path() / "src" / name, std::ios::binary) << text;
+    }
+    /// The written file read back as the client reads it.
+    Ref<WarriorDataDict> ReadBack(const std::filesystem::path& file)
+    {
+        const auto bytes = Fs::ReadAllBytes(file);
+        MyPBFileHelper::SetAssetSource([bytes](std::string_view) -> std::optional<std::vector<uint8_t>>
+                                       { return bytes; });
+        return MyPBFileHelper::ReadPb<WarriorDataDict>("allWarrior", true);
+    }
+
+    ScopedTempDir dir{"zev-datawriter"};
+    void SetUp() override { std::filesystem::create_directories(dir.path() / "src"); }
+};
+
+TEST_F(DataWriterTest, WritesTheWarriorTableAsTheClientReadsIt)
+{
+    Source("allWarrior.json", R"({"wdData":[{"warriorName":"a","flag":129,"data":{"life":10000000000},
+        "skill":[{"name":"s","flyInfo":[0.2,10]}]},{"warriorName":"a","mass":5}]})");
+    auto written = WriteDataFolder(dir.path() / "src", dir.path() / "out");
+    ASSERT_TRUE(written.ok()) << written.error().message;
+    EXPECT_EQ(*written, std::vector<std::string>{"allWarrior"});
+    auto dict = ReadBack(dir.path() / "out" / "allWarrior");
+    ASSERT_NE(dict, nullptr);
+    ASSERT_EQ(dict->wdData.Count(), 2u);
+    EXPECT_EQ(dict->wdData[0]->flag, 129);
+    EXPECT_EQ(dict->wdData[0]->data->life, 10000000000);
+    EXPECT_EQ(dict->wdData[0]->mainSkillId, -1); // left out: the constructor's value
+    EXPECT_FLOAT_EQ(dict->wdData[0]->skill[0]->AvgFlySpeed(), 10.0f);
+    EXPECT_EQ(dict->wdData[1]->mass, 5.0f);
+}
+
+TEST_F(DataWriterTest, RefusesWhatTheRecordDoesNotHoldNamingFileAndField)
+{
+    struct Case
+    {
+        const char* file;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"allWarrior.json", R"({"wdData":[{"data":{"lifee":1}}]})",
+         "allWarrior.json.wdData[0].data.lifee: no such field in FightData"},
+        {"allWarrior.json", R"({"wdData":[{"flag":1.5}]})", "allWarrior.json.wdData[0].flag: not an integer"},
+        {"allWarrior.json", R"({"wdData":)", "allWarrior.json: not valid JSON"},
+        {"spec9.json", R"({})", "spec9.json: not a data file the client reads"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        std::filesystem::remove_all(dir.path() / "src");
+        std::filesystem::create_directories(dir.path() / "src");
+        Source(c.file, c.text);
+        auto written = WriteDataFolder(dir.path() / "src", dir.path() / "out");
+        ASSERT_FALSE(written.ok());
+        EXPECT_NE(written.error().message.find(c.error), std::string::npos) << written.error().message;
+    }
+}
+
+TEST_F(DataWriterTest, TheSampleTableTheBuildWroteReadsBack)
+{
+    auto dict = ReadBack(std::filesystem::path(ZEV_SAMPLE_DATA_DIR) / "allWarrior");
+    ASSERT_NE(dict, nullptr);
+    ASSERT_GE(dict->wdData.Count(), 1u);
+    EXPECT_EQ(dict->wdData[0]->warriorName.str(), "guanyu");
+    EXPECT_EQ(dict->wdData[0]->skill[0]->paramBoxData->param.Count(), 3u);
+}
+} // namespace
+} // namespace zev
