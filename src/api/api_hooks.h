@@ -34,6 +34,10 @@ struct ApiHooks final
 
     /// ZevDestinyHelper::Clear.
     inline static std::function<void()> ClearDestiny;
+    /// ZevDestinyHelper::ZevgetFight and ZevgetLongFight: a general's shown fight power from its base fight
+    /// and extra fight-power points. Unbound, the base fight is shown as it is.
+    inline static std::function<int32_t(const Text& wuJiang, int32_t oldFight, float rate)> Fight;
+    inline static std::function<int64_t(const Text& wuJiang, int32_t oldFight, float rate)> LongFight;
     /// LevelBehaviour::StartLevel with the request's name and its message, type-erased.
     inline static std::function<void(const Text& url, std::shared_ptr<const void> request)> StartLevel;
     /// The main city window's ShowContinueRewardFlag.
@@ -60,6 +64,8 @@ struct ApiHooks final
         GetLuaMainMsgData = {};
         RemoveAllLuaAction = {};
         ClearDestiny = {};
+        Fight = {};
+        LongFight = {};
         StartLevel = {};
         ShowContinueRewardFlag = {};
         CheckOrderLoop = {};

@@ -1,5 +1,6 @@
 #include "api/zev_http_wrapper.h"
 
+#include "api/facade_wujiang_source.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
@@ -40,7 +41,16 @@ FacadePlayerFields::FacadePlayerFields()
 {
 }
 
-ZevHttpWrapper::ZevHttpWrapper() : transport(std::make_unique<HttpRequestTransport>()) {}
+ZevHttpWrapper::ZevHttpWrapper()
+    : transport(std::make_unique<HttpRequestTransport>()), wuJiangSource(std::make_unique<FacadeWuJiangSource>(*this))
+{
+    state.wuJCache->fightSource = wuJiangSource.get();
+}
+
+const WuJiangStateSource& ZevHttpWrapper::WuJiangSource() const
+{
+    return *wuJiangSource;
+}
 
 ZevHttpWrapper::~ZevHttpWrapper() = default;
 

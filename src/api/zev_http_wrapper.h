@@ -15,6 +15,8 @@
 
 namespace zev
 {
+class FacadeWuJiangSource;
+class WuJiangStateSource;
 struct CaoChuanJieJianInitResp;
 struct DaYanSanJunInitResp;
 struct ExclusiveForgeResp;
@@ -253,6 +255,8 @@ public:
     // Accessors.
     [[nodiscard]] const Ref<zev::ZevPlayerInfo>& ZevPlayerInfo() const { return state.playerInfo; }
     [[nodiscard]] const Ref<zev::ZevSysInfo>& ZevSysInfo() const { return state.sysInfo; }
+    /// What the general records' fight power and growth checks read of the facade.
+    [[nodiscard]] const WuJiangStateSource& WuJiangSource() const;
     [[nodiscard]] bool isInited() const { return state.isInited; }
     [[nodiscard]] int64_t NextPowerTime() const { return nextPowerTime; }
     [[nodiscard]] int64_t NextRobPowerTime() const { return nextRobPowerTime; }
@@ -311,7 +315,8 @@ private:
     void SetTeamFightSum(float sum) override;
 
     std::unique_ptr<RequestTransport> transport;
-    std::shared_ptr<Pending> holder; ///< the request in flight that holds the guard
+    std::unique_ptr<FacadeWuJiangSource> wuJiangSource; ///< also the general cache's sort key
+    std::shared_ptr<Pending> holder;                    ///< the request in flight that holds the guard
     int32_t waiting = 0;
     double clockStart = 0; ///< startTime at double precision
 

@@ -11,14 +11,19 @@
 #include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
+#include "devserver/main_data_sample.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
+#include "generals/cards/wujiang_hints.h"
+#include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/shared_records.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/update/up_tips.h"
@@ -229,6 +234,8 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
     auto& luaHelper = engine.CreateObject("LuaHelper").AddComponent<Client::Library::LuaHelper>();
     ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
+    ZevDestinyHelper::RegisterHooks();
+    RegisterWuJiangHints();
     bool synced = false;
     bool syncFailed = false;
     std::string syncError;
@@ -261,6 +268,17 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
     cached.wuJiangs = wrapper.state.wuJCache->wuJiangs;
     std::fprintf(out, "zev: main data: %s (player id %s, from the facade's caches)\n",
                  Shown(Text(FormatMainSummary(cached))).c_str(), Shown(wrapper.ZevPlayerInfo()->playerId).c_str());
+    // The battle team's fight power as the windows show it: destinies, guild techs and the team factor included.
+    int64_t teamFight = 0;
+    int32_t teamSize = 0;
+    for (const auto& name : wrapper.state.wuJCache->formation->wuJiangs)
+        if (const auto general = wrapper.state.wuJCache->ZevFindWuJiangInfo(name); general && general->isWuJiang)
+        {
+            teamFight += general->Fight(wrapper.WuJiangSource());
+            ++teamSize;
+        }
+    std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
+                 teamSize);
     std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
                  DataManagerSummary(luaHelper).c_str());
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
@@ -310,6 +328,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             std::fprintf(err, "zev: %s\n", options.error().message.c_str());
             return {1, std::nullopt};
         }
+        options->starterGenerals = devserver::SampleStarterGenerals(); // a new player starts with a team
         server = std::make_unique<devserver::DevServer>(std::move(*options));
         auto port = server->Start();
         if (!port)

@@ -78,6 +78,14 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     EXPECT_EQ(connections.open, 0u);
 }
 
+TEST_F(AppRunTest, ANewPlayerOfTheInProcessServerShowsHisTeamsFightWithItsDestiny)
+{
+    const CapturedRun run = RunWith(AppArguments{});
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
+    // 4200 with its 5-point destiny is 4410, then 3600 and 3100 as they are.
+    EXPECT_NE(run.out.find("zev: team fight 11110 (3 generals in the battle team)"), std::string::npos) << run.out;
+}
+
 TEST_F(AppRunTest, RunOutsideTheRepositoryItSaysToPassRes)
 {
     AppArguments arguments;

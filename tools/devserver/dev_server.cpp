@@ -161,7 +161,8 @@ struct DevServer::Impl
         const std::optional<ReplyOverride> next = nextReplies.Take(name);
         if (next && next->code != 0)
             return Refuse(name, next->code, next->text);
-        RequestContext context{name, *message, *session, *accounts, *database, remote, headers};
+        RequestContext context{name,      *message, *session, *accounts,
+                               *database, remote,   headers,  &options.starterGenerals};
         HandlerReply reply;
         try
         {

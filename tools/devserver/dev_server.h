@@ -5,6 +5,7 @@
 #include "devserver/connections.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/handler_table.h"
+#include "devserver/player_store.h"
 #include "engine/base/result.h"
 #include "protocol/messages/login.h"
 
@@ -33,6 +34,9 @@ struct DevServerOptions
     std::size_t maxReplyBytes = std::size_t(64) << 20;
     std::size_t maxSessions = 4096;
     ConnectionLimits connections;
+    /// The generals of a player the zone has not seen yet (none by default); `zev` starts its server with
+    /// the sample team.
+    std::vector<GeneralRecord> starterGenerals;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

@@ -13,6 +13,7 @@
 
 namespace zev::devserver
 {
+struct GeneralRecord;
 class AccountStore;
 class Database;
 struct Session;
@@ -52,6 +53,7 @@ struct RequestContext
     Database& database;
     std::string_view remoteAddress; // the client's address as the socket reports it
     const HeaderList& headers;
+    const std::vector<GeneralRecord>* starterGenerals = nullptr; // a new player's generals (the server's option)
 
     [[nodiscard]] std::string_view Header(std::string_view headerName) const { return FindHeader(headers, headerName); }
 };

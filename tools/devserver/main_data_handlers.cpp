@@ -15,6 +15,8 @@ namespace zev::devserver
 {
 namespace
 {
+constexpr std::size_t MaxTeamSize = 5;
+
 HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
 {
     PlayerStore players(context.database);
@@ -31,6 +33,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         LogError("devserver: syncMainInfo: " + state.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
     }
+    if (!state->known && context.starterGenerals)
+        state->generals = *context.starterGenerals;
     return HandlerReply::Message(*BuildMainData(*state, PlayerIdOf(accountId)));
 }
 } // namespace
@@ -54,6 +58,13 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
         general->level = g.level;
         general->star = g.star;
         general->isWuJiang = true;
+        general->fight = g.fight;
+        general->breakLevel = g.breakLevel;
+        general->weaponBreakLevel = general->armBreakLevel = general->accBreakLevel = g.breakLevel;
+        general->weaponLevel = general->armLevel = general->accLevel = g.equipLevel;
+        // The first five generals gained make the battle team.
+        if (ext->resp->formation->wuJiangs.Count() < MaxTeamSize)
+            ext->resp->formation->wuJiangs.Add(general->name);
         ext->wuJiangs.Add(std::move(general));
     }
     ext->sysInfo = MakeRef<ZevSysInfo>();

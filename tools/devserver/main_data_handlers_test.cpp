@@ -4,12 +4,17 @@
 #include "devserver/database.h"
 #include "devserver/dev_server.h"
 #include "devserver/main_data_handlers.h"
+#include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
 #include "devserver/wire.h"
 #include "protocol/codec.h"
 #include "protocol/messages/envelope.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/login.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/sys_info.h"
 #include "testing/scoped_temp_dir.h"
 
 #include <cstdlib>
@@ -18,6 +23,7 @@
 #include <httplib.h>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zev::devserver
@@ -106,6 +112,7 @@ protected:
         DevServerOptions options;
         options.constants = testing::FixtureSessionConstants();
         options.dataFolder = folder;
+        Adjust(options);
         server = std::make_unique<DevServer>(options);
         auto started = server->Start();
         ASSERT_TRUE(started) << started.error().message;
@@ -118,6 +125,7 @@ protected:
         if (server)
             server->Stop();
     }
+    virtual void Adjust(DevServerOptions&) {}
 
     /// Writes a player's state beside the running server, through a connection of its own.
     void SeedPlayer(std::string_view account, const PlayerState& state)
@@ -205,6 +213,37 @@ TEST_F(MainDataSyncTest, ASessionThatHasNotLoggedInIsRefused)
     EXPECT_EQ(client->Sync().first, 901);
 }
 
+class StarterTeamSyncTest : public MainDataSyncTest
+{
+protected:
+    void Adjust(DevServerOptions& options) override { options.starterGenerals = SampleStarterGenerals(); }
+};
+
+TEST_F(StarterTeamSyncTest, ANewPlayerStartsWithTheTeamAndAStoredOneKeepsHisOwn)
+{
+    ASSERT_TRUE(client->ConnectAndLogin("liubei"));
+    auto [code, bytes] = client->Sync();
+    ASSERT_EQ(code, 0);
+    ZevMainPBRespExt fresh;
+    ASSERT_TRUE(ParseInto(fresh, bytes));
+    ASSERT_EQ(fresh.wuJiangs.Count(), SampleStarterGenerals().size());
+    EXPECT_EQ(fresh.wuJiangs[0]->fight, SampleStarterGenerals()[0].fight);
+    // The sample destiny binds the first two and belongs to the first.
+    ASSERT_EQ(fresh.sysInfo->destinyItems.Count(), 1u);
+    EXPECT_EQ(fresh.sysInfo->destinyItems[0]->wuJiang, fresh.wuJiangs[0]->name);
+
+    PlayerState stored;
+    stored.generals = {{"wj_one", 3, 1}};
+    SeedPlayer("liubei", stored);
+    std::tie(code, bytes) = client->Sync();
+    ASSERT_EQ(code, 0);
+    ZevMainPBRespExt known;
+    ASSERT_TRUE(ParseInto(known, bytes));
+    ASSERT_EQ(known.wuJiangs.Count(), 1u);
+    EXPECT_EQ(known.wuJiangs[0]->name, "wj_one");
+    EXPECT_TRUE(known.sysInfo->destinyItems.IsNullOrEmpty()); // one general binds nothing
+}
+
 TEST(PlayerStoreTest, SavingReplacesTheWholeStateGeneralsIncluded)
 {
     auto database = Database::OpenInMemory();
@@ -245,6 +284,61 @@ TEST(PlayerStoreTest, SavingReplacesTheWholeStateGeneralsIncluded)
     EXPECT_EQ(elsewhere->level, 1);
     EXPECT_TRUE(elsewhere->generals.empty());
     EXPECT_FALSE(players.Load(2, "s1"));
+}
+TEST(PlayerStoreTest, ADatabaseOfAnEarlierServerGainsTheGeneralsGrowthColumns)
+{
+    auto database = Database::OpenInMemory();
+    ASSERT_TRUE(database);
+    ASSERT_TRUE((*database)->ExecuteScript(
+        "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT, last_zone TEXT);"
+        "CREATE TABLE players (account_id INTEGER, zone TEXT, nick_name TEXT);"
+        "INSERT INTO accounts VALUES (1, 'machao', 's1');"
+        "CREATE TABLE player_state (account_id INTEGER, zone TEXT, level INTEGER, gold INTEGER, silver INTEGER,"
+        " PRIMARY KEY (account_id, zone));"
+        "CREATE TABLE player_generals (account_id INTEGER, zone TEXT, position INTEGER, name TEXT, level INTEGER,"
+        " star INTEGER, PRIMARY KEY (account_id, zone, position));"
+        "INSERT INTO player_state VALUES (1, 's1', 5, 0, 0);"
+        "INSERT INTO player_generals VALUES (1, 's1', 0, 'wj_old', 7, 2);"));
+    PlayerStore players(**database);
+    auto loaded = players.Load(1, "s1");
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    ASSERT_EQ(loaded->generals.size(), 1u);
+    EXPECT_EQ(loaded->generals[0].level, 7);
+    EXPECT_EQ(loaded->generals[0].breakLevel, 0);
+    EXPECT_EQ(loaded->generals[0].equipLevel, 1);
+    EXPECT_EQ(loaded->generals[0].fight, 0);
+
+    loaded->generals[0].fight = 4321;
+    loaded->generals[0].breakLevel = 2;
+    ASSERT_TRUE(players.Save(1, "s1", *loaded));
+    auto again = players.Load(1, "s1");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->generals[0].fight, 4321);
+    EXPECT_EQ(again->generals[0].breakLevel, 2);
+}
+
+TEST(MainDataBuildTest, TheGeneralsGrowthTravelsInTheSummaryTheDetailAndTheTeam)
+{
+    PlayerState state;
+    for (int i = 0; i < 6; ++i)
+        state.generals.push_back({"wj_" + std::to_string(i), 10 + i, 2, 1 + i % 2, 8, 1000 * (i + 1)});
+    const auto ext = BuildMainData(state, "100001");
+    ASSERT_EQ(ext->wuJiangs.Count(), 6u);
+    const auto& summary = *ext->wuJiangs[1];
+    EXPECT_EQ(summary.fight, 2000);
+    EXPECT_EQ(summary.breakLevel, 2);
+    EXPECT_EQ(summary.weaponLevel, 8);
+    EXPECT_EQ(summary.accBreakLevel, 2);
+    ASSERT_EQ(ext->wuJiangDetails.Count(), 6u);
+    const auto& detail = *ext->wuJiangDetails[1];
+    EXPECT_EQ(detail.name, "wj_1");
+    EXPECT_EQ(detail.detail->fight, 2000);
+    EXPECT_EQ(detail.detail->level, 11);
+    EXPECT_EQ(detail.cloth->detail->level, 8);
+    EXPECT_EQ(detail.CurBreakLevel(), 2);
+    // The first five make the battle team.
+    ASSERT_EQ(ext->resp->formation->wuJiangs.Count(), 5u);
+    EXPECT_EQ(ext->resp->formation->wuJiangs[4], "wj_4");
 }
 } // namespace
 } // namespace zev::devserver

@@ -1,6 +1,10 @@
 #include "devserver/main_data_sample.h"
 
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/sys_info.h"
 
 #include <utility>
 
@@ -41,12 +45,39 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
     {
         auto detail = Make<ZevWuJiang>();
         detail->name = general->name;
-        // The client copies the details over the general's list entry: they repeat its level and star.
+        // The client copies the details over the general's list entry: they repeat its level, star, fight and
+        // equipment levels.
         detail->detail = Make<ZevWuJiangAttrDetail>();
         detail->detail->level = general->level;
         detail->detail->star = general->star;
+        detail->detail->fight = general->fight;
+        const auto piece = [](Ref<ZevEquipment>& equipment, int32_t level, int32_t breakLevel)
+        {
+            equipment->detail->level = level;
+            equipment->detail->breakLevel = breakLevel;
+        };
+        piece(detail->weapon, general->weaponLevel, general->weaponBreakLevel);
+        piece(detail->cloth, general->armLevel, general->armBreakLevel);
+        piece(detail->accessory, general->accLevel, general->accBreakLevel);
         detail->currentExp = 40;
         ext.wuJiangDetails.Add(detail);
+    }
+    if (ext.wuJiangs.Count() >= 2 && ext.sysInfo)
+    {
+        auto destiny = Make<ZevDestiny>();
+        destiny->id = 1;
+        destiny->wuJiang = ext.wuJiangs[0]->name;
+        destiny->wuJiangs.Add(ext.wuJiangs[0]->name);
+        destiny->wuJiangs.Add(ext.wuJiangs[1]->name);
+        destiny->currentdestinyLv = Make<ZevDestinyLvItem>();
+        destiny->currentdestinyLv->lv = 1;
+        destiny->currentdestinyLv->fight = 5; // percentage points of fight power
+        destiny->currentdestinyLv->life = 5;
+        destiny->nextdestinyLv = Make<ZevDestinyLvItem>();
+        destiny->nextdestinyLv->lv = 2;
+        destiny->nextdestinyLv->fight = 8;
+        ext.sysInfo->destinyItems.Add(destiny);
+        ext.sysInfo->destinyMaxLevel = 5;
     }
     auto lieZhuan = Make<ZevLieZhuanItem>();
     lieZhuan->wuJiang = Text("wj_zhaoyun");
@@ -250,6 +281,15 @@ void AddEventSample(ZevMainPBRespExt& ext)
     ext.initHuBaoResp->items = One(escort);
 }
 } // namespace
+
+std::vector<GeneralRecord> SampleStarterGenerals()
+{
+    return {
+        {"wj_guanyu", 12, 3, 2, 10, 4200},
+        {"wj_zhangfei", 10, 2, 1, 8, 3600},
+        {"wj_zhaoyun", 8, 2, 1, 6, 3100},
+    };
+}
 
 void AddMainDataSample(ZevMainPBRespExt& ext)
 {

@@ -24,9 +24,19 @@ CREATE TABLE IF NOT EXISTS player_generals (
     name TEXT NOT NULL,
     level INTEGER NOT NULL,
     star INTEGER NOT NULL,
+    break_level INTEGER NOT NULL DEFAULT 0,
+    equip_level INTEGER NOT NULL DEFAULT 1,
+    fight INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (account_id, zone, position)
 );
 )sql";
+
+// Columns added after the first servers: a database they wrote gains them with their defaults.
+constexpr const char* GeneralColumns[][2] = {
+    {"break_level", "INTEGER NOT NULL DEFAULT 0"},
+    {"equip_level", "INTEGER NOT NULL DEFAULT 1"},
+    {"fight", "INTEGER NOT NULL DEFAULT 0"},
+};
 
 int32_t ToInt32(const SqlValue& value, int32_t defaultValue)
 {
@@ -37,7 +47,24 @@ int32_t ToInt32(const SqlValue& value, int32_t defaultValue)
 
 Result<void> PlayerStore::Prepare()
 {
-    return database.ExecuteScript(Schema);
+    if (auto created = database.ExecuteScript(Schema); !created)
+        return created;
+    auto columns = database.Query("SELECT name FROM pragma_table_info('player_generals')");
+    if (!columns)
+        return columns.error();
+    for (const auto& [name, type] : GeneralColumns)
+    {
+        bool present = false;
+        for (const auto& row : *columns)
+            present = present || SqlText(row[0]) == name;
+        // The names and types are the constants above, never outside text.
+        if (!present)
+            if (auto added =
+                    database.Execute(std::string("ALTER TABLE player_generals ADD COLUMN ") + name + " " + type);
+                !added)
+                return added;
+    }
+    return {};
 }
 
 Result<std::string> PlayerStore::CurrentZone(int64_t accountId)
@@ -78,17 +105,19 @@ Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
     if (rows->empty())
         return state;
     const SqlRow& row = (*rows)[0];
+    state.known = true;
     state.level = ToInt32(row[0], 1);
     state.gold = ToInt32(row[1], 0);
     state.silver = SqlInt(row[2]);
 
-    auto generals = database.Query("SELECT name, level, star FROM player_generals WHERE account_id = ? AND zone = ? "
-                                   "ORDER BY position",
+    auto generals = database.Query("SELECT name, level, star, break_level, equip_level, fight FROM player_generals "
+                                   "WHERE account_id = ? AND zone = ? ORDER BY position",
                                    {accountId, zoneName});
     if (!generals)
         return generals.error();
     for (const auto& g : *generals)
-        state.generals.push_back(GeneralRecord{SqlText(g[0]), ToInt32(g[1], 1), ToInt32(g[2], 1)});
+        state.generals.push_back(GeneralRecord{SqlText(g[0]), ToInt32(g[1], 1), ToInt32(g[2], 1), ToInt32(g[3], 0),
+                                               ToInt32(g[4], 1), ToInt32(g[5], 0)});
     return state;
 }
 
@@ -114,9 +143,10 @@ Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const P
             return r;
         int64_t position = 0;
         for (const auto& g : state.generals)
-            if (auto r = database.Execute("INSERT INTO player_generals (account_id, zone, position, name, level, star) "
-                                          "VALUES (?, ?, ?, ?, ?, ?)",
-                                          {accountId, zoneName, position++, g.name, int64_t{g.level}, int64_t{g.star}});
+            if (auto r = database.Execute("INSERT INTO player_generals (account_id, zone, position, name, level, star, "
+                                          "break_level, equip_level, fight) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                          {accountId, zoneName, position++, g.name, int64_t{g.level}, int64_t{g.star},
+                                           int64_t{g.breakLevel}, int64_t{g.equipLevel}, int64_t{g.fight}});
                 !r)
                 return r;
         return {};

@@ -17,6 +17,9 @@ struct GeneralRecord
     std::string name; // the general's identifier
     int32_t level = 1;
     int32_t star = 1;
+    int32_t breakLevel = 0; // of each of its three equipment pieces
+    int32_t equipLevel = 1; // of each of its three equipment pieces
+    int32_t fight = 0;      // the base fight power the server reports
 };
 
 /// What the server keeps of a player in one zone.
@@ -27,6 +30,7 @@ struct PlayerState
     int32_t gold = 0;
     int64_t silver = 0;
     std::vector<GeneralRecord> generals; // in the order they were gained
+    bool known = false;                  // the zone has seen the player: his state is stored
 };
 
 /// The players' state per account and zone, in the server's database. Not thread-safe.
@@ -35,7 +39,7 @@ class PlayerStore final
 public:
     explicit PlayerStore(Database& database) : database(database) {}
 
-    /// Creates the tables when missing.
+    /// Creates the tables when missing, and the general columns that a database of an earlier server lacks.
     [[nodiscard]] Result<void> Prepare();
     /// The zone the account last logged into, or the first zone when it has none yet.
     [[nodiscard]] Result<std::string> CurrentZone(int64_t accountId);

@@ -138,7 +138,7 @@ void ZevWuJiangCache::ZevSort(bool battledFirst)
                   if (battledFirst)
                       if (const int32_t slot = slotOf(w.name); slot >= 0)
                           return std::tuple<int32_t, int32_t, int32_t, int64_t, int64_t>{0, slot, 0, 0, 0};
-                  const int64_t fight = w.fight;
+                  const int64_t fight = fightSource ? w.Fight(*fightSource) : w.fight;
                   return std::tuple<int32_t, int32_t, int32_t, int64_t, int64_t>{
                       battledFirst ? 1 : 0, 0, w.isWuJiang ? 0 : 1, -fight, -static_cast<int64_t>(w.star)};
               });

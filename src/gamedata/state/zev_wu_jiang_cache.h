@@ -29,6 +29,7 @@ struct ZevLieZhuanXiaoGuan;
 struct ZevPackageItemInfo;
 struct ZevWuJiang;
 struct ZevYaoShuiItem;
+class WuJiangStateSource;
 
 /// The general cache: the player's generals and their details, biographies, activity stages, the main
 /// formation, potions, inventory, shops, the exclusive forge, legion techs and prestige. The player state
@@ -53,6 +54,8 @@ public:
     Ref<ActivityPveInitResp> activityPveInitResp;
     RecordMap<WuJiangBase> wuJiangDict; ///< the index over wuJiangs: the same objects, the first of a name
     Ref<PrestigeInfo> prestigeInfo;
+    /// What ZevSort ranks fight by (the facade's); without one, the server's base fight.
+    const WuJiangStateSource* fightSource = nullptr;
 
     // Generals.
     [[nodiscard]] Ref<WuJiangBase> ZevFindWuJiangInfo(const Text& name) const;
@@ -68,7 +71,8 @@ public:
     void ZevUpdateWuJiangDetails(const List<Ref<ZevWuJiang>>& details);
     [[nodiscard]] Ref<ZevWuJiang> ZevFindWuJiangDetail(const Text& name) const;
     void ZevUpdateWuJiangKillNum(const Text& wuJiangName, int32_t killNum);
-    /// Formation generals first by slot (when `battledFirst`), then owned ones, higher fight, higher star.
+    /// Formation generals first by slot (when `battledFirst`), then owned ones, higher shown fight (`Fight`,
+    /// computed once per general), higher star.
     void ZevSort(bool battledFirst);
 
     // Biographies.

@@ -1,5 +1,7 @@
 #include "gamedata/tables/social_tables.h"
 
+#include "core/parse.h"
+#include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/row_record_support.h"
 
 namespace zev
@@ -37,6 +39,13 @@ bool ZevLegionTechTbl::getShowPercent(int32_t techType)
 float ZevLegionTechTbl::getAddFight(int32_t techType, int32_t level)
 {
     return static_cast<float>(level) * FloatCell(tblName, RowKey(techType), "fightPerLevel");
+}
+
+float ZevLegionTechTbl::getAddFight(const IResTable* table, const Text& techType, int32_t level)
+{
+    static const Text column("fightPerLevel");
+    const float perLevel = table && !techType.IsNullOrEmpty() ? ParseFloatOr(table->Get(techType, column), 0) : 0;
+    return static_cast<float>(level) * perLevel;
 }
 
 Text ZevLegionBossTbl::getTitle(int32_t id)

@@ -7,6 +7,7 @@
 
 namespace zev
 {
+class IResTable;
 // The tables of the legion, social and interface windows: table and column names, and getters
 // that read one cell each. An empty integer cell reads as INT32_MIN; a float cell that is not a
 // decimal number reads as 0.
@@ -25,6 +26,10 @@ struct ZevLegionTechTbl
     [[nodiscard]] static bool getShowPercent(int32_t techType);
     /// The fight power the tech adds at that level: level times "fightPerLevel".
     [[nodiscard]] static float getAddFight(int32_t techType, int32_t level);
+    /// The same for a tech keyed by its type text ("frontlife", "backhit"...), as the player's tech records are,
+    /// in `table`, the table of tblName as ResTableContainer::GetTable answers it (null gives 0): a sum over
+    /// all the player's techs looks the table up once.
+    [[nodiscard]] static float getAddFight(const IResTable* table, const Text& techType, int32_t level);
 };
 
 struct ZevLegionBossTbl

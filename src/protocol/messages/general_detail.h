@@ -19,6 +19,7 @@ struct ZevSkill;
 struct ZevSkillAttr;
 struct ZevUseMaterial;
 struct ZevWuJiangAwakeInfo;
+class WuJiangStateSource;
 
 /// A general's star, level, attributes and base fight at one star.
 struct ZevWuJiangAttrDetail final : MessageBase
@@ -165,6 +166,17 @@ struct ZevWuJiang final : MessageBase
     void CopyFrom(const Ref<ZevWuJiang>& sou);
     /// The smallest break level of the three equipment pieces.
     [[nodiscard]] int32_t CurBreakLevel() const;
+    /// The shown fight power from `detail.fight`, the faction skill's rate and `countryFightRate`: 32-bit
+    /// (saturated) for lists, 64-bit for display.
+    [[nodiscard]] int32_t Fight(const WuJiangStateSource& source) const;
+    [[nodiscard]] int64_t GetFight(const WuJiangStateSource& source) const;
+    /// The same general: equal names, a missing and an empty name counting as equal.
+    [[nodiscard]] bool IsEqual(const Ref<ZevWuJiang>& wuJiang) const;
+    /// Battle-spirit steps, first match in `killDetails`; null when none matches.
+    [[nodiscard]] Ref<ZevKillDetail> PreKillDetail() const;
+    [[nodiscard]] Ref<ZevKillDetail> CurKillDetail() const;
+    /// At or above the top battle-spirit level, the last step (null for an empty list).
+    [[nodiscard]] Ref<ZevKillDetail> NextKillDetail(const WuJiangStateSource& source) const;
 };
 
 } // namespace zev

@@ -201,7 +201,7 @@ void WuJiangBase::CopyFrom(const Ref<ZevWuJiang>& detail)
         equipedSoulTypes.Add(soul->soulItem ? soul->soulItem->type : 0);
         fightSoulNeedTotalExp += soul->needExp;
     }
-    isAwake = d.wujiangAwakeInfo && !d.wujiangAwakeInfo->curAwakeItems.IsNullOrEmpty();
+    isAwake = d.wujiangAwakeInfo && d.wujiangAwakeInfo->ZevWuJiangIsAwake();
     if (d.factionSkill && d.factionSkill->factionSkillTotalAdd)
         FactionSkillFightRate = d.factionSkill->factionSkillTotalAdd->fightRate;
     mentor = d.mentor;

@@ -2,6 +2,9 @@
 
 #include "protocol/message_fwd.h"
 
+#include <span>
+#include <string_view>
+
 namespace zev
 {
 /// A fight grade of a general: its kind and share.
@@ -34,6 +37,7 @@ struct ZevPlayerWuJiangInfo final : MessageBase
 
 struct Descendant; // described with the bond records
 struct ZevWuJiang;
+class WuJiangStateSource;
 
 /// One attribute bonus line of a master general: the row key of its bonus table and the amount.
 struct AttributeItems final : MessageBase
@@ -113,6 +117,37 @@ struct WuJiangBase final : MessageBase
     float countryFightRate = 0;      // client-only
 
     static const MessageInfo& Info();
+
+    /// The shown fight power from `fight` and the two rates: 32-bit (saturated) for lists, 64-bit for display.
+    [[nodiscard]] int32_t Fight(const WuJiangStateSource& source) const;
+    [[nodiscard]] int64_t GetFight(const WuJiangStateSource& source) const;
+
+    // Growth checks: the red dot of a general in the lists and its parts.
+    [[nodiscard]] bool Hint(const WuJiangStateSource& source) const;
+    [[nodiscard]] bool CanStarUp(const WuJiangStateSource& source) const;
+    /// An equipment piece can level up.
+    [[nodiscard]] bool CanLevelUp(const WuJiangStateSource& source) const;
+    /// An equipment piece can break up.
+    [[nodiscard]] bool CanBreakUp(const WuJiangStateSource& source) const;
+    [[nodiscard]] bool CanSkillUp(const WuJiangStateSource& source) const;
+    [[nodiscard]] bool CanEquipFightSoul(const WuJiangStateSource& source) const;
+    /// The general itself can take an experience potion.
+    [[nodiscard]] bool CanLevelUpWuJiang(const WuJiangStateSource& source) const;
+    [[nodiscard]] bool CanLevelUpEquip(const WuJiangStateSource& source, int32_t equipLevel, int32_t needMoney) const;
+    /// `columns`: material 1, its count, material 2, its count, in the table `table`.
+    [[nodiscard]] bool CanBreakUpEquip(const WuJiangStateSource& source, int32_t equipBreakLevel,
+                                       std::string_view table, int32_t needLevel,
+                                       std::span<const std::string_view, 4> columns) const;
+    [[nodiscard]] static bool MatEnough(const WuJiangStateSource& source, const Text& matName, int32_t needCount);
+    /// The general break level that unlocks the skill of that type (1 active, 2 and 3 passive).
+    [[nodiscard]] static int32_t CheckNeedBreakLevel(const WuJiangStateSource& source, int32_t skillType);
+    [[nodiscard]] bool CanSkillup(const WuJiangStateSource& source, int32_t breakLevel, int32_t level, int32_t skillId,
+                                  int32_t money, int32_t unlockBreakLevel) const;
+    [[nodiscard]] bool CanSkillLevelup(const WuJiangStateSource& source, int32_t skillBreakLevel, int32_t level,
+                                       int32_t money) const;
+    [[nodiscard]] bool CanSkillUpgrade(const WuJiangStateSource& source, int32_t skillBreakLevel, int32_t level,
+                                       int32_t skillType) const;
+
     /// Every travelling member; `equipedSoulTypes` and `mentor` shared with the source, the two rates kept.
     void CopyFrom(const Ref<WuJiangBase>& sou);
     /// Refreshes the summary from a full record: the general is owned; `soulCount`, `price`, `life`,

@@ -10,6 +10,7 @@
 #include "protocol/messages/social_records.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wujiang.h"
+#include "protocol/messages/wujiang_state_source.h"
 
 #include <string_view>
 
@@ -46,17 +47,6 @@ inline constexpr std::string_view StartExplore = "StartExplore";
 
 struct YybgAddAtrributte;
 struct SwornTeamAddValue;
-
-/// What a destiny's level-up test reads of the facade: the rule record's top destiny level and the
-/// general cache's look-up. The facade fills it; tests use a stand-in.
-class DestinyCheckSource
-{
-public:
-    virtual ~DestinyCheckSource() = default;
-    [[nodiscard]] virtual int32_t destinyMaxLevel() const = 0;
-    /// Null when the cache holds no general of that name.
-    [[nodiscard]] virtual Ref<WuJiangBase> ZevGetWuJiang(std::string_view name) const = 0;
-};
 
 /// Request of "WuJiangDetail", "enterHongYanJieYi", "initPackageInfo", "jieYi", "jieYiTalk" and "lockoptimize".
 struct ZevWuJiangReq final : MessageBase
@@ -288,6 +278,8 @@ struct ZevWuJiangAwakeInfo final : MessageBase
     Ref<ZevUseMaterial> needMat;
 
     static const MessageInfo& Info();
+    /// Awakened once it holds an awakening item.
+    [[nodiscard]] bool ZevWuJiangIsAwake() const { return !curAwakeItems.IsNullOrEmpty(); }
 };
 
 /// A general's state in the tower.

@@ -58,6 +58,11 @@ const MessageInfo& ZevWujiangTeamInfo::Info()
     return info;
 }
 
+void ZevWujiangTeamInfo::CopyFrom(const Ref<ZevWujiangTeamInfo>& sou)
+{
+    CopyEveryMember(*this, sou);
+}
+
 const MessageInfo& ZevState::Info()
 {
     using M = ZevState;

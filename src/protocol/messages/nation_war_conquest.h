@@ -88,6 +88,8 @@ struct ZevWujiangTeamInfo final : MessageBase
     Ref<ZevWuJiangTeamAttribute> nextWuJiangTeamAttribute; // none at the top title
 
     static const MessageInfo& Info();
+    /// Every member; the two attribute records shared with the source.
+    void CopyFrom(const Ref<ZevWujiangTeamInfo>& sou);
 };
 
 /// A state of the conquest configuration.

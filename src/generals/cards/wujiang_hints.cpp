@@ -1,0 +1,25 @@
+#include "generals/cards/wujiang_hints.h"
+
+#include "api/hint_checks.h"
+#include "api/zev_http_wrapper.h"
+#include "protocol/messages/generals.h"
+
+namespace zev
+{
+bool ZevAnyWuJiangHint()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return false;
+    const auto& source = facade->WuJiangSource();
+    for (const auto& general : facade->state.wuJCache->wuJiangs)
+        if (general && general->Hint(source))
+            return true;
+    return false;
+}
+
+void RegisterWuJiangHints()
+{
+    HintHooks::hasJiangCe = [] { return ZevAnyWuJiangHint(); };
+}
+} // namespace zev

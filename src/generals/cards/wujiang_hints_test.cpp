@@ -1,0 +1,37 @@
+#include "api/hint_checks.h"
+#include "generals/cards/cards_test_fixture.h"
+#include "generals/cards/wujiang_hints.h"
+
+#include <gtest/gtest.h>
+
+namespace zev
+{
+namespace
+{
+class WuJiangHintsTest : public testing::CardsTest
+{
+protected:
+    void TearDown() override
+    {
+        HintHooks::Clear();
+        CardsTest::TearDown();
+    }
+};
+
+TEST_F(WuJiangHintsTest, TheGeneralListsDotFollowsTheOwnedGeneralsHints)
+{
+    RegisterWuJiangHints();
+    Rules().maxWuJiangStar = 5;
+    Rules().starupLevelId = -11; // the stage id of a player without campaign progress
+    auto souls = AddGeneral("wujiang_souls", false);
+    souls->soulCount = 10; // enough for a star, but not owned
+    EXPECT_FALSE(wrapper->ZevHasJiangCe());
+    auto owned = AddGeneral("wujiang_a", true);
+    owned->soulCount = 10;
+    owned->nextStarupSoul = 10;
+    EXPECT_TRUE(wrapper->ZevHasJiangCe());
+    owned->star = 5;
+    EXPECT_FALSE(wrapper->ZevHasJiangCe());
+}
+} // namespace
+} // namespace zev
