@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/time.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "resources/audio_manager.h"
 #include "resources/resources_test_fixture.h"
 
@@ -11,20 +12,6 @@ namespace zev
 {
 namespace
 {
-Ref<ResTableContainer::ResRoot> SoundTable(std::initializer_list<const char*> names)
-{
-    auto column = MakeRef<ResTableContainer::ResItem>();
-    column->key = Text("sound");
-    for (const char* name : names)
-        column->value.Add(Text(name));
-    auto file = MakeRef<ResTableContainer::ResFile>();
-    file->items.Add(column);
-    auto root = MakeRef<ResTableContainer::ResRoot>();
-    root->fileNames.Add(Text("sound"));
-    root->files.Add(file);
-    return root;
-}
-
 class AudioManagerTest : public testing::ResourcesTest
 {
 protected:
@@ -32,10 +19,8 @@ protected:
     {
         ResourcesTest::SetUp();
         ASSERT_TRUE(InitManager());
-        ResTableContainer::SetRootLoader(
-            [](std::string_view, bool) {
-                return SoundTable({"hit", "music_main", "music_login"});
-            });
+        const auto root = testing::MakeRoot({{"sound", {{"sound", {"hit", "music_main", "music_login"}}}}});
+        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
         audio = &engine.CreateObject("Audio").AddComponent<AudioManager>();

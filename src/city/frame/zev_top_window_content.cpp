@@ -364,64 +364,42 @@ void ZevTopWindowContent::VIPRight(const Handle<GameObject>&)
     window->ZevChangeWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true, nullptr);
 }
 
-bool ZevTopWindowContent::CheckSilver(int32_t needSilver)
+bool ZevTopWindowContent::OfferPurchase(bool enough, const char* messageKey, PurchaseWindow open)
 {
-    const Ref<ZevPlayerInfo> player = Player();
-    if (player && player->silver >= static_cast<int64_t>(needSilver))
+    if (enough)
         return true;
     if (UIManager* window = CurrentWindow())
     {
         Handle<ZevTopWindowContent> self(*this);
         window->ZevShowAlertView(
-            CityLoc("BuyTitle"), CityLoc("buy_silver"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self]
+            CityLoc("BuyTitle"), CityLoc(messageKey), CityLoc("cancel"), nullptr, CityLoc("sure"),
+            [self, open]
             {
                 if (self)
-                    self->AddSilver(Handle<GameObject>(self->gameObject()));
+                    (self.Get()->*open)(Handle<GameObject>(self->gameObject()));
             },
             false);
     }
     return false;
+}
+
+bool ZevTopWindowContent::CheckSilver(int32_t needSilver)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    return OfferPurchase(player && player->silver >= static_cast<int64_t>(needSilver), "buy_silver",
+                         &ZevTopWindowContent::AddSilver);
 }
 
 bool ZevTopWindowContent::CheckGold(int32_t needGold)
 {
     const Ref<ZevPlayerInfo> player = Player();
-    if (player && player->gold >= needGold)
-        return true;
-    if (UIManager* window = CurrentWindow())
-    {
-        Handle<ZevTopWindowContent> self(*this);
-        window->ZevShowAlertView(
-            CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self]
-            {
-                if (self)
-                    self->AddGold(Handle<GameObject>(self->gameObject()));
-            },
-            false);
-    }
-    return false;
+    return OfferPurchase(player && player->gold >= needGold, "buy_gold", &ZevTopWindowContent::AddGold);
 }
 
 bool ZevTopWindowContent::CheckPower(int32_t needPower)
 {
     const Ref<ZevPlayerInfo> player = Player();
-    if (player && player->power >= needPower)
-        return true;
-    if (UIManager* window = CurrentWindow())
-    {
-        Handle<ZevTopWindowContent> self(*this);
-        window->ZevShowAlertView(
-            CityLoc("BuyTitle"), CityLoc("buy_power"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self]
-            {
-                if (self)
-                    self->AddPower(Handle<GameObject>(self->gameObject()));
-            },
-            false);
-    }
-    return false;
+    return OfferPurchase(player && player->power >= needPower, "buy_power", &ZevTopWindowContent::AddPower);
 }
 
 ZEV_REGISTER_TYPE(ZevTopWindowContent);

@@ -86,5 +86,8 @@ public:
 private:
     void CountOrWrite(const Handle<ui::Label>& label, int64_t value, Text color, Action onFinished);
     [[nodiscard]] bool AbovePurchaseWindow() const;
+    using PurchaseWindow = void (ZevTopWindowContent::*)(const Handle<GameObject>& sender);
+    /// True when enough; otherwise offers the purchase window in a two-button alert.
+    [[nodiscard]] bool OfferPurchase(bool enough, const char* messageKey, PurchaseWindow open);
 };
 } // namespace zev

@@ -5,39 +5,18 @@
 
 #include "city/city_test_fixture.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "protocol/messages/inventory.h"
 
 namespace zev::testing
 {
-/// A table root built in code: per table, its columns (the first holds the keys).
-inline Ref<ResTableContainer::ResRoot> TableRoot(
-    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::vector<std::string>>>>>& tables)
-{
-    auto root = MakeRef<ResTableContainer::ResRoot>();
-    for (const auto& [name, columns] : tables)
-    {
-        auto file = MakeRef<ResTableContainer::ResFile>();
-        for (const auto& [column, cells] : columns)
-        {
-            auto item = MakeRef<ResTableContainer::ResItem>();
-            item->key = Text(column);
-            for (const auto& cell : cells)
-                item->value.Add(Text(cell));
-            file->items.Add(item);
-        }
-        root->fileNames.Add(Text(name));
-        root->files.Add(file);
-    }
-    return root;
-}
-
 class InventoryTest : public CityTest
 {
 protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        const auto root = TableRoot({
+        const auto root = MakeRoot({
             {"skill_mat", {{"key", {"skill_book1"}}, {"breakLevel", {"3"}}}},
             {"horse",
              {{"key", {"horse_red"}},

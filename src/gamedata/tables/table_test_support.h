@@ -6,6 +6,7 @@
 #include "gamedata/tables/localization_helper.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -25,37 +26,6 @@ inline void PrintTo(const Text& text, std::ostream* os)
 
 namespace zev::testing
 {
-struct ColumnDef
-{
-    std::string name;
-    std::vector<std::string> cells;
-};
-struct TableDef
-{
-    std::string name;
-    std::vector<ColumnDef> columns;
-};
-
-inline Ref<ResTableContainer::ResRoot> MakeRoot(const std::vector<TableDef>& tables)
-{
-    auto root = MakeRef<ResTableContainer::ResRoot>();
-    for (const auto& t : tables)
-    {
-        auto file = MakeRef<ResTableContainer::ResFile>();
-        for (const auto& c : t.columns)
-        {
-            auto item = MakeRef<ResTableContainer::ResItem>();
-            item->key = Text(c.name);
-            for (const auto& cell : c.cells)
-                item->value.Add(Text(cell));
-            file->items.Add(item);
-        }
-        root->fileNames.Add(Text(t.name));
-        root->files.Add(file);
-    }
-    return root;
-}
-
 /// Binds the container to a root built in code (or to the data-file layer when none) and leaves
 /// every class-wide state of the tables as a fresh process has it.
 class TablesTest : public ::testing::Test

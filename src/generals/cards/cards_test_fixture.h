@@ -5,6 +5,7 @@
 
 #include "api/api_test_fixture.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -20,16 +21,8 @@ namespace zev::testing
 class CardsTest : public FacadeTest
 {
 protected:
-    struct Column
-    {
-        std::string name;
-        std::vector<std::string> cells;
-    };
-    struct Table
-    {
-        std::string name;
-        std::vector<Column> columns;
-    };
+    using Column = ColumnDef;
+    using Table = TableDef;
 
     void SetUp() override
     {
@@ -46,21 +39,7 @@ protected:
 
     void UseTables(const std::vector<Table>& tables)
     {
-        auto root = MakeRef<ResTableContainer::ResRoot>();
-        for (const auto& t : tables)
-        {
-            auto file = MakeRef<ResTableContainer::ResFile>();
-            for (const auto& c : t.columns)
-            {
-                auto item = MakeRef<ResTableContainer::ResItem>();
-                item->key = Text(c.name);
-                for (const auto& cell : c.cells)
-                    item->value.Add(Text(cell));
-                file->items.Add(item);
-            }
-            root->fileNames.Add(Text(t.name));
-            root->files.Add(file);
-        }
+        auto root = MakeRoot(tables);
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
