@@ -4,6 +4,7 @@
 #include "engine/base/variant.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/per_engine.h"
 #include "engine/type_registry.h"
 
 #include <algorithm>
@@ -19,32 +20,18 @@ constexpr int64_t MaxCyclesPerUpdate = 64;
 
 struct AnimationRegistry
 {
-    const Engine* owner = nullptr;
     std::vector<Animation*> animations; // in wake order
 };
 
-AnimationRegistry& Registry()
+void AdvanceEachFrame(Engine& engine)
 {
-    static AnimationRegistry registry;
-    return registry;
+    engine.AddFrameHook(Phase::EngineSystems, [&engine] { Animation::AdvanceAll(engine.clock().deltaTime()); });
 }
 
-std::vector<Animation*>& Animations(Engine& engine)
+std::vector<Animation*>& Animations()
 {
-    AnimationRegistry& registry = Registry();
-    if (registry.owner != &engine)
-    {
-        registry.owner = &engine;
-        registry.animations.clear();
-        engine.AddFrameHook(Phase::EngineSystems, [&engine] { Animation::AdvanceAll(engine.clock().deltaTime()); });
-        engine.AddStaticReset(
-            []
-            {
-                Registry().owner = nullptr;
-                Registry().animations.clear();
-            });
-    }
-    return registry.animations;
+    static detail::PerEngine<AnimationRegistry> registry;
+    return registry.Get(&AdvanceEachFrame).animations;
 }
 
 // In (from, to], or [from, to] on a state's first update.
@@ -188,15 +175,14 @@ bool Animation::isPlaying() const
 
 void Animation::Awake()
 {
-    if (Engine* engine = Engine::Current())
-        Animations(*engine).push_back(this);
+    if (Engine::Current())
+        Animations().push_back(this);
 }
 
 void Animation::OnDestroy()
 {
-    AnimationRegistry& registry = Registry();
-    if (registry.owner == Engine::Current())
-        std::erase(registry.animations, this);
+    if (Engine::Current())
+        std::erase(Animations(), this);
 }
 
 void Animation::AdvanceState(AnimationState& state, float deltaTime, std::vector<PendingEvent>& events) const
@@ -271,7 +257,7 @@ void Animation::AdvanceAll(float deltaTime)
     };
     std::vector<Sent> toSend;
     std::vector<PendingEvent> events;
-    for (Animation* animation : std::vector<Animation*>(Registry().animations))
+    for (Animation* animation : std::vector<Animation*>(Animations()))
     {
         if (!animation->isActiveAndEnabled())
             continue;

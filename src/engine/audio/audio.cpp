@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/per_engine.h"
 #include "engine/type_registry.h"
 
 #include <utility>
@@ -14,35 +15,23 @@ namespace
 {
 struct AudioState
 {
-    const Engine* owner = nullptr;
     std::vector<AudioSource*> sources; // in wake order
     std::vector<AudioTraceEntry> trace;
     float listenerVolume = 1;
     bool listenerPause = false;
 };
 
-AudioState& State()
+void AdvanceEachFrame(Engine& engine)
 {
-    static AudioState state;
-    return state;
+    engine.AddFrameHook(Phase::EngineSystems,
+                        [&engine] { AudioSource::AdvanceAll(engine.clock().unscaledDeltaTime()); });
 }
 
-// The state of the current Engine, set up on first use; null without an Engine.
+// The state of the current Engine; null without an Engine.
 AudioState* Current()
 {
-    Engine* engine = Engine::Current();
-    if (!engine)
-        return nullptr;
-    AudioState& state = State();
-    if (state.owner != engine)
-    {
-        state = AudioState{};
-        state.owner = engine;
-        engine->AddFrameHook(Phase::EngineSystems,
-                             [engine] { AudioSource::AdvanceAll(engine->clock().unscaledDeltaTime()); });
-        engine->AddStaticReset([] { State() = AudioState{}; });
-    }
-    return &state;
+    static detail::PerEngine<AudioState> state;
+    return Engine::Current() ? &state.Get(&AdvanceEachFrame) : nullptr;
 }
 } // namespace
 

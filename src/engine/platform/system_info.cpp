@@ -1,6 +1,7 @@
 #include "engine/platform/system_info.h"
 
 #include "engine/engine.h"
+#include "engine/per_engine.h"
 
 #include <utility>
 
@@ -8,15 +9,9 @@ namespace zev
 {
 namespace
 {
-struct SystemInfoState
+detail::PerEngine<SystemInfoValues>& State()
 {
-    const Engine* owner = nullptr;
-    SystemInfoValues values;
-};
-
-SystemInfoState& State()
-{
-    static SystemInfoState state;
+    static detail::PerEngine<SystemInfoValues> state;
     return state;
 }
 } // namespace
@@ -24,26 +19,12 @@ SystemInfoState& State()
 const SystemInfoValues& SystemInfo::values()
 {
     static const SystemInfoValues defaults;
-    const SystemInfoState& state = State();
-    return state.owner && state.owner == Engine::Current() ? state.values : defaults;
+    return Engine::Current() ? State().Get() : defaults;
 }
 
 void SystemInfo::Configure(SystemInfoValues value)
 {
-    Engine* engine = Engine::Current();
-    SystemInfoState& state = State();
-    if (!engine)
-        return;
-    if (state.owner != engine)
-    {
-        state.owner = engine;
-        engine->AddStaticReset(
-            []
-            {
-                State().owner = nullptr;
-                State().values = {};
-            });
-    }
-    state.values = std::move(value);
+    if (Engine::Current())
+        State().Get() = std::move(value);
 }
 } // namespace zev

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/per_engine.h"
 #include "engine/render/renderer.h"
 #include "engine/type_registry.h"
 
@@ -15,34 +16,20 @@ namespace
 {
 struct ParticleState
 {
-    const Engine* owner = nullptr;
     std::vector<ParticleSystem*> systems; // in wake order
 };
 
-ParticleState& State()
+void AdvanceEachFrame(Engine& engine)
 {
-    static ParticleState state;
-    return state;
+    engine.AddFrameHook(
+        Phase::EngineSystems,
+        [&engine] { ParticleSystem::AdvanceAll(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime()); });
 }
 
-std::vector<ParticleSystem*>& Systems(Engine& engine)
+std::vector<ParticleSystem*>& Systems()
 {
-    ParticleState& state = State();
-    if (state.owner != &engine)
-    {
-        state.owner = &engine;
-        state.systems.clear();
-        engine.AddFrameHook(
-            Phase::EngineSystems,
-            [&engine] { ParticleSystem::AdvanceAll(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime()); });
-        engine.AddStaticReset(
-            []
-            {
-                State().owner = nullptr;
-                State().systems.clear();
-            });
-    }
-    return state.systems;
+    static detail::PerEngine<ParticleState> state;
+    return state.Get(&AdvanceEachFrame).systems;
 }
 
 template <class F> void ForEach(ParticleSystem& self, bool withChildren, F&& f)
@@ -166,8 +153,8 @@ Renderer& ParticleSystem::renderer()
 
 void ParticleSystem::Awake()
 {
-    if (Engine* engine = Engine::Current())
-        Systems(*engine).push_back(this);
+    if (Engine::Current())
+        Systems().push_back(this);
 }
 
 void ParticleSystem::OnEnable()
@@ -186,14 +173,13 @@ void ParticleSystem::OnDisable()
 
 void ParticleSystem::OnDestroy()
 {
-    ParticleState& state = State();
-    if (state.owner == Engine::Current())
-        std::erase(state.systems, this);
+    if (Engine::Current())
+        std::erase(Systems(), this);
 }
 
 void ParticleSystem::AdvanceAll(double scaledDelta, double unscaledDelta)
 {
-    for (ParticleSystem* system : State().systems)
+    for (ParticleSystem* system : Systems())
     {
         if (!system->isActiveAndEnabled() || !system->started || !system->OwnAlive())
             continue;
