@@ -38,6 +38,20 @@ void FoldPackageReply(PlayerState& state, const ZevPackageResp& reply, bool with
     state.wuJCache->ZevUpdatePackageItems(reply.items);
     state.fightSoulCache->ZevUpdateFightSouls(reply.fightSoulItems);
 }
+
+// A sale's reply: folded while the facade lives, then whether the server took it.
+std::function<void(const Ref<ZevPackageResp>&)> SaleReply(Handle<ZevHttpWrapper> self, bool withGenerals,
+                                                          std::function<void(bool)> onFinished)
+{
+    return [self, withGenerals, onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+            FoldPackageReply(wrapper->state, *reply, withGenerals);
+        if (onFinished)
+            onFinished(reply && reply->success);
+    };
+}
 } // namespace
 
 Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevGetPackageItem(const Text& itemId) const
@@ -108,16 +122,8 @@ void ZevHttpWrapper::ZevsellItem(const Text& itemId, int32_t count, std::functio
     auto req = MakeRef<ZevPackageSellItem>();
     req->itemId = itemId;
     req->sellCount = count;
-    Handle<ZevHttpWrapper> self(*this);
     std::function<void(const Ref<ZevPackageResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
-            FoldPackageReply(wrapper->state, *reply, true);
-        if (onFinished)
-            onFinished(reply && reply->success);
-    };
+        SaleReply(Handle<ZevHttpWrapper>(*this), true, std::move(onFinished));
     ZevHttpRequest<ZevPackageSellItem, ZevPackageResp>("sellItem", std::move(req), std::move(handler),
                                                        std::move(onError), true, true, true, false);
 }
@@ -126,16 +132,8 @@ void ZevHttpWrapper::ZevsellItems(Ref<ZevPackageSellItems> req, std::function<vo
 {
     if (!req)
         req = MakeRef<ZevPackageSellItems>();
-    Handle<ZevHttpWrapper> self(*this);
     std::function<void(const Ref<ZevPackageResp>&)> handler =
-        [self, onFinished = std::move(onFinished)](const Ref<ZevPackageResp>& reply)
-    {
-        ZevHttpWrapper* wrapper = self.Get();
-        if (wrapper && reply)
-            FoldPackageReply(wrapper->state, *reply, false);
-        if (onFinished)
-            onFinished(reply && reply->success);
-    };
+        SaleReply(Handle<ZevHttpWrapper>(*this), false, std::move(onFinished));
     ZevHttpRequest<ZevPackageSellItems, ZevPackageResp>("sellItems", std::move(req), std::move(handler),
                                                         std::move(onError), true, true, true, false);
 }

@@ -291,18 +291,28 @@ bool ZevTopWindowContent::AbovePurchaseWindow() const
     return false;
 }
 
+namespace
+{
+// The parameters of a purchase window: an action that refreshes the bar when the window returns.
+UIManager::Pars RefreshOnReturnPars(Handle<ZevTopWindowContent> bar)
+{
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(ActionPar(
+        [bar]
+        {
+            if (bar)
+                bar->UpdateValue();
+        }));
+    return pars;
+}
+} // namespace
+
 void ZevTopWindowContent::AddSilver(const Handle<GameObject>&)
 {
     if (!ZevCheckStatusHelper::ZevCheckAddSilver() || AbovePurchaseWindow())
         return;
     UIManager* window = CurrentWindow();
-    UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(ActionPar(
-        [self = Handle<ZevTopWindowContent>(*this)]
-        {
-            if (self)
-                self->UpdateValue();
-        }));
+    UIManager::Pars pars = RefreshOnReturnPars(Handle<ZevTopWindowContent>(*this));
     window->ZevShowWindowWithOthersHide(Handle<GameObject>(window->gameObject()), Text("ui_win_buysilver"), pars, true,
                                         nullptr);
 }
@@ -321,13 +331,7 @@ void ZevTopWindowContent::AddGold(const Handle<GameObject>&)
         return;
     }
     UIManager* window = CurrentWindow();
-    UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(ActionPar(
-        [self = Handle<ZevTopWindowContent>(*this)]
-        {
-            if (self)
-                self->UpdateValue();
-        }));
+    UIManager::Pars pars = RefreshOnReturnPars(Handle<ZevTopWindowContent>(*this));
     window->ZevShowWindowWithOthersHide(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true,
                                         nullptr);
 }
@@ -337,13 +341,7 @@ void ZevTopWindowContent::AddPower(const Handle<GameObject>&)
     if (AbovePurchaseWindow())
         return;
     UIManager* window = CurrentWindow();
-    UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(ActionPar(
-        [self = Handle<ZevTopWindowContent>(*this)]
-        {
-            if (self)
-                self->UpdateValue();
-        }));
+    UIManager::Pars pars = RefreshOnReturnPars(Handle<ZevTopWindowContent>(*this));
     window->ZevShowWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_buypower"), pars, true, nullptr);
 }
 
@@ -354,13 +352,7 @@ void ZevTopWindowContent::VIPRight(const Handle<GameObject>&)
     UIManager* window = CurrentWindow();
     if (!window)
         return;
-    UIManager::Pars pars = UIManager::Pars::New();
-    pars.Add(ActionPar(
-        [self = Handle<ZevTopWindowContent>(*this)]
-        {
-            if (self)
-                self->UpdateValue();
-        }));
+    UIManager::Pars pars = RefreshOnReturnPars(Handle<ZevTopWindowContent>(*this));
     window->ZevChangeWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true, nullptr);
 }
 
