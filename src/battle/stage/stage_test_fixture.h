@@ -76,7 +76,7 @@ protected:
         WriteStageBundle();
         bool finished = false;
         cache->CacheAssets(false, "stage", nullptr, [&finished] { finished = true; },
-                           {"fx_buff_a", "fx_buff_b", "fx_buff_c", "fx_buff_hand", "fx_chain", "mod_sword"});
+                           {"fx_buff_a", "fx_buff_b", "fx_buff_c", "fx_buff_d", "fx_buff_hand", "fx_chain", "mod_sword"});
         ASSERT_TRUE(testing::StepUntil(engine, [&finished] { return finished; }));
     }
 
@@ -95,7 +95,7 @@ protected:
         ResTableContainer::LoadTables();
     }
 
-    /// Buffs: 40 and 30 at the head (rows read downwards, so 40 comes first), 20 at the hands, 10 at the chest;
+    /// Buffs: 40, 35 and 30 at the head (rows read downwards, so 40 comes first), 20 at the hands, 10 at the chest;
     /// 5 without a row, 6 with a negative position, 7 with position 4, 8 with an unreadable position.
     static std::vector<TableDef> StageTables()
     {
@@ -105,9 +105,10 @@ protected:
         return {
             Rows("spec_fx_res", {"id", "fxFullName"}, special),
             Rows("skill_buff_res", {"id", "fx", "pos", "tip"},
-                 {{"10", "fx_buff_c", "1", "t10"},
+                 {{"10", "fx_buff_d", "1", "t10"},
                   {"20", "fx_buff_hand", "3", "t20"},
                   {"30", "fx_buff_b", "0", "t30"},
+                  {"35", "fx_buff_c", "0", "t35"},
                   {"40", "fx_buff_a", "0", "t40"},
                   {"6", "fx_buff_a", "-1", ""},
                   {"7", "fx_buff_a", "4", ""},
@@ -133,7 +134,7 @@ protected:
                 writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end())).ok());
             mapping += name + "," + path + "\r\n";
         };
-        for (const char* name : {"fx_buff_a", "fx_buff_b", "fx_buff_c", "fx_buff_hand"})
+        for (const char* name : {"fx_buff_a", "fx_buff_b", "fx_buff_c", "fx_buff_d", "fx_buff_hand"})
             add(name, std::string(R"({"name":")") + name +
                           R"(","components":[{"type":"ParticleSystem","duration":1,"loop":true,"startLifetime":1}]})");
         add("fx_chain", R"({"name":"fx_chain"})");
