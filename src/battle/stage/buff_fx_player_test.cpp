@@ -146,7 +146,7 @@ TEST_F(BuffFxPlayerTest, AfterStopAllEveryEffectEndsAtItsNextCheck)
     }
     Step(2);
     EXPECT_EQ(fx->cache().size(), 1u); // the other unit's buff goes on
-    player.Play(40); // its flag stayed set: it shows without counting again
+    player.Play(40);                   // its flag stayed set: it shows without counting again
     Step(1);
     EXPECT_EQ(Showing(unit.Top()), Names{"fx_buff_a"});
 }

@@ -75,8 +75,9 @@ protected:
         BattleStageTest::SetUp();
         WriteStageBundle();
         bool finished = false;
-        cache->CacheAssets(false, "stage", nullptr, [&finished] { finished = true; },
-                           {"fx_buff_a", "fx_buff_b", "fx_buff_c", "fx_buff_d", "fx_buff_hand", "fx_chain", "mod_sword"});
+        cache->CacheAssets(
+            false, "stage", nullptr, [&finished] { finished = true; },
+            {"fx_buff_a", "fx_buff_b", "fx_buff_c", "fx_buff_d", "fx_buff_hand", "fx_chain", "mod_sword"});
         ASSERT_TRUE(testing::StepUntil(engine, [&finished] { return finished; }));
     }
 
