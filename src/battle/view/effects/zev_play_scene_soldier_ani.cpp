@@ -63,8 +63,15 @@ void ZevPlaySceneSoldierAni::DoPlay(List<Ref<SceneSoldierAniRec>> list)
     const Handle<ZevPlaySceneSoldierAni> self(*this);
     ObjectCache::FinishedCallback loaded = [self, list]
     {
-        if (ZevPlaySceneSoldierAni* player = self.Get())
+        ZevPlaySceneSoldierAni* player = self.Get();
+        if (!player)
+            return;
+        // Clips cached already finish at once, maybe while the scene is still being switched on (from the scene
+        // component's enable step); its models can run routines only once they are active.
+        if (player->GroupsActive())
             player->ZevPlaySceneAni(list);
+        else
+            player->StartRoutineAlongside("ZevPlaySceneAni", player->PlayNextFrame(list));
     };
     cache->CacheAssets(false, groupTag, nullptr, std::move(loaded), std::move(names));
 }
@@ -93,6 +100,23 @@ void ZevPlaySceneSoldierAni::ZevPlaySceneAni(const List<Ref<SceneSoldierAniRec>>
             }
         }
     }
+}
+
+bool ZevPlaySceneSoldierAni::GroupsActive() const
+{
+    for (const char* group : {"xiaobing", "jiangling"})
+    {
+        const Transform* node = Utils::Find(Handle<Transform>(transform()), group);
+        if (node && node->gameObject().activeSelf() && !node->gameObject().activeInHierarchy())
+            return false;
+    }
+    return true;
+}
+
+Routine ZevPlaySceneSoldierAni::PlayNextFrame(List<Ref<SceneSoldierAniRec>> list)
+{
+    co_await NextFrame();
+    ZevPlaySceneAni(list);
 }
 
 Routine ZevPlaySceneSoldierAni::DoSoldierAni(Handle<AnimationBehaviour> ab, int32_t idleAni, int32_t winAni,

@@ -37,6 +37,8 @@ public:
     std::string groupTag; ///< "psa" + real time since start-up + a draw from 1 to 9999
 
 private:
+    [[nodiscard]] bool GroupsActive() const;
+    Routine PlayNextFrame(List<Ref<SceneSoldierAniRec>> list);
     static Routine DoSoldierAni(Handle<AnimationBehaviour> ab, int32_t idleAni, int32_t winAni, float minIdleSec,
                                 float maxIdleSec);
 };
