@@ -139,7 +139,8 @@ protected:
             add(name, std::string(R"({"name":")") + name +
                           R"(","components":[{"type":"ParticleSystem","duration":1,"loop":true,"startLifetime":1}]})");
         add("fx_chain", R"({"name":"fx_chain"})");
-        add("mod_sword", R"({"name":"mod_sword","pos":[5,5,5],"children":[{"name":"blade"}]})");
+        add("mod_sword", R"({"name":"mod_sword","pos":[5,5,5],"components":[{"type":"BoxCollider"}],)"
+                         R"("children":[{"name":"blade"}]})");
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/stage").ok());
         for (const char* name : {"fx_hit", "fx_aura", "fx_still"})
             mapping += std::string(name) + ",Sources/Product/Battle/" + name + ".prefab\r\n";

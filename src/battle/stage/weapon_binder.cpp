@@ -6,8 +6,11 @@
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
 #include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/world.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/battle_units.h"
 #include "resources/mat_binder.h"
@@ -42,7 +45,7 @@ WeaponBinder* WeaponBinder::Decorate(GameObject& pivot, const WeaponData& weapon
     }
     binder->owner =
         Handle<Component>(StageUnit::ComponentOf(Utils::FindInParents<StageUnit>(Handle<GameObject>(pivot))));
-    (void)withCollider;
+    binder->ApplyCollider(withCollider);
     return binder;
 }
 
@@ -68,6 +71,35 @@ GameObject* WeaponBinder::Equip(GameObject& pivot, std::string_view weaponFullNa
         MatBinder::Decorate(*weapon, matFullName.str(), true);
     Utils::MakeParent(Handle<GameObject>(*weapon), Handle<GameObject>(pivot), true);
     return weapon;
+}
+
+void WeaponBinder::ApplyCollider(bool withCollider)
+{
+    GameObject& weapon = gameObject();
+    if (withCollider)
+    {
+        Rigidbody* body = rigidbody();
+        if (!body)
+            body = &weapon.AddComponent<Rigidbody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        if (auto* box = weapon.GetComponent<BoxCollider>())
+            box->isTrigger = true;
+        if (Collider* hit = collider())
+            hit->SetEnabled(false);
+        return;
+    }
+    if (Rigidbody* body = rigidbody())
+        weapon.world().Destroy(*body);
+    if (Collider* hit = collider())
+        weapon.world().Destroy(*hit);
+}
+
+void WeaponBinder::OnOff(bool on)
+{
+    Collider* hit = collider();
+    if (hit && hit->enabled() != on)
+        hit->SetEnabled(on);
 }
 
 StageUnit* WeaponBinder::Owner() const

@@ -24,11 +24,16 @@ public:
     /// when the weapon has no model (logged).
     static WeaponBinder* Decorate(GameObject& pivot, std::string_view weaponFullName, int32_t camp);
     /// The first binder on pivot or its active descendants, else a new one on the weapon named by the definition;
-    /// its owner becomes the unit on pivot or its nearest ancestor.
+    /// its owner becomes the unit on pivot or its nearest ancestor. With collider the weapon gets a kinematic
+    /// body without gravity (added when missing), its box collider becomes a trigger and its collider is
+    /// switched off; without, its body and collider are removed.
     static WeaponBinder* Decorate(GameObject& pivot, const WeaponData& weapon, int32_t camp, bool withCollider);
     /// The weapon model of table "equip_mod" (columns "modFullName", "matFullName") under pivot: local position
     /// zero, local Euler (0, −90, 90), the camp's weapon layer, the shared material. Null (logged) without model.
     static GameObject* Equip(GameObject& pivot, std::string_view weaponFullName, int32_t camp);
+
+    /// Sets the weapon collider's enabled flag when it differs; melee strikes switch it on and off.
+    void OnOff(bool on);
 
     [[nodiscard]] StageUnit* Owner() const;
     [[nodiscard]] const Ref<ISkill>& skill() const { return _skill; }
@@ -38,5 +43,8 @@ public:
 
     Handle<Component> owner; ///< the unit component, or none
     Ref<ISkill> _skill;
+
+private:
+    void ApplyCollider(bool withCollider);
 };
 } // namespace zev

@@ -2,6 +2,8 @@
 #include "battle/stage/weapon_binder.h"
 #include "core/layer_manager.h"
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/transform.h"
 #include "protocol/messages/battle_units.h"
 
@@ -69,6 +71,32 @@ TEST_F(WeaponBinderTest, ADefinitionReusesTheBinderUnderThePivotAndFindsItsUnit)
     EXPECT_EQ(first->Owner(), &unit);
     EXPECT_EQ(WeaponBinder::Decorate(hand, WeaponData(Text("wep_sword")), 0, true), first);
     EXPECT_EQ(ChildrenNamed(hand.transform(), "mod_sword"), 1);
+}
+
+TEST_F(WeaponBinderTest, TheColliderChoiceGivesATriggerBodySwitchedOffOrNoneAtAll)
+{
+    WeaponBinder* binder = WeaponBinder::Decorate(hand, WeaponData(Text("wep_sword")), 0, true);
+    ASSERT_NE(binder, nullptr);
+    GameObject& weapon = binder->gameObject();
+    auto* body = weapon.GetComponent<Rigidbody>();
+    auto* box = weapon.GetComponent<BoxCollider>();
+    ASSERT_TRUE(body && box);
+    EXPECT_TRUE(body->isKinematic);
+    EXPECT_FALSE(body->useGravity);
+    EXPECT_TRUE(box->isTrigger);
+    EXPECT_FALSE(box->enabled());
+    for (bool on : {true, true, false, false, true})
+    {
+        binder->OnOff(on);
+        EXPECT_EQ(box->enabled(), on);
+    }
+
+    // Decorated again without collider: the same binder, its body and collider removed.
+    EXPECT_EQ(WeaponBinder::Decorate(hand, WeaponData(Text("wep_sword")), 0, false), binder);
+    Step(1);
+    EXPECT_EQ(weapon.GetComponent<Rigidbody>(), nullptr);
+    EXPECT_EQ(weapon.GetComponent<Collider>(), nullptr);
+    binder->OnOff(true); // nothing to switch
 }
 
 TEST_F(WeaponBinderTest, DestroyingTheBinderFreesItsWeapon)
