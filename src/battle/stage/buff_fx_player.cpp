@@ -175,8 +175,10 @@ void BuffFxPlayer::DoPlay(const std::shared_ptr<Lists>& lists, const Handle<Comp
 
     FXManager* player = FXManager::instance();
     const StageUnit* unit = StageUnit::Of(owner);
+    if (!player)
+        LogError("BuffFxPlayer: no FXManager, the effect of the buff does not show");
     if (!player || !unit)
-        return; // no effect shows; the list still records the turn
+        return; // the list still records the turn
     auto firstPlaying = std::make_shared<bool>(true);
     FXManager::HaltTest turnOver = [lists, owner, posId, index, runId, startTime]
     {

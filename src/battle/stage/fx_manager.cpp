@@ -169,20 +169,14 @@ GameObject* FXManager::PlayLocalNoPreempt(std::string_view fxFullName, Transform
     run.hasParent = parent != nullptr;
     run.userHalt = std::move(userHalt);
     run.onFinish = std::move(onFinish);
-    GameObject* fx = nullptr;
-    if (ObjectCache* objects = ObjectCache::instance())
-        fx = objects->CreateObject(run.name, false, nullptr);
+    GameObject* fx = Take(run);
     if (!fx)
-    {
-        LogError("no fx with name " + run.name);
         return nullptr;
-    }
-    run.fx = Handle<GameObject>(*fx);
     StartRoutineAlongside("fx", DoPlay(std::move(run), true));
     return fx;
 }
 
-GameObject* FXManager::Start(Run run)
+GameObject* FXManager::Take(Run& run)
 {
     GameObject* fx = nullptr;
     if (ObjectCache* objects = ObjectCache::instance())
@@ -192,7 +186,21 @@ GameObject* FXManager::Start(Run run)
         LogError("no fx with name " + run.name);
         return nullptr;
     }
+    if (!gameObject().activeInHierarchy() || gameObject().IsPendingDestroy()) // no routine could run here
+    {
+        LogError("FXManager is inactive: " + run.name + " does not play");
+        Utils::Free(ObjectHandle(*fx));
+        return nullptr;
+    }
     run.fx = Handle<GameObject>(*fx);
+    return fx;
+}
+
+GameObject* FXManager::Start(Run run)
+{
+    GameObject* fx = Take(run);
+    if (!fx)
+        return nullptr;
     StartRoutineAlongside("fx", DoPlay(std::move(run), false));
     return fx;
 }

@@ -79,6 +79,8 @@ public:
 private:
     struct Run;
     enum class Verdict : uint8_t;
+    /// An instance from the cache for the run; null (logged) when there is none or this service is off.
+    GameObject* Take(Run& run);
     GameObject* Start(Run run);
     /// Both routines: DoPlay, and with noPreempt DoPlayNoPreempt (name test, own active flag).
     Routine DoPlay(Run run, bool noPreempt);

@@ -102,6 +102,10 @@ TEST_F(FXManagerTest, AnUnknownEffectIsLoggedAndGivesNone)
     EXPECT_TRUE(log.Contains(LogType::Error, "no fx with name fx_none"));
     EXPECT_EQ(fx->PlayLocalNoPreempt("fx_none", &unit.transform(), nullptr, nullptr), nullptr);
     EXPECT_EQ(fx->RunningRoutineCount(), 0);
+    fx->gameObject().SetActive(false); // no routine can run on an inactive player: nothing is left behind
+    EXPECT_EQ(fx->PlayWorld("fx_aura", {}, nullptr, nullptr), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "FXManager is inactive: fx_aura does not play"));
+    EXPECT_EQ(cache->PoolCount("fx_aura"), 0);
 }
 
 TEST_F(FXManagerTest, NoPreemptRefusesASecondInstanceOfTheNameAtOnce)
