@@ -35,6 +35,7 @@ struct FXManager::Run
     HaltTest userHalt;
     FinishAction onFinish;
     bool loop = false;
+    size_t aliveAt = 0; ///< the emitter found alive at the last check, asked first
 };
 
 enum class FXManager::Verdict : uint8_t
@@ -284,7 +285,26 @@ FXManager::Verdict FXManager::Check(Run& run, bool noPreempt)
         if (!Exists(run.fx.Get()))
             return Verdict::Gone;
     }
-    return run.loop || IsPlaying(run.emitters) ? Verdict::GoOn : Verdict::Ended;
+    return run.loop || AnyAlive(run) ? Verdict::GoOn : Verdict::Ended;
+}
+
+// IsPlaying of the run's emitters; the one alive last time is asked first, as it usually still is.
+bool FXManager::AnyAlive(Run& run)
+{
+    const auto& systems = run.emitters;
+    if (run.aliveAt < systems.size())
+        if (const ParticleSystem* hint = systems[run.aliveAt].Get(); hint && hint->IsAlive(false))
+            return true;
+    for (size_t i = 0; i < systems.size(); ++i)
+    {
+        const ParticleSystem* system = systems[i].Get();
+        if (system && system->IsAlive(false))
+        {
+            run.aliveAt = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 void FXManager::End(Run& run, bool finish)

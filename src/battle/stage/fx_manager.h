@@ -85,6 +85,7 @@ private:
     /// Both routines: DoPlay, and with noPreempt DoPlayNoPreempt (name test, own active flag).
     Routine DoPlay(Run run, bool noPreempt);
     Verdict Check(Run& run, bool noPreempt);
+    static bool AnyAlive(Run& run);
     /// Frees the instance and drops its entry; with finish, the finish action runs first.
     void End(Run& run, bool finish);
     void Forget(const Handle<GameObject>& fx);
