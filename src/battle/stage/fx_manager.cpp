@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/routine.h"
 #include "engine/transform.h"
+#include "engine/type_registry.h"
 #include "resources/object_cache.h"
 
 #include <algorithm>
@@ -389,4 +390,5 @@ int32_t FXManager::PlayingCount() const
     return static_cast<int32_t>(std::count_if(cacheValue.begin(), cacheValue.end(),
                                               [](const Handle<GameObject>& h) { return Exists(h.Get()); }));
 }
+ZEV_REGISTER_TYPE(FXManager);
 } // namespace zev

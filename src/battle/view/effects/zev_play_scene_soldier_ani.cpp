@@ -1,8 +1,10 @@
 #include "battle/view/effects/zev_play_scene_soldier_ani.h"
 
 #include "battle/units/animation_behaviour.h"
+#include "core/core_delegate.h"
 #include "core/format.h"
 #include "core/scene_soldier_ani.h"
+#include "core/type_binders.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -28,6 +30,14 @@ enum class SoldierState
     Idle = 1,
     Win = 2,
 };
+
+// The start-up adds the effect player by type name and binds it; the scene soldiers' hook comes with it.
+void BindWithEffectPlayer(Component&)
+{
+    CoreDelegate::playSceneSoldierAni = &ZevPlaySceneSoldierAni::ZevPlay;
+}
+
+[[maybe_unused]] const bool boundWithEffectPlayer = TypeBinders::Register("FXManager", &BindWithEffectPlayer);
 
 // Presentation only: idle times come from the global generator, never from a battle's.
 float DrawIdle(float minIdleSec, float maxIdleSec)

@@ -3,6 +3,7 @@
 #include "battle/view/effects/zev_play_scene_soldier_ani.h"
 #include "core/core_delegate.h"
 #include "core/scene_soldier_ani.h"
+#include "core/type_binders.h"
 #include "engine/anim/animation.h"
 #include "engine/base/random.h"
 #include "engine/template.h"
@@ -23,7 +24,7 @@ protected:
     {
         BattleStageTest::SetUp();
         Random::Global().InitState(7);
-        CoreDelegate::playSceneSoldierAni = &Player::ZevPlay;
+        ASSERT_TRUE(TypeBinders::Bind("FXManager", *fx)); // as the start-up binds the effect player
     }
 
     /// A scene with two soldiers under "xiaobing" and a general under "jiangling" (deeper down); each model has
