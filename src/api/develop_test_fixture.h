@@ -14,7 +14,9 @@
 
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/text_format.h>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,23 @@ inline Ref<FightSoulItem> Soul(int32_t id, int32_t type, int32_t level = 1)
     return s;
 }
 
+/// One row of a request table: the call (it writes what onFinished received), the request expected, the
+/// scripted reply, the answer, and the caches afterwards as the test describes them.
+struct RequestRow
+{
+    const char* op;
+    std::function<void(ZevHttpWrapper&, std::string&)> call;
+    SentRequest sent;
+    std::function<void(ScriptedServer&)> reply;
+    std::string answer;
+    std::string after;
+};
+
+inline void PrintTo(const RequestRow& row, std::ostream* os)
+{
+    *os << row.op;
+}
+
 class DevelopTest : public FacadeTest
 {
 protected:
@@ -124,6 +143,23 @@ protected:
     }
 
     ZevWuJiangCache& Cache() { return *wrapper->state.wuJCache; }
+
+    /// Runs a row: one request with its flags and fields, nothing answered before the reply, then the answer
+    /// and the caches as `describe` shows them.
+    void RunRow(const RequestRow& row, const std::function<std::string()>& describe)
+    {
+        std::string answer = "<none>";
+        row.call(*wrapper, answer);
+        Frame();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(Last().url, row.sent.url);
+        EXPECT_EQ(Last().flags, row.sent.flags);
+        EXPECT_EQ(Last().fields, row.sent.fields);
+        EXPECT_EQ(answer, "<none>");
+        row.reply(*server);
+        EXPECT_EQ(answer, row.answer);
+        EXPECT_EQ(describe(), row.after);
+    }
 
     /// The last request sent, or an empty one.
     [[nodiscard]] SentRequest Last() const { return requests.empty() ? SentRequest{} : requests.back(); }

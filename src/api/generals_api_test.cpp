@@ -19,6 +19,7 @@ using testing::Detail;
 using testing::DevelopTest;
 using testing::Item;
 using testing::Player;
+using testing::RequestRow;
 using testing::ScriptedServer;
 using testing::SentRequest;
 using testing::Summary;
@@ -41,21 +42,6 @@ std::string Describe(ZevHttpWrapper& w)
     s += " reward " + std::to_string(w.rewardWuJiangInit->rewardWuJiangStatus);
     s += w.state.wuJCache->prestigeInfo ? " prestige" : "";
     return s;
-}
-
-struct RequestRow
-{
-    const char* op;
-    std::function<void(ZevHttpWrapper&, std::string&)> call; // writes what onFinished received
-    SentRequest sent;
-    std::function<void(ScriptedServer&)> reply;
-    std::string answer;
-    std::string after;
-};
-
-void PrintTo(const RequestRow& row, std::ostream* os)
-{
-    *os << row.op;
 }
 
 class GeneralRequestsTest : public DevelopTest, public ::testing::WithParamInterface<RequestRow>
@@ -401,19 +387,7 @@ const RequestRow Rows[] = {
 
 TEST_P(GeneralRequestsTest, SendsItsRequestFoldsTheReplyInOrderAndCallsBack)
 {
-    const RequestRow& row = GetParam();
-    std::string answer = "<none>";
-    row.call(*wrapper, answer);
-    Frame();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(Last().url, row.sent.url);
-    EXPECT_EQ(Last().flags, row.sent.flags);
-    EXPECT_EQ(Last().fields, row.sent.fields);
-    EXPECT_EQ(answer, "<none>"); // nothing before the reply
-    row.reply(*server);
-    EXPECT_EQ(answer, row.answer);
-    EXPECT_EQ(Describe(*wrapper), row.after);
-    EXPECT_NE(ZevHttpWrapper::instance(), nullptr);
+    RunRow(GetParam(), [this] { return Describe(*wrapper); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GeneralRequestsTest, ::testing::ValuesIn(Rows),
