@@ -553,6 +553,19 @@ TEST_F(RecruitLookupsTest, TheLimitedDrawTellsThePlayerInfoListenersBeforeTheWin
     EXPECT_EQ(order, (std::vector<std::string>{"134", "window", "reward"}));
 }
 
+TEST_F(RecruitLookupsTest, AnEmptyCachedRewardListTakesTheRepliesList)
+{
+    wrapper->ZevInitLimitWuJiang(nullptr, nullptr);
+    Frame();
+    auto reply = MakeRef<ZevLimitWuJiangResp>();
+    reply->rewards = List<Ref<ZevBoxRewardItem>>{Box(5, 1)};
+    server->Reply("InitLimitWuJiang", reply);
+    const auto& cached = wrapper->state.limitWuJiangCache->resp;
+    ASSERT_EQ(cached->rewards.Count(), 1u);
+    EXPECT_EQ(cached->rewards[0]->needCount, 5);
+    EXPECT_NE(cached, reply); // the cached record stays the one windows hold
+}
+
 using FormationTest = DevelopTest;
 
 TEST_F(FormationTest, FormationDataListsCandidatesAndTheFormationsOwnSkillList)
