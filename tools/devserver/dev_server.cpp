@@ -2,11 +2,14 @@
 
 #include "devserver/database.h"
 #include "devserver/facade_handlers.h"
-#include "devserver/inventory_handlers.h"
 #include "devserver/first_connect.h"
+#include "devserver/formation_handlers.h"
+#include "devserver/generals_handlers.h"
 #include "devserver/http_listener.h"
+#include "devserver/inventory_handlers.h"
 #include "devserver/login_handlers.h"
 #include "devserver/main_data_handlers.h"
+#include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
@@ -123,6 +126,9 @@ struct DevServer::Impl
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
+        RegisterGeneralsHandlers(table);
+        RegisterRecruitHandlers(table);
+        RegisterFormationHandlers(table);
         RegisterResourceHandlers(table, resources);
     }
 
