@@ -330,5 +330,9 @@ private:
     Text fieldsPlayerId;
     bool fieldsHavePlayer = false;
     std::unordered_map<Text, KeptFields> keptFields;
+
+public:
+    // Scripts' raw requests (scripting/http_adapter.cpp) fold their envelopes into the same caches.
+    [[nodiscard]] EnvelopeSink& ZevEnvelopeSink() { return *this; }
 };
 } // namespace zev

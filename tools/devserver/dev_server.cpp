@@ -6,6 +6,7 @@
 #include "devserver/first_connect.h"
 #include "devserver/http_listener.h"
 #include "devserver/login_handlers.h"
+#include "devserver/lua_handlers.h"
 #include "devserver/main_data_handlers.h"
 #include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
@@ -124,6 +125,7 @@ struct DevServer::Impl
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterResourceHandlers(table, resources);
+        RegisterLuaHandlers(table);
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
@@ -176,7 +178,7 @@ struct DevServer::Impl
         if (reply.IsError())
             return Refuse(name, reply.code, reply.text);
         std::vector<uint8_t> out = std::move(reply.message);
-        if (IsTrue(header("luaReq")))
+        if (IsTrue(header("luaReq")) && !reply.scriptReplyReady)
             out = Wire::WrapForScript(out);
         if (IsTrue(header("IncludeOther")))
         {
