@@ -64,7 +64,8 @@ void AppData::AfterAwake()
         return;
     }
     scriptEnv = EnvironmentOf(*host, *this);
-    host->doLua(scriptEnv, bytes, [this](bool ran, std::vector<LuaRef>) { hasLuaScript = ran; }, "AppData");
+    host->doLua(
+        scriptEnv, bytes, [this](bool ran, std::vector<LuaRef>) { hasLuaScript = ran; }, "AppData");
     if (hasLuaScript)
         CallScript("doInit", {}, "");
 }
@@ -96,8 +97,8 @@ bool AppData::CallScript(const char* function, const std::vector<Variant>& args,
     }
     for (const Variant& arg : args)
         lua::PushVariant(L, arg);
-    const std::string what = key.empty() ? std::string("AppData.") + function
-                                         : "AppData." + std::string(function) + " of \"" + key + "\"";
+    const std::string what =
+        key.empty() ? std::string("AppData.") + function : "AppData." + std::string(function) + " of \"" + key + "\"";
     const bool ok = owner->Call(static_cast<int>(args.size()), 0, what);
     lua_settop(L, top);
     return ok;
@@ -224,7 +225,8 @@ void ProtoManager::AfterAwake()
     if (!host)
         return;
     scriptEnv = EnvironmentOf(*host, *this);
-    host->loadFile(scriptEnv, "protoMap", [this](bool ran, std::vector<LuaRef>) { hasLuaScript = ran; }, "protoMap");
+    host->loadFile(
+        scriptEnv, "protoMap", [this](bool ran, std::vector<LuaRef>) { hasLuaScript = ran; }, "protoMap");
 }
 
 void ProtoManager::OnDestroy()

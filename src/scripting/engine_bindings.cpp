@@ -44,8 +44,8 @@ const auto transformBinding =
     Class<Transform>("Transform")
         .Property<GameObject*>(
             "gameObject", [](Transform& t) { return &t.gameObject(); }, [](Transform&, GameObject*) {})
-        .Function("Find", std::function<Transform*(Transform&, std::string)>(
-                              [](Transform& t, std::string path) { return t.Find(path); }))
+        .Function("Find", std::function<Transform*(Transform&, std::string)>([](Transform& t, std::string path)
+                                                                             { return t.Find(path); }))
         .Function("GetComponent",
                   std::function<Component*(Transform&, std::string)>(
                       [](Transform& t, std::string typeName) { return ComponentNamed(t.gameObject(), typeName); }));

@@ -65,8 +65,8 @@ protected:
         Http::SetTransport(std::move(client));
         SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         SysDelegate::getLocalStr = [](const Text& key) { return Text("L:" + key.str()); };
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text& button,
-                                          std::function<void()> onSure, bool)
+        SysDelegate::showWarning =
+            [this](const Text& title, const Text& content, const Text& button, std::function<void()> onSure, bool)
         {
             warnings.push_back(title.str() + "|" + content.str() + "|" + button.str());
             offers.push_back(std::move(onSure));
@@ -167,7 +167,8 @@ TEST_F(HttpAdapterTest, TheEnvelopeIsFoldedIntoTheFacadeBeforeTheScriptIsCalled)
     float seenFight = 0;
     size_t seenTasks = 99;
     HttpAdapter::httpRequest(
-        "luaBagBuy", {}, [&](std::shared_ptr<LuaPbInfo> info)
+        "luaBagBuy", {},
+        [&](std::shared_ptr<LuaPbInfo> info)
         {
             seenFight = wrapper.ZevTeamFightSum();
             seenTasks = wrapper.state.taskCache->taskContents.Count();

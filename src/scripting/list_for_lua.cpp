@@ -140,7 +140,8 @@ void ListUIForLua::DoActionForItem(int32_t index, int32_t actionIndex)
     if (index < 0 || index >= static_cast<int32_t>(rows.size()) || !rows[static_cast<size_t>(index)])
         return;
     const auto& actions = rows[static_cast<size_t>(index)]->actionListForLua;
-    if (actionIndex >= 0 && actionIndex < static_cast<int32_t>(actions.size()) && actions[static_cast<size_t>(actionIndex)])
+    if (actionIndex >= 0 && actionIndex < static_cast<int32_t>(actions.size()) &&
+        actions[static_cast<size_t>(actionIndex)])
         actions[static_cast<size_t>(actionIndex)]();
 }
 

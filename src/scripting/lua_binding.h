@@ -117,8 +117,8 @@ void Pop(lua_State* L, int n);
 int AbsIndex(lua_State* L, int index);
 /// Calls the function below n arguments, protected and logged; pushes `results` values (nils on failure).
 bool CallFunction(lua_State* L, int nargs, int results);
-void PushAnyValue(lua_State* L, const Variant& v);  // PushVariant
-Variant GetAnyValue(lua_State* L, int index);       // ScriptValue
+void PushAnyValue(lua_State* L, const Variant& v); // PushVariant
+Variant GetAnyValue(lua_State* L, int index);      // ScriptValue
 template <class T> std::type_index TypeOf()
 {
     return std::type_index(typeid(T));
@@ -438,14 +438,13 @@ public:
     /// directly: templates, engine classes).
     template <class R, class... A> Class& Function(const std::string& name, std::function<R(T&, A...)> function)
     {
-        binding->methods[name].push_back(
-            Overload{static_cast<int>(sizeof...(A)), &detail::Matches<A...>,
-                     [function](lua_State* L, void* self, int first)
-                     {
-                         auto call = [&](auto&&... args) -> R { return function(*static_cast<T*>(self), args...); };
-                         return detail::InvokeWith<R, decltype(call)&, A...>(L, first, call,
-                                                                              std::index_sequence_for<A...>{});
-                     }});
+        binding->methods[name].push_back(Overload{
+            static_cast<int>(sizeof...(A)), &detail::Matches<A...>,
+            [function](lua_State* L, void* self, int first)
+            {
+                auto call = [&](auto&&... args) -> R { return function(*static_cast<T*>(self), args...); };
+                return detail::InvokeWith<R, decltype(call)&, A...>(L, first, call, std::index_sequence_for<A...>{});
+            }});
         return *this;
     }
     /// A function of the class table (`LuaHelper.loadPbFile(...)`); overloads by adding more.
@@ -470,7 +469,8 @@ public:
     }
 
     /// A read and write property through functions (`Checked` over IsChecked and SetChecked).
-    template <class V> Class& Property(const std::string& name, std::function<V(T&)> get, std::function<void(T&, V)> set)
+    template <class V>
+    Class& Property(const std::string& name, std::function<V(T&)> get, std::function<void(T&, V)> set)
     {
         lua::Property p;
         p.get = [get](lua_State* L, void* self) { Value<V>::Push(L, get(*static_cast<T*>(self))); };

@@ -64,7 +64,8 @@ TEST_F(LuaHelperTest, LoadFileOfAScriptThePacksHoldReportsItWithItsBytes)
     scripts["Game.Row"] = "x = 1";
     bool hasLua = false;
     std::vector<uint8_t> got;
-    Host().loadFile("Game.Row", [&](bool found, std::vector<uint8_t> bytes) { hasLua = found, got = std::move(bytes); });
+    Host().loadFile("Game.Row",
+                    [&](bool found, std::vector<uint8_t> bytes) { hasLua = found, got = std::move(bytes); });
     EXPECT_TRUE(hasLua);
     EXPECT_EQ(got, ScriptingTest::Bytes("x = 1"));
 }

@@ -6,9 +6,8 @@
 #include "protocol/message_info.h"
 #include "scripting/lua_state.h"
 
-#include <map>
-
 #include <lua.hpp>
+#include <map>
 
 namespace zev::lua
 {

@@ -22,7 +22,8 @@ LuaView LuaView::Build(LuaHelper& host, const std::string& scriptName, std::stri
         return v;
     LuaRef env = host.NewScriptEnv();
     bool ran = false;
-    host.doLua(env, bytes, [&ran](bool r, std::vector<LuaRef>) { ran = r; }, chunkName);
+    host.doLua(
+        env, bytes, [&ran](bool r, std::vector<LuaRef>) { ran = r; }, chunkName);
     if (!ran)
         return v;
     lua_State* L = host.state();

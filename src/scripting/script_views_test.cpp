@@ -26,8 +26,8 @@ using Strings = std::vector<std::string>;
 // A class table that records each call of its view as "<function>(<args>)" in the global `calls`.
 std::string RecordingScript(const std::string& className, const Strings& functions)
 {
-    std::string text = className + " = {}\n" + className + ".__index = " + className + "\n" + "function " +
-                       className + ".new() return setmetatable({}, " + className + ") end\n";
+    std::string text = className + " = {}\n" + className + ".__index = " + className + "\n" + "function " + className +
+                       ".new() return setmetatable({}, " + className + ") end\n";
     for (const std::string& f : functions)
         text += "function " + className + ":" + f +
                 "(...) local a = {...} for i = 1, select('#', ...) do a[i] = tostring(a[i]) end "
@@ -187,9 +187,10 @@ TEST_F(ScriptViewsTest, ARowWithOneClickWrapperHasADetailClickAndNoButton)
 
 TEST_F(ScriptViewsTest, AWindowsScriptTakesOverItsStepsAndRunsOnDestroy)
 {
-    scripts["shop"] = RecordingScript("shop", {"InitOther", "DoEnable", "OnDestroy"}) +
-                      "function shop:DoInitShow(pars, onFinished) _G.calls = _G.calls .. ' DoInitShow(' .. pars[1] .. ')' "
-                      "onFinished() end";
+    scripts["shop"] =
+        RecordingScript("shop", {"InitOther", "DoEnable", "OnDestroy"}) +
+        "function shop:DoInitShow(pars, onFinished) _G.calls = _G.calls .. ' DoInitShow(' .. pars[1] .. ')' "
+        "onFinished() end";
     Host();
     GameObject& object = engine.CreateObject("ui_win_shop(Clone)");
     auto& window = object.AddComponent<UIManager>();
@@ -228,8 +229,9 @@ TEST_F(ScriptViewsTest, CreateViewRunsTheTextGloballyThenInItsEnvironmentAndCall
     // Globally first, then in the view's environment, whose class table made the view.
     EXPECT_EQ(Global("runs"), "1");
     EXPECT_EQ(Eval("return view.behavior.scriptEnv.runs"), "2");
-    EXPECT_EQ(Eval("return tostring(getmetatable(view) == view.behavior.scriptEnv.hero and getmetatable(view) ~= hero)"),
-              "true");
+    EXPECT_EQ(
+        Eval("return tostring(getmetatable(view) == view.behavior.scriptEnv.hero and getmetatable(view) ~= hero)"),
+        "true");
 
     ASSERT_EQ(parent.transform().childCount(), 1);
     GameObject& made = parent.transform().GetChild(0)->gameObject();

@@ -135,8 +135,7 @@ const auto uiEventForLuaBinding = lua::Class<UIEventForLua>("UIEventForLua")
                                       .Field("onPress", &UIEventForLua::onPress)
                                       .Field("clickStartTime", &UIEventForLua::clickStartTime)
                                       .Method("SetSpecialValue", &UIEventForLua::SetSpecialValue);
-const auto uiItemBinding = lua::Class<UIItem>("UIItem")
-                               .Field("hasLuaScript", &UIItem::hasLuaScript)
-                               .Method("BtnClick", &UIItem::BtnClick);
+const auto uiItemBinding =
+    lua::Class<UIItem>("UIItem").Field("hasLuaScript", &UIItem::hasLuaScript).Method("BtnClick", &UIItem::BtnClick);
 } // namespace
 } // namespace zev::Client::Library

@@ -102,8 +102,7 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         bool cached = false;
-        cache->CacheAssets(
-            true, "bag", nullptr, [&cached] { cached = true; }, {"ui_item_reward"});
+        cache->CacheAssets(true, "bag", nullptr, [&cached] { cached = true; }, {"ui_item_reward"});
         ASSERT_TRUE(RunUntil([&cached] { return cached; }));
         engine.CreateObject("LuaHelper").AddComponent<LuaHelper>();
         engine.CreateObject("ProtoManager").AddComponent<ProtoManager>();
