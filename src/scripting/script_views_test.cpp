@@ -36,6 +36,21 @@ std::string RecordingScript(const std::string& className, const Strings& functio
     return text;
 }
 
+// A window that records its own steps.
+class OwnStepsWindow final : public UIManager
+{
+public:
+    Strings own;
+    void ZevInitOther() override { own.push_back("InitOther"); }
+    void ZevDoInitShow(const Pars&, Action onFinished) override
+    {
+        own.push_back("DoInitShow");
+        onFinished();
+    }
+    void ZevDoEnable() override { own.push_back("DoEnable"); }
+    void ZevDoDisable() override { own.push_back("DoDisable"); }
+};
+
 class ScriptViewsTest : public ScriptWidgetsTest
 {
 protected:
@@ -193,12 +208,14 @@ TEST_F(ScriptViewsTest, AWindowsScriptTakesOverItsStepsAndRunsOnDestroy)
         "onFinished() end";
     Host();
     GameObject& object = engine.CreateObject("ui_win_shop(Clone)");
-    auto& window = object.AddComponent<UIManager>();
+    auto& window = object.AddComponent<OwnStepsWindow>();
     ASSERT_TRUE(window.hasLuaScript);
     bool shown = false;
     window.InitShow(List<Variant>(std::vector<Variant>{Variant("gold")}), [&] { shown = true; });
     window.doEnable();
+    window.dodisable(); // the script has none: the window's own
     EXPECT_TRUE(shown);
+    EXPECT_EQ(window.own, (Strings{"InitOther", "DoDisable"}));
     engine.world().Destroy(object);
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(Calls(), "InitOther() DoInitShow(gold) DoEnable() OnDestroy()");
