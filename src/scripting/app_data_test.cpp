@@ -123,6 +123,21 @@ TEST_F(AppDataTest, SingleValuesAndItemMapsRefuseTheOtherKindOfAccess)
     EXPECT_TRUE(store.checkAllItems("none").IsNull());
 }
 
+TEST_F(AppDataTest, AScriptMakesTheStoreByAddingItToAnObject)
+{
+    scripts["AppData"] = RecordingAppData;
+    Host();
+    GameObject& holder = engine.CreateObject("holder");
+    lua_State* L = Host().state();
+    lua::PushObject(L, &holder);
+    lua_setglobal(L, "holder");
+    EXPECT_EQ(Eval("local store = holder:AddComponent('AppData') store:addData('gold', 9) "
+                   "return AppData.instance():checkData('gold')"),
+              "9");
+    EXPECT_EQ(Calls(), "doInit");
+    EXPECT_EQ(holder.GetComponent<AppData>(), AppData::instance());
+}
+
 TEST_F(AppDataTest, TheSampleScriptsDecodeAGeneralThroughTheProtoMap)
 {
     Host();

@@ -1,5 +1,5 @@
 // The few engine members that the scripts' views use to reach their widgets: a scene object's
-// components by registered type name and its children by path. Other members of engine objects
+// components by registered type name (found or added) and its children by path. Other members of engine objects
 // stay reachable through their registered properties and handlers only.
 #include "engine/base/ascii.h"
 #include "engine/component.h"
@@ -38,7 +38,10 @@ const auto gameObjectBinding =
             "activeSelf", [](GameObject& o) { return o.activeSelf(); }, [](GameObject& o, bool v) { o.SetActive(v); })
         .Function("SetActive", std::function<void(GameObject&, bool)>([](GameObject& o, bool v) { o.SetActive(v); }))
         .Function("GetComponent", std::function<Component*(GameObject&, std::string)>(
-                                      [](GameObject& o, std::string typeName) { return ComponentNamed(o, typeName); }));
+                                      [](GameObject& o, std::string typeName) { return ComponentNamed(o, typeName); }))
+        // How a script makes the data store: AddComponent("AppData"); null for an unknown type.
+        .Function("AddComponent", std::function<Component*(GameObject&, std::string)>(
+                                      [](GameObject& o, std::string typeName) { return o.AddComponent(typeName); }));
 
 const auto transformBinding =
     Class<Transform>("Transform")
