@@ -570,5 +570,8 @@ public:
     [[nodiscard]] const Ref<ZevFormation>& BattleFormation() const;
     [[nodiscard]] int64_t FormationFight() const;
     [[nodiscard]] int64_t ZevGetFormationFight(const Ref<ZevFormation>& formation) const;
+
+    // Scripts' raw requests (scripting/http_adapter.cpp) fold their envelopes into the same caches.
+    [[nodiscard]] EnvelopeSink& ZevEnvelopeSink() { return *this; }
 };
 } // namespace zev

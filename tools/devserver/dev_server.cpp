@@ -8,6 +8,7 @@
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/login_handlers.h"
+#include "devserver/lua_handlers.h"
 #include "devserver/main_data_handlers.h"
 #include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
@@ -130,6 +131,7 @@ struct DevServer::Impl
         RegisterRecruitHandlers(table);
         RegisterFormationHandlers(table);
         RegisterResourceHandlers(table, resources);
+        RegisterLuaHandlers(table);
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
@@ -182,7 +184,7 @@ struct DevServer::Impl
         if (reply.IsError())
             return Refuse(name, reply.code, reply.text);
         std::vector<uint8_t> out = std::move(reply.message);
-        if (IsTrue(header("luaReq")))
+        if (IsTrue(header("luaReq")) && !reply.scriptReplyReady)
             out = Wire::WrapForScript(out);
         if (IsTrue(header("IncludeOther")))
         {
