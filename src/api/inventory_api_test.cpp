@@ -8,6 +8,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/messages/tower.h"
 
 namespace zev::testing
 {
@@ -153,8 +154,7 @@ TEST_F(InventoryApiTest, RedDotsReadTheCaches)
     EXPECT_FALSE(wrapper->ZevHasPVP());
 
     EXPECT_FALSE(wrapper->ZevHasHuoDong());
-    HintHooks::hasHuoDong = [] { return true; };
+    wrapper->state.tongTianCache->info->isStarted = true; // a climb under way
     EXPECT_TRUE(wrapper->ZevHasHuoDong());
-    HintHooks::Clear();
 }
 } // namespace zev::testing
