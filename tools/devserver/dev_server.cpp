@@ -1,5 +1,6 @@
 #include "devserver/dev_server.h"
 
+#include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/inventory_handlers.h"
@@ -123,6 +124,7 @@ struct DevServer::Impl
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
+        RegisterCampaignHandlers(table);
         RegisterResourceHandlers(table, resources);
     }
 

@@ -1,6 +1,7 @@
 #include "devserver/main_data_handlers.h"
 
 #include "devserver/account_store.h"
+#include "devserver/campaign_handlers.h"
 #include "devserver/handler_table.h"
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
@@ -35,7 +36,13 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     }
     if (!state->known && context.starterGenerals)
         state->generals = *context.starterGenerals;
-    return HandlerReply::Message(*BuildMainData(*state, PlayerIdOf(accountId)));
+    const Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
+    if (auto campaign = AddCampaignMainData(context.database, accountId, *zone, *ext); !campaign)
+    {
+        LogError("devserver: syncMainInfo: " + campaign.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the campaign cannot be read");
+    }
+    return HandlerReply::Message(*ext);
 }
 } // namespace
 
