@@ -8,7 +8,7 @@
 #include "core/parse.h"
 #include "engine/base/log.h"
 #include "gamedata/state/sys_info_rules.h"
-#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/challenge.h"
@@ -60,6 +60,64 @@ bool Unlocked(const Ref<ZevHengSaoDaGuanAll>& chapter)
     return chapter && chapter->info && !chapter->info->islocked && chapter->info->leaveCount > 0;
 }
 
+bool IsChapterTask(std::string_view id)
+{
+    return id.starts_with("completeguanka") || id.starts_with("chapter");
+}
+
+bool IsLieZhuanTask(std::string_view id)
+{
+    return id.starts_with("liezhuan");
+}
+
+bool NeedsTaskRow(const ZevTaskContent& task)
+{
+    return !task.clickReward && (IsChapterTask(task.taskId.view()) || IsLieZhuanTask(task.taskId.view()));
+}
+
+Ref<IResTable> DailyTaskTable()
+{
+    static const Text name("DailyTask");
+    return ResTableContainer::GetTable(name);
+}
+
+// The task's "DailyTask" condition; without the table (or its row, or a cell) there is none.
+bool TaskValid(const PlayerState& state, const ZevTaskContent& task, const IResTable* dailyTask)
+{
+    if (task.clickReward)
+        return false;
+    const std::string_view id = task.taskId.view();
+    const bool chapterTask = IsChapterTask(id);
+    if ((!chapterTask && !IsLieZhuanTask(id)) || !dailyTask)
+        return true;
+    static const Text typeColumn("param1Type");
+    static const Text paramColumn("param1");
+    const Text typeCell = dailyTask->Get(task.taskId, typeColumn);
+    const Text paramCell = dailyTask->Get(task.taskId, paramColumn);
+    const std::string_view type = Trimmed(typeCell.view());
+    const std::string_view param = Trimmed(paramCell.view());
+    if (param.empty())
+        return true;
+    if (chapterTask)
+    {
+        if (type != "1")
+            return true;
+        int32_t chapter = 0;
+        if (!TryParseInt32(param, chapter))
+        {
+            // A cell that is no whole number sets no condition.
+            LogWarning("ZevHttpWrapper: DailyTask " + task.taskId.str() + ": param1 \"" + std::string(param) +
+                       "\" is no chapter; the task counts without a condition");
+            return true;
+        }
+        return state.pveCache->currentDaGuanIndex >= chapter;
+    }
+    if (!type.empty() && type != "0")
+        return true;
+    const Ref<WuJiangBase> wuJiang = state.wuJCache->ZevFindWuJiangInfo(Text(std::string(param)));
+    return wuJiang && wuJiang->isWuJiang;
+}
+
 bool ListFlag(const List<bool>& flags, int32_t index)
 {
     if (index < 0 || index >= static_cast<int32_t>(flags.Count()))
@@ -108,46 +166,29 @@ bool ZevHttpWrapper::ZevHasMail() const
 
 bool ZevHttpWrapper::ZevHasTask() const
 {
+    Ref<IResTable> dailyTask; // looked up once, at the first task that needs it
+    bool looked = false;
     for (const auto& task : state.taskCache->taskContents)
-        if (task && task->curTime >= task->totalTime && !task->clickReward && ZevisValid(task))
+    {
+        if (!task || task->curTime < task->totalTime || task->clickReward)
+            continue;
+        if (!looked && NeedsTaskRow(*task))
+        {
+            dailyTask = DailyTaskTable();
+            looked = true;
+        }
+        if (TaskValid(state, *task, dailyTask.get()))
             return true;
+    }
     return false;
 }
 
 bool ZevHttpWrapper::ZevisValid(const Ref<ZevTaskContent>& task) const
 {
-    if (!task || task->clickReward)
+    if (!task)
         return false;
-    const std::string_view id = task->taskId.view();
-    const bool chapterTask = id.starts_with("completeguanka") || id.starts_with("chapter");
-    const bool lieZhuanTask = id.starts_with("liezhuan");
-    if (!chapterTask && !lieZhuanTask)
-        return true;
-    const Text table("DailyTask");
-    const Text typeCell = ResTableFullNameWrapper::GetItem(table, task->taskId, Text("param1Type"));
-    const Text paramCell = ResTableFullNameWrapper::GetItem(table, task->taskId, Text("param1"));
-    const std::string_view type = Trimmed(typeCell.view());
-    const std::string_view param = Trimmed(paramCell.view());
-    if (param.empty())
-        return true;
-    if (chapterTask)
-    {
-        if (type != "1")
-            return true;
-        int32_t chapter = 0;
-        if (!TryParseInt32(Text(std::string(param)), chapter))
-        {
-            // A cell that is no whole number sets no condition.
-            LogWarning("ZevHttpWrapper: DailyTask " + task->taskId.str() + ": param1 \"" + std::string(param) +
-                       "\" is no chapter; the task counts without a condition");
-            return true;
-        }
-        return state.pveCache->currentDaGuanIndex >= chapter;
-    }
-    if (!type.empty() && type != "0")
-        return true;
-    const Ref<WuJiangBase> wuJiang = state.wuJCache->ZevFindWuJiangInfo(Text(std::string(param)));
-    return wuJiang && wuJiang->isWuJiang;
+    const Ref<IResTable> dailyTask = NeedsTaskRow(*task) ? DailyTaskTable() : nullptr;
+    return TaskValid(state, *task, dailyTask.get());
 }
 
 bool ZevHttpWrapper::ZevHasLoginReward() const
