@@ -5,7 +5,10 @@
 #include "core/text.h"
 #include "engine/routine.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zev
 {
@@ -40,6 +43,9 @@ struct ApiHooks final
     inline static std::function<int64_t(const Text& wuJiang, int32_t oldFight, float rate)> LongFight;
     /// LevelBehaviour::StartLevel with the request's name and its message, type-erased.
     inline static std::function<void(const Text& url, std::shared_ptr<const void> request)> StartLevel;
+    /// LevelBehaviour::LuaStartLevel: builds and starts the battle from the request bytes a script sent and the
+    /// Base64 level text of the server's reply.
+    inline static std::function<void(const std::vector<uint8_t>& request, const Text& base64Level)> LuaStartLevel;
     /// The main city window's ShowContinueRewardFlag.
     inline static std::function<void()> ShowContinueRewardFlag;
     /// The payment order check loop, started as the routine "CheckOrderLoop" of the facade.
@@ -67,6 +73,7 @@ struct ApiHooks final
         Fight = {};
         LongFight = {};
         StartLevel = {};
+        LuaStartLevel = {};
         ShowContinueRewardFlag = {};
         CheckOrderLoop = {};
         ShowWarning = {};

@@ -31,6 +31,8 @@ public:
         Text url;
         std::shared_ptr<const void> message;
         bool showLoading = false;
+        bool retry = false;
+        bool lua = false; ///< sent past the queue; message holds the bytes
         detail::AnyCallback onResponse;
         std::shared_ptr<bool> ended = std::make_shared<bool>(false);
         bool answered = false;
@@ -46,9 +48,21 @@ public:
         s->url = request.url;
         s->message = request.message;
         s->showLoading = request.showLoading;
+        s->retry = request.retry;
         s->onResponse = std::move(onResponse);
         sent.push_back(s);
         return HttpRequestHandle(s->ended);
+    }
+    void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
+                 detail::AnyCallback onResponse) override
+    {
+        auto s = std::make_shared<Sent>();
+        s->url = url;
+        s->message = std::move(bytes);
+        s->retry = true;
+        s->lua = true;
+        s->onResponse = std::move(onResponse);
+        sent.push_back(s);
     }
 
     /// The oldest unanswered request of that name, or null.

@@ -4,14 +4,11 @@
 
 namespace zev
 {
-/// The red-dot checks whose data belongs to feature layers above the facade (the challenge modes, the
-/// generals' hint flags). A hook holds nothing until its layer fills it; an empty hook answers false.
-/// Main thread only; filled hooks end with their Engine.
+/// The red-dot checks whose answer belongs to a feature layer above the facade (the generals' hint flags). A hook
+/// holds nothing until its layer fills it; an empty hook answers false. Main thread only; filled hooks end with
+/// their Engine.
 struct HintHooks final
 {
-    /// Any challenge mode has something to do (hengsao, qunxiong, demon king, xianren, always-attack, escort,
-    /// tower).
-    inline static std::function<bool()> hasHuoDong;
     /// Any cached general carries its hint flag.
     inline static std::function<bool()> hasJiangCe;
 

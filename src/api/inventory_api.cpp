@@ -9,12 +9,19 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/strategist.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace zev
 {
 namespace
 {
 constexpr int32_t SoulKind = 5;      // ZevEItemType JIANGHUN
 constexpr int32_t JianglingKind = 7; // ZevEItemType JIANGLING
+constexpr std::size_t TopFightCount = 5;
 
 Ref<ZevPackageItemInfo> GeneralStack(const Ref<WuJiangBase>& wuJiang, const char* prefix, int32_t kind, int32_t count)
 {
@@ -75,14 +82,69 @@ Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevtransJianglingToPackageItem(const Ref
     return GeneralStack(wuJiang, "jiangling_", JianglingKind, wuJiang ? wuJiang->jianglingCount : 0);
 }
 
+List<Ref<ZevPackageItemInfo>>
+ZevHttpWrapper::GetPackageItems(const std::function<bool(const Ref<ZevPackageItemInfo>&)>& cond) const
+{
+    auto found = List<Ref<ZevPackageItemInfo>>::New();
+    for (const auto& item : state.wuJCache->packageItems)
+        if (item && item->count > 0 && (!cond || cond(item)))
+            found.Add(item);
+    return found;
+}
+
+Ref<ZevPackageItemInfo> ZevHttpWrapper::ZevGetPackageItemIncludeSoul(const Text& itemId) const
+{
+    if (Ref<ZevPackageItemInfo> item = ZevGetPackageItem(itemId))
+        return item;
+    const std::string_view id = itemId.view();
+    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+    {
+        if (!wuJiang)
+            continue;
+        const std::string& name = wuJiang->name.str();
+        const auto names = [&](std::string_view prefix)
+        { return id.size() == prefix.size() + name.size() && id.starts_with(prefix) && id.ends_with(name); };
+        if (wuJiang->soulCount > 0 && names("soul_"))
+            return ZevtransSoulToPackageItem(wuJiang);
+        if (wuJiang->jianglingCount > 0 && names("jiangling_"))
+            return ZevtransJianglingToPackageItem(wuJiang);
+    }
+    return nullptr;
+}
+
+void ZevHttpWrapper::ZevUpdatePackageItem(const Ref<ZevPackageItemInfo>& item)
+{
+    state.wuJCache->ZevUpdatePackageItem(item);
+}
+
+void ZevHttpWrapper::ZevUpdatePackageItems(const List<Ref<ZevPackageItemInfo>>& items)
+{
+    state.wuJCache->ZevUpdatePackageItems(items);
+}
+
+int64_t ZevHttpWrapper::ZevTopFight() const
+{
+    // Each shown fight is computed once: it walks the general's destiny and bonds.
+    std::vector<int32_t> fights;
+    const WuJiangStateSource& source = WuJiangSource();
+    for (const auto& wuJiang : state.wuJCache->wuJiangs)
+        if (wuJiang && wuJiang->isWuJiang)
+            fights.push_back(wuJiang->Fight(source));
+    const std::size_t top = std::min<std::size_t>(TopFightCount, fights.size());
+    std::partial_sort(fights.begin(), fights.begin() + static_cast<std::ptrdiff_t>(top), fights.end(),
+                      std::greater<>());
+    int64_t sum = 0;
+    for (std::size_t i = 0; i < top; ++i)
+        sum += fights[i];
+    return sum;
+}
+
 void ZevHttpWrapper::ZevlistPackageItems(std::function<void(const Ref<ZevPackagePlayerItems>&)> onFinished,
                                          Action onError)
 {
     (void)onError; // answered from the caches: nothing can fail
     auto all = MakeRef<ZevPackagePlayerItems>();
-    for (const auto& item : state.wuJCache->packageItems)
-        if (item && item->count > 0)
-            all->items.Add(item);
+    all->items = GetPackageItems();
     for (const auto& wuJiang : state.wuJCache->wuJiangs)
         if (wuJiang && wuJiang->soulCount > 0)
             all->items.Add(ZevtransSoulToPackageItem(wuJiang));

@@ -8,6 +8,11 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/messages/tower.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace zev::testing
 {
@@ -153,8 +158,75 @@ TEST_F(InventoryApiTest, RedDotsReadTheCaches)
     EXPECT_FALSE(wrapper->ZevHasPVP());
 
     EXPECT_FALSE(wrapper->ZevHasHuoDong());
-    HintHooks::hasHuoDong = [] { return true; };
+    wrapper->state.tongTianCache->info->isStarted = true; // a climb under way
     EXPECT_TRUE(wrapper->ZevHasHuoDong());
-    HintHooks::Clear();
+}
+TEST_F(InventoryApiTest, EmptyStacksAreHiddenAndAConditionFiltersTheRest)
+{
+    Cache().packageItems.Add(Stack("item_empty", 0));
+    Cache().packageItems.Add(Stack("box_a", 2));
+    Cache().packageItems.Add(Stack("item_b", 1));
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_empty")), 0);
+    std::vector<std::string> all;
+    for (const auto& item : wrapper->GetPackageItems())
+        all.push_back(item->itemId.str());
+    EXPECT_EQ(all, (std::vector<std::string>{"box_a", "item_b"}));
+    const auto boxes =
+        wrapper->GetPackageItems([](const Ref<ZevPackageItemInfo>& i) { return i->itemId.view().starts_with("box_"); });
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0], Cache().ZevFindPackageItem(Text("box_a"))); // the cached stack itself
+}
+
+TEST_F(InventoryApiTest, SoulsAndJianglingAnswerAsNewStacksOnlyWhileTheGeneralHasThem)
+{
+    const auto cached = Stack("soul_wujiang_c", 6);
+    Cache().packageItems.Add(cached);
+    const auto general = General("wujiang_a", true, 0, 4);
+    General("wujiang_c", false, 2, 0);
+
+    const auto jiangling = wrapper->ZevGetPackageItemIncludeSoul(Text("jiangling_wujiang_a"));
+    ASSERT_TRUE(jiangling);
+    EXPECT_EQ(jiangling->count, 4);
+    EXPECT_EQ(jiangling->itemType, 7);
+    EXPECT_EQ(jiangling->price, 8);
+    jiangling->count = 99; // a new record: the general keeps his own
+    EXPECT_EQ(general->jianglingCount, 4);
+    EXPECT_NE(wrapper->ZevGetPackageItemIncludeSoul(Text("jiangling_wujiang_a")), jiangling);
+
+    EXPECT_FALSE(wrapper->ZevGetPackageItemIncludeSoul(Text("soul_wujiang_a")));
+    EXPECT_FALSE(wrapper->ZevGetPackageItemIncludeSoul(Text("soul_wujiang_")));
+    EXPECT_EQ(wrapper->ZevGetPackageItemIncludeSoul(Text("soul_wujiang_c")), cached); // the stack comes first
+
+    wrapper->ZevUpdatePackageItem(Stack("soul_wujiang_c", 0));
+    const auto soul = wrapper->ZevGetPackageItemIncludeSoul(Text("soul_wujiang_c"));
+    ASSERT_TRUE(soul);
+    EXPECT_EQ(soul->count, 2);
+    EXPECT_EQ(soul->itemType, 5);
+}
+
+TEST_F(InventoryApiTest, TopFightSumsTheFiveStrongestOwnedGeneralsOnceEachIn64Bits)
+{
+    std::map<std::string, int> reads;
+    ApiHooks::Fight = [&](const Text& name, int32_t oldFight, float)
+    {
+        ++reads[name.str()];
+        return oldFight;
+    };
+    EXPECT_EQ(wrapper->ZevTopFight(), 0);
+    const auto strong = [&](const char* name, int32_t fight, bool owned = true)
+    { General(name, owned, 0, 0)->fight = fight; };
+    strong("wujiang_a", 100);
+    strong("wujiang_b", 300);
+    strong("wujiang_c", 200);
+    strong("wujiang_unowned", 2000000000, false);
+    EXPECT_EQ(wrapper->ZevTopFight(), 600);
+
+    reads.clear();
+    for (const char* name : {"wujiang_d", "wujiang_e", "wujiang_f", "wujiang_g", "wujiang_h"})
+        strong(name, 1000000000);
+    EXPECT_EQ(wrapper->ZevTopFight(), int64_t{5000000000});
+    EXPECT_EQ(reads.size(), 8u);
+    for (const auto& [name, count] : reads)
+        EXPECT_EQ(count, 1) << name;
 }
 } // namespace zev::testing

@@ -1,5 +1,7 @@
 #include "api/request_core.h"
 
+#include "protocol/transport/lua_resp.h"
+
 namespace zev
 {
 bool HttpRequestTransport::IsReplaying() const
@@ -18,5 +20,25 @@ HttpRequestHandle HttpRequestTransport::Send(const ApiRequest& request, detail::
         return {};
     }
     return request.send(*http, std::move(onResponse));
+}
+void RequestTransport::SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>>,
+                               detail::AnyCallback onResponse)
+{
+    LogError("ZevHttpWrapper: no transport for " + url.str());
+    onResponse(Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
+}
+
+void HttpRequestTransport::SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                   detail::AnyCallback onResponse)
+{
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http || !bytes)
+    {
+        RequestTransport::SendLua(url, std::move(bytes), std::move(onResponse));
+        return;
+    }
+    OnServerResponse<ZevObjPackage<LuaResp>> typed =
+        [cb = std::move(onResponse)](const Text& err, const Ref<ZevObjPackage<LuaResp>>& reply) { cb(err, reply); };
+    http->RequestForLua<ZevObjPackage<LuaResp>>(url, *bytes, std::move(typed), true, true, false, true, true, false);
 }
 } // namespace zev

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zev
 {
@@ -36,6 +37,11 @@ public:
     /// The transport replays a failed request and would drop any other.
     [[nodiscard]] virtual bool IsReplaying() const = 0;
     virtual HttpRequestHandle Send(const ApiRequest& request, detail::AnyCallback onResponse) = 0;
+    /// Sends bytes that a script serialised, past the facade's queue, with encipher and decipher on, no busy
+    /// indicator, retry on and the envelope; the reply is a ZevObjPackage<LuaResp>. Without a transport it
+    /// fails at once with "800".
+    virtual void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
+                         detail::AnyCallback onResponse);
 };
 
 /// The transport singleton; without one a request fails at once with "800".
@@ -44,6 +50,8 @@ class HttpRequestTransport final : public RequestTransport
 public:
     [[nodiscard]] bool IsReplaying() const override;
     HttpRequestHandle Send(const ApiRequest& request, detail::AnyCallback onResponse) override;
+    void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
+                 detail::AnyCallback onResponse) override;
 };
 
 /// Builds the type-erased request of one call; onFinished must not be empty.

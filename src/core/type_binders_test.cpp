@@ -1,4 +1,5 @@
 #include "core/type_binders.h"
+#include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 

@@ -1,5 +1,5 @@
 // The API facade against the development server over loopback: login, main sync, a cached load, the side
-// data of an envelope, a silent error, logout and another account.
+// data of an envelope, a silent error, logout and another account; a campaign stage cleared, swept and its chest.
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "testing/scoped_data_root.h"
+#include "protocol/messages/campaign.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zev
@@ -167,6 +169,48 @@ TEST_F(FacadeLoopbackTest, LoginMainSyncCachedLoadSideDataLogoutAndAnotherAccoun
     ASSERT_TRUE(other);
     EXPECT_EQ(other->playerInfo->playerId, second->playerId);
     EXPECT_EQ(wrapper->ZevTeamFightSum(), 0.f); // the first account's value stayed with it
+}
+TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
+{
+    ASSERT_TRUE(ConnectAndLogin("liu-bei"));
+    ASSERT_TRUE(LoadMain());
+    EXPECT_EQ(wrapper->ZevPVEDaguanCount(), 3);
+    EXPECT_EQ(wrapper->ZevCurrentDaGuanIndex(), 1);
+    EXPECT_EQ(wrapper->CurrentLevelId(), 0);
+    Ref<ZevDaGuanDetail> chapter;
+    wrapper->ZevLoadPVEDaGuanDetail(
+        0, [&](const Ref<ZevDaGuanDetail>& d) { chapter = d; }, nullptr);
+    ASSERT_TRUE(chapter); // the main sync brought the current chapter
+    const Ref<ZevXiaoGuan> first = wrapper->ZevGetXiaoGuan(1, 1);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->pass);
+
+    Ref<ZevBattleEndResp> won;
+    wrapper->ZevDoPVEBattleEnd(
+        1, 1, true, 5, List<Ref<KillWuJiangItem>>::New(), 30, [&](const Ref<ZevBattleEndResp>& r) { won = r; },
+        nullptr);
+    ASSERT_TRUE(RunUntil([&] { return won != nullptr; }));
+    EXPECT_TRUE(won->isWin);
+    EXPECT_TRUE(first->pass); // the window's stage record saw the clear
+    EXPECT_EQ(wrapper->CurrentLevelId(), 1);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, won->moneyAdd);
+    EXPECT_TRUE(wrapper->isInited());
+
+    Ref<ZevBattleEndResp> swept;
+    wrapper->ZevPVESaoDang(
+        1, 1, 1, [&](const Ref<ZevBattleEndResp>& r) { swept = r; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return swept != nullptr; }));
+    EXPECT_TRUE(swept->isWin);
+    EXPECT_EQ(first->leaveCount, 3);
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_saodangling")), 4);
+
+    std::optional<bool> chest;
+    wrapper->ZevGetDaguanReward(
+        1, 3, [&](bool ok) { chest = ok; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return chest.has_value(); }));
+    EXPECT_TRUE(*chest);
+    EXPECT_EQ(wrapper->ZevgetPVEDaGuans()[0]->boxStatusList[0], 2);
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_saodangling")), 6);
 }
 } // namespace
 } // namespace zev

@@ -1,5 +1,6 @@
 #include "devserver/dev_server.h"
 
+#include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/first_connect.h"
@@ -130,6 +131,7 @@ struct DevServer::Impl
         RegisterGeneralsHandlers(table);
         RegisterRecruitHandlers(table);
         RegisterFormationHandlers(table);
+        RegisterCampaignHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
     }

@@ -2,6 +2,7 @@
 
 #include "devserver/account_store.h"
 #include "devserver/formation_handlers.h"
+#include "devserver/campaign_handlers.h"
 #include "devserver/handler_table.h"
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
@@ -39,6 +40,11 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
     if (auto applied = ApplyStoredFormation(context.database, accountId, *zone, *ext); !applied)
         LogError("devserver: syncMainInfo: " + applied.error().message); // the first five generals stay the team
+    if (auto campaign = AddCampaignMainData(context.database, accountId, *zone, *ext); !campaign)
+    {
+        LogError("devserver: syncMainInfo: " + campaign.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the campaign cannot be read");
+    }
     return HandlerReply::Message(*ext);
 }
 } // namespace

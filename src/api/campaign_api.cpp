@@ -1,0 +1,485 @@
+// The facade's campaign: chapters and stages answered from the campaign cache or loaded once, the battle end and
+// the sweep folded step by step, purchases and rewards, the drop guide, and the battle whose request a script made.
+
+#include "api/reply_folding.h"
+#include "api/zev_http_wrapper.h"
+#include "engine/base/log.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/transport/lua_resp.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+constexpr const char* LuaStartRoutine = "SatrtLevelForLua";
+
+// Difficulty of a normal chapter; hard and hell chapters have their own.
+constexpr int32_t NormalDifficulty = 0;
+
+// Chapter reward modes of "GetPassChapterReward".
+constexpr int32_t CampaignRewardMode = 1;
+constexpr int32_t GuoGuanRewardMode = 2;
+
+constexpr int32_t ClaimedStatus = 2;
+
+Ref<ZevInitPVEResp> ChapterScreen(const ZevPVECache& cache, const Ref<ZevDaGuanDetail>& detail)
+{
+    auto resp = MakeRef<ZevInitPVEResp>();
+    resp->daguans = cache.daGuans;
+    resp->currentDaGuan = detail;
+    resp->currentDaGuanIndex = cache.currentDaGuanIndex;
+    resp->currentXiaoGuanIndex = cache.currentXiaoGuanIndex;
+    return resp;
+}
+
+Ref<ZevXiaoGuan> StageAt(const Ref<ZevDaGuanDetail>& detail, int32_t xiaoGuanID)
+{
+    if (!detail || xiaoGuanID < 1 || static_cast<std::size_t>(xiaoGuanID) > detail->xiaoGuans.Count())
+        return nullptr;
+    return detail->xiaoGuans[static_cast<std::size_t>(xiaoGuanID - 1)];
+}
+
+void MarkClaimed(const List<Ref<ZevPveChapterRewardResp>>& rewards, int32_t daGuanID)
+{
+    for (const auto& reward : rewards)
+        if (reward && reward->daGuan == daGuanID)
+        {
+            reward->status = ClaimedStatus;
+            return;
+        }
+}
+} // namespace
+
+void ZevHttpWrapper::ZevInitPVE(int32_t daGuanID, int32_t xiaoGuanID,
+                                std::function<void(const Ref<ZevInitPVEResp>&)> onFinished, Action onError)
+{
+    (void)xiaoGuanID; // the screen always opens on the player's own stage
+    const ZevPVECache& cache = *state.pveCache;
+    int32_t lookUp = daGuanID;
+    if (daGuanID == 0 && cache.currentDaGuanIndex >= 1)
+        lookUp = cache.currentDaGuanIndex;
+    if (lookUp > 0)
+        if (Ref<ZevDaGuanDetail> cached = cache.ZevGetDaGuanDetail(lookUp))
+        {
+            if (onFinished)
+                onFinished(ChapterScreen(cache, cached));
+            return;
+        }
+    // The chapter id goes out as passed: the server decides what chapter 0 means.
+    auto req = MakeRef<ZevDaGuanDetailReq>();
+    req->daguanID = daGuanID;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevDaGuanDetail>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevDaGuanDetail>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (!wrapper)
+            return;
+        const Ref<ZevDaGuanDetail> merged = wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
+        if (onFinished)
+            onFinished(ChapterScreen(*wrapper->state.pveCache, merged ? merged : reply));
+    };
+    ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+                                                        std::move(handler), std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevLoadPVEDaGuanDetail(int32_t daGuanID,
+                                            std::function<void(const Ref<ZevDaGuanDetail>&)> onFinished, Action onError)
+{
+    if (daGuanID == 0)
+        daGuanID = state.pveCache->currentDaGuanIndex;
+    if (daGuanID > 0)
+        if (Ref<ZevDaGuanDetail> cached = state.pveCache->ZevGetDaGuanDetail(daGuanID))
+        {
+            if (onFinished)
+                onFinished(cached);
+            return;
+        }
+    auto req = MakeRef<ZevDaGuanDetailReq>();
+    req->daguanID = daGuanID;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevDaGuanDetail>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevDaGuanDetail>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (!wrapper)
+            return;
+        const Ref<ZevDaGuanDetail> merged = wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
+        if (onFinished)
+            onFinished(merged ? merged : reply);
+    };
+    ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+                                                        std::move(handler), std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevGetPVESaoDangInfo(int32_t daGuanID, int32_t xiaoGuanID,
+                                          std::function<void(const Ref<ZevXiaoGuan>&)> onFinished, Action onError)
+{
+    if (Ref<ZevXiaoGuan> cached = state.pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID))
+    {
+        if (onFinished)
+            onFinished(cached);
+        return;
+    }
+    auto req = MakeRef<ZevDaGuanDetailReq>();
+    req->daguanID = daGuanID;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevDaGuanDetail>&)> handler =
+        [self, xiaoGuanID, onFinished = std::move(onFinished)](const Ref<ZevDaGuanDetail>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (!wrapper)
+            return;
+        const Ref<ZevDaGuanDetail> merged = wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
+        if (onFinished)
+            onFinished(StageAt(merged ? merged : reply, xiaoGuanID));
+    };
+    ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>(Text(RequestName::LoadPVEDaGuanDetail), std::move(req),
+                                                        std::move(handler), std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevDoPVEBattleEnd(int32_t daGuanID, int32_t xiaoGuanID, bool isWin, int32_t activeCount,
+                                       const List<Ref<KillWuJiangItem>>& killItems, int32_t duration,
+                                       std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, Action onError)
+{
+    auto req = MakeRef<ZevPVEBattleEndReq>();
+    req->daguanID = daGuanID;
+    req->xiaoguanID = xiaoGuanID;
+    req->isWin = isWin;
+    req->activePlayerCount = activeCount;
+    if (!killItems.IsNull())
+        req->killItems = killItems;
+    req->duration = duration;
+    Handle<ZevHttpWrapper> self(*this);
+    // A lost battle is folded the same way: the server decides the new state.
+    std::function<void(const Ref<ZevPVEBattleResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevPVEBattleResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (!wrapper || !reply)
+        {
+            if (onFinished)
+                onFinished(nullptr);
+            return;
+        }
+        PlayerState& st = wrapper->state;
+        ZevPVECache& cache = *st.pveCache;
+        const Ref<ZevBattleEndRespExt>& ext = reply->battleEndResp;
+        if (ext)
+            FoldPlayer(st, ext->playerInfo);
+        cache.ZevUpdateDaGuanDetailInfo(reply->currentDaGuan);
+        cache.ZevUpdateXiaoGuan(reply->currentXiaoGuan);
+        cache.ZevUpdateXiaoGuan(reply->nextXiaoGuan);
+        for (const Ref<ZevDaGuanDetail>* opened : {&reply->newDaGuan, &reply->newHardDaGuan, &reply->newHellDaGuan})
+            if (*opened)
+                cache.ZevUpdateDaGuanDetail(*opened);
+        if (!reply->pvePassRewardResps.IsNull())
+            cache.UpdatePveChapterRewards(reply->pvePassRewardResps);
+        cache.currentDaGuanIndex = reply->currentDaGuanIndex;
+        cache.currentXiaoGuanIndex = reply->currentXiaoGuanIndex;
+        if (ext)
+        {
+            FoldDetails(st, ext->wuJiangDetails);
+            FoldGenerals(st, ext->infos);
+            FoldItems(st, ext->packageItems);
+            FoldFormation(st, ext->formation);
+            if (ext->resp)
+                FoldKills(st, ext->resp->wuJiangs);
+        }
+        FoldMainCurrent(st);
+        if (onFinished)
+            onFinished(ext ? ext->resp : nullptr);
+    };
+    ZevHttpRequest<ZevPVEBattleEndReq, ZevPVEBattleResp>(Text(RequestName::PVEBattleEnd), std::move(req),
+                                                         std::move(handler), std::move(onError), true, true, true,
+                                                         true);
+}
+
+void ZevHttpWrapper::ZevPVESaoDang(int32_t daGuanID, int32_t xiaoGuanID, int32_t count,
+                                   std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, Action onError)
+{
+    auto req = MakeRef<ZevPVESaoDangReq>();
+    req->daguanID = daGuanID;
+    req->xiaoguanID = xiaoGuanID;
+    req->count = count;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevPVEBattleResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevPVEBattleResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
+        // A sweep never moves the chapter, the current stage, the kills or the main state; a lost one changes
+        // nothing at all.
+        if (wrapper && ext && ext->resp && ext->resp->isWin)
+        {
+            PlayerState& st = wrapper->state;
+            FoldPlayer(st, ext->playerInfo);
+            st.pveCache->ZevUpdateXiaoGuan(reply->currentXiaoGuan);
+            FoldDetails(st, ext->wuJiangDetails);
+            FoldGenerals(st, ext->infos);
+            FoldItems(st, ext->packageItems);
+        }
+        if (onFinished)
+            onFinished(ext ? ext->resp : nullptr);
+    };
+    // Spends attempts and tokens: a transport failure is reported, never replayed.
+    ZevHttpRequest<ZevPVESaoDangReq, ZevPVEBattleResp>(Text(RequestName::PVESaoDang), std::move(req),
+                                                       std::move(handler), std::move(onError), true, true, true, false);
+}
+
+void ZevHttpWrapper::ZevBuyPVECount(int32_t daGuanID, int32_t xiaoGuanID, std::function<void(bool)> onFinished,
+                                    Action onError)
+{
+    auto req = MakeRef<ZevBuyPVECountReq>();
+    req->daguanID = daGuanID;
+    req->xiaoguanID = xiaoGuanID;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevBuyPVECountResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevBuyPVECountResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        // The stage is merged whatever `success` says: it carries the attempts the server now counts.
+        if (wrapper && reply)
+        {
+            FoldPlayer(wrapper->state, reply->playerInfo);
+            wrapper->state.pveCache->ZevUpdateXiaoGuan(reply->xiaoGuan);
+        }
+        if (onFinished)
+            onFinished(reply && reply->success);
+    };
+    ZevHttpRequest<ZevBuyPVECountReq, ZevBuyPVECountResp>(Text(RequestName::BuyPVECount), std::move(req),
+                                                          std::move(handler), std::move(onError), true, true, true,
+                                                          false);
+}
+
+void ZevHttpWrapper::ZevBuySaodangling(int32_t count, std::function<void(bool)> onFinished, Action onError)
+{
+    auto req = MakeRef<ZevBuySaodanglingReq>();
+    req->count = count;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevBuySaodanglingResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevBuySaodanglingResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+        {
+            FoldPlayer(wrapper->state, reply->playerInfo);
+            if (reply->item)
+                wrapper->state.wuJCache->ZevUpdatePackageItem(reply->item);
+        }
+        if (onFinished)
+            onFinished(reply && reply->success);
+    };
+    ZevHttpRequest<ZevBuySaodanglingReq, ZevBuySaodanglingResp>(Text(RequestName::BuySaodangling), std::move(req),
+                                                                std::move(handler), std::move(onError), true, true,
+                                                                true, false);
+}
+
+void ZevHttpWrapper::ZevGetDaguanReward(int32_t daGuanID, int32_t star, std::function<void(bool)> onFinished,
+                                        Action onError)
+{
+    auto req = MakeRef<ZevGetDaguanRewardReq>();
+    req->daguanID = daGuanID;
+    req->star = star;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevGetDaguanRewardResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevGetDaguanRewardResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+        {
+            PlayerState& st = wrapper->state;
+            st.pveCache->ZevUpdateDaGuanDetailInfo(reply->daguan);
+            FoldPlayer(st, reply->playerInfo);
+            FoldItems(st, reply->packageItems);
+            FoldGenerals(st, reply->infos);
+        }
+        if (onFinished)
+            onFinished(reply && reply->success);
+    };
+    ZevHttpRequest<ZevGetDaguanRewardReq, ZevGetDaguanRewardResp>(Text(RequestName::GetDaguanReward), std::move(req),
+                                                                  std::move(handler), std::move(onError), true, true,
+                                                                  true, true);
+}
+
+void ZevHttpWrapper::ZevGetPassReward(int32_t levelId, std::function<void(bool)> onFinished, Action onError)
+{
+    auto req = MakeRef<ZevGetPassRewardReq>();
+    req->levelId = levelId;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevGetPassRewardResp>&)> handler =
+        [self, onFinished = std::move(onFinished)](const Ref<ZevGetPassRewardResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+        {
+            PlayerState& st = wrapper->state;
+            // Only the ids present are taken: normal, hard, hell.
+            int32_t* const next[] = {&st.ZevNextPassRewardLevelId, &st.ZevNextHardPassRewardLevelId,
+                                     &st.ZevNextHellPassRewardLevelId};
+            const std::size_t n = std::min<std::size_t>(reply->nextPassRewardLevelId.Count(), 3);
+            for (std::size_t i = 0; i < n; ++i)
+                *next[i] = reply->nextPassRewardLevelId[i];
+            FoldPlayer(st, reply->playerInfo);
+            FoldItems(st, reply->packageItems);
+            FoldGenerals(st, reply->infos);
+        }
+        if (onFinished)
+            onFinished(reply && reply->success);
+    };
+    ZevHttpRequest<ZevGetPassRewardReq, ZevGetPassRewardResp>(Text(RequestName::GetPassReward), std::move(req),
+                                                              std::move(handler), std::move(onError), true, true, true,
+                                                              true);
+}
+
+void ZevHttpWrapper::ZevGetPvePassReward(int32_t daGuanID, int32_t chapterRewardMode,
+                                         std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> onFinished,
+                                         Action onError)
+{
+    auto req = MakeRef<ZevPveChapterRewardReq>();
+    req->daguanId = daGuanID;
+    req->chapterRewardMode = chapterRewardMode;
+    Handle<ZevHttpWrapper> self(*this);
+    std::function<void(const Ref<ZevGetPassChapterRewardResp>&)> handler =
+        [self, daGuanID, chapterRewardMode,
+         onFinished = std::move(onFinished)](const Ref<ZevGetPassChapterRewardResp>& reply)
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (wrapper && reply)
+        {
+            PlayerState& st = wrapper->state;
+            FoldPlayer(st, reply->playerInfo);
+            FoldItems(st, reply->packageItems);
+            FoldGenerals(st, reply->infos);
+            if (reply->success && chapterRewardMode == CampaignRewardMode)
+                MarkClaimed(st.pveCache->pveChapterRewardResps, daGuanID);
+            else if (reply->success && chapterRewardMode == GuoGuanRewardMode && wrapper->info)
+                MarkClaimed(wrapper->info->guoGuanReward, daGuanID);
+        }
+        if (onFinished)
+            onFinished(reply);
+    };
+    ZevHttpRequest<ZevPveChapterRewardReq, ZevGetPassChapterRewardResp>(Text(RequestName::GetPassChapterReward),
+                                                                        std::move(req), std::move(handler),
+                                                                        std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevDropGuide(const Text& itemName, std::function<void(const Ref<ZevDropGuideResp>&)> onFinished,
+                                  Action onError)
+{
+    auto req = MakeRef<ZevDropGuideReq>();
+    req->itemName = itemName;
+    std::function<void(const Ref<ZevDropGuideResp>&)> handler =
+        [onFinished = std::move(onFinished)](const Ref<ZevDropGuideResp>& reply)
+    {
+        if (onFinished)
+            onFinished(reply);
+    };
+    ZevHttpRequest<ZevDropGuideReq, ZevDropGuideResp>(Text(RequestName::DropGuide), std::move(req), std::move(handler),
+                                                      std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> bytes)
+{
+    state.isInited = false;
+    auto request = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    Handle<ZevHttpWrapper> self(*this);
+    auto send = [self, url, request]
+    {
+        ZevHttpWrapper* wrapper = self.Get();
+        if (!wrapper)
+            return;
+        wrapper->transport->SendLua(url, request,
+                                    [self, request](const Text& httpErr, const detail::AnyReply& envelope)
+                                    {
+                                        ZevHttpWrapper* host = self.Get();
+                                        const auto package = std::static_pointer_cast<ZevObjPackage<LuaResp>>(envelope);
+                                        if (!host || !httpErr.IsNull() || !package)
+                                            return; // no battle starts
+                                        const Ref<LuaResp> obj = UnpackEnvelope(*package, *host);
+                                        if (!obj)
+                                        {
+                                            LogWarning("ZevHttpWrapper: a script battle's reply carries no level");
+                                            return;
+                                        }
+                                        if (ApiHooks::LuaStartLevel)
+                                            ApiHooks::LuaStartLevel(*request, obj->base64Val);
+                                    });
+    };
+    if (!transport->IsReplaying())
+    {
+        send();
+        return;
+    }
+    // The transport drops whatever else is sent while it replays a failed request: wait for the replay to end.
+    auto wait = [](ZevHttpWrapper* wrapper, std::function<void()> go) -> Routine
+    {
+        while (wrapper->transport->IsReplaying())
+            co_await NextFrame();
+        go();
+    };
+    StartRoutineAlongside(LuaStartRoutine, wait(this, std::move(send)));
+}
+
+int32_t ZevHttpWrapper::ZevCurrentDaGuanIndex() const
+{
+    return state.pveCache->currentDaGuanIndex;
+}
+
+void ZevHttpWrapper::SetZevCurrentDaGuanIndex(int32_t v)
+{
+    state.pveCache->currentDaGuanIndex = v;
+}
+
+int32_t ZevHttpWrapper::ZevCurrentXiaoGuanIndex() const
+{
+    return state.pveCache->currentXiaoGuanIndex;
+}
+
+int32_t ZevHttpWrapper::CurrentLevelIdForGuide() const
+{
+    const ZevPVECache& cache = *state.pveCache;
+    const Ref<ZevDaGuanDetail> detail = cache.ZevGetDaGuanDetail(cache.currentDaGuanIndex);
+    if (!detail || !detail->info || detail->info->difficulty != NormalDifficulty)
+        return CurrentLevelId();
+    for (const auto& stage : detail->xiaoGuans)
+        if (!stage || !stage->pass)
+            return CurrentLevelId();
+    // Cleared while the server still names this chapter: the guide counts the next chapter's first stage.
+    return static_cast<int32_t>(static_cast<int64_t>(cache.currentDaGuanIndex) * 10);
+}
+
+Ref<ZevDaGuanDetail> ZevHttpWrapper::ZevGetDaGuanDetail(int32_t daGuanID) const
+{
+    return state.pveCache->ZevGetDaGuanDetail(daGuanID);
+}
+
+Ref<ZevXiaoGuan> ZevHttpWrapper::ZevGetXiaoGuan(int32_t daGuanID, int32_t xiaoGuanID) const
+{
+    return state.pveCache->ZevGetXiaoGuan(daGuanID, xiaoGuanID);
+}
+
+const List<Ref<ZevDaGuanIndex>>& ZevHttpWrapper::ZevgetPVEDaGuans() const
+{
+    return state.pveCache->daGuans;
+}
+
+int32_t ZevHttpWrapper::ZevPVEDaguanCount() const
+{
+    return static_cast<int32_t>(state.pveCache->daGuans.Count());
+}
+
+List<Ref<ZevPveChapterRewardResp>> ZevHttpWrapper::ZevGetPveChapterRewardResps(const List<int32_t>& ids) const
+{
+    if (ids.Count() < 3)
+        return {};
+    auto found = List<Ref<ZevPveChapterRewardResp>>::New();
+    for (const int32_t id : ids)
+        if (Ref<ZevPveChapterRewardResp> entry = state.pveCache->ZevFindPveChapterReward(id))
+            found.Add(entry);
+    return found;
+}
+} // namespace zev

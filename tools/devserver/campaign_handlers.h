@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+}
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+
+/// The campaign of three normal chapters of ten stages: "LoadPVEDaGuanDetail", "PVEBattleEnd" (a win advances
+/// the current stage and grants silver and experience), "PVESaoDang" (a passed stage, one sweep token a sweep),
+/// "BuyPVECount", "BuySaodangling", "GetDaguanReward" (the star chests), "GetPassReward", "GetPassChapterReward"
+/// and "DropGuide". The progress, attempts, tokens and claims live in the server's database per account and zone.
+void RegisterCampaignHandlers(HandlerTable& table);
+
+/// Puts the player's chapter index, his current chapter with its stages, the chapter rewards, the current chapter
+/// and stage and the next pass rewards into a main data reply, in place of the sample.
+[[nodiscard]] Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::string_view zone,
+                                               ZevMainPBRespExt& ext);
+} // namespace zev::devserver
