@@ -159,6 +159,9 @@ void InitScene::Init(const Handle<GameObject>& bootHandle)
     }
     World& world = boot->world();
     UIDelegate::UseMarkChangedHelper();
+    // Every load of a language tells the UI roots, so that localized labels refresh.
+    Localization::SetOnLocalize([](Localization& texts)
+                                { MyUIRoot::Broadcast("OnLocalize", Variant(Handle<Localization>(texts))); });
 
     if (!boot->GetComponent<InitBehaviour>())
         boot->AddComponent<InitBehaviour>();

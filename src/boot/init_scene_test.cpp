@@ -14,10 +14,18 @@
 #include "engine/render/layer_mask.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/event_hooks.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
 #include "engine/world.h"
+#include "gamedata/tables/localization.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/audio_manager.h"
+#include "ui/controls/my_ui_root.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
@@ -25,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zev
@@ -39,6 +48,27 @@ class TopWindowStandIn final : public Behaviour
 {
 };
 ZEV_REGISTER_TYPE_AS(GuideStandIn, "ZevNewGuideController");
+/// Records the taps it receives.
+class TapRecorder final : public Behaviour, public ui::EventReceiver
+{
+public:
+    inline static std::vector<std::string> taps;
+    void OnClick() override { taps.push_back(gameObject().name); }
+};
+
+/// Counts the localization broadcasts that reach its UI root.
+class LocalizeRecorder final : public Behaviour
+{
+public:
+    int heard = 0;
+};
+ZEV_REGISTER_TYPE_AS(LocalizeRecorder, "test.LocalizeRecorder")
+    .Handler("OnLocalize",
+             [](LocalizeRecorder& self, std::span<const Variant>)
+             {
+                 ++self.heard;
+                 return Variant();
+             });
 ZEV_REGISTER_TYPE_AS(TopWindowStandIn, "ZevTopWindowContent");
 // BInitOver as each top bar was bound, in the middle of its completion.
 std::vector<bool> initOverAtTopWindowBind;
@@ -162,6 +192,12 @@ TEST_F(InitSceneTest, TheHooksReachTheInstancesOfTheLatestCompletion)
     SysDelegate::showLoading();
     EXPECT_TRUE(ZevLoading::instance()->isLoading());
     SysDelegate::hideLoadAll();
+    // A language load reaches the UI roots.
+    GameObject& labels = engine->CreateObject("labels");
+    labels.AddComponent<MyUIRoot>();
+    const LocalizeRecorder& recorder = labels.AddComponent<LocalizeRecorder>();
+    Localization::instance()->LoadLanguage(Text("en"));
+    EXPECT_EQ(recorder.heard, 1);
     // The window manager opened the boot object's first window, through the review-mode map.
     ASSERT_TRUE(RunUntil([] { return UIController::instance()->currentWindow == "ui_win_start"; }));
 }
@@ -260,6 +296,32 @@ TEST_F(InitSceneTest, CamerasTakeTheirPlacesAndUICamerasFitTheScreenWhenTheyStar
         EXPECT_TRUE(mask & (1 << LayerMask::NameToLayer(seen))) << seen;
     for (const char* unseen : {"UILayer", "BeforeUILayer", "HudText", "SysNotice"})
         EXPECT_FALSE(mask & (1 << LayerMask::NameToLayer(unseen))) << unseen;
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(InitSceneTest, ATapGoesToTheUICameraOfDepthFiveBeforeTheOneOfDepthOne)
+{
+    BootToInit(false);
+    engine->Step(Engine::DefaultStep); // the cameras start
+    TapRecorder::taps.clear();
+    // Two targets on the same spot: the one behind the deeper camera wins, whatever the panel depths say.
+    for (const auto& [name, layer, depth] :
+         {std::tuple{"before", "BeforeUILayer", 0}, std::tuple{"after", "UILayer", 90}})
+    {
+        GameObject& target = engine->CreateObject(name);
+        target.SetLayer(LayerMask::NameToLayer(layer));
+        target.AddComponent<ui::Panel>().depth = depth;
+        target.AddComponent<ui::Widget>();
+        target.AddComponent<ui::BoxCollider>();
+        target.AddComponent<TapRecorder>();
+    }
+    ui::UiSystem::For(*engine).events().TapAt({640, 360});
+    EXPECT_EQ(TapRecorder::taps, (std::vector<std::string>{"before"}));
 }
 } // namespace
 } // namespace zev
