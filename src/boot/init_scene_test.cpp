@@ -85,6 +85,11 @@ protected:
         initSceneClass = "InitScene";
         packs = ZEV_BOOT_TEST_PACKS;
     }
+    void TearDown() override
+    {
+        ZevLoading::inAudit = false; // a class static that review mode sets
+        BootChainTest::TearDown();
+    }
 
     /// Boots to the end of Init, its shared views included; review mode as asked.
     void BootToInit(bool review)
@@ -257,7 +262,8 @@ TEST_F(InitSceneTest, CamerasTakeTheirPlacesAndUICamerasFitTheScreenWhenTheyStar
         bool orthographic;
         float size;
     };
-    const float halfHeight = static_cast<float>(Screen::height() / 2);
+    ASSERT_EQ(Screen::height(), 720);
+    const float halfHeight = 360; // one unit a pixel
     const Case cases[] = {
         {"Before3DUICamera", 5, "BeforeUILayer", -200, 200, true, halfHeight},
         {"After3DUICamera", 1, "UILayer", -200, 200, true, halfHeight},
