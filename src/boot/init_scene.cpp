@@ -165,6 +165,12 @@ void InitScene::Init(const Handle<GameObject>& bootHandle)
 
     if (!boot->GetComponent<InitBehaviour>())
         boot->AddComponent<InitBehaviour>();
+    // The atlas service and the drop lists ask for memory-saving mode through this hook.
+    SysDelegate::NeedSaveMem = []
+    {
+        const InitBehaviour* init = InitBehaviour::instance();
+        return init && init->NeedSaveMem();
+    };
     if (!boot->GetComponent<AudioManager>())
         boot->AddComponent<AudioManager>();
     SceneObjects::AddByName(*boot, "FXManager");

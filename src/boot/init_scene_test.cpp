@@ -100,7 +100,14 @@ protected:
             if (step == "InitScene.Init")
                 GenSDKHelper::instance()->SetIsPlatformSubmit(review);
         };
-        Boot();
+        Boot(
+            [this]
+            {
+                SystemInfoValues device;
+                device.deviceUniqueIdentifier = "boot-device";
+                device.systemMemorySize = deviceMemory;
+                SystemInfo::Configure(device);
+            });
         ASSERT_TRUE(RunChain());
         ASSERT_EQ(InitManager::instance()->end(), BootEnd::HandedOver) << InitManager::instance()->stopReason();
         ASSERT_TRUE(RunUntil([] { return ZevAlertView::instance() != nullptr && ZevShadow::instance() != nullptr; }));
@@ -111,6 +118,8 @@ protected:
         InitManager::instance()->afterUpdate(false, false);
         ASSERT_TRUE(RunUntil([] { return InitManager::instance()->BInitOver(); }));
     }
+
+    int32_t deviceMemory = 8192; ///< MB
 
     /// How many live root objects carry each name.
     std::map<std::string, int> RootNames()
@@ -191,6 +200,8 @@ TEST_F(InitSceneTest, TheHooksReachTheInstancesOfTheLatestCompletion)
     loading->bar->SetFillAmount(0);
     SysDelegate::onBattleLoading(0.25f);
     EXPECT_FLOAT_EQ(loading->bar->fillAmount(), 0.25f);
+    ASSERT_TRUE(SysDelegate::NeedSaveMem);
+    EXPECT_FALSE(SysDelegate::NeedSaveMem()); // 8192 MB is above the sample's "minClearMemSize"
     ASSERT_TRUE(SysDelegate::hasTopWindow && SysDelegate::showAlertView && SysDelegate::showLoading &&
                 SysDelegate::showShadow && SysDelegate::clearStatus && SysDelegate::HitHttpTag);
     EXPECT_TRUE(SysDelegate::hasTopWindow());
@@ -245,6 +256,18 @@ TEST_F(InitSceneTest, AClassThatIsNotPartOfTheProgramIsLoggedOnceAndItsObjectIsS
     ASSERT_NE(engine->world().Find("FightHUDInfo"), nullptr);
     // A registered class is bound at each creation, before the completion has ended.
     EXPECT_EQ(initOverAtTopWindowBind, (std::vector<bool>{false, false}));
+}
+
+TEST_F(InitSceneTest, ADeviceBelowTheConfiguredMemoryRunsInMemorySavingModeForTheWholeProcess)
+{
+    deviceMemory = 512;
+    BootToInit(false);
+    Complete();
+    SysDelegate::clearStatus();
+    Complete();
+    ASSERT_TRUE(SysDelegate::NeedSaveMem);
+    EXPECT_TRUE(SysDelegate::NeedSaveMem());
+    EXPECT_TRUE(InitBehaviour::instance()->NeedSaveMem());
 }
 
 TEST_F(InitSceneTest, CamerasTakeTheirPlacesAndUICamerasFitTheScreenWhenTheyStart)
