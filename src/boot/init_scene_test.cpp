@@ -3,6 +3,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_behaviour.h"
 #include "boot/init_scene.h"
+#include "boot/scene_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "engine/world.h"
+#include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/localization.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/audio_manager.h"
@@ -256,6 +258,29 @@ TEST_F(InitSceneTest, AClassThatIsNotPartOfTheProgramIsLoggedOnceAndItsObjectIsS
     ASSERT_NE(engine->world().Find("FightHUDInfo"), nullptr);
     // A registered class is bound at each creation, before the completion has ended.
     EXPECT_EQ(initOverAtTopWindowBind, (std::vector<bool>{false, false}));
+}
+
+TEST_F(InitSceneTest, TheResetClearsThePerPlayerStateAndReachesTheHooksOfTheLayersAbove)
+{
+    BootToInit(false);
+    Complete();
+    std::vector<std::string> reached;
+    SceneHooks::clearMainCity = [&] { reached.push_back("main city"); };
+    SceneHooks::clearCampaignStage = [&] { reached.push_back("campaign"); };
+    SceneHooks::endNoticeMove = [&] { reached.push_back("notice"); };
+    // SceneHooks::clearChat stays empty: skipped.
+    ZevHttpWrapper& facade = *ZevHttpWrapper::instance();
+    facade.SetZevTeamFightSum(1234);
+    LocalPlayerData::SetCurrentZoneName(Text("s1"));
+    ASSERT_TRUE(SysDelegate::hideFloatHint);
+    SysDelegate::clearStatus();
+    EXPECT_EQ(reached, (std::vector<std::string>{"notice", "main city", "campaign"}));
+    EXPECT_FLOAT_EQ(facade.ZevTeamFightSum(), 0);
+    EXPECT_EQ(LocalPlayerData::CurrentZoneName(), "");
+    EXPECT_FALSE(SysDelegate::hideFloatHint);
+    EXPECT_FALSE(HttpBehaviour::instance()->IsServerConnect());
+    EXPECT_EQ(engine->world().Find("root"),
+              UIController::instance() ? &UIController::instance()->gameObject() : nullptr); // the window manager stays
 }
 
 TEST_F(InitSceneTest, ADeviceBelowTheConfiguredMemoryRunsInMemorySavingModeForTheWholeProcess)
