@@ -18,6 +18,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
+#include "engine/world.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
@@ -29,8 +30,13 @@
 #include "resources/update/up_tips.h"
 #include "scripting/descriptor_sets.h"
 #include "scripting/lua_helper.h"
+#include "ui/popups/zev_alert_view.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <lua.hpp>
 #include <map>
 #include <memory>
@@ -132,6 +138,58 @@ std::string DataManagerSummary(Client::Library::LuaHelper& host)
     return summary;
 }
 
+// Names of the root objects, in creation order, that one of the lists holds.
+std::string PresentRoots(Engine& engine, std::initializer_list<std::string_view> names)
+{
+    std::string shown;
+    for (GameObject* root : engine.world().Roots())
+        if (!root->IsPendingDestroy() && std::find(names.begin(), names.end(), root->name) != names.end())
+            shown += (shown.empty() ? "" : ", ") + root->name;
+    return shown;
+}
+
+/// Waits for the game scene set-up's shared views and first window, runs the completion as the start window
+/// does after its connect, and says what was made. Either not ending in time (packs without the templates) is
+/// said on err and the run goes on: the login needs neither.
+bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* err)
+{
+    const auto opened = []
+    {
+        const UIController* windows = UIController::instance();
+        return windows && !windows->currentWindow.IsNullOrEmpty() && ZevAlertView::instance() && ZevLoading::instance();
+    };
+    for (int frame = 0; frame < maxFrames && !opened(); ++frame)
+        engine.Step(Engine::DefaultStep);
+    if (!opened())
+    {
+        std::fprintf(err, "zev: the game scene set-up did not open its first window\n");
+        return false;
+    }
+    std::fprintf(out, "zev: scene set-up: %s\n",
+                 PresentRoots(engine, {"root", "Before3DUICamera", "After3DUICamera", "UI3DRoot", "ui3DSceneCache",
+                                       "UI3DHelper", "httpWrapper", "chatManager", "alertview", "alertviewAudit",
+                                       "Loading", "shadow", "couplebackfx"})
+                     .c_str());
+    std::fprintf(out, "zev: first window \"%s\"\n", UIController::instance()->currentWindow.str().c_str());
+    InitManager* boot = InitManager::instance();
+    boot->afterUpdate(false, false);
+    for (int frame = 0; frame < maxFrames && !boot->BInitOver(); ++frame)
+        engine.Step(Engine::DefaultStep);
+    if (!boot->BInitOver())
+    {
+        std::fprintf(err, "zev: the game scene completion did not end\n");
+        return false;
+    }
+    std::fprintf(out, "zev: scene completed: %s\n",
+                 PresentRoots(engine, {"BattleCam",     "HudTextCamera",    "SysNoticeCam",     "MainSceneLoader",
+                                       "levelup",       "HudTextRoot",      "FightHUDInfo",     "Dialog",
+                                       "BattleLoading", "topwindow",        "topwindowAudit",   "chatwindow",
+                                       "descWindow",    "talentDescWindow", "GoToSingleEffect", "WiseskillDesWindow",
+                                       "guide",         "floatView",        "sysnoticeview",    "centerview"})
+                     .c_str());
+    return true;
+}
+
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
 int RunClient(const std::string& serverUrl, const SessionConstants& constants, std::FILE* out, std::FILE* err)
@@ -205,6 +263,8 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
                      Shown(switches->defaultLanguage).c_str());
     if (boot->end() == BootEnd::NoGameSetUp)
         std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
+    else
+        ReportSceneSetUp(engine, maxFrames, out, err);
     const std::string account = "player-" + RandomHex();
     const std::string digest = PasswordDigest(RandomHex() + RandomHex(), constants.passwordSalt);
     Exchange loginExchange;
@@ -231,8 +291,13 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
 
     // The main data goes through the facade, which folds it into its caches; the summary is read from them.
     // The script host wakes before the facade exists, as at start-up; "Core.Main" runs now.
-    auto& luaHelper = engine.CreateObject("LuaHelper").AddComponent<Client::Library::LuaHelper>();
-    ZevHttpWrapper& wrapper = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+    // Both come from the boot when its game scene set-up ran.
+    auto* hostMade = Client::Library::LuaHelper::instance();
+    auto& luaHelper =
+        hostMade ? *hostMade : engine.CreateObject("LuaHelper").AddComponent<Client::Library::LuaHelper>();
+    ZevHttpWrapper* facadeMade = ZevHttpWrapper::instance();
+    ZevHttpWrapper& wrapper =
+        facadeMade ? *facadeMade : engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
     ZevDestinyHelper::RegisterHooks();
     RegisterWuJiangHints();

@@ -40,6 +40,11 @@ std::string ReadAll(std::FILE* file)
 class AppRunTest : public ::testing::Test
 {
 protected:
+    // The packs zev ships, where an install keeps them: the boot unpacks them on its first run.
+    void SetUp() override
+    {
+        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+    }
     void TearDown() override
     {
         Paths::ResetRoots();
@@ -65,6 +70,12 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     const CapturedRun run = RunWith(AppArguments{}); // the tests run from the repository's root
     EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("zev: main data: player-"), std::string::npos) << run.out;
+    // The game scene set-up opened the first window; its completion made the shared views.
+    EXPECT_NE(run.out.find("zev: scene set-up: chatManager, Before3DUICamera, After3DUICamera, "), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zev: first window \"ui_win_start\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: scene completed: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(", BattleLoading, topwindow, "), std::string::npos) << run.out;
     // The sample DataManager of "Core.Main" was handed the main data payload and then reset.
     EXPECT_NE(run.out.find("zev: scripts: Core.Main ran"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("; its listeners were reset 1 times"), std::string::npos) << run.out;

@@ -16,6 +16,7 @@
 #include "resources/update/up_tips.h"
 #include "testing/scoped_data_root.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -73,6 +74,10 @@ protected:
         device.deviceUniqueIdentifier = "boot-device";
         SystemInfo::Configure(device);
         InstallDesktopSdkHost();
+        if (!packs.empty())
+            std::filesystem::copy(packs, Paths::Persistent(),
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
         if (beforeLogo)
             beforeLogo();
         BootSettings settings;
@@ -80,6 +85,8 @@ protected:
         settings.onStep = [this](std::string_view step)
         {
             steps.emplace_back(step);
+            if (alsoOnStep)
+                alsoOnStep(step);
             if (step != "CheckLocal")
                 return;
             auto* bus = MsgCenter::instance();
@@ -128,6 +135,10 @@ protected:
     std::unique_ptr<devserver::DevServer> server; // outlives the engine, whose client closes first
     std::optional<Engine> engine;
     std::string initSceneClass = "test.InitScene";
+    /// Packs copied into the persistent folder before the boot (none: the chain finds no packs).
+    std::filesystem::path packs;
+    /// Told each step after it is recorded, before it runs.
+    std::function<void(std::string_view step)> alsoOnStep;
     std::vector<std::string> steps;
     std::vector<std::shared_ptr<UpTips>> prompts;
     std::size_t answered = 0;

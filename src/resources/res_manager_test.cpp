@@ -84,9 +84,9 @@ TEST_F(ResManagerTest, StartsUpFromTheConfigurationBundleOfARealPack)
     EXPECT_FALSE(config->IsPermanet());
 
     // Every line of the mapping file is read.
-    EXPECT_EQ(manager->AssetMappingArray().size(), 27u);
+    EXPECT_EQ(manager->AssetMappingArray().size(), 49u);
     EXPECT_EQ(manager->SingleBuildBundleDirs(), std::vector<std::string>{"Sources/Product/Single/"});
-    EXPECT_EQ(*manager->GetLocalResourcesList(), (std::vector<std::string>{"lmInfo", "notice"}));
+    EXPECT_EQ(*manager->GetLocalResourcesList(), (std::vector<std::string>{"lmInfo", "notice", "auditMap"}));
     EXPECT_TRUE(manager->GetLocalResourcesList().SameAs(manager->GetLocalResourcesList()));
 
     // Scripts and schemas stay loaded for good.
@@ -110,7 +110,7 @@ TEST_F(ResManagerTest, StartsUpWithoutAManifestAndLoadsBundlesWithoutDependencie
     ASSERT_TRUE(InitManager());
     EXPECT_EQ(manager->manifest(), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "manifest"));
-    EXPECT_EQ(manager->AssetMappingArray().size(), 27u);
+    EXPECT_EQ(manager->AssetMappingArray().size(), 49u);
     auto load = StartLoad("Sources/Product/UI/Windows", "w");
     ASSERT_TRUE(StepUntil([&] { return load->called; }));
     EXPECT_NE(load->bundle, nullptr);
@@ -128,7 +128,7 @@ TEST_F(ResManagerTest, ResolvesNamesThroughTheMapping)
     // Fields after the second are ignored.
     EXPECT_EQ(manager->AssetPathByAssetName("bg"), "Sources/Product/UI/Common/bg.png");
     EXPECT_EQ(manager->BundlePathByAssetName("ui_win_main"), "Sources/Product/UI/Windows");
-    EXPECT_EQ(manager->BundlePathByAssetName("loading"), "Sources/Product/Single/loading.png");
+    EXPECT_EQ(manager->BundlePathByAssetName("loadingbg"), "Sources/Product/Single/loadingbg.png");
     EXPECT_EQ(manager->BundlePathByAssetName("script"), "Sources/Product/Lua");
 
     LogCapture log;

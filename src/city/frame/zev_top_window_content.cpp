@@ -6,6 +6,7 @@
 #include "core/msg_def.h"
 #include "core/parse.h"
 #include "core/sys_delegate.h"
+#include "core/type_binders.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -395,4 +396,14 @@ bool ZevTopWindowContent::CheckPower(int32_t needPower)
 }
 
 ZEV_REGISTER_TYPE(ZevTopWindowContent);
+namespace
+{
+// The game scene set-up adds the bar by name; the hooks follow each new bar.
+const bool boundAtCreation = TypeBinders::Register("ZevTopWindowContent",
+                                                   [](Component& component)
+                                                   {
+                                                       if (auto* bar = dynamic_cast<ZevTopWindowContent*>(&component))
+                                                           bar->RegisterHooks();
+                                                   });
+} // namespace
 } // namespace zev

@@ -1,0 +1,23 @@
+#include "boot/scene_hooks.h"
+
+#include "core/hook_registry.h"
+
+#include <tuple>
+
+namespace zev
+{
+auto SceneHooks::Members()
+{
+    return std::tie(clearMainCity, clearCampaignStage, clearChat, endNoticeMove, hideMainBackground);
+}
+
+void SceneHooks::Clear()
+{
+    detail::PutHooks<SceneHooks>(nullptr);
+}
+
+bool SceneHooks::RegisterWithEngine()
+{
+    return ResetWithEngine<SceneHooks>();
+}
+} // namespace zev

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+namespace zev
+{
+/// What the game scene's reset and the battle loading screen reach in the layers above the boot: each layer fills
+/// its own hook at start-up (usually from the binder of the class the set-up creates). An empty hook is skipped.
+/// Filled under an Engine, a hook ends with it. Main thread only.
+class SceneHooks final
+{
+public:
+    /// The main city's cached state, cleared as at a login (mainZevUIManager.clear(true)).
+    inline static std::function<void()> clearMainCity;
+    /// The campaign's remembered chapter and stage back to 0.
+    inline static std::function<void()> clearCampaignStage;
+    /// The chat client's state (ChatManager.clear).
+    inline static std::function<void()> clearChat;
+    /// Stops the notice bar's scrolling (ZevSysNoticeView.EndMove).
+    inline static std::function<void()> endNoticeMove;
+    /// Hides the main city's 2D background (ZevMainBackground.DoDeactive).
+    inline static std::function<void()> hideMainBackground;
+
+    static void Clear();
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
+};
+} // namespace zev
