@@ -290,6 +290,14 @@ bool RoutineScheduler::SuspendOnChild(RoutineState& parent, RoutineState* child)
     return true;
 }
 
+bool RoutineScheduler::Due(RoutineState& s, PassKind kind)
+{
+    if (kind != PassKind::Normal || s.wait != WaitState::Frames)
+        return Eligible(s, kind);
+    ++checks; // the common test, without the call
+    return engine.clock().frameCount() >= s.targetFrame;
+}
+
 bool RoutineScheduler::Eligible(RoutineState& s, PassKind kind)
 {
     ++checks;
@@ -487,7 +495,7 @@ void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
     {
         if (RoutineState* s = Current(entry))
         {
-            if (!s->running && Eligible(*s, kind))
+            if (!s->running && Due(*s, kind))
                 Resume(*s);
             else if ((s = Current(entry)) != nullptr)
             {

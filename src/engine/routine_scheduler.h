@@ -34,31 +34,32 @@ enum class WaitState : uint8_t
     Child,
 };
 
-/// One started routine; owned by the scheduler, weakly held by RoutineHandle.
+/// One started routine; owned by the scheduler, weakly held by RoutineHandle. What every pass reads
+/// comes first, to share the first two cache lines.
 struct RoutineState : std::enable_shared_from_this<RoutineState>
 {
     uint64_t seq = 0;
-    Behaviour* host = nullptr;
-    std::string name;
     Routine::CoroutineHandle coro;
-    WaitState wait = WaitState::None;
+    uint64_t waitToken = 0; // unique to each wait in the scheduler: queue entries of an older wait are stale
     int64_t createFrame = 0;
     uint64_t createPass = 0;
     int64_t targetFrame = 0;
-    double start = 0;
-    double length = 0;
-    std::function<bool()> predicate;
-    std::shared_ptr<AsyncOperation> operation;
-    bool childEnded = false;
-    std::vector<std::weak_ptr<RoutineState>> waiters; // parents waiting for this one
-    uint64_t waitToken = 0; // unique to each wait in the scheduler: queue entries of an older wait are stale
-    size_t slot = 0;        // index in the scheduler's list of live routines
-    uint32_t id = 0;        // index in the scheduler's table of live routines; reused after the end
-    bool queued = false;    // a timer queue holds an entry of the current wait
+    uint32_t id = 0; // index in the scheduler's table of live routines; reused after the end
+    WaitState wait = WaitState::None;
+    bool queued = false; // a timer queue holds an entry of the current wait
     bool done = false;
     bool running = false;
     bool stopRequested = false;
+    bool childEnded = false;
+    std::function<bool()> predicate;
+    std::shared_ptr<AsyncOperation> operation;
+    Behaviour* host = nullptr;
     class RoutineScheduler* scheduler = nullptr;
+    std::string name;
+    double start = 0;
+    double length = 0;
+    std::vector<std::weak_ptr<RoutineState>> waiters; // parents waiting for this one
+    size_t slot = 0;                                  // index in the scheduler's list of live routines
 };
 
 /// Runs every routine of one Engine: starts, passes in start order, stops. A routine sleeping on
@@ -104,6 +105,7 @@ private:
 
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
+    bool Due(RoutineState& state, PassKind kind);
     bool Eligible(RoutineState& state, PassKind kind);
     void SetWait(RoutineState& state, WaitState wait);
     void Enqueue(RoutineState& state);
