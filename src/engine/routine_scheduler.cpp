@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zev::detail
 {
@@ -31,6 +32,14 @@ std::string Describe(const RoutineState& s)
 bool IsQueuedWait(WaitState wait)
 {
     return wait == WaitState::Frames || wait == WaitState::Seconds || wait == WaitState::RealSeconds;
+}
+
+void ClearCallbacks(RoutineState& s)
+{
+    if (s.predicate)
+        s.predicate = nullptr;
+    if (s.operation)
+        s.operation = nullptr;
 }
 
 double DueOf(double start, double length)
@@ -71,6 +80,17 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, std::string name, Routine
     state->coro = body.Release();
     state->coro.promise().state = state.get();
     state->scheduler = this;
+    if (freeIds.empty())
+    {
+        state->id = static_cast<uint32_t>(table.size());
+        table.push_back(state.get());
+    }
+    else
+    {
+        state->id = freeIds.back();
+        freeIds.pop_back();
+        table[state->id] = state.get();
+    }
     state->slot = routines.size();
     routines.push_back(state);
     host.routines.push_back(state.get());
@@ -89,7 +109,7 @@ void RoutineScheduler::SetWait(RoutineState& s, WaitState wait)
         s.queued = false;
         ++staleQueued;
     }
-    ++s.waitToken;
+    s.waitToken = nextToken++;
     s.wait = wait;
     if (wait == WaitState::FixedUpdate)
         ++waitingFixed;
@@ -114,7 +134,7 @@ RoutineScheduler::TimerQueue* RoutineScheduler::QueueOf(WaitState wait)
 
 void RoutineScheduler::Enqueue(RoutineState& s)
 {
-    Entry entry{0, s.seq, s.waitToken, s.shared_from_this()};
+    Entry entry = EntryOf(s);
     switch (s.wait)
     {
     case WaitState::Frames:
@@ -125,35 +145,30 @@ void RoutineScheduler::Enqueue(RoutineState& s)
         entry.due = DueOf(s.start, s.length);
         break;
     case WaitState::FixedUpdate:
-        fixedWaits.push_back(std::move(entry));
+        fixedWaits.push_back(entry);
         return;
     case WaitState::EndOfFrame:
-        endOfFrameWaits.push_back(std::move(entry));
+        endOfFrameWaits.push_back(entry);
         return;
     case WaitState::Until:
     case WaitState::While:
     case WaitState::Operation:
-        polled.push_back(std::move(entry));
+        polled.push_back(entry);
         return;
     default:
         return;
     }
-    Requeue(std::move(entry));
+    Requeue(s, entry);
 }
 
-void RoutineScheduler::Requeue(Entry entry)
+void RoutineScheduler::Requeue(RoutineState& s, const Entry& entry)
 {
-    TimerQueue* queue = QueueOf(entry.state->wait);
+    TimerQueue* queue = QueueOf(s.wait);
     if (!queue)
         return;
-    entry.state->queued = true;
-    queue->push_back(std::move(entry));
+    s.queued = true;
+    queue->push_back(entry);
     std::push_heap(queue->begin(), queue->end(), LaterDue());
-}
-
-bool RoutineScheduler::IsCurrent(const Entry& entry)
-{
-    return !entry.state->done && entry.token == entry.state->waitToken;
 }
 
 void RoutineScheduler::TakeDue(TimerQueue& queue, double now, std::vector<Entry>& out)
@@ -162,21 +177,51 @@ void RoutineScheduler::TakeDue(TimerQueue& queue, double now, std::vector<Entry>
     while (!queue.empty() && queue.front().due <= limit)
     {
         std::pop_heap(queue.begin(), queue.end(), LaterDue());
-        Entry entry = std::move(queue.back());
+        const Entry entry = queue.back();
         queue.pop_back();
-        if (!IsCurrent(entry))
+        RoutineState* s = Current(entry);
+        if (!s)
         {
             staleQueued -= staleQueued > 0 ? 1 : 0;
             continue;
         }
-        entry.state->queued = false;
-        out.push_back(std::move(entry));
+        s->queued = false;
+        out.push_back(entry);
     }
+}
+
+void RoutineScheduler::TakeNextFrame(int64_t frame, std::vector<Entry>& out)
+{
+    // Usually every entry is due: the list itself becomes the pass. Entries made earlier in this
+    // frame are due next frame and go back; stale ones are left to the pass, which skips them.
+    const double now = static_cast<double>(frame);
+    if (!out.empty())
+    {
+        for (const Entry& entry : nextFrame)
+            if (entry.due <= now)
+                out.push_back(entry);
+        std::erase_if(nextFrame, [now](const Entry& e) { return e.due <= now; });
+        return;
+    }
+    out.swap(nextFrame);
+    nextFrame.clear();
+    const auto notDue = std::find_if(out.begin(), out.end(), [now](const Entry& e) { return e.due > now; });
+    if (notDue == out.end())
+        return;
+    auto kept = notDue;
+    for (auto it = notDue; it != out.end(); ++it)
+    {
+        if (it->due <= now)
+            *kept++ = *it;
+        else
+            nextFrame.push_back(*it);
+    }
+    out.erase(kept, out.end());
 }
 
 void RoutineScheduler::DropStale(TimerQueue& queue)
 {
-    std::erase_if(queue, [](const Entry& e) { return !IsCurrent(e); });
+    std::erase_if(queue, [this](const Entry& e) { return !Current(e); });
     std::make_heap(queue.begin(), queue.end(), LaterDue());
 }
 
@@ -185,8 +230,19 @@ void RoutineScheduler::Suspend(RoutineState& s, const Wait& wait)
     const Clock& clock = engine.clock();
     s.createFrame = clock.frameCount();
     s.createPass = currentPass;
-    s.predicate = nullptr;
-    s.operation = nullptr;
+    ClearCallbacks(s);
+    if (wait.kind == Wait::Kind::Frames && wait.frames == 1)
+    {
+        // The common wait skips the heap. Written in place: a copy through the stack stalls.
+        SetWait(s, WaitState::Frames);
+        s.targetFrame = s.createFrame + 1;
+        Entry& entry = nextFrame.emplace_back();
+        entry.due = static_cast<double>(s.targetFrame);
+        entry.seq = s.seq;
+        entry.token = s.waitToken;
+        entry.id = s.id;
+        return;
+    }
     switch (wait.kind)
     {
     case Wait::Kind::Frames:
@@ -232,6 +288,14 @@ bool RoutineScheduler::SuspendOnChild(RoutineState& parent, RoutineState* child)
     parent.createPass = currentPass;
     child->waiters.push_back(parent.weak_from_this());
     return true;
+}
+
+bool RoutineScheduler::Due(RoutineState& s, PassKind kind)
+{
+    if (kind != PassKind::Normal || s.wait != WaitState::Frames)
+        return Eligible(s, kind);
+    ++checks; // the common test, without the call
+    return engine.clock().frameCount() >= s.targetFrame;
 }
 
 bool RoutineScheduler::Eligible(RoutineState& s, PassKind kind)
@@ -289,16 +353,15 @@ void RoutineScheduler::Resume(RoutineState& s)
     if (s.done || s.running || !s.coro)
         return;
     SetWait(s, WaitState::None);
-    s.predicate = nullptr;
-    s.operation = nullptr;
+    ClearCallbacks(s);
     World& world = engine.world();
     world.EnterCall();
     s.running = true;
     s.coro.resume();
     s.running = false;
-    if (auto error = s.coro.promise().error)
+    if (s.coro.promise().error)
     {
-        s.coro.promise().error = nullptr;
+        const std::exception_ptr error = std::exchange(s.coro.promise().error, nullptr);
         try
         {
             std::rethrow_exception(error);
@@ -323,8 +386,7 @@ void RoutineScheduler::Finish(RoutineState& s)
         return;
     s.done = true;
     SetWait(s, WaitState::None);
-    s.predicate = nullptr;
-    s.operation = nullptr;
+    ClearCallbacks(s);
     if (s.coro)
     {
         auto coro = s.coro;
@@ -333,6 +395,8 @@ void RoutineScheduler::Finish(RoutineState& s)
     }
     if (s.host)
         std::erase(s.host->routines, &s);
+    table[s.id] = nullptr;
+    freeIds.push_back(s.id);
     auto waiters = std::move(s.waiters);
     s.waiters.clear();
     for (const auto& w : waiters)
@@ -346,7 +410,7 @@ void RoutineScheduler::Finish(RoutineState& s)
         else
         {
             parent->childEnded = true;
-            polled.push_back({0, parent->seq, parent->waitToken, parent});
+            polled.push_back(EntryOf(*parent));
         }
     }
     // Out of the live list; kept alive until the pass is over, since callers may still hold &s.
@@ -398,6 +462,7 @@ void RoutineScheduler::StopEverything()
         if (!s->done && !s->running)
             Finish(*s);
     ready.clear();
+    nextFrame.clear();
     frameQueue.clear();
     timeQueue.clear();
     realQueue.clear();
@@ -422,27 +487,29 @@ void RoutineScheduler::ResumeReadyParents()
 void RoutineScheduler::RunList(std::vector<Entry>& list, PassKind kind)
 {
     // Start order. Routines started or re-suspended during the pass are not in the list: they
-    // take their next step in a later pass.
-    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
-    for (Entry& entry : list)
+    // take their next step in a later pass. The list mostly comes in that order already.
+    const auto bySeq = [](const Entry& a, const Entry& b) { return a.seq < b.seq; };
+    if (!std::is_sorted(list.begin(), list.end(), bySeq))
+        std::sort(list.begin(), list.end(), bySeq);
+    for (const Entry& entry : list)
     {
-        if (IsCurrent(entry))
+        if (RoutineState* s = Current(entry))
         {
-            RoutineState& s = *entry.state;
-            if (!s.running && Eligible(s, kind))
-                Resume(s);
-            else if (IsCurrent(entry))
+            if (!s->running && Due(*s, kind))
+                Resume(*s);
+            else if ((s = Current(entry)) != nullptr)
             {
                 // Still waiting: back where it came from (polled entries never left).
                 if (kind == PassKind::Fixed)
-                    fixedWaits.push_back(std::move(entry));
+                    fixedWaits.push_back(entry);
                 else if (kind == PassKind::EndOfFrame)
-                    endOfFrameWaits.push_back(std::move(entry));
-                else if (IsQueuedWait(s.wait))
-                    Requeue(std::move(entry));
+                    endOfFrameWaits.push_back(entry);
+                else if (IsQueuedWait(s->wait))
+                    Requeue(*s, entry);
             }
         }
-        ResumeReadyParents();
+        if (!ready.empty())
+            ResumeReadyParents();
     }
 }
 
@@ -459,10 +526,11 @@ void RoutineScheduler::RunPass(PassKind kind)
     else
     {
         const Clock& clock = engine.clock();
+        TakeNextFrame(clock.frameCount(), pass);
         TakeDue(frameQueue, static_cast<double>(clock.frameCount()), pass);
         TakeDue(timeQueue, clock.time(), pass);
         TakeDue(realQueue, clock.realTime(), pass);
-        std::erase_if(polled, [](const Entry& e) { return !IsCurrent(e); });
+        std::erase_if(polled, [this](const Entry& e) { return !Current(e); });
         pass.insert(pass.end(), polled.begin(), polled.end());
     }
     std::vector<Entry> visiting;

@@ -34,35 +34,38 @@ enum class WaitState : uint8_t
     Child,
 };
 
-/// One started routine; owned by the scheduler, weakly held by RoutineHandle.
+/// One started routine; owned by the scheduler, weakly held by RoutineHandle. What every pass reads
+/// comes first, to share the first two cache lines.
 struct RoutineState : std::enable_shared_from_this<RoutineState>
 {
     uint64_t seq = 0;
-    Behaviour* host = nullptr;
-    std::string name;
     Routine::CoroutineHandle coro;
-    WaitState wait = WaitState::None;
+    uint64_t waitToken = 0; // unique to each wait in the scheduler: queue entries of an older wait are stale
     int64_t createFrame = 0;
     uint64_t createPass = 0;
     int64_t targetFrame = 0;
-    double start = 0;
-    double length = 0;
-    std::function<bool()> predicate;
-    std::shared_ptr<AsyncOperation> operation;
-    bool childEnded = false;
-    std::vector<std::weak_ptr<RoutineState>> waiters; // parents waiting for this one
-    uint64_t waitToken = 0; // changes with every wait: queue entries of an older wait are stale
-    size_t slot = 0;        // index in the scheduler's list of live routines
-    bool queued = false;    // a timer queue holds an entry of the current wait
+    uint32_t id = 0; // index in the scheduler's table of live routines; reused after the end
+    WaitState wait = WaitState::None;
+    bool queued = false; // a timer queue holds an entry of the current wait
     bool done = false;
     bool running = false;
     bool stopRequested = false;
+    bool childEnded = false;
+    std::function<bool()> predicate;
+    std::shared_ptr<AsyncOperation> operation;
+    Behaviour* host = nullptr;
     class RoutineScheduler* scheduler = nullptr;
+    std::string name;
+    double start = 0;
+    double length = 0;
+    std::vector<std::weak_ptr<RoutineState>> waiters; // parents waiting for this one
+    size_t slot = 0;                                  // index in the scheduler's list of live routines
 };
 
 /// Runs every routine of one Engine: starts, passes in start order, stops. A routine sleeping on
 /// frames or time waits in a queue ordered by when it falls due and is not looked at before; only
-/// condition, operation and woken child waits are checked on every pass.
+/// condition, operation and woken child waits are checked on every pass. Queue entries name a
+/// routine by table index and wait token, so that a pass touches no reference count.
 class RoutineScheduler final
 {
 public:
@@ -92,7 +95,7 @@ private:
         double due = 0; // time or frame when the entry comes up; unused in the lists
         uint64_t seq = 0;
         uint64_t token = 0;
-        std::shared_ptr<RoutineState> state;
+        uint32_t id = 0;
     };
     struct LaterDue
     {
@@ -102,14 +105,22 @@ private:
 
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
+    bool Due(RoutineState& state, PassKind kind);
     bool Eligible(RoutineState& state, PassKind kind);
     void SetWait(RoutineState& state, WaitState wait);
     void Enqueue(RoutineState& state);
-    void Requeue(Entry entry);
+    void Requeue(RoutineState& state, const Entry& entry);
     TimerQueue* QueueOf(WaitState wait);
     void TakeDue(TimerQueue& queue, double now, std::vector<Entry>& out);
+    void TakeNextFrame(int64_t frame, std::vector<Entry>& out);
     void DropStale(TimerQueue& queue);
-    static bool IsCurrent(const Entry& entry);
+    /// The routine of an entry whose wait is still the one it was made for, else null.
+    [[nodiscard]] RoutineState* Current(const Entry& entry) const
+    {
+        RoutineState* s = table[entry.id];
+        return s && s->waitToken == entry.token ? s : nullptr;
+    }
+    [[nodiscard]] Entry EntryOf(const RoutineState& s) const { return {0, s.seq, s.waitToken, s.id}; }
     void RunList(std::vector<Entry>& list, PassKind kind);
     void ResumeReadyParents();
 
@@ -117,15 +128,19 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines; // live ones, any order (swap-removed)
     std::vector<std::shared_ptr<RoutineState>> ended;    // kept until the pass is over: raw pointers may remain
     std::vector<std::shared_ptr<RoutineState>> ready;    // parents whose child ended in this pass
-    TimerQueue frameQueue;                               // due: the frame number
-    TimerQueue timeQueue;                                // due: scaled time
-    TimerQueue realQueue;                                // due: real time
-    size_t staleQueued = 0;                              // queue entries of stopped or changed waits
-    std::vector<Entry> polled;                           // conditions, operations, woken children
+    std::vector<RoutineState*> table;                    // by id; null once ended
+    std::vector<uint32_t> freeIds;
+    std::vector<Entry> nextFrame; // frame waits of one frame; due: the frame number
+    TimerQueue frameQueue;        // due: the frame number
+    TimerQueue timeQueue;         // due: scaled time
+    TimerQueue realQueue;         // due: real time
+    size_t staleQueued = 0;       // queue entries of stopped or changed waits
+    std::vector<Entry> polled;    // conditions, operations, woken children
     std::vector<Entry> fixedWaits;
     std::vector<Entry> endOfFrameWaits;
     std::vector<Entry> pass; // the entries one pass visits, in start order
     uint64_t nextSeq = 1;
+    uint64_t nextToken = 1;
     uint64_t nextPass = 1;
     uint64_t currentPass = 0;
     uint64_t checks = 0;

@@ -295,4 +295,29 @@ TEST(RoutineTest, ASleepingRoutineStoppedByNameOrByDeactivationNeverWakes)
     EXPECT_EQ(forever, 1000);
     EXPECT_EQ(engine.routines().Count(), 0);
 }
+TEST(RoutineTest, AStoppedRoutinesOldWaitNeverWakesARoutineStartedAfterIt)
+{
+    Engine engine;
+    Host& host = engine.CreateObject("host").AddComponent<Host>();
+    std::vector<std::string> log;
+    // Stopped with their waits still queued, so that routines started later may take their places.
+    const RoutineHandle frames = host.StartRoutineAlongside("a", SleepThenMark(WaitFrames(3), "a", &log));
+    const RoutineHandle next = host.StartRoutineAlongside("b", SleepThenMark(NextFrame(), "b", &log));
+    host.StopRoutine(frames);
+    host.StopRoutine(next);
+    for (int round = 0; round < 2; ++round)
+    {
+        host.StartRoutineAlongside("c", SleepThenMark(WaitSeconds(1.0f), "c", &log));
+        host.StartRoutineAlongside("d", SleepThenMark(WaitFrames(10), "d", &log));
+    }
+    const uint64_t before = engine.routines().ChecksMade();
+    engine.RunFrames(9);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(engine.routines().ChecksMade(), before);
+    engine.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"d", "d"}));
+    engine.RunFrames(20);
+    EXPECT_EQ(log, (std::vector<std::string>{"d", "d", "c", "c"}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
 } // namespace zev

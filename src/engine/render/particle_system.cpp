@@ -179,9 +179,17 @@ void ParticleSystem::OnDestroy()
 
 void ParticleSystem::AdvanceAll(double scaledDelta, double unscaledDelta)
 {
-    for (ParticleSystem* system : Systems())
+    // Each system advances on its own fields alone, so the walk may run ahead of itself. Most
+    // systems of a busy battle are spent, which their own fields tell: the activity flag is read last.
+    constexpr size_t Ahead = 8;
+    const std::vector<ParticleSystem*>& systems = Systems();
+    const size_t count = systems.size();
+    for (size_t i = 0; i < count; ++i)
     {
-        if (!system->isActiveAndEnabled() || !system->started || !system->OwnAlive())
+        if (i + Ahead < count)
+            __builtin_prefetch(&systems[i + Ahead]->tau);
+        ParticleSystem* system = systems[i];
+        if (!system->started || !system->OwnAlive() || !system->isActiveAndEnabled())
             continue;
         const double dt = system->useUnscaledTime ? unscaledDelta : scaledDelta;
         system->tau += static_cast<float>(dt) * system->simulationSpeed;

@@ -14,7 +14,8 @@ class Renderer;
 /// stopped, and stays alive until the last emitted particle's startLifetime has passed.
 /// Deactivation clears it; reactivation with playOnAwake restarts it.
 /// Every operation also applies to the systems below it, in pre-order, unless told otherwise.
-class ParticleSystem final : public Behaviour
+/// Aligned so that the fields the frame step reads share one cache line.
+class alignas(64) ParticleSystem final : public Behaviour
 {
 public:
     float duration = 5;
@@ -57,9 +58,9 @@ private:
     void OwnStop(bool clear);
     void OwnClear();
 
-    float tau = 0;
     bool started = false; ///< played or simulated since the last restart
     bool playing = false;
+    float tau = 0;
     float stoppedAt = -1;   ///< τ at Stop, or -1
     float clearedUpTo = -1; ///< particles emitted at or before this τ are gone
 };
