@@ -256,9 +256,12 @@ public:
     /// Seeds both generators from the level seed (widened with its sign).
     void SeedGenerators(int32_t randomSeed);
 
+    /// Steps 12 to 17 of the set-up: every asset the level needs, in caching order; the scene's only
+    /// when no scene is loaded (then sceneInfo is filled).
+    void PrepareLevelAssets(LevelInfo& level, std::vector<std::string>& names, std::optional<SceneInfo>& sceneInfo);
+
 private:
     Routine DoLevelResponse(Ref<LevelInfo> level);
-    void PrepareLevelAssets(LevelInfo& level, std::vector<std::string>& names, std::optional<SceneInfo>& sceneInfo);
     void BroadcastLevelLoaded(Ref<LevelInfo> level);
     void FreeScene();
     void BindCamera();

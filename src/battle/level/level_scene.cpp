@@ -136,10 +136,18 @@ Handle<GameObject> LevelBehaviour::LoadScene(const SceneInfo& sceneInfo)
     }
     const auto waterMode =
         QualitySettings::GetQualityLevel() > 0 ? IWater::WaterMode::Reflective : IWater::WaterMode::Simple;
-    for (Transform* child : root.transform().children())
-        if (child->gameObject().name == "water")
-            if (IWater* water = child->gameObject().GetComponent<IWater>())
-                water->mode = waterMode;
+    // The water sits at the top of a scene template, so a tile's direct children are looked at too:
+    // under the root itself only the tiles stand.
+    auto setWater = [waterMode](Transform& parent)
+    {
+        for (Transform* child : parent.children())
+            if (child->gameObject().name == "water")
+                if (IWater* water = child->gameObject().GetComponent<IWater>())
+                    water->mode = waterMode;
+    };
+    setWater(root.transform());
+    for (Transform* tile : root.transform().children())
+        setWater(*tile);
     return Handle<GameObject>(root);
 }
 

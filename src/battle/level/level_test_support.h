@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "gamedata/tables/table_test_support.h"
 #include "protocol/messages/battle_units.h"
+#include "testing/scoped_data_root.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -45,6 +46,7 @@ protected:
         return unit;
     }
 
+    ScopedDataRoot root{"zev-level"};
     Engine engine;
     MsgCenter* bus = nullptr;
     LevelBehaviour* level = nullptr;
