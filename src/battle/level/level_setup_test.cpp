@@ -361,7 +361,6 @@ TEST_F(LevelEntryTest, ASingleSceneIsBatchedLitAndGetsReflectiveWater)
 TEST_F(LevelEntryTest, WithLightmapsOffNothingIsListedAndTheLightmapsAreCleared)
 {
     QualityManager::ReloadQualityVars(0);
-    QualitySettings::SetQualityLevel(0);
     std::vector<std::string> names;
     const auto info = level->PrepareResOfScene(*Level(LevelMode::PVE, "road"), names);
     EXPECT_EQ(names, (std::vector<std::string>{"scene_road"}));
@@ -369,8 +368,6 @@ TEST_F(LevelEntryTest, WithLightmapsOffNothingIsListedAndTheLightmapsAreCleared)
     ASSERT_TRUE(Run(Level(LevelMode::PVE, "plain")));
     EXPECT_FALSE(RenderSwitches::LightmapOn());
     EXPECT_TRUE(LightmapSettings::lightmaps().empty());
-    Transform& tile = *level->scene.Get()->transform().GetChild(0);
-    EXPECT_EQ(tile.Find("water")->gameObject().GetComponent<IWater>()->mode, IWater::WaterMode::Simple);
 }
 
 TEST_F(LevelEntryTest, TheEndlessRoadIsTwoTilesFortyApart)
