@@ -1,6 +1,7 @@
 #include "devserver/dev_server.h"
 
 #include "devserver/database.h"
+#include "devserver/battle_handlers.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/first_connect.h"
@@ -11,6 +12,7 @@
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
 #include "engine/base/log.h"
+#include "engine/platform/paths.h"
 
 #include <atomic>
 #include <cerrno>
@@ -95,6 +97,7 @@ Result<DevServerOptions> DevServerOptions::FromSettings()
         return constants.error();
     DevServerOptions options;
     options.constants = std::move(*constants);
+    options.levelFolder = Paths::Packaged() / "levels";
     return options;
 }
 
@@ -124,6 +127,7 @@ struct DevServer::Impl
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterResourceHandlers(table, resources);
+        RegisterBattleHandlers(table, options.levelFolder);
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
