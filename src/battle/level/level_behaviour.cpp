@@ -207,6 +207,7 @@ void LevelBehaviour::ClearState()
     enemyCastleAttackerCnt = 0;
     totalEnemyFlockCnt = 0;
     soulPlayingCnt = 0;
+    zOffset = 0; // an endless road sets its own
     gaming = false;
     specPhase = 0;
     skillSlow.Clear();
