@@ -1,5 +1,6 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_test_support.h"
+#include "battle/level/scene_index.h"
 
 #include <cfloat>
 #include <gtest/gtest.h>
@@ -233,6 +234,22 @@ TEST_F(LevelQueriesTest, ModePredicates)
     EXPECT_EQ(level->GetActiveEnemyBossCnt(static_cast<CampType>(4)), 2);
     Enter(CampType::Red, 1).isLongRange = true;
     EXPECT_TRUE(level->IsBossPlayerHasLongRange());
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST(SceneIndexTest, KeysCompareByMapAndSpecialLevelAndPrintThemselves)
+{
+    const SceneIndex plain("plain", 3);
+    EXPECT_EQ(plain, SceneIndex("plain", 3));
+    EXPECT_NE(plain, SceneIndex("plain", 0));
+    EXPECT_NE(plain, SceneIndex("plain3", 3));
+    EXPECT_EQ(std::hash<SceneIndex>{}(plain), std::hash<std::string>{}("plain3"));
+    EXPECT_EQ(plain.ToString(), "[SceneIndex] : mapName plain specId 3");
 }
 } // namespace
 } // namespace zev
