@@ -1,5 +1,6 @@
 #include "core/type_binders.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,236 @@
+#include "engine/physics/physics.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/per_engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+struct PhysicsState
+{
+    std::vector<Collider*> colliders; // by id
+    std::vector<Rigidbody*> bodies;   // by id
+    std::array<uint32_t, 32> ignored{};
+    Vector3 gravity{0, -9.81f, 0};
+};
+
+void Step();
+
+PhysicsState& State()
+{
+    static detail::PerEngine<PhysicsState> state;
+    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::FixedSteps, &Step); });
+}
+
+void Step()
+{
+    PhysicsState& state = State();
+    const float dt = Time::fixedStep();
+    // A copy: a body's move may not change the list, but an exception-safe walk costs nothing here.
+    const std::vector<Rigidbody*> bodies = state.bodies;
+    for (Rigidbody* body : bodies)
+        body->Integrate(dt, state.gravity);
+}
+
+template <class T> void InsertById(std::vector<T*>& list, T& item)
+{
+    const auto at = std::lower_bound(list.begin(), list.end(), &item,
+                                     [](const T* a, const T* b) { return a->InstanceId() < b->InstanceId(); });
+    if (at == list.end() || *at != &item)
+        list.insert(at, &item);
+}
+
+template <class T> void EraseItem(std::vector<T*>& list, T& item)
+{
+    std::erase(list, &item);
+}
+
+bool Seen(const Collider& c, int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    if (!c.isActiveAndEnabled() || c.IsDestroyed())
+        return false;
+    if (triggers == QueryTriggerInteraction::Ignore && c.isTrigger)
+        return false;
+    const int32_t layer = c.gameObject().layer();
+    return (static_cast<uint32_t>(layerMask) >> (layer & 31) & 1u) != 0;
+}
+
+bool ValidLayer(int32_t layer)
+{
+    return layer >= 0 && layer < 32;
+}
+
+std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    std::vector<Collider*> out;
+    for (Collider* c : State().colliders)
+        if (Seen(*c, layerMask, triggers) && detail::ShapesOverlap(probe, c->WorldShape()))
+            out.push_back(c);
+    return out;
+}
+} // namespace
+
+Transform* RaycastHit::transform() const
+{
+    return collider ? &collider->transform() : nullptr;
+}
+
+Rigidbody* RaycastHit::rigidbody() const
+{
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask,
+                      QueryTriggerInteraction triggers)
+{
+    bool found = false;
+    RaycastHit best;
+    // Colliders are in id order, so a strict less keeps the lower id on a tie.
+    for (Collider* c : State().colliders)
+    {
+        if (!Seen(*c, layerMask, triggers))
+            continue;
+        float distance = 0;
+        Vector3 normal;
+        if (!detail::RayHitsShape(c->WorldShape(), ray, maxDistance, distance, normal))
+            continue;
+        if (!found || distance < best.distance)
+        {
+            found = true;
+            best = {c, ray.GetPoint(distance), normal, distance};
+        }
+    }
+    if (found)
+        hit = best;
+    return found;
+}
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    RaycastHit hit;
+    return Raycast(ray, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask,
+                                            QueryTriggerInteraction triggers)
+{
+    std::vector<RaycastHit> hits;
+    for (Collider* c : State().colliders)
+    {
+        if (!Seen(*c, layerMask, triggers))
+            continue;
+        float distance = 0;
+        Vector3 normal;
+        if (detail::RayHitsShape(c->WorldShape(), ray, maxDistance, distance, normal))
+            hits.push_back({c, ray.GetPoint(distance), normal, distance});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    const Vector3 d = end - start;
+    const float length = d.magnitude();
+    if (length <= 1e-6f)
+        return false;
+    return Raycast(Ray(start, d), hit, length, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int32_t layerMask,
+                                              QueryTriggerInteraction triggers)
+{
+    return OverlapWith(detail::WorldShape::Capsule(center, center, radius), layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                           int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    const Vector3 axes[3] = {orientation * Vector3::right(), orientation * Vector3::up(),
+                             orientation * Vector3::forward()};
+    return OverlapWith(detail::WorldShape::Box(center, axes, halfExtents), layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(Vector3 point0, Vector3 point1, float radius, int32_t layerMask,
+                                               QueryTriggerInteraction triggers)
+{
+    return OverlapWith(detail::WorldShape::Capsule(point0, point1, radius), layerMask, triggers);
+}
+
+void Physics::IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore)
+{
+    if (!ValidLayer(layer1) || !ValidLayer(layer2))
+    {
+        LogError("Physics: IgnoreLayerCollision of layers " + std::to_string(layer1) + " and " +
+                 std::to_string(layer2) + ": layers are 0 to 31");
+        return;
+    }
+    auto& rows = State().ignored;
+    const uint32_t bit1 = 1u << layer1;
+    const uint32_t bit2 = 1u << layer2;
+    if (ignore)
+    {
+        rows[static_cast<size_t>(layer1)] |= bit2;
+        rows[static_cast<size_t>(layer2)] |= bit1;
+    }
+    else
+    {
+        rows[static_cast<size_t>(layer1)] &= ~bit2;
+        rows[static_cast<size_t>(layer2)] &= ~bit1;
+    }
+}
+
+bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2)
+{
+    if (!ValidLayer(layer1) || !ValidLayer(layer2))
+        return false;
+    return (State().ignored[static_cast<size_t>(layer1)] >> layer2 & 1u) != 0;
+}
+
+Vector3 Physics::gravity()
+{
+    return State().gravity;
+}
+
+void Physics::SetGravity(Vector3 value)
+{
+    State().gravity = value;
+}
+
+void detail::PhysicsRegistry::Add(Collider& collider)
+{
+    InsertById(State().colliders, collider);
+}
+
+void detail::PhysicsRegistry::Remove(Collider& collider)
+{
+    EraseItem(State().colliders, collider);
+}
+
+void detail::PhysicsRegistry::Add(Rigidbody& body)
+{
+    InsertById(State().bodies, body);
+}
+
+void detail::PhysicsRegistry::Remove(Rigidbody& body)
+{
+    EraseItem(State().bodies, body);
+}
+
+const std::vector<Collider*>& detail::PhysicsRegistry::Colliders()
+{
+    return State().colliders;
+}
+} // namespace zev

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/base/quaternion.h"
+#include "engine/base/ray.h"
+#include "engine/base/vector.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace zev
+{
+class Collider;
+class Rigidbody;
+class Transform;
+
+/// Whether a query hits trigger colliders.
+enum class QueryTriggerInteraction : uint8_t
+{
+    Collide,
+    Ignore,
+};
+
+/// One hit of a ray cast.
+struct RaycastHit
+{
+    Collider* collider = nullptr;
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+
+    /// The hit collider's transform; null for an empty hit.
+    [[nodiscard]] Transform* transform() const;
+    [[nodiscard]] Rigidbody* rigidbody() const;
+};
+
+/// The queries and the settings of the current Engine's physics. Only colliders enabled on active
+/// objects whose layer bit is in the mask are seen. Results are deterministic: the nearest hit, ties to
+/// the lower collider id; lists by distance then id (ray casts) or by id (overlaps). A ray that starts
+/// inside a collider does not hit that collider. Main thread only.
+class Physics final
+{
+public:
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+    static constexpr int32_t AllLayers = -1;
+
+    [[nodiscard]] static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
+                                      int32_t layerMask = AllLayers,
+                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    [[nodiscard]] static bool Raycast(const Ray& ray, float maxDistance = Infinity, int32_t layerMask = AllLayers,
+                                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    [[nodiscard]] static std::vector<RaycastHit>
+    RaycastAll(const Ray& ray, float maxDistance = Infinity, int32_t layerMask = AllLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    /// The first collider on the segment from start to end.
+    [[nodiscard]] static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask = AllLayers,
+                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+
+    [[nodiscard]] static std::vector<Collider*>
+    OverlapSphere(Vector3 center, float radius, int32_t layerMask = AllLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    [[nodiscard]] static std::vector<Collider*>
+    OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity(),
+               int32_t layerMask = AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    [[nodiscard]] static std::vector<Collider*>
+    OverlapCapsule(Vector3 point0, Vector3 point1, float radius, int32_t layerMask = AllLayers,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+
+    /// The layer matrix: pairs of layers (0-31) whose colliders ignore each other.
+    static void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
+    [[nodiscard]] static bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2);
+
+    [[nodiscard]] static Vector3 gravity();
+    static void SetGravity(Vector3 value);
+};
+
+namespace detail
+{
+/// The colliders and bodies that take part in the current Engine's physics, kept in id order.
+class PhysicsRegistry final
+{
+public:
+    static void Add(Collider& collider);
+    static void Remove(Collider& collider);
+    static void Add(Rigidbody& body);
+    static void Remove(Rigidbody& body);
+    [[nodiscard]] static const std::vector<Collider*>& Colliders();
+};
+} // namespace detail
+} // namespace zev

@@ -1,0 +1,279 @@
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+BoxCollider& AddBox(Engine& engine, std::string name, Vector3 at, Vector3 size = {1, 1, 1})
+{
+    GameObject& object = engine.CreateObject(std::move(name));
+    object.transform().SetPosition(at);
+    auto& box = object.AddComponent<BoxCollider>();
+    box.size = size;
+    return box;
+}
+
+std::vector<std::string> Names(const std::vector<Collider*>& colliders)
+{
+    std::vector<std::string> out;
+    for (const Collider* c : colliders)
+        out.push_back(c->name());
+    return out;
+}
+} // namespace
+
+TEST(PhysicsTest, RaycastGivesTheNearestHitWithPointNormalAndTransform)
+{
+    Engine engine;
+    AddBox(engine, "far", {0, 0, 10});
+    auto& nearBox = AddBox(engine, "near", {0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_EQ(hit.collider, &nearBox);
+    EXPECT_EQ(hit.transform(), &nearBox.transform());
+    EXPECT_FLOAT_EQ(hit.distance, 4);
+    EXPECT_TRUE(hit.point == Vector3(0, 0, 4));
+    EXPECT_TRUE(hit.normal == Vector3(0, 0, -1));
+    // Shorter than the distance to the face: no hit; behind the origin: no hit.
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, 1}), 3.9f));
+    EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, -1})));
+}
+
+TEST(PhysicsTest, EachShapeIsHitWhereItsSurfaceIs)
+{
+    Engine engine;
+    struct Case
+    {
+        const char* what;
+        Ray ray;
+        float distance; // negative: a miss
+    };
+    GameObject& sphere = engine.CreateObject("sphere");
+    sphere.transform().SetPosition({0, 0, 10});
+    sphere.transform().SetLocalScale({1, 3, 1}); // the largest axis scales the radius
+    sphere.AddComponent<SphereCollider>().radius = 1;
+    GameObject& capsule = engine.CreateObject("capsule");
+    capsule.transform().SetPosition({20, 0, 10});
+    auto& cap = capsule.AddComponent<CapsuleCollider>();
+    cap.radius = 1;
+    cap.height = 6;    // the segment runs from y = -2 to 2
+    cap.direction = 1; // along y
+    GameObject& turned = engine.CreateObject("turned");
+    turned.transform().SetPosition({40, 0, 10});
+    turned.transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    turned.AddComponent<BoxCollider>().size = {2, 2, 2};
+    const Case cases[] = {
+        {"sphere front", Ray({0, 0, 0}, {0, 0, 1}), 7},
+        {"sphere side", Ray({5, 0, 10}, {-1, 0, 0}), 2},
+        {"inside the sphere", Ray({2.9f, 0, 10}, {-1, 0, 0}), -1},
+        {"capsule cylinder", Ray({20, 1.5f, 0}, {0, 0, 1}), 9},
+        {"capsule cap", Ray({20, 10, 10}, {0, -1, 0}), 7},
+        {"capsule above its cap", Ray({22, 10, 10}, {0, -1, 0}), -1},
+        {"turned box edge first", Ray({40, 0, 0}, {0, 0, 1}), 10 - 1.41421356f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RaycastHit hit;
+        const bool got = Physics::Raycast(c.ray, hit);
+        if (c.distance < 0)
+            EXPECT_FALSE(got);
+        else
+        {
+            ASSERT_TRUE(got);
+            EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
+        }
+    }
+}
+
+TEST(PhysicsTest, RaycastSkipsTheStartColliderDisabledInactiveMaskedAndTriggers)
+{
+    Engine engine;
+    auto& around = AddBox(engine, "around", {0, 0, 0}, {4, 4, 4});
+    auto& disabled = AddBox(engine, "disabled", {0, 0, 4});
+    auto& inactive = AddBox(engine, "inactive", {0, 0, 6});
+    auto& layered = AddBox(engine, "layered", {0, 0, 8});
+    auto& trigger = AddBox(engine, "trigger", {0, 0, 10});
+    auto& last = AddBox(engine, "last", {0, 0, 12});
+    disabled.SetEnabled(false);
+    inactive.gameObject().SetActive(false);
+    layered.gameObject().SetLayer(5);
+    trigger.isTrigger = true;
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    const int32_t notFive = ~(1 << 5);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::Infinity, notFive));
+    EXPECT_EQ(hit.collider, &trigger); // the origin is inside "around"; triggers hit by default
+    ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::Infinity, notFive, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider, &last);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider, &layered);
+
+    // Enabling and activating bring colliders back; destroying one takes it out at once.
+    disabled.SetEnabled(true);
+    inactive.gameObject().SetActive(true);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider, &disabled);
+    engine.world().DestroyImmediate(disabled);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider, &inactive);
+    (void)around;
+}
+
+TEST(PhysicsTest, EqualDistancesGoToTheLowerIdAndRaycastAllSortsByDistanceThenId)
+{
+    Engine engine;
+    auto& first = AddBox(engine, "first", {0, 0, 5});
+    auto& second = AddBox(engine, "second", {0, 0, 5});
+    AddBox(engine, "behind", {0, 0, 9});
+    AddBox(engine, "nearest", {0, 0, 3});
+    RaycastHit hit;
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::Infinity, Physics::AllLayers));
+    EXPECT_EQ(hit.collider->name(), "nearest");
+    engine.world().DestroyImmediate(*hit.collider);
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_EQ(hit.collider, &first);
+
+    std::vector<std::string> order;
+    for (const RaycastHit& h : Physics::RaycastAll(ray, 20))
+        order.push_back(h.collider->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "behind"}));
+    EXPECT_EQ(Physics::RaycastAll(ray, 6).size(), 2u);
+    (void)second;
+}
+
+TEST(PhysicsTest, LinecastStopsAtTheEndPoint)
+{
+    Engine engine;
+    AddBox(engine, "wall", {0, 0, 5});
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {0, 0, 4.4f}, hit));
+    ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {0, 0, 4.6f}, hit));
+    EXPECT_FLOAT_EQ(hit.distance, 4.5f);
+}
+
+TEST(PhysicsTest, OverlapsFindTouchingVolumesInIdOrder)
+{
+    Engine engine;
+    auto& b = AddBox(engine, "box", {3, 0, 0}, {2, 2, 2}); // spans x 2..4
+    GameObject& s = engine.CreateObject("sphere");
+    s.transform().SetPosition({-3, 0, 0});
+    s.AddComponent<SphereCollider>().radius = 1; // spans x -4..-2
+    GameObject& c = engine.CreateObject("capsule");
+    c.transform().SetPosition({0, 5, 0});
+    auto& cap = c.AddComponent<CapsuleCollider>();
+    cap.direction = 0; // along x, segment -0.5..0.5, radius 0.5
+    GameObject& t = engine.CreateObject("tilted");
+    t.transform().SetPosition({0, -5, 0});
+    t.transform().SetRotation(Quaternion::Euler(0, 0, 45));
+    t.AddComponent<BoxCollider>().size = {2, 2, 2}; // its corner reaches y = -5 + 1.414
+
+    struct Case
+    {
+        const char* what;
+        std::vector<Collider*> got;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"sphere touching box and sphere", Physics::OverlapSphere({0, 0, 0}, 2), {"box", "sphere"}},
+        {"sphere short of both", Physics::OverlapSphere({0, 0, 0}, 1.99f), {}},
+        {"sphere reaching the capsule end", Physics::OverlapSphere({1.5f, 5, 0}, 1.01f), {"capsule"}},
+        {"box against the tilted corner", Physics::OverlapBox({0, -3, 0}, {0.5f, 0.5f, 0.5f}), {}},
+        {"box reaching the tilted corner", Physics::OverlapBox({0, -3.2f, 0}, {0.5f, 0.5f, 0.5f}), {"tilted"}},
+        {"long box across box and sphere",
+         Physics::OverlapBox({0, 0, 0}, {3, 0.1f, 0.1f}, Quaternion::identity()),
+         {"box", "sphere"}},
+        {"capsule beside the box corner", Physics::OverlapCapsule({5, 2, 0}, {5, 3, 0}, 1.41f), {}},
+        {"capsule reaching the box corner", Physics::OverlapCapsule({5, 2, 0}, {5, 3, 0}, 1.42f), {"box"}},
+        {"capsule along the capsule", Physics::OverlapCapsule({-3, 5.9f, 0}, {3, 5.9f, 0}, 0.41f), {"capsule"}},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(Names(k.got), k.want);
+    }
+    // Masks and disabled colliders apply as in ray casts.
+    b.gameObject().SetLayer(3);
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2, ~(1 << 3))), (std::vector<std::string>{"sphere"}));
+}
+
+TEST(PhysicsTest, BoundsFollowTheShapeInTheWorld)
+{
+    Engine engine;
+    auto& box = AddBox(engine, "box", {1, 2, 3}, {2, 4, 6});
+    box.transform().SetLocalScale({2, 1, 1});
+    EXPECT_TRUE(box.bounds().center == Vector3(1, 2, 3));
+    EXPECT_TRUE(box.bounds().size() == Vector3(4, 4, 6));
+    GameObject& c = engine.CreateObject("walker");
+    c.transform().SetPosition({0, 1, 0});
+    auto& controller = c.AddComponent<CharacterController>();
+    controller.height = 3;
+    controller.radius = 0.5f;
+    EXPECT_TRUE(controller.bounds().min() == Vector3(-0.5f, -0.5f, -0.5f));
+    EXPECT_TRUE(controller.bounds().max() == Vector3(0.5f, 2.5f, 0.5f));
+}
+
+TEST(PhysicsTest, TheLayerMatrixIsSymmetricAndRefusesBadLayers)
+{
+    Engine engine;
+    Physics::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 8));
+    Physics::IgnoreLayerCollision(9, 8, false);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 9));
+    Physics::IgnoreLayerCollision(32, 1);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(31, 1));
+}
+
+TEST(PhysicsTest, FixedStepsMoveDynamicBodiesAndKinematicOnesOnlyByMovePosition)
+{
+    Engine engine;
+    Time::SetFixedStep(0.25f);
+    Physics::SetGravity({0, -2, 0});
+    GameObject& ball = engine.CreateObject("ball");
+    auto& body = ball.AddComponent<Rigidbody>();
+    body.drag = 1;
+    body.mass = 2;
+    body.AddForce({4, 0, 0}); // 2 units/s² over one step
+    GameObject& door = engine.CreateObject("door");
+    auto& kinematic = door.AddComponent<Rigidbody>();
+    kinematic.isKinematic = true;
+    kinematic.MovePosition({0, 0, 7});
+    GameObject& pinned = engine.CreateObject("pinned");
+    auto& flat = pinned.AddComponent<Rigidbody>();
+    flat.constraints = FreezePositionY;
+    flat.velocity = {0, 3, 1};
+
+    engine.Step(0.25f); // one fixed step
+    // v = (2·0.25, -2·0.25, 0) / (1 + 1·0.25) = (0.4, -0.4, 0); p = v·0.25.
+    EXPECT_NEAR(body.velocity.x, 0.4f, 1e-6f);
+    EXPECT_NEAR(body.velocity.y, -0.4f, 1e-6f);
+    EXPECT_NEAR(ball.transform().position().x, 0.1f, 1e-6f);
+    EXPECT_TRUE(door.transform().position() == Vector3(0, 0, 7));
+    EXPECT_TRUE(pinned.transform().position() == Vector3(0, 0, 0.25f));
+
+    engine.Step(0.25f); // the force was for one step only
+    EXPECT_NEAR(body.velocity.x, 0.4f / 1.25f, 1e-6f);
+    EXPECT_TRUE(door.transform().position() == Vector3(0, 0, 7));
+
+    // A disabled body is left alone.
+    body.SetEnabled(false);
+    const Vector3 at = ball.transform().position();
+    engine.Step(0.25f);
+    EXPECT_TRUE(ball.transform().position() == at);
+}
+} // namespace zev

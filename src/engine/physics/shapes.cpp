@@ -1,0 +1,374 @@
+#include "engine/physics/shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace zev::detail
+{
+namespace
+{
+constexpr float Tiny = 1e-12f;
+
+float Clamp01(float t)
+{
+    return std::clamp(t, 0.0f, 1.0f);
+}
+
+float PointSegmentDistanceSq(Vector3 p, Vector3 a, Vector3 b)
+{
+    const Vector3 ab = b - a;
+    const float len2 = Vector3::Dot(ab, ab);
+    const float t = len2 > Tiny ? Clamp01(Vector3::Dot(p - a, ab) / len2) : 0.0f;
+    const Vector3 d = p - (a + ab * t);
+    return Vector3::Dot(d, d);
+}
+
+Vector3 ToBox(const WorldShape& box, Vector3 p)
+{
+    const Vector3 d = p - box.center;
+    return {Vector3::Dot(d, box.axis[0]), Vector3::Dot(d, box.axis[1]), Vector3::Dot(d, box.axis[2])};
+}
+
+float Comp(Vector3 v, int i)
+{
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
+
+// Entry distance of a ray into a sphere, origin known to be outside; false when it misses or lies behind.
+bool RaySphere(const Ray& ray, Vector3 c, float r, float& t)
+{
+    const Vector3 oc = ray.origin - c;
+    const float b = Vector3::Dot(oc, ray.direction);
+    const float cc = Vector3::Dot(oc, oc) - r * r;
+    const float disc = b * b - cc;
+    if (disc < 0)
+        return false;
+    t = -b - std::sqrt(disc);
+    return t >= 0;
+}
+
+bool RayBox(const WorldShape& box, const Ray& ray, float& distance, Vector3& normal)
+{
+    const Vector3 o = ToBox(box, ray.origin);
+    float tEnter = -std::numeric_limits<float>::infinity();
+    float tExit = std::numeric_limits<float>::infinity();
+    int enterAxis = -1;
+    float enterSign = 0;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i)
+    {
+        const float oi = Comp(o, i);
+        const float di = Vector3::Dot(ray.direction, box.axis[i]);
+        const float h = Comp(box.half, i);
+        if (std::fabs(oi) > h)
+            inside = false;
+        if (std::fabs(di) <= Tiny)
+        {
+            if (std::fabs(oi) > h)
+                return false;
+            continue;
+        }
+        float t0 = (-h - oi) / di;
+        float t1 = (h - oi) / di;
+        float sign = -1; // entering through the negative face
+        if (t0 > t1)
+        {
+            std::swap(t0, t1);
+            sign = 1;
+        }
+        if (t0 > tEnter)
+        {
+            tEnter = t0;
+            enterAxis = i;
+            enterSign = sign;
+        }
+        tExit = std::min(tExit, t1);
+        if (tEnter > tExit)
+            return false;
+    }
+    if (inside || enterAxis < 0 || tEnter < 0)
+        return false;
+    distance = tEnter;
+    normal = box.axis[enterAxis] * enterSign;
+    return true;
+}
+
+bool RayCapsule(const WorldShape& cap, const Ray& ray, float& distance, Vector3& normal)
+{
+    const float r = cap.radius;
+    if (PointSegmentDistanceSq(ray.origin, cap.a, cap.b) <= r * r)
+        return false;
+    float best = std::numeric_limits<float>::infinity();
+    Vector3 bestCenter;
+    for (const Vector3 c : {cap.a, cap.b})
+    {
+        float t = 0;
+        if (RaySphere(ray, c, r, t) && t < best)
+        {
+            best = t;
+            bestCenter = c;
+        }
+    }
+    const Vector3 ab = cap.b - cap.a;
+    const float len = ab.magnitude();
+    if (len > 1e-6f)
+    {
+        const Vector3 u = ab / len;
+        const Vector3 oa = ray.origin - cap.a;
+        const Vector3 op = oa - u * Vector3::Dot(oa, u);
+        const Vector3 dp = ray.direction - u * Vector3::Dot(ray.direction, u);
+        const float qa = Vector3::Dot(dp, dp);
+        if (qa > Tiny)
+        {
+            const float qb = Vector3::Dot(op, dp);
+            const float qc = Vector3::Dot(op, op) - r * r;
+            const float disc = qb * qb - qa * qc;
+            if (disc >= 0)
+            {
+                const float t = (-qb - std::sqrt(disc)) / qa;
+                const float s = Vector3::Dot(ray.GetPoint(t) - cap.a, u);
+                if (t >= 0 && s >= 0 && s <= len && t < best)
+                {
+                    best = t;
+                    bestCenter = cap.a + u * s;
+                }
+            }
+        }
+    }
+    if (!std::isfinite(best))
+        return false;
+    distance = best;
+    normal = (ray.GetPoint(best) - bestCenter).normalized();
+    return true;
+}
+
+// Separating axes of two boxes: 3 + 3 face normals and 9 edge crosses; touching counts as overlap.
+bool BoxBox(const WorldShape& a, const WorldShape& b)
+{
+    float r[3][3];
+    float absR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+        {
+            r[i][j] = Vector3::Dot(a.axis[i], b.axis[j]);
+            absR[i][j] = std::fabs(r[i][j]) + 1e-6f; // near-parallel edges give a null cross product
+        }
+    const Vector3 d = b.center - a.center;
+    const float t[3] = {Vector3::Dot(d, a.axis[0]), Vector3::Dot(d, a.axis[1]), Vector3::Dot(d, a.axis[2])};
+    const float ea[3] = {a.half.x, a.half.y, a.half.z};
+    const float eb[3] = {b.half.x, b.half.y, b.half.z};
+    for (int i = 0; i < 3; ++i)
+    {
+        const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
+        if (std::fabs(t[i]) > ea[i] + rb)
+            return false;
+    }
+    for (int j = 0; j < 3; ++j)
+    {
+        const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
+        const float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::fabs(tj) > ra + eb[j])
+            return false;
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j)
+        {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
+            const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+            const float tt = std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
+            if (tt > ra + rb)
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+WorldShape WorldShape::Box(Vector3 center, const Vector3 (&axes)[3], Vector3 half)
+{
+    WorldShape s;
+    s.isBox = true;
+    s.center = center;
+    for (int i = 0; i < 3; ++i)
+        s.axis[i] = axes[i];
+    s.half = half;
+    return s;
+}
+
+WorldShape WorldShape::Capsule(Vector3 a, Vector3 b, float radius)
+{
+    WorldShape s;
+    s.a = a;
+    s.b = b;
+    s.center = (a + b) * 0.5f;
+    s.radius = radius;
+    return s;
+}
+
+bool RayHitsShape(const WorldShape& shape, const Ray& ray, float maxDistance, float& distance, Vector3& normal)
+{
+    float t = 0;
+    Vector3 n;
+    const bool hit = shape.isBox ? RayBox(shape, ray, t, n) : RayCapsule(shape, ray, t, n);
+    if (!hit || t > maxDistance)
+        return false;
+    distance = t;
+    normal = n;
+    return true;
+}
+
+float SegmentSegmentDistanceSq(Vector3 p0, Vector3 p1, Vector3 q0, Vector3 q1)
+{
+    // Closest points of two segments, clamping s then t (the usual closed form).
+    const Vector3 d1 = p1 - p0;
+    const Vector3 d2 = q1 - q0;
+    const Vector3 r = p0 - q0;
+    const float a = Vector3::Dot(d1, d1);
+    const float e = Vector3::Dot(d2, d2);
+    const float f = Vector3::Dot(d2, r);
+    float s = 0;
+    float t = 0;
+    if (a <= Tiny && e <= Tiny)
+        return Vector3::Dot(r, r);
+    if (a <= Tiny)
+        t = Clamp01(f / e);
+    else
+    {
+        const float c = Vector3::Dot(d1, r);
+        if (e <= Tiny)
+            s = Clamp01(-c / a);
+        else
+        {
+            const float b = Vector3::Dot(d1, d2);
+            const float denom = a * e - b * b;
+            s = denom > Tiny ? Clamp01((b * f - c * e) / denom) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0)
+            {
+                t = 0;
+                s = Clamp01(-c / a);
+            }
+            else if (t > 1)
+            {
+                t = 1;
+                s = Clamp01((b - c) / a);
+            }
+        }
+    }
+    const Vector3 diff = (p0 + d1 * s) - (q0 + d2 * t);
+    return Vector3::Dot(diff, diff);
+}
+
+float SegmentBoxDistanceSq(Vector3 p0, Vector3 p1, const WorldShape& box)
+{
+    // In the box's frame the squared distance is a sum of per-axis terms max(0, |p_i(t)| - h_i)², a convex
+    // piecewise quadratic in t; its pieces break where a coordinate crosses a face. Each piece is minimised
+    // in closed form.
+    const Vector3 o = ToBox(box, p0);
+    const Vector3 e = ToBox(box, p1);
+    const float po[3] = {o.x, o.y, o.z};
+    const float pd[3] = {e.x - o.x, e.y - o.y, e.z - o.z};
+    const float h[3] = {box.half.x, box.half.y, box.half.z};
+    std::array<float, 8> cuts{};
+    int n = 0;
+    cuts[n++] = 0;
+    cuts[n++] = 1;
+    for (int i = 0; i < 3; ++i)
+    {
+        if (std::fabs(pd[i]) <= Tiny)
+            continue;
+        for (const float face : {-h[i], h[i]})
+        {
+            const float t = (face - po[i]) / pd[i];
+            if (t > 0 && t < 1)
+                cuts[n++] = t;
+        }
+    }
+    std::sort(cuts.begin(), cuts.begin() + n);
+    const auto at = [&](float t)
+    {
+        float sum = 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            const float excess = std::fabs(po[i] + pd[i] * t) - h[i];
+            if (excess > 0)
+                sum += excess * excess;
+        }
+        return sum;
+    };
+    float best = std::min(at(0), at(1));
+    for (int k = 0; k + 1 < n; ++k)
+    {
+        const float lo = cuts[k];
+        const float hi = cuts[k + 1];
+        if (hi <= lo)
+            continue;
+        const float mid = 0.5f * (lo + hi);
+        // On this piece each axis is below, inside or above its slab: the active terms make q(t) = A t² + B t + C.
+        float qa = 0;
+        float qb = 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            const float c = po[i] + pd[i] * mid;
+            if (c > h[i] || c < -h[i])
+            {
+                const float face = c > h[i] ? h[i] : -h[i];
+                const float k0 = po[i] - face;
+                qa += pd[i] * pd[i];
+                qb += 2 * pd[i] * k0;
+            }
+        }
+        if (qa > Tiny)
+        {
+            const float t = std::clamp(-qb / (2 * qa), lo, hi);
+            best = std::min(best, at(t));
+        }
+        best = std::min(best, std::min(at(lo), at(hi)));
+    }
+    return best;
+}
+
+bool ShapesOverlap(const WorldShape& s, const WorldShape& t)
+{
+    if (s.isBox && t.isBox)
+        return BoxBox(s, t);
+    if (!s.isBox && !t.isBox)
+    {
+        const float r = s.radius + t.radius;
+        return SegmentSegmentDistanceSq(s.a, s.b, t.a, t.b) <= r * r;
+    }
+    const WorldShape& box = s.isBox ? s : t;
+    const WorldShape& cap = s.isBox ? t : s;
+    return SegmentBoxDistanceSq(cap.a, cap.b, box) <= cap.radius * cap.radius;
+}
+
+Bounds BoundsOfShape(const WorldShape& shape)
+{
+    if (shape.isBox)
+    {
+        Vector3 ext;
+        for (int i = 0; i < 3; ++i)
+        {
+            const Vector3 a = shape.axis[i] * Comp(shape.half, i);
+            ext += Vector3(std::fabs(a.x), std::fabs(a.y), std::fabs(a.z));
+        }
+        Bounds b;
+        b.center = shape.center;
+        b.extents = ext;
+        return b;
+    }
+    const Vector3 r{shape.radius, shape.radius, shape.radius};
+    Bounds b;
+    b.SetMinMax({std::min(shape.a.x, shape.b.x), std::min(shape.a.y, shape.b.y), std::min(shape.a.z, shape.b.z)},
+                {std::max(shape.a.x, shape.b.x), std::max(shape.a.y, shape.b.y), std::max(shape.a.z, shape.b.z)});
+    b.extents += r;
+    return b;
+}
+} // namespace zev::detail
