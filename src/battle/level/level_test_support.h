@@ -4,6 +4,7 @@
 
 #include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
+#include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override
     {
         bus = &engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        engine.CreateObject("Init").AddComponent<InitBehaviour>();
         level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
     }
 

@@ -1,77 +1,57 @@
 #include "battle/level/render_switches.h"
 
-#include "core/static_reset.h"
-#include "engine/render/shader.h"
-#include "resources/quality_manager.h"
+#include "boot/init_behaviour.h"
 
 namespace zev
 {
-namespace
-{
-// What the start-up component keeps of these switches; the battle is their only writer so far.
-struct Switches
-{
-    bool highlight = false;
-    float intensity = 1;
-    bool lightmapOn = true;
-    bool showMode = true;
-};
-Switches state;
-StaticReset stateReset{[] { state = {}; }};
-} // namespace
+// The start-up component owns the switches; before it exists (or once it is gone) nothing is switched
+// and the readings are its starting values.
 
 void RenderSwitches::SetHighlight(bool on)
 {
-    stateReset.Arm();
-    state.highlight = on;
-    Shader::EnableKeyword(on ? "HIGHLIGHT_ON" : "HIGHLIGHT_OFF");
-    Shader::DisableKeyword(on ? "HIGHLIGHT_OFF" : "HIGHLIGHT_ON");
+    if (InitBehaviour* init = InitBehaviour::instance())
+        init->SetHighlight(on);
 }
 
 bool RenderSwitches::Highlight()
 {
-    return state.highlight;
+    const InitBehaviour* init = InitBehaviour::instance();
+    return init && init->Highlight();
 }
 
 void RenderSwitches::SetIntensity(float value)
 {
-    stateReset.Arm();
-    if (state.intensity == value && Shader::GetGlobalFloat("_Intensity") == value)
-        return;
-    state.intensity = value;
-    Shader::SetGlobalFloat("_Intensity", value);
+    if (InitBehaviour* init = InitBehaviour::instance())
+        init->SetIntensity(value);
 }
 
 float RenderSwitches::Intensity()
 {
-    return state.intensity;
+    const InitBehaviour* init = InitBehaviour::instance();
+    return init ? init->Intensity() : 1.0f;
 }
 
 void RenderSwitches::SetLightmapOn(bool on)
 {
-    stateReset.Arm();
-    state.lightmapOn = on;
+    if (InitBehaviour* init = InitBehaviour::instance())
+        init->SetLightmapOn(on);
 }
 
 bool RenderSwitches::LightmapOn()
 {
-    return state.lightmapOn;
+    const InitBehaviour* init = InitBehaviour::instance();
+    return !init || init->LightmapOn();
 }
 
 void RenderSwitches::SetShowMode(bool on)
 {
-    stateReset.Arm();
-    if (state.showMode == on)
-        return;
-    state.showMode = on;
-    if (on)
-        QualityManager::SetShowQuality();
-    else
-        QualityManager::SetBattleQuality();
+    if (InitBehaviour* init = InitBehaviour::instance())
+        init->SetShowMode(on);
 }
 
 bool RenderSwitches::ShowMode()
 {
-    return state.showMode;
+    const InitBehaviour* init = InitBehaviour::instance();
+    return init && init->ShowMode();
 }
 } // namespace zev

@@ -2,9 +2,9 @@
 
 namespace zev
 {
-/// The global rendering switches the battle turns: the scene highlight (shader keywords
-/// "HIGHLIGHT_ON"/"HIGHLIGHT_OFF"), the global intensity ("_Intensity"), the lightmap switch and the
-/// show mode. Each write applies only a change, as the start-up component does. Main thread only.
+/// The global rendering switches the battle turns, through the start-up component that owns them: the
+/// scene highlight, the global intensity, the lightmap switch and the show mode. Without that component
+/// nothing is switched. Main thread only.
 class RenderSwitches final
 {
 public:

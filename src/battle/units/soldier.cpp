@@ -2,12 +2,16 @@
 
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/stage/plane_shadow.h"
+#include "battle/stage/weapon_binder.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/static_reset.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/transform.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
@@ -74,7 +78,8 @@ void Soldier::Revive(const WarriorData& wd)
         LocalUtils::Utils::Free(planeShadow);
         planeShadow = nullptr;
     }
-    // The unit's own collider comes back with the physics of binding.
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(true);
     fightData = FightData::Compute(*wd.data);
     oriFightData = FightData::Compute(*wd.data);
     soldierId = NextSoldierId();
@@ -129,7 +134,11 @@ void Soldier::ClearState()
     buff->Terminate();
     EnableWeaponCollision(false);
     SetRenderQueue(2000);
-    // The unit's collider, controller and hit listener are switched by binding's physics.
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(false);
+    if (CharacterController* controller = Controller())
+        controller->SetEnabled(false);
+    // The hit listener's collider joins with hit detection.
     round = 0;
     lockCnt = 0;
     isSkilling = false;
@@ -371,7 +380,25 @@ void Soldier::SetRenderQueue(int32_t queue)
     renderQueue = queue;
 }
 
-void Soldier::EnableWeaponCollision(bool) {}
+void Soldier::EnableWeaponCollision(bool enable)
+{
+    for (const Handle<WeaponBinder>& weapon : {leftWeapon, rightWeapon})
+        if (WeaponBinder* binder = weapon.Get())
+            binder->OnOff(enable);
+}
+
+Collider* Soldier::OwnCollider() const
+{
+    for (Collider* c : gameObject().GetComponents<Collider>())
+        if (!dynamic_cast<CharacterController*>(c))
+            return c;
+    return nullptr;
+}
+
+CharacterController* Soldier::Controller() const
+{
+    return gameObject().GetComponent<CharacterController>();
+}
 
 void Soldier::SubscribeSounding()
 {

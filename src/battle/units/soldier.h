@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/stage/level_mode.h"
+#include "battle/stage/stage_unit.h"
 #include "battle/units/animation_behaviour.h"
 #include "battle/units/soldier_parts.h"
 #include "core/anim/frame_timing.h"
@@ -17,13 +18,17 @@
 
 namespace zev
 {
+class CharacterController;
+class Collider;
+class PlaneShadow;
 class Transform;
+class WeaponBinder;
 
 /// A battle unit: the component on one fighter's model that holds everything the battle knows of it.
 /// Hit points live in `fightData` (life 0 or below is dead for every test). A pooled unit comes back
 /// through Revive with a new `soldierId`, so code that remembers a unit also remembers its id.
 /// Main thread only.
-class Soldier : public AnimationBehaviour
+class Soldier : public AnimationBehaviour, public StageUnit
 {
 public:
     using CampType = zev::CampType;
@@ -139,7 +144,7 @@ public:
     void SetSpeed(float value) { _speed = value; }
     [[nodiscard]] float atkSpeedFactor() const;
     void SetAtkSpeedFactor(float value) { _atkSpeedFactor = value; }
-    [[nodiscard]] Vector2 Pos() const { return pos; }
+    [[nodiscard]] Vector2 Pos() const override { return pos; }
     [[nodiscard]] Vector2 Vel() const { return vel; }
     void SetVel(Vector2 value) { vel = value; }
     [[nodiscard]] float MaxSpeed() const { return maxSpeed; }
@@ -155,11 +160,12 @@ public:
     [[nodiscard]] float Height() const { return midHeight * 2; }
     [[nodiscard]] float RangeFlySpeed() const { return rangeSpeed1; }
     [[nodiscard]] float RangeFlySpeedY() const { return rangeSpeedY1; }
-    [[nodiscard]] Transform* Top() const;
-    [[nodiscard]] Transform* Chest() const;
-    [[nodiscard]] Transform* LeftHand() const;
-    [[nodiscard]] Transform* RightHand() const;
-    [[nodiscard]] Transform* Foot() { return &transform(); }
+    [[nodiscard]] Transform* Top() const override;
+    [[nodiscard]] Transform* Chest() const override;
+    [[nodiscard]] Transform* LeftHand() const override;
+    [[nodiscard]] Transform* RightHand() const override;
+    /// The model root.
+    [[nodiscard]] Transform* Foot() const override { return &transform(); }
     [[nodiscard]] Transform* ShootPivot() const;
     [[nodiscard]] Vector2 ForwardDir() const;
     [[nodiscard]] int32_t breakLevel() const { return fightData ? fightData->breakLevel : 0; }
@@ -179,7 +185,7 @@ public:
     [[nodiscard]] bool IsMainSkillRunning() const { return false; }
     [[nodiscard]] float MainSkillReadyRate() const { return 0; }
     [[nodiscard]] bool CanInterruptEnemyMainSkillRightNow() const { return false; }
-    [[nodiscard]] bool IsAlive() const { return fightData && fightData->life > 0; }
+    [[nodiscard]] bool IsAlive() const override { return fightData && fightData->life > 0; }
     [[nodiscard]] bool IsInDefPos() const;
 
     // Kind tests.
@@ -297,11 +303,11 @@ public:
     float autoReviveSec = 0;
 
     // Presentation: the skeleton points and material carriers come from binding.
-    Handle<GameObject> planeShadow;
+    Handle<PlaneShadow> planeShadow;
     std::string leftWeaponName;
     std::string rightWeaponName;
-    Handle<Component> leftWeapon;
-    Handle<Component> rightWeapon;
+    Handle<WeaponBinder> leftWeapon;
+    Handle<WeaponBinder> rightWeapon;
     Handle<Transform> leftWeaponPivot;
     Handle<Transform> rightWeaponPivot;
     Handle<Transform> chest;
@@ -336,6 +342,10 @@ public:
     void SetRenderQueue(int32_t queue);
     void EnableWeaponCollision(bool enable);
     void SwitchShader(ShaderType type) { nowShader = type; }
+
+    /// The unit's own collider (not its character controller) and its character controller; null when absent.
+    [[nodiscard]] Collider* OwnCollider() const;
+    [[nodiscard]] CharacterController* Controller() const;
 
 private:
     void SubscribeSounding();

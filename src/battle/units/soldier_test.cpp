@@ -3,6 +3,8 @@
 #include "battle/units/soldier.h"
 #include "core/anim/frame_timing.h"
 #include "core/msg_def.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -154,6 +156,30 @@ TEST_F(SoldierTest, ReviveTakesANewIdAndResetsEveryStatistic)
     EXPECT_EQ(unit.SoldierID(), first + 1);
     EXPECT_EQ(unit.Hp(), 900);
     EXPECT_EQ(unit.skills->reloads, 1); // its own skills stay
+}
+
+TEST_F(SoldierTest, TheStateResetSwitchesTheBodyOffAndRevivalSwitchesOnlyTheColliderBackOn)
+{
+    Soldier& unit = MakeUnit(CampType::Red, 100);
+    auto& controller = unit.gameObject().AddComponent<CharacterController>();
+    auto& body = unit.gameObject().AddComponent<CapsuleCollider>();
+    unit.ReScale({2, 2, 2}, false);
+    unit.transform().SetLocalScale({5, 5, 5}); // a look that changed the scale
+    unit.lockCnt = 3;
+    unit.round = 9;
+    unit.ClearState();
+    EXPECT_FALSE(body.enabled());
+    EXPECT_FALSE(controller.enabled());
+    EXPECT_EQ(unit.transform().localScale(), (Vector3{2, 2, 2}));
+    EXPECT_EQ(unit.lockCnt + unit.round, 0);
+    EXPECT_EQ(unit.buff->terminations, 1);
+    EXPECT_EQ(unit.skills->clears, 1);
+    EXPECT_EQ(unit.Hp(), 100); // life and statistics stay
+    WarriorData wd;
+    wd.data->life = 50;
+    unit.Revive(wd);
+    EXPECT_TRUE(body.enabled());
+    EXPECT_FALSE(controller.enabled());
 }
 
 TEST_F(SoldierTest, ClearStateOfTheLastSlowUnitEndsSlowMotionHighlightAndCloseup)
