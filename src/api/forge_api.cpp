@@ -1,12 +1,25 @@
 // The exclusive forge's state and the strategist-skill data: answered from the cache when it holds them,
-// otherwise fetched once and cached.
+// otherwise fetched once and cached; the forge's requests, whose weapons are merged into that state, and its
+// lookups.
 
-#include "api/zev_http_wrapper.h"
+#include "api/develop_folds.h"
+#include "engine/base/log.h"
 #include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 
 namespace zev
 {
+using namespace develop;
+
+namespace
+{
+constexpr int32_t ForgingState = 2; // WeaponState Forging
+} // namespace
+
 void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<ExclusiveForgeResp>&)> onFinished)
 {
     const Ref<ExclusiveForgeResp>& cached = state.wuJCache->exclusiveForgeInfo;
@@ -25,6 +38,7 @@ void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<Exclu
         if (!wrapper || !reply)
             return;
         wrapper->state.wuJCache->ZevUpdateExclusiveForgeInfo(reply); // sorts the weapons
+        ZevSortExclusiveWeapon(wrapper->state.wuJCache->exclusiveForgeInfo->exclusiveWeapons);
         if (onFinished)
             onFinished(wrapper->state.wuJCache->exclusiveForgeInfo);
     };
@@ -34,8 +48,8 @@ void ZevHttpWrapper::ZevSendExclusiveForgeReq(std::function<void(const Ref<Exclu
 
 void ZevHttpWrapper::ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitWiseSkillResp>&)> onFinished)
 {
-    // The logout reset empties the skills of the kept record: only a record with skills is an answer.
-    if (wiseSkillResp && wiseSkillResp->wiseSkills.Count() > 0)
+    // The logout reset empties the player's skills of the kept record: only a record with skills is an answer.
+    if (wiseSkillResp && wiseSkillResp->wiseSkillDatas.Count() > 0)
     {
         if (onFinished)
             onFinished(wiseSkillResp);
@@ -48,11 +62,179 @@ void ZevHttpWrapper::ZevCheckWiseSkillResp(std::function<void(const Ref<ZevInitW
         ZevHttpWrapper* wrapper = self.Get();
         if (!wrapper || !reply)
             return;
+        if (reply->code == -1)
+        {
+            // Left unloaded: the next call asks again.
+            LogInfo("InitWiseSkill failed, code = -1!!!");
+            return;
+        }
         wrapper->wiseSkillResp = reply;
+        wrapper->ZevSortWiseskillIntensifyConsumes();
         if (onFinished)
             onFinished(reply);
     };
     ZevHttpRequest<ServerAccept, ZevInitWiseSkillResp>("InitWiseSkill", MakeRef<ServerAccept>(), std::move(handler),
                                                        nullptr, true, true, true, true);
+}
+
+void ZevHttpWrapper::ExclusiveWeaponsAttributeResp(
+    std::function<void(const Ref<zev::ExclusiveWeaponsAttributeResp>&)> onFinished)
+{
+    const Ref<ExclusiveForgeResp>& cached = state.wuJCache->exclusiveForgeInfo;
+    if (cached && !cached->exclusiveWeapons.IsNullOrEmpty())
+    {
+        auto answer = MakeRef<zev::ExclusiveWeaponsAttributeResp>();
+        answer->exclusiveWeapons = cached->exclusiveWeapons; // the cached list itself, in its order
+        Answer(onFinished, answer);
+        return;
+    }
+    auto handler = Folding<zev::ExclusiveWeaponsAttributeResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<zev::ExclusiveWeaponsAttributeResp>& reply)
+        { Answer(onFinished, reply); });
+    ZevHttpRequest<ServerAccept, zev::ExclusiveWeaponsAttributeResp>(
+        "exclusiveWeapons", MakeRef<ServerAccept>(), std::move(handler), nullptr, true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevSendQuenchingReq(Ref<QuenchingReq> req, std::function<void(const Text&)> onFinished)
+{
+    if (!req)
+        req = MakeRef<QuenchingReq>();
+    auto handler =
+        Folding<QuenchingResp>(*this,
+                               [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<QuenchingResp>& reply)
+                               {
+                                   MergeDetail(w.state, reply->wujiangdetial, "Quenching");
+                                   CopyPlayer(w.state, reply->playerInfo);
+                                   MergeItems(w.state, reply->packageItemInfo);
+                                   w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+                                   MergeSummary(w.state, reply->wuJ);
+                                   Answer(onFinished, reply->tips);
+                               });
+    ZevHttpRequest<QuenchingReq, QuenchingResp>("Quenching", std::move(req), std::move(handler), nullptr, true, true,
+                                                true, true);
+}
+
+void ZevHttpWrapper::ZevSendForgeReq(const Text& name, std::function<void(const Text&)> onFinished)
+{
+    auto req = MakeRef<ForgeReq>();
+    req->wuJiangName = name;
+    auto handler =
+        Folding<ForgeResp>(*this,
+                           [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeResp>& reply)
+                           {
+                               MergeItems(w.state, reply->packageItemInfo);
+                               w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+                               Answer(onFinished, reply->tips);
+                           });
+    ZevHttpRequest<ForgeReq, ForgeResp>("Forge", std::move(req), std::move(handler), nullptr, true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevSendFastForgeReq(const Text& name, std::function<void(const Text&)> onFinished)
+{
+    auto req = MakeRef<FastForgeReq>();
+    req->wuJiangName = name;
+    auto handler =
+        Folding<FastForgeResp>(*this,
+                               [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<FastForgeResp>& reply)
+                               {
+                                   CopyPlayer(w.state, reply->playerInfo);
+                                   w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+                                   MergeSummary(w.state, reply->wuJ);
+                                   Answer(onFinished, reply->tips);
+                               });
+    ZevHttpRequest<FastForgeReq, FastForgeResp>("FastForge", std::move(req), std::move(handler), nullptr, true, true,
+                                                true, true);
+}
+
+void ZevHttpWrapper::ZevSendForgeCompleteReq(const Text& name, std::function<void(const Text&)> onFinished)
+{
+    auto req = MakeRef<ForgeCompleteReq>();
+    req->wuJiangName = name;
+    auto handler = Folding<ForgeCompleteResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ForgeCompleteResp>& reply)
+        {
+            MergeDetail(w.state, reply->wujiangdetial, "ForgeComplete");
+            w.state.wuJCache->ZevUpdateExclusiveWeapon(reply->weapon);
+            MergeSummary(w.state, reply->wuJ);
+            Answer(onFinished, reply->tips);
+        });
+    ZevHttpRequest<ForgeCompleteReq, ForgeCompleteResp>("ForgeComplete", std::move(req), std::move(handler), nullptr,
+                                                        true, true, true, true);
+}
+
+const Ref<ExclusiveForgeResp>& ZevHttpWrapper::ZevGetExclusiveForgeInfo() const
+{
+    return state.wuJCache->exclusiveForgeInfo;
+}
+
+int32_t ZevHttpWrapper::ZevGetForgeTotalTime() const
+{
+    return ZevGetExclusiveForgeInfo()->forgeTotalTime;
+}
+
+int32_t ZevHttpWrapper::ZevGetQequireQuenchingExp() const
+{
+    return ZevGetExclusiveForgeInfo()->requireQuenchingExp;
+}
+
+int32_t ZevHttpWrapper::ZevGetMaxForgeLevel() const
+{
+    return ZevGetExclusiveForgeInfo()->maxForgeLevel;
+}
+
+const List<Ref<QuenchingMaterialItem>>& ZevHttpWrapper::ZevGetQuenchingMaterialItemList() const
+{
+    return ZevGetExclusiveForgeInfo()->quenchingMaterials;
+}
+
+const List<Ref<ExclusiveWeapon>>& ZevHttpWrapper::ZevGetExclusiveWeaponList()
+{
+    List<Ref<ExclusiveWeapon>>& weapons = state.wuJCache->exclusiveForgeInfo->exclusiveWeapons;
+    ZevSortExclusiveWeapon(weapons);
+    return weapons;
+}
+
+void ZevHttpWrapper::ZevSortExclusiveWeapon(List<Ref<ExclusiveWeapon>>& weapons)
+{
+    zev::ZevSortExclusiveWeapon(weapons);
+}
+
+Ref<ExclusiveWeapon> ZevHttpWrapper::ZevGetExclusiveWeapon(const Text& name) const
+{
+    for (const auto& weapon : ZevGetExclusiveForgeInfo()->exclusiveWeapons)
+        if (weapon && weapon->wuJiangName == name)
+            return weapon;
+    return nullptr;
+}
+
+bool ZevHttpWrapper::GetForgeRestTime(const Text& name) const
+{
+    const Ref<ExclusiveWeapon> weapon = ZevGetExclusiveWeapon(name);
+    return weapon && weapon->forgeRestTime > 0 && weapon->weaponState == ForgingState;
+}
+
+int32_t ZevHttpWrapper::ZevGetFastForgeCost(int32_t forgeLevel) const
+{
+    for (const auto& material : ZevGetExclusiveForgeInfo()->forgeMaterials)
+        if (material && material->forgeLevel == forgeLevel)
+            return material->goldConsume;
+    return 0;
+}
+
+List<Ref<ForgeMaterialItemInfo>> ZevHttpWrapper::ZevGetForgeMaterialItemInfos(const Ref<ExclusiveWeapon>& weapon) const
+{
+    if (weapon)
+        for (const auto& material : ZevGetExclusiveForgeInfo()->forgeMaterials)
+            if (material && material->wujiangName == weapon->wuJiangName && material->forgeLevel == weapon->forgeLevel)
+                return material->itemsInfo;
+    return List<Ref<ForgeMaterialItemInfo>>::New();
+}
+
+void ZevHttpWrapper::UpdateExclusiveWeaponsAttribute(const List<Ref<ExclusiveWeapon>>& weapons)
+{
+    for (const auto& weapon : weapons)
+        state.wuJCache->ZevUpdateExclusiveWeapon(weapon);
 }
 } // namespace zev

@@ -89,7 +89,10 @@ void ZevHttpWrapper::ZevClear()
     state.ZevClear(); // isInited too
     guoGuanFormation = List<Text>::New();
     if (wiseSkillResp)
+    {
         wiseSkillResp->wiseSkills = decltype(wiseSkillResp->wiseSkills)::New();
+        wiseSkillResp->wiseSkillDatas = decltype(wiseSkillResp->wiseSkillDatas)::New(); // the next call loads anew
+    }
     friends = List<Ref<ZevFriendRecord>>::New();
     gradeFightDicInfos = List<Ref<GradeFightDicInfo>>::New();
     conditionGiftRespsCache = List<Ref<ZevConditionGiftResp>>::New();

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace zev
 {
@@ -44,6 +45,60 @@ struct ZevPackageSellItems;
 struct ZevRewardWuJiangInitResp;
 struct ZevSysNotice;
 struct ZevTherionBossHintInfo;
+// Developing generals (generals_api.cpp ... formation_api.cpp).
+class GameObject;
+struct FightSoulItem;
+struct FormationWuJiangEx;
+template <class T> struct FormationResp;
+struct ExclusiveWeapon;
+struct ExclusiveWeaponsAttributeResp;
+struct ForgeMaterialItemInfo;
+struct QuenchingMaterialItem;
+struct QuenchingReq;
+struct TavernItem;
+struct TavernRefreshResp;
+struct UpdatelHorsesResp;
+struct WiseSkillPassiveInfo;
+struct WuJiangDetailAddAttribute;
+struct WuJiangInheritResp;
+struct WuJiangTalentLevelUpResp;
+struct ZevActivateWiseSkillResp;
+struct ZevAdvanceConsume;
+struct ZevAdvanceWiseSkillResp;
+struct ZevAutoEatFightSoulExpResp;
+struct ZevBaGuaLevelUpResp;
+struct ZevBaGuaYinYangInitResp;
+struct ZevBookTechIntensifyResp;
+struct ZevBookTechResearchResp;
+struct ZevBookTechResearchResult;
+struct ZevBuyTavernCountResp;
+struct ZevEquipAutoLevelupResp;
+struct ZevFormation;
+struct ZevHorseTalentCustomGetResp;
+struct ZevHorseTalentRefreshResp;
+struct ZevHorseTalentRefreshSureResp;
+struct ZevHuntHorseInitResp;
+struct ZevHuntHorseResp;
+struct ZevHuntSoulGiftResp;
+struct ZevHuntSoulInitResp;
+struct ZevHuntSoulResp;
+struct ZevInitHorseResp;
+struct ZevIntensifyWiseSkillResp;
+struct ZevLimitWuJiangResp;
+struct ZevLockWuJiangResp;
+struct ZevLookForGiftResp;
+struct ZevLookForResp;
+struct ZevRewardLimitWuJiangResp;
+struct ZevRewardTavernResp;
+struct ZevStartLimitWuJiangResp;
+struct ZevTavernInviteResp;
+struct ZevUpgradeWuJiangKillResp;
+struct ZevWiseSkill;
+struct ZevWiseSkillData;
+struct ZevWuJiang;
+struct ZevWuJiangInitResp;
+struct ZevWujiangTeamInfoResp;
+struct ZevYaoShuiItem;
 
 /// Index of the weekly activity switches.
 enum class ZevEWeekActivities : int32_t
@@ -330,5 +385,193 @@ private:
     Text fieldsPlayerId;
     bool fieldsHavePlayer = false;
     std::unordered_map<Text, KeptFields> keptFields;
+
+public:
+    // Developing generals: levels, skills, locking, inheritance and the local lookups (generals_api.cpp).
+    using StatusAction = std::function<void(int32_t)>;
+    using SuccessAction = std::function<void(bool)>;
+    void ZevLoadInitWuJiangDetail(const Text& name, std::function<void(const Ref<ZevWuJiangInitResp>&)> onFinished,
+                                  Action onError);
+    void ZevLoadWuJiangDetail(const Text& name, std::function<void(const Ref<ZevWuJiang>&)> onFinished,
+                              Action onError);
+    void ZevWuJiangLevelup(const Text& name, int32_t level, int32_t yaoshuiId, StatusAction onFinished,
+                           Action onError);
+    void ZevWuJiangLevelupOnce(const Text& name, StatusAction onFinished, Action onError);
+    void ZevWuJiangAutoLevelup(const Text& name, StatusAction onFinished, Action onError);
+    void ZevWuJiangStarup(const Text& name, int32_t star, StatusAction onFinished, Action onError);
+    void ZevWuJiangAwakeUp(const Text& name, StatusAction onFinished, Action onError);
+    void ZevWuJiangActiveUp(const Text& name, StatusAction onFinished, Action onError);
+    void ZevUpgradeWuJiangKillLevel(const Text& name,
+                                    std::function<void(const Ref<ZevUpgradeWuJiangKillResp>&)> onFinished,
+                                    Action onError);
+    void ZevUseWuJiangKillItem(const Text& name, int32_t killItemId, StatusAction onFinished, Action onError);
+    void ZevSkillLevelup(bool levelAll, const Text& owner, int32_t level, int32_t skillType, StatusAction onFinished,
+                         Action onError);
+    void ZevSkillBreakup(const Text& owner, int32_t breakLevel, int32_t skillType, StatusAction onFinished,
+                         Action onError);
+    void ZevResetSkillNum(SuccessAction onFinished, Action onError);
+    void ZevWuJiangTalentSkillLevelUp(const Text& name,
+                                      std::function<void(const Ref<WuJiangTalentLevelUpResp>&)> onFinished,
+                                      Action onError);
+    void GetWujiangAttrInfo(std::function<void(const Ref<WuJiangDetailAddAttribute>&)> onFinished);
+    void ZevGetWujiangTeamInfo(std::function<void(const Ref<ZevWujiangTeamInfoResp>&)> onFinished);
+    void ZevLockWuJiang(const Text& name, std::function<void(const Ref<ZevLockWuJiangResp>&)> onFinished,
+                        Action onError);
+    void SendInheritReq(const Text& left, const Text& right,
+                        std::function<void(const Ref<WuJiangInheritResp>&)> onFinished);
+    void ZevRewardWuJiang(SuccessAction onFinished, Action onError);
+    [[nodiscard]] Ref<WuJiangBase> ZevGetWuJiang(const Text& name) const;
+    [[nodiscard]] Ref<ZevWuJiang> ZevGetWuJiangDetail(const Text& name) const;
+    void ZevupdateWuJiang(const Ref<ZevWuJiang>& detail);
+    void ZevUpdateWuJiangs(const List<Ref<WuJiangBase>>& infos);
+    [[nodiscard]] List<Ref<WuJiangBase>> ZevGetAllWuJiangs() const;
+    [[nodiscard]] bool ZevIsWuJiang(const Text& name) const;
+    [[nodiscard]] int32_t ZevGetJiangHunCount(const Text& name) const;
+    [[nodiscard]] int32_t ZevGetJiangLingCount(const Text& name) const;
+    [[nodiscard]] const List<Ref<ZevYaoShuiItem>>& ZevGetYaoShuis() const;
+    [[nodiscard]] const List<Ref<ZevYaoShuiItem>>& ZevgetWuJiangKillYaoShuiItems() const;
+    [[nodiscard]] const Ref<ZevRewardWuJiangInitResp>& ZevGetRewardWuJiangInit() const { return rewardWuJiangInit; }
+    /// Owned generals, larger free-power count first, then higher level; the cache keeps its order.
+    [[nodiscard]] List<Ref<WuJiangBase>> ZevGetFreePowerWuJiangs() const;
+
+    // Equipment, mounts and book techniques (equipment_api.cpp).
+    void ZevLevelupEquip(const Text& owner, int32_t level, int32_t equipType, StatusAction onFinished,
+                         Action onError);
+    void ZevAutoLevelupEquip(const Text& owner, int32_t level, int32_t equipType,
+                             std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished, Action onError);
+    void ZevAllLevelupEquip(const Text& owner, std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished,
+                            Action onError);
+    void ZevAutoLevelupAllEquip(const Text& owner,
+                                std::function<void(const Ref<ZevEquipAutoLevelupResp>&)> onFinished, Action onError);
+    void ZevEquipBreakup(const Text& owner, int32_t equipType, int32_t breakLevel, StatusAction onFinished,
+                         Action onError);
+    void ZevAllEquipBreakup(const Text& owner, StatusAction onFinished, Action onError);
+    void ZevBookTechResearch(const Text& name, const Text& techType, int32_t researchType,
+                             std::function<void(const Ref<ZevBookTechResearchResp>&)> onFinished, Action onError);
+    void ZevBookTechResearchTen(const Text& name, const Text& techType, int32_t researchType, int32_t count,
+                                std::function<void(const List<Ref<ZevBookTechResearchResult>>&)> onFinished,
+                                Action onError);
+    void ZevBookBreakUp(const Text& name, const Text& bookType, int32_t level,
+                        std::function<void(const Ref<ZevBookTechIntensifyResp>&)> onFinished, Action onError);
+    void ZevRefreshHorseTalent(const Text& name, const List<int32_t>& lockTalentIds, int32_t refreshCount,
+                               std::function<void(const Ref<ZevHorseTalentRefreshResp>&)> onFinished,
+                               Action onError);
+    void ZevSureGetHorseTalent(int32_t talentResultId, const Text& name,
+                               std::function<void(const Ref<ZevHorseTalentRefreshSureResp>&)> onFinished,
+                               Action onError);
+    void ZevGetCustomHorseTalent(const Text& horseCustomBoxId,
+                                 std::function<void(const Ref<ZevHorseTalentCustomGetResp>&)> onFinished,
+                                 Action onError);
+    void ZevUpdateHorses(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished, Action onError);
+
+    // The exclusive forge's requests and lookups (forge_api.cpp, beside ZevSendExclusiveForgeReq).
+    void ExclusiveWeaponsAttributeResp(std::function<void(const Ref<zev::ExclusiveWeaponsAttributeResp>&)> onFinished);
+    void ZevSendQuenchingReq(Ref<QuenchingReq> req, std::function<void(const Text&)> onFinished);
+    void ZevSendForgeReq(const Text& name, std::function<void(const Text&)> onFinished);
+    void ZevSendFastForgeReq(const Text& name, std::function<void(const Text&)> onFinished);
+    void ZevSendForgeCompleteReq(const Text& name, std::function<void(const Text&)> onFinished);
+    [[nodiscard]] const Ref<ExclusiveForgeResp>& ZevGetExclusiveForgeInfo() const;
+    [[nodiscard]] int32_t ZevGetForgeTotalTime() const;
+    [[nodiscard]] int32_t ZevGetQequireQuenchingExp() const;
+    [[nodiscard]] int32_t ZevGetMaxForgeLevel() const;
+    [[nodiscard]] const List<Ref<QuenchingMaterialItem>>& ZevGetQuenchingMaterialItemList() const;
+    const List<Ref<ExclusiveWeapon>>& ZevGetExclusiveWeaponList();
+    static void ZevSortExclusiveWeapon(List<Ref<ExclusiveWeapon>>& weapons);
+    [[nodiscard]] Ref<ExclusiveWeapon> ZevGetExclusiveWeapon(const Text& name) const;
+    [[nodiscard]] bool GetForgeRestTime(const Text& name) const;
+    [[nodiscard]] int32_t ZevGetFastForgeCost(int32_t forgeLevel) const;
+    [[nodiscard]] List<Ref<ForgeMaterialItemInfo>> ZevGetForgeMaterialItemInfos(const Ref<ExclusiveWeapon>& weapon) const;
+    void UpdateExclusiveWeaponsAttribute(const List<Ref<ExclusiveWeapon>>& weapons);
+
+    // Fight souls (fight_soul_api.cpp).
+    void ZevEquipFightSoul(const Text& name, int32_t pos, int32_t soulId, SuccessAction onFinished, Action onError);
+    void ZevUnloadFightSoul(const Text& name, int32_t pos, SuccessAction onFinished, Action onError);
+    void ZevautoEatFightSoulExp(const Text& name, int32_t pos,
+                                std::function<void(bool, bool, const List<Ref<FightSoulItem>>&)> onFinished,
+                                Action onError);
+    void ZeveatFightSoulExp(const Text& name, int32_t pos, int32_t star,
+                            std::function<void(bool, bool, const Ref<FightSoulItem>&)> onFinished, Action onError);
+    void ZeveatFightSoul(const Text& name, int32_t pos, const List<int32_t>& eatSoulIds,
+                         std::function<void(bool, bool)> onFinished, Action onError);
+    void ZevequipFightSoulOne(const Text& name, SuccessAction onFinished, Action onError);
+    void ZevunloadFightSoulOne(const Text& name, SuccessAction onFinished, Action onError);
+    [[nodiscard]] std::vector<Ref<FightSoulItem>> ZevcheckFightSouls();
+    [[nodiscard]] int32_t ZevZevFightSoulCount() const;
+    [[nodiscard]] int32_t ZevZevFightSoulCount(int32_t type, int32_t star, int32_t subType) const;
+    [[nodiscard]] bool ZevExistCanEquipFightSoul(const List<int32_t>& equipedTypes) const;
+
+    // Strategist skills (wise_skill_api.cpp; the load itself in forge_api.cpp).
+    /// Shows the marker when a skill can be activated, loading the data first when needed.
+    void ZevCheckWiseSkillResp(Handle<GameObject> hintMarker);
+    [[nodiscard]] const Ref<ZevInitWiseSkillResp>& ZevCheckWiseSkillResp() const { return wiseSkillResp; }
+    void ZevSendActiveWiseSkillReq(const Text& skillId,
+                                   std::function<void(const Ref<ZevActivateWiseSkillResp>&)> onFinished);
+    void ZevSendIntensifyWiseSkillReq(const Text& skillId, const Text& itemId, int32_t levelUpType,
+                                      std::function<void(const Ref<ZevIntensifyWiseSkillResp>&)> onFinished);
+    void ZevSendAdvanceWiseSkillReq(const Text& skillId,
+                                    std::function<void(const Ref<ZevAdvanceWiseSkillResp>&)> onFinished);
+    /// Never none: an unknown id is logged and answers an empty skill.
+    [[nodiscard]] Ref<ZevWiseSkill> ZevGetWiseSkill(const Text& skillId) const;
+    [[nodiscard]] Ref<ZevWiseSkillData> ZevGetWiseskillData(const Text& skillId) const;
+    [[nodiscard]] Ref<WiseSkillPassiveInfo> ZevGetWiseskillPassiveInfo(const Text& skillId) const;
+    [[nodiscard]] static List<Text> ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>& datas);
+    void ZevSortWiseskillIntensifyConsumes();
+    [[nodiscard]] bool ZevCanActiveWiseSkill() const;
+    [[nodiscard]] bool ZevCheckIsWiseskillCanActive(const List<Ref<ZevWiseSkillData>>& datas) const;
+    /// 0, logged, for a level the data does not list.
+    [[nodiscard]] int32_t ZevGetWiseSkillIntensifyRequiredExp(int32_t level) const;
+    [[nodiscard]] int32_t ZevGetWiseSkillActiveItemNum(const Text& skillId) const;
+    [[nodiscard]] Ref<ZevAdvanceConsume> ZevGetWiseSkillAdvanceConsume(const Ref<ZevWiseSkillData>& data) const;
+    [[nodiscard]] const List<int32_t>& ZevGetWiseSkillOpenLevels() const;
+
+    // Draws, hunts, summons, the limited general, the tavern and the fostering (recruit_api.cpp).
+    void InitLookFor(std::function<void(const Ref<ZevLookForInitResp>&)> onFinished, Action onError);
+    void DoLookFor(int32_t count, bool isSilver, std::function<void(const Ref<ZevLookForResp>&)> onFinished,
+                   Action onError);
+    void ZevInitLookForGift(std::function<void(const Ref<ZevLookForGiftResp>&)> onFinished, Action onError);
+    void DoHuntSoul(int32_t count, std::function<void(const Ref<ZevHuntSoulResp>&)> onFinished, Action onError);
+    void DoHuntHorse(int32_t count, std::function<void(const Ref<ZevHuntHorseResp>&)> onFinished, Action onError);
+    void ZevInitHuntSoulResp(std::function<void(const Ref<ZevHuntSoulInitResp>&)> onFinished);
+    void ZevInitHuntHorseResp(std::function<void(const Ref<ZevHuntHorseInitResp>&)> onFinished);
+    void ZevInitSummon(std::function<void(const List<Ref<WuJiangBase>>&)> onFinished, Action onError);
+    void ZevSummonWuJiang(const Text& name, SuccessAction onFinished, Action onError);
+    void ZevInitLimitWuJiang(std::function<void(const Ref<ZevLimitWuJiangResp>&)> onFinished, Action onError);
+    void ZevStartLimitWuJiang(bool isOne, std::function<void(const Ref<ZevStartLimitWuJiangResp>&)> onFinished,
+                              Action onError);
+    void ZevRewardLimitWuJiang(int32_t limitWuJiangCount,
+                               std::function<void(const Ref<ZevRewardLimitWuJiangResp>&)> onFinished,
+                               Action onError);
+    void ZevInitTavernInvite(std::function<void(const Ref<ZevTavernInviteResp>&)> onFinished, Action onError);
+    void ZevRefreshTavern(const Text& typeId, std::function<void(const Ref<TavernRefreshResp>&)> onFinished,
+                          Action onError);
+    void ZevTavernTalk(const Ref<TavernItem>& item, std::function<void(const Ref<ZevRewardTavernResp>&)> onFinished,
+                       Action onError);
+    void ZevBuyTavernChatCount(std::function<void(const Ref<ZevBuyTavernCountResp>&)> onFinished, Action onError);
+    void ZevInitBaGuaYinYang(std::function<void(const Ref<ZevBaGuaYinYangInitResp>&)> onFinished, Action onError);
+    void ZevLevelUpBaGua(int32_t id, const Text& yaoshuiName, int32_t level,
+                         std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished, Action onError);
+    void ZevLevelUpBaGuaOnce(int32_t id, std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished,
+                             Action onError);
+    void ZevLevelUpBaGuaAuto(int32_t id, std::function<void(const Ref<ZevBaGuaLevelUpResp>&)> onFinished,
+                             Action onError);
+    [[nodiscard]] List<Ref<WuJiangBase>> ZevGetSummonWuJiangs() const;
+    [[nodiscard]] bool ZevCanSummonWuJiang() const;
+
+    // The main formation (formation_api.cpp).
+    void ZevChangeFormation(const List<Text>& wuJiangs, Action onFinished, Action onError);
+    void ZevChangeFormation(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, Action onFinished,
+                            Action onError);
+    void ZevOptimizeFormation(const std::vector<List<Text>>& teams, Action onFinished, Action onError);
+    /// Candidates for `condition` (owned or not), or every owned general without one; answered at once.
+    void ZevLoadFormation(const Ref<ZevFormation>& formation,
+                          const std::function<bool(const Ref<WuJiangBase>&)>& condition,
+                          std::function<void(const Ref<FormationResp<FormationWuJiangEx>>&)> onFinished,
+                          Action onError);
+    [[nodiscard]] const Ref<ZevFormation>& BattleFormation() const;
+    [[nodiscard]] int64_t FormationFight() const;
+    [[nodiscard]] int64_t ZevGetFormationFight(const Ref<ZevFormation>& formation) const;
+
+    // Scripts' raw requests (scripting/http_adapter.cpp) fold their envelopes into the same caches.
+    [[nodiscard]] EnvelopeSink& ZevEnvelopeSink() { return *this; }
 };
 } // namespace zev

@@ -9,7 +9,7 @@ namespace zev
 auto GlobalDelegate::Members()
 {
     return std::tie(debate, returnHome, showFightHUDText, loadFirstBattle, loadShowSkillLevel, loadWarriorDataDict,
-                    getPixelScale);
+                    getPixelScale, initDialog, clearDebateStatus);
 }
 
 void GlobalDelegate::Clear()

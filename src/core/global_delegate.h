@@ -28,6 +28,10 @@ public:
         std::function<void(Handle<Soldier> target, bool fromLeftToRight, FightHUDInfoType type, int32_t val)>;
 
     inline static Debate debate;
+    /// Reloads the story dialogues from their table (`DialogManager::InitDialog`), after each login.
+    inline static std::function<void()> initDialog;
+    /// Forgets which story dialogues the player has seen (`DialogManager::clearDebateStatus`).
+    inline static std::function<void()> clearDebateStatus;
     inline static std::function<void()> returnHome;
     inline static ShowFightHUDText showFightHUDText;
     inline static std::function<Ref<PBLevelInfo>(const Text& name, bool decode)> loadFirstBattle;

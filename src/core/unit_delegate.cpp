@@ -9,7 +9,7 @@ namespace zev
 auto UnitDelegate::Members()
 {
     return std::tie(decorateAnimation, bindAniAndFx, play, decorateWeapon, decorateWeaponData, decoratePlaneShadow,
-                    setShadowHeight, addSpecialFxNames);
+                    setShadowHeight, addSpecialFxNames, playWithFx, setIntensity);
 }
 
 bool UnitDelegate::RegisterWithEngine()

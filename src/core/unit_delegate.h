@@ -29,6 +29,11 @@ public:
         bindAniAndFx;
     /// Plays the animation bound to the id (`AnimationBehaviour::Play`).
     inline static std::function<void(GameObject& obj, int32_t id, bool randomStart, bool fade)> play;
+    /// Plays the animation bound to the id with its effects at a speed factor (`AnimationBehaviour::PlayWithFx`).
+    inline static std::function<void(GameObject& obj, int32_t id, bool randomStart, bool fade, float speedFactor)>
+        playWithFx;
+    /// Sets the intensity of the effects of obj's animation component (`AnimationBehaviour::SetIntensity`).
+    inline static std::function<void(GameObject& obj, float localIntensity)> setIntensity;
     /// Attaches the named weapon to a hand node for a camp, or gives the binder already there
     /// (`WeaponBinder::Decorate`); null when nothing could be attached.
     inline static std::function<Component*(Transform& hand, const Text& weaponName, int32_t camp)> decorateWeapon;

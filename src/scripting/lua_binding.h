@@ -10,6 +10,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/base/variant.h"
 #include "scripting/lua_ref.h"
 
 #include <functional>
@@ -116,6 +117,8 @@ void Pop(lua_State* L, int n);
 int AbsIndex(lua_State* L, int index);
 /// Calls the function below n arguments, protected and logged; pushes `results` values (nils on failure).
 bool CallFunction(lua_State* L, int nargs, int results);
+void PushAnyValue(lua_State* L, const Variant& v); // PushVariant
+Variant GetAnyValue(lua_State* L, int index);      // ScriptValue
 template <class T> std::type_index TypeOf()
 {
     return std::type_index(typeid(T));
@@ -211,6 +214,14 @@ template <> struct Value<std::optional<std::vector<uint8_t>>>
         else
             detail::PushNil(L);
     }
+};
+
+/// Any value ("object"): script tables and functions cross boxed and come back as themselves.
+template <> struct Value<Variant>
+{
+    static bool Is(lua_State*, int) { return true; }
+    static Variant Get(lua_State* L, int i) { return detail::GetAnyValue(L, i); }
+    static void Push(lua_State* L, const Variant& v) { detail::PushAnyValue(L, v); }
 };
 
 template <> struct Value<LuaRef>
@@ -423,6 +434,19 @@ public:
         binding->methods[name].push_back(detail::MakeMethod(method));
         return *this;
     }
+    /// A method written as a function of the object (for classes whose members cannot be named
+    /// directly: templates, engine classes).
+    template <class R, class... A> Class& Function(const std::string& name, std::function<R(T&, A...)> function)
+    {
+        binding->methods[name].push_back(Overload{
+            static_cast<int>(sizeof...(A)), &detail::Matches<A...>,
+            [function](lua_State* L, void* self, int first)
+            {
+                auto call = [&](auto&&... args) -> R { return function(*static_cast<T*>(self), args...); };
+                return detail::InvokeWith<R, decltype(call)&, A...>(L, first, call, std::index_sequence_for<A...>{});
+            }});
+        return *this;
+    }
     /// A function of the class table (`LuaHelper.loadPbFile(...)`); overloads by adding more.
     template <class F> Class& Static(const std::string& name, F function)
     {
@@ -431,13 +455,30 @@ public:
     }
     template <class M> Class& Field(const std::string& name, M T::*field)
     {
-        Property p;
+        lua::Property p;
         p.get = [field](lua_State* L, void* self) { Value<M>::Push(L, static_cast<T*>(self)->*field); };
         p.set = [field](lua_State* L, void* self, int value)
         {
             if (!Value<M>::Is(L, value))
                 return false;
             static_cast<T*>(self)->*field = Value<M>::Get(L, value);
+            return true;
+        };
+        binding->properties[name] = std::move(p);
+        return *this;
+    }
+
+    /// A read and write property through functions (`Checked` over IsChecked and SetChecked).
+    template <class V>
+    Class& Property(const std::string& name, std::function<V(T&)> get, std::function<void(T&, V)> set)
+    {
+        lua::Property p;
+        p.get = [get](lua_State* L, void* self) { Value<V>::Push(L, get(*static_cast<T*>(self))); };
+        p.set = [set](lua_State* L, void* self, int value)
+        {
+            if (!Value<V>::Is(L, value))
+                return false;
+            set(*static_cast<T*>(self), Value<V>::Get(L, value));
             return true;
         };
         binding->properties[name] = std::move(p);

@@ -9,6 +9,9 @@
 #include "scripting/lua_binding.h"
 #include "scripting/lua_objects.h"
 #include "scripting/lua_state.h"
+#include "scripting/ui_lua_behaviour.h"
+#include "scripting/window_view.h"
+#include "ui/script_view.h"
 
 #include <lua.hpp>
 
@@ -59,6 +62,7 @@ void LuaHelper::Awake()
         lua_pop(luaEnv->get(), results);
     ApiHooks::GetLuaMainMsgData = [this](const Text& pb) { GetLuaMainMsgData(pb); };
     ApiHooks::RemoveAllLuaAction = [this] { RemoveAllLuaAction(); };
+    ScriptViewHost::load = &LoadWindowView;
 }
 
 void LuaHelper::Update()
@@ -79,11 +83,22 @@ void LuaHelper::Update()
 
 void LuaHelper::OnDestroy()
 {
+    for (const Handle<UILuaBehaviour>& behaviour : _aliveBehaviours)
+        if (UILuaBehaviour* alive = behaviour.Get())
+            alive->Dispose();
+    _aliveBehaviours.clear();
     if (instance() == this)
     {
         ApiHooks::GetLuaMainMsgData = {};
         ApiHooks::RemoveAllLuaAction = {};
+        ScriptViewHost::load = {};
     }
+}
+
+void LuaHelper::AddBehaviour(UILuaBehaviour& luaBehaviour)
+{
+    std::erase_if(_aliveBehaviours, [](const Handle<UILuaBehaviour>& b) { return !b; });
+    _aliveBehaviours.emplace_back(luaBehaviour);
 }
 
 lua_State* LuaHelper::state() const
@@ -122,8 +137,9 @@ void LuaHelper::loadFile(std::string_view fileName,
                          const std::function<void(bool hasLua, std::vector<uint8_t> bytes)>& onFinished)
 {
     std::vector<uint8_t> bytes = readFile(fileName);
+    const bool hasLua = !bytes.empty(); // before the bytes move into the call
     if (onFinished)
-        onFinished(!bytes.empty(), std::move(bytes));
+        onFinished(hasLua, std::move(bytes));
 }
 
 void LuaHelper::loadFile(const LuaRef& scriptEnv, std::string_view fileName,

@@ -2,6 +2,7 @@
 
 #include "core/singleton.h"
 #include "core/text.h"
+#include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "scripting/lua_pb_info.h"
 #include "scripting/lua_ref.h"
@@ -25,6 +26,8 @@ class LuaState;
 
 namespace zev::Client::Library
 {
+class UILuaBehaviour;
+
 /// The Lua host: owns the one Lua state of the client (created with the component, never rebuilt),
 /// loads scripts from the packs by module name through a byte cache that is never evicted, runs
 /// "Core.Main" when it wakes, ticks the state once per second of game time with a full collection
@@ -81,6 +84,8 @@ public:
     std::vector<uint8_t> loadPbFile(std::string_view fileName);
     [[nodiscard]] static std::vector<std::string> GetLuaFileList(const std::vector<uint8_t>& allbytes);
     [[nodiscard]] static bool InDevelop() { return false; }
+    /// A script-made view to dispose when the host is destroyed.
+    void AddBehaviour(UILuaBehaviour& luaBehaviour);
     /// The state's memory in use, in whole kilobytes.
     [[nodiscard]] int64_t MemoryKb() const;
 
@@ -88,6 +93,7 @@ public:
     int32_t FullGCInterval = 120;
     std::map<std::string, std::string, std::less<>> _luaScripts;
     std::map<std::string, std::vector<uint8_t>, std::less<>> luaCache;
+    std::vector<Handle<UILuaBehaviour>> _aliveBehaviours;
 
     // What the tick did, for the overlay and the tests.
     int64_t ticks = 0;

@@ -59,6 +59,17 @@ TEST_F(LuaHelperTest, ASecondReadComesFromTheByteCacheAlsoForAMissingScript)
     EXPECT_TRUE(called);
 }
 
+TEST_F(LuaHelperTest, LoadFileOfAScriptThePacksHoldReportsItWithItsBytes)
+{
+    scripts["Game.Row"] = "x = 1";
+    bool hasLua = false;
+    std::vector<uint8_t> got;
+    Host().loadFile("Game.Row",
+                    [&](bool found, std::vector<uint8_t> bytes) { hasLua = found, got = std::move(bytes); });
+    EXPECT_TRUE(hasLua);
+    EXPECT_EQ(got, ScriptingTest::Bytes("x = 1"));
+}
+
 TEST_F(LuaHelperTest, AChunksGlobalsStayInItsEnvironmentAndReadThroughToTheGlobals)
 {
     scripts["Win.Bag"] = "shared = shared_base + 1 return 'done', shared";

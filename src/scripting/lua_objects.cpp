@@ -4,8 +4,10 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/message_info.h"
+#include "scripting/lua_state.h"
 
 #include <lua.hpp>
+#include <map>
 
 namespace zev::lua
 {
@@ -253,8 +255,13 @@ void PushVariant(lua_State* L, const Variant& value)
     switch (value.kind())
     {
     case Variant::Kind::Null:
-    case Variant::Kind::Shared: // of a type the binding cannot name
         lua_pushnil(L);
+        return;
+    case Variant::Kind::Shared: // a boxed script value; nil for a type the binding cannot name
+        if (const auto boxed = value.AsShared<LuaRef>())
+            boxed->Push(L);
+        else
+            lua_pushnil(L);
         return;
     case Variant::Kind::Bool:
         lua_pushboolean(L, value.AsBool());
@@ -302,6 +309,38 @@ void PushVariant(lua_State* L, const Variant& value)
     }
     }
     lua_pushnil(L);
+}
+
+Variant ScriptValue(lua_State* L, int index)
+{
+    switch (lua_type(L, index))
+    {
+    case LUA_TTABLE:
+    case LUA_TFUNCTION:
+    case LUA_TUSERDATA:
+    case LUA_TTHREAD:
+        break;
+    default:
+        return ToVariant(L, index);
+    }
+    if (Object* object = ToObject(L, index))
+        return Variant(ObjectHandle(object));
+    // Keyed by the state and the value's address: the address stays the value's while a box holds it.
+    static std::map<std::pair<const void*, const void*>, std::weak_ptr<LuaRef>> boxes;
+    const LuaState* owner = LuaState::Of(L);
+    const auto key = std::make_pair(static_cast<const void*>(owner), lua_topointer(L, index));
+    if (auto it = boxes.find(key); it != boxes.end())
+    {
+        if (auto box = it->second.lock(); box && box->IsValid())
+            return Variant::Shared(box);
+        boxes.erase(it);
+    }
+    if (boxes.size() > 1024)
+        std::erase_if(boxes, [](const auto& entry) { return entry.second.expired(); });
+    lua_pushvalue(L, index);
+    auto box = std::make_shared<LuaRef>(LuaRef::Pop(L));
+    boxes[key] = box;
+    return Variant::Shared(box);
 }
 
 Variant ToVariant(lua_State* L, int index)

@@ -22,6 +22,11 @@ bool WriteObject(lua_State* L, Object& object, std::string_view name, int value)
 const ClassBinding& ObjectBinding(Object& object);
 void* CastFromObject(const ClassBinding& cls, Object* object);
 
+/// Pushes the value; a boxed script value (ScriptValue) goes back as itself.
 void PushVariant(lua_State* L, const Variant& value);
+/// A script value as C++ keeps it: nil, booleans, numbers, texts and engine objects as themselves;
+/// tables, functions and other userdata boxed, one box per value while a box is held, so that two
+/// boxes of one table compare equal.
+[[nodiscard]] Variant ScriptValue(lua_State* L, int index);
 [[nodiscard]] Variant ToVariant(lua_State* L, int index);
 } // namespace zev::lua

@@ -1,4 +1,6 @@
+#include "engine/transform.h"
 #include "scripting/lua_binding.h"
+#include "scripting/ui_lua_behaviour.h"
 
 #include <lua.hpp>
 
@@ -6,11 +8,6 @@ namespace zev::Client::Library
 {
 namespace
 {
-/// What scripts ask of engine objects beyond their own members.
-struct LuaUIUtility final
-{
-};
-
 // Null for scripts: nil, or an engine object that has been destroyed.
 const auto uiUtilityBinding = lua::Class<LuaUIUtility>("LuaUIUtility")
                                   .Static("IsNull",
@@ -23,6 +20,8 @@ const auto uiUtilityBinding = lua::Class<LuaUIUtility>("LuaUIUtility")
                                               const bool isNull = lua_isnil(L, -1) || lua::IsDestroyed(L, -1);
                                               lua_pop(L, 1);
                                               return isNull;
-                                          });
+                                          })
+                                  .Static("CreateView", [](std::string viewName, Transform* parent)
+                                          { return LuaUIUtility::CreateView(viewName, parent); });
 } // namespace
 } // namespace zev::Client::Library

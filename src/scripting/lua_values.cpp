@@ -1,4 +1,5 @@
 #include "scripting/lua_binding.h"
+#include "scripting/lua_objects.h"
 #include "scripting/lua_state.h"
 
 #include <lua.hpp>
@@ -108,5 +109,13 @@ bool CallFunction(lua_State* L, int nargs, int results)
     for (int i = 0; i < results; ++i)
         lua_pushnil(L);
     return false;
+}
+void PushAnyValue(lua_State* L, const Variant& v)
+{
+    PushVariant(L, v);
+}
+Variant GetAnyValue(lua_State* L, int index)
+{
+    return ScriptValue(L, index);
 }
 } // namespace zev::lua::detail

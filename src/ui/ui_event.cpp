@@ -48,6 +48,15 @@ void HideHints(bool pointerEffect)
 }
 } // namespace
 
+bool ui::AcceptClick(float& clickStartTime)
+{
+    const float now = Time::realTime();
+    if (clickStartTime >= 0 && now - clickStartTime < UIEvent::ClickInterval)
+        return false;
+    clickStartTime = now;
+    return true;
+}
+
 Text UIEvent::EventName() const
 {
     const char* suffix = Suffix(trigger);
@@ -72,10 +81,8 @@ void UIEvent::OnClick()
         return;
     if (trigger == Trigger::OnClick)
     {
-        const float now = Time::realTime();
-        if (clickStartTime >= 0 && now - clickStartTime < ClickInterval)
+        if (!ui::AcceptClick(clickStartTime))
             return;
-        clickStartTime = now;
         PlaySound();
         HideHints(true);
     }
@@ -175,10 +182,8 @@ void OnClickWrapper::OnClick()
 {
     if (!onClick)
         return;
-    const float now = Time::realTime();
-    if (clickStartTime >= 0 && now - clickStartTime < UIEvent::ClickInterval)
+    if (!ui::AcceptClick(clickStartTime))
         return;
-    clickStartTime = now;
     HideHints(true);
     onClick(Handle<GameObject>(gameObject()));
     if (!soundName.empty() && SysDelegate::playUISound)

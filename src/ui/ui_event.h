@@ -12,6 +12,13 @@ namespace zev
 {
 class GameObject;
 
+namespace ui
+{
+/// The click debounce of the widget events: true, and the time taken, when at least
+/// UIEvent::ClickInterval of real time has passed since clickStartTime (a negative start: never).
+bool AcceptClick(float& clickStartTime);
+} // namespace ui
+
 /// Raises a window event from a widget: "On" + the object's name + the kind's suffix, through the
 /// name map, handed to the SysDelegate widget-event hooks (the window manager). OnClick is
 /// debounced by 0.1 s of real time; OnNoWaitClick is not. A disabled component raises nothing.

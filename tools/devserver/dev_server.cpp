@@ -3,11 +3,15 @@
 #include "devserver/database.h"
 #include "devserver/battle_handlers.h"
 #include "devserver/facade_handlers.h"
-#include "devserver/inventory_handlers.h"
 #include "devserver/first_connect.h"
+#include "devserver/formation_handlers.h"
+#include "devserver/generals_handlers.h"
 #include "devserver/http_listener.h"
+#include "devserver/inventory_handlers.h"
 #include "devserver/login_handlers.h"
+#include "devserver/lua_handlers.h"
 #include "devserver/main_data_handlers.h"
+#include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
@@ -126,7 +130,11 @@ struct DevServer::Impl
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
+        RegisterGeneralsHandlers(table);
+        RegisterRecruitHandlers(table);
+        RegisterFormationHandlers(table);
         RegisterResourceHandlers(table, resources);
+        RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
     }
 
@@ -180,7 +188,7 @@ struct DevServer::Impl
         if (reply.IsError())
             return Refuse(name, reply.code, reply.text);
         std::vector<uint8_t> out = std::move(reply.message);
-        if (IsTrue(header("luaReq")))
+        if (IsTrue(header("luaReq")) && !reply.scriptReplyReady)
             out = Wire::WrapForScript(out);
         if (IsTrue(header("IncludeOther")))
         {

@@ -25,6 +25,7 @@ struct HandlerReply
     int32_t code = 0; // 0: message holds the reply
     std::vector<uint8_t> message;
     std::string text;
+    bool scriptReplyReady = false; // message is a script request's reply already: not wrapped again
 
     template <class T> [[nodiscard]] static HandlerReply Message(const T& reply)
     {

@@ -1,6 +1,7 @@
 #include "devserver/main_data_handlers.h"
 
 #include "devserver/account_store.h"
+#include "devserver/formation_handlers.h"
 #include "devserver/handler_table.h"
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
@@ -35,7 +36,10 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     }
     if (!state->known && context.starterGenerals)
         state->generals = *context.starterGenerals;
-    return HandlerReply::Message(*BuildMainData(*state, PlayerIdOf(accountId)));
+    Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
+    if (auto applied = ApplyStoredFormation(context.database, accountId, *zone, *ext); !applied)
+        LogError("devserver: syncMainInfo: " + applied.error().message); // the first five generals stay the team
+    return HandlerReply::Message(*ext);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/vector.h"
+
 #include <cstdint>
 
 namespace zev
@@ -12,15 +14,24 @@ enum class KeyCode : int32_t
     K = 107,
 };
 
-/// Key state of the current frame: held, pressed this frame, released this frame. What InputDriver queued is
-/// applied in the input phase (7), so Update and the routines of that frame read it. The state belongs to the
-/// current Engine. Main thread only.
+/// Key and mouse state of the current frame: held, pressed this frame, released this frame. What InputDriver
+/// queued is applied in the input phase (7), so Update and the routines of that frame read it. Mouse buttons
+/// are 0 (primary), 1 (secondary) and 2 (middle); positions are pixels from the bottom left. The state
+/// belongs to the current Engine. Main thread only.
 class Input final
 {
 public:
     [[nodiscard]] static bool GetKey(KeyCode key);
     [[nodiscard]] static bool GetKeyDown(KeyCode key);
     [[nodiscard]] static bool GetKeyUp(KeyCode key);
+
+    [[nodiscard]] static bool GetMouseButton(int32_t button);
+    [[nodiscard]] static bool GetMouseButtonDown(int32_t button);
+    [[nodiscard]] static bool GetMouseButtonUp(int32_t button);
+    /// Where the pointer was at its last event (z 0).
+    [[nodiscard]] static Vector3 mousePosition();
+    /// The wheel movement of this frame.
+    [[nodiscard]] static Vector2 mouseScrollDelta();
 };
 
 /// Injects key events for the next input phase, in order (a test's or a session script's hands).
@@ -31,5 +42,13 @@ public:
     static void KeyUp(KeyCode key);
     /// Down in the next frame, up in the one after.
     static void Tap(KeyCode key);
+
+    /// The pointer moves to the pixel, then the button goes down (or up) there.
+    static void MouseDown(int32_t button, Vector2 pixel);
+    static void MouseUp(int32_t button, Vector2 pixel);
+    static void MouseMove(Vector2 pixel);
+    /// Down at the pixel in the next frame, up there in the one after.
+    static void Click(int32_t button, Vector2 pixel);
+    static void Scroll(Vector2 delta);
 };
 } // namespace zev

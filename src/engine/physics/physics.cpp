@@ -6,6 +6,7 @@
 #include "engine/per_engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_pass.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 
@@ -23,6 +24,7 @@ struct PhysicsState
     std::vector<Rigidbody*> bodies;   // by id
     std::array<uint32_t, 32> ignored{};
     Vector3 gravity{0, -9.81f, 0};
+    detail::TriggerPass triggers;
 };
 
 void Step();
@@ -37,10 +39,13 @@ void Step()
 {
     PhysicsState& state = State();
     const float dt = Time::fixedStep();
-    // A copy: a body's move may not change the list, but an exception-safe walk costs nothing here.
+    // A copy: a body's move may not change the list, but a copy costs nothing here.
     const std::vector<Rigidbody*> bodies = state.bodies;
     for (Rigidbody* body : bodies)
         body->Integrate(dt, state.gravity);
+    // A copy again: receivers may enable, disable or destroy colliders.
+    const std::vector<Collider*> colliders = state.colliders;
+    state.triggers.Run(colliders);
 }
 
 template <class T> void InsertById(std::vector<T*>& list, T& item)

@@ -3,6 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/time.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/root.h"
@@ -88,43 +91,60 @@ EventSystem::EventSystem(UiSystem& system_) : system(&system_) {}
 GameObject* EventSystem::Raycast(Vector2 pixel) const
 {
     const auto cameras = system->CamerasByDepth();
-    const auto& colliders = system->colliders();
-    auto best = [&](const UiCamera* camera, Vector3 world) -> GameObject*
-    {
-        GameObject* winner = nullptr;
-        int64_t winnerKey = 0;
-        for (BoxCollider* c : colliders)
-        {
-            // Containment first: it rejects nearly every collider.
-            if (!c->Contains({world.x, world.y}))
-                continue;
-            GameObject& go = c->gameObject();
-            if (camera && !camera->HandlesLayer(go.layer()))
-                continue;
-            const int64_t key = c->HitDepth();
-            if (!winner || key > winnerKey || (key == winnerKey && go.InstanceId() > winner->InstanceId()))
-            {
-                winner = &go;
-                winnerKey = key;
-            }
-        }
-        return winner;
-    };
     if (cameras.empty())
     {
         const Vector3 world{pixel.x - static_cast<float>(system->screenWidth()) / 2.0f,
                             pixel.y - static_cast<float>(system->screenHeight()) / 2.0f, 0};
-        return best(nullptr, world);
+        return BestCollider(nullptr, world, 0xFFFFFFFFu);
     }
     for (const UiCamera* camera : cameras)
-    {
-        // A 3D camera would ray-cast its mask; there are no physics colliders to hit yet.
-        if (camera->eventType != EventType::UI2D || !camera->ContainsPixel(pixel))
-            continue;
-        if (GameObject* hit = best(camera, camera->ScreenToWorldPoint(pixel)))
+        if (GameObject* hit = Raycast(pixel, *camera, 0xFFFFFFFFu))
             return hit;
-    }
     return nullptr;
+}
+
+GameObject* EventSystem::Raycast(Vector2 pixel, const UiCamera& camera, uint32_t layerMask) const
+{
+    if (!camera.ContainsPixel(pixel))
+        return nullptr;
+    if (camera.eventType == EventType::World3D)
+    {
+        // Models carry physics colliders; the engine camera on the same object casts the ray.
+        const Camera* eye = camera.GetComponent<Camera>();
+        if (!eye)
+            return nullptr;
+        const uint32_t mask = camera.eventMask & camera.EffectiveCullingMask() & layerMask;
+        RaycastHit hit;
+        if (!Physics::Raycast(eye->ScreenPointToRay(Vector3(pixel)), hit, Physics::Infinity,
+                              static_cast<int32_t>(mask)))
+            return nullptr;
+        return &hit.collider->gameObject();
+    }
+    return BestCollider(&camera, camera.ScreenToWorldPoint(pixel), layerMask);
+}
+
+GameObject* EventSystem::BestCollider(const UiCamera* camera, Vector3 world, uint32_t layerMask) const
+{
+    GameObject* winner = nullptr;
+    int64_t winnerKey = 0;
+    for (BoxCollider* c : system->colliders())
+    {
+        // Containment first: it rejects nearly every collider.
+        if (!c->Contains({world.x, world.y}))
+            continue;
+        GameObject& go = c->gameObject();
+        if (((layerMask >> (static_cast<uint32_t>(go.layer()) & 31u)) & 1u) == 0)
+            continue;
+        if (camera && !camera->HandlesLayer(go.layer()))
+            continue;
+        const int64_t key = c->HitDepth();
+        if (!winner || key > winnerKey || (key == winnerKey && go.InstanceId() > winner->InstanceId()))
+        {
+            winner = &go;
+            winnerKey = key;
+        }
+    }
+    return winner;
 }
 
 GameObject* EventSystem::HitTarget(Vector2 pixel)

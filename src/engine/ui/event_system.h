@@ -16,6 +16,7 @@ class GameObject;
 
 namespace zev::ui
 {
+class UiCamera;
 class UiSystem;
 class Widget;
 
@@ -77,8 +78,11 @@ public:
     Delegate<void(const UiEvent&)> eventSpy;
     EventHookSet globalHooks;
 
-    /// The object hit at the pixel, without the fallback; null for none.
+    /// The object hit at the pixel, without the fallback; null for none. A World3D camera casts a
+    /// physics ray through its engine camera against its masks.
     [[nodiscard]] GameObject* Raycast(Vector2 pixel) const;
+    /// The same through one camera only, among the layers of layerMask it handles.
+    [[nodiscard]] GameObject* Raycast(Vector2 pixel, const UiCamera& camera, uint32_t layerMask) const;
     /// Whether the last pointer event landed on a collider (the 3D picker ignores such presses).
     [[nodiscard]] bool IsOverUI() const { return lastOverUI; }
     [[nodiscard]] GameObject* selectedObject() const { return selected.Get(); }
@@ -136,6 +140,7 @@ private:
         float amount;
         int32_t key;
     };
+    [[nodiscard]] GameObject* BestCollider(const UiCamera* camera, Vector3 world, uint32_t layerMask) const;
     static constexpr int32_t MouseId = -1;
     static constexpr int32_t TapId = -100;
 

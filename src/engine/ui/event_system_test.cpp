@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
@@ -318,5 +319,43 @@ TEST_F(EventSystemTest, ACameraMapsTouchesThroughItsOwnSizeAndViewport)
     camera.SetOrthographicSize(0);
     engineCamera.orthographic = false;
     EXPECT_NEAR(camera.ScreenToWorldPoint({1280, 720}).y, 360, 1e-3f); // back to H/2
+}
+} // namespace zev::ui
+
+namespace zev::ui
+{
+TEST_F(EventSystemTest, AWorldCameraHitsPhysicsCollidersAndAOneCameraFormKeepsToItsMask)
+{
+    ui.SetScreenSize(1280, 720);
+    GameObject& eye = engine.CreateObject("eye");
+    eye.AddComponent<Camera>(); // perspective, at the origin, looking along z
+    auto& world = eye.AddComponent<UiCamera>();
+    world.eventType = EventType::World3D;
+    GameObject& model = engine.CreateObject("model");
+    model.transform().SetPosition({0, 0, 10});
+    model.AddComponent<zev::BoxCollider>().size = {2, 2, 2};
+    model.AddComponent<Recorder>().log = &log;
+    EXPECT_EQ(events.Raycast({640, 360}), &model);
+    EXPECT_EQ(events.Raycast({40, 360}), nullptr); // beside it
+    model.SetLayer(4);
+    world.eventMask = ~(1u << 4);
+    EXPECT_EQ(events.Raycast({640, 360}), nullptr);
+    world.eventMask = 0xFFFFFFFFu;
+
+    // A widget camera in front takes the touch; asked alone with another mask, it lets it through.
+    GameObject& front = engine.CreateObject("front");
+    auto& flat = front.AddComponent<UiCamera>();
+    flat.depth = 5;
+    GameObject& button = MakeTarget("button", root.transform(), 0, 0);
+    button.SetLayer(8);
+    EXPECT_EQ(events.Raycast({640, 360}), &button);
+    EXPECT_EQ(events.Raycast({640, 360}, flat, 1u << 8), &button);
+    EXPECT_EQ(events.Raycast({640, 360}, flat, 1u << 5), nullptr);
+    EXPECT_EQ(events.Raycast({640, 360}, world, 0xFFFFFFFFu), &model);
+
+    // Touches on the model reach it through the world camera.
+    button.SetActive(false);
+    events.TapAt({640, 360});
+    EXPECT_EQ(log, (std::vector<std::string>{"model:press", "model:select", "model:release", "model:click"}));
 }
 } // namespace zev::ui

@@ -34,7 +34,7 @@ private:
 enum class EventType : uint8_t
 {
     UI2D,    ///< hit-tests box colliders by depth
-    World3D, ///< ray-casts its mask (no physics yet: it never hits)
+    World3D, ///< casts a physics ray through the engine camera on its object, against its masks
 };
 
 /// A viewport rectangle in fractions of the screen.

@@ -1,0 +1,210 @@
+// Fight souls: equipping, feeding and unloading them, each reply folded into the general and the fight-soul
+// cache before the caller sees it; and the counts the soul windows read.
+
+#include "api/develop_folds.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/strategist.h"
+
+#include <utility>
+
+namespace zev
+{
+using namespace develop;
+
+namespace
+{
+constexpr int32_t ExpSoulType = 6; // souls that only feed others
+
+// The fight-soul cache takes the reply's list in place of its own.
+void ReplaceSouls(PlayerState& state, const List<Ref<FightSoulItem>>& souls)
+{
+    state.fightSoulCache->Zevclear();
+    state.fightSoulCache->ZevUpdateFightSouls(souls);
+}
+
+void RemoveSouls(PlayerState& state, const List<int32_t>& ids)
+{
+    for (int32_t id : ids)
+        state.fightSoulCache->ZevremoveFightSoul(id);
+}
+} // namespace
+
+void ZevHttpWrapper::ZevEquipFightSoul(const Text& name, int32_t pos, int32_t soulId, SuccessAction onFinished,
+                                       Action onError)
+{
+    auto req = MakeRef<ZevEquipFightSoulReq>();
+    req->wuJiang = name;
+    req->pos = pos;
+    req->soulId = soulId;
+    auto handler = Folding<ZevEquipFightSoulResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulResp>& reply)
+        {
+            MergeDetail(w.state, reply->wuJiang, "EquipFightSoul");
+            ReplaceSouls(w.state, reply->soulItems);
+            Answer(onFinished, reply->success);
+        });
+    ZevHttpRequest<ZevEquipFightSoulReq, ZevEquipFightSoulResp>("EquipFightSoul", std::move(req), std::move(handler),
+                                                                std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevUnloadFightSoul(const Text& name, int32_t pos, SuccessAction onFinished, Action onError)
+{
+    auto req = MakeRef<ZevUnloadFightSoulReq>();
+    req->wuJiang = name;
+    req->pos = pos;
+    auto handler = Folding<ZevEquipFightSoulResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulResp>& reply)
+        {
+            if (reply->success)
+            {
+                MergeDetail(w.state, reply->wuJiang, "UnloadFightSoul");
+                ReplaceSouls(w.state, reply->soulItems);
+            }
+            Answer(onFinished, reply->success);
+        });
+    ZevHttpRequest<ZevUnloadFightSoulReq, ZevEquipFightSoulResp>("UnloadFightSoul", std::move(req), std::move(handler),
+                                                                 std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevautoEatFightSoulExp(const Text& name, int32_t pos,
+                                            std::function<void(bool, bool, const List<Ref<FightSoulItem>>&)> onFinished,
+                                            Action onError)
+{
+    auto req = MakeRef<ZevAutoEatFightSoulExpReq>();
+    req->wuJiang = name;
+    req->pos = pos;
+    auto handler = Folding<ZevAutoEatFightSoulExpResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevAutoEatFightSoulExpResp>& reply)
+        {
+            if (reply->success)
+            {
+                MergeDetail(w.state, reply->wuJiang, "autoEatFightSoulExp");
+                for (const auto& soul : reply->items)
+                    w.state.fightSoulCache->ZevUpdateFightSoul(soul);
+            }
+            Answer(onFinished, reply->success, reply->isLevelup, reply->items);
+        });
+    ZevHttpRequest<ZevAutoEatFightSoulExpReq, ZevAutoEatFightSoulExpResp>(
+        "autoEatFightSoulExp", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZeveatFightSoulExp(const Text& name, int32_t pos, int32_t star,
+                                        std::function<void(bool, bool, const Ref<FightSoulItem>&)> onFinished,
+                                        Action onError)
+{
+    auto req = MakeRef<ZevEatFightSoulExpReq>();
+    req->wuJiang = name;
+    req->pos = pos;
+    req->star = star;
+    auto handler = Folding<ZevEatFightSoulExpResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEatFightSoulExpResp>& reply)
+        {
+            if (reply->success)
+            {
+                MergeDetail(w.state, reply->wuJiang, "EatFightSoulExp");
+                w.state.fightSoulCache->ZevUpdateFightSoul(reply->item);
+            }
+            Answer(onFinished, reply->success, reply->isLevelup, reply->item);
+        });
+    ZevHttpRequest<ZevEatFightSoulExpReq, ZevEatFightSoulExpResp>("EatFightSoulExp", std::move(req), std::move(handler),
+                                                                  std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZeveatFightSoul(const Text& name, int32_t pos, const List<int32_t>& eatSoulIds,
+                                     std::function<void(bool, bool)> onFinished, Action onError)
+{
+    auto req = MakeRef<ZevEatFightSoulReq>();
+    req->wuJiang = name;
+    req->pos = pos;
+    req->eatSoulIds = eatSoulIds.IsNull() ? List<int32_t>::New() : eatSoulIds;
+    auto handler = Folding<ZevEatFightSoulResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEatFightSoulResp>& reply)
+        {
+            MergeDetail(w.state, reply->wuJiang, "EatFightSoul");
+            RemoveSouls(w.state, reply->removedSoulIds);
+            Answer(onFinished, reply->success, reply->isLevelup);
+        });
+    ZevHttpRequest<ZevEatFightSoulReq, ZevEatFightSoulResp>("EatFightSoul", std::move(req), std::move(handler),
+                                                            std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevequipFightSoulOne(const Text& name, SuccessAction onFinished, Action onError)
+{
+    auto req = MakeRef<ZevEquipFightSoulOneReq>();
+    req->wuJiang = name;
+    auto handler = Folding<ZevEquipFightSoulOneResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevEquipFightSoulOneResp>& reply)
+        {
+            MergeDetail(w.state, reply->wuJiang, "EquipFightSoulOne");
+            w.state.fightSoulCache->ZevUpdateFightSouls(reply->addedSoulItems);
+            RemoveSouls(w.state, reply->removedSoulIds);
+            Answer(onFinished, reply->success);
+        });
+    ZevHttpRequest<ZevEquipFightSoulOneReq, ZevEquipFightSoulOneResp>(
+        "EquipFightSoulOne", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevunloadFightSoulOne(const Text& name, SuccessAction onFinished, Action onError)
+{
+    auto req = MakeRef<ZevUnloadFightSoulOneReq>();
+    req->wuJiang = name;
+    auto handler = Folding<ZevUnloadFightSoulOneResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevUnloadFightSoulOneResp>& reply)
+        {
+            MergeDetail(w.state, reply->wuJiang, "UnloadFightSoulOne");
+            w.state.fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
+            Answer(onFinished, reply->success);
+        });
+    ZevHttpRequest<ZevUnloadFightSoulOneReq, ZevUnloadFightSoulOneResp>(
+        "UnloadFightSoulOne", std::move(req), std::move(handler), std::move(onError), true, true, true, true);
+}
+
+std::vector<Ref<FightSoulItem>> ZevHttpWrapper::ZevcheckFightSouls()
+{
+    return state.fightSoulCache->ZevgetFightSoulItems();
+}
+
+int32_t ZevHttpWrapper::ZevZevFightSoulCount() const
+{
+    return state.fightSoulCache->Zevsize();
+}
+
+int32_t ZevHttpWrapper::ZevZevFightSoulCount(int32_t type, int32_t star, int32_t subType) const
+{
+    int32_t n = 0;
+    for (const auto& soul : state.fightSoulCache->soulItems)
+        if (soul && soul->type == type && soul->star == star && soul->subType == subType)
+            ++n;
+    return n;
+}
+
+bool ZevHttpWrapper::ZevExistCanEquipFightSoul(const List<int32_t>& equipedTypes) const
+{
+    std::vector<int32_t> free;
+    for (int32_t type = 1; type < ExpSoulType; ++type)
+    {
+        bool equipped = false;
+        for (int32_t t : equipedTypes)
+            equipped = equipped || t == type;
+        if (!equipped)
+            free.push_back(type);
+    }
+    if (state.fightSoulCache->soulItems.IsNullOrEmpty() || free.empty())
+        return false;
+    for (const auto& soul : state.fightSoulCache->soulItems)
+        for (int32_t type : free)
+            if (soul && soul->type == type)
+                return true;
+    return false;
+}
+} // namespace zev

@@ -1,0 +1,131 @@
+// The main battle formation: changing and optimising it, the data the formation screens start from, and
+// the fight sums.
+
+#include "api/develop_folds.h"
+#include "api/formation_records.h"
+#include "engine/base/log.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/strategist.h"
+
+#include <utility>
+
+namespace zev
+{
+using namespace develop;
+
+namespace
+{
+void SendChange(ZevHttpWrapper& facade, Ref<ZevChangeFormationReq> req, ZevHttpWrapper::Action onFinished,
+                ZevHttpWrapper::Action onError)
+{
+    // formationName stays unset: the server changes the main formation.
+    auto handler =
+        Folding<ZevFormation>(facade,
+                              [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevFormation>& reply)
+                              {
+                                  w.state.wuJCache->ZevUpdateFormation(reply); // the cached boss stays
+                                  Answer(onFinished);
+                              });
+    facade.ZevHttpRequest<ZevChangeFormationReq, ZevFormation>("ChangeFormation", std::move(req), std::move(handler),
+                                                               std::move(onError), true, true, true, true);
+}
+
+List<Text> Names(const List<Text>& names)
+{
+    return names.IsNull() ? List<Text>::New() : names;
+}
+} // namespace
+
+void ZevHttpWrapper::ZevChangeFormation(const List<Text>& wuJiangs, Action onFinished, Action onError)
+{
+    auto req = MakeRef<ZevChangeFormationReq>();
+    req->wuJiangs = Names(wuJiangs);
+    SendChange(*this, std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevChangeFormation(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds, Action onFinished,
+                                        Action onError)
+{
+    auto req = MakeRef<ZevChangeFormationReq>();
+    req->wuJiangs = Names(wuJiangs);
+    req->wiseSkillIds = Names(wiseSkillIds);
+    if (state.wuJCache->formation)
+        req->bossID = state.wuJCache->formation->bossID;
+    SendChange(*this, std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevOptimizeFormation(const std::vector<List<Text>>& teams, Action onFinished, Action onError)
+{
+    auto req = MakeRef<ZevOptimizeFormationReq>();
+    for (const auto& team : teams)
+    {
+        auto one = MakeRef<zev::ZevOptimizeFormation>();
+        one->wuJiangs = Names(team);
+        req->allFormation.Add(one);
+    }
+    auto handler = Folding<ZevOptimizeFormationResp>(
+        *this,
+        [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevOptimizeFormationResp>& reply)
+        {
+            if (!reply->success)
+                return;
+            w.state.wuJCache->ZevUpdateWuJiangDetails(reply->allwuJiangs);
+            w.state.fightSoulCache->Zevclear();
+            w.state.fightSoulCache->ZevUpdateFightSouls(reply->soulItems);
+            Answer(onFinished);
+        });
+    ZevHttpRequest<ZevOptimizeFormationReq, ZevOptimizeFormationResp>("optimize", std::move(req), std::move(handler),
+                                                                      std::move(onError), true, true, true, true);
+}
+
+void ZevHttpWrapper::ZevLoadFormation(const Ref<ZevFormation>& formation,
+                                      const std::function<bool(const Ref<WuJiangBase>&)>& condition,
+                                      std::function<void(const Ref<FormationResp<FormationWuJiangEx>>&)> onFinished,
+                                      Action onError)
+{
+    (void)onError; // built from the caches
+    state.wuJCache->ZevSort(false);
+    const List<Ref<WuJiangBase>> candidates =
+        condition ? state.wuJCache->ZevFindWuJiangs(condition) : ZevGetAllWuJiangs();
+    auto resp = MakeRef<FormationResp<FormationWuJiangEx>>();
+    for (const auto& wuJiang : candidates)
+    {
+        auto entry = MakeRef<FormationWuJiangEx>();
+        entry->wuJiang = wuJiang;
+        resp->wuJiangs.Add(entry);
+    }
+    if (formation)
+    {
+        resp->formationWuJiangs = formation->wuJiangs.Clone();
+        resp->wiseskillIds = formation->wiseSkillIds; // the formation's own list
+        resp->bossID = formation->bossID;
+    }
+    else
+        LogWarning("ZevLoadFormation: no formation given; its lists stay empty");
+    Answer(onFinished, resp);
+}
+
+const Ref<ZevFormation>& ZevHttpWrapper::BattleFormation() const
+{
+    return state.wuJCache->formation;
+}
+
+int64_t ZevHttpWrapper::FormationFight() const
+{
+    return ZevGetFormationFight(state.wuJCache->formation);
+}
+
+int64_t ZevHttpWrapper::ZevGetFormationFight(const Ref<ZevFormation>& formation) const
+{
+    int64_t sum = 0;
+    if (!formation)
+        return sum;
+    for (const auto& name : formation->wuJiangs)
+        if (const Ref<WuJiangBase> wuJiang = ZevGetWuJiang(name))
+            sum += wuJiang->Fight(WuJiangSource());
+    return sum;
+}
+} // namespace zev

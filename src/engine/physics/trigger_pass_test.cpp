@@ -1,0 +1,121 @@
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_pass.h"
+#include "engine/physics/trigger_receiver.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+class TriggerLog final : public Behaviour, public TriggerReceiver
+{
+public:
+    std::vector<std::string>* log = nullptr;
+    void Put(const char* what, Collider& other) { log->push_back(gameObject().name + ":" + what + " " + other.name()); }
+    void OnTriggerEnter(Collider& other) override { Put("enter", other); }
+    void OnTriggerStay(Collider& other) override { Put("stay", other); }
+    void OnTriggerExit(Collider& other) override { Put("exit", other); }
+};
+
+class TriggerPassTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Time::SetFixedStep(0.25f); }
+
+    GameObject& Make(const std::string& name, Vector3 at, bool trigger, bool body)
+    {
+        GameObject& object = engine.CreateObject(name);
+        object.transform().SetPosition(at);
+        object.AddComponent<SphereCollider>().isTrigger = trigger;
+        if (body)
+        {
+            auto& b = object.AddComponent<Rigidbody>();
+            b.isKinematic = true;
+            b.useGravity = false;
+        }
+        object.AddComponent<TriggerLog>().log = &log;
+        return object;
+    }
+
+    std::vector<std::string> Step()
+    {
+        log.clear();
+        engine.Step(0.25f); // one fixed step
+        return log;
+    }
+
+    Engine engine;
+    std::vector<std::string> log;
+};
+} // namespace
+
+TEST_F(TriggerPassTest, EnterStayAndExitFollowTheOverlapInPairOrder)
+{
+    GameObject& weapon = Make("weapon", {0, 0, 0}, true, true);
+    GameObject& unit = Make("unit", {5, 0, 0}, false, false);
+    EXPECT_TRUE(Step().empty());
+    weapon.transform().SetPosition({4.5f, 0, 0}); // teleported in
+    EXPECT_EQ(Step(), (std::vector<std::string>{"weapon:enter unit", "unit:enter weapon"}));
+    EXPECT_EQ(Step(), (std::vector<std::string>{"weapon:stay unit", "unit:stay weapon"}));
+    weapon.transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(Step(), (std::vector<std::string>{"weapon:exit unit", "unit:exit weapon"}));
+    EXPECT_TRUE(Step().empty());
+
+    // Ended by disabling: no exit; enabled again while overlapping: a new enter.
+    weapon.transform().SetPosition({4.5f, 0, 0});
+    Step();
+    unit.GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_TRUE(Step().empty());
+    unit.GetComponent<Collider>()->SetEnabled(true);
+    EXPECT_EQ(Step(), (std::vector<std::string>{"weapon:enter unit", "unit:enter weapon"}));
+    // Ended by deactivation or destruction: no exit either.
+    unit.SetActive(false);
+    EXPECT_TRUE(Step().empty());
+    unit.SetActive(true);
+    Step();
+    engine.world().DestroyImmediate(*unit.GetComponent<Collider>());
+    EXPECT_TRUE(Step().empty());
+}
+
+TEST_F(TriggerPassTest, APairNeedsATriggerABodyAndCollidingLayers)
+{
+    struct Case
+    {
+        const char* what;
+        bool trigger;
+        bool body;
+        bool ignoreLayers;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"trigger with a body", true, true, false, true},
+        {"no trigger", false, true, false, false},
+        {"no body on either side", true, false, false, false},
+        {"layers that ignore each other", true, true, true, false},
+    };
+    int32_t index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const float x = 100.0f * static_cast<float>(++index);
+        GameObject& a = Make("a", {x, 0, 0}, c.trigger, c.body);
+        GameObject& b = Make("b", {x + 0.5f, 0, 0}, false, false);
+        a.SetLayer(12);
+        b.SetLayer(13);
+        Physics::IgnoreLayerCollision(12, 13, c.ignoreLayers);
+        EXPECT_EQ(!Step().empty(), c.fires);
+        engine.world().DestroyImmediate(a);
+        engine.world().DestroyImmediate(b);
+    }
+}
+} // namespace zev

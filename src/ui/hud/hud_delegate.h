@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/hook_registry.h"
+#include "engine/base/vector.h"
+
+#include <functional>
+
+namespace zev
+{
+class Component;
+class GameObject;
+
+/// What the floating texts and name bars need of the battle, filled by the battle layer: the unit on a
+/// target object and where units and the battle camera are. Unfilled, no object is a unit and the camera
+/// stands at the origin. Main thread only.
+class HudDelegate final
+{
+public:
+    /// The battle unit component on the object, or null.
+    inline static std::function<Component*(GameObject& target)> findSoldier;
+    /// A unit's ground position (x and y).
+    inline static std::function<Vector3(Component& soldier)> soldierPos;
+    inline static std::function<Vector3()> battleCameraPos;
+
+    static void Clear();
+    static auto Members() { return std::tie(findSoldier, soldierPos, battleCameraPos); }
+
+private:
+    inline static const bool resetWithEngine = ResetWithEngine<HudDelegate>();
+};
+} // namespace zev

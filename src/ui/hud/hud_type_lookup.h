@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/ascii.h"
+#include "engine/base/log.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+#include <string>
+#include <string_view>
+
+namespace zev::detail
+{
+/// The component of the registered kind (a Base) on the instance, added when missing; an empty kind takes
+/// the first Base there is. Null, with an error, for a kind that is unknown or not a Base.
+template <class Base> Base* GetOrAddKind(GameObject& instance, std::string_view kind)
+{
+    for (Component* c : instance.Components())
+        if (auto* b = dynamic_cast<Base*>(c); b && (kind.empty() || AsciiEqualsIgnoreCase(c->TypeName(), kind)))
+            return b;
+    if (kind.empty())
+        return nullptr;
+    Component* added = instance.AddComponent(kind);
+    if (!added)
+        return nullptr;
+    if (auto* b = dynamic_cast<Base*>(added))
+        return b;
+    LogError(instance.name + ": " + std::string(kind) + " is not a kind of HUD piece");
+    instance.world().DestroyImmediate(*added);
+    return nullptr;
+}
+} // namespace zev::detail

@@ -1,0 +1,296 @@
+#include "devserver/account_store.h"
+#include "devserver/database.h"
+#include "devserver/formation_handlers.h"
+#include "devserver/generals_handlers.h"
+#include "devserver/handler_table.h"
+#include "devserver/main_data_handlers.h"
+#include "devserver/player_store.h"
+#include "devserver/recruit_handlers.h"
+#include "devserver/session_table.h"
+#include "protocol/codec.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/shared_records.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+class DevelopHandlersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto opened = Database::OpenInMemory();
+        ASSERT_TRUE(opened);
+        database = std::move(*opened);
+        accounts = std::make_unique<AccountStore>(*database);
+        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "zone1", "Zone 1", 0}}));
+        auto login = accounts->LoginOrCreate("liubei", "0123456789abcdef0123456789abcdef", "udid", "dev");
+        ASSERT_TRUE(login);
+        session.accountId = login->account.id;
+        RegisterGeneralsHandlers(table);
+        RegisterRecruitHandlers(table);
+        RegisterFormationHandlers(table);
+        RegisterMainDataHandlers(table);
+        PlayerState start;
+        start.nickName = "liubei";
+        start.gold = 250;
+        start.silver = 2500;
+        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 100, 5, 0, 1, 3000}};
+        ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
+    }
+
+    PlayerStore Players() { return PlayerStore(*database); }
+    std::string Zone() { return *Players().CurrentZone(*session.accountId); }
+    PlayerState Stored() { return *Players().Load(*session.accountId, Zone()); }
+    const GeneralRecord* General(const PlayerState& s, const std::string& name)
+    {
+        for (const auto& g : s.generals)
+            if (g.name == name)
+                return &g;
+        return nullptr;
+    }
+
+    HandlerReply Answer(std::string_view name, const std::vector<uint8_t>& body)
+    {
+        const HeaderList headers;
+        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
+        const auto* entry = table.Find(name);
+        EXPECT_NE(entry, nullptr) << name;
+        return entry ? entry->handler(context) : HandlerReply::Error(922);
+    }
+    template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
+    {
+        const HandlerReply answer = Answer(name, Serialize(request));
+        EXPECT_FALSE(answer.IsError()) << answer.text;
+        Reply reply;
+        EXPECT_TRUE(ParseInto(reply, answer.message));
+        return reply;
+    }
+
+    std::unique_ptr<Database> database;
+    std::unique_ptr<AccountStore> accounts;
+    Session session;
+    HandlerTable table;
+};
+
+TEST_F(DevelopHandlersTest, LevellingSpendsSilverPerLevelAndStopsAtWhatThePlayerHas)
+{
+    struct Case
+    {
+        const char* request;
+        const char* general;
+        int32_t status;
+        int32_t level;  // the general's level afterwards
+        int64_t silver; // the player's silver afterwards
+    };
+    const Case cases[] = {
+        {"WuJiangLevelup", "wj_guanyu", 0, 11, 1500},       // 100 x 10
+        {"WuJiangAutoLevelOnce", "wj_guanyu", 0, 12, 400},  // 100 x 11
+        {"WuJiangAutoLevelup", "wj_guanyu", 1, 12, 400},    // 1200 needed
+        {"WuJiangAutoLevelup", "wj_zhangfei", 3, 100, 400}, // at the top
+        {"WuJiangLevelup", "wj_nobody", 2, 0, 400},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t status = -1;
+        Ref<ZevWuJiang> detail;
+        if (std::string(c.request) == "WuJiangLevelup")
+        {
+            ZevWuJiangLevelupReq req;
+            req.wuJiangName = Text(c.general);
+            auto reply = Ask<ZevWuJiangLevelupResp>(c.request, req);
+            status = reply.status;
+            detail = reply.wuJiang;
+        }
+        else
+        {
+            ZevWuJiangAutoLevelupReq req;
+            req.name = Text(c.general);
+            auto reply = Ask<ZevWuJiangAutoLevelupResp>(c.request, req);
+            status = reply.status;
+            detail = reply.wuJiang;
+        }
+        EXPECT_EQ(status, c.status) << c.request << " " << c.general;
+        const PlayerState after = Stored();
+        EXPECT_EQ(after.silver, c.silver) << c.request << " " << c.general;
+        if (const GeneralRecord* g = General(after, c.general))
+        {
+            EXPECT_EQ(g->level, c.level) << c.request;
+            ASSERT_TRUE(detail);
+            EXPECT_EQ(detail->detail->level, c.level);
+        }
+        else
+            EXPECT_FALSE(detail);
+    }
+    // Several levels at once while the silver lasts.
+    PlayerState rich = Stored();
+    rich.silver = 100 * (12 + 13 + 14) + 50;
+    ASSERT_TRUE(Players().Save(*session.accountId, Zone(), rich));
+    ZevWuJiangAutoLevelupReq req;
+    req.name = Text("wj_guanyu");
+    EXPECT_EQ(Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelup", req).status, 0);
+    EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 15);
+    EXPECT_EQ(Stored().silver, 50);
+}
+
+TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarAndAnswersDetailAndSummary)
+{
+    ZevWuJiangBreakupReq req;
+    req.name = Text("wj_guanyu");
+    const auto up = Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req);
+    EXPECT_EQ(up.breakupStatus, 0);
+    ASSERT_TRUE(up.detail && up.wuJiangBase);
+    EXPECT_EQ(up.detail->detail->star, 3);
+    EXPECT_EQ(up.wuJiangBase->star, 3);
+    EXPECT_EQ(Stored().gold, 230);
+    req.name = Text("wj_zhangfei");
+    EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 3);
+    PlayerState poor = Stored();
+    poor.gold = 29;
+    ASSERT_TRUE(Players().Save(*session.accountId, Zone(), poor));
+    req.name = Text("wj_guanyu");
+    EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 1);
+    EXPECT_EQ(General(Stored(), "wj_guanyu")->star, 3);
+    EXPECT_EQ(Stored().gold, 29);
+}
+
+TEST_F(DevelopHandlersTest, DrawsCostTheirPriceBringNewGeneralsAndCountTheGoldDraws)
+{
+    ZevLookForReq one;
+    one.count = 1;
+    const auto first = Ask<ZevLookForRespExt>("DoLookFor", one);
+    ASSERT_TRUE(first.resp && first.playerInfo && first.initResp);
+    EXPECT_EQ(first.resp->type, 1);
+    ASSERT_EQ(first.resp->wuJiangs.Count(), 1u);
+    EXPECT_EQ(first.resp->wuJiangs[0]->name, Text("wj_machao"));
+    ASSERT_EQ(first.infos.Count(), 1u);
+    EXPECT_TRUE(first.infos[0]->isWuJiang);
+    EXPECT_EQ(first.playerInfo->gold, 150);
+    EXPECT_EQ(first.totalGoldLookForCount, 1);
+    EXPECT_EQ(first.initResp->money, 100);
+    EXPECT_TRUE(General(Stored(), "wj_machao"));
+
+    ZevLookForReq silver;
+    silver.count = 2;
+    silver.isSilverLookFor = true;
+    const auto second = Ask<ZevLookForRespExt>("DoLookFor", silver);
+    EXPECT_EQ(second.resp->type, 1);
+    EXPECT_EQ(second.playerInfo->silver, 500);
+    EXPECT_EQ(second.totalGoldLookForCount, 1); // silver draws are not counted
+    EXPECT_TRUE(General(Stored(), "wj_huangzhong"));
+    EXPECT_TRUE(General(Stored(), "wj_zhaoyun"));
+
+    // The pool's last two (wj_guanyu, wj_zhangfei) are owned: the draw raises a star instead.
+    ZevLookForReq ten;
+    ten.count = 10;
+    const auto refused = Ask<ZevLookForRespExt>("DoLookFor", ten);
+    EXPECT_EQ(refused.resp->type, 2);
+    EXPECT_EQ(refused.playerInfo->gold, 150);
+    const auto owned = Ask<ZevLookForRespExt>("DoLookFor", one);
+    EXPECT_EQ(owned.resp->wuJiangs[0]->name, Text("wj_machao"));
+    EXPECT_EQ(owned.resp->wuJiangs[0]->star, 2);
+    EXPECT_EQ(owned.totalGoldLookForCount, 2);
+    EXPECT_EQ(Stored().generals.size(), 5u);
+}
+
+TEST_F(DevelopHandlersTest, TheChangedFormationIsStoredAndTheMainDataCarriesIt)
+{
+    ZevChangeFormationReq req;
+    req.wuJiangs = List<Text>{Text("wj_zhangfei"), Text(""), Text("wj_guanyu")};
+    req.wiseSkillIds = List<Text>{Text("s1")};
+    req.bossID = Text("boss_1");
+    const auto formation = Ask<ZevFormation>("ChangeFormation", req);
+    EXPECT_EQ(formation.name, Text("main"));
+    ASSERT_EQ(formation.wuJiangs.Count(), 3u);
+    EXPECT_EQ(formation.wuJiangs[0], Text("wj_zhangfei"));
+    EXPECT_EQ(formation.wuJiangs[1], Text(""));
+    EXPECT_EQ(formation.bossID, Text("boss_1"));
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.resp && main.resp->formation);
+    EXPECT_EQ(main.resp->formation->wuJiangs.Count(), 3u);
+    EXPECT_EQ(main.resp->formation->wiseSkillIds[0], Text("s1"));
+
+    ZevChangeFormationReq stranger;
+    stranger.wuJiangs = List<Text>{Text("wj_lvbu")};
+    EXPECT_TRUE(Answer("ChangeFormation", Serialize(stranger)).IsError());
+    EXPECT_EQ(Ask<ZevFormation>("ChangeFormation", req).wuJiangs.Count(), 3u); // the stored one stayed
+}
+
+TEST_F(DevelopHandlersTest, EveryOtherDevelopingRequestAnswersAnEmptyReplyOfItsKind)
+{
+    for (const char* name : {"WuJiangAwakeup",
+                             "wuJiangActive",
+                             "UpgradeWuJiangKillLevel",
+                             "UseWuJiangKillItem",
+                             "SkillLevelup",
+                             "SkillBreakup",
+                             "ResetSkillNum",
+                             "levelUpFactionSkill",
+                             "WuJiangDetailAddAttribute",
+                             "reqWujiangTeamInfo",
+                             "lockoptimize",
+                             "WuJiangInherit",
+                             "RewardWuJiang",
+                             "LevelupEquip",
+                             "AutoLevelupEquip",
+                             "LevelUpAllEquip",
+                             "AutoLevelupAllEquip",
+                             "EquipBreakup",
+                             "BreakUpAllEquip",
+                             "BookTechResearch",
+                             "BookTechResearchTen",
+                             "BookTechIntensify",
+                             "refreshHorseTalent",
+                             "sureTalent",
+                             "sureGiftHorse",
+                             "UpdateHorses",
+                             "exclusiveWeapons",
+                             "Quenching",
+                             "Forge",
+                             "FastForge",
+                             "ForgeComplete",
+                             "EquipFightSoul",
+                             "UnloadFightSoul",
+                             "autoEatFightSoulExp",
+                             "EatFightSoulExp",
+                             "EatFightSoul",
+                             "EquipFightSoulOne",
+                             "UnloadFightSoulOne",
+                             "ActivateWiseSkill",
+                             "IntensifyWiseSkill",
+                             "AdvanceWiseSkill",
+                             "DoHuntSoul",
+                             "DoHuntHorse",
+                             "SummonWuJiang",
+                             "InitLimitWuJiang",
+                             "StartLimitWuJiang",
+                             "RewardLimitWuJiang",
+                             "initJiuGuanInfo",
+                             "jiuGuanRefreshEvent",
+                             "jiuGuanTalk",
+                             "jiuGuanTalkVipBuy",
+                             "initYybgFoster",
+                             "yybgLevelup",
+                             "yybgAutoLevelOnce",
+                             "yybgAutoLevelup",
+                             "optimize"})
+    {
+        const HandlerReply answer = Answer(name, {});
+        EXPECT_FALSE(answer.IsError()) << name;
+    }
+    const PlayerState after = Stored();
+    EXPECT_EQ(after.gold, 250);
+    EXPECT_EQ(after.generals.size(), 2u);
+}
+} // namespace
+} // namespace zev::devserver

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+}
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+
+/// "ChangeFormation" stores the player's main formation (his own generals only, at most five; the strategist
+/// skills and the boss as sent) and answers it; "optimize" answers a fixed refusal.
+void RegisterFormationHandlers(HandlerTable& table);
+
+/// Puts the stored main formation of the player, when he has one, into his main data reply.
+[[nodiscard]] Result<void> ApplyStoredFormation(Database& database, int64_t accountId, const std::string& zone,
+                                                ZevMainPBRespExt& ext);
+} // namespace zev::devserver

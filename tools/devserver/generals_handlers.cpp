@@ -1,0 +1,173 @@
+#include "devserver/generals_handlers.h"
+
+#include "devserver/develop_state.h"
+#include "devserver/handler_table.h"
+#include "devserver/wire.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/requests.h"
+
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+namespace R = GeneralRules;
+
+// Levels the general up while silver lasts, at most `levels` times; the status of the whole.
+int32_t LevelUp(DevelopPlayer& player, GeneralRecord& general, int32_t levels)
+{
+    if (general.level >= R::MaxLevel)
+        return R::AtTheTop;
+    int32_t gained = 0;
+    while (gained < levels && general.level < R::MaxLevel)
+    {
+        const int64_t cost = int64_t{R::LevelSilver} * general.level;
+        if (player.state.silver < cost)
+            break;
+        player.state.silver -= cost;
+        ++general.level;
+        ++gained;
+    }
+    return gained > 0 ? R::Done : R::NotEnough;
+}
+
+template <class Reply, class Fill>
+HandlerReply LevelReply(RequestContext& context, const Text& name, int32_t levels, Fill fill)
+{
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    Reply reply;
+    GeneralRecord* general = player->Find(name.str());
+    if (!general)
+    {
+        reply.status = R::NoSuchGeneral;
+        return HandlerReply::Message(reply);
+    }
+    reply.status = LevelUp(*player, *general, levels);
+    if (auto saved = player->Save(context); !saved)
+        return StoreFailure(context.name, saved.error());
+    reply.wuJiang = DetailOf(*general);
+    fill(reply, *player);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Levelup(ZevWuJiangLevelupReq& req, RequestContext& context)
+{
+    return LevelReply<ZevWuJiangLevelupResp>(context, req.wuJiangName, 1, [](auto&, const DevelopPlayer&) {});
+}
+
+HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, int32_t levels)
+{
+    return LevelReply<ZevWuJiangAutoLevelupResp>(context, req.name, levels, [](auto&, const DevelopPlayer&) {});
+}
+
+HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
+{
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    ZevWuJiangBreakupResp reply;
+    GeneralRecord* general = player->Find(req.name.str());
+    if (!general)
+    {
+        reply.breakupStatus = R::NoSuchGeneral;
+        return HandlerReply::Message(reply);
+    }
+    const int32_t cost = R::StarGold * general->star;
+    if (general->star >= R::MaxStar)
+        reply.breakupStatus = R::AtTheTop;
+    else if (player->state.gold < cost)
+        reply.breakupStatus = R::NotEnough;
+    else
+    {
+        player->state.gold -= cost;
+        ++general->star;
+        if (auto saved = player->Save(context); !saved)
+            return StoreFailure(context.name, saved.error());
+    }
+    reply.detail = DetailOf(*general);
+    reply.wuJiangBase = SummaryOf(*general);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
+{
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    GeneralRecord* general = player->Find(req.wuJiangName.str());
+    if (!general)
+        return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
+    return HandlerReply::Message(*DetailOf(*general));
+}
+
+// A request answered with an empty reply of its kind.
+template <class Reply> void Fixed(HandlerTable& table, const char* name)
+{
+    table.Register(name, [](RequestContext&) { return HandlerReply::Message(Reply{}); });
+}
+} // namespace
+
+void RegisterGeneralsHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevWuJiangReq>("WuJiangDetail", &Detail);
+    table.RegisterTyped<ZevWuJiangLevelupReq>("WuJiangLevelup", &Levelup);
+    table.RegisterTyped<ZevWuJiangAutoLevelupReq>(
+        "WuJiangAutoLevelOnce", [](ZevWuJiangAutoLevelupReq& req, RequestContext& c) { return AutoLevel(req, c, 1); });
+    table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelup",
+                                                  [](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
+                                                  { return AutoLevel(req, c, R::MaxLevel); });
+    table.RegisterTyped<ZevWuJiangBreakupReq>("WuJiangBreakup", &Starup);
+    Fixed<ZevWuJiangBreakupResp>(table, "WuJiangAwakeup");
+    Fixed<ZevWuJiangBreakupResp>(table, "wuJiangActive");
+    Fixed<ZevUpgradeWuJiangKillResp>(table, "UpgradeWuJiangKillLevel");
+    Fixed<ZevUseWuJiangKillItemResp>(table, "UseWuJiangKillItem");
+    Fixed<ZevSkillLevelupResp>(table, "SkillLevelup");
+    Fixed<ZevSkillBreakupResp>(table, "SkillBreakup");
+    Fixed<ZevResetSkillNumResp>(table, "ResetSkillNum");
+    Fixed<WuJiangTalentLevelUpResp>(table, "levelUpFactionSkill");
+    Fixed<WuJiangDetailAddAttribute>(table, "WuJiangDetailAddAttribute");
+    Fixed<ZevWujiangTeamInfoResp>(table, "reqWujiangTeamInfo");
+    Fixed<ZevLockWuJiangResp>(table, "lockoptimize");
+    Fixed<WuJiangInheritResp>(table, "WuJiangInherit");
+    Fixed<ZevRewardWuJiangResp>(table, "RewardWuJiang");
+    for (const char* name : {"LevelupEquip"})
+        Fixed<ZevEquipLevelupResp>(table, name);
+    for (const char* name : {"AutoLevelupEquip", "LevelUpAllEquip", "AutoLevelupAllEquip"})
+        Fixed<ZevEquipAutoLevelupRespExt>(table, name);
+    for (const char* name : {"EquipBreakup", "BreakUpAllEquip"})
+        Fixed<ZevEquipBreakupResp>(table, name);
+    Fixed<ZevBookTechResearchResp>(table, "BookTechResearch");
+    Fixed<ZevBookTechResearchTenResp>(table, "BookTechResearchTen");
+    Fixed<ZevBookTechIntensifyResp>(table, "BookTechIntensify");
+    Fixed<ZevHorseTalentRefreshResp>(table, "refreshHorseTalent");
+    Fixed<ZevHorseTalentRefreshSureResp>(table, "sureTalent");
+    Fixed<ZevHorseTalentCustomGetResp>(table, "sureGiftHorse");
+    Fixed<UpdatelHorsesResp>(table, "UpdateHorses");
+    Fixed<ExclusiveWeaponsAttributeResp>(table, "exclusiveWeapons");
+    Fixed<QuenchingResp>(table, "Quenching");
+    Fixed<ForgeResp>(table, "Forge");
+    Fixed<FastForgeResp>(table, "FastForge");
+    Fixed<ForgeCompleteResp>(table, "ForgeComplete");
+    for (const char* name : {"EquipFightSoul", "UnloadFightSoul"})
+        Fixed<ZevEquipFightSoulResp>(table, name);
+    Fixed<ZevAutoEatFightSoulExpResp>(table, "autoEatFightSoulExp");
+    Fixed<ZevEatFightSoulExpResp>(table, "EatFightSoulExp");
+    Fixed<ZevEatFightSoulResp>(table, "EatFightSoul");
+    Fixed<ZevEquipFightSoulOneResp>(table, "EquipFightSoulOne");
+    Fixed<ZevUnloadFightSoulOneResp>(table, "UnloadFightSoulOne");
+    Fixed<ZevActivateWiseSkillResp>(table, "ActivateWiseSkill");
+    Fixed<ZevIntensifyWiseSkillResp>(table, "IntensifyWiseSkill");
+    Fixed<ZevAdvanceWiseSkillResp>(table, "AdvanceWiseSkill");
+}
+} // namespace zev::devserver
