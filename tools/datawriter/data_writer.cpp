@@ -3,6 +3,7 @@
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "protocol/codec.h"
 #include "protocol/message_json.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/battle_units.h"
 
 #include <algorithm>
@@ -27,6 +28,19 @@ const std::vector<DataFile>& Files()
     return files;
 }
 
+// Level files are named by their use: "spec" and a special level's number, or "level_" and a
+// lower-case key (a campaign stage is "level_<chapter>_<stage>").
+bool IsLevelFileName(std::string_view name)
+{
+    auto all = [](std::string_view rest, auto allowed)
+    { return !rest.empty() && std::all_of(rest.begin(), rest.end(), allowed); };
+    if (name.starts_with("spec"))
+        return all(name.substr(4), [](char c) { return c >= '0' && c <= '9'; });
+    if (name.starts_with("level_"))
+        return all(name.substr(6), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+    return false;
+}
+
 // JSON sources stay small; a bigger one is a mistake, not data.
 constexpr std::uintmax_t MaxSourceBytes = 64u << 20;
 } // namespace
@@ -47,9 +61,10 @@ Result<std::vector<uint8_t>> BuildDataRecord(std::string_view name, std::string_
 {
     const auto file = std::find_if(Files().begin(), Files().end(), [&](const DataFile& f) { return f.name == name; });
     const std::string where = std::string(name) + ".json";
-    if (file == Files().end())
+    const bool level = file == Files().end() && IsLevelFileName(name);
+    if (file == Files().end() && !level)
         return MakeError(where + ": not a data file the client reads");
-    const MessageInfo& info = file->info();
+    const MessageInfo& info = level ? PBLevelInfo::Info() : file->info();
     std::shared_ptr<void> record = info.ops.create();
     if (auto filled = MessageFromJsonText(jsonText, record.get(), info, where); !filled)
         return filled.error();

@@ -10,7 +10,8 @@
 
 namespace zev
 {
-/// The record type of each local data file the writer makes, by file name; nothing else is written.
+/// The record type of each local data file the writer makes, by file name; besides these only level files
+/// are written ("spec" + digits, or "level_" + lower-case letters, digits and '_'), as PBLevelInfo.
 [[nodiscard]] const std::vector<std::string>& KnownDataFiles();
 
 /// The record bytes of data `name` from its readable JSON: the JSON fills the record through its field table and

@@ -1,6 +1,7 @@
 #include "data_writer.h"
 #include "engine/platform/fs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/battle_units.h"
 #include "testing/scoped_temp_dir.h"
 
@@ -66,7 +67,9 @@ TEST_F(DataWriterTest, RefusesWhatTheRecordDoesNotHoldNamingFileAndField)
          "allWarrior.json.wdData[0].data.lifee: no such field in FightData"},
         {"allWarrior.json", R"({"wdData":[{"flag":1.5}]})", "allWarrior.json.wdData[0].flag: not an integer"},
         {"allWarrior.json", R"({"wdData":)", "allWarrior.json: not valid JSON"},
-        {"spec9.json", R"({})", "spec9.json: not a data file the client reads"},
+        {"specX.json", R"({})", "specX.json: not a data file the client reads"},
+        {"level_Big.json", R"({})", "level_Big.json: not a data file the client reads"},
+        {"spec9.json", R"({"firstLevelInfo":{"mode":"one"}})", "spec9.json.firstLevelInfo.mode: not an integer"},
     };
     for (const Case& c : cases)
     {
@@ -77,6 +80,30 @@ TEST_F(DataWriterTest, RefusesWhatTheRecordDoesNotHoldNamingFileAndField)
         auto written = WriteDataFolder(dir.path() / "src", dir.path() / "out");
         ASSERT_FALSE(written.ok());
         EXPECT_NE(written.error().message.find(c.error), std::string::npos) << written.error().message;
+    }
+}
+
+TEST_F(DataWriterTest, WritesLevelFilesByNameAsTheLevelReadsThem)
+{
+    Source("spec3.json", R"({"firstLevelInfo":{"map":{"name":"plain"},"mode":1,"specId":3,"randomSeed":-7}})");
+    Source("level_2_5.json", R"({"firstLevelInfo":{"mode":10},"playerCandi":[{"warriorName":"guanyu"}]})");
+    auto written = WriteDataFolder(dir.path() / "src", dir.path() / "out");
+    ASSERT_TRUE(written.ok()) << written.error().message;
+    EXPECT_EQ(*written, (std::vector<std::string>{"level_2_5", "spec3"}));
+    for (const char* name : {"spec3", "level_2_5"})
+    {
+        const auto bytes = Fs::ReadAllBytes(dir.path() / "out" / name);
+        MyPBFileHelper::SetAssetSource([bytes](std::string_view) -> std::optional<std::vector<uint8_t>>
+                                       { return bytes; });
+        const Ref<PBLevelInfo> file = MyPBFileHelper::ReadPb<PBLevelInfo>(name, true);
+        ASSERT_NE(file, nullptr) << name;
+        if (std::string(name) == "spec3")
+        {
+            EXPECT_EQ(file->firstLevelInfo->map->name.str(), "plain");
+            EXPECT_EQ(file->firstLevelInfo->randomSeed, -7);
+        }
+        else
+            EXPECT_EQ(file->playerCandi[0]->warriorName.str(), "guanyu");
     }
 }
 

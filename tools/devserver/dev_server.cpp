@@ -2,6 +2,7 @@
 
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
+#include "devserver/battle_handlers.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/formation_handlers.h"
@@ -16,6 +17,7 @@
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
 #include "engine/base/log.h"
+#include "engine/platform/paths.h"
 
 #include <atomic>
 #include <cerrno>
@@ -100,6 +102,7 @@ Result<DevServerOptions> DevServerOptions::FromSettings()
         return constants.error();
     DevServerOptions options;
     options.constants = std::move(*constants);
+    options.levelFolder = Paths::Packaged() / "levels";
     return options;
 }
 
@@ -134,6 +137,7 @@ struct DevServer::Impl
         RegisterCampaignHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
+        RegisterBattleHandlers(table, options.levelFolder);
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever

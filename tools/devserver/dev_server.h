@@ -37,6 +37,9 @@ struct DevServerOptions
     /// The generals of a player the zone has not seen yet (none by default); `zev` starts its server with
     /// the sample team.
     std::vector<GeneralRecord> starterGenerals;
+    /// The level sources of the campaign stages ("level_<chapter>_<stage>.json"); from the settings, the
+    /// packaged folder's "levels"; empty answers every stage with an error.
+    std::filesystem::path levelFolder;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

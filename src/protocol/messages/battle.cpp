@@ -39,6 +39,16 @@ const MessageInfo& LevelInfo::Info()
     return info;
 }
 
+const MessageInfo& PBLevelInfo::Info()
+{
+    using M = PBLevelInfo;
+    static const MessageInfo info = Describe<M>("PBLevelInfo", {
+        {1, ZEV_MEMBER(firstLevelInfo)},
+        {2, ZEV_MEMBER(playerCandi)},
+    });
+    return info;
+}
+
 const MessageInfo& ZevStartPVEPB::Info()
 {
     using M = ZevStartPVEPB;
@@ -598,7 +608,7 @@ std::string ZevLegionWarBattleWuJiang::ToString() const
 namespace
 {
 const MessageRegistrar registrar{
-    &RandomAttribute::Info, &LevelInfo::Info, &ZevStartPVEPB::Info, &ZevStartPVPReq::Info, &ZevStartHengSaoReq::Info,
+    &RandomAttribute::Info, &LevelInfo::Info, &PBLevelInfo::Info, &ZevStartPVEPB::Info, &ZevStartPVPReq::Info, &ZevStartHengSaoReq::Info,
     &ZevStartQunXiongReq::Info, &ZevStartLieZhuanReq::Info, &StartActivityPveReq::Info, &ZevStartLimitBossReq::Info,
     &ZevStartMoWangReq::Info, &ZevStartLegionBossReq::Info, &ZevStartGlobalPVEPB::Info, &StartXianRenReq::Info,
     &ZevTongTianBattleReq::Info, &ZevAlwaysAttackBattleReq::Info, &ZevBaZhenTuBattleReq::Info,

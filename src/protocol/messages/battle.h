@@ -84,6 +84,18 @@ struct LevelInfo final : MessageBase
     static const MessageInfo& Info();
 };
 
+/// A local level file: its level and the candidate player warriors.
+struct PBLevelInfo final : MessageBase
+{
+    Ref<LevelInfo> firstLevelInfo = MakeRef<LevelInfo>();
+    List<Ref<WarriorData>> playerCandi = List<Ref<WarriorData>>::New();
+
+    PBLevelInfo() = default;
+    explicit PBLevelInfo(Ref<LevelInfo> level) : firstLevelInfo(std::move(level)) {}
+
+    static const MessageInfo& Info();
+};
+
 /// Request "PVEBattle"; campaign stage.
 struct ZevStartPVEPB final : MessageBase
 {

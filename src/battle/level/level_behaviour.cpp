@@ -1,0 +1,279 @@
+#include "battle/level/level_behaviour.h"
+
+#include "battle/level/level_behaviour_requests.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/units/soldier.h"
+#include "core/battle_entry_hooks.h"
+#include "core/crypto/base64.h"
+#include "core/debuger.h"
+#include "core/global_delegate.h"
+#include "core/sys_delegate.h"
+#include "core/type_binders.h"
+#include "core/util/utils.h"
+#include "engine/engine.h"
+#include "engine/time.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "protocol/codec.h"
+#include "protocol/messages/battle.h"
+
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+bool InMask(int32_t bit, int32_t count, int32_t mask)
+{
+    return bit >= 0 && bit < count && ((mask >> bit) & 1) != 0;
+}
+} // namespace
+
+LevelBehaviour::LevelBehaviour()
+{
+    wisePlayer.reserve(4);
+    wiseEnemy.reserve(4);
+    crowdPlayer.reserve(8);
+    crowdEnemy.reserve(8);
+    playerMainSkilling.reserve(8);
+    enemyMainSkilling.reserve(8);
+    SeedGenerators(0);
+}
+
+LevelBehaviour::~LevelBehaviour() = default;
+
+void LevelBehaviour::AfterAwake()
+{
+    if (instance() != this)
+        return;
+    BindCamera();
+}
+
+void LevelBehaviour::OnDestroy()
+{
+    if (instance() == this)
+        BattleCameraLevelHook::current = nullptr;
+}
+
+void LevelBehaviour::BindCamera()
+{
+    BattleCameraLevelHook::current = []() -> BattleCameraLevel* { return LevelBehaviour::instance(); };
+}
+
+bool LevelBehaviour::IsPVELikeMode(int32_t mode)
+{
+    return InMask(mode - 1, 13, 5649);
+}
+
+bool LevelBehaviour::IsPVPLikeMode(int32_t mode)
+{
+    return InMask(mode - 2, 11, 1189);
+}
+
+bool LevelBehaviour::IsPVELevelMode(int32_t mode)
+{
+    return IsPVELikeMode(mode) || mode == 7 || mode == 8 || mode == 12 || mode == 14;
+}
+
+bool LevelBehaviour::TagHeroMode(int32_t mode)
+{
+    return mode == 0 || mode == 1 || InMask(mode - 2, 13, 4030);
+}
+
+int32_t LevelBehaviour::RoadWidthOf(int32_t mode)
+{
+    if (mode == static_cast<int32_t>(Mode::PVE_SHOWSKILL))
+        return 10;
+    if (mode == static_cast<int32_t>(Mode::PVE_LIMIT_WORLDBOSS))
+        return 20;
+    return IsPVPLikeMode(mode) ? 15 : 12;
+}
+
+void LevelBehaviour::SeedGenerators(int32_t randomSeed)
+{
+    randGenerator.emplace(static_cast<int64_t>(randomSeed));
+    generalRandom.InitState(randomSeed ^ GeneralSeedMix);
+}
+
+void LevelBehaviour::FreeScene()
+{
+    LocalUtils::Utils::FreeAndNull(scene);
+}
+
+void LevelBehaviour::StartLocalLevel(Ref<LevelInfo> level)
+{
+    keepScene = false;
+    FreeScene();
+    FakeLoading([this, level] { LevelResponse(Text(), level); });
+}
+
+void LevelBehaviour::LuaStartLevel(std::vector<uint8_t> datas, std::string pb)
+{
+    info = Variant(Bytes(std::move(datas)));
+    keepScene = false;
+    FreeScene();
+    FakeLoading([this, pb = std::move(pb)] { GetLevelInfo(pb); });
+}
+
+void LevelBehaviour::StartSeqLevel(Ref<LevelInfo> level, bool keepScene_)
+{
+    keepScene = keepScene_;
+    LevelResponse(Text(), std::move(level));
+}
+
+bool LevelBehaviour::GetLevelInfo(const std::string& pb)
+{
+    // A script hands this text in: a bad one is a logged failure, never a thrown one.
+    auto bytes = Base64Decode(pb);
+    if (!bytes)
+    {
+        Debuger::Log("level text is not Base64: " + bytes.error().message, LogLevel::Error);
+        return false;
+    }
+    auto level = Parse<LevelInfo>(*bytes);
+    if (!level)
+    {
+        Debuger::Log("level text is not a LevelInfo: " + level.error().message, LogLevel::Error);
+        return false;
+    }
+    LevelResponse(Text(), *level);
+    return true;
+}
+
+Ref<LevelInfo> LevelBehaviour::LoadLevelFromPB(const std::string& pbName)
+{
+    const Ref<PBLevelInfo> file = MyPBFileHelper::ReadPb<PBLevelInfo>(pbName, true);
+    return file ? file->firstLevelInfo : nullptr;
+}
+
+void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
+{
+    if (!err.IsNullOrEmpty())
+    {
+        if (SysDelegate::showWarning)
+        {
+            auto onSure = []
+            {
+                if (GlobalDelegate::returnHome)
+                    GlobalDelegate::returnHome();
+            };
+            SysDelegate::showWarning(Text("错误"), Text("服务器错误 " + err.str()), Text("确定"), onSure, false);
+        }
+        return;
+    }
+    if (level && level->specId > 1)
+        level = LoadLevelFromPB("spec" + std::to_string(level->specId));
+    if (!level)
+    {
+        Debuger::Log("no level to set up", LogLevel::Error);
+        return;
+    }
+    setup = StartRoutine(DoLevelResponse(std::move(level)));
+}
+
+void LevelBehaviour::FakeLoading(std::function<void()> onFinish)
+{
+    auto handler = [](float t)
+    {
+        if (SysDelegate::onBattleLoading)
+            SysDelegate::onBattleLoading(t * 0.2f);
+    };
+    StartRoutine(LocalUtils::Utils::TimeLerp01(0.1f, true, handler, true, std::move(onFinish)));
+}
+
+void LevelBehaviour::ClearState()
+{
+    for (auto* list : {&player, &activeEnemy, &deading, &wisePlayer, &wiseEnemy})
+    {
+        for (const Handle<Soldier>& unit : *list)
+            if (Soldier* s = unit.Get())
+                s->Recycle();
+        list->clear();
+    }
+    for (auto& [key, pool] : inactive)
+        for (const Handle<Soldier>& unit : pool)
+            if (Soldier* s = unit.Get())
+                s->Recycle();
+    inactive.clear();
+    crowdPlayer.clear();
+    crowdEnemy.clear();
+    playerMainSkilling.clear();
+    enemyMainSkilling.clear();
+    defTarget = nullptr;
+    playerBossCnt = 0;
+    activeEnemyBossCnt = 0;
+    deadPlayerBossFirst = false;
+    deadEnemyBossFirst = false;
+    forwardBossPlayerCnt = 0;
+    enemyCastleAttackerCnt = 0;
+    totalEnemyFlockCnt = 0;
+    soulPlayingCnt = 0;
+    zOffset = 0; // an endless road sets its own
+    gaming = false;
+    specPhase = 0;
+    skillSlow.Clear();
+    highlight.Clear();
+    lastSlow = nullptr;
+}
+
+void LevelBehaviour::Recycle()
+{
+    setup.Stop();
+    ClearState();
+    leveling = false;
+    if (!keepScene)
+        FreeScene();
+}
+
+void LevelBehaviour::SetLastSlow(Soldier* unit)
+{
+    lastSlow = unit ? Handle<Soldier>(*unit) : Handle<Soldier>();
+}
+
+List<Ref<WarriorData>> LevelBehaviour::GetWarriorData(CampType camp) const
+{
+    return camp == CampType::Red ? playerData : enemyData;
+}
+
+bool LevelBehaviour::NoEnemy(CampType camp) const
+{
+    const auto& opposing = camp == CampType::Red ? activeEnemy : player;
+    for (const Handle<Soldier>& unit : opposing)
+        if (Soldier::Alive(unit.Get()))
+            return false;
+    return true;
+}
+
+Routine LevelBehaviour::DebuteInBattle(std::string debuteKey, std::string playerName, bool stopTime)
+{
+    const float oldScale = Time::timeScale();
+    if (stopTime)
+        LocalUtils::ApplyTimeScale(0.0001f);
+    auto finished = std::make_shared<bool>(false);
+    if (GlobalDelegate::debate)
+    {
+        auto onFinished = [finished] { *finished = true; };
+        GlobalDelegate::debate(Text(debuteKey), {}, onFinished, Text(playerName), true);
+    }
+    auto done = [finished] { return *finished; };
+    co_await WaitUntil(done);
+    if (stopTime)
+        LocalUtils::ApplyTimeScale(oldScale);
+}
+
+namespace
+{
+void BindLevelBehaviour(Component& component)
+{
+    auto& level = static_cast<LevelBehaviour&>(component);
+    const Handle<LevelBehaviour> self(level);
+    BattleEntryHooks::luaStartLevel = [self](std::vector<uint8_t> datas, std::string pb)
+    {
+        if (LevelBehaviour* driver = self.Get())
+            driver->LuaStartLevel(std::move(datas), std::move(pb));
+    };
+}
+} // namespace
+
+ZEV_REGISTER_TYPE(LevelBehaviour);
+[[maybe_unused]] static const bool levelBehaviourBound = TypeBinders::Register("LevelBehaviour", &BindLevelBehaviour);
+} // namespace zev

@@ -1,0 +1,269 @@
+#pragma once
+
+#include "battle/level/level_highlight.h"
+#include "battle/stage/battle_camera_level.h"
+#include "battle/stage/level_mode.h"
+#include "core/anim/frame_timing.h"
+#include "core/list.h"
+#include "core/math/xs_random.h"
+#include "core/ref.h"
+#include "core/singleton.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/random.h"
+#include "engine/base/variant.h"
+#include "engine/base/vector.h"
+#include "engine/routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class GameObject;
+class Soldier;
+struct FightData;
+struct LevelInfo;
+struct PBLevelInfo;
+struct SkillData;
+struct WarriorData;
+
+/// The battle driver: one instance on the boot object that runs one battle at a time. Every entry point
+/// ends in LevelResponse, whose set-up routine reads the mode and road, seeds the battle's generators,
+/// caches the assets in "FightResources", builds the scene and broadcasts message 116. Units find allies,
+/// enemies, walls and seeded draws only through its queries. Main thread only.
+class LevelBehaviour final : public SingletonBehaviour<LevelBehaviour>, public BattleCameraLevel
+{
+public:
+    using Mode = LevelMode;
+    enum class GameOverType : int32_t
+    {
+        Win = 0,
+        Lose = 1,
+        TimeOut = 2,
+        SkillShowed = 3,
+        Skip = 4,
+    };
+    enum class MapType : int32_t
+    {
+        Single = 0,
+        Infinity = 1,
+    };
+    using Highlight = LevelHighlight;
+
+    /// A scene template and what it brings: its lightmaps and its ambient effect (may be empty).
+    struct SceneInfo
+    {
+        std::string sceneFullName;
+        std::vector<std::string> lmFullName;
+        std::string fxFullName;
+    };
+
+    static constexpr int32_t MIN_ARM_CNT = 5;
+    static constexpr float SLOW_SCALE = 0.02f;
+    static constexpr float ROAD_LENGTH = 40;
+    static constexpr float INVISIBLE_OFFSET = 3.5f;
+    static constexpr float ENDLESS_ROAD = 100000000;
+    /// The battle-owned engine generator is seeded with the level seed xor this.
+    static constexpr int32_t GeneralSeedMix = 0x5EED;
+    static constexpr const char* LevelGroupName = "FightResources";
+
+    LevelBehaviour();
+    ~LevelBehaviour() override;
+
+    void AfterAwake() override;
+    void OnDestroy() override;
+
+    // Mode sets (bit masks after a range check).
+    [[nodiscard]] static bool IsPVELikeMode(int32_t mode);
+    [[nodiscard]] static bool IsPVPLikeMode(int32_t mode);
+    [[nodiscard]] static bool IsPVELevelMode(int32_t mode);
+    [[nodiscard]] static bool TagHeroMode(int32_t mode);
+    [[nodiscard]] static int32_t RoadWidthOf(int32_t mode);
+    [[nodiscard]] static MapType GetMapType(Mode mode)
+    {
+        return mode == Mode::PVE_ALLWAYSATTACK ? MapType::Infinity : MapType::Single;
+    }
+    [[nodiscard]] bool IsPVELikeBattleLevel() const { return IsPVELikeMode(static_cast<int32_t>(mode)); }
+    [[nodiscard]] bool IsPVPLikeBattleLevel() const { return IsPVPLikeMode(static_cast<int32_t>(mode)); }
+    [[nodiscard]] bool IsPVELevel() const { return IsPVELevelMode(static_cast<int32_t>(mode)); }
+    [[nodiscard]] bool TagHeroToReleaseSkill() const { return TagHeroMode(static_cast<int32_t>(mode)); }
+    [[nodiscard]] static CampType GetEnemyCamp(CampType camp)
+    {
+        return camp == CampType::Red ? CampType::Black : CampType::Red;
+    }
+
+    // Entry points; every one reaches LevelResponse.
+    /// A server-run level: the request is sent after the short loading lead-in (level_behaviour_requests.h).
+    template <class T> void StartLevel(const Text& url, Ref<T> request);
+    void StartLocalLevel(Ref<LevelInfo> level);
+    void LuaStartLevel(std::vector<uint8_t> datas, std::string pb);
+    void StartSeqLevel(Ref<LevelInfo> level, bool keepScene);
+    /// The level of Base64 text; false, logged and nothing set up, when it is not Base64 of a LevelInfo.
+    bool GetLevelInfo(const std::string& pb);
+    bool RequestLevel(const std::string& pb) { return GetLevelInfo(pb); }
+    /// The first level of a local level file; null (logged by the reader) when it is missing or unreadable.
+    [[nodiscard]] static Ref<LevelInfo> LoadLevelFromPB(const std::string& pbName);
+    void LevelResponse(const Text& err, Ref<LevelInfo> level);
+    /// The loading bar from 0 to 0.2 over 0.1 s of real time, then onFinish.
+    void FakeLoading(std::function<void()> onFinish);
+    static void NullLoading(float) {}
+    void NullInfo() { info = Variant(); }
+    /// The battle window's start action (the fight itself comes with the frame loop).
+    void StartBattle() { startRequests++; }
+
+    // Scene and resources (level_scene.cpp).
+    SceneInfo PrepareResOfScene(const LevelInfo& level, std::vector<std::string>& assetFullNames) const;
+    Handle<GameObject> LoadScene(const SceneInfo& sceneInfo);
+    static void DoCombine(GameObject& scene);
+    static void PrepareResourceName(const WarriorData& warrior, std::vector<std::string>& assetFullName);
+    static void prepareSkillBufRes(const List<Ref<SkillData>>& skills, std::vector<std::string>& assets);
+    static void prepaerSkillBufResForUI(const List<Ref<SkillData>>& skills, std::vector<std::string>& assets)
+    {
+        prepareSkillBufRes(skills, assets);
+    }
+    static void PatchData(WarriorData& wd);
+    static void PatchFightData(FightData& fd, bool isLongRange);
+
+    /// Empties everything of a previous battle (units, lists, counters, effects of the level).
+    void ClearState();
+    /// Ends the level: its state, `leveling` and, unless kept, the scene.
+    void Recycle();
+
+    // Battlefield queries (level_queries.cpp). The own list of Red is `player`, of any other camp
+    // `activeEnemy`.
+    [[nodiscard]] std::vector<Soldier*> GetEnemies(CampType camp) const;
+    [[nodiscard]] const std::vector<Handle<Soldier>>& GetUs(CampType camp) const;
+    using Better = std::function<bool(Soldier* best, Soldier* candidate)>;
+    [[nodiscard]] static Soldier* DoSelect(const std::vector<Handle<Soldier>>& candidates, const Better& better,
+                                           Soldier* best);
+    [[nodiscard]] Soldier* Select(CampType camp, bool withFriend, bool withEnemy, const Better& better) const;
+    [[nodiscard]] Soldier* FindFirst(CampType camp, bool withFriend, bool withEnemy,
+                                     const std::function<bool(Soldier*)>& match) const;
+    void Foreach(CampType camp, bool withFriend, bool withEnemy, const std::function<void(Soldier*)>& action) const;
+    static void CountAvg(const std::vector<Handle<Soldier>>& list, Vector2& sum, int32_t& cnt);
+    bool GetAvgPosOf(CampType camp, bool withFriend, bool withEnemy, Vector2& pos) const override;
+    bool GetAvgPosOfLiveAll(Vector2& pos) const override;
+    bool GetFrontZPosOfLiveBossPlayer(float& frontZ) const;
+    bool GetFrontZPosOfLiveBossEnemy(float& frontZ) const override;
+    bool GetMaxMinOfLiveWujiangPlayers(Vector2& min, Vector2& max) const override;
+    bool GetMaxMinOfLiveWujiangEnemies(Vector2& min, Vector2& max) const;
+    [[nodiscard]] float RoadMaxX() const override { return roadMaxX; }
+    [[nodiscard]] float RoadWidth() const { return roadMaxX * 2; }
+    bool TestIfOutOfWall(Vector2& pos) const;
+    bool TestIfKnockwall(Vector2 pos, Vector2 dir, float& dist) const;
+    [[nodiscard]] static Vector2 GetForward(CampType camp);
+    [[nodiscard]] static Vector2 GetRight(CampType camp);
+    [[nodiscard]] bool FromLeftToRight(CampType camp) const;
+    void AddCrowdMove(Soldier& unit);
+    [[nodiscard]] std::vector<Handle<Soldier>>* GetMainSkilling(CampType camp);
+    void AddMainSkilling(Soldier& unit);
+    void RemoveMainSkilling(Soldier& unit);
+    [[nodiscard]] LocalUtils::AdditionalMath::XSRandom& Rand() { return *randGenerator; }
+    bool WouldHappen(float p) { return randGenerator->Randf() < p; }
+    [[nodiscard]] Mode GameMode() const override { return mode; }
+    [[nodiscard]] bool IsPVPLevel() const { return mode == Mode::PVP; }
+    [[nodiscard]] bool IsAutoPlay() const { return mode == Mode::PVP; }
+    [[nodiscard]] bool IsHalfQiLevel() const { return mode == Mode::PVE_HEROS; }
+    [[nodiscard]] bool IsSpecialTargetBattle() const { return mode == Mode::PVE_DEF || mode == Mode::PVE_SIEGE; }
+    [[nodiscard]] bool IsSpecialWinBattle() const
+    {
+        return mode == Mode::PVE || mode == Mode::PVE_DEF || mode == Mode::PVE_SIEGE;
+    }
+    [[nodiscard]] bool IsSpecLevel() const { return specId > 0; }
+    [[nodiscard]] bool IsGaming() const { return gaming; }
+    [[nodiscard]] bool IsBossPlayerHasLongRange() const;
+    [[nodiscard]] bool CheatPrepare(CampType camp) const { return camp == CampType::Red && mode != Mode::PVP; }
+    [[nodiscard]] bool KeepLane(CampType camp) const
+    {
+        return camp == CampType::Red && playerBossCnt == forwardBossPlayerCnt;
+    }
+    [[nodiscard]] Soldier* GuardBoss() const;
+    [[nodiscard]] int32_t GetActiveEnemyBossCnt(CampType camp) const override
+    {
+        return camp == CampType::Red ? activeEnemyBossCnt : playerBossCnt;
+    }
+    [[nodiscard]] LocalUtils::SlowTime& SkillSlow() { return skillSlow; }
+    [[nodiscard]] Highlight& SkillHighlight() { return highlight; }
+    [[nodiscard]] const Handle<Soldier>& LastSlow() const { return lastSlow; }
+    void SetLastSlow(Soldier* unit);
+
+    // What the battle camera reads.
+    [[nodiscard]] int32_t SpecId() const override { return specId; }
+    [[nodiscard]] int32_t SpecPhase() const override { return specPhase; }
+    void updateSpecPhase(int32_t phase) override { specPhase = phase; }
+    [[nodiscard]] List<Ref<WarriorData>> GetWarriorData(CampType camp) const override;
+    [[nodiscard]] bool NoEnemy(CampType camp) const override;
+    Routine DebuteInBattle(std::string debuteKey, std::string playerName, bool stopTime) override;
+    void DoStartBattle() override { startRequests++; }
+    [[nodiscard]] Random& battleRandom() override { return generalRandom; }
+
+    // Units and lists.
+    std::vector<Handle<Soldier>> player;
+    std::vector<Handle<Soldier>> activeEnemy;
+    std::vector<Handle<Soldier>> deading;
+    std::vector<Handle<Soldier>> wisePlayer;
+    std::vector<Handle<Soldier>> wiseEnemy;
+    std::vector<Handle<Soldier>> crowdPlayer;
+    std::vector<Handle<Soldier>> crowdEnemy;
+    std::vector<Handle<Soldier>> playerMainSkilling;
+    std::vector<Handle<Soldier>> enemyMainSkilling;
+    List<Ref<WarriorData>> playerData = List<Ref<WarriorData>>::New();
+    List<Ref<WarriorData>> enemyData = List<Ref<WarriorData>>::New();
+    int32_t totalEnemyFlockCnt = 0;
+    Handle<Soldier> defTarget;
+    int32_t playerBossCnt = 0;
+    int32_t activeEnemyBossCnt = 0;
+    bool deadPlayerBossFirst = false;
+    bool deadEnemyBossFirst = false;
+    int32_t forwardBossPlayerCnt = 0;
+    int32_t enemyCastleAttackerCnt = 0;
+    int32_t soulPlayingCnt = 0;
+    Handle<GameObject> scene;
+    bool gaming = false;
+    bool leveling = false;
+    bool keepScene = false;
+    int32_t showingSkillId = -1;
+    int32_t showingSkillGrade = 0;
+    LocalUtils::EveryDeltaTime pveATSceneTest{0.1f};
+    std::map<std::string, std::vector<Handle<Soldier>>> inactive;
+    Variant info; ///< the request (or script bytes) that started the level
+    Text url;
+    float roadLength = 0;
+    float roadMaxX = 6;
+    float originYOffset = 0;
+    std::string levelGroupName;
+    Mode mode = Mode::None;
+    int32_t specId = 0;
+    float zOffset = 0;
+    LocalUtils::SlowTime skillSlow{SLOW_SCALE};
+    Highlight highlight;
+    /// The battle's seeded generator and its engine generator for the draws the rules make unseeded;
+    /// both renewed with every level.
+    std::optional<LocalUtils::AdditionalMath::XSRandom> randGenerator;
+    Random generalRandom;
+    int32_t specPhase = 0;
+    Handle<Soldier> lastSlow;
+    /// The running set-up, and how many start actions the battle window has called.
+    RoutineHandle setup;
+    int32_t startRequests = 0;
+
+    template <class T> void RequestLevel(const Text& url, Ref<T> request);
+    /// Seeds both generators from the level seed (widened with its sign).
+    void SeedGenerators(int32_t randomSeed);
+
+    /// Steps 12 to 17 of the set-up: every asset the level needs, in caching order; the scene's only
+    /// when no scene is loaded (then sceneInfo is filled).
+    void PrepareLevelAssets(LevelInfo& level, std::vector<std::string>& names, std::optional<SceneInfo>& sceneInfo);
+
+private:
+    Routine DoLevelResponse(Ref<LevelInfo> level);
+    void BroadcastLevelLoaded(Ref<LevelInfo> level);
+    void FreeScene();
+    void BindCamera();
+};
+} // namespace zev

@@ -1,0 +1,282 @@
+#include "battle/level/level_behaviour.h"
+#include "battle/units/soldier.h"
+#include "engine/game_object.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace zev
+{
+namespace
+{
+using Units = std::vector<Handle<Soldier>>;
+
+void AddOnce(Units& list, Soldier& unit)
+{
+    const Handle<Soldier> handle(unit);
+    if (std::find(list.begin(), list.end(), handle) == list.end())
+        list.push_back(handle);
+}
+} // namespace
+
+const Units& LevelBehaviour::GetUs(CampType camp) const
+{
+    return camp == CampType::Red ? player : activeEnemy;
+}
+
+std::vector<Soldier*> LevelBehaviour::GetEnemies(CampType camp) const
+{
+    const Units& opposing = camp == CampType::Red ? activeEnemy : player;
+    std::vector<Soldier*> out;
+    out.reserve(opposing.size());
+    for (const Handle<Soldier>& unit : opposing)
+    {
+        Soldier* s = unit.Get();
+        if (!s || s->IsTherion())
+            continue;
+        // The prologue's script keeps some opponents hidden until they enter.
+        if (specId == 5 && !s->gameObject().activeSelf())
+            continue;
+        out.push_back(s);
+    }
+    return out;
+}
+
+Soldier* LevelBehaviour::DoSelect(const Units& candidates, const Better& better, Soldier* best)
+{
+    for (const Handle<Soldier>& unit : candidates)
+    {
+        Soldier* s = unit.Get();
+        if (s && s->IsAlive() && better(best, s))
+            best = s;
+    }
+    return best;
+}
+
+Soldier* LevelBehaviour::Select(CampType camp, bool withFriend, bool withEnemy, const Better& better) const
+{
+    Soldier* best = nullptr;
+    if (withFriend)
+        best = DoSelect(GetUs(camp), better, best);
+    if (withEnemy)
+        best = DoSelect(GetUs(GetEnemyCamp(camp == CampType::Red ? CampType::Red : CampType::Black)), better, best);
+    return best;
+}
+
+Soldier* LevelBehaviour::FindFirst(CampType camp, bool withFriend, bool withEnemy,
+                                   const std::function<bool(Soldier*)>& match) const
+{
+    auto first = [&match](const Units& list) -> Soldier*
+    {
+        for (const Handle<Soldier>& unit : list)
+            if (Soldier* s = unit.Get(); s && match(s))
+                return s;
+        return nullptr;
+    };
+    const bool red = camp == CampType::Red;
+    if (withFriend)
+        if (Soldier* s = first(red ? player : activeEnemy))
+            return s;
+    if (withEnemy)
+        return first(red ? activeEnemy : player);
+    return nullptr;
+}
+
+void LevelBehaviour::Foreach(CampType camp, bool withFriend, bool withEnemy,
+                             const std::function<void(Soldier*)>& action) const
+{
+    const bool red = camp == CampType::Red;
+    auto each = [&action](const Units& list)
+    {
+        for (const Handle<Soldier>& unit : list)
+            if (Soldier* s = unit.Get())
+                action(s);
+    };
+    if (withFriend)
+        each(red ? player : activeEnemy);
+    if (withEnemy)
+        each(red ? activeEnemy : player);
+}
+
+void LevelBehaviour::CountAvg(const Units& list, Vector2& sum, int32_t& cnt)
+{
+    for (const Handle<Soldier>& unit : list)
+    {
+        Soldier* s = unit.Get();
+        if (s && s->IsAlive())
+        {
+            sum = sum + s->Pos();
+            ++cnt;
+        }
+    }
+}
+
+bool LevelBehaviour::GetAvgPosOf(CampType camp, bool withFriend, bool withEnemy, Vector2& pos) const
+{
+    const bool red = camp == CampType::Red;
+    Vector2 sum{0, 0};
+    int32_t cnt = 0;
+    if (withFriend)
+        CountAvg(red ? player : activeEnemy, sum, cnt);
+    if (withEnemy)
+        CountAvg(red ? activeEnemy : player, sum, cnt);
+    pos = cnt > 0 ? sum / static_cast<float>(cnt) : Vector2{0, 0};
+    return cnt > 0;
+}
+
+bool LevelBehaviour::GetAvgPosOfLiveAll(Vector2& pos) const
+{
+    Vector2 sum{0, 0};
+    int32_t cnt = 0;
+    for (const Units* list : {&player, &activeEnemy})
+        for (auto it = list->rbegin(); it != list->rend(); ++it)
+            if (Soldier* s = it->Get(); Soldier::Alive(s))
+            {
+                sum = sum + s->Pos();
+                ++cnt;
+            }
+    pos = cnt > 0 ? sum / static_cast<float>(cnt) : Vector2{0, 0};
+    return cnt > 0;
+}
+
+bool LevelBehaviour::GetFrontZPosOfLiveBossPlayer(float& frontZ) const
+{
+    frontZ = -FLT_MAX;
+    for (auto it = player.rbegin(); it != player.rend(); ++it)
+        if (Soldier* s = it->Get(); Soldier::Alive(s) && s->IsBoss())
+            frontZ = std::max(frontZ, s->Pos().y);
+    return frontZ != -FLT_MAX;
+}
+
+bool LevelBehaviour::GetFrontZPosOfLiveBossEnemy(float& frontZ) const
+{
+    frontZ = FLT_MAX;
+    for (auto it = activeEnemy.rbegin(); it != activeEnemy.rend(); ++it)
+        if (Soldier* s = it->Get(); Soldier::Alive(s) && s->IsBoss())
+            frontZ = std::min(frontZ, s->Pos().y);
+    return frontZ != FLT_MAX;
+}
+
+namespace
+{
+bool MaxMinOfLiveWujiang(const Units& list, Vector2& min, Vector2& max)
+{
+    min = {FLT_MAX, FLT_MAX};
+    max = {-FLT_MAX, -FLT_MAX};
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (Soldier* s = it->Get(); Soldier::Alive(s) && s->IsWujiang())
+        {
+            const Vector2 p = s->Pos();
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        }
+    return min.x != FLT_MAX;
+}
+} // namespace
+
+bool LevelBehaviour::GetMaxMinOfLiveWujiangPlayers(Vector2& min, Vector2& max) const
+{
+    return MaxMinOfLiveWujiang(player, min, max);
+}
+
+bool LevelBehaviour::GetMaxMinOfLiveWujiangEnemies(Vector2& min, Vector2& max) const
+{
+    return MaxMinOfLiveWujiang(activeEnemy, min, max);
+}
+
+bool LevelBehaviour::TestIfOutOfWall(Vector2& pos) const
+{
+    const float minY = -originYOffset;
+    const float maxY = roadLength - originYOffset;
+    const Vector2 clamped{std::clamp(pos.x, -roadMaxX, roadMaxX), std::clamp(pos.y, minY, maxY)};
+    const bool changed = clamped.x != pos.x || clamped.y != pos.y;
+    pos = clamped;
+    return changed;
+}
+
+bool LevelBehaviour::TestIfKnockwall(Vector2 pos, Vector2 dir, float& dist) const
+{
+    const Vector2 end = pos + dir * dist;
+    bool result = false;
+    if (end.x < -roadMaxX)
+    {
+        result = true;
+        if (dir.x != 0)
+            dist = std::abs((-roadMaxX - pos.x) / dir.x);
+    }
+    else if (end.x > roadMaxX)
+    {
+        result = true;
+        if (dir.x != 0)
+            dist = std::abs((roadMaxX - pos.x) / dir.x);
+    }
+    const float back = -originYOffset;
+    const float front = roadLength - originYOffset;
+    std::optional<float> wall;
+    if (end.y < back)
+        wall = back;
+    else if (end.y > front)
+        wall = front;
+    if (wall)
+    {
+        result = true;
+        if (dir.y != 0)
+            dist = std::abs(std::min((*wall - pos.y) / dir.y, dist));
+    }
+    return result;
+}
+
+Vector2 LevelBehaviour::GetForward(CampType camp)
+{
+    return camp == CampType::Red ? Vector2{0, 1} : Vector2{0, -1};
+}
+
+Vector2 LevelBehaviour::GetRight(CampType camp)
+{
+    return camp == CampType::Red ? Vector2{1, 0} : Vector2{-1, 0};
+}
+
+bool LevelBehaviour::FromLeftToRight(CampType camp) const
+{
+    const bool red = camp == CampType::Red;
+    return mode == Mode::PVE_DEF ? !red : red;
+}
+
+void LevelBehaviour::AddCrowdMove(Soldier& unit)
+{
+    AddOnce(unit.Camp() == CampType::Red ? crowdPlayer : crowdEnemy, unit);
+}
+
+Units* LevelBehaviour::GetMainSkilling(CampType camp)
+{
+    if (camp == CampType::Red)
+        return &playerMainSkilling;
+    if (camp == CampType::Black)
+        return &enemyMainSkilling;
+    return nullptr;
+}
+
+void LevelBehaviour::AddMainSkilling(Soldier& unit)
+{
+    if (Units* list = GetMainSkilling(unit.Camp()))
+        AddOnce(*list, unit);
+}
+
+void LevelBehaviour::RemoveMainSkilling(Soldier& unit)
+{
+    if (Units* list = GetMainSkilling(unit.Camp()))
+        std::erase(*list, Handle<Soldier>(unit));
+}
+
+bool LevelBehaviour::IsBossPlayerHasLongRange() const
+{
+    return std::any_of(player.begin(), player.end(),
+                       [](const Handle<Soldier>& unit) { return unit && unit.Get()->IsLongRange(); });
+}
+
+Soldier* LevelBehaviour::GuardBoss() const
+{
+    return defTarget.Get();
+}
+} // namespace zev

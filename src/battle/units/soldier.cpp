@@ -1,0 +1,416 @@
+#include "battle/units/soldier.h"
+
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/plane_shadow.h"
+#include "battle/stage/weapon_binder.h"
+#include "core/debuger.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/static_reset.h"
+#include "core/util/utils.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/transform.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+int32_t lastSoldierId = 0;
+StaticReset soldierIdReset{[] { lastSoldierId = 0; }};
+
+Transform* Get(const Handle<Transform>& t)
+{
+    return t.Get();
+}
+} // namespace
+
+const Vector4 Soldier::HIT_COLOR{0.6f, 0.6f, 0.6f, 1.0f};
+const Vector4 Soldier::FREEZE_COLOR{0.5176f, 1.0196f, 2.0f, 1.0f};
+const Vector4 Soldier::SHINE_COLOR{255.0f / 255.0f, 224.0f / 255.0f, 64.0f / 255.0f, 100.0f / 255.0f};
+const Vector4 Soldier::HIDE_MAIN_COLOR{1.0f, 1.0f, 1.0f, 0.4f};
+const Vector4 Soldier::HIDE_EMISSION_BODY_COLOR{0.3f, 0.3f, 0.3f, 0.0f};
+const Vector4 Soldier::HIDE_EMISSION_WEP_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+
+int32_t Soldier::LastSoldierId()
+{
+    return lastSoldierId;
+}
+
+int32_t Soldier::NextSoldierId()
+{
+    soldierIdReset.Arm();
+    return ++lastSoldierId;
+}
+
+Soldier::Soldier() = default;
+Soldier::~Soldier() = default;
+
+void Soldier::Awake()
+{
+    AnimationBehaviour::Awake();
+    tCheckSkill = std::make_unique<LocalUtils::EveryDeltaTime>(SkillTickSeconds);
+    skills = std::make_unique<SkillManager>(*this);
+    // The buffs belong to binding; a unit woken without it still answers its control tests.
+    buff = std::make_unique<Buffs>(*this);
+    renderQueue = 2000;
+}
+
+void Soldier::Update()
+{
+    if (!started || !IsAlive() || !tCheckSkill || !tCheckSkill->IsReady())
+        return;
+    skills->Update();
+    const Vector3 p = transform().position();
+    transform().SetPosition({p.x, 0, p.z});
+}
+
+void Soldier::Revive(const WarriorData& wd)
+{
+    if (!QualityManager::ActorShadow() && planeShadow)
+    {
+        LocalUtils::Utils::Free(planeShadow);
+        planeShadow = nullptr;
+    }
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(true);
+    fightData = FightData::Compute(*wd.data);
+    oriFightData = FightData::Compute(*wd.data);
+    soldierId = NextSoldierId();
+    if (!skills->HasSkill())
+        skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
+    started = false;
+    SubscribeSounding();
+    killCnt = 0;
+    // A pooled unit reports only this life's statistics in the battle result.
+    totalDam = 0;
+    normalDam = 0;
+    totaltreatment = 0;
+}
+
+void Soldier::Place(float posX, float posY, Vector2 motionDir)
+{
+    if (WarriorData::MeshInScene(flag))
+        return;
+    pos = {posX, posY};
+    laneX = posX;
+    transform().SetPosition({posX, 0, posY});
+    transform().SetRotation(Quaternion::LookRotation({motionDir.x, 0, motionDir.y}));
+    vel = motionDir * speed();
+}
+
+void Soldier::ReScale(Vector3 scale, bool withAtkRange)
+{
+    transform().SetLocalScale(scale);
+    localScale = scale;
+    if (IsDoor())
+        return;
+    const float m = (scale.x + scale.z) / 2;
+    if (withAtkRange)
+        atkRange = atkRange * m;
+    midHeight = scale.y * midHeight;
+    bodyRadius = bodyRadius * m;
+}
+
+void Soldier::Resize(float newHeight, float newRadius, float newAtkRange)
+{
+    if (IsDoor())
+        return;
+    atkRange = newAtkRange;
+    midHeight = newHeight * 0.5f;
+    bodyRadius = newRadius;
+}
+
+void Soldier::ClearState()
+{
+    summonOwner = nullptr;
+    skills->Clear();
+    buff->Terminate();
+    EnableWeaponCollision(false);
+    SetRenderQueue(2000);
+    if (Collider* own = OwnCollider())
+        own->SetEnabled(false);
+    if (CharacterController* controller = Controller())
+        controller->SetEnabled(false);
+    // The hit listener's collider joins with hit detection.
+    round = 0;
+    lockCnt = 0;
+    isSkilling = false;
+    attackId = 0;
+    isForcing = false;
+    _atkSpeedFactor = 1;
+    hitByAtkAning = false;
+    atkState = AttackState::Stopped;
+    hitBySkillState = HitBySkillState::Stopped;
+    transform().SetLocalScale(localScale);
+    freezeCnt = 0;
+    peaceTime = 0;
+    isMoveSlow = false;
+    SetLocalIntensity(1);
+    started = false;
+    otherSkillSounding = 0;
+    attacker = nullptr;
+    lockTarget = nullptr;
+    moveState = MoveState::NotInMove;
+    UnsubscribeSounding();
+    LevelBehaviour* level = LevelBehaviour::instance();
+    if (level && level->LastSlow().Get() == this)
+    {
+        level->SetLastSlow(nullptr);
+        level->SkillSlow().Clear();
+        level->SkillHighlight().Clear();
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->StopCloseup(Handle<Behaviour>(*this), 0.1f);
+    }
+}
+
+void Soldier::RecycleState(bool stopAll)
+{
+    SwitchShader(ShaderType::Normal);
+    HaltAndClearAllRoutines();
+    if (stopAll)
+        StopAllCoroutines();
+    ClearState();
+}
+
+void Soldier::Recycle()
+{
+    RecycleState(true);
+    if (WarriorData::MeshInScene(flag))
+        return;
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->Recycle(&gameObject());
+}
+
+void Soldier::Terminate()
+{
+    buff->Terminate();
+}
+
+void Soldier::IncRound(bool accQi)
+{
+    ++round;
+    if (accQi)
+        skills->AccQiByRound();
+}
+
+void Soldier::LoseHeart() {}
+
+void Soldier::SetMainQ(float) {}
+
+void Soldier::TryReleaseMainSkill() {}
+
+std::vector<int64_t> Soldier::GetSkillDamage() const
+{
+    return skills ? skills->GetSkillDamage() : std::vector<int64_t>{};
+}
+
+bool Soldier::IsSkillMsg(int32_t routineId) const
+{
+    return skills && skills->IsSkillMsg(routineId);
+}
+
+void Soldier::LogError(const std::string& err) const
+{
+    Debuger::Log(err + " soldier: " + gameObject().name, LogLevel::Error);
+}
+
+std::string Soldier::GetSummonPrefix(const std::string& skillName)
+{
+    return "zhaohuan_" + skillName;
+}
+
+float Soldier::GetSeekFactor(const std::string& job)
+{
+    return job == "job19" || job == "job26" ? 1.0f : 0.0f;
+}
+
+bool Soldier::Alive(const Soldier* unit)
+{
+    return unit && !unit->IsDestroyed() && unit->IsAlive();
+}
+
+float Soldier::speed()
+{
+    const float clamped = std::clamp(_speed, 0.0f, FightData::maxMoveSpeed);
+    _speed = clamped;
+    return clamped;
+}
+
+float Soldier::atkSpeedFactor() const
+{
+    return std::clamp(_atkSpeedFactor, FightData::minAtkSpeedFactor, FightData::maxAtkSpeedFactor);
+}
+
+Transform* Soldier::Top() const
+{
+    return Get(top);
+}
+
+Transform* Soldier::Chest() const
+{
+    return Get(chest);
+}
+
+Transform* Soldier::LeftHand() const
+{
+    return Get(leftHand);
+}
+
+Transform* Soldier::RightHand() const
+{
+    return Get(rightHand);
+}
+
+Transform* Soldier::ShootPivot() const
+{
+    return Get(rightWeaponPivot);
+}
+
+Vector2 Soldier::ForwardDir() const
+{
+    return LevelBehaviour::GetForward(camp);
+}
+
+void Soldier::SetBreakLevel(int32_t value)
+{
+    if (fightData)
+        fightData->breakLevel = value;
+}
+
+int64_t Soldier::TotalLife() const
+{
+    if (!fightData)
+        return 0;
+    return fightData->totalLife != 0 ? fightData->totalLife : fightData->life;
+}
+
+float Soldier::leftHpRate() const
+{
+    const int64_t life = fightData ? fightData->life : 0;
+    return static_cast<float>(life) / static_cast<float>(StartLife());
+}
+
+bool Soldier::IsInDefPos() const
+{
+    return std::abs(pos.x - defPos.x) < 0.1f && std::abs(pos.y - defPos.y) < 0.1f;
+}
+
+bool Soldier::MoveAsPlayer() const
+{
+    const LevelBehaviour* level = LevelBehaviour::instance();
+    return (level && level->IsPVPLevel()) || WarriorData::IsMoveAsPlayer(flag);
+}
+
+bool Soldier::IsStunned() const
+{
+    using B = SkillData::BuffIds;
+    if (hitBySkillState == HitBySkillState::Push || hitBySkillState == HitBySkillState::Bounce)
+        return true;
+    if (!buff)
+        return false;
+    return buff->IsEnabled(B::stun) || buff->IsEnabled(B::pull) || buff->IsEnabled(B::flee) ||
+           buff->IsEnabled(B::freeze) || buff->BeEnchanted();
+}
+
+bool Soldier::IsSilenced() const
+{
+    return buff && buff->IsEnabled(SkillData::BuffIds::silence);
+}
+
+bool Soldier::CanBeInterrupted() const
+{
+    return skills && skills->MayBeInterrupted() && !(buff && buff->IsEnabled(SkillData::BuffIds::invincible));
+}
+
+bool Soldier::CanBeLocked() const
+{
+    return !(buff && buff->IsEnabled(SkillData::BuffIds::hide)) && !IsTherion();
+}
+
+bool Soldier::CanPlayNormalHitAni() const
+{
+    return canPlayNormalHitAniMode && atkState != AttackState::Attacking && !hitByAtkAning && !IsStunned() &&
+           CanBeInterrupted();
+}
+
+int32_t Soldier::GetRangeAttackAniId()
+{
+    const int32_t aniId = ToAniId(attackId);
+    if (++attackId >= totalAtkCnt)
+        attackId = 0;
+    return aniId;
+}
+
+bool Soldier::GetMeleeAttackAni(int32_t& aniId)
+{
+    aniId = ToAniId(attackId);
+    if (++attackId >= totalAtkCnt)
+    {
+        attackId = 0;
+        return true;
+    }
+    return false;
+}
+
+Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)
+{
+    return Variant(VariantList{Variant(Handle<Soldier>(*this)), Variant(static_cast<int32_t>(type)), Variant(amount)});
+}
+
+void Soldier::OnMainSkillSounding(const Variant&)
+{
+    // The channels a main-skill voice line lowers come with the unit's sounds.
+}
+
+void Soldier::SetLocalIntensity(float factor)
+{
+    localIntensity = factor;
+    SetIntensity(factor);
+}
+
+void Soldier::SetRenderQueue(int32_t queue)
+{
+    renderQueue = queue;
+}
+
+void Soldier::EnableWeaponCollision(bool enable)
+{
+    for (const Handle<WeaponBinder>& weapon : {leftWeapon, rightWeapon})
+        if (WeaponBinder* binder = weapon.Get())
+            binder->OnOff(enable);
+}
+
+Collider* Soldier::OwnCollider() const
+{
+    for (Collider* c : gameObject().GetComponents<Collider>())
+        if (!dynamic_cast<CharacterController*>(c))
+            return c;
+    return nullptr;
+}
+
+CharacterController* Soldier::Controller() const
+{
+    return gameObject().GetComponent<CharacterController>();
+}
+
+void Soldier::SubscribeSounding()
+{
+    if (auto* bus = MsgCenterT<int32_t>::instance())
+        bus->Subscribe(MsgDef::Notify_MainSkillSounding, MsgAction(*this, &Soldier::OnMainSkillSounding));
+}
+
+void Soldier::UnsubscribeSounding()
+{
+    if (auto* bus = MsgCenterT<int32_t>::instance())
+        bus->Unsubscribe(MsgDef::Notify_MainSkillSounding, MsgAction(*this, &Soldier::OnMainSkillSounding));
+}
+
+ZEV_REGISTER_TYPE(Soldier).Base<AnimationBehaviour>();
+} // namespace zev

@@ -1,0 +1,354 @@
+#pragma once
+
+#include "battle/stage/level_mode.h"
+#include "battle/stage/stage_unit.h"
+#include "battle/units/animation_behaviour.h"
+#include "battle/units/soldier_parts.h"
+#include "core/anim/frame_timing.h"
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "engine/base/vector.h"
+#include "protocol/messages/battle_units.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class CharacterController;
+class Collider;
+class PlaneShadow;
+class Transform;
+class WeaponBinder;
+
+/// A battle unit: the component on one fighter's model that holds everything the battle knows of it.
+/// Hit points live in `fightData` (life 0 or below is dead for every test). A pooled unit comes back
+/// through Revive with a new `soldierId`, so code that remembers a unit also remembers its id.
+/// Main thread only.
+class Soldier : public AnimationBehaviour, public StageUnit
+{
+public:
+    using CampType = zev::CampType;
+    enum class ShaderType : int32_t
+    {
+        Normal = 0,
+        Freeze = 1,
+        Hiding = 2,
+        Shine = 3,
+    };
+    enum class HitDamType : int32_t
+    {
+        Miss = 0,
+        Normal = 1,
+        Crit = 2,
+    };
+    enum class DamType : int32_t
+    {
+        Phy = 0,
+        Mag = 1,
+        True = 2,
+    };
+    enum class FightMode : int32_t
+    {
+        Positive = 0,
+        Passive = 1,
+        Alarm = 2,
+        PVZ = 3,
+    };
+    enum class MoveState : int32_t
+    {
+        NotInMove = 0,
+        Forward = 1,
+        Seek = 2,
+        DefenceAt = 3,
+    };
+    enum class AttackState : int32_t
+    {
+        Stopped = 0,
+        Attacking = 1,
+        Preparing = 2,
+    };
+    enum class DoorIdleState : int32_t
+    {
+        Full = 0,
+        Half = 1,
+        ToBroken = 2,
+    };
+    enum class HitBySkillState : int32_t
+    {
+        Stopped = 0,
+        Normal = 1,
+        Push = 2,
+        Bounce = 3,
+        BreakHit = 4,
+    };
+    using Buffs = SoldierBuffs;
+    using SkillManager = SoldierSkillManager;
+
+    static constexpr int32_t seekRate = 4;
+    static constexpr int32_t maxAttackerCnt = 4;
+    static constexpr float damPerturb = 0.05f;
+    static constexpr float FLY_LIFE_SEC = 2.5f;
+    static constexpr float ATK_SPEED_FACTOR = 1.3f;
+    static constexpr float MAIN_BOSS_SCALE = 1.2f;
+    static constexpr float IN_RANGE_OFFSET = 0.2f;
+    static constexpr float SILIENCE_VOL = 0.0f;
+    static constexpr int32_t Ani_atk4 = 16;
+    static constexpr float SkillTickSeconds = 0.05f;
+
+    static const Vector4 HIT_COLOR;
+    static const Vector4 FREEZE_COLOR;
+    static const Vector4 SHINE_COLOR;
+    static const Vector4 HIDE_MAIN_COLOR;
+    static const Vector4 HIDE_EMISSION_BODY_COLOR;
+    static const Vector4 HIDE_EMISSION_WEP_COLOR;
+
+    /// The last unit id handed out; ids start at 1 and are not reused under one Engine.
+    [[nodiscard]] static int32_t LastSoldierId();
+    /// Hands out the next unit id (binding and Revive).
+    static int32_t NextSoldierId();
+
+    Soldier();
+    ~Soldier() override;
+
+    void Awake() override;
+    void Update() override;
+
+    // Lifecycle.
+    void Revive(const WarriorData& wd);
+    void Place(float posX, float posY, Vector2 motionDir);
+    void ReScale(Vector3 scale, bool withAtkRange);
+    void Resize(float newHeight, float newRadius, float newAtkRange);
+    void ClearState();
+    void RecycleState(bool stopAll);
+    void Recycle();
+    void Terminate();
+    void IncRound(bool accQi);
+    void LoseHeart();
+    void SetMainQ(float q);
+    void TryReleaseMainSkill();
+    [[nodiscard]] std::vector<int64_t> GetSkillDamage() const;
+    [[nodiscard]] bool IsSkillMsg(int32_t routineId) const;
+    void LogError(const std::string& err) const;
+    void PrintStatistic() const {}
+    [[nodiscard]] static std::string GetSummonPrefix(const std::string& skillName);
+    [[nodiscard]] static float GetSeekFactor(const std::string& job);
+    [[nodiscard]] static bool Alive(const Soldier* unit);
+    [[nodiscard]] bool AliveTest(const AnimationState*) const { return IsAlive(); }
+
+    // Accessors.
+    [[nodiscard]] float speed();
+    void SetSpeed(float value) { _speed = value; }
+    [[nodiscard]] float atkSpeedFactor() const;
+    void SetAtkSpeedFactor(float value) { _atkSpeedFactor = value; }
+    [[nodiscard]] Vector2 Pos() const override { return pos; }
+    [[nodiscard]] Vector2 Vel() const { return vel; }
+    void SetVel(Vector2 value) { vel = value; }
+    [[nodiscard]] float MaxSpeed() const { return maxSpeed; }
+    [[nodiscard]] float BodyRadius() const { return bodyRadius; }
+    [[nodiscard]] float StartOffsetZ() const { return startOffsetZ; }
+    [[nodiscard]] bool Movable() const { return movable; }
+    [[nodiscard]] bool IsLongRange() const { return isLongRange; }
+    [[nodiscard]] int32_t KillCnt() const { return killCnt; }
+    [[nodiscard]] int32_t Round() const { return round; }
+    [[nodiscard]] int32_t SoldierID() const { return soldierId; }
+    [[nodiscard]] CampType Camp() const { return camp; }
+    [[nodiscard]] MoveState StateOfMove() const { return moveState; }
+    [[nodiscard]] float Height() const { return midHeight * 2; }
+    [[nodiscard]] float RangeFlySpeed() const { return rangeSpeed1; }
+    [[nodiscard]] float RangeFlySpeedY() const { return rangeSpeedY1; }
+    [[nodiscard]] Transform* Top() const override;
+    [[nodiscard]] Transform* Chest() const override;
+    [[nodiscard]] Transform* LeftHand() const override;
+    [[nodiscard]] Transform* RightHand() const override;
+    /// The model root.
+    [[nodiscard]] Transform* Foot() const override { return &transform(); }
+    [[nodiscard]] Transform* ShootPivot() const;
+    [[nodiscard]] Vector2 ForwardDir() const;
+    [[nodiscard]] int32_t breakLevel() const { return fightData ? fightData->breakLevel : 0; }
+    void SetBreakLevel(int32_t value);
+    [[nodiscard]] int32_t Star() const { return fightData ? fightData->star : 0; }
+    [[nodiscard]] int64_t Hp() const { return fightData ? fightData->life : 0; }
+    [[nodiscard]] int64_t StartLife() const { return oriFightData ? oriFightData->life : 0; }
+    [[nodiscard]] int64_t TotalLife() const;
+    [[nodiscard]] float leftHpRate() const;
+    [[nodiscard]] int64_t TotalDam() const { return totalDam; }
+    [[nodiscard]] int64_t NormalDam() const { return normalDam; }
+    [[nodiscard]] int64_t TotalTreatment() const { return totaltreatment; }
+    /// The main skill's pass-throughs; a unit without a main skill answers 0, false or none.
+    [[nodiscard]] float RageVal() const { return 0; }
+    [[nodiscard]] Text MainSkillName() const { return {}; }
+    [[nodiscard]] bool IsMainSkillReady() const { return false; }
+    [[nodiscard]] bool IsMainSkillRunning() const { return false; }
+    [[nodiscard]] float MainSkillReadyRate() const { return 0; }
+    [[nodiscard]] bool CanInterruptEnemyMainSkillRightNow() const { return false; }
+    [[nodiscard]] bool IsAlive() const override { return fightData && fightData->life > 0; }
+    [[nodiscard]] bool IsInDefPos() const;
+
+    // Kind tests.
+    [[nodiscard]] bool IsSummon() const { return WarriorData::IsSummon(flag); }
+    [[nodiscard]] bool IsTherion() const { return WarriorData::IsTherion(flag); }
+    [[nodiscard]] bool IsBoss() const { return WarriorData::IsBoss(flag); }
+    [[nodiscard]] bool IsMainBoss() const { return WarriorData::IsMainBoss(flag); }
+    [[nodiscard]] bool IsWise() const { return WarriorData::IsWise(flag); }
+    [[nodiscard]] bool IsObj() const { return WarriorData::IsObject(flag); }
+    [[nodiscard]] bool IsDoor() const { return WarriorData::IsDoor(flag); }
+    [[nodiscard]] bool IsCastleAttacker() const { return WarriorData::IsCastleAttacker(flag); }
+    [[nodiscard]] bool IsFlyPenetratable() const { return WarriorData::IsFlyPenetratable(flag); }
+    [[nodiscard]] bool IsWujiang() const { return IsBoss() && !IsObj(); }
+    [[nodiscard]] bool IsTanker() const { return job == "job19" || job == "job26"; }
+    [[nodiscard]] bool IsMidRange() const { return isLongRange && atkRange > 3 && atkRange < 5; }
+    [[nodiscard]] bool MoveAsPlayer() const;
+
+    // Control predicates.
+    [[nodiscard]] bool IsStunned() const;
+    [[nodiscard]] bool CanNotAttack() const { return IsStunned(); }
+    [[nodiscard]] bool CanNotMove() const { return IsStunned() || hitByAtkAning; }
+    [[nodiscard]] bool IsSilenced() const;
+    [[nodiscard]] bool CanBeInterrupted() const;
+    [[nodiscard]] bool CanBeLocked() const;
+    [[nodiscard]] bool CanPlayNormalHitAni() const;
+
+    // The attack combo; the fourth attack plays animation 16.
+    [[nodiscard]] static int32_t ToAniId(int32_t atkId) { return atkId == 3 ? Ani_atk4 : atkId; }
+    [[nodiscard]] static int32_t ToAtkId(int32_t aniId) { return aniId == Ani_atk4 ? 3 : aniId; }
+    int32_t GetRangeAttackAniId();
+    bool GetMeleeAttackAni(int32_t& aniId);
+
+    /// The payload of message 115: [unit, kind of hit, amount].
+    [[nodiscard]] Variant DecreaseBloodPayload(HitDamType type, int32_t amount);
+    void OnMainSkillSounding(const Variant& msg);
+
+    // Identity and kind.
+    bool isGirl = false;
+    int32_t soldierId = 0;
+    int32_t flag = 0;
+    std::string job;
+    CampType camp = CampType::Red;
+    FightMode mode = FightMode::Positive;
+    int32_t country = 0;
+    int32_t grade = 0;
+    int32_t maxGrade = 0;
+    int32_t FlockId = 0;
+    int32_t RowId = 0;
+    int32_t ColId = 0;
+
+    // Combat data.
+    Ref<FightData> fightData;
+    Ref<FightData> oriFightData;
+    float atkRange = 0;
+    float visionRange = 0;
+    bool isLongRange = false;
+    std::vector<float> rangeStart;
+    float rangeSpeed1 = 0;
+    float rangeSpeedY1 = 0;
+    std::vector<LocalUtils::FrameTest> meleeTest;
+    int32_t totalAtkCnt = 0;
+    int32_t attackId = 0;
+    float secPerAtk = 0;
+    float _atkSpeedFactor = 1;
+    int32_t round = 0;
+    int32_t skillIdInAtk = -1;
+    float lastAtkTime = 0;
+    AttackState atkState = AttackState::Stopped;
+
+    // Ground motion and body.
+    Vector2 pos;
+    Vector2 vel;
+    Vector2 defPos;
+    float laneX = 0;
+    float startOffsetZ = 0;
+    Vector3 localScale = Vector3::one();
+    float _speed = 0;
+    float maxSpeed = 0;
+    float mass = 0;
+    float midHeight = 0;
+    float bodyRadius = 0;
+    MoveState moveState = MoveState::NotInMove;
+    bool isForcing = false;
+    bool isMoveSlow = false;
+    bool movable = false;
+    bool wait = false;
+    bool started = false;
+    float peaceTime = 0;
+
+    // Relations; references do not own, and attackerId tells a reused unit apart.
+    Handle<Soldier> attacker;
+    int32_t attackerId = 0;
+    Handle<Soldier> lockTarget;
+    int32_t lockCnt = 0;
+    int32_t killCnt = 0;
+    Handle<Soldier> summonOwner;
+    std::string summonSkillName;
+    Handle<Soldier> teleTargetOfSkill;
+
+    // Hit reaction.
+    bool hitByAtkAning = false;
+    HitBySkillState hitBySkillState = HitBySkillState::Stopped;
+    bool canPlayNormalHitAniMode = true;
+    int32_t freezeCnt = 0;
+    DoorIdleState doorIdleState = DoorIdleState::Full;
+
+    // Skills, buffs and summons; made when the unit wakes (the buffs by binding).
+    std::unique_ptr<SkillManager> skills;
+    std::unique_ptr<Buffs> buff;
+    bool isSkilling = false;
+    bool autoReleaseMainSkill = false;
+    bool hintUseMainSkill = false;
+    std::unique_ptr<LocalUtils::EveryDeltaTime> tCheckSkill;
+    float summonFactor = 0;
+    float autoReviveSec = 0;
+
+    // Presentation: the skeleton points and material carriers come from binding.
+    Handle<PlaneShadow> planeShadow;
+    std::string leftWeaponName;
+    std::string rightWeaponName;
+    Handle<WeaponBinder> leftWeapon;
+    Handle<WeaponBinder> rightWeapon;
+    Handle<Transform> leftWeaponPivot;
+    Handle<Transform> rightWeaponPivot;
+    Handle<Transform> chest;
+    Handle<Transform> top;
+    Handle<Transform> leftHand;
+    Handle<Transform> rightHand;
+    Handle<Transform> leftForearm;
+    Handle<Transform> rightForearm;
+    Handle<Transform> leftShoulder;
+    Handle<Transform> rightShoulder;
+    Handle<Transform> waist;
+    Handle<Transform> allMat;
+    Handle<Transform> headMat;
+    Handle<Transform> bodyMat;
+    int32_t renderQueue = 2000;
+    ShaderType nowShader = ShaderType::Normal;
+    float localIntensity = 1; ///< the unit's own light factor, as SetLocalIntensity last set it
+
+    // Audio.
+    float actVolume = 1;
+    float hitVolume = 1;
+    float dubVolume = 1;
+    int32_t otherSkillSounding = 0;
+
+    // Statistics of the battle.
+    int64_t totalDam = 0;
+    int64_t normalDam = 0;
+    int64_t totaltreatment = 0;
+
+    /// The unit's own light factor on all its renderers.
+    void SetLocalIntensity(float factor);
+    void SetRenderQueue(int32_t queue);
+    void EnableWeaponCollision(bool enable);
+    void SwitchShader(ShaderType type) { nowShader = type; }
+
+    /// The unit's own collider (not its character controller) and its character controller; null when absent.
+    [[nodiscard]] Collider* OwnCollider() const;
+    [[nodiscard]] CharacterController* Controller() const;
+
+private:
+    void SubscribeSounding();
+    void UnsubscribeSounding();
+};
+} // namespace zev
