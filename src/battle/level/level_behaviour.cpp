@@ -2,8 +2,8 @@
 
 #include "battle/level/level_behaviour_requests.h"
 #include "battle/stage/battle_camera.h"
+#include "api/api_hooks.h"
 #include "battle/units/soldier.h"
-#include "core/battle_entry_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
 #include "core/global_delegate.h"
@@ -266,10 +266,10 @@ void BindLevelBehaviour(Component& component)
 {
     auto& level = static_cast<LevelBehaviour&>(component);
     const Handle<LevelBehaviour> self(level);
-    BattleEntryHooks::luaStartLevel = [self](std::vector<uint8_t> datas, std::string pb)
+    ApiHooks::LuaStartLevel = [self](const std::vector<uint8_t>& request, const Text& base64Level)
     {
         if (LevelBehaviour* driver = self.Get())
-            driver->LuaStartLevel(std::move(datas), std::move(pb));
+            driver->LuaStartLevel(request, base64Level.str());
     };
 }
 } // namespace

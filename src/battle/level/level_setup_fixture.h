@@ -9,7 +9,7 @@
 #include "battle/level/render_switches.h"
 #include "battle/stage/battle_camera_test_support.h"
 #include "battle/stage/i_water.h"
-#include "core/battle_entry_hooks.h"
+#include "api/api_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/global_delegate.h"
 #include "core/msg_def.h"

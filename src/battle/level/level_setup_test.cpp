@@ -1,6 +1,6 @@
 #include "battle/level/level_setup_fixture.h"
 #include "battle/stage/i_water.h"
-#include "core/battle_entry_hooks.h"
+#include "api/api_hooks.h"
 #include "core/crypto/base64.h"
 #include "core/global_delegate.h"
 #include "core/type_binders.h"
@@ -63,12 +63,12 @@ TEST_F(LevelEntryTest, TwoResponsesSetUpOneLevel)
 TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUp)
 {
     TypeBinders::Bind("LevelBehaviour", *level);
-    ASSERT_TRUE(BattleEntryHooks::luaStartLevel);
+    ASSERT_TRUE(ApiHooks::LuaStartLevel);
     const std::vector<uint8_t> junk{0xFF, 0x01, 0x02};
     for (const std::string& pb : {std::string("not base64 !"), Base64Encode(junk)})
     {
         LogCapture log;
-        BattleEntryHooks::luaStartLevel({1, 2, 3}, pb);
+        ApiHooks::LuaStartLevel({1, 2, 3}, pb);
         engine.RunFrames(10);
         EXPECT_TRUE(loaded.empty()) << pb;
         EXPECT_FALSE(level->leveling);
@@ -76,7 +76,7 @@ TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUp)
     }
     EXPECT_EQ(level->info.AsBytes(), (Bytes{1, 2, 3}));
     const std::vector<uint8_t> bytes = Serialize(*Level(LevelMode::PVE_DEF, "plain"));
-    BattleEntryHooks::luaStartLevel({9}, Base64Encode(bytes));
+    ApiHooks::LuaStartLevel({9}, Base64Encode(bytes));
     ASSERT_TRUE(testing::StepUntil(
         engine, [&] { return !loaded.empty(); }, 60));
     EXPECT_EQ(level->GameMode(), LevelMode::PVE_DEF);
