@@ -37,6 +37,8 @@ struct DevServerOptions
     /// The generals of a player the zone has not seen yet (none by default); `zev` starts its server with
     /// the sample team.
     std::vector<GeneralRecord> starterGenerals;
+    /// Login replies carry each account's real-name state (otherwise every account is a verified adult).
+    bool realNameCheck = false;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();
