@@ -268,8 +268,17 @@ void startZevUIManager::ZevShowLogin(const Text& noticeText, const Text& activit
                 if (ui::Input* input = account.Get())
                     input->SetValue(remembered.view());
                 pwdStr = LoginCredentials::Digest();
-                ZevSetPanelPwd();
-                ZevselfLogin(false);
+                if (pwdStr.IsNullOrEmpty())
+                {
+                    // The remembered password did not open: the player types it again.
+                    pwdStr = Text();
+                    SetShown(loginPanel, true);
+                }
+                else
+                {
+                    ZevSetPanelPwd();
+                    ZevselfLogin(false);
+                }
             }
         }
     }
