@@ -9,6 +9,8 @@
 #include "protocol/messages/login.h"
 #include "protocol/messages/player_info.h"
 
+#include <algorithm>
+
 namespace zev::testing
 {
 ZEV_REGISTER_TYPE_AS(StartSceneStandIn, "test.StartScene")
@@ -157,6 +159,7 @@ TEST_F(StartLoginTest, ATestBuildWithoutPaymentGoesInAsAGuestWithoutAPanel)
 
 TEST_F(StartLoginTest, AGuestKeepsItsFirstDeviceIdentityAndABoundGuestRemembersItsAccount)
 {
+    LogCapture log;
     OpenStart(
         []
         {
@@ -213,6 +216,10 @@ TEST_F(StartLoginTest, AGuestKeepsItsFirstDeviceIdentityAndABoundGuestRemembersI
     EXPECT_FALSE(facade->ZevIsAnonLogin());
     EXPECT_EQ(LoginCredentials::Account().str(), "zhao-yun");
     EXPECT_EQ(LoginCredentials::Digest(), ZevMd5Pwd("secret"));
+    const auto sealedBase64 = PasswordBytes(ZevMd5Pwd("secret"));
+    for (const std::string& secret :
+         {std::string("secret"), ZevMd5Pwd("secret").str(), std::string(sealedBase64.begin(), sealedBase64.end())})
+        EXPECT_FALSE(log.Contains(secret)) << secret;
 }
 
 TEST_F(StartLoginTest, AJoinedLoginIdGivesThePlayerPartToTheDeviceAndBothToTheBridge)
@@ -386,6 +393,22 @@ TEST_F(RealNameTest, TheRealNameStateDecidesBetweenFormAlertAndZones)
             EXPECT_EQ(AlertText(), "");
         }
         EXPECT_EQ(Shown(window->zone), c.zones);
+        if (*c.alert)
+        {
+            // Closing the refusal restarts the login; its button quits.
+            ZevAlertView* alert = ZevAlertView::instance();
+            ASSERT_TRUE(alert && alert->OnCloseZevClickMethod);
+            const int resets = StartSceneStandIn::resets;
+            alert->OnCloseZevClickMethod();
+            Settle();
+            EXPECT_EQ(StartSceneStandIn::resets, resets + 1);
+            EXPECT_TRUE(window->isConnect);
+            EXPECT_FALSE(LocalPrefs::GetBool("IsLogin"));
+            ASSERT_TRUE(alert->OnSureZevClickMethod);
+            alert->OnSureZevClickMethod();
+            Settle();
+            EXPECT_TRUE(engine->HasQuit());
+        }
         if (c.status == 7)
         {
             EXPECT_TRUE(Shown(window->loginPanel));
@@ -401,7 +424,12 @@ TEST_F(RealNameTest, TheFormIsSentThroughTheFacadeAndARefusalRestartsWithoutTheN
 {
     server.reset();
     realNameCheck = true;
-    StartServer([](devserver::DevServerOptions& o) { o.realNameCheck = true; });
+    StartServer(
+        [](devserver::DevServerOptions& o)
+        {
+            o.realNameCheck = true;
+            o.switches.notice = Text("maintenance at noon");
+        });
     real = devserver::HandlerTable();
     RecordLoginRequests();
     LogCapture log;
@@ -429,8 +457,16 @@ TEST_F(RealNameTest, TheFormIsSentThroughTheFacadeAndARefusalRestartsWithoutTheN
         EXPECT_FALSE(log.Contains(secret)) << secret;
 
     // The close button restarts the login: a reset, a new first connect, and no notice again.
+    // Without a window manager, each opening of the notice window is an error line.
+    const auto notices = [&log]
+    {
+        return std::count_if(log.entries.begin(), log.entries.end(),
+                             [](const auto& e) { return e.second.find("no window manager") != std::string::npos; });
+    };
+    EXPECT_EQ(notices(), 1);
     window->OnRealNameCloseBtnZevClick(Variant());
     Settle();
+    EXPECT_EQ(notices(), 1);
     EXPECT_EQ(StartSceneStandIn::resets, 1);
     EXPECT_TRUE(window->_hideNotice);
     EXPECT_FALSE(LocalPrefs::GetBool("IsLogin"));
