@@ -1,5 +1,7 @@
 #include "core/type_binders.h"
+#include "engine/component.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
 
 #include <gtest/gtest.h>
 
