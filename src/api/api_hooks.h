@@ -26,6 +26,8 @@ struct ApiHooks final
     inline static std::function<Text()> Plat;
     inline static std::function<Text()> Udid;
     inline static std::function<Text()> Position;
+    /// The request name of the publisher login (the bridge's loginUrl).
+    inline static std::function<Text()> LoginUrl;
     inline static std::function<void(const List<Ref<SubmitTypeInfo>>& items)> SetIosPayItemInfo;
     inline static std::function<bool()> IsPlatformSubmit;
     inline static std::function<void(bool)> SetPlatformSubmit;
@@ -63,6 +65,7 @@ struct ApiHooks final
         Plat = {};
         Udid = {};
         Position = {};
+        LoginUrl = {};
         SetIosPayItemInfo = {};
         IsPlatformSubmit = {};
         SetPlatformSubmit = {};

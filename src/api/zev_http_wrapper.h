@@ -26,6 +26,13 @@ struct InitDescendant;
 struct KillWuJiangItem;
 struct SnowmanInitResp;
 struct UpdataCacheResp;
+struct UserLoginResponse;
+struct ZevCorvaleLoginRequest;
+struct ZevGenLoginReq;
+struct ZevGuideListPB;
+struct ZevHobbinLoginRequest;
+struct ZevJOVLoginReq;
+struct ZevLindupLoginReq;
 struct WuJiangBase;
 struct ZevBattleEndResp;
 struct ZevCheckOrderResp;
@@ -660,5 +667,25 @@ public:
     [[nodiscard]] bool ZevTherionFeedLow() const;
     [[nodiscard]] bool ZevShowTherionHint() const;
     [[nodiscard]] bool ZevShowVIP() const;
+    // Account logins and guide progress, sent straight to the transport beside the queue (login_api.cpp).
+    using LoginFinished = std::function<void(const Ref<UserLoginResponse>&)>;
+    void ZevGenLogin(Ref<ZevGenLoginReq> req, LoginFinished onFinished, Action onError);
+    void ZevHobbinLogin(Ref<ZevHobbinLoginRequest> req, LoginFinished onFinished, Action onError);
+    void ZevJovLogin(Ref<ZevJOVLoginReq> req, LoginFinished onFinished, Action onError);
+    void ZevTolveyLogin(Ref<ZevLindupLoginReq> req, LoginFinished onFinished, Action onError);
+    void ZevCorvaleLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError);
+    void ZevQuessaLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError);
+    void ZevMardleLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError);
+    void ZevOstrelLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError);
+    void ZevCheckGuide(Ref<ZevGuideListPB> list, std::function<void(const Ref<ZevGuideListPB>&)> onFinished,
+                       Action onError);
+    /// Goes out one frame later at the earliest, once no queued request is in flight; the reply's rewards are
+    /// folded into the caches, a failure is dropped.
+    void ZevGuideStepFinished(Ref<ZevGuideListPB> list);
+    /// Hands a request to the transport at once, beside the queue and its guard.
+    void SendDirect(ApiRequest request, detail::AnyCallback onResponse);
+
+private:
+    static Routine DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideListPB> list);
 };
 } // namespace zev

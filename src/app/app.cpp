@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
+#include "app/start_login.h"
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
@@ -65,37 +66,11 @@ std::string RandomHex()
     return text;
 }
 
-/// One exchange's end as the program reports it.
-struct Exchange
-{
-    bool answered = false;
-    Text error;
-};
-
-// Steps frames until the exchange is answered or the bound; each frame waits for network
-// activity while an exchange runs.
-bool RunUntilAnswered(Engine& engine, const Exchange& exchange, int maxFrames)
-{
-    for (int i = 0; i < maxFrames && !exchange.answered; ++i)
-        engine.Step(Engine::DefaultStep);
-    return exchange.answered;
-}
-
 // Text from the server as it may be printed: escapes instead of control characters.
 std::string Shown(const Text& text)
 {
     const std::string& raw = text.str();
     return HttpBehaviour::ShowableText(std::span(reinterpret_cast<const uint8_t*>(raw.data()), raw.size()));
-}
-
-// Why an exchange gave nothing to show: unanswered, an error, or an answer without its content.
-std::string WhyNot(const Exchange& exchange, std::string_view emptyAnswer)
-{
-    if (!exchange.answered)
-        return "no answer";
-    if (!exchange.error.IsNullOrEmpty())
-        return DescribeFailure(exchange.error.str());
-    return std::string(emptyAnswer);
 }
 
 // Until the boot chain loads the packs, the host reads the script pack's sources under res/ and the
@@ -192,7 +167,7 @@ bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* 
 
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
-int RunClient(const std::string& serverUrl, const SessionConstants& constants, std::FILE* out, std::FILE* err)
+int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
 {
     struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
     {
@@ -266,23 +241,14 @@ int RunClient(const std::string& serverUrl, const SessionConstants& constants, s
     else
         ReportSceneSetUp(engine, maxFrames, out, err);
     const std::string account = "player-" + RandomHex();
-    const std::string digest = PasswordDigest(RandomHex() + RandomHex(), constants.passwordSalt);
-    Exchange loginExchange;
-    Ref<UserLoginResponse> login;
-    http.Login(account, digest,
-               [&](const Text& error, const Ref<UserLoginResponse>& reply)
-               {
-                   loginExchange = {true, error};
-                   login = reply;
-               });
-    if (!RunUntilAnswered(engine, loginExchange, maxFrames) || !loginExchange.error.IsNullOrEmpty() || !login)
-    {
-        std::fprintf(err, "zev: login as %s failed: %s\n", account.c_str(),
-                     WhyNot(loginExchange, "the reply held no login").c_str());
+    const Ref<UserLoginResponse> login =
+        RegisterThroughStartWindow(engine, account, RandomHex() + RandomHex(), maxFrames, out, err);
+    if (!login)
         return 1;
-    }
-    std::fprintf(out, "zev: logged in as %s (new player: %s, player id %s, last zone \"%s\")\n", account.c_str(),
-                 login->isNewPlayer ? "yes" : "no", Shown(login->playerId).c_str(), Shown(login->lastZone).c_str());
+    std::fprintf(out,
+                 "zev: logged in as %s through the start window (new player: %s, player id %s, last zone \"%s\")\n",
+                 account.c_str(), login->isNewPlayer ? "yes" : "no", Shown(login->playerId).c_str(),
+                 Shown(login->lastZone).c_str());
     std::fprintf(out, "zev: zones offered (%zu):\n", login->zones.Count());
     if (!login->zones.IsNull())
         for (const auto& zone : *login->zones)
@@ -406,7 +372,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     }
 
     RunOutcome outcome;
-    outcome.exitCode = RunClient(serverUrl, *constants, out, err);
+    outcome.exitCode = RunClient(serverUrl, out, err);
     if (server)
     {
         // Only now: the client has closed its kept-alive connection, so nothing is left to cut.

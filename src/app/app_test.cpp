@@ -76,6 +76,12 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     EXPECT_NE(run.out.find("zev: first window \"ui_win_start\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("zev: scene completed: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(", BattleLoading, topwindow, "), std::string::npos) << run.out;
+    // A new account was registered and logged in through the start window, and its zones listed.
+    EXPECT_NE(run.out.find("zev: start window: the account panel is shown; registering player-"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("through the start window (new player: no, player id 100001"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zev: zones offered (3):\n  s1   Luoyang"), std::string::npos) << run.out;
     // The sample DataManager of "Core.Main" was handed the main data payload and then reset.
     EXPECT_NE(run.out.find("zev: scripts: Core.Main ran"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("; its listeners were reset 1 times"), std::string::npos) << run.out;

@@ -34,10 +34,11 @@ void InstallDesktopSdkHost()
     AnswerSetting("subChannel", "subchannel", "");
     AnswerSetting("platform", "platform", "os");
     AnswerSetting("zoneTag", "zoneTag", "zirir");
-    for (const char* method : {"Udid", "idfa", "androidid", "googleInit", "loginUrl", "checkOrderUrl",
-                               "doAibeiOrderUrl", "selfWebOrderUrl", "selfAppId", "calcSign"})
+    for (const char* method : {"Udid", "idfa", "androidid", "googleInit", "checkOrderUrl", "doAibeiOrderUrl",
+                               "selfWebOrderUrl", "selfAppId", "calcSign"})
         AnswerText(method, "");
     AnswerText("chooseZoneUrl", "doChooseZone");
+    AnswerText("loginUrl", "genLogin");
     AnswerFlag("isSelfLogin", true);
     JavaBridge::RegisterActivity("hidePay", [](std::span<const Variant>)
                                  { return Variant(int32_t{Settings::GetBool("IsNoPay", false) ? 1 : 0}); });

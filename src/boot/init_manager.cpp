@@ -176,6 +176,7 @@ void InitManager::InitSDK()
     ApiHooks::Plat = SysDelegate::platform;
     ApiHooks::Udid = SysDelegate::udid;
     ApiHooks::Position = FromBridge([](GenSDKHelper& b) { return b.Position; });
+    ApiHooks::LoginUrl = FromBridge([](GenSDKHelper& b) { return b.loginUrl(); });
     ApiHooks::IsPlatformSubmit = SysDelegate::showAuditWindow;
     ApiHooks::SetPlatformSubmit = [](bool value)
     {

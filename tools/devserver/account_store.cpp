@@ -147,6 +147,44 @@ Result<AccountLogin> AccountStore::LoginOrCreate(std::string_view name, std::str
     return AccountLogin{std::move(account), true};
 }
 
+Result<AccountLogin> AccountStore::Register(std::string_view name, std::string_view passwordDigest,
+                                            std::string_view udid, std::string_view channel)
+{
+    auto rows = database.Query("SELECT id FROM accounts WHERE name = ?", {std::string(name)});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty())
+        return MakeError("the account \"" + std::string(name) + "\" exists", NameTaken);
+    return LoginOrCreate(name, passwordDigest, udid, channel);
+}
+
+Result<void> AccountStore::Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest)
+{
+    auto rows = database.Query("SELECT id FROM accounts WHERE name = ? AND id <> ?", {std::string(name), accountId});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty())
+        return MakeError("the account \"" + std::string(name) + "\" exists", NameTaken);
+    std::vector<uint8_t> salt(SaltSize);
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+        return MakeError("no random bytes for a password salt");
+    auto hash = HashPassword(passwordDigest, salt);
+    if (!hash)
+        return hash.error();
+    return database.Execute("UPDATE accounts SET name = ?, pwd_salt = ?, pwd_hash = ? WHERE id = ?",
+                            {std::string(name), salt, *hash, accountId});
+}
+
+Result<AccountRecord> AccountStore::Find(int64_t accountId)
+{
+    auto rows = database.Query("SELECT id, name, guid, last_zone FROM accounts WHERE id = ?", {accountId});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return MakeError("no account " + std::to_string(accountId));
+    return ToAccount(rows->front());
+}
+
 Result<std::vector<AccountZone>> AccountStore::ZonesFor(int64_t accountId)
 {
     auto rows = database.Query("SELECT z.zone_id, z.name, z.ch_name, z.status, COALESCE(p.nick_name, '') FROM zones z "

@@ -59,12 +59,20 @@ public:
     /// password fails with error code 933.
     [[nodiscard]] Result<AccountLogin> LoginOrCreate(std::string_view name, std::string_view passwordDigest,
                                                      std::string_view udid, std::string_view channel);
+    /// Creates the named account; a taken name fails with error code 931.
+    [[nodiscard]] Result<AccountLogin> Register(std::string_view name, std::string_view passwordDigest,
+                                                std::string_view udid, std::string_view channel);
+    /// Renames the account and gives it a new password; a name another account holds fails with code 931.
+    [[nodiscard]] Result<void> Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest);
+    [[nodiscard]] Result<AccountRecord> Find(int64_t accountId);
     [[nodiscard]] Result<std::vector<AccountZone>> ZonesFor(int64_t accountId);
     /// Gives the account a role in the zone (or renames it).
     [[nodiscard]] Result<void> SetRole(int64_t accountId, std::string_view zone, std::string_view nickName);
 
     /// Error code of a wrong password.
     static constexpr int32_t WrongPassword = 933;
+    /// Error code of a name that is taken.
+    static constexpr int32_t NameTaken = 931;
 
 private:
     Database& database;

@@ -127,7 +127,7 @@ struct DevServer::Impl
             options.switches.notice = Text("");
         if (options.switches.activity.IsNull())
             options.switches.activity = Text("");
-        RegisterLoginHandlers(table);
+        RegisterLoginHandlers(table, options.realNameCheck);
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);

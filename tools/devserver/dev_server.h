@@ -40,6 +40,8 @@ struct DevServerOptions
     /// The level sources of the campaign stages ("level_<chapter>_<stage>.json"); from the settings, the
     /// packaged folder's "levels"; empty answers every stage with an error.
     std::filesystem::path levelFolder;
+    /// Login replies carry each account's real-name state (otherwise every account is a verified adult).
+    bool realNameCheck = false;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 namespace zev::devserver
 {
 class HandlerTable;
 
-/// "newUserLogin": logs the session into an account, creating the account on first use.
-void RegisterLoginHandlers(HandlerTable& table);
+/// The publisher login's request name, as the desktop bridge gives it.
+inline constexpr std::string_view GenLoginName = "genLogin";
+
+/// The login side: "newUserLogin" (logs the session into an account, creating the account on first use),
+/// "newRegister" (refuses a taken name), "newAnonLogin" (one guest account per device id; a bound one answers its
+/// name and digest), the publisher login, "newBindUser", "realNameAuth", and the guide progress "CheckGuide" and
+/// "GuideStepFinished". With realNameCheck the login replies carry the account's real-name state; without it,
+/// every account counts as a verified adult.
+void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck = false);
 } // namespace zev::devserver

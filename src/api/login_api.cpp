@@ -1,0 +1,152 @@
+#include "api/zev_http_wrapper.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/login.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/zone.h"
+
+namespace zev
+{
+namespace
+{
+constexpr const char* SilentDrop = "942";
+
+/// A request that bypasses the queue: no guard, no retry, and a bare reply message (no envelope).
+template <class ReqT, class RespT>
+ApiRequest DirectRequest(const Text& url, Ref<ReqT> req, bool er, bool dr, bool showLoading)
+{
+    ApiRequest r;
+    r.url = url;
+    r.message = req;
+    r.requestInfo = &ReqT::Info();
+    r.er = er;
+    r.dr = dr;
+    r.showLoading = showLoading;
+    r.retry = false;
+    r.send = [url, req, er, dr, showLoading](HttpBehaviour& http, detail::AnyCallback onResponse)
+    {
+        OnServerResponse<RespT> typed = [cb = std::move(onResponse)](const Text& err, const Ref<RespT>& reply)
+        { cb(err, reply); };
+        return http.Request<ReqT, RespT>(url, req, std::move(typed), er, dr, showLoading, false, false, false);
+    };
+    return r;
+}
+
+/// The reply rule of every login: an error goes to the error alert (whose button runs onError), a reply to
+/// onFinished.
+template <class ReqT>
+void SendLogin(ZevHttpWrapper& facade, const Text& url, Ref<ReqT> req, ZevHttpWrapper::LoginFinished onFinished,
+               ZevHttpWrapper::Action onError)
+{
+    Handle<ZevHttpWrapper> host(facade);
+    facade.SendDirect(DirectRequest<ReqT, UserLoginResponse>(url, std::move(req), true, true, true),
+                      [host, onFinished = std::move(onFinished),
+                       onError = std::move(onError)](const Text& httpErr, const detail::AnyReply& reply)
+                      {
+                          if (!httpErr.IsNullOrEmpty())
+                          {
+                              if (ZevHttpWrapper* wrapper = host.Get())
+                                  wrapper->ZevShowError(httpErr, onError, false);
+                              return;
+                          }
+                          auto login = std::static_pointer_cast<UserLoginResponse>(reply);
+                          if (login && onFinished)
+                              onFinished(login);
+                      });
+}
+} // namespace
+
+void ZevHttpWrapper::SendDirect(ApiRequest request, detail::AnyCallback onResponse)
+{
+    transport->Send(request, std::move(onResponse));
+}
+
+void ZevHttpWrapper::ZevGenLogin(Ref<ZevGenLoginReq> req, LoginFinished onFinished, Action onError)
+{
+    const Text url = ApiHooks::LoginUrl ? ApiHooks::LoginUrl() : Text("");
+    SendLogin(*this, url, std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevHobbinLogin(Ref<ZevHobbinLoginRequest> req, LoginFinished onFinished, Action onError)
+{
+    SendLogin(*this, Text(RequestName::HobbinLogin), std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevJovLogin(Ref<ZevJOVLoginReq> req, LoginFinished onFinished, Action onError)
+{
+    SendLogin(*this, Text(RequestName::JovLogin), std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevTolveyLogin(Ref<ZevLindupLoginReq> req, LoginFinished onFinished, Action onError)
+{
+    SendLogin(*this, Text(RequestName::TolveyLogin), std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevCorvaleLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError)
+{
+    SendLogin(*this, Text(RequestName::CorvaleLogin), std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevQuessaLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError)
+{
+    SendLogin(*this, Text(RequestName::QuessaLogin), std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevMardleLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError)
+{
+    SendLogin(*this, Text(RequestName::MardleLogin), std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevOstrelLogin(Ref<ZevCorvaleLoginRequest> req, LoginFinished onFinished, Action onError)
+{
+    SendLogin(*this, Text(RequestName::OstrelLogin), std::move(req), std::move(onFinished), std::move(onError));
+}
+
+void ZevHttpWrapper::ZevCheckGuide(Ref<ZevGuideListPB> list, std::function<void(const Ref<ZevGuideListPB>&)> onFinished,
+                                   Action onError)
+{
+    SendDirect(
+        DirectRequest<ZevGuideListPB, ZevGuideListPB>(Text(RequestName::CheckGuide), std::move(list), true, true, true),
+        [onFinished = std::move(onFinished), onError = std::move(onError)](const Text& httpErr,
+                                                                           const detail::AnyReply& reply)
+        {
+            if (httpErr.IsNullOrEmpty())
+            {
+                auto guides = std::static_pointer_cast<ZevGuideListPB>(reply);
+                if (guides && onFinished)
+                    onFinished(guides);
+                return;
+            }
+            if (httpErr != SilentDrop && onError)
+                onError();
+        });
+}
+
+void ZevHttpWrapper::ZevGuideStepFinished(Ref<ZevGuideListPB> list)
+{
+    StartRoutineAlongside("DoGuideStepFinished", DoGuideStepFinished(this, std::move(list)));
+}
+
+Routine ZevHttpWrapper::DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideListPB> list)
+{
+    co_await NextFrame();
+    // Waits for the guard but does not take it: a request queued meanwhile may run beside the report.
+    while (self->isRequiring())
+        co_await NextFrame();
+    Handle<ZevHttpWrapper> host(*self);
+    self->SendDirect(DirectRequest<ZevGuideListPB, ZevGuideStepFinishResp>(Text(RequestName::GuideStepFinished),
+                                                                           std::move(list), true, true, false),
+                     [host](const Text& httpErr, const detail::AnyReply& reply)
+                     {
+                         ZevHttpWrapper* wrapper = host.Get();
+                         auto rewards = std::static_pointer_cast<ZevGuideStepFinishResp>(reply);
+                         // A lost report is not repeated: the next guide check brings the server's list.
+                         if (!wrapper || !httpErr.IsNullOrEmpty() || !rewards)
+                             return;
+                         wrapper->state.wuJCache->ZevUpdatePackageItems(rewards->packageItems);
+                         wrapper->state.wuJCache->ZevUpdateWuJiangs(rewards->wuJiangs);
+                         if (rewards->playerInfo && wrapper->state.playerInfo)
+                             wrapper->state.playerInfo->CopyFrom(rewards->playerInfo);
+                     });
+}
+} // namespace zev

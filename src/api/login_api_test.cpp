@@ -1,0 +1,171 @@
+#include "api/api_test_fixture.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/login.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/zone.h"
+
+namespace zev::testing
+{
+namespace
+{
+class LoginApiTest : public FacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        FacadeTest::SetUp();
+        ApiHooks::LoginUrl = [] { return Text("genLogin"); };
+        ApiHooks::ShowWarning = [this](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+        {
+            alerts.push_back(content.str());
+            pendingSure = std::move(onSure);
+        };
+    }
+
+    /// Answers the oldest open request of that name with a bare message (no envelope), as the transport
+    /// does for requests sent without includeOther.
+    template <class T> void ReplyBare(const std::string& url, Ref<T> reply)
+    {
+        auto s = server->Open(url);
+        ASSERT_TRUE(s) << "no open request " << url;
+        s->answered = true;
+        s->onResponse(Text(), reply);
+        *s->ended = true;
+        if (SysDelegate::HitHttpTag)
+            SysDelegate::HitHttpTag();
+    }
+
+    std::vector<std::string> alerts;
+    std::function<void()> pendingSure;
+};
+
+TEST_F(LoginApiTest, EveryLoginGoesOutAtOnceUnderItsNameAndHandsTheReplyOn)
+{
+    using Send = std::function<void(ZevHttpWrapper&, ZevHttpWrapper::LoginFinished)>;
+    struct Case
+    {
+        const char* url;
+        Send send;
+    };
+    const Case cases[] = {
+        {"genLogin", [](ZevHttpWrapper& w, auto f) { w.ZevGenLogin(MakeRef<ZevGenLoginReq>(), f, nullptr); }},
+        {"hobbinLogin", [](ZevHttpWrapper& w, auto f) { w.ZevHobbinLogin(MakeRef<ZevHobbinLoginRequest>(), f, {}); }},
+        {"jovLogin", [](ZevHttpWrapper& w, auto f) { w.ZevJovLogin(MakeRef<ZevJOVLoginReq>(), f, {}); }},
+        {"TolveyLogin", [](ZevHttpWrapper& w, auto f) { w.ZevTolveyLogin(MakeRef<ZevLindupLoginReq>(), f, {}); }},
+        {"CorvaleLogin",
+         [](ZevHttpWrapper& w, auto f) { w.ZevCorvaleLogin(MakeRef<ZevCorvaleLoginRequest>(), f, {}); }},
+        {"QuessaLogin", [](ZevHttpWrapper& w, auto f) { w.ZevQuessaLogin(MakeRef<ZevCorvaleLoginRequest>(), f, {}); }},
+        {"MardleLogin", [](ZevHttpWrapper& w, auto f) { w.ZevMardleLogin(MakeRef<ZevCorvaleLoginRequest>(), f, {}); }},
+        {"OstrelLogin", [](ZevHttpWrapper& w, auto f) { w.ZevOstrelLogin(MakeRef<ZevCorvaleLoginRequest>(), f, {}); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.url);
+        // A queued request holds the guard: the login does not wait for it, nor take it.
+        Call("busy");
+        Ref<UserLoginResponse> got;
+        c.send(*wrapper, [&got](const Ref<UserLoginResponse>& r) { got = r; });
+        ASSERT_EQ(server->Count(c.url), 1);
+        EXPECT_TRUE(server->Open(c.url)->showLoading);
+        auto reply = MakeRef<UserLoginResponse>();
+        reply->playerId = Text("7");
+        ReplyBare<UserLoginResponse>(c.url, reply);
+        EXPECT_EQ(got, reply);
+        EXPECT_TRUE(wrapper->isRequiring());
+        server->Reply<ServerAccept>("busy", MakeRef<ServerAccept>());
+    }
+}
+
+TEST_F(LoginApiTest, ALoginErrorEvenSilentDropShowsTheAlertAndRunsOnErrorFromItsButton)
+{
+    for (const char* error : {"942", "933"})
+    {
+        SCOPED_TRACE(error);
+        alerts.clear();
+        wrapper->state.isInited = true;
+        int errors = 0;
+        bool finished = false;
+        wrapper->ZevGenLogin(
+            MakeRef<ZevGenLoginReq>(), [&finished](const Ref<UserLoginResponse>&) { finished = true; },
+            [&errors] { ++errors; });
+        server->Fail("genLogin", error);
+        EXPECT_EQ(alerts, std::vector<std::string>{error});
+        EXPECT_EQ(errors, 0);
+        ASSERT_TRUE(pendingSure);
+        pendingSure();
+        EXPECT_EQ(errors, 1);
+        EXPECT_FALSE(finished);
+        EXPECT_FALSE(wrapper->isInited());
+    }
+}
+
+TEST_F(LoginApiTest, TheGuideCheckDropsSilentDropAndShowsNoAlert)
+{
+    struct Case
+    {
+        const char* error; // null: the server's list comes back
+        int finished;
+        int errors;
+    };
+    constexpr Case cases[] = {{nullptr, 1, 0}, {"942", 0, 0}, {"930", 0, 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.error ? c.error : "reply");
+        int finished = 0;
+        int errors = 0;
+        auto mine = MakeRef<ZevGuideListPB>();
+        wrapper->ZevCheckGuide(
+            mine, [&finished](const Ref<ZevGuideListPB>&) { ++finished; }, [&errors] { ++errors; });
+        auto sent = server->Open("CheckGuide");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->message, mine);
+        if (c.error)
+            server->Fail("CheckGuide", c.error);
+        else
+            ReplyBare<ZevGuideListPB>("CheckGuide", MakeRef<ZevGuideListPB>());
+        EXPECT_EQ(finished, c.finished);
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_TRUE(alerts.empty());
+    }
+}
+
+TEST_F(LoginApiTest, AStepReportWaitsAFrameAndForTheGuardThenFoldsItsRewards)
+{
+    Call("busy");
+    wrapper->ZevGuideStepFinished(MakeRef<ZevGuideListPB>());
+    Frames(3);
+    EXPECT_EQ(server->Count("GuideStepFinished"), 0);
+    server->Reply<ServerAccept>("busy", MakeRef<ServerAccept>());
+    EXPECT_EQ(server->Count("GuideStepFinished"), 0);
+    Frame();
+    ASSERT_EQ(server->Count("GuideStepFinished"), 1);
+    EXPECT_FALSE(server->Open("GuideStepFinished")->showLoading);
+    EXPECT_FALSE(wrapper->isRequiring()); // sent beside the queue: the guard stays free
+
+    wrapper->state.playerInfo->Level = 12;
+    auto rewards = MakeRef<ZevGuideStepFinishResp>();
+    auto item = MakeRef<ZevPackageItemInfo>();
+    item->itemId = Text("box_gold");
+    item->count = 2;
+    rewards->packageItems.Add(item);
+    auto general = MakeRef<WuJiangBase>();
+    general->name = Text("wujiang_sunjian");
+    rewards->wuJiangs.Add(general);
+    ReplyBare<ZevGuideStepFinishResp>("GuideStepFinished", rewards);
+    EXPECT_TRUE(wrapper->state.wuJCache->ZevFindPackageItem(Text("box_gold")));
+    EXPECT_TRUE(wrapper->state.wuJCache->ZevFindWuJiangInfo(Text("wujiang_sunjian")));
+    EXPECT_EQ(wrapper->state.playerInfo->Level, 12); // no player record in the reply
+
+    // Alone, it still waits one frame; a failure shows nothing.
+    wrapper->ZevGuideStepFinished(MakeRef<ZevGuideListPB>());
+    EXPECT_EQ(server->Count("GuideStepFinished"), 1);
+    Frame();
+    EXPECT_EQ(server->Count("GuideStepFinished"), 2);
+    server->Fail("GuideStepFinished", "930");
+    EXPECT_TRUE(alerts.empty());
+}
+} // namespace
+} // namespace zev::testing

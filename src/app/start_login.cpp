@@ -1,0 +1,135 @@
+#include "app/start_login.h"
+
+#include "boot/init_manager.h"
+#include "boot/start/start_zev_ui_manager.h"
+#include "core/sys_delegate.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "engine/template.h"
+#include "engine/ui/input.h"
+#include "engine/ui/panel.h"
+#include "engine/world.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "protocol/messages/login.h"
+#include "protocol/transport/http_behaviour.h"
+#include "resources/object_cache.h"
+
+#include <functional>
+#include <thread>
+
+namespace zev
+{
+namespace
+{
+bool StepUntil(Engine& engine, const std::function<bool()>& done, int maxFrames)
+{
+    for (int frame = 0; frame < maxFrames && !done(); ++frame)
+    {
+        // Without a game scene set-up nothing ends the initialisation: it counts as over at once.
+        if (InitManager* boot = InitManager::instance(); boot && boot->end() == BootEnd::NoGameSetUp)
+            boot->SetBInitOver(true);
+        engine.Step(Engine::DefaultStep);
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+startZevUIManager* OpenWindow(Engine& engine)
+{
+    if (GameObject* shown = engine.world().Find("ui_win_start"))
+        if (auto* window = shown->GetComponent<startZevUIManager>())
+            return window;
+    GameObject* made = nullptr;
+    if (ObjectCache* cache = ObjectCache::instance(); cache && cache->IsCached("ui_win_start"))
+        made = cache->CreateObject("ui_win_start");
+    if (!made)
+    {
+        // Until the boot chain loads the packs, the window comes from its template's source under res/.
+        const auto text = Fs::ReadAllText(Paths::Packaged() / "packs/ui_windows/ui_win_start.json");
+        auto tpl = text ? Template::FromJson(*text, "ui_win_start")
+                        : Result<std::shared_ptr<const Template>>(MakeError("no template ui_win_start"));
+        if (!tpl)
+            return nullptr;
+        made = &engine.world().Instantiate(**tpl);
+    }
+    auto* window = made->GetComponent<startZevUIManager>();
+    return window ? window : &made->AddComponent<startZevUIManager>();
+}
+
+bool Shown(const Handle<ui::Panel>& panel)
+{
+    return panel && panel->gameObject().activeInHierarchy();
+}
+
+void Type(const Handle<ui::Input>& input, const std::string& text)
+{
+    if (ui::Input* field = input.Get())
+    {
+        field->SetValue("");
+        field->TypeText(text);
+    }
+}
+} // namespace
+
+Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const std::string& account,
+                                                  const std::string& password, int maxFrames, std::FILE* out,
+                                                  std::FILE* err)
+{
+    // Each run registers a new account: no automatic login of an account an earlier run remembered.
+    LocalPrefs::SetBool("IsLogin", false);
+    std::string warning;
+    if (!SysDelegate::showWarning)
+        SysDelegate::showWarning =
+            [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
+        {
+            warning = content.str();
+            if (onSure)
+                onSure();
+        };
+    struct Unbind
+    {
+        ~Unbind() { SysDelegate::showWarning = {}; }
+    } unbind;
+
+    startZevUIManager* window = OpenWindow(engine);
+    if (!window)
+    {
+        std::fprintf(err, "zev: the start window could not be opened\n");
+        return nullptr;
+    }
+    const Handle<startZevUIManager> handle(*window);
+    if (!StepUntil(
+            engine, [&] { return !handle || Shown(handle->loginPanel) || !warning.empty(); }, maxFrames) ||
+        !handle)
+    {
+        std::fprintf(err, "zev: the start window offered no login (%s)%s%s\n",
+                     !handle                ? "it is gone"
+                     : !handle->connectDone ? "still connecting"
+                     : handle->isConnect    ? "connected"
+                                            : "not connected",
+                     warning.empty() ? "" : ": ", warning.c_str());
+        return nullptr;
+    }
+    std::fprintf(out, "zev: start window: the account panel is shown; registering %s\n", account.c_str());
+    window->Invoke(Variant(Handle<GameObject>()), Text("OnRegisterZevClick"));
+    Type(window->rAccount, account);
+    Type(window->rPassword, password);
+    Type(window->repassword, password);
+    window->Invoke(Variant(Handle<GameObject>()), Text("OnRegBtnZevClick"));
+    const auto answered = [&]
+    {
+        return !handle || !warning.empty() ||
+               (handle->_x && handle->zone && handle->zone->activeInHierarchy() &&
+                !HttpBehaviour::instance()->IsRequestInFlight());
+    };
+    if (!StepUntil(engine, answered, 3 * maxFrames) || !handle || !warning.empty())
+    {
+        std::fprintf(err, "zev: registering %s failed: %s\n", account.c_str(),
+                     warning.empty() ? "no answer" : warning.c_str());
+        return nullptr;
+    }
+    return handle->_x;
+}
+} // namespace zev

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ref.h"
+
+#include <cstdio>
+#include <string>
+
+namespace zev
+{
+class Engine;
+struct UserLoginResponse;
+
+/// Registers a fresh account and logs it in through the start window's widgets, as a player would: the window
+/// the boot opened, else one made from its template. Steps the engine (at most maxFrames per exchange) and
+/// returns the accepted login, or null with the reason on `err`. Main thread.
+[[nodiscard]] Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const std::string& account,
+                                                                const std::string& password, int maxFrames,
+                                                                std::FILE* out, std::FILE* err);
+} // namespace zev

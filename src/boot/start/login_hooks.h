@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/hook_registry.h"
+
+#include <functional>
+#include <tuple>
+
+namespace zev
+{
+/// What a login hands to the layers above the boot layer once it is accepted; the layers that own them fill
+/// these, and an empty hook is skipped. Hooks filled under an Engine end with it. Main thread only.
+struct LoginHooks final
+{
+    /// DialogManager.InitDialog: the story dialogue store starts afresh.
+    inline static std::function<void()> initDialog;
+    /// The guide controller, when one exists, receives its helper and initialises its guide.
+    inline static std::function<void()> initGuide;
+    /// ZevTopWindowContent.Init: the top resource bar.
+    inline static std::function<void()> initTopWindow;
+
+    static auto Members() { return std::tie(initDialog, initGuide, initTopWindow); }
+    inline static const bool resetWithEngine = ResetWithEngine<LoginHooks>();
+};
+} // namespace zev

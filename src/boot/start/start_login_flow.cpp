@@ -1,0 +1,452 @@
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/start/login_credentials.h"
+#include "boot/start/login_hooks.h"
+#include "boot/start/start_zev_ui_manager.h"
+#include "boot/start/zev_login_wrapper.h"
+#include "core/crypto/base64.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/ui/input.h"
+#include "engine/ui/panel.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/zev_word_filter.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/login.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/transport/http_behaviour.h"
+#include "ui/popups/zev_alert_view.h"
+
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+constexpr const char* IsLoginKey = "IsLogin";
+constexpr const char* PlayerIdKey = "PlayerId";
+constexpr const char* IsAnonLoginKey = "IsAnonLogin";
+constexpr const char* UdidKey = "UDID";
+
+Text Value(const Handle<ui::Input>& input)
+{
+    const ui::Input* i = input.Get();
+    return Text(i ? i->value() : std::string());
+}
+
+void Show(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+void Show(const Handle<ui::Panel>& panel, bool shown)
+{
+    if (ui::Panel* p = panel.Get())
+        p->gameObject().SetActive(shown);
+}
+
+std::vector<Text> SplitIds(const Text& id)
+{
+    std::vector<Text> parts;
+    const std::string_view text = id.view();
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t comma = text.find(',', start);
+        parts.emplace_back(std::string(text.substr(start, comma - start)));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+/// The guest account's password equivalent: `pwd` read as UTF-8 and Base64-decoded; empty when it is not Base64.
+Text GuestDigest(const ByteArray& pwd)
+{
+    if (!pwd)
+        return Text("");
+    auto decoded = Base64Decode(std::string_view(reinterpret_cast<const char*>(pwd->data()), pwd->size()));
+    return decoded ? Text(std::string(decoded->begin(), decoded->end())) : Text("");
+}
+} // namespace
+
+Text startZevUIManager::ZevcheckPlayerId(const Text& id)
+{
+    const std::vector<Text> parts = SplitIds(id);
+    return parts.size() >= 2 ? parts[1] : parts[0];
+}
+
+void startZevUIManager::OnLoginZevClick(const Variant&)
+{
+    const Text name = Value(account);
+    const Text typed = Value(password);
+    if (name.IsNullOrEmpty())
+        return Warn("error", Text("NullAccount"));
+    if (typed.IsNullOrEmpty())
+        return Warn("error", Text("NullSecret"));
+    if (!ZevAccountValidator::ZevIsValidAccount(name))
+        return Warn("error", Text("InvalidAccount"));
+    if (pwdStr.IsNull())
+        pwdStr = ZevMd5Pwd(typed);
+    LoginCredentials::Save(name, pwdStr);
+    LocalPlayerData::SaveToDisk();
+    if (isConnect)
+        ZevDoLogin(false);
+    else
+        StartRoutine("DoConnectAndLogin", DoConnectAndLogin(false));
+}
+
+void startZevUIManager::OnAnonLoginZevClick(const Variant&)
+{
+    if (isConnect)
+        return ZevDoLogin(true);
+    if (pwdStr.IsNull())
+    {
+        const Text typed = Value(password);
+        pwdStr = typed.IsNullOrEmpty() ? Text("") : ZevMd5Pwd(typed);
+    }
+    StartRoutine("DoConnectAndLogin", DoConnectAndLogin(true));
+}
+
+void startZevUIManager::OnRegBtnZevClick(const Variant&)
+{
+    const Text name = Value(rAccount);
+    const Text typed = Value(rPassword);
+    if (const Text failed = ZevAccountValidator::FirstFormFailure(name, typed, Value(repassword)); !failed.IsNull())
+    {
+        Warn("error", failed);
+        EmptyRegisterInputs();
+        return;
+    }
+    if (!ZevWordFilter::IsValid(name))
+        return Warn("tip", Text("warning_name_invalid"));
+    pwdStr = ZevMd5Pwd(typed);
+    if (isConnect)
+        ZevDoRegister(name);
+    else
+        StartRoutine("DoConnectAndRegister", DoConnectAndRegister(name));
+    EmptyRegisterInputs();
+}
+
+void startZevUIManager::OnFacebookLoginGameZevClick(const Variant&)
+{
+    // The desktop bridge offers no Facebook login; its answer would be the failure.
+    LogInfo("FacebookLoginGame Failure");
+}
+
+void startZevUIManager::ZevDoLogin(bool anonLogin)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        facade->SetZevIsAnonLogin(false);
+    if (SelfLoginMode())
+        return ZevselfLogin(anonLogin);
+    GenSDKHelper* bridge = GenSDKHelper::instance();
+    if (!bridge)
+        return;
+    Handle<startZevUIManager> self(*this);
+    bridge->login(
+        [self](const std::vector<Text>& answer)
+        {
+            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+            if (!self.Get() || !facade)
+                return;
+            auto req = MakeRef<ZevGenLoginReq>();
+            Text* fields[] = {&req->msg,  &req->channel, &req->subChannel, &req->platform,
+                              &req->udid, &req->imei,    &req->androidid};
+            for (std::size_t i = 0; i < std::size(fields); ++i)
+                *fields[i] = i < answer.size() ? answer[i] : Text("");
+            facade->ZevGenLogin(
+                req,
+                [self](const Ref<UserLoginResponse>& reply)
+                {
+                    if (startZevUIManager* window = self.Get())
+                        window->ZevafterLogin(reply);
+                },
+                nullptr);
+        });
+}
+
+void startZevUIManager::ZevselfLogin(bool anonLogin)
+{
+    Handle<startZevUIManager> self(*this);
+    auto failed = [self](const Text& error)
+    {
+        startZevUIManager* window = self.Get();
+        if (!window)
+            return;
+        window->ZevSetActive(true, false, false, false);
+        Show(window->loginPanel, true);
+        window->Warn("error", error);
+    };
+    if (!anonLogin)
+    {
+        LocalPrefs::SetBool(IsAnonLoginKey, false);
+        const Text name = Value(account);
+        ZevLoginWrapper::ZevLogin(name, pwdStr.IsNull() ? Text("") : pwdStr,
+                                  [self, failed, name](const Text& error, const Ref<UserLoginResponse>& reply)
+                                  {
+                                      startZevUIManager* window = self.Get();
+                                      if (!window)
+                                          return;
+                                      if (!error.IsNullOrEmpty() || !reply)
+                                          return failed(error);
+                                      const Text digest = window->pwdStr;
+                                      window->ZevafterLogin(reply);
+                                      LoginCredentials::Save(name, digest);
+                                      LocalPlayerData::SaveToDisk();
+                                  });
+        return;
+    }
+
+    LoginCredentials::Save(Text(""), Text(""));
+    LocalPrefs::SetBool(IsAnonLoginKey, true);
+    auto req = MakeRef<ZevAnonLoginReq>();
+    const std::string udid = LocalPrefs::GetString(UdidKey);
+    if (udid.empty())
+    {
+        const GenSDKHelper* bridge = GenSDKHelper::instance();
+        req->udid = bridge ? bridge->Udid() : Text("");
+        req->channel = bridge ? bridge->Channel() : Text("");
+        req->imei = bridge ? bridge->idfa() : Text("");
+        req->androidid = bridge ? bridge->androidid() : Text("");
+        LocalPrefs::SetString(UdidKey, req->udid);
+        LocalPrefs::SaveToDisk();
+    }
+    else
+    {
+        req->udid = Text(udid);
+        req->channel = Text("os");
+        req->imei = Text("");
+        req->androidid = Text("");
+    }
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+        return failed(Text(std::to_string(HttpBehaviour::TimeOutCode)));
+    OnServerResponse<ZevAnonLoginResp> answered = [self, failed](const Text& error, const Ref<ZevAnonLoginResp>& reply)
+    {
+        startZevUIManager* window = self.Get();
+        if (!window)
+            return;
+        if (!error.IsNullOrEmpty() || !reply || !reply->resp)
+            return failed(error.IsNullOrEmpty() ? Text(std::to_string(HttpBehaviour::EmptyReplyCode)) : error);
+        window->ZevafterLogin(reply->resp);
+        if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+            facade->SetZevIsAnonLogin(reply->isAnnoLogin);
+        if (!reply->isAnnoLogin)
+        {
+            // The device's guest account was bound: the server hands back its name and digest.
+            LoginCredentials::Save(reply->userId, GuestDigest(reply->pwd));
+            LocalPlayerData::SaveToDisk();
+        }
+    };
+    http->Request<ZevAnonLoginReq, ZevAnonLoginResp>(Text(RequestName::NewAnonLogin), req, std::move(answered), true,
+                                                     true, false, false, false, false);
+}
+
+void startZevUIManager::ZevDoRegister(const Text& usrName)
+{
+    Handle<startZevUIManager> self(*this);
+    ZevLoginWrapper::ZevRegister(usrName, pwdStr.IsNull() ? Text("") : pwdStr,
+                                 [self, usrName](const Text& error, const Ref<UserLoginResponse>& reply)
+                                 {
+                                     startZevUIManager* window = self.Get();
+                                     if (!window)
+                                         return;
+                                     if (!error.IsNullOrEmpty() || !reply)
+                                     {
+                                         window->ZevSetActive(false, false, true, false);
+                                         window->Warn("error", error);
+                                         return;
+                                     }
+                                     if (ui::Input* input = window->account.Get())
+                                         input->SetValue(usrName.view());
+                                     window->ZevSetActive(false, false, false, false);
+                                     window->ZevSetPanelPwd();
+                                     window->ZevDoLogin(false);
+                                     if (GenSDKHelper* bridge = GenSDKHelper::instance())
+                                         bridge->DoRegister(usrName);
+                                 });
+}
+
+void startZevUIManager::ZevafterLogin(const Ref<UserLoginResponse>& x)
+{
+    if (!x)
+        return;
+    GenSDKHelper* bridge = GenSDKHelper::instance();
+    if (bridge)
+        bridge->SetGameGuid(x->guid);
+    _x = x;
+    lastZone = x->lastZone;
+    const Text id = ZevcheckPlayerId(x->playerId);
+    LocalPrefs::SetString(PlayerIdKey, id);
+    LocalPrefs::SetBool(IsLoginKey, true);
+    LocalPlayerData::SetCurrentUser(id.view());
+    if (!(bridge && bridge->bInAudit()) && x->RealNameInfo)
+        CheckRealName(x->RealNameInfo);
+    else
+        DoAfterLogin(x);
+}
+
+void startZevUIManager::DoAfterLogin(const Ref<UserLoginResponse>& x)
+{
+    if (!x)
+        return;
+    const Text id = ZevcheckPlayerId(x->playerId);
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+    {
+        if (facade->ZevPlayerInfo())
+            facade->ZevPlayerInfo()->playerId = id;
+        facade->ZevClear();
+    }
+    for (const auto* hook : {&LoginHooks::initDialog, &LoginHooks::initGuide, &LoginHooks::initTopWindow})
+        if (*hook)
+            (*hook)();
+    ZevCheckZoneInfo(x->zones);
+
+    const GenSDKHelper* sdk = GenSDKHelper::instance();
+    const bool generalMain = Settings::GetString("mainWindow", "ui_win_main") == "ui_win_main";
+    const bool autoEnter =
+        sdk && (sdk->HideChannel || (sdk->IsTest() && sdk->sdkHideSubmit() &&
+                                     currentZone.view().find('-') != std::string_view::npos && !generalMain));
+    ZevSetActive(false, false, false, !autoEnter);
+    Show(zoneListPanel, false);
+    GenSDKHelper* bridge = GenSDKHelper::instance();
+    if (bridge)
+    {
+        bridge->SetIP(x->ip);
+        const std::vector<Text> parts = SplitIds(x->playerId);
+        bridge->SetUserId(parts[0]);
+        bridge->SetPlayerId(parts.size() >= 2 ? parts[1] : parts[0]);
+    }
+    if (autoEnter)
+        LogInfo("startZevUIManager: automatic entry into " + currentZone.str() + " is left to the zone choice");
+    if (x->isNewPlayer && bridge)
+        bridge->DoRegister(id);
+}
+
+void startZevUIManager::ZevCheckZoneInfo(const List<Ref<ZoneStatus>>& list)
+{
+    zones = list;
+    currentZone = Text("");
+    if (list.IsNull() || list.Count() == 0)
+        return;
+    for (const Ref<ZoneStatus>& z : *list)
+        if (z && z->name.view() == lastZone.view() && !lastZone.IsNullOrEmpty())
+            currentZone = z->name;
+    if (currentZone.IsNullOrEmpty() && (*list)[0])
+        currentZone = (*list)[0]->name;
+}
+
+void startZevUIManager::CheckRealName(const Ref<RealNameInfo>& info)
+{
+    Show(realNameWindow, false);
+    if (!info)
+        return;
+    Handle<startZevUIManager> self(*this);
+    auto refuse = [self](const char* key)
+    {
+        auto quit = []
+        {
+            if (GenSDKHelper* bridge = GenSDKHelper::instance())
+                bridge->DoGameQuit(Variant(""));
+        };
+        auto restart = [self]
+        {
+            if (startZevUIManager* window = self.Get())
+                window->ReLogin();
+        };
+        if (ZevAlertView* alert = ZevAlertView::instance())
+            alert->ZevShowWarning(Localization::Localize("tip"), Localization::Localize(Text(key)),
+                                  Localization::Localize("sure"), quit, restart);
+        else
+            LogError(std::string("startZevUIManager: no alert view for ") + key);
+    };
+    switch (info->Status)
+    {
+    case 0:
+        if (info->FailCount < 3)
+            Show(realNameWindow, true);
+        else
+            refuse("RealName_FailCount");
+        return;
+    case 1:
+        return DoAfterLogin(_x);
+    case 2:
+        if (info->IsAdult || !info->IsTimeout)
+            return DoAfterLogin(_x);
+        return refuse("RealName_Timeout");
+    default:
+        // No way on from an unknown state: the login failed.
+        LogWarning("startZevUIManager: unknown real-name status " + std::to_string(info->Status));
+        ZevSetActive(true, false, false, false);
+        Show(loginPanel, true);
+        Warn("error", Text(std::to_string(info->Status)));
+        return;
+    }
+}
+
+void startZevUIManager::OnRealNameBtnZevClick(const Variant&)
+{
+    const Text name = Value(realName);
+    const Text number = Value(idNum);
+    if (name.IsNullOrEmpty() || number.IsNullOrEmpty())
+        return Warn("error", Text("RealName_EmptyError"));
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<RealNameReq>();
+    req->Name = name;
+    req->IDNum = number;
+    Handle<startZevUIManager> self(*this);
+    std::function<void(const Ref<RealNameInfo>&)> answered = [self](const Ref<RealNameInfo>& reply)
+    {
+        startZevUIManager* window = self.Get();
+        if (!window || !reply)
+            return;
+        LogInfo("RealNameInfo " + MessageToJsonText(reply.get(), RealNameInfo::Info()));
+        if (reply->Status == 0)
+        {
+            const Localization* texts = Localization::instance();
+            const Text content =
+                texts ? texts->GetString(Text("RealName_Fail"), {FormatArg(reply->FailCount)}) : Text("RealName_Fail");
+            window->ZevShowWarning(Localization::Localize("error"), content, Localization::Localize("sure"), nullptr,
+                                   false);
+        }
+        window->CheckRealName(reply);
+    };
+    facade->ZevHttpRequest<RealNameReq, RealNameInfo>(Text(RequestName::RealNameAuth), req, std::move(answered),
+                                                      nullptr, true, true, true, false);
+}
+
+void startZevUIManager::OnRealNameCloseBtnZevClick(const Variant&)
+{
+    ReLogin();
+}
+
+void startZevUIManager::ReLogin()
+{
+    _hideNotice = true;
+    LocalPrefs::SetBool(IsLoginKey, false);
+    LocalPrefs::SetString(PlayerIdKey, Text(""));
+    if (SysDelegate::clearStatus)
+        SysDelegate::clearStatus();
+    ZevOnRestart();
+}
+
+void startZevUIManager::ZevOnRestart(const Variant&)
+{
+    Show(hobbinlogin, true);
+    Show(zone, false);
+    Show(register_, false);
+    Show(realNameWindow, false);
+    Show(login, true);
+    ZevConnectServer();
+}
+} // namespace zev

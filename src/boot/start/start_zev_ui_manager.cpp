@@ -1,0 +1,407 @@
+#include "boot/start/start_zev_ui_manager.h"
+
+#include "boot/gen_sdk_helper.h"
+#include "boot/init_manager.h"
+#include "boot/start/login_credentials.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/settings.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_container.h"
+#include "protocol/messages/login.h"
+#include "protocol/transport/http_behaviour.h"
+#include "resources/res_manager.h"
+#include "ui/controls/button_list.h"
+#include "ui/template_containers.h"
+
+namespace zev
+{
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t index)
+{
+    return index < list.size() ? list[index] : Handle<T>();
+}
+
+template <class W> void SetShown(const Handle<W>& widget, bool shown)
+{
+    if (W* w = widget.Get())
+        w->gameObject().SetActive(shown);
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+} // namespace
+
+void startZevUIManager::ZevInitOther()
+{
+    GameObject& self = gameObject();
+    if (const auto* sliders = self.GetComponent<UISliderContainer>())
+        progress = At(sliders->sliders, 0);
+    if (const auto* labels = self.GetComponent<UILabelContainer>())
+    {
+        status = At(labels->labels, 0);
+        total = At(labels->labels, 1);
+        zoneName = At(labels->labels, 2);
+    }
+    if (const auto* sprites = self.GetComponent<UISpriteContainer>())
+        zoneStatus = At(sprites->sprites, 0);
+    if (const auto* inputs = self.GetComponent<UIInputContainer>())
+    {
+        Handle<ui::Input>* fields[] = {&password, &account, &rAccount, &rPassword, &repassword, &realName, &idNum};
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(inputs->inputs, i);
+    }
+    if (const auto* objects = self.GetComponent<ObjectListContainer>())
+    {
+        const std::pair<std::size_t, Handle<GameObject>*> fields[] = {
+            {0, &login},       {1, &register_},      {2, &zone},        {3, &fingerMover},
+            {6, &LanguageBtn}, {7, &realNameWindow}, {8, &privacyTips}, {9, &privacyInfo},
+            {10, &userManual}, {11, &agreeArrow},    {12, &ageInfo}};
+        for (const auto& [index, field] : fields)
+            *field = At(objects->pars, index);
+    }
+    if (const auto* panels = self.GetComponent<UIPanelContainer>())
+    {
+        progressPanel = At(panels->panels, 0);
+        loginPanel = At(panels->panels, 1);
+        zoneListPanel = At(panels->panels, 2);
+        hobbinlogin = At(panels->panels, 3);
+    }
+    if (GameObject* mover = fingerMover.Get(); mover && !mover->AddComponent("FingerMove"))
+        LogInfo("startZevUIManager: FingerMove is not registered; the drag is left out");
+    SetShown(login, true);
+    SetShown(LanguageBtn, false);
+    SetShown(realNameWindow, false);
+    if (ResManager* bundles = ResManager::instance())
+        bundles->bInGame = false;
+    hideTopWindow = true;
+    ButtonList::Clear();
+}
+
+void startZevUIManager::Start()
+{
+    if (ui::Input* input = password.Get())
+        input->onChange.Add(PasswordWatch());
+    if (ui::Slider* bar = progress.Get())
+        bar->SetValue(0);
+    for (const Handle<ui::Label>& label : {status, total})
+        if (ui::Label* l = label.Get())
+            l->SetText("");
+    Zevinit();
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(MsgDef::Notify_UpOver);
+    StartRoutine("QuickAutoLogin", QuickAutoLogin());
+}
+
+void startZevUIManager::OnEnable()
+{
+    UIManager::OnEnable();
+    if (auto* bus = MsgCenter::instance())
+        bus->Subscribe(SysMsgDef::Notify_ResetStart,
+                       MsgAction(Handle<startZevUIManager>(*this), &startZevUIManager::ZevOnRestart));
+}
+
+void startZevUIManager::OnDisable()
+{
+    if (auto* bus = MsgCenter::instance())
+        bus->Unsubscribe(SysMsgDef::Notify_ResetStart,
+                         MsgAction(Handle<startZevUIManager>(*this), &startZevUIManager::ZevOnRestart));
+    UIManager::OnDisable();
+}
+
+void startZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    ResTableContainer::LoadTables();
+    UIManager::ZevDoInitShow(pars, std::move(onFinished));
+}
+
+void startZevUIManager::Zevinit()
+{
+    isConnect = false;
+    connectDone = false;
+    SetShown(progressPanel, false);
+    SetShown(hobbinlogin, true);
+    SetShown(loginPanel, false);
+}
+
+void startZevUIManager::ZevSetActive(bool boolLogin, bool boolhobbinLogin, bool boolRegister, bool boolZone)
+{
+    SetShown(login, boolLogin);
+    SetShown(hobbinlogin, boolhobbinLogin);
+    SetShown(register_, boolRegister);
+    SetShown(zone, boolZone);
+}
+
+void startZevUIManager::ZevConnectServer()
+{
+    isConnect = false;
+    connectDone = false;
+    SetShown(progressPanel, false);
+    SetShown(hobbinlogin, false);
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        ZevAfterConnectServer(Text(std::to_string(HttpBehaviour::TimeOutCode)), nullptr);
+        return;
+    }
+    if (http->IsServerConnect())
+    {
+        ZevAfterConnectServer(http->curConnectError(), http->curConnect());
+        return;
+    }
+    Handle<startZevUIManager> self(*this);
+    http->ConnectServer(
+        [self](const Text& httpErr, const Ref<ConnectServer>& response)
+        {
+            if (startZevUIManager* window = self.Get())
+                window->ZevAfterConnectServer(httpErr, response);
+        },
+        true);
+}
+
+void startZevUIManager::ZevAfterConnectServer(const Text& httpErr, const Ref<ConnectServer>& response)
+{
+    if (response)
+    {
+        notice = response->notice;
+        activity = response->activity;
+        if (GenSDKHelper* bridge = GenSDKHelper::instance())
+        {
+            bridge->setMode(response->isTest);
+            bridge->HideChannel = response->hideChannel;
+            bridge->SetHasPrologue(response->hasPrologue);
+        }
+    }
+    else
+    {
+        notice = Text("");
+        activity = Text("");
+    }
+    if (Localization* localization = Localization::instance())
+    {
+        const std::string chosen = LocalPrefs::GetString(Localization::LanguagePref);
+        localization->SetCurrentLanguage(
+            Text(chosen.empty() ? Settings::GetString("defaultLanguage", "zh-hans") : chosen));
+    }
+    if (httpErr.IsNullOrEmpty())
+    {
+        if (InitManager* boot = InitManager::instance())
+            boot->afterUpdate(false, false);
+        StartRoutine("DelayShowLogin", DelayShowLogin());
+        return;
+    }
+    connectDone = true;
+    Handle<startZevUIManager> self(*this);
+    ZevShowWarning(
+        Localization::Localize("networking_cannotConnect"), Localization::Localize(httpErr),
+        Localization::Localize("networking_retry"),
+        [self]
+        {
+            if (startZevUIManager* window = self.Get())
+                window->ZevShowLogin(window->notice, window->activity, false);
+        },
+        false);
+}
+
+Routine startZevUIManager::DelayShowLogin()
+{
+    auto over = [] { return InitManager::instance() && InitManager::instance()->BInitOver(); };
+    co_await WaitUntil(over);
+    connectDone = true;
+    isConnect = true;
+    ZevShowLogin(notice, activity, true);
+}
+
+bool startZevUIManager::SelfLoginMode() const
+{
+    const GenSDKHelper* bridge = GenSDKHelper::instance();
+    return bridge && bridge->isSelfLogin();
+}
+
+void startZevUIManager::ZevShowLogin(const Text& noticeText, const Text& activityText, bool showNotice)
+{
+    if (!isConnect)
+    {
+        Zevinit();
+        return;
+    }
+    const GenSDKHelper* bridge = GenSDKHelper::instance();
+    const bool isTest = bridge && bridge->IsTest();
+    const bool openNotice =
+        showNotice && !(bridge && (bridge->HideActivity() || bridge->HideChannel)) && !isTest && !_hideNotice;
+    const bool generalMain = Settings::GetString("mainWindow", "ui_win_main") == "ui_win_main";
+    if (isTest && bridge && bridge->sdkHideSubmit() && !generalMain)
+    {
+        // A test build without payment goes straight in as a guest.
+        ZevselfLogin(true);
+        return;
+    }
+    SetShown(progressPanel, false);
+    if (SelfLoginMode())
+    {
+        SetShown(hobbinlogin, false);
+        if (!LocalPrefs::GetBool("IsLogin") || LocalPrefs::GetString("PlayerId").empty())
+            SetShown(loginPanel, true);
+        else if (LocalPrefs::GetBool("IsAnonLogin"))
+            ZevselfLogin(true);
+        else
+        {
+            pwdStr = Text();
+            const Text remembered = LocalPlayerData::LoadCurrentUser() ? LoginCredentials::Account() : Text("");
+            if (remembered.IsNullOrEmpty())
+                SetShown(loginPanel, true); // nothing to log in with: the player types it
+            else
+            {
+                if (ui::Input* input = account.Get())
+                    input->SetValue(remembered.view());
+                pwdStr = LoginCredentials::Digest();
+                if (pwdStr.IsNullOrEmpty())
+                {
+                    // The remembered password did not open: the player types it again.
+                    pwdStr = Text();
+                    SetShown(loginPanel, true);
+                }
+                else
+                {
+                    ZevSetPanelPwd();
+                    ZevselfLogin(false);
+                }
+            }
+        }
+    }
+    else
+    {
+        SetShown(hobbinlogin, true);
+        SetShown(loginPanel, false);
+    }
+    if (openNotice)
+    {
+        Pars pars = Pars::New();
+        pars.Add(Variant(noticeText.str()));
+        pars.Add(Variant(activityText.str()));
+        ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_notice"), pars, true, nullptr);
+    }
+}
+
+void startZevUIManager::ZevAutoLogin()
+{
+    if (isConnect)
+        ZevDoLogin(false);
+}
+
+void startZevUIManager::ZevSetPanelPwd()
+{
+    ui::Input* input = password.Get();
+    if (!input)
+        return;
+    const auto forget = PasswordWatch();
+    const bool bound = input->onChange.Contains(forget);
+    input->onChange.Remove(forget);
+    input->SetValue("******");
+    if (bound)
+        input->onChange.Add(forget);
+}
+
+void startZevUIManager::ZevOnInputPwd()
+{
+    pwdStr = Text();
+}
+
+void startZevUIManager::OnPasswordChanged(ui::Input*)
+{
+    ZevOnInputPwd();
+}
+
+Delegate<void(ui::Input*)> startZevUIManager::PasswordWatch()
+{
+    return Delegate<void(ui::Input*)>(Handle<startZevUIManager>(*this), &startZevUIManager::OnPasswordChanged);
+}
+
+Routine startZevUIManager::QuickAutoLogin()
+{
+    co_await WaitSeconds(0.5f);
+    const ui::Panel* panel = hobbinlogin.Get();
+    if (panel && panel->gameObject().activeInHierarchy())
+        OnLoginGameZevClick(Variant());
+}
+
+Routine startZevUIManager::DoConnectAndLogin(bool anonLogin)
+{
+    ZevConnectServer();
+    auto done = [this] { return connectDone; };
+    co_await WaitUntil(done);
+    if (isConnect)
+        ZevDoLogin(anonLogin);
+}
+
+Routine startZevUIManager::DoConnectAndRegister(Text usrName)
+{
+    ZevConnectServer();
+    auto done = [this] { return connectDone; };
+    co_await WaitUntil(done);
+    if (isConnect)
+        ZevDoRegister(usrName);
+}
+
+void startZevUIManager::OnLoginGameZevClick(const Variant&)
+{
+    if (SelfLoginMode())
+    {
+        if (!isConnect)
+            ZevConnectServer();
+        return;
+    }
+    if (isConnect)
+        ZevDoLogin(false);
+    else
+        StartRoutine("DoConnectAndLogin", DoConnectAndLogin(false));
+}
+
+void startZevUIManager::OnRegisterZevClick(const Variant&)
+{
+    ZevSetActive(false, false, true, false);
+}
+
+void startZevUIManager::OnCancelZevClick(const Variant&)
+{
+    ZevSetActive(true, false, false, false);
+}
+
+void startZevUIManager::Warn(const char* title, const Text& content)
+{
+    ZevShowWarning(Localization::Localize(Text(title)), Localization::Localize(content), Localization::Localize("sure"),
+                   nullptr, false);
+}
+
+void startZevUIManager::EmptyRegisterInputs()
+{
+    for (const Handle<ui::Input>& field : {rAccount, rPassword, repassword})
+        if (ui::Input* input = field.Get())
+            input->SetValue("");
+}
+
+ZEV_REGISTER_TYPE(startZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnLoginGameZevClick", &startZevUIManager::OnLoginGameZevClick)
+    .Handler("OnLoginZevClick", &startZevUIManager::OnLoginZevClick)
+    .Handler("OnAnonLoginZevClick", &startZevUIManager::OnAnonLoginZevClick)
+    .Handler("OnRegisterZevClick", &startZevUIManager::OnRegisterZevClick)
+    .Handler("OnCancelZevClick", &startZevUIManager::OnCancelZevClick)
+    .Handler("OnRegBtnZevClick", &startZevUIManager::OnRegBtnZevClick)
+    .Handler("OnFacebookLoginGameZevClick", &startZevUIManager::OnFacebookLoginGameZevClick)
+    .Handler("OnRealNameBtnZevClick", &startZevUIManager::OnRealNameBtnZevClick)
+    .Handler("OnRealNameCloseBtnZevClick", &startZevUIManager::OnRealNameCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/delegate.h"
+#include "engine/base/handle.h"
+#include "engine/routine.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zev
+{
+namespace ui
+{
+class Input;
+class Label;
+class Panel;
+class Slider;
+class Sprite;
+} // namespace ui
+struct ConnectServer;
+struct RealNameInfo;
+struct UserLoginResponse;
+struct ZoneStatus;
+
+/// The start window ("ui_win_start"): the first window of the boot chain and the one every logout returns to.
+/// It makes sure the first connect succeeded, waits for the end of the game initialisation, then offers the
+/// login that the SDK bridge asks for (own account with password, guest, registration, or the publisher's
+/// login), remembers the last account on the device, runs the real-name check the server may demand and hands
+/// the accepted login over to its zone area. A window behaviour on the template's instance; main thread only.
+class startZevUIManager final : public UIManager
+{
+public:
+    // State.
+    bool isConnect = false;   ///< connected and initialisation over: logins may go out
+    bool connectDone = false; ///< the last connect attempt has finished, either way
+    Text pwdStr;              ///< the digest the next own login sends; null until computed or remembered
+    Text notice;
+    Text activity;
+    Text lastZone;
+    Ref<UserLoginResponse> _x; ///< the last login reply, held through the real-name check
+    bool _hideNotice = false;
+    /// The zones of the last accepted login and the one selected (its database name).
+    List<Ref<ZoneStatus>> zones;
+    Text currentZone;
+
+    // Widgets, bound once at set-up from the template's lists.
+    Handle<ui::Slider> progress;
+    Handle<ui::Label> status;
+    Handle<ui::Label> total;
+    Handle<ui::Label> zoneName;
+    Handle<ui::Sprite> zoneStatus;
+    Handle<ui::Input> password;
+    Handle<ui::Input> account;
+    Handle<ui::Input> rAccount;
+    Handle<ui::Input> rPassword;
+    Handle<ui::Input> repassword;
+    Handle<ui::Input> realName;
+    Handle<ui::Input> idNum;
+    Handle<GameObject> login;
+    Handle<GameObject> register_; ///< "register" of the template
+    Handle<GameObject> zone;
+    Handle<GameObject> fingerMover;
+    Handle<GameObject> LanguageBtn;
+    Handle<GameObject> realNameWindow;
+    Handle<GameObject> privacyTips;
+    Handle<GameObject> privacyInfo;
+    Handle<GameObject> userManual;
+    Handle<GameObject> agreeArrow;
+    Handle<GameObject> ageInfo;
+    Handle<ui::Panel> progressPanel;
+    Handle<ui::Panel> loginPanel;
+    Handle<ui::Panel> zoneListPanel;
+    Handle<ui::Panel> hobbinlogin;
+
+    // Lifecycle.
+    void ZevInitOther() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+
+    // Widget events.
+    void OnLoginGameZevClick(const Variant& sender);
+    void OnLoginZevClick(const Variant& sender);
+    void OnAnonLoginZevClick(const Variant& sender);
+    void OnRegisterZevClick(const Variant& sender);
+    void OnCancelZevClick(const Variant& sender);
+    void OnRegBtnZevClick(const Variant& sender);
+    void OnFacebookLoginGameZevClick(const Variant& sender);
+    void OnRealNameBtnZevClick(const Variant& sender);
+    void OnRealNameCloseBtnZevClick(const Variant& sender);
+
+    // Connecting and choosing the login.
+    void Zevinit();
+    void ZevSetActive(bool boolLogin, bool boolhobbinLogin, bool boolRegister, bool boolZone);
+    void ZevConnectServer();
+    void ZevAfterConnectServer(const Text& httpErr, const Ref<ConnectServer>& response);
+    void ZevShowLogin(const Text& noticeText, const Text& activityText, bool showNotice);
+    void ZevAutoLogin();
+    /// Six asterisks in the password input, keeping the remembered digest (the fill is not the player's typing).
+    void ZevSetPanelPwd();
+    void ZevOnInputPwd();
+
+    // Sending (start_login_flow.cpp).
+    void ZevDoLogin(bool anonLogin);
+    void ZevselfLogin(bool anonLogin);
+    void ZevDoRegister(const Text& usrName);
+    void ZevafterLogin(const Ref<UserLoginResponse>& x);
+    void DoAfterLogin(const Ref<UserLoginResponse>& x);
+    void CheckRealName(const Ref<RealNameInfo>& info);
+    void ReLogin();
+    void ZevOnRestart(const Variant& obj = {});
+    /// The zone list of a login: kept, the last zone (else the first) selected.
+    void ZevCheckZoneInfo(const List<Ref<ZoneStatus>>& list);
+    /// The player part of a login id: the id itself, or the second of comma-separated parts.
+    [[nodiscard]] static Text ZevcheckPlayerId(const Text& id);
+
+    // Routines.
+    Routine DelayShowLogin();
+    Routine QuickAutoLogin();
+    Routine DoConnectAndLogin(bool anonLogin);
+    Routine DoConnectAndRegister(Text usrName);
+
+private:
+    void Warn(const char* title, const Text& content);
+    void EmptyRegisterInputs();
+    [[nodiscard]] bool SelfLoginMode() const;
+    void OnPasswordChanged(ui::Input* input);
+    [[nodiscard]] Delegate<void(ui::Input*)> PasswordWatch();
+};
+} // namespace zev
