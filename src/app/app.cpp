@@ -146,8 +146,8 @@ bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* 
                                        "Loading", "shadow", "couplebackfx"})
                      .c_str());
     std::fprintf(out, "zev: first window \"%s\"\n", UIController::instance()->currentWindow.str().c_str());
+    // The start window runs the completion once its connection stands.
     InitManager* boot = InitManager::instance();
-    boot->afterUpdate(false, false);
     for (int frame = 0; frame < maxFrames && !boot->BInitOver(); ++frame)
         engine.Step(Engine::DefaultStep);
     if (!boot->BInitOver())

@@ -82,9 +82,10 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     EXPECT_NE(run.out.find("through the start window (new player: no, player id 100001"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("zev: zones offered (3):\n  s1   Luoyang"), std::string::npos) << run.out;
-    // The sample DataManager of "Core.Main" was handed the main data payload and then reset.
+    // The sample DataManager of "Core.Main" was handed the main data payload; its listeners were reset
+    // by the facade's clear after the login and again as the main data was folded.
     EXPECT_NE(run.out.find("zev: scripts: Core.Main ran"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("; its listeners were reset 1 times"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("; its listeners were reset 2 times"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" mails ("), std::string::npos) << run.out;
     ASSERT_TRUE(run.outcome.devServer);
     const auto& connections = *run.outcome.devServer;
