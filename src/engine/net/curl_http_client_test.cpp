@@ -356,8 +356,9 @@ TEST(CurlHttpClientTest, ServerClosingMidReplyFailsAsALostConnectionUnlessTheSta
 
 TEST(CurlHttpClientTest, ReplyOverTheLimitIsRefusedWithOrWithoutALength)
 {
-    LoopbackServer server;
+    // Before the server: its thread may still be writing a refused reply when the test ends.
     const std::string big(64 * 1024, 'b');
+    LoopbackServer server;
     server.server.Get("/sized", [&](const httplib::Request&, httplib::Response& res)
                       { res.set_content(big, "application/octet-stream"); });
     server.server.Get("/chunked",
