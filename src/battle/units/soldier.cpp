@@ -359,6 +359,13 @@ bool Soldier::GetMeleeAttackAni(int32_t& aniId)
     return false;
 }
 
+void Soldier::HitByAttack(Soldier& from)
+{
+    attacker = Handle<Soldier>(from);
+    attackerId = from.SoldierID();
+    ++hitsByAttack;
+}
+
 Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)
 {
     return Variant(VariantList{Variant(Handle<Soldier>(*this)), Variant(static_cast<int32_t>(type)), Variant(amount)});
