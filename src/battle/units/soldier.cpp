@@ -4,6 +4,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/hit_listener.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/transform.h"
+#include "engine/world.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 
@@ -184,8 +186,32 @@ void Soldier::Recycle()
     RecycleState(true);
     if (WarriorData::MeshInScene(flag))
         return;
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->Recycle(&gameObject());
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+        return;
+    StripBinding();
+    // Handing the unit to the cache removes it with the model's return: the model binds afresh next time.
+    cache->Recycle(&gameObject(), this);
+}
+
+void Soldier::StripBinding()
+{
+    World& world = gameObject().world();
+    for (Handle<WeaponBinder>* weapon : {&leftWeapon, &rightWeapon})
+    {
+        if (WeaponBinder* binder = weapon->Get())
+            world.DestroyImmediate(binder->gameObject());
+        *weapon = nullptr;
+    }
+    if (HitListener* listener = hitListener.Get())
+        world.DestroyImmediate(listener->gameObject());
+    hitListener = nullptr;
+    for (Component* c : gameObject().RuntimeComponents())
+        if (c != this && c != &transform())
+            world.DestroyImmediate(*c);
+    planeShadow = nullptr;
+    if (!modelName.empty())
+        gameObject().name = modelName;
 }
 
 void Soldier::Terminate()

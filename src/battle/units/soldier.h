@@ -349,6 +349,7 @@ public:
 
     // Binding's body, sounds and channels.
     Handle<CharacterController> cc;
+    std::string modelName; ///< the model's name in the object cache; binding renames the object after its warrior
     Handle<HitListener> hitListener;
     std::unique_ptr<LocalUtils::AdditionalMath::RangeBox2D> inRangeBox;
     bool isWholeBody = false;
@@ -382,6 +383,9 @@ public:
     [[nodiscard]] CharacterController* Controller() const;
 
 private:
+    /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
+    /// back its cache name.
+    void StripBinding();
     void BindBody(const WarriorData& data, LevelMode levelMode, CharacterController& controller);
     void BindSkeleton();
     [[nodiscard]] AnimationState* GetAniStateQuiet(int32_t id) const;

@@ -89,7 +89,9 @@ Soldier* Soldier::Create(const WarriorData& data, CampType camp)
     if (!model)
         return nullptr;
     PlaneShadow* shadow = QualityManager::ActorShadow() ? &PlaneShadow::Decorate(*model, 0.03f) : nullptr;
+    std::string cacheName = model->name;
     Soldier& unit = Attach(data, camp, *model);
+    unit.modelName = std::move(cacheName);
     unit.planeShadow = shadow ? Handle<PlaneShadow>(*shadow) : Handle<PlaneShadow>();
     return &unit;
 }
