@@ -99,7 +99,10 @@ void HitListener::OnTriggerEnter(Collider& other)
         Debuger::Log("collide with an unknown object: " + otherObj.name, LogLevel::Error);
         return;
     }
-    if (!LayerManager::FriendCollideFriend(otherLayer, ownLayer) || &otherObj == &gameObject())
+    // The volume sits on the secondary body layer, which never meets a friend's body: friends are told by the
+    // unit's own body layer, so that jams reach the level.
+    if (!LayerManager::FriendCollideFriend(otherLayer, self->gameObject().layer()) || &otherObj == &gameObject() ||
+        &otherObj == &self->gameObject())
         return;
     LevelBehaviour* level = LevelBehaviour::instance();
     if (!level || (self->camp != CampType::Red && !level->IsPVPLikeBattleLevel()))
