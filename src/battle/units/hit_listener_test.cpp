@@ -53,6 +53,25 @@ TEST_F(HitListenerTest, ASwingHitsOncePerAttackerAndRound)
     EXPECT_EQ(target->hitsByAttack, 2);
 }
 
+TEST_F(HitListenerTest, ASwingReachesTheAttackRangeInFrontAndNoFurther)
+{
+    // The attacker faces +z with body radius 0.5 and attack range 2: its swing reaches 2.5 ahead.
+    struct Case
+    {
+        Vector3 at;
+        bool hit;
+    };
+    const Case cases[] = {{{0, 0, 2.2f}, true}, {{0, 0, 4.0f}, false}, {{0, 0, -2.2f}, false}, {{3.0f, 0, 1}, false}};
+    for (const Case& c : cases)
+    {
+        target->transform().SetPosition(c.at);
+        const int32_t before = target->hitsByAttack;
+        attacker->IncRound(false);
+        Swing();
+        EXPECT_EQ(target->hitsByAttack - before, c.hit ? 1 : 0) << c.at.x << "," << c.at.z;
+    }
+}
+
 TEST_F(HitListenerTest, ADeadAttackerOrAFriendlyWeaponDoesNotHit)
 {
     attacker->fightData->life = 0;

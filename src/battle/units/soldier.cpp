@@ -82,6 +82,9 @@ void Soldier::Revive(const WarriorData& wd)
     }
     if (Collider* own = OwnCollider())
         own->SetEnabled(true);
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(true);
     fightData = FightData::Compute(*wd.data);
     oriFightData = FightData::Compute(*wd.data);
     soldierId = NextSoldierId();
@@ -140,7 +143,9 @@ void Soldier::ClearState()
         own->SetEnabled(false);
     if (CharacterController* controller = Controller())
         controller->SetEnabled(false);
-    // The hit listener's collider joins with hit detection.
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(false);
     round = 0;
     lockCnt = 0;
     isSkilling = false;
@@ -417,7 +422,29 @@ void Soldier::EnableWeaponCollision(bool enable)
 {
     for (const Handle<WeaponBinder>& weapon : {leftWeapon, rightWeapon})
         if (WeaponBinder* binder = weapon.Get())
+        {
+            if (enable)
+                PlaceWeaponVolume(*binder);
             binder->OnOff(enable);
+        }
+}
+
+void Soldier::PlaceWeaponVolume(WeaponBinder& binder) const
+{
+    // Models carry no animated bones here, so a swing is a logical volume: a box in front of the unit from
+    // its centre to its body edge plus its attack range, as wide as the body and as tall as the unit.
+    auto* box = binder.gameObject().GetComponent<BoxCollider>();
+    if (!box)
+        return;
+    Transform& weapon = binder.transform();
+    const float reach = bodyRadius + atkRange;
+    const Vector3 forward = transform().forward();
+    weapon.SetPosition(transform().position() + forward * (reach * 0.5f));
+    weapon.SetRotation(transform().rotation());
+    const Vector3 scale = weapon.lossyScale();
+    const auto local = [](float size, float by) { return by != 0 ? size / by : size; };
+    box->center = {0, local(midHeight, scale.y), 0};
+    box->size = {local(bodyRadius * 2, scale.x), local(midHeight * 2, scale.y), local(reach, scale.z)};
 }
 
 Collider* Soldier::OwnCollider() const

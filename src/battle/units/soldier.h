@@ -386,6 +386,7 @@ private:
     /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
     /// back its cache name.
     void StripBinding();
+    void PlaceWeaponVolume(WeaponBinder& binder) const;
     void BindBody(const WarriorData& data, LevelMode levelMode, CharacterController& controller);
     void BindSkeleton();
     [[nodiscard]] AnimationState* GetAniStateQuiet(int32_t id) const;
