@@ -10,11 +10,14 @@
 #include "core/msg_def.h"
 #include "core/static_reset.h"
 #include "core/util/utils.h"
+#include "engine/assets/asset.h"
+#include "engine/audio/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/transform.h"
 #include "engine/world.h"
+#include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 
@@ -402,9 +405,51 @@ Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)
     return Variant(VariantList{Variant(Handle<Soldier>(*this)), Variant(static_cast<int32_t>(type)), Variant(amount)});
 }
 
-void Soldier::OnMainSkillSounding(const Variant&)
+void Soldier::OnMainSkillSounding(const Variant& msg)
 {
-    // The channels a main-skill voice line lowers come with the unit's sounds.
+    if (IsDestroyed() || msg.kind() != Variant::Kind::List || msg.AsList().size() < 2)
+        return;
+    const VariantList& payload = msg.AsList();
+    if (payload[0].AsHandle<Soldier>().Get() == this)
+        return;
+    AudioSource* channels[] = {dubChannel.Get(), hitChannel.Get(), actChannel.Get()};
+    float* saved[] = {&dubVolume, &hitVolume, &actVolume};
+    if (payload[1].AsBool())
+    {
+        if (otherSkillSounding < 1)
+            for (int32_t i = 0; i < 3; ++i)
+                if (channels[i])
+                {
+                    *saved[i] = channels[i]->volume;
+                    channels[i]->volume = SILIENCE_VOL;
+                }
+        ++otherSkillSounding;
+        return;
+    }
+    if (--otherSkillSounding <= 0)
+        for (int32_t i = 0; i < 3; ++i)
+            if (channels[i])
+                channels[i]->volume = *saved[i];
+}
+
+float Soldier::PlaySound(int32_t aniId)
+{
+    const auto id = static_cast<std::size_t>(aniId);
+    if (aniId < 0 || id >= actSounds.size())
+        return 0;
+    return PlaySound(actChannel.Get(), actSounds[id], actSoundsDelay[id], 0.3f, false);
+}
+
+float Soldier::PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
+                         bool preempt)
+{
+    const AudioManager* audio = AudioManager::instance();
+    if (!channel || !clip || !audio || !audio->SoundEnabled())
+        return 0;
+    channel->volume = !preempt && otherSkillSounding > 0 ? SILIENCE_VOL : volume;
+    channel->clip = clip;
+    channel->PlayDelayed(delay);
+    return clip->length;
 }
 
 void Soldier::SetLocalIntensity(float factor)

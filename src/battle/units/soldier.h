@@ -241,7 +241,15 @@ public:
 
     /// The payload of message 115: [unit, kind of hit, amount].
     [[nodiscard]] Variant DecreaseBloodPayload(HitDamType type, int32_t amount);
+    /// Another unit's main-skill voice line starts or ends ([unit, bool playing]): the unit's channels stay
+    /// silent while any plays.
     void OnMainSkillSounding(const Variant& msg);
+    /// The action sound of an animation on the action channel.
+    float PlaySound(int32_t aniId);
+    /// Plays clip on channel after delay; muted (volume 0) without preempt while another main skill speaks.
+    /// The clip's length, or 0 when nothing plays.
+    float PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
+                    bool preempt);
 
     // Identity and kind.
     bool isGirl = false;

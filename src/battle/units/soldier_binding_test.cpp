@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
+#include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "testing/step_until.h"
@@ -257,6 +258,38 @@ TEST_F(SoldierBindingTest, BindingAddsThreeChannelsByPriority)
     EXPECT_EQ(unit.hitChannel->priority, 200);
     EXPECT_EQ(unit.dubChannel->priority, 0);
     EXPECT_EQ(sources[0], unit.actChannel.Get());
+}
+
+TEST_F(SoldierBindingTest, OthersMainSkillLinesMuteTheChannelsUntilTheLastEnds)
+{
+    auto& audio = engine.CreateObject("AudioManager").AddComponent<AudioManager>();
+    audio.SetSoundEnabled(true);
+    Soldier& unit = Bind(Data("caocao"));
+    Soldier& other = Bind(Data("none"));
+    Soldier& third = Bind(Data("none"));
+    unit.dubChannel->volume = 0.8f;
+    unit.actChannel->volume = 0.6f;
+    auto sounding = [](Soldier& who, bool playing) {
+        return Variant(VariantList{Variant(Handle<Soldier>(who)), Variant(playing)});
+    };
+    unit.OnMainSkillSounding(sounding(unit, true)); // its own line: ignored
+    EXPECT_EQ(unit.otherSkillSounding, 0);
+    unit.OnMainSkillSounding(sounding(other, true));
+    unit.OnMainSkillSounding(sounding(third, true));
+    unit.OnMainSkillSounding(sounding(other, false));
+    EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0);
+    EXPECT_FLOAT_EQ(unit.actChannel->volume, 0);
+    // Muted, the action sound still plays at volume 0 and answers its length.
+    EXPECT_FLOAT_EQ(unit.PlaySound(1), 0.4f);
+    EXPECT_FLOAT_EQ(unit.actChannel->volume, 0);
+    EXPECT_EQ(unit.actChannel->clip, unit.actSounds[1]);
+    EXPECT_FLOAT_EQ(unit.PlaySound(0), 0); // no clip for attack 1
+    unit.OnMainSkillSounding(sounding(third, false));
+    EXPECT_FLOAT_EQ(unit.dubChannel->volume, 0.8f);
+    EXPECT_FLOAT_EQ(unit.PlaySound(1), 0.4f);
+    EXPECT_FLOAT_EQ(unit.actChannel->volume, 0.3f);
+    audio.SetSoundEnabled(false);
+    EXPECT_FLOAT_EQ(unit.PlaySound(1), 0);
 }
 } // namespace
 } // namespace zev
