@@ -25,12 +25,14 @@
 namespace zev
 {
 class GameObject;
+class World;
 class Soldier;
 struct FightData;
 struct LevelInfo;
 struct PBLevelInfo;
 struct SkillData;
 struct WarriorData;
+struct WiseSkillInfo;
 
 /// The battle driver: one instance on the boot object that runs one battle at a time. Every entry point
 /// ends in LevelResponse, whose set-up routine reads the mode and road, seeds the battle's generators,
@@ -115,6 +117,24 @@ public:
     void NullInfo() { info = Variant(); }
     /// The battle window's start action (the fight itself comes with the frame loop).
     void StartBattle() { startRequests++; }
+
+    // The unit pool and unit creation (level_pool.cpp).
+    [[nodiscard]] static std::string KeyOfSoldier(const Soldier& s);
+    [[nodiscard]] static std::string KeyOfSoldier(const std::string& name, CampType camp);
+    /// Puts a vanished unit into the pool: out of deading, routines stopped, detached and inactive.
+    void Cache(Soldier& dead);
+    /// The last unit pooled for the warrior and camp (last in, first out), taken out; null when none.
+    Soldier* LoadCache(const std::string& soldierName, CampType camp);
+    void DoPreCache(const WarriorData& wd, CampType camp, int32_t cnt);
+    /// Pre-creates each enemy warrior as often as the flocks use it, up to the configured caps.
+    void PreCache(const LevelInfo& level);
+    [[nodiscard]] int32_t EstimateCnt(CampType camp) const;
+    /// A pooled unit revived, a new model, or the scene's own model made a unit; null (logged) when a scene
+    /// model is missing.
+    Soldier* CreateSoldier(CampType camp, const WarriorData& warrior);
+    void CreateWise(const Ref<WiseSkillInfo>& wiseSkill, CampType camp);
+    static Soldier& DoCreateWise(World& world, const Ref<SkillData>& aSkill, const Ref<FightData>& data, CampType camp);
+    void DestroyWise();
 
     // Scene and resources (level_scene.cpp).
     SceneInfo PrepareResOfScene(const LevelInfo& level, std::vector<std::string>& assetFullNames) const;

@@ -31,6 +31,9 @@ protected:
             for (const Ref<WarriorData>& wd : *camp)
                 out << " " << wd->warriorName.str() << ":" << wd->data->totalLife << ":" << wd->mass << ":"
                     << wd->skill.Count();
+        for (const auto& [key, pool] : level->inactive)
+            out << " pool " << key << ":" << pool.size();
+        out << " wise " << level->wisePlayer.size() << "/" << level->wiseEnemy.size();
         for (int32_t i = 0; i < 4; ++i)
             out << " " << level->Rand().Randf() << "/" << level->battleRandom().value();
         return out.str();

@@ -221,7 +221,8 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
     roadLength = level->map->roadLength < 1 ? ENDLESS_ROAD : static_cast<float>(level->map->roadLength);
     roadMaxX = static_cast<float>(level->map->roadWidth) * 0.5f;
     originYOffset = level->map->originYOffset;
-    // The pool (PreCache) and the troop groups place the first units here once they exist.
+    PreCache(*level);
+    // The troop groups place the first units here once they exist.
     if (mode == Mode::PVE_DEF)
         for (const Ref<FlockData>& flock : level->enemyFlockData)
             flock->ForeachWarrior(
@@ -243,7 +244,9 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
         cam->ClearStates();
         cam->Init(mode, level->map->camTheme.str());
     }
-    // Special-level scripts and the strategist units join here with their own parts.
+    // Special-level scripts join here with their own part.
+    CreateWise(level->playerWiseSkill, CampType::Red);
+    CreateWise(level->enemyWiseSkill, CampType::Black);
     LocalUtils::Utils::RequireGC();
     BroadcastLevelLoaded(std::move(level));
 }

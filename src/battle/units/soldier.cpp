@@ -4,15 +4,20 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/hit_listener.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/static_reset.h"
 #include "core/util/utils.h"
+#include "engine/assets/asset.h"
+#include "engine/audio/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/transform.h"
+#include "engine/world.h"
+#include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/quality_manager.h"
 
@@ -80,6 +85,9 @@ void Soldier::Revive(const WarriorData& wd)
     }
     if (Collider* own = OwnCollider())
         own->SetEnabled(true);
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(true);
     fightData = FightData::Compute(*wd.data);
     oriFightData = FightData::Compute(*wd.data);
     soldierId = NextSoldierId();
@@ -138,7 +146,9 @@ void Soldier::ClearState()
         own->SetEnabled(false);
     if (CharacterController* controller = Controller())
         controller->SetEnabled(false);
-    // The hit listener's collider joins with hit detection.
+    if (HitListener* listener = hitListener.Get())
+        if (auto* volume = listener->gameObject().GetComponent<Collider>())
+            volume->SetEnabled(false);
     round = 0;
     lockCnt = 0;
     isSkilling = false;
@@ -184,8 +194,32 @@ void Soldier::Recycle()
     RecycleState(true);
     if (WarriorData::MeshInScene(flag))
         return;
-    if (ObjectCache* cache = ObjectCache::instance())
-        cache->Recycle(&gameObject());
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+        return;
+    StripBinding();
+    // Handing the unit to the cache removes it with the model's return: the model binds afresh next time.
+    cache->Recycle(&gameObject(), this);
+}
+
+void Soldier::StripBinding()
+{
+    World& world = gameObject().world();
+    for (Handle<WeaponBinder>* weapon : {&leftWeapon, &rightWeapon})
+    {
+        if (WeaponBinder* binder = weapon->Get())
+            world.DestroyImmediate(binder->gameObject());
+        *weapon = nullptr;
+    }
+    if (HitListener* listener = hitListener.Get())
+        world.DestroyImmediate(listener->gameObject());
+    hitListener = nullptr;
+    for (Component* c : gameObject().RuntimeComponents())
+        if (c != this && c != &transform())
+            world.DestroyImmediate(*c);
+    planeShadow = nullptr;
+    if (!modelName.empty())
+        gameObject().name = modelName;
 }
 
 void Soldier::Terminate()
@@ -359,14 +393,63 @@ bool Soldier::GetMeleeAttackAni(int32_t& aniId)
     return false;
 }
 
+void Soldier::HitByAttack(Soldier& from)
+{
+    attacker = Handle<Soldier>(from);
+    attackerId = from.SoldierID();
+    ++hitsByAttack;
+}
+
 Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)
 {
     return Variant(VariantList{Variant(Handle<Soldier>(*this)), Variant(static_cast<int32_t>(type)), Variant(amount)});
 }
 
-void Soldier::OnMainSkillSounding(const Variant&)
+void Soldier::OnMainSkillSounding(const Variant& msg)
 {
-    // The channels a main-skill voice line lowers come with the unit's sounds.
+    if (IsDestroyed() || msg.kind() != Variant::Kind::List || msg.AsList().size() < 2)
+        return;
+    const VariantList& payload = msg.AsList();
+    if (payload[0].AsHandle<Soldier>().Get() == this)
+        return;
+    AudioSource* channels[] = {dubChannel.Get(), hitChannel.Get(), actChannel.Get()};
+    float* saved[] = {&dubVolume, &hitVolume, &actVolume};
+    if (payload[1].AsBool())
+    {
+        if (otherSkillSounding < 1)
+            for (int32_t i = 0; i < 3; ++i)
+                if (channels[i])
+                {
+                    *saved[i] = channels[i]->volume;
+                    channels[i]->volume = SILIENCE_VOL;
+                }
+        ++otherSkillSounding;
+        return;
+    }
+    if (--otherSkillSounding <= 0)
+        for (int32_t i = 0; i < 3; ++i)
+            if (channels[i])
+                channels[i]->volume = *saved[i];
+}
+
+float Soldier::PlaySound(int32_t aniId)
+{
+    const auto id = static_cast<std::size_t>(aniId);
+    if (aniId < 0 || id >= actSounds.size())
+        return 0;
+    return PlaySound(actChannel.Get(), actSounds[id], actSoundsDelay[id], 0.3f, false);
+}
+
+float Soldier::PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
+                         bool preempt)
+{
+    const AudioManager* audio = AudioManager::instance();
+    if (!channel || !clip || !audio || !audio->SoundEnabled())
+        return 0;
+    channel->volume = !preempt && otherSkillSounding > 0 ? SILIENCE_VOL : volume;
+    channel->clip = clip;
+    channel->PlayDelayed(delay);
+    return clip->length;
 }
 
 void Soldier::SetLocalIntensity(float factor)
@@ -384,7 +467,29 @@ void Soldier::EnableWeaponCollision(bool enable)
 {
     for (const Handle<WeaponBinder>& weapon : {leftWeapon, rightWeapon})
         if (WeaponBinder* binder = weapon.Get())
+        {
+            if (enable)
+                PlaceWeaponVolume(*binder);
             binder->OnOff(enable);
+        }
+}
+
+void Soldier::PlaceWeaponVolume(WeaponBinder& binder) const
+{
+    // Models carry no animated bones here, so a swing is a logical volume: a box in front of the unit from
+    // its centre to its body edge plus its attack range, as wide as the body and as tall as the unit.
+    auto* box = binder.gameObject().GetComponent<BoxCollider>();
+    if (!box)
+        return;
+    Transform& weapon = binder.transform();
+    const float reach = bodyRadius + atkRange;
+    const Vector3 forward = transform().forward();
+    weapon.SetPosition(transform().position() + forward * (reach * 0.5f));
+    weapon.SetRotation(transform().rotation());
+    const Vector3 scale = weapon.lossyScale();
+    const auto local = [](float size, float by) { return by != 0 ? size / by : size; };
+    box->center = {0, local(midHeight, scale.y), 0};
+    box->size = {local(bodyRadius * 2, scale.x), local(midHeight * 2, scale.y), local(reach, scale.z)};
 }
 
 Collider* Soldier::OwnCollider() const

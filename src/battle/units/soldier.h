@@ -5,6 +5,7 @@
 #include "battle/units/animation_behaviour.h"
 #include "battle/units/soldier_parts.h"
 #include "core/anim/frame_timing.h"
+#include "core/math/range_box_2d.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
@@ -18,8 +19,13 @@
 
 namespace zev
 {
+class AnimationState;
+class AudioClip;
+class AudioSource;
 class CharacterController;
 class Collider;
+class GameObject;
+class HitListener;
 class PlaneShadow;
 class Transform;
 class WeaponBinder;
@@ -116,6 +122,16 @@ public:
 
     void Awake() override;
     void Update() override;
+
+    // Binding to a warrior definition and a camp.
+    /// A new model of the warrior with its unit bound; null when the model cannot be made.
+    [[nodiscard]] static Soldier* Create(const WarriorData& data, CampType camp);
+    /// A new unit on obj (also a model already in the scene), bound.
+    static Soldier& Attach(const WarriorData& data, CampType camp, GameObject& obj);
+    void BindData(const WarriorData& data, CampType camp);
+    void BindAnis(const std::string& jobName);
+    void BindDefaults(const std::string& jobName);
+    static void CheckAtkTime(const AnimationState* state, float& total, int32_t& count);
 
     // Lifecycle.
     void Revive(const WarriorData& wd);
@@ -218,9 +234,22 @@ public:
     int32_t GetRangeAttackAniId();
     bool GetMeleeAttackAni(int32_t& aniId);
 
+    /// A normal attack or projectile of attacker struck this unit: the attacker becomes the one to take revenge on.
+    /// The damage itself joins with the unit's damage part; until then the hits are only counted.
+    void HitByAttack(Soldier& attacker);
+    int32_t hitsByAttack = 0;
+
     /// The payload of message 115: [unit, kind of hit, amount].
     [[nodiscard]] Variant DecreaseBloodPayload(HitDamType type, int32_t amount);
+    /// Another unit's main-skill voice line starts or ends ([unit, bool playing]): the unit's channels stay
+    /// silent while any plays.
     void OnMainSkillSounding(const Variant& msg);
+    /// The action sound of an animation on the action channel.
+    float PlaySound(int32_t aniId);
+    /// Plays clip on channel after delay; muted (volume 0) without preempt while another main skill speaks.
+    /// The clip's length, or 0 when nothing plays.
+    float PlaySound(AudioSource* channel, const std::shared_ptr<const AudioClip>& clip, float delay, float volume,
+                    bool preempt);
 
     // Identity and kind.
     bool isGirl = false;
@@ -326,6 +355,20 @@ public:
     ShaderType nowShader = ShaderType::Normal;
     float localIntensity = 1; ///< the unit's own light factor, as SetLocalIntensity last set it
 
+    // Binding's body, sounds and channels.
+    Handle<CharacterController> cc;
+    std::string modelName; ///< the model's name in the object cache; binding renames the object after its warrior
+    Handle<HitListener> hitListener;
+    std::unique_ptr<LocalUtils::AdditionalMath::RangeBox2D> inRangeBox;
+    bool isWholeBody = false;
+    std::vector<std::shared_ptr<const AudioClip>> actSounds;
+    std::vector<float> actSoundsDelay;
+    std::vector<std::shared_ptr<const AudioClip>> hitSounds;
+    std::vector<float> hitSoundsDelay;
+    Handle<AudioSource> actChannel;
+    Handle<AudioSource> hitChannel;
+    Handle<AudioSource> dubChannel;
+
     // Audio.
     float actVolume = 1;
     float hitVolume = 1;
@@ -348,6 +391,13 @@ public:
     [[nodiscard]] CharacterController* Controller() const;
 
 private:
+    /// Removes what binding added to the model (weapons, hit volume, runtime components) and gives the model
+    /// back its cache name.
+    void StripBinding();
+    void PlaceWeaponVolume(WeaponBinder& binder) const;
+    void BindBody(const WarriorData& data, LevelMode levelMode, CharacterController& controller);
+    void BindSkeleton();
+    [[nodiscard]] AnimationState* GetAniStateQuiet(int32_t id) const;
     void SubscribeSounding();
     void UnsubscribeSounding();
 };

@@ -1,0 +1,138 @@
+#include "battle/units/hit_listener.h"
+
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/weapon_binder.h"
+#include "battle/units/soldier.h"
+#include "core/debuger.h"
+#include "core/layer_manager.h"
+#include "core/util/utils.h"
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+
+namespace zev
+{
+HitListener& HitListener::MakeOn(Soldier& soldier, float mass)
+{
+    GameObject& obj = soldier.gameObject().world().CreateObject(ObjectName);
+    LocalUtils::Utils::MakeDirectRelation(Handle<Transform>(obj.transform()), Handle<Transform>(soldier.transform()));
+    obj.SetLayer(LayerManager::GetSBodyLayer(static_cast<int32_t>(soldier.camp)));
+    auto& body = obj.AddComponent<Rigidbody>();
+    body.mass = mass;
+    body.drag = 0;
+    body.angularDrag = 0;
+    body.useGravity = false;
+    body.isKinematic = true;
+    HitListener& listener = Decorate<HitListener>(obj);
+    listener.soldier = Handle<Soldier>(soldier);
+    return listener;
+}
+
+HitListener& HitListener::DecorateWithBoxCollider(Soldier& soldier, float mass, Vector3 center, Vector3 size)
+{
+    HitListener& listener = MakeOn(soldier, mass);
+    SetBoxCollider(listener.gameObject(), center, size);
+    return listener;
+}
+
+HitListener& HitListener::DecorateWithCapsuleCollider(Soldier& soldier, float mass, float height, float bodyRadius)
+{
+    HitListener& listener = MakeOn(soldier, mass);
+    SetCapsuleCollider(listener.gameObject(), height, bodyRadius);
+    return listener;
+}
+
+void HitListener::SetBoxCollider(GameObject& obj, Vector3 center, Vector3 size)
+{
+    auto* box = obj.GetComponent<BoxCollider>();
+    if (!box)
+        box = &obj.AddComponent<BoxCollider>();
+    box->center = center;
+    box->size = size;
+    box->isTrigger = true;
+}
+
+void HitListener::SetCapsuleCollider(GameObject& obj, float height, float bodyRadius)
+{
+    auto* capsule = obj.GetComponent<CapsuleCollider>();
+    if (!capsule)
+        capsule = &obj.AddComponent<CapsuleCollider>();
+    capsule->center = {0, height * 0.5f, 0};
+    capsule->height = height * 1.2f;
+    capsule->radius = bodyRadius;
+    capsule->isTrigger = true;
+}
+
+bool HitListener::FirstInRound(std::unordered_map<int32_t, int32_t>& rounds, int32_t attackerId, int32_t round)
+{
+    const auto it = rounds.find(attackerId);
+    if (it != rounds.end() && it->second >= round)
+        return false;
+    rounds[attackerId] = round;
+    return true;
+}
+
+void HitListener::OnTriggerEnter(Collider& other)
+{
+    Soldier* self = soldier.Get();
+    if (!self)
+        return;
+    GameObject& otherObj = other.gameObject();
+    const int32_t otherLayer = otherObj.layer();
+    const int32_t ownLayer = gameObject().layer();
+    if (LayerManager::WeaponHitBody(otherLayer, ownLayer))
+    {
+        if (auto* weapon = otherObj.GetComponent<WeaponBinder>())
+        {
+            auto* owner = dynamic_cast<Soldier*>(weapon->Owner());
+            if (!Soldier::Alive(owner))
+                return;
+            // Skill swings report through the runtime skill, which the skill part of the units owns.
+            if (weapon->skill())
+                return;
+            if (FirstInRound(lastHitRound, owner->SoldierID(), owner->Round()))
+                self->HitByAttack(*owner);
+            return;
+        }
+        Debuger::Log("collide with an unknown object: " + otherObj.name, LogLevel::Error);
+        return;
+    }
+    // The volume sits on the secondary body layer, which never meets a friend's body: friends are told by the
+    // unit's own body layer, so that jams reach the level.
+    if (!LayerManager::FriendCollideFriend(otherLayer, self->gameObject().layer()) || &otherObj == &gameObject() ||
+        &otherObj == &self->gameObject())
+        return;
+    LevelBehaviour* level = LevelBehaviour::instance();
+    if (!level || (self->camp != CampType::Red && !level->IsPVPLikeBattleLevel()))
+        return;
+    if (self->moveState != Soldier::MoveState::Forward && self->moveState != Soldier::MoveState::DefenceAt)
+        return;
+    auto* friendUnit = otherObj.GetComponent<Soldier>();
+    if (!Soldier::Alive(friendUnit) || friendUnit->moveState == Soldier::MoveState::NotInMove)
+        return;
+    const float reach = self->bodyRadius + friendUnit->bodyRadius + Soldier::IN_RANGE_OFFSET;
+    const Vector2 d = self->pos - friendUnit->pos;
+    if (d.x * d.x + d.y * d.y < reach * reach)
+        level->AddCrowdMove(*self);
+}
+
+void HitListener::OnDisable()
+{
+    lastHitRound.clear();
+    lastSkillHitRound.clear();
+}
+
+void HitListener::OnDestroy()
+{
+    soldier = nullptr;
+    if (auto* body = gameObject().GetComponent<Rigidbody>())
+        LocalUtils::Utils::Free(ObjectHandle(*body));
+    if (auto* c = gameObject().GetComponent<Collider>())
+        LocalUtils::Utils::Free(ObjectHandle(*c));
+    DecorateBehaviour::OnDestroy();
+}
+
+ZEV_REGISTER_TYPE(HitListener);
+} // namespace zev

@@ -1,0 +1,435 @@
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/plane_shadow.h"
+#include "battle/stage/weapon_binder.h"
+#include "battle/units/hit_listener.h"
+#include "battle/units/soldier.h"
+#include "core/debuger.h"
+#include "core/layer_manager.h"
+#include "core/math/range_box_2d.h"
+#include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/transform.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "resources/model_wrapper.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace zev
+{
+namespace
+{
+using Mode = LevelMode;
+constexpr int32_t kDefaultAniCount = 17;
+constexpr int32_t kAttackAniIds[] = {0, 1, 2, Soldier::Ani_atk4};
+
+bool Empty(const Text& cell)
+{
+    return cell.IsNullOrEmpty();
+}
+
+float ParseFloatOr(const Text& cell, float fallback)
+{
+    if (Empty(cell))
+        return fallback;
+    const std::string& s = cell.str();
+    float v = fallback;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() ? v : fallback;
+}
+
+int32_t ParseIntOr(const Text& cell, int32_t fallback)
+{
+    if (Empty(cell))
+        return fallback;
+    const std::string& s = cell.str();
+    int32_t v = fallback;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() ? v : fallback;
+}
+
+Text Cell(const List<Text>& row, std::size_t i)
+{
+    return !row.IsNull() && i < row.Count() ? row[i] : Text();
+}
+
+List<Text> RowOf(const char* table, const Text& key)
+{
+    const Ref<IResTable> t = ResTableContainer::GetTable(Text(table));
+    return t ? t->GetRowAll(key) : List<Text>();
+}
+
+Text AtkCell(const Text& job, int32_t n, const char* edge)
+{
+    return ResTableFullNameWrapper::GetItem(Text("job"), job, Text("atk" + std::to_string(n) + edge));
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix)
+{
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::string_view ActionName(const List<Text>& cells, int32_t id)
+{
+    const Text& cell = cells[static_cast<std::size_t>(id)];
+    return cell.IsNull() ? std::string_view() : std::string_view(cell.str());
+}
+} // namespace
+
+Soldier* Soldier::Create(const WarriorData& data, CampType camp)
+{
+    GameObject* model = ModelWrapper::CreateModel3D(data.warriorName, static_cast<int32_t>(camp), false);
+    if (!model)
+        return nullptr;
+    PlaneShadow* shadow = QualityManager::ActorShadow() ? &PlaneShadow::Decorate(*model, 0.03f) : nullptr;
+    std::string cacheName = model->name;
+    Soldier& unit = Attach(data, camp, *model);
+    unit.modelName = std::move(cacheName);
+    unit.planeShadow = shadow ? Handle<PlaneShadow>(*shadow) : Handle<PlaneShadow>();
+    return &unit;
+}
+
+Soldier& Soldier::Attach(const WarriorData& data, CampType camp, GameObject& obj)
+{
+    Soldier& unit = DecorateBehaviour::Decorate<Soldier>(obj);
+    unit.BindData(data, camp);
+    return unit;
+}
+
+void Soldier::BindData(const WarriorData& data, CampType campType)
+{
+    const LevelBehaviour* level = LevelBehaviour::instance();
+    const Mode levelMode = level ? level->GameMode() : Mode::None;
+    country = static_cast<int32_t>(std::pow(2.0, data.country));
+    maxGrade = data.maxGrade;
+    camp = campType;
+    gameObject().name = data.warriorName.str();
+    const Text name = data.warriorName;
+
+    buff = std::make_unique<Buffs>(*this);
+    canPlayNormalHitAniMode = levelMode != Mode::PVP && levelMode != Mode::PVE_LIEZHUAN &&
+                              levelMode != Mode::PVP_TONGTIAN && camp == CampType::Black;
+
+    _atkSpeedFactor = 1;
+    visionRange = data.visionRange;
+    atkRange = data.atkRange;
+    bodyRadius = data.bodyRadius;
+    mass = data.mass;
+    maxSpeed = _speed = data.speed;
+    isLongRange = data.rangeSpeed1 > 0;
+    fightData = FightData::Compute(*data.data);
+    oriFightData = FightData::Compute(*data.data);
+    flag = data.flag;
+    startOffsetZ = data.startOffsetZ;
+
+    const Text girl = ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("isgirl"));
+    if (!Empty(girl))
+        isGirl = ParseIntOr(girl, 0) > 0;
+    job = ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("job")).str();
+    BindAnis(job);
+
+    const Text jobKey(job);
+    totalAtkCnt = 4;
+    while (totalAtkCnt > 0 && Empty(AtkCell(jobKey, totalAtkCnt, "StartF")))
+        --totalAtkCnt;
+    rangeStart.clear();
+    meleeTest.clear();
+    if (isLongRange)
+    {
+        for (int32_t i = 0; i < totalAtkCnt; ++i)
+            rangeStart.push_back(static_cast<float>(ResTableFullNameWrapper::GetIntItem(
+                                     Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "StartF"))) /
+                                 30.0f);
+        rangeSpeed1 = data.rangeSpeed1;
+        rangeSpeedY1 = data.rangeSpeedY1;
+    }
+    else
+        for (int32_t i = 0; i < totalAtkCnt; ++i)
+        {
+            const auto start = static_cast<float>(ResTableFullNameWrapper::GetIntItem(
+                Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "StartF")));
+            const auto end = static_cast<float>(
+                ResTableFullNameWrapper::GetIntItem(Text("job"), jobKey, Text("atk" + std::to_string(i + 1) + "EndF")));
+            meleeTest.emplace_back(start, end, 30.0f);
+        }
+
+    gameObject().SetLayer(LayerManager::GetBodyLayer(static_cast<int32_t>(camp)));
+    soldierId = NextSoldierId();
+    midHeight = data.height * 0.5f;
+
+    CharacterController* controller = Controller();
+    if (!controller)
+    {
+        controller = &gameObject().AddComponent<CharacterController>();
+        controller->center = {0, midHeight, 0};
+        controller->height = data.height;
+        controller->radius = bodyRadius;
+        controller->isTrigger = false;
+    }
+    cc = Handle<CharacterController>(*controller);
+    BindBody(data, levelMode, *controller);
+    BindSkeleton();
+
+    const auto equip = [this](const WeaponData& wd, bool rightHand, Handle<WeaponBinder>& slot, std::string& slotName)
+    {
+        Component* c = ModelWrapper::EquipWeapon(gameObject(), wd, rightHand, static_cast<int32_t>(camp), !isLongRange);
+        auto* binder = dynamic_cast<WeaponBinder*>(c);
+        if (!binder)
+            return;
+        slot = Handle<WeaponBinder>(*binder);
+        slotName = wd.weaponName.str();
+        binder->gameObject().SetLayer(LayerManager::GetWeaponLayerBy(gameObject().layer()));
+    };
+    if (data.hasLeftHandWeapon && data.leftHandWeapon)
+        equip(*data.leftHandWeapon, false, leftWeapon, leftWeaponName);
+    if (data.hasRightHandWeapon && data.rightHandWeapon)
+        equip(*data.rightHandWeapon, true, rightWeapon, rightWeaponName);
+
+    skills->Reload(data.skill, data.mainSkillId, data.lq);
+
+    const auto channel = [this](int32_t priority)
+    {
+        AudioSource& source = gameObject().AddComponent<AudioSource>();
+        source.priority = priority;
+        return Handle<AudioSource>(source);
+    };
+    actChannel = channel(60);
+    hitChannel = channel(200);
+    dubChannel = channel(0);
+    SubscribeSounding();
+}
+
+void Soldier::BindBody(const WarriorData& data, LevelMode levelMode, CharacterController& controller)
+{
+    using namespace LocalUtils::AdditionalMath;
+    if (IsDoor())
+    {
+        const Vector3 center{0, 2.76f, 0};
+        const Vector3 size{10.78f, 6, 3.55f};
+        HitListener& listener = HitListener::DecorateWithBoxCollider(*this, mass, center, size);
+        hitListener = Handle<HitListener>(listener);
+        inRangeBox = std::make_unique<AABB2D>(size.z, size.x);
+        const Vector3 p = listener.transform().position();
+        pos = {center.x + p.x, center.z + p.z};
+        return;
+    }
+    if (IsBoss())
+    {
+        hitListener = Handle<HitListener>(
+            HitListener::DecorateWithCapsuleCollider(*this, mass, data.height, bodyRadius + IN_RANGE_OFFSET));
+        Vector3 scale = Vector3::one();
+        bool withAtkRange = true;
+        const LevelBehaviour* level = LevelBehaviour::instance();
+        if (levelMode == Mode::PVE_WORLDBOSS || levelMode == Mode::PVE_LIMIT_WORLDBOSS)
+        {
+            const List<Text> row = RowOf("deploy_world_boss", data.warriorName);
+            if (!row.IsNull())
+            {
+                scale = {ParseFloatOr(Cell(row, 0), 1), ParseFloatOr(Cell(row, 1), 1), ParseFloatOr(Cell(row, 2), 1)};
+                if (BattleCamera* cam = BattleCamera::instance())
+                    cam->WorldBossFocusLength = ParseFloatOr(Cell(row, 3), cam->WorldBossFocusLength);
+            }
+            withAtkRange = false;
+        }
+        else if (level && level->SpecId() == 1 && data.warriorName.str().find("boss") != std::string::npos)
+        {
+            scale = {2.5f, 2.5f, 2.5f};
+            withAtkRange = false;
+        }
+        else if (IsMainBoss() && !IsObj())
+            scale = {MAIN_BOSS_SCALE, MAIN_BOSS_SCALE, MAIN_BOSS_SCALE};
+        ReScale(scale, withAtkRange);
+        canPlayNormalHitAniMode = false;
+        inRangeBox = std::make_unique<Circle2D>(bodyRadius);
+        return;
+    }
+    if (IsWise())
+    {
+        controller.SetEnabled(false);
+        return;
+    }
+    if (IsTherion())
+    {
+        controller.height = 0;
+        controller.radius = 0;
+        controller.center = {};
+        return;
+    }
+    hitListener = Handle<HitListener>(
+        HitListener::DecorateWithCapsuleCollider(*this, mass, data.height, bodyRadius + IN_RANGE_OFFSET));
+    inRangeBox = std::make_unique<Circle2D>(data.flag == 0 ? bodyRadius + IN_RANGE_OFFSET : bodyRadius);
+}
+
+void Soldier::BindSkeleton()
+{
+    int32_t bound = 0;
+    bool wholeBody = false;
+    const auto walk = [&](auto&& self, Transform& node) -> bool
+    {
+        const std::string_view name = node.gameObject().name;
+        const Handle<Transform> here(node);
+        const auto bind = [&](Handle<Transform>& slot)
+        {
+            slot = here;
+            ++bound;
+        };
+        if (name == "PropL")
+        {
+            bind(leftWeaponPivot);
+            if (node.parent())
+                leftHand = Handle<Transform>(*node.parent());
+        }
+        else if (name == "PropR")
+        {
+            bind(rightWeaponPivot);
+            if (node.parent())
+                rightHand = Handle<Transform>(*node.parent());
+        }
+        else if (EndsWith(name, "Spine1"))
+            bind(chest);
+        else if (EndsWith(name, "_all"))
+        {
+            bind(allMat);
+            wholeBody = true;
+        }
+        else if (EndsWith(name, "_head"))
+            bind(headMat);
+        else if (EndsWith(name, "_body"))
+            bind(bodyMat);
+        else if (EndsWith(name, "Head"))
+            bind(top);
+        else if (EndsWith(name, "Spine"))
+            bind(waist);
+        else if (EndsWith(name, "L Forearm"))
+            bind(leftForearm);
+        else if (EndsWith(name, "R Forearm"))
+            bind(rightForearm);
+        else if (name == "ShoulderL")
+            bind(leftShoulder);
+        else if (name == "ShoulderR")
+            bind(rightShoulder);
+        if (bound > (wholeBody ? 9 : 10))
+            return false;
+        for (int32_t i = 0; i < node.childCount(); ++i)
+            if (!self(self, *node.GetChild(i)))
+                return false;
+        return true;
+    };
+    walk(walk, transform());
+    isWholeBody = wholeBody;
+}
+
+void Soldier::BindAnis(const std::string& jobName)
+{
+    if (jobName == "job60" || jobName == "job61")
+    {
+        const char* suffixes[] = {"_hit1", "_hit3", "_die1", "_hit1_a", "_hit2_a", "_hit3_a"};
+        for (int32_t id = 0; id < 6; ++id)
+            BindAni(id, jobName + suffixes[id], 0.1f);
+        return;
+    }
+    if (jobName == "job200")
+        return;
+    BindDefaults(jobName);
+}
+
+void Soldier::BindDefaults(const std::string& jobName)
+{
+    const Text jobKey(jobName);
+    const List<Text> actions = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Action);
+    if (actions.IsNull())
+        return;
+    const List<Text> sounds = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Sound);
+    const auto rows = static_cast<std::size_t>(actions.Count());
+    actSounds.assign(rows, nullptr);
+    actSoundsDelay.assign(rows, 0.0f);
+    hitSounds.assign(4, nullptr);
+    hitSoundsDelay.assign(4, 0.0f);
+    const List<Text> soundRow = RowOf("sound_state", Text(gameObject().name));
+    if (!soundRow.IsNull())
+    {
+        ObjectCache* cache = ObjectCache::instance();
+        for (std::size_t k = 0; k < 8; ++k)
+        {
+            const Text clipName = Cell(soundRow, 2 * k);
+            if (Empty(clipName))
+                continue;
+            auto clip = cache ? cache->SharedAudioClip(clipName.str()) : nullptr;
+            const float delay = ParseFloatOr(Cell(soundRow, 2 * k + 1), 0);
+            if (k < 4)
+            {
+                const auto id = static_cast<std::size_t>(kAttackAniIds[k]);
+                if (id >= actSounds.size())
+                {
+                    actSounds.resize(id + 1);
+                    actSoundsDelay.resize(id + 1, 0.0f);
+                }
+                actSounds[id] = std::move(clip);
+                actSoundsDelay[id] = delay;
+            }
+            else
+            {
+                hitSounds[k - 4] = std::move(clip);
+                hitSoundsDelay[k - 4] = delay;
+            }
+        }
+    }
+    (void)sounds;
+    List<Text> effects = ResTableFullNameWrapper::GetResFullNamesFromStateTbl(jobKey, ResType::Fx);
+    if (rows != kDefaultAniCount)
+    {
+        LogError("Default Animation unmatched. " + std::to_string(rows));
+        return;
+    }
+    std::string subFx[kDefaultAniCount];
+    std::string fx[kDefaultAniCount];
+    for (int32_t id = 0; id < kDefaultAniCount; ++id)
+    {
+        const Text cell = Cell(effects, static_cast<std::size_t>(id));
+        fx[id] = cell.IsNull() ? std::string() : cell.str();
+    }
+    const List<Text> resRow = RowOf("actor_res", Text(gameObject().name));
+    if (!resRow.IsNull())
+        for (std::size_t k = 0; k < 4; ++k)
+        {
+            const Text over = Cell(resRow, k);
+            if (!Empty(over))
+                fx[kAttackAniIds[k]] = over.str();
+            const Text sub = Cell(resRow, k + 4);
+            if (!Empty(sub))
+                subFx[kAttackAniIds[k]] = sub.str();
+        }
+    for (int32_t id = 0; id < kDefaultAniCount; ++id)
+        BindAniAndFx(id, ActionName(actions, id), 0.1f, fx[id], subFx[id]);
+
+    float total = 0;
+    int32_t count = 0;
+    if (isLongRange)
+        CheckAtkTime(GetAniStateQuiet(0), total, count);
+    else
+        for (int32_t id : kAttackAniIds)
+            CheckAtkTime(GetAniStateQuiet(id), total, count);
+    const float interval = fightData ? fightData->attackInterval : 0.0f;
+    secPerAtk = count > 0 ? std::max(2 * total / static_cast<float>(count), interval) : interval;
+}
+
+void Soldier::CheckAtkTime(const AnimationState* state, float& total, int32_t& count)
+{
+    if (!state)
+        return;
+    total += state->length();
+    ++count;
+}
+
+AnimationState* Soldier::GetAniStateQuiet(int32_t id) const
+{
+    return Has(id) ? GetAniState(id) : nullptr;
+}
+} // namespace zev
