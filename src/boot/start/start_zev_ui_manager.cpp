@@ -403,5 +403,8 @@ ZEV_REGISTER_TYPE(startZevUIManager)
     .Handler("OnRegBtnZevClick", &startZevUIManager::OnRegBtnZevClick)
     .Handler("OnFacebookLoginGameZevClick", &startZevUIManager::OnFacebookLoginGameZevClick)
     .Handler("OnRealNameBtnZevClick", &startZevUIManager::OnRealNameBtnZevClick)
-    .Handler("OnRealNameCloseBtnZevClick", &startZevUIManager::OnRealNameCloseBtnZevClick);
+    .Handler("OnRealNameCloseBtnZevClick", &startZevUIManager::OnRealNameCloseBtnZevClick)
+    .Handler("OngotoGameZevClick", &startZevUIManager::OngotoGameZevClick)
+    .Handler("OnselectBtnZevClick", &startZevUIManager::OnselectBtnZevClick)
+    .Handler("OntipsSureZevClick", &startZevUIManager::OntipsSureZevClick);
 } // namespace zev
