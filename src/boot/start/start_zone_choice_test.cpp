@@ -3,6 +3,8 @@
 #include "boot/start/start_window_testing.h"
 #include "boot/start/zone_groups.h"
 #include "boot/start/zone_hooks.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
 #include "devserver/zone_handlers.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/sprite.h"
@@ -152,7 +154,8 @@ TEST_F(ZoneChoiceTest, ANewRoleSwitchesToTheZoneServerAndOpensTheNamingWindow)
     EXPECT_FALSE(Shown(window->register_));
 
     // Back from role creation the zone area shows again; the server now remembers the zone.
-    window->ZevOnNickBack(Variant());
+    MsgCenter::instance()->Broadcast(ZevWorkMsg::Notify_ResetZone);
+    engine->Step(Engine::DefaultStep);
     EXPECT_TRUE(Shown(window->zone));
 }
 
