@@ -3,6 +3,7 @@
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
 #include "app/start_login.h"
+#include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
@@ -254,6 +255,9 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
         for (const auto& zone : *login->zones)
             std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", Shown(zone->name).c_str(),
                          Shown(zone->chName).c_str(), zone->zoneId, zone->status, Shown(zone->nickName).c_str());
+
+    if (!EnterZoneThroughStartWindow(engine, 3 * maxFrames, out, err))
+        return 1;
 
     // The main data goes through the facade, which folds it into its caches; the summary is read from them.
     // The script host wakes before the facade exists, as at start-up; "Core.Main" runs now.

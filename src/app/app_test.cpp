@@ -82,6 +82,10 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     EXPECT_NE(run.out.find("through the start window (new player: no, player id 100001"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("zev: zones offered (3):\n  s1   Luoyang"), std::string::npos) << run.out;
+    // The newest zone was entered on the zone server the reply named; a new role is named next.
+    EXPECT_NE(run.out.find("zev: entered zone s3 (Chengdu) on the zone server http://127.0.0.1:"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("; next window \"ui_win_nickname\""), std::string::npos) << run.out;
     // The sample DataManager of "Core.Main" was handed the main data payload; its listeners were reset
     // by the facade's clear after the login and again as the main data was folded.
     EXPECT_NE(run.out.find("zev: scripts: Core.Main ran"), std::string::npos) << run.out;

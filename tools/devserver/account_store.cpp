@@ -212,4 +212,9 @@ Result<void> AccountStore::SetRole(int64_t accountId, std::string_view zone, std
                             "ON CONFLICT (account_id, zone) DO UPDATE SET nick_name = excluded.nick_name",
                             {accountId, std::string(zone), std::string(nickName)});
 }
+
+Result<void> AccountStore::SetLastZone(int64_t accountId, std::string_view zone)
+{
+    return database.Execute("UPDATE accounts SET last_zone = ? WHERE id = ?", {std::string(zone), accountId});
+}
 } // namespace zev::devserver

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] Result<void> Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest);
     [[nodiscard]] Result<AccountRecord> Find(int64_t accountId);
     [[nodiscard]] Result<std::vector<AccountZone>> ZonesFor(int64_t accountId);
+    /// Remembers the zone the account entered last (the login reply's lastZone).
+    [[nodiscard]] Result<void> SetLastZone(int64_t accountId, std::string_view zone);
     /// Gives the account a role in the zone (or renames it).
     [[nodiscard]] Result<void> SetRole(int64_t accountId, std::string_view zone, std::string_view nickName);
 

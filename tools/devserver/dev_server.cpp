@@ -16,6 +16,7 @@
 #include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
+#include "devserver/zone_handlers.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
@@ -128,6 +129,7 @@ struct DevServer::Impl
         if (options.switches.activity.IsNull())
             options.switches.activity = Text("");
         RegisterLoginHandlers(table, options.realNameCheck);
+        RegisterZoneHandlers(table);
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);

@@ -21,6 +21,7 @@ struct Session
     std::string deviceId;
     std::optional<int64_t> accountId; // set by a login
     std::string accountName;
+    std::string zone; // the zone entered by "doChooseZone"; empty before
 };
 
 /// The live sessions, oldest dropped first once the table is full. Not thread-safe.

@@ -17,6 +17,7 @@ constexpr int32_t First = 900;
 constexpr int32_t Last = 1154;
 constexpr int32_t CLIENT_LOGIN_ERR = 901;
 constexpr int32_t USER_NOT_EXIST = 903;
+constexpr int32_t ZONE_NOT_EXIST = 904;
 constexpr int32_t WRONG_PB = 908;
 constexpr int32_t SessionExpired = 921;
 constexpr int32_t InvalidURL = 922;

@@ -325,23 +325,11 @@ void startZevUIManager::DoAfterLogin(const Ref<UserLoginResponse>& x)
         bridge->SetUserId(parts[0]);
         bridge->SetPlayerId(parts.size() >= 2 ? parts[1] : parts[0]);
     }
+    ZevCheckPrivacy();
     if (autoEnter)
-        LogInfo("startZevUIManager: automatic entry into " + currentZone.str() + " is left to the zone choice");
+        OngotoGameZevClick(Variant());
     if (x->isNewPlayer && bridge)
         bridge->DoRegister(id);
-}
-
-void startZevUIManager::ZevCheckZoneInfo(const List<Ref<ZoneStatus>>& list)
-{
-    zones = list;
-    currentZone = Text("");
-    if (list.IsNull() || list.Count() == 0)
-        return;
-    for (const Ref<ZoneStatus>& z : *list)
-        if (z && z->name.view() == lastZone.view() && !lastZone.IsNullOrEmpty())
-            currentZone = z->name;
-    if (currentZone.IsNullOrEmpty() && (*list)[0])
-        currentZone = (*list)[0]->name;
 }
 
 void startZevUIManager::CheckRealName(const Ref<RealNameInfo>& info)

@@ -110,15 +110,23 @@ void startZevUIManager::OnEnable()
 {
     UIManager::OnEnable();
     if (auto* bus = MsgCenter::instance())
+    {
         bus->Subscribe(SysMsgDef::Notify_ResetStart,
                        MsgAction(Handle<startZevUIManager>(*this), &startZevUIManager::ZevOnRestart));
+        bus->Subscribe(ZevWorkMsg::Notify_ResetZone,
+                       MsgAction(Handle<startZevUIManager>(*this), &startZevUIManager::ZevOnNickBack));
+    }
 }
 
 void startZevUIManager::OnDisable()
 {
     if (auto* bus = MsgCenter::instance())
+    {
         bus->Unsubscribe(SysMsgDef::Notify_ResetStart,
                          MsgAction(Handle<startZevUIManager>(*this), &startZevUIManager::ZevOnRestart));
+        bus->Unsubscribe(ZevWorkMsg::Notify_ResetZone,
+                         MsgAction(Handle<startZevUIManager>(*this), &startZevUIManager::ZevOnNickBack));
+    }
     UIManager::OnDisable();
 }
 
@@ -403,5 +411,8 @@ ZEV_REGISTER_TYPE(startZevUIManager)
     .Handler("OnRegBtnZevClick", &startZevUIManager::OnRegBtnZevClick)
     .Handler("OnFacebookLoginGameZevClick", &startZevUIManager::OnFacebookLoginGameZevClick)
     .Handler("OnRealNameBtnZevClick", &startZevUIManager::OnRealNameBtnZevClick)
-    .Handler("OnRealNameCloseBtnZevClick", &startZevUIManager::OnRealNameCloseBtnZevClick);
+    .Handler("OnRealNameCloseBtnZevClick", &startZevUIManager::OnRealNameCloseBtnZevClick)
+    .Handler("OngotoGameZevClick", &startZevUIManager::OngotoGameZevClick)
+    .Handler("OnselectBtnZevClick", &startZevUIManager::OnselectBtnZevClick)
+    .Handler("OntipsSureZevClick", &startZevUIManager::OntipsSureZevClick);
 } // namespace zev

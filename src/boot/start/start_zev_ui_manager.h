@@ -25,6 +25,7 @@ struct ConnectServer;
 struct RealNameInfo;
 struct UserLoginResponse;
 struct ZoneStatus;
+struct ZevLoginZoneResponse;
 
 /// The start window ("ui_win_start"): the first window of the boot chain and the one every logout returns to.
 /// It makes sure the first connect succeeded, waits for the end of the game initialisation, then offers the
@@ -45,7 +46,13 @@ public:
     bool _hideNotice = false;
     /// The zones of the last accepted login and the one selected (its database name).
     List<Ref<ZoneStatus>> zones;
-    Text currentZone;
+    Text currentZone; ///< the current zone's database name
+    /// The zones of the last login sorted by zoneId, highest first, and the current one's index (-1: none).
+    std::vector<Ref<ZoneStatus>> zoneInfo;
+    int32_t curZoneIndex = -1;
+    Text curZoneName;
+    /// The engine preference holding the agreement tick (read without the tamper check).
+    Text privacyKey = Text("privacyKey");
 
     // Widgets, bound once at set-up from the template's lists.
     Handle<ui::Slider> progress;
@@ -116,6 +123,21 @@ public:
     void ZevOnRestart(const Variant& obj = {});
     /// The zone list of a login: kept, the last zone (else the first) selected.
     void ZevCheckZoneInfo(const List<Ref<ZoneStatus>>& list);
+
+    // The zone area (start_zone_choice.cpp).
+    void ZevShowCurrentZone();
+    /// A zone chosen in the list becomes current (fillers, with a negative zoneId, are ignored).
+    void ZevclickRight(const Ref<ZoneStatus>& val);
+    void ZevCheckPrivacy();
+    void OnselectBtnZevClick(const Variant& sender);
+    void OntipsSureZevClick(const Variant& sender);
+    /// Enter game: without the agreement tick only the reminder shows; otherwise the zone login goes out.
+    void OngotoGameZevClick(const Variant& sender);
+    void ZevAfterChooseZone(const Text& zone, const Text& error, const Ref<ZevLoginZoneResponse>& reply);
+    void ZevEnterMain();
+    void ZevOpenRoleWindow(const Text& window, const std::vector<Text>& pars);
+    /// Back from role creation: the zone area shows again.
+    void ZevOnNickBack(const Variant& obj);
     /// The player part of a login id: the id itself, or the second of comma-separated parts.
     [[nodiscard]] static Text ZevcheckPlayerId(const Text& id);
 

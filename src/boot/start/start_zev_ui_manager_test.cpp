@@ -269,7 +269,7 @@ TEST_F(StartLoginTest, RegisteringLogsInAndTheNextStartUsesTheRememberedDigestUn
     ASSERT_TRUE(Shown(window->zone));
     EXPECT_FALSE(window->zones.IsNull());
     EXPECT_EQ(window->zones.Count(), 3u);
-    EXPECT_EQ(window->currentZone.str(), "s1");
+    EXPECT_EQ(window->currentZone.str(), "s3"); // no last zone yet: the newest (highest zoneId)
     EXPECT_EQ(window->account->value(), "guan-yu");
     EXPECT_EQ(window->rAccount->value(), "");
     const Text digest = ZevMd5Pwd("green dragon");

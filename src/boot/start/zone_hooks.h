@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/hook_registry.h"
+#include "core/text.h"
+
+#include <functional>
+#include <tuple>
+#include <vector>
+
+namespace zev
+{
+/// What entering a zone asks of the layers above the boot layer and of the window manager. The owning layers
+/// fill these; an empty window hook falls back to the window manager, any other empty hook is skipped. Hooks
+/// filled under an Engine end with it. Main thread only.
+struct ZoneHooks final
+{
+    /// ZevUIDialog.clearDebateStatus: the story dialogue state of a new role starts afresh.
+    inline static std::function<void()> clearDebateStatus;
+    /// mainZevUIManager.SetShowSysNotice: the main city shows its system notices once.
+    inline static std::function<void()> setShowSysNotice;
+    /// The guide controller's CheckGuide, when one exists: calls onSuccess once the guide is checked; on an
+    /// error it shows the error itself and does not call it.
+    inline static std::function<void(std::function<void()> onSuccess)> checkGuide;
+    /// Opens a role-creation window with its parameters, hiding the others, before-3D switch on.
+    inline static std::function<void(const Text& window, const std::vector<Text>& pars)> openWindow;
+    /// Makes the window the new home window (closing the start window).
+    inline static std::function<void(const Text& window, bool before3D)> resetMain;
+
+    static auto Members() { return std::tie(clearDebateStatus, setShowSysNotice, checkGuide, openWindow, resetMain); }
+    inline static const bool resetWithEngine = ResetWithEngine<ZoneHooks>();
+};
+} // namespace zev
