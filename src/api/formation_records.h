@@ -6,6 +6,8 @@
 #include "core/ref.h"
 #include "core/text.h"
 
+#include <cstdint>
+
 namespace zev
 {
 struct WuJiangBase;
@@ -14,6 +16,20 @@ struct WuJiangBase;
 struct FormationWuJiangEx
 {
     Ref<WuJiangBase> wuJiang;
+};
+
+/// A candidate of the tower and pass-the-gates screens: a fallen general stays out for the run.
+struct TongTianWuJiangEx : FormationWuJiangEx
+{
+    bool isDead = false;
+};
+
+/// A candidate of the always-attack screen, with the health he carries over.
+struct AlwaysAttackWuJiangEx : FormationWuJiangEx
+{
+    bool isDead = false;
+    int32_t totalBlood = 0;
+    int32_t currentBlood = 0;
 };
 
 /// A formation screen's data: one entry per candidate, the formation's generals and strategist skills.
