@@ -4,6 +4,7 @@
 #include "api/side_campaign_api.h"
 
 #include "api/formation_records.h"
+#include "api/mode_request.h"
 #include "api/reply_folding.h"
 #include "api/zev_http_wrapper.h"
 #include "protocol/messages/battle.h"
@@ -17,37 +18,18 @@
 
 namespace zev
 {
+using mode_request::Answer;
+using mode_request::NotReplayed;
+using mode_request::Replayed;
+using mode_request::Send;
+
 namespace
 {
-constexpr bool Replayed = true;     // battle ends and loads
-constexpr bool NotReplayed = false; // spends attempts or money on the spot
-
-// Sends through the facade's queue; `fold` runs on the reply while the facade lives.
-template <class ReqT, class RespT>
-void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
-          std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold, SideAction onError, bool retry)
-{
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<RespT>&)> handler = [self, fold = std::move(fold)](const Ref<RespT>& reply)
-    {
-        if (ZevHttpWrapper* wrapper = self.Get())
-            fold(*wrapper, reply);
-    };
-    facade.ZevHttpRequest<ReqT, RespT>(Text(url), std::move(req), std::move(handler), std::move(onError), true, true,
-                                       true, retry);
-}
-
 Ref<ZevLieZhuanReq> ByName(const Text& name)
 {
     auto req = MakeRef<ZevLieZhuanReq>();
     req->wuJiangName = name;
     return req;
-}
-
-template <class T> void Answer(const SideReply<T>& onFinished, const Ref<T>& value)
-{
-    if (onFinished)
-        onFinished(value);
 }
 
 // The parts of a battle-end reply that every handler of these modes folds the same way.

@@ -3,6 +3,7 @@
 #include "api/tower_api.h"
 
 #include "api/formation_records.h"
+#include "api/mode_request.h"
 #include "api/reply_folding.h"
 #include "api/zev_http_wrapper.h"
 #include "gamedata/state/arena_caches.h"
@@ -19,31 +20,13 @@
 
 namespace zev
 {
+using mode_request::Answer;
+using mode_request::NotReplayed;
+using mode_request::Replayed;
+using mode_request::Send;
+
 namespace
 {
-constexpr bool Replayed = true;
-constexpr bool NotReplayed = false; // spends attempts or money on the spot
-
-template <class ReqT, class RespT>
-void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
-          std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold, ModeAction onError, bool retry)
-{
-    Handle<ZevHttpWrapper> self(facade);
-    std::function<void(const Ref<RespT>&)> handler = [self, fold = std::move(fold)](const Ref<RespT>& reply)
-    {
-        if (ZevHttpWrapper* wrapper = self.Get())
-            fold(*wrapper, reply);
-    };
-    facade.ZevHttpRequest<ReqT, RespT>(Text(url), std::move(req), std::move(handler), std::move(onError), true, true,
-                                       true, retry);
-}
-
-template <class T> void Answer(const ModeReply<T>& onFinished, const Ref<T>& value)
-{
-    if (onFinished)
-        onFinished(value);
-}
-
 // The challenge order: living before fallen, then higher star, then higher level.
 template <class Entry> void ChallengeOrder(List<Ref<Entry>>& entries)
 {
