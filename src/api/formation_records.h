@@ -6,6 +6,7 @@
 #include "core/ref.h"
 #include "core/text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zev
@@ -40,4 +41,18 @@ template <class T> struct FormationResp
     List<Text> wiseskillIds = List<Text>::New();
     Text bossID;
 };
+/// The challenge order of the tower, always-attack and pass-the-gates screens: living before fallen, then higher
+/// star, then higher level; remaining ties in no defined order. `Entry::wuJiang` must be a complete WuJiangBase.
+template <class Entry> void ChallengeOrder(List<Ref<Entry>>& entries)
+{
+    std::sort(entries->begin(), entries->end(),
+              [](const Ref<Entry>& a, const Ref<Entry>& b)
+              {
+                  if (a->isDead != b->isDead)
+                      return !a->isDead;
+                  if (a->wuJiang->star != b->wuJiang->star)
+                      return a->wuJiang->star > b->wuJiang->star;
+                  return a->wuJiang->level > b->wuJiang->level;
+              });
+}
 } // namespace zev

@@ -14,7 +14,6 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/tower.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -27,20 +26,6 @@ using mode_request::Send;
 
 namespace
 {
-// The challenge order: living before fallen, then higher star, then higher level.
-template <class Entry> void ChallengeOrder(List<Ref<Entry>>& entries)
-{
-    std::sort(entries->begin(), entries->end(),
-              [](const Ref<Entry>& a, const Ref<Entry>& b)
-              {
-                  if (a->isDead != b->isDead)
-                      return !a->isDead;
-                  if (a->wuJiang->star != b->wuJiang->star)
-                      return a->wuJiang->star > b->wuJiang->star;
-                  return a->wuJiang->level > b->wuJiang->level;
-              });
-}
-
 // A tower sweep and a charge fold the same parts.
 template <class Resp> void FoldTowerRun(ZevHttpWrapper& f, const Ref<Resp>& reply)
 {
