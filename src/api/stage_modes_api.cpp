@@ -5,8 +5,10 @@
 #include "api/mode_request.h"
 #include "api/reply_folding.h"
 #include "gamedata/state/challenge_caches.h"
+#include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/tower.h"
 
 #include <utility>
 
@@ -33,6 +35,14 @@ void FoldHengSaoStage(PlayerState& st, const Ref<ZevHengSaoDaGuanInfo>& daGuan,
         st.hengsaoCache->ZevUpdateDaGuanInfo(daGuan);
     if (xiaoGuan)
         st.hengsaoCache->ZevUpdateXiaoGuanInfo(xiaoGuan);
+}
+Ref<ZevCheckRewardResp> RewardTable(const List<Ref<ZevRewardRecord>>& held, int32_t myRank)
+{
+    auto table = MakeRef<ZevCheckRewardResp>();
+    for (const auto& record : held)
+        table->records.Add(record);
+    table->myRank = myRank;
+    return table;
 }
 } // namespace
 
@@ -156,6 +166,18 @@ void ZevHengSaoSaoDang(ZevHttpWrapper& facade, int32_t daguanId, int32_t xiaogua
     // Its table allows the replay, unlike the other sweeps.
     Send<ZevHengSaoSaoDangReq, ZevHengSaoSaoDangResp>(facade, RequestName::HengSaoSaoDang, std::move(req),
                                                       std::move(fold), std::move(onError), Replayed);
+}
+
+Ref<ZevCheckRewardResp> ZevGetXianRenReward(const ZevHttpWrapper& facade)
+{
+    const ZevXianRenCache& mode = *facade.state.xianRenCache;
+    return RewardTable(mode.rewards, mode.resp->myRank);
+}
+
+Ref<ZevCheckRewardResp> ZevGetMoWangReward(const ZevHttpWrapper& facade)
+{
+    const ZevMoWangCache& mode = *facade.state.moWangCache;
+    return RewardTable(mode.rewards, mode.resp->myRank);
 }
 
 void ClearHostingFight(ZevHttpWrapper& facade)

@@ -13,6 +13,7 @@ namespace zev
 class ZevHttpWrapper;
 struct KillWuJiangItem;
 struct ZevBattleEndResp;
+struct ZevCheckRewardResp;
 struct ZevHengSaoBattleEnd;
 struct ZevHengSaoEndPB;
 
@@ -30,6 +31,11 @@ void ZevSendHengSaoBattleEnd(ZevHttpWrapper& facade, Ref<ZevHengSaoEndPB> req,
 /// Folded whatever the result; general summaries are not merged.
 void ZevHengSaoSaoDang(ZevHttpWrapper& facade, int32_t daguanId, int32_t xiaoguanId, int32_t count,
                        std::function<void(const Ref<ZevBattleEndResp>&)> onFinished, StageModeAction onError);
+
+/// The rank reward tables of the boss modes: the held records themselves and the cached mode record's rank.
+/// Answered at once; nothing is sent.
+[[nodiscard]] Ref<ZevCheckRewardResp> ZevGetXianRenReward(const ZevHttpWrapper& facade);
+[[nodiscard]] Ref<ZevCheckRewardResp> ZevGetMoWangReward(const ZevHttpWrapper& facade);
 
 /// A hosted-fight series ends: running and stop flags and the fights done and won are reset; the chosen fight and
 /// refresh counts stay for the next series.

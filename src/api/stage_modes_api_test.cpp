@@ -1,10 +1,12 @@
 #include "api/api_test_fixture.h"
 #include "api/stage_modes_api.h"
 #include "gamedata/state/challenge_caches.h"
+#include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/tower.h"
 
 namespace zev::testing
 {
@@ -124,5 +126,23 @@ TEST_F(StageModesApiTest, EndingAHostedSeriesKeepsTheChosenFightAndRefreshCounts
     EXPECT_EQ(wrapper->HostingWinCount, 0);
     EXPECT_EQ(wrapper->HostingFightCount, 10);
     EXPECT_EQ(wrapper->HostingRefreshCount, 3);
+}
+TEST_F(StageModesApiTest, TheDemonKingRewardTableHoldsTheCachedRecordsAndTheCachedRank)
+{
+    ZevMoWangCache& mode = *wrapper->state.moWangCache;
+    for (int32_t minRank : {1, 4, 11})
+    {
+        auto record = MakeRef<ZevRewardRecord>();
+        record->minRank = minRank;
+        mode.rewards.Add(record);
+    }
+    mode.resp->myRank = 12;
+    const auto table = ZevGetMoWangReward(*wrapper);
+    ASSERT_EQ(table->records.Count(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(table->records[i], mode.rewards[i]); // the records themselves, in held order
+    EXPECT_EQ(table->myRank, 12);
+    EXPECT_FALSE(table->records.SameAs(mode.rewards)); // a list of its own
+    EXPECT_TRUE(server->sent.empty());
 }
 } // namespace zev::testing
