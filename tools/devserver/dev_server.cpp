@@ -15,6 +15,7 @@
 #include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
+#include "devserver/side_campaign_handlers.h"
 #include "devserver/wire.h"
 #include "devserver/zone_handlers.h"
 #include "engine/base/log.h"
@@ -137,6 +138,7 @@ struct DevServer::Impl
         RegisterRecruitHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
+        RegisterSideCampaignHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);

@@ -1,0 +1,36 @@
+#pragma once
+
+// How the side campaign and challenge mode operations send through the facade: the reply is folded only while
+// the facade lives, and the callback runs after the fold.
+
+#include "api/zev_http_wrapper.h"
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+namespace zev::mode_request
+{
+inline constexpr bool Replayed = true;     // battle ends and loads
+inline constexpr bool NotReplayed = false; // spends attempts or money on the spot
+
+template <class ReqT, class RespT>
+void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
+          std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold, std::function<void()> onError, bool retry)
+{
+    Handle<ZevHttpWrapper> self(facade);
+    std::function<void(const Ref<RespT>&)> handler = [self, fold = std::move(fold)](const Ref<RespT>& reply)
+    {
+        if (ZevHttpWrapper* wrapper = self.Get())
+            fold(*wrapper, reply);
+    };
+    facade.ZevHttpRequest<ReqT, RespT>(Text(url), std::move(req), std::move(handler), std::move(onError), true, true,
+                                       true, retry);
+}
+
+template <class T> void Answer(const std::function<void(const Ref<T>&)>& onFinished, const Ref<T>& value)
+{
+    if (onFinished)
+        onFinished(value);
+}
+} // namespace zev::mode_request
