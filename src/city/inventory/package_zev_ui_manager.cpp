@@ -15,6 +15,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "ui/controls/ui_page_table.h"
 #include "ui/ui_controller.h"
 
 namespace zev
@@ -60,6 +61,18 @@ void packageZevUIManager::ZevInitOther()
                 if (packageZevUIManager* window = self.Get())
                     window->ZevOnChooseItemClick(item);
             });
+    if (UIPageTable* table = pageTable.Get())
+        table->doOnShow = [self](int32_t index, const Handle<GameObject>&)
+        {
+            if (packageZevUIManager* window = self.Get())
+                window->ZevOnPageChanged(index);
+        };
+    // The talent panel's own look is the horse screens'; here it is shown and hidden.
+    state->showHorseTalent = [self](const Ref<ZevHorseTalentCustom>&, bool)
+    {
+        if (packageZevUIManager* window = self.Get(); window && window->horseTalentPanel)
+            window->horseTalentPanel->SetActive(true);
+    };
     state->refreshHints = [self]
     {
         if (packageZevUIManager* window = self.Get())
@@ -114,7 +127,10 @@ void packageZevUIManager::ZevOnPageChanged(int32_t index)
         state->pageIndex = PackageWindowState::HorsePage;
         if (ZevPackageContentList* grid = state->grid.Get())
             grid->gameObject().SetActive(false);
-        state->ZevUpdateHorseValue();
+        if (initedHorse)
+            state->ZevUpdateHorseValue();
+        else
+            ZevGetHorseInfo();
         return;
     }
     // The state filters by tab index; every page past the known ones shows everything.
@@ -438,5 +454,14 @@ ZEV_REGISTER_TYPE(packageZevUIManager)
     .Handler("OnStretchZevClick", &packageZevUIManager::OnsellDetailCloseZevClick)
     .Handler("OnuseDetailCloseZevClick", &packageZevUIManager::OnuseDetailCloseZevClick)
     .Handler("OnuseStretchZevClick", &packageZevUIManager::OnuseDetailCloseZevClick)
-    .Handler("OnCloseBtnZevClick", &packageZevUIManager::OnCloseBtnZevClick);
+    .Handler("OnCloseBtnZevClick", &packageZevUIManager::OnCloseBtnZevClick)
+    .Handler("OncompoundZevClick", &packageZevUIManager::OncompoundZevClick)
+    .Handler("OndecomposeZevClick", &packageZevUIManager::OndecomposeZevClick)
+    .Handler("OnSureDecomposeBtnZevClick", &packageZevUIManager::OnSureDecomposeBtnZevClick)
+    .Handler("OnCloseDecomposeBtnZevClick", &packageZevUIManager::OnCloseDecomposeBtnZevClick)
+    .Handler("OnBatchDecomposeZevClick", &packageZevUIManager::OnBatchDecomposeZevClick)
+    .Handler("OnCloseChooseBtnZevClick", &packageZevUIManager::OnCloseChooseBtnZevClick)
+    .Handler("OnSureBatchDecomposeZevClick", &packageZevUIManager::OnSureBatchDecomposeZevClick)
+    .Handler("OnReceiveHorseTalentBtnZevClick", &packageZevUIManager::OnReceiveHorseTalentBtnZevClick)
+    .Handler("OnCloseHorseTalentBtnZevClick", &packageZevUIManager::OnCloseHorseTalentBtnZevClick);
 } // namespace zev

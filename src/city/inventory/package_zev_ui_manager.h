@@ -9,7 +9,13 @@
 
 namespace zev
 {
+class UIPageTable;
 struct PackageWindowState;
+struct ZevHorsePackageItem;
+namespace ui
+{
+class Toggle;
+} // namespace ui
 struct ZevPackageItemInfo;
 struct ZevRewardItem;
 
@@ -40,6 +46,15 @@ public:
     Ref<PackageWindowState> state;
     ETABTYPE currentType = ETABTYPE::ALL;
     Action backAction;
+    Handle<UIPageTable> pageTable;
+    Handle<ui::Toggle> greenHorseToggle;
+    Handle<ui::Toggle> blueHorseToggle;
+    Handle<ui::Toggle> purpleHorseToggle;
+    Handle<GameObject> chooseDecompose; ///< the batch-decompose panel
+    Handle<GameObject> sureDecompose;   ///< the decomposition preview panel
+    Handle<GameObject> horseTalentPanel;
+    bool initedHorse = false;
+    bool isInReceiveHorseTalent = false;
 
     void ZevInitOther() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
@@ -61,6 +76,27 @@ public:
     void OnuseDetailCloseZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
 
+    // The horse page.
+    /// Opens the horse page through its tab.
+    void ZevClickHorsePage();
+    /// The horses and pieces held, fetched once per screen ("checkHorse").
+    void ZevGetHorseInfo();
+    void OnHorseItemZevClick(const Ref<ZevHorsePackageItem>& item);
+    void ResetToggle();
+    void OncompoundZevClick(const Variant& sender);
+    void OndecomposeZevClick(const Variant& sender);
+    void OnSureDecomposeBtnZevClick(const Variant& sender);
+    void OnCloseDecomposeBtnZevClick(const Variant& sender);
+    void OnBatchDecomposeZevClick(const Variant& sender);
+    void OnCloseChooseBtnZevClick(const Variant& sender);
+    void OnSureBatchDecomposeZevClick(const Variant& sender);
+    void OnReceiveHorseTalentBtnZevClick(const Variant& sender);
+    void OnCloseHorseTalentBtnZevClick(const Variant& sender);
+    void OnSureDecomposeZevClick();
+    /// The grades the batch decomposition asks for: 2, 3, 4 for the toggles on that have candidates (horses
+    /// neither awakened nor trained, at level 1).
+    [[nodiscard]] List<int32_t> BatchHorseTypes() const;
+
     /// A copy of the choices with every count multiplied by `count` (saturating).
     [[nodiscard]] static List<Ref<ZevRewardItem>> ZevConvertRewardList(const List<Ref<ZevRewardItem>>& list,
                                                                        int32_t count);
@@ -74,5 +110,6 @@ private:
     void ZevBatchUse();
     void ZevSendBatchUseMsg();
     void SendBatch(int32_t count);
+    void ShowDecomposePreview();
 };
 } // namespace zev
