@@ -97,6 +97,12 @@ TEST_F(HorsePageTest, TheHorsesAreFetchedOnceAndPiecesListBeforeHorses)
     EXPECT_EQ(Rows().size(), 3u);
 }
 
+TEST_F(HorsePageTest, APieceStackTakesItsGradeFromTheHorseTable)
+{
+    EXPECT_EQ(ZevHorsePackageItem::FromSoul(Soul("horse_red", 1, 10))->star, 4);
+    EXPECT_EQ(ZevHorsePackageItem::FromSoul(Soul("horse_unknown", 1, 10))->star, 0);
+}
+
 TEST_F(HorsePageTest, PiecesCombineOnlyWhenEnoughAreHeld)
 {
     OpenHorses({}, {Soul("horse_short", 9, 10), Soul("horse_full", 10, 10)});
