@@ -23,7 +23,8 @@ protected:
               {"horseChName", {"Red Hare"}},
               {"atlasName", {"atlas_horse"}},
               {"icon", {"icon_red"}},
-              {"desc1", {"fast"}}}},
+              {"desc1", {"fast"}},
+              {"color", {"4"}}}},
         });
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();

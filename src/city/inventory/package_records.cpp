@@ -1,6 +1,9 @@
 #include "city/inventory/package_records.h"
 
+#include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/horses.h"
+
+#include <charconv>
 
 namespace zev
 {
@@ -26,6 +29,17 @@ Ref<ZevHorsePackageItem> ZevHorsePackageItem::FromSoul(const Ref<ZevHorseSoul>& 
     entry->horseName = soul->horseName;
     entry->count = soul->count;
     entry->needCount = soul->needCount;
+    // A stack's grade is its horse's colour in the table; an unknown horse stays at 0.
+    if (const auto table = ResTableContainer::GetTable(Text("horse")))
+    {
+        const Text columns[] = {Text("color")};
+        const List<Text> row = table->GetRow(soul->horseName, columns);
+        if (row.Count() > 0)
+        {
+            const std::string_view v = row[0].view();
+            std::from_chars(v.data(), v.data() + v.size(), entry->star);
+        }
+    }
     return entry;
 }
 } // namespace zev

@@ -1,0 +1,258 @@
+// The inventory screen's horse page: combining pieces, decomposing horses one by one or by grade, and the
+// custom-talent horse of a gift box.
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/inventory/package_replies.h"
+#include "city/inventory/package_window_state.h"
+#include "city/inventory/package_zev_ui_manager.h"
+#include "city/inventory/zev_package_left_info_prop.h"
+#include "engine/game_object.h"
+#include "engine/ui/toggle.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/controls/ui_page_table.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+bool IsOn(const Handle<ui::Toggle>& toggle)
+{
+    const ui::Toggle* t = toggle.Get();
+    return t && t->value();
+}
+
+bool IsCandidate(const Ref<ZevHorseBase>& horse, int32_t star)
+{
+    return horse && !horse->isAwake && horse->level == 1 && horse->curExp == 0 && horse->star == star;
+}
+
+void SetActive(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+} // namespace
+
+void packageZevUIManager::ZevClickHorsePage()
+{
+    if (UIPageTable* table = pageTable.Get())
+        table->Check(PackageWindowState::HorsePage, false);
+    else
+        ZevOnPageChanged(PackageWindowState::HorsePage);
+}
+
+void packageZevUIManager::ZevGetHorseInfo()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    Handle<packageZevUIManager> self(*this);
+    auto req = MakeRef<ServerAccept>();
+    facade->ZevHttpRequest<ServerAccept, ZevCheckHorseResp>(
+        Text("checkHorse"), std::move(req),
+        [self](const Ref<ZevCheckHorseResp>& reply)
+        {
+            packageZevUIManager* window = self.Get();
+            if (!window || !reply)
+                return;
+            window->initedHorse = true;
+            window->state->horses = reply->horses ? reply->horses : List<Ref<ZevHorseBase>>::New();
+            window->state->horseSouls = reply->horseSouls ? reply->horseSouls : List<Ref<ZevHorseSoul>>::New();
+            window->state->ZevUpdateHorseValue();
+        },
+        nullptr, true, true, true, true);
+}
+
+void packageZevUIManager::OnHorseItemZevClick(const Ref<ZevHorsePackageItem>& item)
+{
+    state->currentHorse = item;
+    if (ZevPackageLeftInfoProp* panel = state->leftInfo.Get())
+        panel->BindHorseValue(item, item && item->isHorse ? 8 : 9);
+}
+
+void packageZevUIManager::ResetToggle()
+{
+    for (const Handle<ui::Toggle>* toggle : {&greenHorseToggle, &blueHorseToggle, &purpleHorseToggle})
+        if (ui::Toggle* t = toggle->Get())
+            t->Set(false, false);
+}
+
+void packageZevUIManager::OncompoundZevClick(const Variant&)
+{
+    const Ref<ZevHorsePackageItem> item = state->currentHorse;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !item || item->isHorse || item->count < item->needCount)
+        return;
+    auto req = MakeRef<ZevHorseCompoundReq>();
+    req->horseName = item->horseName;
+    const Ref<PackageWindowState> s = state;
+    facade->ZevHttpRequest<ZevHorseCompoundReq, ZevHorseCompoundResp>(
+        Text("horseCompound"), req,
+        [s, req](const Ref<ZevHorseCompoundResp>& reply) { PackageReplies::OnHorseCompound(s, req, reply); }, nullptr,
+        true, true, true, true);
+}
+
+void packageZevUIManager::OndecomposeZevClick(const Variant&)
+{
+    const Ref<ZevHorsePackageItem> item = state->currentHorse;
+    if (!item || !item->isHorse)
+        return;
+    if (item->star < 5)
+    {
+        ShowDecomposePreview();
+        return;
+    }
+    Handle<packageZevUIManager> self(*this);
+    ZevShowAlertView(
+        CityLoc("tip"), CityLoc("orangeHorseDecompose_tips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self]
+        {
+            if (packageZevUIManager* window = self.Get())
+                window->ShowDecomposePreview();
+        },
+        false);
+}
+
+void packageZevUIManager::ShowDecomposePreview()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !state->currentHorse)
+        return;
+    SetActive(sureDecompose, true);
+    auto req = MakeRef<ZevHorseDecomposeReq>();
+    req->horseId = state->currentHorse->horseId;
+    const Ref<PackageWindowState> s = state;
+    facade->ZevHttpRequest<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(
+        Text("horseDecomposeReward"), req,
+        [s](const Ref<ZevHorseDecomposeResp>& reply) { PackageReplies::OnDecomposePreview(s, reply); }, nullptr, true,
+        true, true, true);
+}
+
+void packageZevUIManager::OnSureDecomposeBtnZevClick(const Variant&)
+{
+    SetActive(sureDecompose, false);
+    OnSureDecomposeZevClick();
+}
+
+void packageZevUIManager::OnSureDecomposeZevClick()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !state->currentHorse || !state->currentHorse->isHorse)
+        return;
+    auto req = MakeRef<ZevHorseDecomposeReq>();
+    req->horseId = state->currentHorse->horseId;
+    const Ref<PackageWindowState> s = state;
+    facade->ZevHttpRequest<ZevHorseDecomposeReq, ZevHorseDecomposeResp>(
+        Text("horseDecompose"), req,
+        [s, req](const Ref<ZevHorseDecomposeResp>& reply) { PackageReplies::OnDecompose(s, req, reply); }, nullptr,
+        true, true, true, true);
+}
+
+void packageZevUIManager::OnCloseDecomposeBtnZevClick(const Variant&)
+{
+    SetActive(sureDecompose, false);
+}
+
+void packageZevUIManager::OnBatchDecomposeZevClick(const Variant&)
+{
+    ResetToggle();
+    SetActive(chooseDecompose, true);
+}
+
+void packageZevUIManager::OnCloseChooseBtnZevClick(const Variant&)
+{
+    SetActive(chooseDecompose, false);
+}
+
+List<int32_t> packageZevUIManager::BatchHorseTypes() const
+{
+    auto types = List<int32_t>::New();
+    const std::pair<const Handle<ui::Toggle>*, int32_t> grades[] = {
+        {&greenHorseToggle, 2}, {&blueHorseToggle, 3}, {&purpleHorseToggle, 4}};
+    for (const auto& [toggle, star] : grades)
+    {
+        if (!IsOn(*toggle) || !state->horses)
+            continue;
+        const auto& horses = *state->horses;
+        if (std::any_of(horses.begin(), horses.end(),
+                        [star](const Ref<ZevHorseBase>& horse) { return IsCandidate(horse, star); }))
+            types.Add(star);
+    }
+    return types;
+}
+
+void packageZevUIManager::OnSureBatchDecomposeZevClick(const Variant&)
+{
+    if (!IsOn(greenHorseToggle) && !IsOn(blueHorseToggle) && !IsOn(purpleHorseToggle))
+    {
+        CityToast(CityLoc("horsepackage_choosehorsetips_1"));
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevBatchHorseDecomposeReq>();
+    req->horseType = BatchHorseTypes();
+    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    if (req->horseType.Count() == 0)
+    {
+        CityToast(CityLoc("horsepackage_nohorsedecompose"));
+        return;
+    }
+    const Ref<PackageWindowState> s = state;
+    const List<Text> names = state->allWuJiangNames;
+    facade->ZevHttpRequest<ZevBatchHorseDecomposeReq, ZevBatchHorseDecomposeResp>(
+        Text("horseDecomposeBatch"), std::move(req),
+        [s, names](const Ref<ZevBatchHorseDecomposeResp>& reply) { PackageReplies::OnBatchDecompose(s, names, reply); },
+        nullptr, true, true, true, true);
+}
+
+void packageZevUIManager::OnReceiveHorseTalentBtnZevClick(const Variant&)
+{
+    if (isInReceiveHorseTalent)
+    {
+        SetActive(horseTalentPanel, false);
+        isInReceiveHorseTalent = false;
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !state->currentItem)
+        return;
+    const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unlockTalentPlayerLevel : 0;
+    const int32_t level = facade->state.playerInfo ? facade->state.playerInfo->Level : 0;
+    if (level < unlock)
+    {
+        CityToast(CityLocFormat("canNotCustomTalentTips", unlock));
+        return;
+    }
+    Handle<packageZevUIManager> self(*this);
+    facade->ZevGetCustomHorseTalent(
+        state->currentItem->itemId,
+        [self](const Ref<ZevHorseTalentCustomGetResp>& reply)
+        {
+            packageZevUIManager* window = self.Get();
+            if (!window || !reply || !reply->success)
+                return;
+            window->isInReceiveHorseTalent = true;
+            if (window->state->showHorseTalent)
+                window->state->showHorseTalent(reply->horse, true);
+            window->state->ZevUpdateCurrentItem();
+            window->state->ZevUpdateAllList();
+            if (window->initedHorse && reply->horseBase)
+                window->state->horses.Add(reply->horseBase);
+        },
+        nullptr);
+}
+
+void packageZevUIManager::OnCloseHorseTalentBtnZevClick(const Variant&)
+{
+    isInReceiveHorseTalent = false;
+    SetActive(horseTalentPanel, false);
+}
+} // namespace zev

@@ -1,0 +1,467 @@
+#include "city/inventory/package_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/inventory/package_cells.h"
+#include "city/inventory/package_count_props.h"
+#include "city/inventory/package_replies.h"
+#include "city/inventory/package_window_state.h"
+#include "city/inventory/zev_package_left_info_prop.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/ui_controller.h"
+
+namespace zev
+{
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+void Show(GameObject* object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+bool CanSell(const Text& itemId)
+{
+    return !HasPrefix(itemId, "soul_") && !HasPrefix(itemId, "jiangling_") &&
+           itemId.view() != ConsumeGoodItems::inheritStone;
+}
+} // namespace
+
+packageZevUIManager::packageZevUIManager() : state(MakeRef<PackageWindowState>()) {}
+
+void packageZevUIManager::ZevInitOther()
+{
+    resetTopWindow = true;
+    state->window = Handle<GameObject>(gameObject());
+    Handle<packageZevUIManager> self(*this);
+    if (ZevPackageContentList* grid = state->grid.Get())
+        grid->SetOnDetailZevClick(
+            [self](const Ref<ZevPackageItemInfo>& item)
+            {
+                if (packageZevUIManager* window = self.Get())
+                    window->OnItemZevClick(item);
+            });
+    if (PackageChooseRewardList* list = state->chooseList.Get())
+        list->SetOnDetailZevClick(
+            [self](const Ref<ZevRewardItem>& item)
+            {
+                if (packageZevUIManager* window = self.Get())
+                    window->ZevOnChooseItemClick(item);
+            });
+    if (UIPageTable* table = pageTable.Get())
+        table->doOnShow = [self](int32_t index, const Handle<GameObject>&)
+        {
+            if (packageZevUIManager* window = self.Get())
+                window->ZevOnPageChanged(index);
+        };
+    // The talent panel's own look is the horse screens'; here it is shown and hidden.
+    state->showHorseTalent = [self](const Ref<ZevHorseTalentCustom>&, bool)
+    {
+        if (packageZevUIManager* window = self.Get(); window && window->horseTalentPanel)
+            window->horseTalentPanel->SetActive(true);
+    };
+    state->refreshHints = [self]
+    {
+        if (packageZevUIManager* window = self.Get())
+            window->LoadHint();
+    };
+}
+
+void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    if (pars && pars.Count() > 0)
+        if (Action action = ParAction(pars[0]))
+            backAction = std::move(action);
+    currentType = ETABTYPE::ALL;
+    state->pageIndex = 0;
+    state->currentItem = nullptr;
+    state->ZevUpdateAllList();
+    state->ZevinitInfo(true);
+    if (onFinished)
+        onFinished();
+}
+
+packageZevUIManager::ETABTYPE packageZevUIManager::TabOf(int32_t index)
+{
+    switch (index)
+    {
+    case 2:
+        return ETABTYPE::WUPIN;
+    case 3:
+        return ETABTYPE::XIAOHAOPIN;
+    case 4:
+        return ETABTYPE::CAILIAO;
+    case 5:
+        return ETABTYPE::JIANGHUN;
+    case 6:
+        return ETABTYPE::JIANGLING;
+    case 7:
+        return ETABTYPE::Horse;
+    case 8:
+        return ETABTYPE::horseSoul;
+    default:
+        return ETABTYPE::ALL;
+    }
+}
+
+void packageZevUIManager::ZevOnPageChanged(int32_t index)
+{
+    currentType = TabOf(index);
+    if (currentType == ETABTYPE::horseSoul)
+        return;
+    if (currentType == ETABTYPE::Horse)
+    {
+        state->pageIndex = PackageWindowState::HorsePage;
+        if (ZevPackageContentList* grid = state->grid.Get())
+            grid->gameObject().SetActive(false);
+        if (initedHorse)
+            state->ZevUpdateHorseValue();
+        else
+            ZevGetHorseInfo();
+        return;
+    }
+    // The state filters by tab index; every page past the known ones shows everything.
+    state->pageIndex = currentType == ETABTYPE::ALL ? 0 : index;
+    if (ZevPackageContentList* grid = state->grid.Get())
+        grid->gameObject().SetActive(true);
+    state->ZevinitInfo(true);
+}
+
+void packageZevUIManager::OnItemZevClick(const Ref<ZevPackageItemInfo>& item)
+{
+    if (GameObject* view = state->receivedView.Get(); view && view->activeSelf())
+        view->SetActive(false);
+    state->currentItem = item;
+    if (ZevPackageLeftInfoProp* panel = state->leftInfo.Get())
+        panel->ZevBindValue(item);
+    if (ZevPackageContentList* grid = state->grid.Get(); grid && item && !item->itemId.view().empty())
+        grid->SetZevCheckedValue(item);
+}
+
+void packageZevUIManager::ZevOnChooseItemClick(const Ref<ZevRewardItem>& item)
+{
+    state->chosenReward = item;
+    if (PackageChooseRewardList* list = state->chooseList.Get(); list && item && !item->itemName.view().empty())
+        list->SetZevCheckedValue(item);
+}
+
+bool packageZevUIManager::IsFightSoulBox(const Text& itemId)
+{
+    return HasPrefix(itemId, "box_fightsoul") && itemId.view().find("fightsoulexp") == std::string_view::npos;
+}
+
+int32_t packageZevUIManager::FightSoulLimit() const
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return 0;
+    const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->state);
+    return vip ? vip->vipFightSoulNum : 0;
+}
+
+int32_t packageZevUIManager::FightSoulHeld() const
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->ZevZevFightSoulCount() : 0;
+}
+
+void packageZevUIManager::ShowChoices(const List<Ref<ZevRewardItem>>& choices, bool isBatch)
+{
+    Show(state->choosePanel.Get(), true);
+    if (PackageChooseRewardList* list = state->chooseList.Get())
+    {
+        list->UpdateList(choices, 0);
+        list->Reposition();
+    }
+    state->isBatchChoose = isBatch;
+}
+
+void packageZevUIManager::OnUseBtnZevClick(const Variant&)
+{
+    const Ref<ZevPackageItemInfo> item = state->currentItem;
+    ZevHttpWrapper* facade = Facade();
+    if (!item || item->itemId.view().empty() || !facade)
+        return;
+    if (item->itemType == static_cast<int32_t>(ZevEItemType::JINGYAN))
+    {
+        const bool toLevelUp = HasPrefix(item->itemId, "item_xiaohao_jingyan_");
+        ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_wujiangdetail"), Pars::New(), true,
+                        [toLevelUp]
+                        {
+                            UIController* controller = UIController::instance();
+                            if (!toLevelUp || !controller || controller->currentWindow.view() != "ui_win_wujiangdetail")
+                                return;
+                            // The general detail window lives above this library: reached by name.
+                            if (UIManager* detail = controller->uiManager.Get())
+                                detail->Invoke(Variant(), Text("ClickLevelup"));
+                        });
+        return;
+    }
+    if (item->rewardItems && item->rewardItems.Count() > 0)
+    {
+        ShowChoices(item->rewardItems, false);
+        return;
+    }
+    if (IsFightSoulBox(item->itemId) && FightSoulHeld() >= FightSoulLimit())
+    {
+        CityToast(CityLocFormat("huntsoulfull", FightSoulLimit()));
+        return;
+    }
+    const int32_t before = item->count;
+    const Text id = item->itemId;
+    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    const Ref<PackageWindowState> s = state;
+    facade->ZevuseItem(
+        id, false, [s, before, id](const Ref<ZevPackageResp>& reply) { PackageReplies::OnUse(s, before, id, reply); },
+        nullptr);
+}
+
+void packageZevUIManager::OnBatchUseBtnZevClick(const Variant&)
+{
+    const Ref<ZevPackageItemInfo> item = state->currentItem;
+    if (!item || item->itemId.view().empty())
+        return;
+    const int32_t limit = FightSoulLimit();
+    const int32_t held = FightSoulHeld();
+    const bool fightSoul = IsFightSoulBox(item->itemId);
+    if (fightSoul && held >= limit)
+    {
+        CityToast(CityLocFormat("tongtian_soulfull", limit));
+        return;
+    }
+    if (!state->useDetail && fightSoul && item->count >= limit - held)
+    {
+        Handle<packageZevUIManager> self(*this);
+        ZevShowAlertView(
+            CityLoc("tip"), CityLocFormat("tongtian_soulfull", limit), CityLoc("cancel"), nullptr, CityLoc("sure"),
+            [self]
+            {
+                if (packageZevUIManager* window = self.Get())
+                    window->ZevBatchUse();
+            },
+            false);
+        return;
+    }
+    ZevBatchUse();
+}
+
+void packageZevUIManager::ZevBatchUse()
+{
+    if (ZevPackageUseDetailProp* panel = state->useDetail.Get())
+    {
+        panel->gameObject().SetActive(true);
+        panel->ZevBindValue(state->currentItem);
+        return;
+    }
+    SendBatch(1);
+}
+
+void packageZevUIManager::SendBatch(int32_t count)
+{
+    ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPackageItemInfo> item = state->currentItem;
+    if (!facade || !item)
+        return;
+    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    const Ref<PackageWindowState> s = state;
+    const Text id = item->itemId;
+    facade->ZevuseItem(
+        id, true,
+        [s, id](const Ref<ZevPackageResp>& reply)
+        {
+            if (!reply || !reply->success)
+                return;
+            s->ZevUpdateCurrentItem();
+            s->ZevinitInfo(false);
+            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                top->UpdateValue();
+            s->ZevUpdateAllList();
+            if (HasPrefix(id, "box_"))
+                ShowReceivedItems(
+                    s->window, s->receivedView, reply->rewardItems, s->allWuJiangNames,
+                    [s](Handle<GameObject> view) { s->receivedView = view; }, true);
+        },
+        nullptr, count);
+}
+
+void packageZevUIManager::ZevSendBatchUseMsg()
+{
+    const ZevPackageUseDetailProp* panel = state->useDetail.Get();
+    SendBatch(panel ? panel->Total() : 0);
+}
+
+void packageZevUIManager::OnconfirmBatchUseZevClick(const Variant&)
+{
+    const Ref<ZevPackageItemInfo> item = state->currentItem;
+    const ZevPackageUseDetailProp* panel = state->useDetail.Get();
+    const int32_t total = panel ? panel->Total() : 0;
+    if (!item || total == 0)
+        return;
+    const int32_t limit = FightSoulLimit();
+    const int32_t held = FightSoulHeld();
+    if (HasPrefix(item->itemId, "box_fightsoul") && limit - held < total)
+    {
+        Handle<packageZevUIManager> self(*this);
+        ZevShowAlertView(
+            CityLoc("tip"), CityLocFormat("tongtian_soulfull", limit), CityLoc("cancel"), nullptr, CityLoc("sure"),
+            [self]
+            {
+                if (packageZevUIManager* window = self.Get())
+                    window->ZevSendBatchUseMsg();
+            },
+            false);
+        return;
+    }
+    if (!item->rewardItems || item->rewardItems.Count() == 0)
+    {
+        ZevSendBatchUseMsg();
+        return;
+    }
+    ShowChoices(ZevConvertRewardList(item->rewardItems, total), true);
+}
+
+List<Ref<ZevRewardItem>> packageZevUIManager::ZevConvertRewardList(const List<Ref<ZevRewardItem>>& list, int32_t count)
+{
+    auto out = List<Ref<ZevRewardItem>>::New();
+    if (!list)
+        return out;
+    for (const auto& each : list)
+    {
+        if (!each)
+            continue;
+        auto copy = MakeRef<ZevRewardItem>();
+        copy->CopyFrom(each);
+        const int64_t product = static_cast<int64_t>(each->count) * count;
+        copy->count = static_cast<int32_t>(std::min<int64_t>(product, INT32_MAX));
+        out.Add(copy);
+    }
+    return out;
+}
+
+void packageZevUIManager::OnSureChooseRewardZevClick(const Variant&)
+{
+    const PackageChooseRewardList* list = state->chooseList.Get();
+    const Ref<ZevRewardItem> chosen = list ? list->ZevCheckedValue() : state->chosenReward;
+    if (!chosen || chosen->itemName.view().empty())
+    {
+        CityToast(CityLoc("package_chooseRewardTips1"));
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !state->currentItem)
+        return;
+    const ZevPackageUseDetailProp* panel = state->useDetail.Get();
+    const int32_t useCount = state->isBatchChoose ? (panel ? panel->Total() : 0) : 1;
+    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    const Ref<PackageWindowState> s = state;
+    facade->ZevuseItem(
+        state->currentItem->itemId, state->isBatchChoose,
+        [s](const Ref<ZevPackageResp>& reply) { PackageReplies::OnChooseReward(s, reply); }, nullptr, useCount,
+        chosen->itemName);
+}
+
+void packageZevUIManager::OnCloseChooseRewardZevClick(const Variant&)
+{
+    if (PackageChooseRewardList* list = state->chooseList.Get())
+        list->ZevSetChecked(nullptr);
+    state->chosenReward = nullptr;
+    Show(state->choosePanel.Get(), false);
+}
+
+void packageZevUIManager::OnSellBtnZevClick(const Variant&)
+{
+    const Ref<ZevPackageItemInfo> item = state->currentItem;
+    if (!item || item->itemId.view().empty())
+        return;
+    if (!CanSell(item->itemId))
+    {
+        CityToast(CityLoc("CanNotSellOut"));
+        return;
+    }
+    if (ZevPackageSellDetailProp* panel = state->sellDetail.Get())
+    {
+        panel->gameObject().SetActive(true);
+        panel->ZevBindValue(item);
+    }
+}
+
+void packageZevUIManager::OnconfirmSellZevClick(const Variant&)
+{
+    const ZevPackageSellDetailProp* panel = state->sellDetail.Get();
+    ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPackageItemInfo> item = state->currentItem;
+    const int32_t total = panel ? panel->Total() : 0;
+    if (!facade || !item || total == 0)
+        return;
+    state->allWuJiangNames = facade->GetAllWuJiangNames();
+    const int32_t before = item->count;
+    const Ref<PackageWindowState> s = state;
+    facade->ZevsellItem(
+        item->itemId, total,
+        [s, before](bool success)
+        {
+            // A refused sale leaves the screen as it was.
+            if (success)
+                PackageReplies::OnSell(s, before, success);
+        },
+        nullptr);
+}
+
+void packageZevUIManager::OnsellDetailCloseZevClick(const Variant&)
+{
+    Show(state->sellDetail ? &state->sellDetail->gameObject() : nullptr, false);
+}
+
+void packageZevUIManager::OnuseDetailCloseZevClick(const Variant&)
+{
+    Show(state->useDetail ? &state->useDetail->gameObject() : nullptr, false);
+}
+
+void packageZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    Handle<packageZevUIManager> self(*this);
+    ZevReturnBack(Handle<GameObject>(gameObject()),
+                  [self]
+                  {
+                      if (packageZevUIManager* window = self.Get(); window && window->backAction)
+                          window->backAction();
+                  });
+}
+
+ZEV_REGISTER_TYPE(packageZevUIManager)
+    .Base<BaseZevUIManager>()
+    .Handler("OnUseBtnZevClick", &packageZevUIManager::OnUseBtnZevClick)
+    .Handler("OnBatchUseBtnZevClick", &packageZevUIManager::OnBatchUseBtnZevClick)
+    .Handler("OnconfirmBatchUseZevClick", &packageZevUIManager::OnconfirmBatchUseZevClick)
+    .Handler("OnSureChooseRewardZevClick", &packageZevUIManager::OnSureChooseRewardZevClick)
+    .Handler("OnCloseChooseRewardZevClick", &packageZevUIManager::OnCloseChooseRewardZevClick)
+    .Handler("OnSellBtnZevClick", &packageZevUIManager::OnSellBtnZevClick)
+    .Handler("OnconfirmSellZevClick", &packageZevUIManager::OnconfirmSellZevClick)
+    .Handler("OnsellDetailCloseZevClick", &packageZevUIManager::OnsellDetailCloseZevClick)
+    .Handler("OnStretchZevClick", &packageZevUIManager::OnsellDetailCloseZevClick)
+    .Handler("OnuseDetailCloseZevClick", &packageZevUIManager::OnuseDetailCloseZevClick)
+    .Handler("OnuseStretchZevClick", &packageZevUIManager::OnuseDetailCloseZevClick)
+    .Handler("OnCloseBtnZevClick", &packageZevUIManager::OnCloseBtnZevClick)
+    .Handler("OncompoundZevClick", &packageZevUIManager::OncompoundZevClick)
+    .Handler("OndecomposeZevClick", &packageZevUIManager::OndecomposeZevClick)
+    .Handler("OnSureDecomposeBtnZevClick", &packageZevUIManager::OnSureDecomposeBtnZevClick)
+    .Handler("OnCloseDecomposeBtnZevClick", &packageZevUIManager::OnCloseDecomposeBtnZevClick)
+    .Handler("OnBatchDecomposeZevClick", &packageZevUIManager::OnBatchDecomposeZevClick)
+    .Handler("OnCloseChooseBtnZevClick", &packageZevUIManager::OnCloseChooseBtnZevClick)
+    .Handler("OnSureBatchDecomposeZevClick", &packageZevUIManager::OnSureBatchDecomposeZevClick)
+    .Handler("OnReceiveHorseTalentBtnZevClick", &packageZevUIManager::OnReceiveHorseTalentBtnZevClick)
+    .Handler("OnCloseHorseTalentBtnZevClick", &packageZevUIManager::OnCloseHorseTalentBtnZevClick);
+} // namespace zev

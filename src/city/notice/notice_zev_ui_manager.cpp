@@ -1,0 +1,97 @@
+#include "city/notice/notice_zev_ui_manager.h"
+
+#include "city/city_hooks.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "resources/resource_manager.h"
+#include "ui/zev_loading.h"
+
+namespace zev
+{
+void noticeZevUIManager::ZevInitOther()
+{
+    hideTopWindow = true;
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+}
+
+void noticeZevUIManager::ZevDoAfterEnable()
+{
+    Handle<noticeZevUIManager> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (noticeZevUIManager* window = self.Get())
+                    window->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void noticeZevUIManager::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    PlayFxOnce(fx.Get());
+}
+
+void noticeZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const int32_t count = pars ? static_cast<int32_t>(pars.Count()) : 0;
+    if (count >= 2)
+    {
+        notice = pars[0].AsString();
+        activity = pars[1].AsString();
+        if (count >= 3)
+            onCloseAction = ParAction(pars[2]);
+    }
+    StartRoutine("BindText", BindText(Handle<noticeZevUIManager>(*this)));
+    if (onFinished)
+        onFinished();
+}
+
+Routine noticeZevUIManager::BindText(Handle<noticeZevUIManager> self)
+{
+    if (!self)
+        co_return;
+    std::string text = self->notice;
+    if (text.empty())
+        if (ResourceManager* resources = ResourceManager::instance())
+            text = resources->LoadNotice();
+    ui::Label* label = self->content.Get();
+    if (!label)
+        co_return;
+    label->SetText(std::move(text));
+    Handle<ui::BoxCollider> collider(label->gameObject().GetComponentInChildren<ui::BoxCollider>());
+    co_await WaitEndOfFrame();
+    if (!self || !self->content)
+        co_return;
+    // The collider covers the laid-out text from the label's top-left corner, so all of it drags.
+    const Vector2 size = self->content->textSize();
+    if (ui::BoxCollider* box = collider.Get())
+    {
+        box->size = Vector3{size.x, size.y, 0};
+        box->center = Vector3{size.x / 2, -size.y / 2, 0};
+    }
+    if (ui::ScrollView* view = self->scrollView.Get())
+        view->ResetToStart();
+}
+
+void noticeZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    Action after = onCloseAction;
+    ZevReturnBack(Handle<GameObject>(gameObject()),
+                  [after]
+                  {
+                      if (after)
+                          after();
+                  });
+}
+
+ZEV_REGISTER_TYPE(noticeZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &noticeZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
