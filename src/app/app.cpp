@@ -5,6 +5,7 @@
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
+#include "gamedata/prefs/local_prefs.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
 #include "core/crypto/session_keys.h"
@@ -179,6 +180,9 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     device.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
     SystemInfo::Configure(device);
     InstallDesktopSdkHost();
+    // Each run registers a new account: the start window, which the boot opens, must not log in by
+    // itself with an account an earlier run remembered.
+    LocalPrefs::SetBool("IsLogin", false);
 
     // The chain's failure prompt has no update view here: it is answered by quitting, with the failure said.
     bool refused = false;

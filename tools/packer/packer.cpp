@@ -8,10 +8,12 @@
 #include "engine/platform/fs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -233,6 +235,16 @@ Result<PackerReport> PackResources(const PackerOptions& options)
     return report;
 }
 
+namespace
+{
+uint64_t Fnv1a(uint64_t hash, std::span<const uint8_t> bytes)
+{
+    for (uint8_t b : bytes)
+        hash = (hash ^ b) * 0x100000001b3ull;
+    return hash;
+}
+} // namespace
+
 Result<std::vector<fs::path>> ShipPacks(const ShipOptions& options)
 {
     if (options.version.empty() || options.packCount < 1)
@@ -247,18 +259,27 @@ Result<std::vector<fs::path>> ShipPacks(const ShipOptions& options)
     std::sort(files.begin(), files.end());
 
     std::vector<ZipWriter> packs(static_cast<size_t>(options.packCount));
+    // An install unpacks each shipped pack once by name; the content's digest in the name makes a
+    // pack whose content changed unpack again over an earlier install of the same version.
+    std::vector<uint64_t> digests(packs.size(), 0xcbf29ce484222325ull);
     for (size_t i = 0; i < files.size(); ++i)
     {
         auto bytes = Fs::ReadAllBytes(files[i]);
         if (!bytes)
             return MakeError("ship: can't read " + files[i].string());
-        packs[i % packs.size()].Add(fs::relative(files[i], options.output).generic_string(), std::move(*bytes));
+        std::string entry = fs::relative(files[i], options.output).generic_string();
+        uint64_t& digest = digests[i % packs.size()];
+        digest = Fnv1a(digest, std::span(reinterpret_cast<const uint8_t*>(entry.data()), entry.size() + 1));
+        digest = Fnv1a(digest, std::span(bytes->data(), bytes->size()));
+        packs[i % packs.size()].Add(std::move(entry), std::move(*bytes));
     }
     std::vector<fs::path> written;
     std::string list;
     for (size_t i = 0; i < packs.size(); ++i)
     {
-        const std::string name = options.version + "-" + std::to_string(i + 1) + ".zip";
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digests[i]));
+        const std::string name = options.version + "-" + std::to_string(i + 1) + "-" + hex + ".zip";
         const fs::path file = options.streaming / name;
         if (auto ok = packs[i].WriteFile(file); !ok)
             return ok.error();

@@ -29,7 +29,7 @@ struct PackerReport
 struct ShipOptions
 {
     std::filesystem::path output;    ///< the packer's output folder (bundles and the manifest pack)
-    std::filesystem::path streaming; ///< gets "<version>-1.zip" … and "localFiles.txt"
+    std::filesystem::path streaming; ///< gets "<version>-1-<digest>.zip" … and "localFiles.txt"
     std::string version;             ///< the install version text ("1.0.0")
     int packCount = 2;               ///< the files are dealt round-robin over this many packs
 };
