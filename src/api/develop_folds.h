@@ -2,6 +2,7 @@
 
 // Inside the facade only: the reply handlers of the general-developing requests, and the merges they share.
 
+#include "api/answer.h"
 #include "api/zev_http_wrapper.h"
 
 #include <functional>
@@ -31,10 +32,5 @@ void CopyPlayer(PlayerState& state, const Ref<zev::ZevPlayerInfo>& info);
 void MergeItem(PlayerState& state, const Ref<ZevPackageItemInfo>& item);
 void MergeItems(PlayerState& state, const List<Ref<ZevPackageItemInfo>>& items);
 
-/// Calls `f` with `args` when it is set.
-template <class F, class... Args> void Answer(const F& f, Args&&... args)
-{
-    if (f)
-        f(std::forward<Args>(args)...);
-}
+using api::Answer;
 } // namespace zev::develop

@@ -3,6 +3,7 @@
 // How the side campaign and challenge mode operations send through the facade: the reply is folded only while
 // the facade lives, and the callback runs after the fold.
 
+#include "api/answer.h"
 #include "api/zev_http_wrapper.h"
 
 #include <functional>
@@ -28,9 +29,5 @@ void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
                                        true, retry);
 }
 
-template <class T> void Answer(const std::function<void(const Ref<T>&)>& onFinished, const Ref<T>& value)
-{
-    if (onFinished)
-        onFinished(value);
-}
+using api::Answer;
 } // namespace zev::mode_request
