@@ -46,6 +46,27 @@ void FoldKillsOf(PlayerState& st, const Ref<ZevBattleEndRespExt>& ext)
         FoldKills(st, ext->resp->wuJiangs);
 }
 
+// A side battle end folds in the campaign's order, with the mode's own record where the campaign
+// folds its stage.
+template <class OwnRecord>
+void FoldSideBattleEnd(PlayerState& st, const Ref<ZevBattleEndRespExt>& ext, bool replied, OwnRecord&& ownRecord)
+{
+    if (ext)
+    {
+        FoldPlayer(st, ext->playerInfo);
+        FoldFormation(st, ext->formation);
+    }
+    if (replied)
+        ownRecord();
+    if (ext)
+    {
+        FoldRewards(st, ext);
+        FoldKillsOf(st, ext);
+    }
+    if (replied)
+        FoldMainCurrent(st);
+}
+
 bool Won(const Ref<ZevBattleEndRespExt>& ext)
 {
     return ext && ext->resp && ext->resp->isWin;
@@ -178,20 +199,12 @@ void ZevLieZhuanBattleEnd(ZevHttpWrapper& facade, const Text& name, int32_t xiao
     {
         const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
         PlayerState& st = f.state;
-        if (ext)
-        {
-            FoldPlayer(st, ext->playerInfo);
-            FoldFormation(st, ext->formation);
-        }
-        if (reply && reply->lieZhuan)
-            st.wuJCache->ZevUpdateLieZhuanItem(reply->lieZhuan);
-        if (ext)
-        {
-            FoldRewards(st, ext);
-            FoldKillsOf(st, ext);
-        }
-        if (reply)
-            FoldMainCurrent(st);
+        FoldSideBattleEnd(st, ext, static_cast<bool>(reply),
+                          [&]
+                          {
+                              if (reply->lieZhuan)
+                                  st.wuJCache->ZevUpdateLieZhuanItem(reply->lieZhuan);
+                          });
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
     Send<ZevLieZhuanEndReq, ZevLieZhuanBattleResp>(facade, RequestName::LieZhuanBattleEnd,
@@ -287,20 +300,7 @@ void ActivityPveBattleEnd(ZevHttpWrapper& facade, const Text& name, int32_t xiao
     {
         const Ref<ZevBattleEndRespExt> ext = reply ? reply->battleEndResp : nullptr;
         PlayerState& st = f.state;
-        if (ext)
-        {
-            FoldPlayer(st, ext->playerInfo);
-            FoldFormation(st, ext->formation);
-        }
-        if (reply)
-            KeepActivityScreen(st, reply->ActivityPve);
-        if (ext)
-        {
-            FoldRewards(st, ext);
-            FoldKillsOf(st, ext);
-        }
-        if (reply)
-            FoldMainCurrent(st);
+        FoldSideBattleEnd(st, ext, static_cast<bool>(reply), [&] { KeepActivityScreen(st, reply->ActivityPve); });
         Answer(onFinished, ext ? ext->resp : nullptr);
     };
     Send<ZevLieZhuanEndReq, ActivityPveBattleResp>(facade, RequestName::ActivityPveBattleEnd,
