@@ -45,6 +45,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <chrono>
 #include <thread>
 
 namespace zev
@@ -213,11 +214,15 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
         const InitManager* boot = InitManager::instance();
         return !engine.HasQuit() && (!boot || boot->end() == BootEnd::Running);
     };
-    // Bounded: two exchanges, each within its time-out, and the unpacking of the shipped packs.
-    for (int frame = 0; frame < 4 * maxFrames && booting(); ++frame)
+    // Bounded: two exchanges, each within its time-out, and the unpacking of the shipped packs. The
+    // unpacking runs on worker threads, so the bound is real time: a frame count would end a slow
+    // machine's unpacking early, and each frame leaves the workers a moment.
+    const auto bootDeadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(4 * (HttpBehaviour::TIME_OUT_SEC() + 2));
+    while (booting() && std::chrono::steady_clock::now() < bootDeadline)
     {
         engine.Step(Engine::DefaultStep);
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     HttpBehaviour* found = HttpBehaviour::instance();
     const InitManager* boot = InitManager::instance();
