@@ -414,6 +414,9 @@ public:
     [[nodiscard]] static bool HaltFxOfCharacter();
     void ReloadSoldierFx(const WarriorData& wd);
     void ReloadSoldierFxForShow(const WarriorData& wd);
+    /// The skill preview's reload: every buff of this unit and of the opposing camp ends; a warrior with skills
+    /// takes its first skill's grade, its skills and its preview weapons.
+    void ReloadSkillForShow(const WarriorData& wd);
     /// The whole-body material, else the head and body materials that exist.
     [[nodiscard]] std::vector<Material*> PersonMaterials() const;
     [[nodiscard]] std::vector<Material*> WeaponMaterials() const;

@@ -1,3 +1,4 @@
+#include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/stage/weapon_binder.h"
@@ -339,5 +340,20 @@ void Soldier::ReloadSoldierFxForShow(const WarriorData& wd)
     }
     ChangeWeapon(left, right);
     PlayFxOfCharacter();
+}
+
+void Soldier::ReloadSkillForShow(const WarriorData& wd)
+{
+    buff->Terminate();
+    if (const LevelBehaviour* level = LevelBehaviour::instance())
+        for (Soldier* enemy : level->GetEnemies(camp))
+            if (enemy && enemy->buff)
+                enemy->buff->Terminate();
+    if (wd.skill.IsNullOrEmpty())
+        return;
+    if (const Ref<SkillData>& first = wd.skill[0])
+        grade = first->grade;
+    skills->Reload(wd.skill, wd.mainSkillId, wd.lq);
+    ReloadSoldierFxForShow(wd);
 }
 } // namespace zev

@@ -251,5 +251,57 @@ TEST_F(SoldierLooksTest, StarEffectsSitOnTheirPointsOnceAndEndWhenSwitchedOff)
     engine.RunFrames(1);
     EXPECT_EQ(ChildrenNamed(*unit.top, "fx_star"), 0);
 }
+
+TEST_F(SoldierLooksTest, ThePreviewArmsTwoGeneralsByGradeAndOthersFromTheirData)
+{
+    struct Case
+    {
+        const char* warrior;
+        int32_t grade;
+        const char* right;
+        const char* left;
+    };
+    const Case cases[] = {{"wujiang_xiaoqiao", 1, "equip1_12_10b", "sword"},
+                          {"wujiang_zhugeliang", 1, "equip1_11_12", "sword"},
+                          {"wujiang_xiaoqiao", 0, "blade", "sword"},
+                          {"wujiang_guanyu", 0, "blade", "blade"}};
+    for (const Case& c : cases)
+    {
+        Soldier& unit = Looker(0, c.warrior);
+        unit.grade = c.grade;
+        auto wd = Data(c.warrior);
+        wd->hasLeftHandWeapon = wd->hasRightHandWeapon = true;
+        wd->leftHandWeapon = MakeRef<WeaponData>(Text("blade"));
+        wd->rightHandWeapon = MakeRef<WeaponData>(Text("blade"));
+        unit.ReloadSoldierFxForShow(*wd);
+        EXPECT_EQ(unit.rightWeaponName, c.right) << c.warrior << c.grade;
+        EXPECT_EQ(unit.leftWeaponName, c.left) << c.warrior << c.grade; // the two generals keep their left hand
+    }
+}
+
+TEST_F(SoldierLooksTest, ThePreviewReloadEndsBuffsOnBothSidesAndTakesTheFirstSkillsGrade)
+{
+    Soldier& unit = Looker();
+    Soldier& enemy = Enter(CampType::Black, 10);
+    enemy.buff = std::make_unique<Soldier::Buffs>(enemy);
+    Soldier& friendUnit = Enter(CampType::Red, 10);
+    friendUnit.buff = std::make_unique<Soldier::Buffs>(friendUnit);
+    auto wd = Data("looker");
+    auto skill = MakeRef<SkillData>();
+    skill->grade = 2;
+    wd->skill.Add(skill);
+    const int32_t reloads = unit.skills->reloads;
+    unit.ReloadSkillForShow(*wd);
+    EXPECT_EQ(unit.buff->terminations, 1);
+    EXPECT_EQ(enemy.buff->terminations, 1);
+    EXPECT_EQ(friendUnit.buff->terminations, 0);
+    EXPECT_EQ(unit.grade, 2);
+    EXPECT_EQ(unit.skills->reloads, reloads + 1);
+
+    // Without skills only the buffs end.
+    unit.ReloadSkillForShow(*Data("looker"));
+    EXPECT_EQ(unit.buff->terminations, 2);
+    EXPECT_EQ(unit.skills->reloads, reloads + 1);
+}
 } // namespace
 } // namespace zev
