@@ -176,17 +176,31 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             if (hi[k] - lo[k] > hi[axis] - lo[axis])
                 axis = k;
     }
-    std::sort(entries.begin(), entries.end(),
-              [axis](const Entry& a, const Entry& b) { return Comp(a.min, axis) < Comp(b.min, axis); });
-    LayerMeets meets;
-    std::vector<Pair> now;
-    for (size_t i = 0; i < entries.size(); ++i)
+    struct Start
     {
-        const Entry& a = entries[i];
+        float at;
+        uint32_t entry;
+    };
+    std::vector<Start> order;
+    order.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order.push_back({Comp(entries[i].min, axis), static_cast<uint32_t>(i)});
+    std::sort(order.begin(), order.end(), [](const Start& p, const Start& q) { return p.at < q.at; });
+    struct Found
+    {
+        int64_t key; // (lower id, higher id)
+        uint32_t low;
+        uint32_t high;
+    };
+    std::vector<Found> found;
+    LayerMeets meets;
+    for (size_t i = 0; i < order.size(); ++i)
+    {
+        const Entry& a = entries[order[i].entry];
         const float reach = Comp(a.max, axis);
-        for (size_t j = i + 1; j < entries.size() && Comp(entries[j].min, axis) <= reach; ++j)
+        for (size_t j = i + 1; j < order.size() && order[j].at <= reach; ++j)
         {
-            const Entry& b = entries[j];
+            const Entry& b = entries[order[j].entry];
             if ((!a.trigger && !b.trigger) || (!a.moves && !b.moves))
                 continue;
             if (!(a.min.y <= b.max.y && a.max.y >= b.min.y && a.min.z <= b.max.z && a.max.z >= b.min.z &&
@@ -195,44 +209,51 @@ void TriggerPass::Run(const std::vector<Collider*>& colliders)
             if (!meets.Meet(a.layer, b.layer) || !ShapesOverlap(a.shape, b.shape))
                 continue;
             const bool aLow = a.id < b.id;
-            const Entry& low = aLow ? a : b;
-            const Entry& high = aLow ? b : a;
-            now.push_back({low.id, high.id, Handle<Collider>(*low.collider), Handle<Collider>(*high.collider)});
+            const uint32_t low = aLow ? order[i].entry : order[j].entry;
+            const uint32_t high = aLow ? order[j].entry : order[i].entry;
+            const int64_t key = (static_cast<int64_t>(entries[low].id) << 32) | static_cast<uint32_t>(entries[high].id);
+            found.push_back({key, low, high});
         }
     }
+    std::sort(found.begin(), found.end(), [](const Found& p, const Found& q) { return p.key < q.key; });
+    std::vector<Pair> old = std::move(pairs);
+    pairs.clear();
+    pairs.reserve(found.size());
+    for (const Found& f : found)
+        pairs.push_back({entries[f.low].id, entries[f.high].id, Handle<Collider>(*entries[f.low].collider),
+                         Handle<Collider>(*entries[f.high].collider)});
     const auto key = [](const Pair& p)
     { return (static_cast<int64_t>(p.lowId) << 32) | static_cast<uint32_t>(p.highId); };
-    const auto before = [&key](const Pair& p, const Pair& q) { return key(p) < key(q); };
-    std::sort(now.begin(), now.end(), before);
     // Events in pair order: walk the old and new lists together.
-    std::vector<std::pair<Pair, TriggerEvent>> events;
+    std::vector<std::pair<const Pair*, TriggerEvent>> events;
+    events.reserve(old.size() + pairs.size());
     size_t o = 0;
     size_t n = 0;
-    while (o < pairs.size() || n < now.size())
+    while (o < old.size() || n < pairs.size())
     {
-        if (n == now.size() || (o < pairs.size() && before(pairs[o], now[n])))
+        if (n == pairs.size() || (o < old.size() && key(old[o]) < key(pairs[n])))
         {
-            const Pair& gone = pairs[o++];
+            const Pair& gone = old[o++];
             if (Live(gone.low) && Live(gone.high))
-                events.push_back({gone, TriggerEvent::Exit});
+                events.emplace_back(&gone, TriggerEvent::Exit);
         }
-        else if (o == pairs.size() || before(now[n], pairs[o]))
-            events.push_back({now[n++], TriggerEvent::Enter});
+        else if (o == old.size() || key(pairs[n]) < key(old[o]))
+            events.emplace_back(&pairs[n++], TriggerEvent::Enter);
         else
         {
-            events.push_back({now[n++], TriggerEvent::Stay});
+            events.emplace_back(&pairs[n++], TriggerEvent::Stay);
             ++o;
         }
     }
-    pairs = std::move(now);
+    // The lists stay as they are while receivers run: nothing they do reaches this pass.
     Receivers receivers;
     for (const auto& [pair, event] : events)
     {
-        if (!pair.low || !pair.high)
+        if (!pair->low || !pair->high)
             continue;
-        Send(receivers, *pair.low, *pair.high, event);
-        if (pair.low && pair.high)
-            Send(receivers, *pair.high, *pair.low, event);
+        Send(receivers, *pair->low, *pair->high, event);
+        if (pair->low && pair->high)
+            Send(receivers, *pair->high, *pair->low, event);
     }
 }
 } // namespace zev::detail
