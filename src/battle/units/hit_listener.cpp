@@ -2,6 +2,8 @@
 
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/fly_binder.h"
+#include "battle/units/i_skill.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
 #include "core/layer_manager.h"
@@ -89,11 +91,43 @@ void HitListener::OnTriggerEnter(Collider& other)
             auto* owner = dynamic_cast<Soldier*>(weapon->Owner());
             if (!Soldier::Alive(owner))
                 return;
-            // Skill swings report through the runtime skill, which the skill part of the units owns.
-            if (weapon->skill())
+            const Ref<ISkill>& skill = weapon->skill();
+            if (!skill)
+            {
+                if (FirstInRound(lastHitRound, owner->SoldierID(), owner->Round()))
+                    self->HitByAttack(*owner);
+            }
+            else if (!skill->HasWeaponFrameTest() ||
+                     FirstInRound(lastSkillHitRound, owner->SoldierID(), owner->Round()))
+                self->HitBySkill(skill);
+            return;
+        }
+        if (auto* box = otherObj.GetComponent<ISkillCollider>())
+        {
+            const Ref<ISkill> skill = box->skill();
+            auto* owner = skill ? dynamic_cast<Soldier*>(skill->GetOwner()) : nullptr;
+            if (Soldier::Alive(owner) && FirstInRound(lastSkillHitRound, owner->SoldierID(), owner->Round()))
+                self->HitBySkill(skill);
+            return;
+        }
+        if (auto* fly = otherObj.GetComponent<FlyBinder>())
+        {
+            Soldier* owner = fly->Owner();
+            if (!Soldier::Alive(owner) || !FirstInRound(lastHitRound, owner->SoldierID(), fly->round))
                 return;
-            if (FirstInRound(lastHitRound, owner->SoldierID(), owner->Round()))
+            // Held: the hit may end the skill or the projectile.
+            const Ref<ISkill> skill = fly->skill;
+            const Handle<FlyBinder> projectile(*fly);
+            if (skill)
+            {
+                self->HitBySkill(skill);
+                if (!skill->HasDamage())
+                    self->HitByAttack(*owner);
+            }
+            else
                 self->HitByAttack(*owner);
+            if (FlyBinder* live = projectile.Get())
+                live->OnHit(*self);
             return;
         }
         Debuger::Log("collide with an unknown object: " + otherObj.name, LogLevel::Error);

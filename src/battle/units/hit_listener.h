@@ -14,9 +14,10 @@ class Collider;
 class GameObject;
 class Soldier;
 
-/// The hit volume of a unit, on its child "hitListener" on the camp's secondary body layer: turns weapons
-/// of the other camp entering it into hits on its unit, at most one per attacker and attack round, and
-/// reports friends that jam a marching unit to the level. Main thread only.
+/// The hit volume of a unit, on its child "hitListener" on the camp's secondary body layer: turns weapons,
+/// skill hit boxes and projectiles of the other camp entering it into hits on its unit, at most one per
+/// attacker and attack round (weapons and boxes by the attacker's round, projectiles by the round they were
+/// shot in), and reports friends that jam a marching unit to the level. Main thread only.
 class HitListener final : public DecorateBehaviour, public TriggerReceiver
 {
 public:

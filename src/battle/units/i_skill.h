@@ -20,6 +20,10 @@ public:
     virtual void IncRound(bool accQi) = 0;
     virtual void IncMultiSkillRound() = 0;
     virtual void PlaySkillBoxEnableSound() = 0;
+    /// Whether a weapon swinging for the skill counts hits in frame windows (then once per skill round).
+    virtual bool HasWeaponFrameTest() = 0;
+    /// Whether the skill deals damage of its own; a projectile of a skill without it also strikes as an attack.
+    virtual bool HasDamage() = 0;
 };
 
 /// A hit collider of a skill, a component on its collider object.

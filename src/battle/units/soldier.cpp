@@ -4,6 +4,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
@@ -400,6 +401,12 @@ void Soldier::HitByAttack(Soldier& from)
     ++hitsByAttack;
 }
 
+void Soldier::HitBySkill(const Ref<ISkill>& skill)
+{
+    lastHitSkill = skill;
+    ++hitsBySkill;
+}
+
 Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)
 {
     return Variant(VariantList{Variant(Handle<Soldier>(*this)), Variant(static_cast<int32_t>(type)), Variant(amount)});
@@ -450,17 +457,6 @@ float Soldier::PlaySound(AudioSource* channel, const std::shared_ptr<const Audio
     channel->clip = clip;
     channel->PlayDelayed(delay);
     return clip->length;
-}
-
-void Soldier::SetLocalIntensity(float factor)
-{
-    localIntensity = factor;
-    SetIntensity(factor);
-}
-
-void Soldier::SetRenderQueue(int32_t queue)
-{
-    renderQueue = queue;
 }
 
 void Soldier::EnableWeaponCollision(bool enable)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev
@@ -26,7 +27,10 @@ class CharacterController;
 class Collider;
 class GameObject;
 class HitListener;
+class ISkill;
+class Material;
 class PlaneShadow;
+class SoldierDubManager;
 class Transform;
 class WeaponBinder;
 
@@ -93,6 +97,7 @@ public:
     };
     using Buffs = SoldierBuffs;
     using SkillManager = SoldierSkillManager;
+    using DubManager = SoldierDubManager;
 
     static constexpr int32_t seekRate = 4;
     static constexpr int32_t maxAttackerCnt = 4;
@@ -380,11 +385,55 @@ public:
     int64_t normalDam = 0;
     int64_t totaltreatment = 0;
 
-    /// The unit's own light factor on all its renderers.
-    void SetLocalIntensity(float factor);
-    void SetRenderQueue(int32_t queue);
     void EnableWeaponCollision(bool enable);
-    void SwitchShader(ShaderType type) { nowShader = type; }
+
+    // Looks, weapons and character effects (soldier_looks.cpp).
+    /// The shaders and colours of a look on the person and weapon materials; scene models never change.
+    void SwitchShader(ShaderType type);
+    void SetPersonShader(std::string_view shaderName);
+    void SetWeaponShader(std::string_view shaderName);
+    /// Person and weapon materials draw at queue; only with the actor render-queue quality switch on.
+    void SetRenderQueue(int32_t queue);
+    void RenderNormalQueue() { SetRenderQueue(2000); }
+    void RenderLastQueue() { SetRenderQueue(4000); }
+    /// "_LocalIntensity" on the whole-body material, else on the head and body materials when both exist.
+    void SetLocalIntensity(float factor);
+    /// The hit tint fading from full to none over seconds of game time.
+    void PlayHitHighlightFX(float seconds);
+    /// Shows the main-skill-ready marker once while canUse stays true; false ends it.
+    void HintUseMainSkill(bool canUse);
+    void PlayWin2();
+    /// Equips each hand whose name is not empty, freeing the hand's previous weapon.
+    void BindWeapon(const std::string& leftName, const std::string& rightName);
+    /// As BindWeapon, for hands whose name differs from the current one.
+    void ChangeWeapon(const std::string& leftName, const std::string& rightName);
+    /// The weapon's scale from its "equip_mod" row and its effect while weapon effects are on.
+    static void RebindWeaponFx(WeaponBinder& weapon, const std::string& weaponName);
+    /// The star effects of the unit's star grade on its skeleton points, while star effects are on.
+    void PlayFxOfCharacter();
+    [[nodiscard]] static bool HaltFxOfCharacter();
+    void ReloadSoldierFx(const WarriorData& wd);
+    void ReloadSoldierFxForShow(const WarriorData& wd);
+    /// The skill preview's reload: every buff of this unit and of the opposing camp ends; a warrior with skills
+    /// takes its first skill's grade, its skills and its preview weapons.
+    void ReloadSkillForShow(const WarriorData& wd);
+    /// The whole-body material, else the head and body materials that exist.
+    [[nodiscard]] std::vector<Material*> PersonMaterials() const;
+    [[nodiscard]] std::vector<Material*> WeaponMaterials() const;
+
+    // Sounds and voice lines (dub_manager.cpp).
+    /// The named clip of the shared clip cache, played as the clip overload does.
+    float PlaySound(AudioSource* channel, std::string_view soundName, float delay, float volume, bool preempt);
+    /// The named clip once, on top of what the channel plays; its length, or 0 when nothing plays.
+    float PlaySoundOneShoot(AudioSource* channel, std::string_view soundName, float volume, bool preempt);
+    std::unique_ptr<DubManager> dubManager;
+
+    // Skill hits.
+    /// A skill's hit box, weapon swing or projectile struck this unit. The skill's effect on the unit comes with
+    /// the runtime skill; until then the hits are counted and the last skill remembered.
+    void HitBySkill(const Ref<ISkill>& skill);
+    int32_t hitsBySkill = 0;
+    std::weak_ptr<ISkill> lastHitSkill;
 
     /// The unit's own collider (not its character controller) and its character controller; null when absent.
     [[nodiscard]] Collider* OwnCollider() const;

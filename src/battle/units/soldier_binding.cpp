@@ -2,6 +2,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
@@ -191,6 +192,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
         equip(*data.leftHandWeapon, false, leftWeapon, leftWeaponName);
     if (data.hasRightHandWeapon && data.rightHandWeapon)
         equip(*data.rightHandWeapon, true, rightWeapon, rightWeaponName);
+    PlayFxOfCharacter();
 
     skills->Reload(data.skill, data.mainSkillId, data.lq);
 
@@ -203,6 +205,7 @@ void Soldier::BindData(const WarriorData& data, CampType campType)
     actChannel = channel(60);
     hitChannel = channel(200);
     dubChannel = channel(0);
+    dubManager = std::make_unique<DubManager>(data.warriorName.view(), dubChannel);
     SubscribeSounding();
 }
 

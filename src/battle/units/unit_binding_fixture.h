@@ -61,7 +61,8 @@ inline std::vector<TableDef> BindingTables()
               {"bossa", "", "job1"},
               {"wall", "", "job60", "wall"},
               {"bossb", "", "job1", "caocao"}}),
-        Rows("equip_mod", {"id", "modFullName", "matFullName"}, {{"blade", "mod_blade", ""}}),
+        Rows("equip_mod", {"id", "modFullName", "matFullName", "scaleX", "scaleY", "scaleZ", "fxName"},
+             {{"blade", "mod_blade", "", "", "", "", ""}, {"sword", "mod_sword", "", "2", "1", "x", "fx_glow"}}),
         Rows("job",
              {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
               "atk4EndF"},
@@ -92,7 +93,10 @@ protected:
             Fs::WriteAllText(Paths::Packaged() / Settings::FileName, R"({"PreCacheCnt": 8, "PreCacheBossCnt": 2})"));
         Settings::Reload();
         StageHooks::Fill();
-        UseTables(BindingTables());
+        std::vector<TableDef> tables = BindingTables();
+        for (TableDef& extra : ExtraTables())
+            tables.push_back(std::move(extra));
+        UseTables(tables);
         LevelTest::SetUp();
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
@@ -132,13 +136,25 @@ protected:
         swing.length = 0.4f;
         ASSERT_TRUE(writer.AddAsset("Sources/Product/Battle/snd_swing.ogg", swing).ok());
         mapping += "snd_swing,Sources/Product/Battle/snd_swing.ogg\r\n";
+        std::vector<std::string> names{
+            "a1",         "a2",         "a3",           "a4",           "stand",        "snd_swing",       "job60_hit1",
+            "job60_hit3", "job60_die1", "job60_hit1_a", "job60_hit2_a", "job60_hit3_a", "mod_job1_caocao", "mod_blade"};
+        AddAssets(writer, mapping, names);
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/battle").ok());
         manager->LoadAssetMapping(mapping);
         bool finished = false;
-        cache->CacheAssets(false, "test", nullptr, [&finished] { finished = true; },
-                           {"a1", "a2", "a3", "a4", "stand", "snd_swing", "job60_hit1", "job60_hit3", "job60_die1",
-                            "job60_hit1_a", "job60_hit2_a", "job60_hit3_a", "mod_job1_caocao", "mod_blade"});
+        cache->CacheAssets(
+            false, "test", nullptr, [&finished] { finished = true; }, names);
         ASSERT_TRUE(testing::StepUntil(engine, [&finished] { return finished; }));
+    }
+
+    /// Tables and pack entries a derived fixture adds to the common ones (mapping lines end "\r\n").
+    virtual std::vector<TableDef> ExtraTables() { return {}; }
+    virtual void AddAssets(ResourcePackWriter& writer, std::string& mapping, std::vector<std::string>& names)
+    {
+        (void)writer;
+        (void)mapping;
+        (void)names;
     }
 
     static Ref<WarriorData> Data(const char* name, int32_t flag = 0, float rangeSpeed = 0)

@@ -16,7 +16,9 @@ namespace detail
 /// (kinematic counts) or is a character controller. Enter fires when a qualifying pair overlaps now and
 /// did not at the last pass, Stay while it goes on, Exit when the overlap ends; a pair ended by disabling,
 /// deactivation or destruction is dropped without an Exit. Pairs go by (lower id, higher id), the lower
-/// side first.
+/// side first. Each collider's shape is taken once per pass and only boxes that meet along the widest axis are
+/// compared; a collider's receivers are taken when the pass first sends to it, so one added by a callback
+/// hears from the next pass on.
 class TriggerPass final
 {
 public:

@@ -118,4 +118,17 @@ TEST_F(TriggerPassTest, APairNeedsATriggerABodyAndCollidingLayers)
         engine.world().DestroyImmediate(b);
     }
 }
+
+TEST_F(TriggerPassTest, PairsGoByIdWhereverTheCollidersLie)
+{
+    // Created far end first, so their ids run against their places along the axis the pass sweeps.
+    Make("far", {0, 0, 1.6f}, true, true);
+    Make("mid", {0, 0, 0.8f}, true, true);
+    GameObject& near = Make("near", {0, 0, 0}, true, true);
+    Make("apart", {0, 0, 30}, true, true);
+    EXPECT_EQ(Step(), (std::vector<std::string>{"far:enter mid", "mid:enter far", "mid:enter near", "near:enter mid"}));
+    near.transform().SetPosition({0, 0, 1.2f}); // now it meets the far one too
+    EXPECT_EQ(Step(), (std::vector<std::string>{"far:stay mid", "mid:stay far", "far:enter near", "near:enter far",
+                                                "mid:stay near", "near:stay mid"}));
+}
 } // namespace zev

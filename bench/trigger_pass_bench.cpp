@@ -1,0 +1,163 @@
+// One fixed step's trigger pass of a battle: 60 units (character controller, hit volume, one weapon each) and
+// 40 projectiles, 220 colliders, a third of them moving each step. Target: at most 0.5 µs per pass.
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_pass.h"
+#include "engine/physics/trigger_receiver.h"
+#include "engine/render/layer_mask.h"
+#include "engine/transform.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+/// Stands in for a unit's hit volume: counts what enters it.
+class HitCounter final : public Behaviour, public TriggerReceiver
+{
+public:
+    void OnTriggerEnter(Collider&) override { ++entered; }
+    int64_t entered = 0;
+};
+
+void Kinematic(GameObject& obj)
+{
+    auto& body = obj.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+}
+
+struct Battle
+{
+    std::vector<Transform*> moving;
+    std::vector<float> speed;
+};
+
+// Two camps of 30 facing each other on a road 12 wide; their fronts overlap, so pairs meet and part.
+Battle MakeBattle(Engine& engine, bool battleMatrix)
+{
+    const char* body[] = {"Body", "Body1"};
+    const char* sbody[] = {"SBody", "SBody1"};
+    const char* weapon[] = {"Weapon", "Weapon1"};
+    if (battleMatrix)
+    {
+        // Only what the routing uses meets: weapons the other camp's hit volumes, hit volumes their friends.
+        for (int32_t a = 0; a < 32; ++a)
+            for (int32_t b = 0; b < 32; ++b)
+                Physics::IgnoreLayerCollision(a, b, true);
+        for (int32_t camp = 0; camp < 2; ++camp)
+        {
+            Physics::IgnoreLayerCollision(LayerMask::NameToLayer(weapon[camp]), LayerMask::NameToLayer(sbody[1 - camp]),
+                                          false);
+            Physics::IgnoreLayerCollision(LayerMask::NameToLayer(sbody[camp]), LayerMask::NameToLayer(body[camp]),
+                                          false);
+        }
+    }
+    Battle battle;
+    for (int32_t i = 0; i < 60; ++i)
+    {
+        const int32_t camp = i % 2;
+        const float x = -5.0f + static_cast<float>((i / 2) % 6) * 2.0f;
+        const float y = static_cast<float>(i / 12) * 2.0f + (camp == 0 ? 0.0f : 3.0f);
+        GameObject& unit = engine.CreateObject("unit");
+        unit.SetLayer(LayerMask::NameToLayer(body[camp]));
+        unit.transform().SetPosition({x, 0, y});
+        auto& cc = unit.AddComponent<CharacterController>();
+        cc.center = {0, 1, 0};
+        cc.height = 2;
+        cc.radius = 0.5f;
+        GameObject& volume = engine.CreateObject("hitListener");
+        volume.transform().SetParent(&unit.transform(), false);
+        volume.SetLayer(LayerMask::NameToLayer(sbody[camp]));
+        Kinematic(volume);
+        auto& capsule = volume.AddComponent<CapsuleCollider>();
+        capsule.center = {0, 1, 0};
+        capsule.height = 2.4f;
+        capsule.radius = 0.7f;
+        capsule.isTrigger = true;
+        volume.AddComponent<HitCounter>();
+        GameObject& blade = engine.CreateObject("weapon");
+        blade.transform().SetParent(&unit.transform(), false);
+        blade.transform().SetLocalPosition({0, 1, camp == 0 ? 1.25f : -1.25f});
+        blade.SetLayer(LayerMask::NameToLayer(weapon[camp]));
+        Kinematic(blade);
+        auto& box = blade.AddComponent<BoxCollider>();
+        box.size = {1, 2, 2.5f};
+        box.isTrigger = true;
+        if (i % 3 == 0)
+        {
+            battle.moving.push_back(&unit.transform());
+            battle.speed.push_back(camp == 0 ? 0.1f : -0.1f);
+        }
+    }
+    for (int32_t i = 0; i < 40; ++i)
+    {
+        const int32_t camp = i % 2;
+        GameObject& arrow = engine.CreateObject("arrow");
+        arrow.SetLayer(LayerMask::NameToLayer(weapon[camp]));
+        arrow.transform().SetPosition(
+            {-5.0f + static_cast<float>(i % 10), 1, static_cast<float>(i / 10) * 3.0f + (camp == 0 ? -1.0f : 12.0f)});
+        Kinematic(arrow);
+        auto& sphere = arrow.AddComponent<SphereCollider>();
+        sphere.radius = 0.2f;
+        sphere.isTrigger = true;
+        battle.moving.push_back(&arrow.transform());
+        battle.speed.push_back(camp == 0 ? 0.3f : -0.3f);
+    }
+    return battle;
+}
+
+/// Moves every moving object one step, back and forth, so the battle keeps its shape over the run.
+void Move(Battle& battle, int64_t step)
+{
+    const float sign = (step / 40) % 2 == 0 ? 1.0f : -1.0f;
+    for (size_t i = 0; i < battle.moving.size(); ++i)
+    {
+        Transform& t = *battle.moving[i];
+        const Vector3 p = t.position();
+        t.SetPosition({p.x, p.y, p.z + sign * battle.speed[i]});
+    }
+}
+
+// range(0): 1 moves a third of the objects before each pass, 0 moves none (the pass alone).
+// range(1): 1 with the battle's layer matrix, 0 with every layer meeting every other.
+void BM_TriggerPass(benchmark::State& state)
+{
+    const bool moving = state.range(0) != 0;
+    Engine engine;
+    Battle battle = MakeBattle(engine, state.range(1) != 0);
+    detail::TriggerPass pass;
+    int64_t step = 0;
+    pass.Run(detail::PhysicsRegistry::Colliders());
+    for (auto _ : state)
+    {
+        if (moving)
+            Move(battle, step++);
+        // A copy, as the physics step makes: receivers may change the list.
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        pass.Run(colliders);
+    }
+    state.counters["colliders"] = static_cast<double>(detail::PhysicsRegistry::Colliders().size());
+    state.counters["pairs"] = static_cast<double>(pass.PairCount());
+}
+BENCHMARK(BM_TriggerPass)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMicrosecond);
+
+// The moves alone, the share of the moving figures above that is not the pass.
+void BM_MovesOnly(benchmark::State& state)
+{
+    Engine engine;
+    Battle battle = MakeBattle(engine, false);
+    int64_t step = 0;
+    for (auto _ : state)
+        Move(battle, step++);
+}
+BENCHMARK(BM_MovesOnly)->Unit(benchmark::kMicrosecond);
+} // namespace
+} // namespace zev
+BENCHMARK_MAIN();
