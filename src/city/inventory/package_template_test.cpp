@@ -9,10 +9,13 @@
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "city/notice/notice_zev_ui_manager.h"
 #include "engine/ui/box_collider.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 #include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/template_containers.h"
@@ -254,5 +257,36 @@ TEST_F(PackageTemplateTest, TheNoticeTemplateBindsItsTextViewAndEffectAndTheText
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(closed);
     EXPECT_EQ(Window<noticeZevUIManager>("ui_win_notice"), nullptr);
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(PackageTemplateTest, TheTemplatesButtonsReachTheScreenThroughTaps)
+{
+    Held("item_cailiao_1", 4, 3, 50);
+    auto* window = Open<packageZevUIManager>("ui_win_package");
+    ASSERT_NE(window, nullptr);
+    ui::EventSystem& events = ui::UiSystem::For(engine).events();
+    const auto part = [window](const char* path) -> GameObject&
+    { return window->transform().Find(path)->gameObject(); };
+
+    ASSERT_TRUE(events.Tap(part("leftInfo/SellBtn")));
+    ASSERT_TRUE(window->state->sellDetail->gameObject().activeSelf());
+    StepFrames(10); // past the click debounce
+    ASSERT_TRUE(events.Tap(part("sellDetail/confirmSell")));
+    StepFrames(2);
+    ASSERT_EQ(server->Count("sellItem"), 1);
+    const ZevPackageSellItem* sold = nullptr;
+    for (const auto& sent : server->sent)
+        if (sent->url.view() == "sellItem")
+            sold = static_cast<const ZevPackageSellItem*>(sent->message.get());
+    ASSERT_NE(sold, nullptr);
+    EXPECT_EQ(sold->itemId.view(), "item_cailiao_1");
+    EXPECT_EQ(sold->sellCount, 3);
+
+    StepFrames(10);
+    ASSERT_TRUE(events.Tap(part("tabs/tab_cailiao")));
+    EXPECT_EQ(window->currentType, packageZevUIManager::ETABTYPE::CAILIAO);
 }
 } // namespace zev::testing
