@@ -285,6 +285,11 @@ TEST_F(PackageTemplateTest, TheTemplatesButtonsReachTheScreenThroughTaps)
     EXPECT_EQ(sold->itemId.view(), "item_cailiao_1");
     EXPECT_EQ(sold->sellCount, 3);
 
+    // While the sell panel is open its shade takes a tap outside it, and closes it.
+    StepFrames(10);
+    EXPECT_FALSE(events.Tap(part("tabs/tab_cailiao")));
+    EXPECT_FALSE(window->state->sellDetail->gameObject().activeSelf());
+    EXPECT_EQ(window->currentType, packageZevUIManager::ETABTYPE::ALL);
     StepFrames(10);
     ASSERT_TRUE(events.Tap(part("tabs/tab_cailiao")));
     EXPECT_EQ(window->currentType, packageZevUIManager::ETABTYPE::CAILIAO);
