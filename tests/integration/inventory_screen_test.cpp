@@ -223,6 +223,9 @@ TEST_F(InventoryScreenTest, SellingAndUsingChangeTheCachesTheGridAndTheTopBar)
     EXPECT_EQ(Cell(*window, "item_cailiao_1"), "15");
     EXPECT_FALSE(sell->gameObject().activeSelf());
     EXPECT_EQ(wrapper->state.playerInfo->silver, silverBefore + 250);
+    // The received-items popup opens from its packed template over the screen.
+    ASSERT_TRUE(RunUntil([&] { return window->state->receivedView && window->state->receivedView->activeSelf(); }));
+    EXPECT_EQ(window->state->receivedView->transform().parent(), &window->transform());
     Run(1.5f);
     EXPECT_EQ(bar->silver->text(), std::to_string(silverBefore + 250));
 
