@@ -16,6 +16,7 @@
 #include "engine/ui/ui_system.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/template_containers.h"
@@ -293,5 +294,50 @@ TEST_F(PackageTemplateTest, TheTemplatesButtonsReachTheScreenThroughTaps)
     StepFrames(10);
     ASSERT_TRUE(events.Tap(part("tabs/tab_cailiao")));
     EXPECT_EQ(window->currentType, packageZevUIManager::ETABTYPE::CAILIAO);
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(PackageTemplateTest, ATalentBoxShowsItsHorseToChooseThenAsReceived)
+{
+    Held("box_horse_talent_1", 10, 1);
+    auto* window = Open<packageZevUIManager>("ui_win_package");
+    ASSERT_NE(window, nullptr);
+    for (const auto& item : window->state->pageItems)
+        if (item->itemId.view() == "box_horse_talent_1")
+            window->OnItemZevClick(item);
+    window->OnUseBtnZevClick(Variant());
+    StepFrames(2);
+    auto used = MakeRef<ZevPackageResp>();
+    used->success = true;
+    used->horseTalentCustom = MakeRef<ZevHorseTalentCustom>();
+    used->horseTalentCustom->horseName = Text("horse_red");
+    server->Reply("useItem", used);
+
+    HorseTalentCustomWindow* talent = window->horseTalentCustomWindow.Get();
+    ASSERT_NE(talent, nullptr);
+    ASSERT_TRUE(window->horseTalentPanel->activeSelf());
+    ASSERT_TRUE(talent->nameLabel && talent->receivedMark);
+    EXPECT_EQ(talent->nameLabel->text(), "Red Hare");
+    EXPECT_FALSE(talent->receivedMark->activeSelf());
+
+    window->OnReceiveHorseTalentBtnZevClick(Variant());
+    StepFrames(2);
+    ASSERT_EQ(server->Count("sureGiftHorse"), 1);
+    auto given = MakeRef<ZevHorseTalentCustomGetResp>();
+    given->success = true;
+    given->horse = used->horseTalentCustom;
+    given->horseBase = MakeRef<ZevHorseBase>();
+    given->horseBase->horseName = Text("horse_red");
+    server->Reply("sureGiftHorse", given);
+    EXPECT_TRUE(window->isInReceiveHorseTalent);
+    EXPECT_TRUE(talent->isReceived);
+    EXPECT_TRUE(talent->receivedMark->activeSelf());
+
+    // The receive button now closes the panel.
+    window->OnReceiveHorseTalentBtnZevClick(Variant());
+    EXPECT_FALSE(window->horseTalentPanel->activeSelf());
+    EXPECT_EQ(server->Count("sureGiftHorse"), 1);
 }
 } // namespace zev::testing
