@@ -1,12 +1,13 @@
 #include "devserver/dev_server.h"
 
+#include "devserver/battle_handlers.h"
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
-#include "devserver/battle_handlers.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/generals_handlers.h"
+#include "devserver/horse_gift_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/login_handlers.h"
@@ -135,6 +136,8 @@ struct DevServer::Impl
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterGeneralsHandlers(table);
+        // After the generals: the stateful gift horse replaces their fixed answer.
+        RegisterHorseGiftHandlers(table);
         RegisterRecruitHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);

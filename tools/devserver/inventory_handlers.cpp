@@ -2,6 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
+#include "devserver/inventory_stock.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
@@ -23,148 +24,30 @@ namespace zev::devserver
 {
 namespace
 {
-// The stock beside the player state: stacks, horses and horse pieces per account and zone.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS player_items (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, item_id TEXT NOT NULL,
-    item_type INTEGER NOT NULL, count INTEGER NOT NULL, price INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, item_id));
-CREATE TABLE IF NOT EXISTS player_horses (
-    horse_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
-    horse_name TEXT NOT NULL, star INTEGER NOT NULL, level INTEGER NOT NULL, cur_exp INTEGER NOT NULL,
-    is_awake INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS player_horse_souls (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, horse_name TEXT NOT NULL,
-    count INTEGER NOT NULL, need_count INTEGER NOT NULL, PRIMARY KEY (account_id, zone, horse_name));
-CREATE TABLE IF NOT EXISTS player_stock_seeded (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 // The stock rules.
 constexpr int32_t BoxSilver = 100;    // silver in each "box_" item without reward choices
 constexpr int32_t FodderPerStar = 10; // "fodder_exp" per star of a decomposed horse
-constexpr const char* ChooseBoxId = "box_choose_1";
-constexpr const char* TalentBoxId = "box_horse_talent_1";
-constexpr const char* TalentHorse = "horse_chitu";
 
-struct StartItem
-{
-    const char* id;
-    int32_t type;
-    int32_t count;
-    int32_t price;
-};
-constexpr StartItem StartItems[] = {
-    {"box_silver_1", 0, 3, 10},    {ChooseBoxId, 0, 2, 10}, {"item_tili_1", 2, 5, 20},
-    {"item_cailiao_1", 4, 20, 50}, {TalentBoxId, 10, 1, 0}, {"inherite_stone", 1, 2, 0},
-};
-const char* const ChooseRewards[] = {"item_tili_1", "item_cailiao_1"};
-
-struct Player
-{
-    int64_t accountId = 0;
-    std::string zone;
-    PlayerState state;
-};
+using Player = StockPlayer;
 
 HandlerReply Failure(std::string_view name, const Error& error)
 {
-    LogError("devserver: " + std::string(name) + ": " + error.message);
-    return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
-}
-
-Result<void> Seed(Database& db, int64_t accountId, const std::string& zone)
-{
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
-    auto seeded = db.Query("SELECT 1 FROM player_stock_seeded WHERE account_id = ? AND zone = ?", {accountId, zone});
-    if (!seeded)
-        return seeded.error();
-    if (!seeded->empty())
-        return {};
-    for (const StartItem& item : StartItems)
-        if (auto put = db.Execute(
-                "INSERT INTO player_items VALUES (?, ?, ?, ?, ?, ?)",
-                {accountId, zone, std::string(item.id), int64_t{item.type}, int64_t{item.count}, int64_t{item.price}});
-            !put)
-            return put.error();
-    for (const auto& [name, star] :
-         {std::pair{"horse_green", 2}, std::pair{"horse_green", 2}, std::pair{"horse_blue", 3}})
-        if (auto put = db.Execute("INSERT INTO player_horses (account_id, zone, horse_name, star, level, cur_exp, "
-                                  "is_awake) VALUES (?, ?, ?, ?, 1, 0, 0)",
-                                  {accountId, zone, std::string(name), int64_t{star}});
-            !put)
-            return put.error();
-    if (auto put = db.Execute("INSERT INTO player_horse_souls VALUES (?, ?, 'horse_red', 5, 5)", {accountId, zone});
-        !put)
-        return put.error();
-    return db.Execute("INSERT INTO player_stock_seeded VALUES (?, ?)", {accountId, zone});
-}
-
-Result<Player> LoadStockPlayer(RequestContext& context)
-{
-    PlayerStore players(context.database);
-    Player player;
-    player.accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(player.accountId);
-    if (!zone)
-        return zone.error();
-    player.zone = *zone;
-    auto state = players.Load(player.accountId, player.zone);
-    if (!state)
-        return state.error();
-    player.state = std::move(*state);
-    if (auto seeded = Seed(context.database, player.accountId, player.zone); !seeded)
-        return seeded.error();
-    return player;
+    return StockFailure(name, error);
 }
 
 Ref<ZevPlayerInfo> PlayerRecord(const Player& player)
 {
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(std::to_string(player.accountId));
-    info->nickName = Text(player.state.nickName);
-    info->Level = player.state.level;
-    info->gold = player.state.gold;
-    info->silver = player.state.silver;
-    return info;
+    return StockPlayerRecord(player);
 }
 
 Result<Ref<ZevPackageItemInfo>> FindItem(Database& db, const Player& p, const Text& itemId)
 {
-    auto rows = db.Query("SELECT item_type, count, price FROM player_items WHERE account_id = ? AND zone = ? AND "
-                         "item_id = ?",
-                         {p.accountId, p.zone, itemId.str()});
-    if (!rows)
-        return rows.error();
-    if (rows->empty())
-        return Ref<ZevPackageItemInfo>();
-    auto item = MakeRef<ZevPackageItemInfo>();
-    item->itemId = itemId;
-    item->itemType = static_cast<int32_t>(SqlInt((*rows)[0][0]));
-    item->count = static_cast<int32_t>(SqlInt((*rows)[0][1]));
-    item->price = static_cast<int32_t>(SqlInt((*rows)[0][2]));
-    if (item->itemId == ChooseBoxId)
-        for (const char* reward : ChooseRewards)
-        {
-            auto choice = MakeRef<ZevRewardItem>();
-            choice->itemName = Text(reward);
-            choice->count = 1;
-            item->rewardItems.Add(choice);
-        }
-    return item;
+    return FindStockItem(db, p, itemId);
 }
 
-// Writes the stack's new count (a count of 0 removes it); the reply carries the stack with its count.
 Result<void> PutCount(Database& db, const Player& p, const Ref<ZevPackageItemInfo>& item)
 {
-    if (item->count <= 0)
-        return db.Execute("DELETE FROM player_items WHERE account_id = ? AND zone = ? AND item_id = ?",
-                          {p.accountId, p.zone, item->itemId.str()});
-    return db.Execute(
-        "INSERT INTO player_items VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, item_id) "
-        "DO UPDATE SET count = excluded.count",
-        {p.accountId, p.zone, item->itemId.str(), int64_t{item->itemType}, int64_t{item->count}, int64_t{item->price}});
+    return PutStockCount(db, p, item);
 }
 
 Result<void> SaveSilver(Database& db, Player& p, int64_t add)
@@ -196,24 +79,7 @@ Result<Ref<ZevPackageItemInfo>> AddItem(Database& db, const Player& p, const Tex
 
 Result<std::vector<Ref<ZevHorseBase>>> Horses(Database& db, const Player& p)
 {
-    auto rows = db.Query("SELECT horse_id, horse_name, star, level, cur_exp, is_awake FROM player_horses WHERE "
-                         "account_id = ? AND zone = ? ORDER BY horse_id",
-                         {p.accountId, p.zone});
-    if (!rows)
-        return rows.error();
-    std::vector<Ref<ZevHorseBase>> horses;
-    for (const SqlRow& row : *rows)
-    {
-        auto horse = MakeRef<ZevHorseBase>();
-        horse->horseId = static_cast<int32_t>(SqlInt(row[0]));
-        horse->horseName = Text(SqlText(row[1]));
-        horse->star = static_cast<int32_t>(SqlInt(row[2]));
-        horse->level = static_cast<int32_t>(SqlInt(row[3]));
-        horse->curExp = static_cast<int32_t>(SqlInt(row[4]));
-        horse->isAwake = SqlInt(row[5]) != 0;
-        horses.push_back(horse);
-    }
-    return horses;
+    return StockHorses(db, p);
 }
 
 Ref<ZevFodder> FodderOf(const ZevHorseBase& horse)
@@ -325,7 +191,7 @@ HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
     {
         reply.horseTalentCustom = MakeRef<ZevHorseTalentCustom>();
         reply.horseTalentCustom->horseName = Text(TalentHorse);
-        reply.horseTalentCustom->star = 5;
+        reply.horseTalentCustom->star = TalentHorseStar;
     }
     else if (item->itemId.view().starts_with("box_"))
     {

@@ -1,9 +1,10 @@
 #include "devserver/main_data_handlers.h"
 
 #include "devserver/account_store.h"
-#include "devserver/formation_handlers.h"
 #include "devserver/campaign_handlers.h"
+#include "devserver/formation_handlers.h"
 #include "devserver/handler_table.h"
+#include "devserver/inventory_stock.h"
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
@@ -44,6 +45,11 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     {
         LogError("devserver: syncMainInfo: " + campaign.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the campaign cannot be read");
+    }
+    if (auto stock = AddStockMainData(context, *ext); !stock)
+    {
+        LogError("devserver: syncMainInfo: " + stock.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
     }
     return HandlerReply::Message(*ext);
 }

@@ -2,6 +2,7 @@
 // custom-talent horse of a gift box.
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
+#include "city/inventory/horse_package_cells.h"
 #include "city/inventory/package_replies.h"
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/package_zev_ui_manager.h"
@@ -74,6 +75,8 @@ void packageZevUIManager::OnHorseItemZevClick(const Ref<ZevHorsePackageItem>& it
     state->currentHorse = item;
     if (ZevPackageLeftInfoProp* panel = state->leftInfo.Get())
         panel->BindHorseValue(item, item && item->isHorse ? 8 : 9);
+    if (ZevHorsePackageList* grid = horsePackageContentList.Get(); grid && item && !item->horseName.IsNullOrEmpty())
+        grid->SetZevCheckedValue(item);
 }
 
 void packageZevUIManager::ResetToggle()

@@ -1,6 +1,7 @@
 #include "city/inventory/package_window_state.h"
 
 #include "api/zev_http_wrapper.h"
+#include "city/inventory/horse_package_cells.h"
 #include "city/inventory/package_cells.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/zev_package_left_info_prop.h"
@@ -225,7 +226,19 @@ void PackageWindowState::ZevUpdateHorseValue()
         return;
     horseEntries = HorseEntries(horseSouls, horses);
     currentHorse = horseEntries.Count() > 0 ? horseEntries[0] : nullptr;
+    if (ZevPackageContentList* items = grid.Get())
+        items->gameObject().SetActive(false);
+    ZevHorsePackageList* list = horseGrid.Get();
+    if (list)
+    {
+        list->gameObject().SetActive(true);
+        // The grid pads the entries it is given with blank cells, after the first.
+        list->UpdateList(horseEntries, 0);
+        list->Reposition();
+    }
     if (ZevPackageLeftInfoProp* panel = leftInfo.Get())
         panel->BindHorseValue(currentHorse, currentHorse && currentHorse->isHorse ? 8 : 9);
+    if (list && currentHorse && !currentHorse->horseName.IsNullOrEmpty())
+        list->SetZevCheckedValue(currentHorse);
 }
 } // namespace zev

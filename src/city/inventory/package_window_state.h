@@ -17,6 +17,7 @@ class ZevPackageContentList;
 class ZevPackageLeftInfoProp;
 class ZevPackageSellDetailProp;
 class ZevPackageUseDetailProp;
+class ZevHorsePackageList;
 struct ZevHorseBase;
 struct ZevHorseSoul;
 struct ZevHorseTalentCustom;
@@ -49,6 +50,7 @@ struct PackageWindowState final
     List<Ref<ZevRewardItem>> previewEntries = List<Ref<ZevRewardItem>>::New(); ///< the decomposition preview
 
     Handle<ZevPackageContentList> grid;
+    Handle<ZevHorsePackageList> horseGrid;
     Handle<ZevPackageLeftInfoProp> leftInfo;
     Handle<ZevPackageSellDetailProp> sellDetail;
     Handle<ZevPackageUseDetailProp> useDetail;
@@ -77,7 +79,8 @@ struct PackageWindowState final
     /// Re-reads the current item from the caches; a gone item leaves the lists and the page's first (or none)
     /// becomes current.
     void ZevUpdateCurrentItem();
-    /// On the horse page: the entries rebuilt, shown, and the first selected.
+    /// On the horse page: the entries rebuilt, shown in the horse grid in place of the item grid, and the first
+    /// selected.
     void ZevUpdateHorseValue();
     /// Binds the detail panel to the current item and marks its grid cell.
     void BindCurrent();

@@ -3,6 +3,8 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/inventory/horse_package_cells.h"
+#include "city/inventory/horse_talent_custom_window.h"
 #include "city/inventory/package_cells.h"
 #include "city/inventory/package_count_props.h"
 #include "city/inventory/package_replies.h"
@@ -10,12 +12,16 @@
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
+#include "engine/ui/toggle.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 
 namespace zev
@@ -33,6 +39,17 @@ void Show(GameObject* object, bool active)
         object->SetActive(active);
 }
 
+/// The component of a template part, added when the template leaves it out.
+template <class T> Handle<T> Part(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* found = o->GetComponent<T>())
+        return Handle<T>(*found);
+    return Handle<T>(o->AddComponent<T>());
+}
+
 bool CanSell(const Text& itemId)
 {
     return !HasPrefix(itemId, "soul_") && !HasPrefix(itemId, "jiangling_") &&
@@ -45,6 +62,7 @@ packageZevUIManager::packageZevUIManager() : state(MakeRef<PackageWindowState>()
 void packageZevUIManager::ZevInitOther()
 {
     resetTopWindow = true;
+    BindTemplate();
     state->window = Handle<GameObject>(gameObject());
     Handle<packageZevUIManager> self(*this);
     if (ZevPackageContentList* grid = state->grid.Get())
@@ -53,6 +71,13 @@ void packageZevUIManager::ZevInitOther()
             {
                 if (packageZevUIManager* window = self.Get())
                     window->OnItemZevClick(item);
+            });
+    if (ZevHorsePackageList* grid = horsePackageContentList.Get())
+        grid->SetOnDetailZevClick(
+            [self](const Ref<ZevHorsePackageItem>& item)
+            {
+                if (packageZevUIManager* window = self.Get())
+                    window->OnHorseItemZevClick(item);
             });
     if (PackageChooseRewardList* list = state->chooseList.Get())
         list->SetOnDetailZevClick(
@@ -67,11 +92,29 @@ void packageZevUIManager::ZevInitOther()
             if (packageZevUIManager* window = self.Get())
                 window->ZevOnPageChanged(index);
         };
-    // The talent panel's own look is the horse screens'; here it is shown and hidden.
-    state->showHorseTalent = [self](const Ref<ZevHorseTalentCustom>&, bool)
+    state->showHorseTalent = [self](const Ref<ZevHorseTalentCustom>& horse, bool isReceived)
     {
-        if (packageZevUIManager* window = self.Get(); window && window->horseTalentPanel)
-            window->horseTalentPanel->SetActive(true);
+        packageZevUIManager* window = self.Get();
+        if (!window)
+            return;
+        if (GameObject* panel = window->horseTalentPanel.Get())
+            panel->SetActive(true);
+        if (HorseTalentCustomWindow* talent = window->horseTalentCustomWindow.Get())
+            talent->ZevBindValue(horse, isReceived);
+    };
+    state->showPreview = [self](const List<Ref<ZevRewardItem>>& entries)
+    {
+        packageZevUIManager* window = self.Get();
+        ZevReceivedItemScrollList* list = window ? window->horseRewardList.Get() : nullptr;
+        if (!list)
+            return;
+        list->UpdateList(entries, 0);
+        list->Reposition();
+    };
+    state->resetToggles = [self]
+    {
+        if (packageZevUIManager* window = self.Get())
+            window->ResetToggle();
     };
     state->refreshHints = [self]
     {
@@ -80,18 +123,82 @@ void packageZevUIManager::ZevInitOther()
     };
 }
 
+void packageZevUIManager::BindTemplate()
+{
+    GameObject& self = gameObject();
+    if (const auto* tables = self.GetComponent<UIPageTableContainer>(); tables && !tables->pageTables.empty())
+        pageTable = tables->pageTables[0];
+    const auto* container = self.GetComponent<ObjectListContainer>();
+    if (!container)
+        return;
+    const std::vector<Handle<GameObject>>& objects = container->pars;
+    const auto object = [&objects](std::size_t i) { return i < objects.size() ? objects[i] : Handle<GameObject>(); };
+    state->grid = Part<ZevPackageContentList>(object(0));
+    state->leftInfo = Part<ZevPackageLeftInfoProp>(object(1));
+    state->sellDetail = Part<ZevPackageSellDetailProp>(object(2));
+    if (objects.size() > 17)
+        state->useDetail = Part<ZevPackageUseDetailProp>(object(17));
+    if (objects.size() <= 18)
+        return;
+    horsePackageContentList = Part<ZevHorsePackageList>(object(18));
+    state->horseGrid = horsePackageContentList;
+    horseRewardList = Part<ZevReceivedItemScrollList>(object(19));
+    sureDecompose = object(20);
+    chooseDecompose = object(21);
+    Handle<ui::Toggle>* toggles[] = {&greenHorseToggle, &blueHorseToggle, &purpleHorseToggle};
+    for (std::size_t i = 0; i < std::size(toggles); ++i)
+        if (GameObject* toggle = object(22 + i).Get())
+            *toggles[i] = Handle<ui::Toggle>(toggle->GetComponent<ui::Toggle>());
+    state->choosePanel = object(25);
+    state->chooseList = Part<PackageChooseRewardList>(object(26));
+    horseTalentPanel = object(27);
+    horseTalentCustomWindow = Part<HorseTalentCustomWindow>(object(27));
+}
+
 void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     if (pars && pars.Count() > 0)
         if (Action action = ParAction(pars[0]))
             backAction = std::move(action);
-    currentType = ETABTYPE::ALL;
-    state->pageIndex = 0;
-    state->currentItem = nullptr;
-    state->ZevUpdateAllList();
-    state->ZevinitInfo(true);
-    if (onFinished)
-        onFinished();
+    Ref<ZevPackagePlayerItems> items;
+    if (ZevHttpWrapper* facade = Facade())
+        facade->ZevlistPackageItems([&items](const Ref<ZevPackagePlayerItems>& listed) { items = listed; }, nullptr);
+    Handle<packageZevUIManager> self(*this);
+    auto cached = [self, items, onFinished = std::move(onFinished)]
+    {
+        if (packageZevUIManager* window = self.Get())
+        {
+            window->currentType = ETABTYPE::ALL;
+            window->state->pageIndex = 0;
+            window->state->currentItem = nullptr;
+            window->state->all = items;
+            window->state->ZevinitInfo(true);
+            window->LoadHint();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+    {
+        cached();
+        return;
+    }
+    cache->CacheAssets(nullptr, std::move(cached),
+                       std::vector<std::string>(std::begin(CachedTemplates), std::end(CachedTemplates)));
+}
+
+void packageZevUIManager::ZevDoShow3D()
+{
+    if (CityHooks::showMainScene)
+        CityHooks::showMainScene(true);
+}
+
+void packageZevUIManager::ZevDoShowUI()
+{
+    BaseZevUIManager::ZevDoShowUI();
+    if (ZevPackageContentList* grid = state->grid.Get())
+        grid->Reposition();
 }
 
 packageZevUIManager::ETABTYPE packageZevUIManager::TabOf(int32_t index)
@@ -137,6 +244,8 @@ void packageZevUIManager::ZevOnPageChanged(int32_t index)
     state->pageIndex = currentType == ETABTYPE::ALL ? 0 : index;
     if (ZevPackageContentList* grid = state->grid.Get())
         grid->gameObject().SetActive(true);
+    if (ZevHorsePackageList* grid = horsePackageContentList.Get())
+        grid->gameObject().SetActive(false);
     state->ZevinitInfo(true);
 }
 

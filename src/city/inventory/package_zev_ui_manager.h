@@ -9,7 +9,10 @@
 
 namespace zev
 {
+class HorseTalentCustomWindow;
 class UIPageTable;
+class ZevHorsePackageList;
+class ZevReceivedItemScrollList;
 struct PackageWindowState;
 struct ZevHorsePackageItem;
 namespace ui
@@ -53,11 +56,26 @@ public:
     Handle<GameObject> chooseDecompose; ///< the batch-decompose panel
     Handle<GameObject> sureDecompose;   ///< the decomposition preview panel
     Handle<GameObject> horseTalentPanel;
+    Handle<HorseTalentCustomWindow> horseTalentCustomWindow;
+    Handle<ZevHorsePackageList> horsePackageContentList;
+    Handle<ZevReceivedItemScrollList> horseRewardList; ///< the decomposition preview
     bool initedHorse = false;
     bool isInReceiveHorseTalent = false;
 
+    /// The templates the screen's lists and popups instantiate, cached when it opens.
+    static constexpr const char* CachedTemplates[] = {"ui_win_package_content", "ui_win_receiveditemview",
+                                                      "ui_item_receiveditem", "ui_item_horsepackage",
+                                                      "ui_item_packageChooseItem"};
+
+    /// Takes the screen's parts from the template's object list: 0 the item grid, 1 the detail panel, 2 the
+    /// sell panel, 17 the batch-use panel (more than 17 objects), and with more than 18 the horse grid, the
+    /// preview list, the preview and batch panels, the three grade toggles, the choose panel and its list and
+    /// the talent panel (18 to 27); page table 0 is the tabs.
     void ZevInitOther() override;
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    /// Shows the city behind the screen.
+    void ZevDoShow3D() override;
+    void ZevDoShowUI() override;
 
     /// The page of a tab index: 2–6 the item pages, 7 horses, 8 horse pieces, anything else everything.
     [[nodiscard]] static ETABTYPE TabOf(int32_t index);
@@ -104,6 +122,7 @@ public:
     [[nodiscard]] static bool IsFightSoulBox(const Text& itemId);
 
 private:
+    void BindTemplate();
     [[nodiscard]] int32_t FightSoulLimit() const;
     [[nodiscard]] int32_t FightSoulHeld() const;
     void ShowChoices(const List<Ref<ZevRewardItem>>& choices, bool isBatch);

@@ -8,6 +8,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "resources/resource_manager.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
 namespace zev
@@ -18,6 +20,16 @@ void noticeZevUIManager::ZevInitOther()
     ShowWindowAni = true;
     BackWindowAni = true;
     ShowShadow = true;
+    GameObject& self = gameObject();
+    if (const auto* labels = self.GetComponent<UILabelContainer>(); labels && !labels->labels.empty())
+        content = labels->labels[0];
+    if (const auto* effects = self.GetComponent<UI3DFxContainer>(); effects && !effects->ui3dFx.empty())
+        if (UI3DFX* effect = effects->ui3dFx[0].Get())
+            fx = Handle<Component>(*effect);
+    if (const auto* objects = self.GetComponent<ObjectListContainer>(); objects && !objects->pars.empty())
+        if (GameObject* view = objects->pars[0].Get())
+            if (auto* scroll = view->GetComponent<ui::ScrollView>())
+                scrollView = Handle<ui::ScrollView>(*scroll);
 }
 
 void noticeZevUIManager::ZevDoAfterEnable()

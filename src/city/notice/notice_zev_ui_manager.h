@@ -26,6 +26,7 @@ public:
     std::string activity; ///< kept, not shown
     Handle<Component> fx;
 
+    /// Label 0 the text, UI 3D effect 0 the frame effect, and the scroll view on template object 0.
     void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text("notice"); }
     void ZevDoAfterEnable() override;

@@ -1,0 +1,265 @@
+// The inventory screen against the development server over loopback: opened from its packed template on the
+// stock the main sync brought, it sells part of a stack and uses a box, and each reply shows in the facade's
+// caches, in the grid's cells and in the top bar; the horse tab lists what "checkHorse" stores.
+#include "api/zev_http_wrapper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/inventory/horse_package_cells.h"
+#include "city/inventory/package_cells.h"
+#include "city/inventory/package_count_props.h"
+#include "city/inventory/package_records.h"
+#include "city/inventory/package_window_state.h"
+#include "city/inventory/package_zev_ui_manager.h"
+#include "core/crypto/session_keys.h"
+#include "core/msg_center.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "devserver/dev_server.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "engine/ui/label.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/startup.h"
+#include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/www_adapter.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "testing/scoped_data_root.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+SessionConstants Constants()
+{
+    SessionConstants c;
+    c.keyPrefix = "I#k1";
+    c.ivPrefix = "I#i1";
+    c.certificateSalt = "salt#56";
+    c.defaultKeyWord = "Machaoxx";
+    c.passwordSalt = "p#s#6";
+    return c;
+}
+
+class InventoryScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto config = dataRoot.Root() / "packaged" / "config";
+        std::filesystem::create_directories(config);
+        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
+        Settings::Reload();
+        SysDelegate::Clear();
+        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+
+        devserver::DevServerOptions options;
+        options.constants = Constants();
+        options.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        server = std::make_unique<devserver::DevServer>(std::move(options));
+        ASSERT_TRUE(server->Start());
+
+        GameObject& boot = engine.CreateObject("boot");
+        boot.AddComponent<MsgCenter>();
+        http = &boot.AddComponent<HttpBehaviour>();
+        http->sessionConstants = Constants();
+        http->deviceUniqueIdentifier = "inventory-device";
+        http->serverURL = server->Url();
+        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+        wrapper->RegisterHooks();
+
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        UIDelegate::UseMarkChangedHelper();
+    }
+
+    void TearDown() override
+    {
+        server->Stop();
+        SysDelegate::Clear();
+        UIDelegate::Clear();
+        Settings::Reload();
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int frames = 300)
+    {
+        for (int i = 0; i < frames && !done(); ++i)
+            engine.Step(Engine::DefaultStep);
+        return done();
+    }
+    /// Seconds of the virtual clock.
+    void Run(float seconds)
+    {
+        for (float t = 0; t < seconds; t += Engine::DefaultStep)
+            engine.Step(Engine::DefaultStep);
+    }
+
+    bool LoginAndSync(const std::string& account)
+    {
+        bool connected = false;
+        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
+        if (!RunUntil([&] { return connected; }))
+            return false;
+        Ref<UserLoginResponse> login;
+        bool done = false;
+        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
+                    [&](const Text&, const Ref<UserLoginResponse>& r) { done = true, login = r; });
+        if (!RunUntil([&] { return done; }) || !login)
+            return false;
+        done = false;
+        bool ok = false;
+        wrapper->ZevLoadMain(
+            [&](const Ref<ZevMainPBResponse>& r)
+            {
+                done = true;
+                ok = r != nullptr;
+            },
+            [&] { done = true; });
+        return RunUntil([&] { return done; }) && ok;
+    }
+
+    /// The top bar as the scene set-up makes it, from its template.
+    ZevTopWindowContent* MakeTopBar()
+    {
+        bool cached = false;
+        cache->CacheAssets(true, "top", nullptr, [&cached] { cached = true; }, {"topwindow"});
+        if (!RunUntil([&cached] { return cached; }))
+            return nullptr;
+        GameObject* object = cache->CreateObject("topwindow");
+        return object ? &object->AddComponent<ZevTopWindowContent>() : nullptr;
+    }
+
+    /// Opens the inventory as the home window of a new window manager.
+    packageZevUIManager* OpenPackage()
+    {
+        root = &engine.CreateObject("root");
+        controller = &root->AddComponent<UIController>();
+        controller->MainWindow = Text("ui_win_package");
+        controller->RegisterEventHooks();
+        if (!RunUntil([this] { return controller->currentWindow == "ui_win_package" && !controller->isShowingWindow; }))
+            return nullptr;
+        return dynamic_cast<packageZevUIManager*>(controller->uiManager.Get());
+    }
+
+    /// The count a grid cell shows for the item, or "-" when no cell holds it.
+    static std::string Cell(const packageZevUIManager& window, const char* itemId)
+    {
+        for (const Handle<GameObject>& row : window.state->grid->ZevItems())
+            if (const auto* cell = row ? row->GetComponent<ZevPackageContentProp>() : nullptr;
+                cell && cell->val && cell->val->itemId.view() == itemId)
+                return cell->countLabel ? cell->countLabel->text() : "?";
+        return "-";
+    }
+
+    static void Select(packageZevUIManager& window, const char* itemId)
+    {
+        for (const auto& item : window.state->pageItems)
+            if (item && item->itemId.view() == itemId)
+                window.OnItemZevClick(item);
+    }
+
+    int32_t Held(const char* itemId) const
+    {
+        const Ref<ZevPackageItemInfo> item = wrapper->ZevGetPackageItem(Text(itemId));
+        return item ? item->count : 0;
+    }
+
+    ScopedDataRoot dataRoot;
+    Engine engine;
+    std::unique_ptr<devserver::DevServer> server;
+    HttpBehaviour* http = nullptr;
+    ZevHttpWrapper* wrapper = nullptr;
+    ResManager* manager = nullptr;
+    ObjectCache* cache = nullptr;
+    GameObject* root = nullptr;
+    UIController* controller = nullptr;
+};
+
+TEST_F(InventoryScreenTest, SellingAndUsingChangeTheCachesTheGridAndTheTopBar)
+{
+    ASSERT_TRUE(LoginAndSync("sun-quan"));
+    ASSERT_EQ(Held("item_cailiao_1"), 20);
+    ZevTopWindowContent* bar = MakeTopBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->silver);
+    bar->UpdateValue();
+    Run(1.5f);
+    const int64_t silverBefore = wrapper->state.playerInfo->silver;
+    EXPECT_EQ(bar->silver->text(), std::to_string(silverBefore));
+
+    packageZevUIManager* window = OpenPackage();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Cell(*window, "item_cailiao_1"), "20");
+    EXPECT_EQ(Cell(*window, "box_silver_1"), "3");
+
+    // Selling five of twenty materials at 50 each keeps the stack selected with its new count.
+    Select(*window, "item_cailiao_1");
+    window->OnSellBtnZevClick(Variant());
+    ZevPackageSellDetailProp* sell = window->state->sellDetail.Get();
+    ASSERT_NE(sell, nullptr);
+    ASSERT_TRUE(sell->gameObject().activeSelf());
+    for (int i = 0; i < 15; ++i)
+        sell->OnsellReduceZevClick();
+    ASSERT_EQ(sell->Total(), 5);
+    window->OnconfirmSellZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return Held("item_cailiao_1") == 15; }));
+    EXPECT_EQ(window->state->currentItem->itemId.view(), "item_cailiao_1");
+    EXPECT_EQ(Cell(*window, "item_cailiao_1"), "15");
+    EXPECT_FALSE(sell->gameObject().activeSelf());
+    EXPECT_EQ(wrapper->state.playerInfo->silver, silverBefore + 250);
+    // The received-items popup opens from its packed template over the screen.
+    ASSERT_TRUE(RunUntil([&] { return window->state->receivedView && window->state->receivedView->activeSelf(); }));
+    EXPECT_EQ(window->state->receivedView->transform().parent(), &window->transform());
+    Run(1.5f);
+    EXPECT_EQ(bar->silver->text(), std::to_string(silverBefore + 250));
+
+    // Using one silver box spends it and brings its 100 silver.
+    Select(*window, "box_silver_1");
+    window->OnUseBtnZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return Held("box_silver_1") == 2; }));
+    EXPECT_EQ(Cell(*window, "box_silver_1"), "2");
+    Run(1.5f);
+    EXPECT_EQ(bar->silver->text(), std::to_string(silverBefore + 350));
+
+    // Selling the whole stack that is left takes it off the grid.
+    Select(*window, "item_cailiao_1");
+    window->OnSellBtnZevClick(Variant());
+    window->OnconfirmSellZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return Held("item_cailiao_1") == 0; }));
+    EXPECT_EQ(Cell(*window, "item_cailiao_1"), "-");
+    EXPECT_NE(window->state->currentItem->itemId.view(), "item_cailiao_1");
+}
+
+TEST_F(InventoryScreenTest, TheHorseTabListsTheStoredPiecesBeforeTheHorses)
+{
+    ASSERT_TRUE(LoginAndSync("zhou-yu"));
+    packageZevUIManager* window = OpenPackage();
+    ASSERT_NE(window, nullptr);
+    window->pageTable->Check(7, false);
+    ASSERT_TRUE(RunUntil([&] { return window->initedHorse; }));
+    std::vector<std::string> rows;
+    for (const auto& entry : window->state->horseEntries)
+        if (entry && !entry->horseName.IsNullOrEmpty())
+            rows.push_back(entry->horseName.str() + (entry->isHorse ? "" : "*"));
+    EXPECT_EQ(rows, (std::vector<std::string>{"horse_red*", "horse_blue", "horse_green", "horse_green"}));
+    EXPECT_TRUE(window->horsePackageContentList->gameObject().activeSelf());
+    EXPECT_FALSE(window->state->grid->gameObject().activeSelf());
+}
+} // namespace
+} // namespace zev

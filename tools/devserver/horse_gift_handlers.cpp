@@ -1,0 +1,69 @@
+#include "devserver/horse_gift_handlers.h"
+
+#include "devserver/database.h"
+#include "devserver/handler_table.h"
+#include "devserver/inventory_stock.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/requests.h"
+
+namespace zev::devserver
+{
+namespace
+{
+HandlerReply CheckHorse(ServerAccept&, RequestContext& context)
+{
+    auto player = LoadStockPlayer(context);
+    if (!player)
+        return StockFailure(context.name, player.error());
+    auto horses = StockHorses(context.database, *player);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    auto souls = StockHorseSouls(context.database, *player);
+    if (!souls)
+        return StockFailure(context.name, souls.error());
+    ZevCheckHorseResp reply;
+    for (auto& horse : *horses)
+        reply.horses.Add(std::move(horse));
+    for (auto& soul : *souls)
+        reply.horseSouls.Add(std::move(soul));
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply SureGiftHorse(ZevHorseTalentCustomGetReq& req, RequestContext& context)
+{
+    auto player = LoadStockPlayer(context);
+    if (!player)
+        return StockFailure(context.name, player.error());
+    Database& db = context.database;
+    auto found = FindStockItem(db, *player, req.horseCustomBoxId);
+    if (!found)
+        return StockFailure(context.name, found.error());
+    ZevHorseTalentCustomGetResp reply;
+    const Ref<ZevPackageItemInfo> box = *found;
+    if (!box || box->count < 1 || !req.horseCustomBoxId.view().starts_with(TalentBoxPrefix))
+        return HandlerReply::Message(reply); // success false: no box, no horse
+    box->count -= 1;
+    if (auto done = PutStockCount(db, *player, box); !done)
+        return StockFailure(context.name, done.error());
+    auto horse = AddStockHorse(db, *player, Text(TalentHorse), TalentHorseStar);
+    if (!horse)
+        return StockFailure(context.name, horse.error());
+    reply.success = true;
+    reply.horse = MakeRef<ZevHorseTalentCustom>();
+    reply.horse->horseName = Text(TalentHorse);
+    reply.horse->star = TalentHorseStar;
+    reply.horseBase = *horse;
+    reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    reply.packageItems.Add(box);
+    reply.playerInfo = StockPlayerRecord(*player);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterHorseGiftHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ServerAccept>("checkHorse", &CheckHorse);
+    table.RegisterTyped<ZevHorseTalentCustomGetReq>("sureGiftHorse", &SureGiftHorse);
+}
+} // namespace zev::devserver

@@ -1,0 +1,150 @@
+#include "devserver/account_store.h"
+#include "devserver/database.h"
+#include "devserver/handler_table.h"
+#include "devserver/horse_gift_handlers.h"
+#include "devserver/inventory_handlers.h"
+#include "devserver/main_data_handlers.h"
+#include "devserver/session_table.h"
+#include "protocol/codec.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/requests.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+class HorseGiftHandlersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto opened = Database::OpenInMemory();
+        ASSERT_TRUE(opened);
+        database = std::move(*opened);
+        accounts = std::make_unique<AccountStore>(*database);
+        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "zone1", "Zone 1", 0}}));
+        auto login = accounts->LoginOrCreate("liubei", "0123456789abcdef0123456789abcdef", "udid", "dev");
+        ASSERT_TRUE(login);
+        session.accountId = login->account.id;
+        RegisterInventoryHandlers(table);
+        RegisterMainDataHandlers(table);
+        RegisterHorseGiftHandlers(table);
+    }
+
+    template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
+    {
+        const std::vector<uint8_t> body = Serialize(request);
+        const HeaderList headers;
+        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
+        const auto* entry = table.Find(name);
+        EXPECT_NE(entry, nullptr) << name;
+        Reply reply;
+        if (!entry)
+            return reply;
+        const HandlerReply answer = entry->handler(context);
+        EXPECT_FALSE(answer.IsError()) << answer.text;
+        EXPECT_TRUE(ParseInto(reply, answer.message));
+        return reply;
+    }
+
+    ZevCheckHorseResp Check() { return Ask<ZevCheckHorseResp>("checkHorse", ServerAccept{}); }
+    ZevHorseTalentCustomGetResp Gift(const char* boxId)
+    {
+        ZevHorseTalentCustomGetReq req;
+        req.horseCustomBoxId = Text(boxId);
+        return Ask<ZevHorseTalentCustomGetResp>("sureGiftHorse", req);
+    }
+
+    static std::vector<std::string> Names(const ZevCheckHorseResp& reply)
+    {
+        std::vector<std::string> names;
+        for (const auto& horse : reply.horses)
+            names.push_back(horse->horseName.str() + "/" + std::to_string(horse->star));
+        return names;
+    }
+
+    std::unique_ptr<Database> database;
+    std::unique_ptr<AccountStore> accounts;
+    Session session;
+    HandlerTable table;
+};
+} // namespace
+
+TEST_F(HorseGiftHandlersTest, CheckHorseListsTheStoredHorsesAndPiecesAndFollowsADecomposition)
+{
+    const ZevCheckHorseResp first = Check();
+    EXPECT_EQ(Names(first), (std::vector<std::string>{"horse_green/2", "horse_green/2", "horse_blue/3"}));
+    ASSERT_EQ(first.horseSouls.Count(), 1u);
+    EXPECT_EQ(first.horseSouls[0]->horseName, Text("horse_red"));
+    EXPECT_EQ(first.horseSouls[0]->count, 5);
+    EXPECT_EQ(first.horseSouls[0]->needCount, 5);
+
+    ZevHorseDecomposeReq gone;
+    gone.horseId = first.horses[2]->horseId;
+    EXPECT_EQ(Ask<ZevHorseDecomposeResp>("horseDecompose", gone).status, 0);
+    ZevHorseCompoundReq made;
+    made.horseName = Text("horse_red");
+    EXPECT_EQ(Ask<ZevHorseCompoundResp>("horseCompound", made).status, 0);
+
+    const ZevCheckHorseResp after = Check();
+    EXPECT_EQ(Names(after), (std::vector<std::string>{"horse_green/2", "horse_green/2", "horse_red/5"}));
+    EXPECT_EQ(after.horseSouls.Count(), 0u); // a spent stack is not listed
+}
+
+TEST_F(HorseGiftHandlersTest, AGiftBoxIsSpentOnceForAStoredHorseAndABoxNotHeldIsRefused)
+{
+    const ZevHorseTalentCustomGetResp given = Gift("box_horse_talent_1");
+    ASSERT_TRUE(given.success);
+    ASSERT_TRUE(given.horse && given.horseBase);
+    EXPECT_EQ(given.horse->horseName, Text("horse_chitu"));
+    EXPECT_EQ(given.horseBase->horseName, Text("horse_chitu"));
+    EXPECT_EQ(given.horseBase->level, 1);
+    ASSERT_EQ(given.packageItems.Count(), 1u);
+    EXPECT_EQ(given.packageItems[0]->itemId, Text("box_horse_talent_1"));
+    EXPECT_EQ(given.packageItems[0]->count, 0);
+    ASSERT_TRUE(given.playerInfo);
+
+    const ZevCheckHorseResp horses = Check();
+    ASSERT_EQ(horses.horses.Count(), 4u);
+    EXPECT_EQ(horses.horses[3]->horseId, given.horseBase->horseId);
+
+    const struct
+    {
+        const char* box;
+        const char* why;
+    } refused[] = {
+        {"box_horse_talent_1", "the only box is spent"},
+        {"box_horse_talent_9", "never held"},
+        {"box_silver_1", "held, but not a horse box"},
+        {"", "no box named"},
+    };
+    for (const auto& each : refused)
+    {
+        const ZevHorseTalentCustomGetResp answer = Gift(each.box);
+        EXPECT_FALSE(answer.success) << each.why;
+        EXPECT_FALSE(answer.horseBase) << each.why;
+    }
+    EXPECT_EQ(Check().horses.Count(), 4u);
+}
+
+TEST_F(HorseGiftHandlersTest, TheMainDataCarriesTheStockSoTheClientListsWhatTheRequestsChange)
+{
+    ZevPackageSellItem sell;
+    sell.itemId = Text("item_cailiao_1");
+    sell.sellCount = 5;
+    ASSERT_TRUE(Ask<ZevPackageResp>("sellItem", sell).success);
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    int32_t materials = -1;
+    for (const auto& item : main.packageItems)
+        if (item->itemId == Text("item_cailiao_1"))
+            materials = item->count;
+    EXPECT_EQ(materials, 15);
+}
+} // namespace zev::devserver
