@@ -165,7 +165,8 @@ void LevelBehaviour::Update()
             if (auto* bus = MsgCenterT<int32_t>::instance())
                 bus->Broadcast(MsgDef::Notify_ClickWujiang, Variant(Handle<Soldier>(*tapped)));
     if (mode == Mode::PVE_ALLWAYSATTACK && scene && pveATSceneTest.IsReady())
-        MoveEndlessRoad();
+        if (BattleCamera* cam = BattleCamera::instance())
+            MoveEndlessRoad(cam->GetInvisibleBeginZ());
 }
 
 void LevelBehaviour::LateUpdate()
@@ -205,13 +206,11 @@ Soldier* LevelBehaviour::TappedGeneral() const
     return Soldier::Alive(s) ? s : nullptr;
 }
 
-void LevelBehaviour::MoveEndlessRoad()
+void LevelBehaviour::MoveEndlessRoad(float b)
 {
-    BattleCamera* cam = BattleCamera::instance();
     GameObject* root = scene.Get();
-    if (!cam || !root)
+    if (!root)
         return;
-    const float b = cam->GetInvisibleBeginZ();
     Transform& t = root->transform();
     for (int32_t i = t.childCount() - 1; i >= 0; --i)
     {

@@ -300,8 +300,8 @@ public:
     void OnRecycleMessage(const Variant&);
     /// The tap on a player general this frame, when the mode reports taps; null when none.
     [[nodiscard]] Soldier* TappedGeneral() const;
-    /// Moves the road tiles that fell behind the camera ahead of the road.
-    void MoveEndlessRoad();
+    /// Moves the road tiles that fell behind b (where the camera's view begins) ahead of the road.
+    void MoveEndlessRoad(float b);
 
     template <class T> void RequestLevel(const Text& url, Ref<T> request);
     /// Seeds both generators from the level seed (widened with its sign).
