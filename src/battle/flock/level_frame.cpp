@@ -18,6 +18,7 @@
 #include "engine/transform.h"
 #include "protocol/messages/battle.h"
 #include "resources/audio_manager.h"
+#include "resources/quality_manager.h"
 #include "ui/ui_controller.h"
 
 #include <algorithm>
@@ -155,6 +156,7 @@ void LevelBehaviour::Update()
 {
     if (!gaming)
         return;
+    QualityManager::DetectOnUpdate();
     DealWithCrowd(crowdPlayer);
     DealWithCrowd(crowdEnemy);
     ProduceSoldier(playerFlock, true);

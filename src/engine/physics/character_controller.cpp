@@ -100,11 +100,25 @@ Vector3 PushOutOfCapsule(const detail::WorldShape& me, const detail::WorldShape&
         return away * ((need - dist) / dist);
     return fallback * need;
 }
+/// The bound of Collider::LocalReach in world units.
+float Reach(const Collider& c)
+{
+    const float local = c.LocalReach();
+    if (!std::isfinite(local))
+        return local;
+    const Vector3 s = c.transform().lossyScale();
+    return local * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
 } // namespace
 
 detail::WorldShape CharacterController::WorldShape() const
 {
     return detail::CapsuleShape(transform(), center, radius, height, 1);
+}
+
+float CharacterController::LocalReach() const
+{
+    return center.magnitude() + std::max(std::fabs(height) * 0.5f, std::fabs(radius));
 }
 
 CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
@@ -118,6 +132,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     const Vector3 fallback = flatMotion.sqrMagnitude() > 1e-12f ? (flatMotion * -1.0f).normalized() : Vector3::right();
     const int32_t layer = gameObject().layer();
     CollisionFlags flags = None;
+    const float myReach = Reach(*this);
     for (int32_t pass = 0; pass < MaxPasses; ++pass)
     {
         bool pushed = false;
@@ -125,6 +140,9 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
         {
             if (c == this || c->isTrigger || !c->isActiveAndEnabled() || c->IsDestroyed() ||
                 &c->gameObject() == &gameObject() || Physics::GetIgnoreLayerCollision(layer, c->gameObject().layer()))
+                continue;
+            const float reach = myReach + Reach(*c);
+            if ((c->transform().position() - t.position()).sqrMagnitude() > reach * reach)
                 continue;
             const detail::WorldShape me = WorldShape();
             const detail::WorldShape other = c->WorldShape();

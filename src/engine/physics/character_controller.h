@@ -23,6 +23,7 @@ public:
     float radius = 0.5f;
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
+    [[nodiscard]] float LocalReach() const override;
 
     /// Moves the object by motion, then pushes it out of the solid colliders it overlaps: up to four passes
     /// over them in id order, each push along the shortest way out across the ground (never up or down).
