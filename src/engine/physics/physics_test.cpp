@@ -372,3 +372,29 @@ TEST(CharacterControllerTest, MoveIgnoresTriggersIgnoredLayersAndItsOwnObjectAnd
     EXPECT_TRUE(walker.transform().position() == Vector3(0, 0, 2));
 }
 } // namespace zev
+
+namespace zev
+{
+TEST(CharacterControllerTest, MoveMeetsAColliderWhoseVolumeSitsFarFromItsObjectOrIsScaledUp)
+{
+    Engine engine;
+    GameObject& offset = engine.CreateObject("offset");
+    offset.transform().SetPosition({0, 0, -20});
+    auto& box = offset.AddComponent<BoxCollider>();
+    box.center = {0, 1, 22.5f}; // the volume stands at z 2.5 although its object is at -20
+    box.size = {10, 2, 1};
+    GameObject& scaled = engine.CreateObject("scaled");
+    scaled.transform().SetPosition({8, 1, 0});
+    scaled.transform().SetLocalScale({4, 4, 4});
+    scaled.AddComponent<SphereCollider>().radius = 0.5f; // 2 in the world
+    GameObject& walker = engine.CreateObject("walker");
+    auto& cc = walker.AddComponent<CharacterController>();
+    cc.center = {0, 1, 0};
+    cc.radius = 0.5f;
+    cc.Move({0, 0, 2});
+    EXPECT_NEAR(walker.transform().position().z, 1.5f, 0.001f);
+    walker.transform().SetPosition({5.2f, 0, 0});
+    cc.Move({0.3f, 0, 0});
+    EXPECT_NEAR(walker.transform().position().x, 5.5f, 0.001f); // the scaled ball's surface at 6 less the radius
+}
+} // namespace zev
