@@ -151,6 +151,28 @@ TEST_F(SoldierStatesTest, AWaitOutsideMoveHoldsTheStartOfTheNextMove)
     EXPECT_GT(unit.pos.y, 0);
 }
 
+TEST_F(SoldierStatesTest, AGeneralTooFarAheadOfTheRearmostWaitsForItButNeverLongerThanNinetyFrames)
+{
+    Walker(CampType::Red, {0, 0}, 1); // the rearmost melee general, standing
+    Soldier& ahead = Walker(CampType::Red, {0, 6}, 1);
+    ahead.Begin();
+    int32_t held = 0; // frames of the move state in which it stood
+    while (held < 200)
+    {
+        Step();
+        if (ahead.pos.y != 6)
+            break;
+        ++held;
+    }
+    EXPECT_EQ(held, 90);
+    EXPECT_EQ(Running(ahead), R::Move);
+    // A general within 5 of the rearmost is not held.
+    Soldier& near = Walker(CampType::Red, {3, 4}, 1);
+    near.Begin();
+    Step(3);
+    EXPECT_GT(near.pos.y, 4);
+}
+
 TEST_F(SoldierStatesTest, ATargetWithThreeMeleeLockersMakesOnlyANonBossSearchAgain)
 {
     for (const auto& [flag, switches] : {std::pair{0, true}, std::pair{1, false}})
