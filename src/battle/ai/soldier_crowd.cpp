@@ -27,11 +27,6 @@ float Sign(float v)
 {
     return v >= 0 ? 1.0f : -1.0f;
 }
-
-bool NoLife(const Soldier& s)
-{
-    return !s.fightData || s.fightData->life <= 0;
-}
 } // namespace
 
 StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
@@ -88,14 +83,12 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
         }
         int32_t msgId = 0;
         Param msg;
-        bool pushed = false;
         while (GetMessage(routineId, msgId, msg))
         {
             if (msgId == R::FloatUp || IsSkillMsg(msgId))
             {
                 StateYield child = PushRunImmediate(routineId, msgId, msgId == R::FloatUp ? msg : Param{});
                 co_yield child;
-                pushed = true;
                 break;
             }
             if (msgId == R::Move)
@@ -104,7 +97,6 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
                 co_return;
             }
         }
-        (void)pushed;
         if (CanNotMove())
         {
             co_yield StateYield::NextFrame();

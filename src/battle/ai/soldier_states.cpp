@@ -18,11 +18,6 @@ using R = RoutineId_Soldier;
 
 namespace
 {
-bool NoLife(const Soldier& s)
-{
-    return !s.fightData || s.fightData->life <= 0;
-}
-
 /// The lead of a over b along the road, less what each was placed ahead of its flock.
 float Lead(const Soldier& a, const Soldier& b, Vector2 forward)
 {
@@ -116,14 +111,13 @@ StateRoutine Soldier::DoIdle(int32_t routineId, Param)
         }
         int32_t msgId = 0;
         Param msg;
-        bool resumed = false;
         while (GetMessage(routineId, msgId, msg))
         {
             if (msgId == R::FloatUp || IsSkillMsg(msgId))
             {
+                // Back from the child, the step goes on with the state's own behaviour.
                 StateYield child = PushRunImmediate(routineId, msgId, msgId == R::FloatUp ? msg : Param{});
                 co_yield child;
-                resumed = true;
                 break;
             }
             if (msgId == R::Move)
@@ -132,7 +126,6 @@ StateRoutine Soldier::DoIdle(int32_t routineId, Param)
                 co_return;
             }
         }
-        (void)resumed;
         if (CanNotMove())
         {
             co_yield StateYield::NextFrame();
@@ -494,105 +487,4 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
     }
 }
 
-StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
-{
-    Handle<Soldier> target;
-    if (Soldier* t = UnitAt(param, 0))
-        target = Handle<Soldier>(*t);
-    atkState = AttackState::Stopped;
-    const auto fallBack = [this](Soldier* lost)
-    {
-        if (IsDefender(*this))
-            Run(R::Move, MoveParam(MoveState::DefenceAt));
-        else if (mode == FightMode::Alarm)
-            Run(R::Idle, {});
-        else if (lost)
-            Run(R::Move, MoveParam(MoveState::Seek, lost));
-        else
-            Run(R::Move, MoveParam(MoveState::Forward));
-    };
-    for (;;)
-    {
-        if (NoLife(*this))
-        {
-            Run(R::Dead, {});
-            co_return;
-        }
-        int32_t msgId = 0;
-        Param msg;
-        while (GetMessage(routineId, msgId, msg))
-        {
-            if (msgId == R::Idle)
-            {
-                Run(R::Idle, msg);
-                co_return;
-            }
-            if (msgId == R::Move)
-            {
-                if (MoveStateAt(msg) == MoveState::Seek && UnitAt(msg, 1) == target.Get())
-                    continue;
-                Run(R::Move, msg);
-                co_return;
-            }
-            if (msgId == R::FloatUp)
-            {
-                StateYield child = PushRunImmediate(routineId, msgId, msg);
-                co_yield child;
-                break;
-            }
-            if (IsSkillMsg(msgId))
-            {
-                skillIdInAtk = msgId;
-                break;
-            }
-        }
-        if (IsStunned())
-        {
-            co_yield StateYield::NextFrame();
-            continue;
-        }
-        Soldier* t = target.Get();
-        if (!Alive(t) || t->camp == camp)
-        {
-            if (Soldier* near = InRangeEnemy(); Alive(near))
-                target = Handle<Soldier>(*near);
-            else
-            {
-                fallBack(nullptr);
-                co_return;
-            }
-            t = target.Get();
-        }
-        if (!t->CanBeLocked())
-        {
-            Run(R::Idle, {});
-            co_return;
-        }
-        if (!IsInAtkRange(*t))
-        {
-            fallBack(t);
-            co_return;
-        }
-        lockTarget = target;
-        const Vector2 dir = (t->pos - pos).normalized();
-        if (dir.sqrMagnitude() > 0)
-        {
-            Steer().SetSmoothedHead(dir);
-            transform().SetRotation(Quaternion::LookRotation({dir.x, 0, dir.y}));
-        }
-        Play(Ani_prepare, false, true);
-        co_yield StateYield::NextFrame();
-    }
-}
-
-StateRoutine Soldier::DoDead(int32_t, Param)
-{
-    moveState = MoveState::NotInMove;
-    co_return;
-}
-
-StateRoutine Soldier::DoAutoRevive(int32_t, Param)
-{
-    co_return;
-}
 } // namespace zev

@@ -52,6 +52,11 @@ bool IsDefender(const Soldier& unit)
     return unit.mode == Soldier::FightMode::Passive || unit.mode == Soldier::FightMode::PVZ;
 }
 
+bool NoLife(const Soldier& unit)
+{
+    return !unit.fightData || unit.fightData->life <= 0;
+}
+
 float FrameTime()
 {
     return Time::deltaTime();

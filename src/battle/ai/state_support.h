@@ -17,4 +17,6 @@ void PlayRandomStart(Soldier& unit, int32_t aniId);
 /// The state a unit without a target falls back to: Passive and PVZ defend, Alarm idles, Positive marches.
 [[nodiscard]] bool IsDefender(const Soldier& unit);
 [[nodiscard]] float FrameTime();
+/// No fight data or no life left: the state hands over to Dead.
+[[nodiscard]] bool NoLife(const Soldier& unit);
 } // namespace zev::ai
