@@ -133,13 +133,16 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     const int32_t layer = gameObject().layer();
     CollisionFlags flags = None;
     const float myReach = Reach(*this);
+    const uint32_t ignored = Physics::IgnoredLayersOf(layer);
     for (int32_t pass = 0; pass < MaxPasses; ++pass)
     {
         bool pushed = false;
         for (Collider* c : detail::PhysicsRegistry::Colliders())
         {
-            if (c == this || c->isTrigger || !c->isActiveAndEnabled() || c->IsDestroyed() ||
-                &c->gameObject() == &gameObject() || Physics::GetIgnoreLayerCollision(layer, c->gameObject().layer()))
+            if (c == this || c->isTrigger || !c->isActiveAndEnabled() || c->IsDestroyed())
+                continue;
+            const GameObject& object = c->gameObject();
+            if (&object == &gameObject() || ((ignored >> (object.layer() & 31)) & 1u) != 0)
                 continue;
             const float reach = myReach + Reach(*c);
             if ((c->transform().position() - t.position()).sqrMagnitude() > reach * reach)

@@ -279,6 +279,11 @@ bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2)
     return (State().ignored[static_cast<size_t>(layer1)] >> layer2 & 1u) != 0;
 }
 
+uint32_t Physics::IgnoredLayersOf(int32_t layer)
+{
+    return ValidLayer(layer) ? State().ignored[static_cast<size_t>(layer)] : 0u;
+}
+
 Vector3 Physics::gravity()
 {
     return State().gravity;

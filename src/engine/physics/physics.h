@@ -85,6 +85,8 @@ public:
     /// The layer matrix: pairs of layers (0-31) whose colliders ignore each other.
     static void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
     [[nodiscard]] static bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2);
+    /// The layers (bits) whose colliders ignore those of layer; 0 for a layer outside 0-31.
+    [[nodiscard]] static uint32_t IgnoredLayersOf(int32_t layer);
 
     [[nodiscard]] static Vector3 gravity();
     static void SetGravity(Vector3 value);
