@@ -209,6 +209,45 @@ TEST_F(SoldierStatesTest, AUnitThatReachesItsTargetHandsOverToAttack)
     EXPECT_EQ(unit.StateOfMove(), Soldier::MoveState::Forward);
 }
 
+TEST_F(SoldierStatesTest, AnAttackIgnoresASeekOfItsOwnTargetAndEndsOnForward)
+{
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    Soldier& foe = Walker(CampType::Black, {0, 1.2f});
+    unit.Begin();
+    Step(3);
+    ASSERT_EQ(Running(unit), R::Attack);
+    unit.Seek(foe);
+    Step(2);
+    EXPECT_EQ(Running(unit), R::Attack);
+    unit.Forward();
+    Step(2);
+    EXPECT_EQ(Running(unit), R::Move);
+}
+
+TEST_F(SoldierStatesTest, ATauntPullsTheEnemiesWithinItsRadius)
+{
+    Soldier& taunter = Walker(CampType::Red, {0, 0});
+    Soldier& bait = Walker(CampType::Red, {4, 8});
+    Soldier& near = Walker(CampType::Black, {0, 8});
+    Soldier& far = Walker(CampType::Black, {5, 20});
+    for (Soldier* s : {&near, &far})
+    {
+        s->mode = Soldier::FightMode::Passive; // they hold their posts until told
+        s->DefendAt(s->pos);
+        s->Begin();
+    }
+    Step(3);
+    near.Post(RoutineId_Soldier::Move,
+              {Variant(static_cast<int32_t>(Soldier::MoveState::Seek)), Variant(Handle<Soldier>(bait))});
+    Step(2); // idle hands over, the move seeks the bait
+    ASSERT_EQ(near.lockTarget.Get(), &bait);
+    taunter.Taunt(10);
+    Step(2);
+    EXPECT_EQ(near.lockTarget.Get(), &taunter);
+    EXPECT_EQ(near.StateOfMove(), Soldier::MoveState::Seek);
+    EXPECT_NE(far.lockTarget.Get(), &taunter);
+}
+
 TEST_F(SoldierStatesTest, AGateHitFromFullToThirtyPercentPassesBothStagesOnConsecutiveFrames)
 {
     Soldier& gate = Walker(CampType::Black, {0, 20}, 16);
