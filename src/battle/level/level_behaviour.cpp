@@ -1,8 +1,8 @@
 #include "battle/level/level_behaviour.h"
 
+#include "api/api_hooks.h"
 #include "battle/level/level_behaviour_requests.h"
 #include "battle/stage/battle_camera.h"
-#include "api/api_hooks.h"
 #include "battle/units/soldier.h"
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
@@ -46,12 +46,15 @@ void LevelBehaviour::AfterAwake()
     if (instance() != this)
         return;
     BindCamera();
+    RegisterMsgCenter();
 }
 
 void LevelBehaviour::OnDestroy()
 {
-    if (instance() == this)
-        BattleCameraLevelHook::current = nullptr;
+    if (instance() != this)
+        return;
+    UnRegisterMsgCenter();
+    BattleCameraLevelHook::current = nullptr;
 }
 
 void LevelBehaviour::BindCamera()
@@ -196,6 +199,8 @@ void LevelBehaviour::ClearState()
     inactive.clear();
     crowdPlayer.clear();
     crowdEnemy.clear();
+    playerFlock.clear();
+    enemyFlock.clear();
     playerMainSkilling.clear();
     enemyMainSkilling.clear();
     defTarget = nullptr;

@@ -18,12 +18,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zev
 {
+class FlockBase;
 class GameObject;
 class World;
 class Soldier;
@@ -115,8 +117,9 @@ public:
     void FakeLoading(std::function<void()> onFinish);
     static void NullLoading(float) {}
     void NullInfo() { info = Variant(); }
-    /// The battle window's start action (the fight itself comes with the frame loop).
-    void StartBattle() { startRequests++; }
+    /// The battle window's start action: music, the special levels' openings, then the fight (at once, or
+    /// after message 129 when the battle window calls DoStartBattle).
+    void StartBattle();
 
     // The unit pool and unit creation (level_pool.cpp).
     [[nodiscard]] static std::string KeyOfSoldier(const Soldier& s);
@@ -219,7 +222,8 @@ public:
     [[nodiscard]] List<Ref<WarriorData>> GetWarriorData(CampType camp) const override;
     [[nodiscard]] bool NoEnemy(CampType camp) const override;
     Routine DebuteInBattle(std::string debuteKey, std::string playerName, bool stopTime) override;
-    void DoStartBattle() override { startRequests++; }
+    /// Starts the fight: every unit and strategist in list order.
+    void DoStartBattle() override;
     [[nodiscard]] Random& battleRandom() override { return generalRandom; }
 
     // Units and lists.
@@ -271,6 +275,33 @@ public:
     /// The running set-up, and how many start actions the battle window has called.
     RoutineHandle setup;
     int32_t startRequests = 0;
+
+    // Troop groups, the battle start and the frame loop (src/battle/flock/).
+    using Flocks = std::vector<std::shared_ptr<FlockBase>>;
+    /// Groups still placing units, the current one last.
+    Flocks playerFlock;
+    Flocks enemyFlock;
+    /// How many DoStartBattle calls started a fight.
+    int32_t battleStarts = 0;
+    /// The current group places its due units; a group that has placed its last one hands over to the next
+    /// in the same call.
+    void ProduceSoldier(Flocks& flocks, bool createStart);
+    /// Begins the unit's states and reports it (message 114), strategists excepted.
+    void StartSoldier(Soldier& soldier);
+    /// Builds the camp's groups from the level's data, first group last, and places the first wave unstarted.
+    void CreateFlocks(const LevelInfo& level, CampType camp);
+    void Update() override;
+    void LateUpdate() override;
+    /// Tells the last living unit of the list to wait and empties the list.
+    static void DealWithCrowd(std::vector<Handle<Soldier>>& crowds);
+    void OnIfCanUseMainSkill(const Variant& msg);
+    void RegisterMsgCenter();
+    void UnRegisterMsgCenter();
+    void OnRecycleMessage(const Variant&);
+    /// The tap on a player general this frame, when the mode reports taps; null when none.
+    [[nodiscard]] Soldier* TappedGeneral() const;
+    /// Moves the road tiles that fell behind b (where the camera's view begins) ahead of the road.
+    void MoveEndlessRoad(float b);
 
     template <class T> void RequestLevel(const Text& url, Ref<T> request);
     /// Seeds both generators from the level seed (widened with its sign).

@@ -222,7 +222,7 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
     roadMaxX = static_cast<float>(level->map->roadWidth) * 0.5f;
     originYOffset = level->map->originYOffset;
     PreCache(*level);
-    // The troop groups place the first units here once they exist.
+    CreateFlocks(*level, CampType::Red);
     if (mode == Mode::PVE_DEF)
         for (const Ref<FlockData>& flock : level->enemyFlockData)
             flock->ForeachWarrior(
@@ -232,7 +232,7 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
                         WarriorData::IsCastleAttacker(enemyData[static_cast<std::size_t>(index)]->flag))
                         ++enemyCastleAttackerCnt;
                 });
-    totalEnemyFlockCnt = static_cast<int32_t>(level->enemyFlockData.Count());
+    CreateFlocks(*level, CampType::Black);
     SetCulling(activeEnemy, AnimationCullingType::AlwaysAnimate);
     co_await WaitEndOfFrame();
 

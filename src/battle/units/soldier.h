@@ -31,6 +31,7 @@ class ISkill;
 class Material;
 class PlaneShadow;
 class SoldierDubManager;
+class SoldierSteer;
 class Transform;
 class WeaponBinder;
 
@@ -384,6 +385,73 @@ public:
     int64_t totalDam = 0;
     int64_t normalDam = 0;
     int64_t totaltreatment = 0;
+
+    // Marching: steering, targeting, the state machine and the displacement routines (src/battle/ai/).
+    enum class DieType : int32_t
+    {
+        Normal = 0,
+        Push = 1,
+        CirclePush = 2,
+        BlowAway = 3,
+        CircleBlowAway = 4,
+        FloatUp = 5,
+    };
+    enum class FlyTargetType : int32_t
+    {
+        Person = 0,
+        Pos = 1,
+        Free = 2,
+    };
+    static constexpr int32_t Ani_hit = 3;
+    static constexpr int32_t Ani_prepare = 6;
+    static constexpr int32_t Ani_run = 13;
+    static constexpr int32_t Ani_Door_idle1 = 0;
+    static constexpr int32_t Ani_Door_idle2 = 1;
+    static constexpr int32_t maxSlowCnt = 8;
+    /// The steering, made on first use (it reads the camp's forward direction).
+    std::shared_ptr<SoldierSteer> steer;
+    [[nodiscard]] SoldierSteer& Steer();
+    /// Moves the character controller by the velocity over the frame time.
+    void Move();
+
+    [[nodiscard]] Soldier* SearchEnemy();
+    [[nodiscard]] Soldier* InRangeEnemy();
+    [[nodiscard]] static bool CanLock(const Soldier* target);
+    [[nodiscard]] bool IsInAtkRange(Soldier& target);
+    [[nodiscard]] bool CanRevenge(const Soldier* enemy) const;
+    [[nodiscard]] bool HasBrotherBetween(const Soldier& target) const;
+    [[nodiscard]] bool IsObstacled(Vector2 dir, float dist) const;
+    bool Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter) const;
+    [[nodiscard]] Vector2 GetTurnDirOf(Vector2 targetDir, bool& isRight) const;
+    [[nodiscard]] static Vector2 TrackTurnDirOf(Vector2 targetDir, bool right);
+    void AjustGo();
+    Vector2 AjustMove();
+    void GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldier*& headRange) const;
+    void Seek(Soldier& target);
+    void Taunt(float radius);
+    [[nodiscard]] Vector2 SmoothedHead();
+
+    /// Binds the states and starts the first one; a second call does nothing.
+    void Begin();
+    void Prepare();
+    void Forward();
+    void DefendAt(Vector2 p) { defPos = p; }
+    void Wait() { wait = true; }
+    void FloatUp(float floatForce, float floatForceSec, float gravity);
+
+    StateRoutine DoIdle(int32_t routineId, Param param);
+    StateRoutine DoDoorIdle(int32_t routineId, Param param);
+    StateRoutine DoMove(int32_t routineId, Param param);
+    StateRoutine DoCrowd(int32_t routineId, Param param);
+    StateRoutine DoFloatUp(int32_t routineId, Param param);
+    /// Stand-ins until the combat states come: Attack faces its target and keeps the hand-over rules, Dead ends.
+    StateRoutine DoAttack(int32_t routineId, Param param);
+    StateRoutine DoDead(int32_t routineId, Param param);
+    StateRoutine DoAutoRevive(int32_t routineId, Param param);
+    Routine DoPushback(Vector2 dir, float dist, float duringTime, bool useCC);
+    Routine DoBlowAway(Vector2 forceDir, float height, float upDist, float downDist, float upTime, float fallTime,
+                       int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ);
+    Routine DoForce(Vector3 forceDir, float force, float duringTime, std::function<bool()> canRun);
 
     void EnableWeaponCollision(bool enable);
 

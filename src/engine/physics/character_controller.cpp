@@ -1,12 +1,169 @@
 #include "engine/physics/character_controller.h"
 
+#include "engine/game_object.h"
+#include "engine/physics/physics.h"
+#include "engine/transform.h"
 #include "engine/type_registry.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zev
 {
+namespace
+{
+Vector3 Flat(Vector3 v)
+{
+    return {v.x, 0, v.z};
+}
+
+Vector3 ClosestOnSegment(Vector3 p, Vector3 a, Vector3 b)
+{
+    const Vector3 ab = b - a;
+    const float len = ab.sqrMagnitude();
+    if (len < 1e-12f)
+        return a;
+    return a + ab * std::clamp(Vector3::Dot(p - a, ab) / len, 0.0f, 1.0f);
+}
+
+/// The closest points of the segments p0-p1 and q0-q1 (a few alternating projections; exact for the
+/// parallel upright capsules that walk here, close enough for tilted ones).
+void ClosestPoints(Vector3 p0, Vector3 p1, Vector3 q0, Vector3 q1, Vector3& onP, Vector3& onQ)
+{
+    onQ = ClosestOnSegment((p0 + p1) * 0.5f, q0, q1);
+    onP = ClosestOnSegment(onQ, p0, p1);
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        onQ = ClosestOnSegment(onP, q0, q1);
+        onP = ClosestOnSegment(onQ, p0, p1);
+    }
+}
+
+Vector3 ClosestOnBox(const detail::WorldShape& box, Vector3 p)
+{
+    const Vector3 d = p - box.center;
+    Vector3 out = box.center;
+    const float half[3] = {box.half.x, box.half.y, box.half.z};
+    for (int32_t i = 0; i < 3; ++i)
+        out = out + box.axis[i] * std::clamp(Vector3::Dot(d, box.axis[i]), -half[i], half[i]);
+    return out;
+}
+
+/// The horizontal push that takes a capsule out of a box it overlaps. With its axis inside the box, the push
+/// leaves through the nearest vertical face.
+Vector3 PushOutOfBox(const detail::WorldShape& me, const detail::WorldShape& box, Vector3 fallback)
+{
+    Vector3 onMe = ClosestOnSegment(box.center, me.a, me.b);
+    Vector3 onBox = ClosestOnBox(box, onMe);
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        onMe = ClosestOnSegment(onBox, me.a, me.b);
+        onBox = ClosestOnBox(box, onMe);
+    }
+    const Vector3 away = Flat(onMe - onBox);
+    const float dist = away.magnitude();
+    if (dist > 1e-6f)
+        return away * ((me.radius - dist) / dist);
+    // Inside: the horizontal box axis with the least depth to its face.
+    Vector3 best = fallback * me.radius;
+    float bestDepth = INFINITY;
+    const float half[3] = {box.half.x, box.half.y, box.half.z};
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        const Vector3 axis = Flat(box.axis[i]);
+        if (axis.sqrMagnitude() < 0.5f)
+            continue; // an up axis
+        const Vector3 n = axis.normalized();
+        const float along = Vector3::Dot(onMe - box.center, box.axis[i]);
+        const float depth = half[i] - std::fabs(along) + me.radius;
+        if (depth < bestDepth)
+        {
+            bestDepth = depth;
+            best = n * (along >= 0 ? depth : -depth);
+        }
+    }
+    return best;
+}
+
+Vector3 PushOutOfCapsule(const detail::WorldShape& me, const detail::WorldShape& other, Vector3 fallback)
+{
+    Vector3 onMe;
+    Vector3 onOther;
+    ClosestPoints(me.a, me.b, other.a, other.b, onMe, onOther);
+    const Vector3 delta = onMe - onOther;
+    const float reach = me.radius + other.radius;
+    const float dy = delta.y;
+    const float need = std::sqrt(std::max(0.0f, reach * reach - dy * dy));
+    const Vector3 away = Flat(delta);
+    const float dist = away.magnitude();
+    if (dist > 1e-6f)
+        return away * ((need - dist) / dist);
+    return fallback * need;
+}
+/// The bound of Collider::LocalReach in world units.
+float Reach(const Collider& c)
+{
+    const float local = c.LocalReach();
+    if (!std::isfinite(local))
+        return local;
+    const Vector3 s = c.transform().lossyScale();
+    return local * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+} // namespace
+
 detail::WorldShape CharacterController::WorldShape() const
 {
     return detail::CapsuleShape(transform(), center, radius, height, 1);
+}
+
+float CharacterController::LocalReach() const
+{
+    return center.magnitude() + std::max(std::fabs(height) * 0.5f, std::fabs(radius));
+}
+
+CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
+{
+    if (!isActiveAndEnabled())
+        return None;
+    Transform& t = transform();
+    t.SetPosition(t.position() + motion);
+    // Two units on one spot part along the way they came, or along +x when nothing moved.
+    const Vector3 flatMotion = Flat(motion);
+    const Vector3 fallback = flatMotion.sqrMagnitude() > 1e-12f ? (flatMotion * -1.0f).normalized() : Vector3::right();
+    const int32_t layer = gameObject().layer();
+    CollisionFlags flags = None;
+    const float myReach = Reach(*this);
+    const uint32_t ignored = Physics::IgnoredLayersOf(layer);
+    for (int32_t pass = 0; pass < MaxPasses; ++pass)
+    {
+        bool pushed = false;
+        for (Collider* c : detail::PhysicsRegistry::Colliders())
+        {
+            if (c == this || c->isTrigger || !c->isActiveAndEnabled() || c->IsDestroyed())
+                continue;
+            const GameObject& object = c->gameObject();
+            if (&object == &gameObject() || ((ignored >> (object.layer() & 31)) & 1u) != 0)
+                continue;
+            const float reach = myReach + Reach(*c);
+            if ((c->transform().position() - t.position()).sqrMagnitude() > reach * reach)
+                continue;
+            const detail::WorldShape me = WorldShape();
+            const detail::WorldShape other = c->WorldShape();
+            if (!detail::ShapesOverlap(me, other))
+                continue;
+            const Vector3 push =
+                other.isBox ? PushOutOfBox(me, other, fallback) : PushOutOfCapsule(me, other, fallback);
+            if (push.sqrMagnitude() < 1e-12f)
+                continue;
+            // A hair beyond the contact, so that the next pass sees the pair apart.
+            t.SetPosition(t.position() + push * 1.0001f);
+            flags = Sides;
+            pushed = true;
+        }
+        if (!pushed)
+            break;
+    }
+    return flags;
 }
 
 ZEV_REGISTER_TYPE(CharacterController)

@@ -3,16 +3,34 @@
 #include "engine/base/vector.h"
 #include "engine/physics/collider.h"
 
+#include <cstdint>
+
 namespace zev
 {
 /// An upright capsule that walks rather than falls: a collider the queries see like a capsule along y.
 class CharacterController final : public Collider
 {
 public:
+    /// What a Move touched.
+    enum CollisionFlags : uint8_t
+    {
+        None = 0,
+        Sides = 1,
+    };
+
     Vector3 center;
     float height = 2;
     float radius = 0.5f;
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
+    [[nodiscard]] float LocalReach() const override;
+
+    /// Moves the object by motion, then pushes it out of the solid colliders it overlaps: up to four passes
+    /// over them in id order, each push along the shortest way out across the ground (never up or down).
+    /// Solid means enabled on an active object, not a trigger, not on this object, and on a layer that
+    /// collides with this one. A disabled controller moves nothing.
+    CollisionFlags Move(Vector3 motion);
+
+    static constexpr int32_t MaxPasses = 4;
 };
 } // namespace zev

@@ -78,6 +78,21 @@ detail::WorldShape detail::CapsuleShape(const Transform& t, Vector3 center, floa
     return WorldShape::Capsule(c - along, c + along, r);
 }
 
+float BoxCollider::LocalReach() const
+{
+    return center.magnitude() + size.magnitude() * 0.5f;
+}
+
+float SphereCollider::LocalReach() const
+{
+    return center.magnitude() + std::fabs(radius);
+}
+
+float CapsuleCollider::LocalReach() const
+{
+    return center.magnitude() + std::max(std::fabs(height) * 0.5f, std::fabs(radius));
+}
+
 ZEV_REGISTER_TYPE(BoxCollider)
     .Property("isTrigger", static_cast<bool BoxCollider::*>(&Collider::isTrigger))
     .Property("center", &BoxCollider::center)

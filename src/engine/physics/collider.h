@@ -6,6 +6,7 @@
 #include "engine/physics/shapes.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace zev
 {
@@ -25,6 +26,9 @@ public:
     [[nodiscard]] Rigidbody* attachedRigidbody() const;
     /// The volume in world space as the queries see it now.
     [[nodiscard]] virtual detail::WorldShape WorldShape() const = 0;
+    /// How far from the object's position, in its local units, any point of the volume can be; a cheap bound
+    /// that spares exact tests of far colliders.
+    [[nodiscard]] virtual float LocalReach() const { return std::numeric_limits<float>::infinity(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +42,7 @@ public:
     Vector3 size{1, 1, 1};
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
+    [[nodiscard]] float LocalReach() const override;
 };
 
 /// A ball; the radius scales by the largest axis of the object's world scale.
@@ -48,6 +53,7 @@ public:
     float radius = 0.5f;
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
+    [[nodiscard]] float LocalReach() const override;
 };
 
 /// A cylinder with round ends along one local axis (`direction` 0 x, 1 y, 2 z); `height` spans the whole
@@ -61,6 +67,7 @@ public:
     int32_t direction = 1;
 
     [[nodiscard]] detail::WorldShape WorldShape() const override;
+    [[nodiscard]] float LocalReach() const override;
 };
 
 namespace detail

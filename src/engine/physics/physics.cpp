@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace zev
@@ -154,6 +155,80 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t laye
     return Raycast(Ray(start, d), hit, length, layerMask, triggers);
 }
 
+namespace
+{
+/// How far along dir the capsule first touches shape, searched by steps of half the radius (consecutive capsules
+/// overlap, so nothing thicker than the scallops between them is stepped over) and then halved down to a
+/// thousandth of the radius; false when it never does within maxDistance.
+bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float maxDistance,
+               float& distance)
+{
+    const float step = std::max(radius * 0.5f, 1e-3f);
+    const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    const auto touches = [&](float t)
+    { return detail::ShapesOverlap(detail::WorldShape::Capsule(a + dir * t, b + dir * t, radius), shape); };
+    float free = 0;
+    for (float t = std::min(step, reach);; t = std::min(t + step, reach))
+    {
+        if (touches(t))
+        {
+            float hitAt = t;
+            while (hitAt - free > radius * 1e-3f)
+            {
+                const float mid = (free + hitAt) * 0.5f;
+                (touches(mid) ? hitAt : free) = mid;
+            }
+            distance = hitAt;
+            return true;
+        }
+        free = t;
+        if (t >= reach)
+            return false;
+    }
+}
+} // namespace
+
+std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, float radius, Vector3 direction,
+                                                float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    std::vector<RaycastHit> hits;
+    if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
+        return hits;
+    const Vector3 dir = direction.normalized();
+    const detail::WorldShape start = detail::WorldShape::Capsule(point0, point1, radius);
+    for (Collider* c : State().colliders)
+    {
+        if (!Seen(*c, layerMask, triggers))
+            continue;
+        const detail::WorldShape shape = c->WorldShape();
+        if (detail::ShapesOverlap(start, shape))
+            continue;
+        float distance = 0;
+        if (SweepHits(shape, point0, point1, radius, dir, maxDistance, distance))
+            hits.push_back({c, point0 + dir * distance, -dir, distance});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 direction, RaycastHit& hit,
+                          float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    const std::vector<RaycastHit> hits =
+        CapsuleCastAll(point0, point1, radius, direction, maxDistance, layerMask, triggers);
+    if (hits.empty())
+        return false;
+    hit = hits.front();
+    return true;
+}
+
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                         int32_t layerMask, QueryTriggerInteraction triggers)
+{
+    return CapsuleCast(origin, origin, radius, direction, hit, maxDistance, layerMask, triggers);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int32_t layerMask,
                                               QueryTriggerInteraction triggers)
 {
@@ -202,6 +277,11 @@ bool Physics::GetIgnoreLayerCollision(int32_t layer1, int32_t layer2)
     if (!ValidLayer(layer1) || !ValidLayer(layer2))
         return false;
     return (State().ignored[static_cast<size_t>(layer1)] >> layer2 & 1u) != 0;
+}
+
+uint32_t Physics::IgnoredLayersOf(int32_t layer)
+{
+    return ValidLayer(layer) ? State().ignored[static_cast<size_t>(layer)] : 0u;
 }
 
 Vector3 Physics::gravity()

@@ -56,6 +56,22 @@ public:
     [[nodiscard]] static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask = AllLayers,
                                        QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
+    /// The first collider that a capsule (segment point0-point1, radius) meets when swept along direction for at
+    /// most maxDistance; colliders it overlaps at the start are not hit. The hit's point is where the capsule's
+    /// first end point stands at contact and its distance how far the capsule travelled. Contact is found to
+    /// within a thousandth of the radius.
+    [[nodiscard]] static bool CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 direction,
+                                          RaycastHit& hit, float maxDistance = Infinity, int32_t layerMask = AllLayers,
+                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    /// Every collider the swept capsule meets, by distance then id.
+    [[nodiscard]] static std::vector<RaycastHit>
+    CapsuleCastAll(Vector3 point0, Vector3 point1, float radius, Vector3 direction, float maxDistance = Infinity,
+                   int32_t layerMask = AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+    /// A sphere swept as CapsuleCast sweeps a capsule.
+    [[nodiscard]] static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                                         float maxDistance = Infinity, int32_t layerMask = AllLayers,
+                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+
     [[nodiscard]] static std::vector<Collider*>
     OverlapSphere(Vector3 center, float radius, int32_t layerMask = AllLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
@@ -69,6 +85,8 @@ public:
     /// The layer matrix: pairs of layers (0-31) whose colliders ignore each other.
     static void IgnoreLayerCollision(int32_t layer1, int32_t layer2, bool ignore = true);
     [[nodiscard]] static bool GetIgnoreLayerCollision(int32_t layer1, int32_t layer2);
+    /// The layers (bits) whose colliders ignore those of layer; 0 for a layer outside 0-31.
+    [[nodiscard]] static uint32_t IgnoredLayersOf(int32_t layer);
 
     [[nodiscard]] static Vector3 gravity();
     static void SetGravity(Vector3 value);

@@ -277,3 +277,124 @@ TEST(PhysicsTest, FixedStepsMoveDynamicBodiesAndKinematicOnesOnlyByMovePosition)
     EXPECT_TRUE(ball.transform().position() == at);
 }
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+CharacterController& AddWalker(Engine& engine, std::string name, Vector3 at, float radius = 0.5f)
+{
+    GameObject& object = engine.CreateObject(std::move(name));
+    object.transform().SetPosition(at);
+    auto& cc = object.AddComponent<CharacterController>();
+    cc.center = {0, 1, 0};
+    cc.height = 2;
+    cc.radius = radius;
+    return cc;
+}
+} // namespace
+
+TEST(CapsuleCastTest, HitsTheNearestColliderOnItsWayButNoneItStartsInside)
+{
+    Engine engine;
+    auto& wall = AddBox(engine, "wall", {0, 1, 5}, {4, 2, 1});
+    AddBox(engine, "behind", {0, 1, 8});
+    AddBox(engine, "around", {0, 1, 0}, {3, 3, 3}); // the capsule starts inside it
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, {0, 0, 1}, hit, 10));
+    EXPECT_EQ(hit.collider, &wall);
+    EXPECT_NEAR(hit.distance, 4.0f, 0.001f); // the face at z 4.5 less the radius
+    EXPECT_NEAR(hit.point.z, 4.0f, 0.001f);
+    EXPECT_FALSE(Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, {0, 0, 1}, hit, 3.9f));
+    const std::vector<RaycastHit> all = Physics::CapsuleCastAll({0, 0.5f, 0}, {0, 1.5f, 0}, 0.5f, {0, 0, 1}, 10);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].collider->name(), "behind");
+}
+
+TEST(CapsuleCastTest, SeesOnlyEnabledCollidersOnItsLayersAndTiesGoToTheLowerId)
+{
+    Engine engine;
+    auto& first = AddBox(engine, "first", {-1, 1, 5});
+    auto& second = AddBox(engine, "second", {1, 1, 5});
+    auto& other = AddBox(engine, "other layer", {0, 1, 3});
+    other.gameObject().SetLayer(9);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 1, {0, 0, 1}, hit, 10, ~(1 << 9)));
+    EXPECT_EQ(hit.collider, &first);
+    first.SetEnabled(false);
+    ASSERT_TRUE(Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 1, {0, 0, 1}, hit, 10, ~(1 << 9)));
+    EXPECT_EQ(hit.collider, &second);
+    ASSERT_TRUE(Physics::SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, hit, 10));
+    EXPECT_EQ(hit.collider, &other);
+    EXPECT_NEAR(hit.distance, 2.0f, 0.001f);
+}
+
+TEST(CharacterControllerTest, MoveStopsAtAWallAndSlidesAlongIt)
+{
+    Engine engine;
+    AddBox(engine, "wall", {0, 1, 2}, {10, 2, 1}); // its near face at z 1.5
+    auto& walker = AddWalker(engine, "walker", {0, 0, 0});
+    EXPECT_EQ(walker.Move({0.3f, 0, 1.5f}), CharacterController::Sides);
+    const Vector3 p = walker.transform().position();
+    EXPECT_NEAR(p.z, 1.0f, 0.001f); // pushed back to touch the face
+    EXPECT_NEAR(p.x, 0.3f, 0.001f); // the sideways part of the move stays
+    EXPECT_FLOAT_EQ(p.y, 0);
+    EXPECT_EQ(walker.Move({0, 0, -0.5f}), CharacterController::None);
+}
+
+TEST(CharacterControllerTest, MovePushesOutOfAnotherUnitAcrossTheGroundOnly)
+{
+    Engine engine;
+    auto& standing = AddWalker(engine, "standing", {0, 0, 1});
+    auto& walker = AddWalker(engine, "walker", {0.2f, 0, 0});
+    walker.Move({0, 0, 0.5f});
+    const Vector3 p = walker.transform().position();
+    EXPECT_NEAR(Vector3::Distance(Vector3(p.x, 0, p.z), standing.transform().position()), 1.0f, 0.001f);
+    EXPECT_FLOAT_EQ(p.y, 0);
+    EXPECT_TRUE(standing.transform().position() == Vector3(0, 0, 1)); // the other one is not moved
+}
+
+TEST(CharacterControllerTest, MoveIgnoresTriggersIgnoredLayersAndItsOwnObjectAndADisabledOneStays)
+{
+    Engine engine;
+    auto& trigger = AddBox(engine, "trigger", {0, 1, 1});
+    trigger.isTrigger = true;
+    auto& ignored = AddBox(engine, "ignored", {0, 1, 2});
+    ignored.gameObject().SetLayer(8);
+    auto& walker = AddWalker(engine, "walker", {0, 0, 0});
+    walker.gameObject().AddComponent<BoxCollider>(); // its own body
+    walker.gameObject().SetLayer(7);
+    Physics::IgnoreLayerCollision(7, 8);
+    EXPECT_EQ(walker.Move({0, 0, 2}), CharacterController::None);
+    EXPECT_TRUE(walker.transform().position() == Vector3(0, 0, 2));
+    walker.SetEnabled(false);
+    walker.Move({0, 0, 1});
+    EXPECT_TRUE(walker.transform().position() == Vector3(0, 0, 2));
+}
+} // namespace zev
+
+namespace zev
+{
+TEST(CharacterControllerTest, MoveMeetsAColliderWhoseVolumeSitsFarFromItsObjectOrIsScaledUp)
+{
+    Engine engine;
+    GameObject& offset = engine.CreateObject("offset");
+    offset.transform().SetPosition({0, 0, -20});
+    auto& box = offset.AddComponent<BoxCollider>();
+    box.center = {0, 1, 22.5f}; // the volume stands at z 2.5 although its object is at -20
+    box.size = {10, 2, 1};
+    GameObject& scaled = engine.CreateObject("scaled");
+    scaled.transform().SetPosition({8, 1, 0});
+    scaled.transform().SetLocalScale({4, 4, 4});
+    scaled.AddComponent<SphereCollider>().radius = 0.5f; // 2 in the world
+    GameObject& walker = engine.CreateObject("walker");
+    auto& cc = walker.AddComponent<CharacterController>();
+    cc.center = {0, 1, 0};
+    cc.radius = 0.5f;
+    cc.Move({0, 0, 2});
+    EXPECT_NEAR(walker.transform().position().z, 1.5f, 0.001f);
+    walker.transform().SetPosition({5.2f, 0, 0});
+    cc.Move({0.3f, 0, 0});
+    EXPECT_NEAR(walker.transform().position().x, 5.5f, 0.001f); // the scaled ball's surface at 6 less the radius
+}
+} // namespace zev

@@ -1,0 +1,154 @@
+#include "battle/ai/ai_test_support.h"
+#include "battle/units/routine_ids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace zev
+{
+namespace
+{
+using R = RoutineId_Soldier;
+
+class SoldierCrowdTest : public testing::MarchTest
+{
+protected:
+    void SetUp() override
+    {
+        MarchTest::SetUp();
+        level->roadLength = 1000;
+        level->originYOffset = 10;
+    }
+};
+
+TEST_F(SoldierCrowdTest, AFloatUpPeaksNearATenthAndLandsOnItsTwelfthFrame)
+{
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    unit.mass = 70;
+    unit.mode = Soldier::FightMode::Alarm;
+    unit.Begin();
+    Step(2);
+    unit.FloatUp(1400, 0.1f, 700);
+    float peak = 0;
+    int32_t frames = 0;
+    for (; frames < 30; ++frames)
+    {
+        Step();
+        peak = std::max(peak, unit.transform().position().y);
+        if (Running(unit) != R::FloatUp)
+            break;
+        EXPECT_FALSE(unit.cc.Get()->isActiveAndEnabled()) << frames;
+    }
+    EXPECT_EQ(frames, 11); // the twelfth step lands and ends the child; the idle state runs again
+    EXPECT_NEAR(peak, 0.1f, 0.02f);
+    EXPECT_EQ(unit.transform().position().y, 0);
+    EXPECT_TRUE(unit.cc.Get()->isActiveAndEnabled());
+    EXPECT_EQ(Running(unit), R::Idle);
+}
+
+TEST_F(SoldierCrowdTest, ASecondFloatUpRestartsTheForceFromTheCurrentHeight)
+{
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    unit.mass = 70;
+    unit.mode = Soldier::FightMode::Alarm;
+    unit.Begin();
+    Step(2);
+    unit.FloatUp(1400, 0.1f, 700);
+    Step(6);
+    const float height = unit.transform().position().y;
+    ASSERT_GT(height, 0);
+    unit.FloatUp(1400, 0.1f, 700);
+    Step();
+    EXPECT_GT(unit.transform().position().y, height); // pushed up again, not from the ground
+    int32_t frames = 0;
+    while (Running(unit) == R::FloatUp && frames < 40)
+    {
+        Step();
+        ++frames;
+    }
+    EXPECT_GT(frames, 6);
+    EXPECT_EQ(Running(unit), R::Idle);
+}
+
+TEST_F(SoldierCrowdTest, APushBackEasesOutAndStopsWithoutAFinalStep)
+{
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    unit.StartCoroutine(unit.DoPushback({0, 1}, 3, 0.3f, false));
+    EXPECT_TRUE(unit.isForcing);
+    for (int32_t i = 0; i < 3; ++i)
+        engine.Step(0.05f);
+    EXPECT_NEAR(unit.pos.y, 2.625f, 1e-4f);
+    for (int32_t i = 0; i < 3; ++i)
+        engine.Step(0.05f);
+    EXPECT_FALSE(unit.isForcing);
+    const float t = 0.25f / 0.3f;
+    EXPECT_NEAR(unit.pos.y, 3 * (1 - (1 - t) * (1 - t) * (1 - t)), 1e-4f);
+}
+
+TEST_F(SoldierCrowdTest, APushBackThroughTheControllerSlidesAlongTheRoadsSideWall)
+{
+    Soldier& unit = Walker(CampType::Red, {5, 0});
+    const Vector2 dir = Vector2(1, 1).normalized();
+    unit.StartCoroutine(unit.DoPushback(dir, 4, 0.3f, true));
+    Step(12);
+    EXPECT_FALSE(unit.isForcing);
+    EXPECT_NEAR(unit.pos.x, 6, 1e-4f);
+    EXPECT_GT(unit.pos.y, 2.5f);
+}
+
+TEST_F(SoldierCrowdTest, AJammedUnitThatDoesNotMoveAsAPlayerStandsUntilTwoUnitsOfSpaceOpen)
+{
+    // A column ahead: the cast skips the camp-mate it touches, as every cast skips what it starts in, and meets
+    // the one behind it.
+    Soldier& mate = Walker(CampType::Red, {0, 1});
+    Soldier& second = Walker(CampType::Red, {0, 2.1f});
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    unit.Begin();
+    for (int32_t i = 0; i < 30 && Running(unit) != R::Crowd; ++i)
+        Step();
+    ASSERT_EQ(Running(unit), R::Crowd);
+    const Vector2 stood = unit.pos;
+    Step(20);
+    EXPECT_EQ(Running(unit), R::Crowd);
+    EXPECT_EQ(unit.pos, stood);
+    mate.transform().SetPosition({0, 0, 2.5f}); // 1.4 free ahead: still blocked
+    second.transform().SetPosition({0, 0, 3.6f});
+    Step(3);
+    EXPECT_EQ(Running(unit), R::Crowd);
+    mate.transform().SetPosition({0, 0, 3.5f});
+    second.transform().SetPosition({0, 0, 4.6f});
+    Step(3);
+    EXPECT_EQ(Running(unit), R::Move);
+    EXPECT_EQ(unit.StateOfMove(), Soldier::MoveState::Forward);
+}
+
+TEST_F(SoldierCrowdTest, AJammedPlayerUnitDetoursSidewaysAndTurnsPassiveAfterItsFifthReversal)
+{
+    // A wall of camp-mates across the road, too wide to pass within a few steps.
+    for (float x = -6; x <= 6; x += 1)
+        for (float y : {1.0f, 2.1f})
+            Walker(CampType::Red, {x, y});
+    Soldier& unit = Walker(CampType::Red, {0.05f, 0}, 256);
+    unit.Begin();
+    for (int32_t i = 0; i < 30 && Running(unit) != R::Crowd; ++i)
+        Step();
+    ASSERT_EQ(Running(unit), R::Crowd);
+    float maxAside = 0;
+    int32_t stillFrames = 0;
+    Vector2 last = unit.pos;
+    for (int32_t i = 0; i < 400; ++i)
+    {
+        Step();
+        maxAside = std::max(maxAside, std::fabs(unit.pos.x - 0.05f));
+        stillFrames = unit.pos == last ? stillFrames + 1 : 0;
+        last = unit.pos;
+        if (stillFrames >= 8)
+            break;
+    }
+    EXPECT_GT(maxAside, 0.5f); // it walked along the jam
+    EXPECT_GE(stillFrames, 8); // and then stood, waiting for its next attempt
+    EXPECT_EQ(Running(unit), R::Crowd);
+}
+} // namespace
+} // namespace zev

@@ -1,0 +1,270 @@
+#include "battle/ai/soldier_steer.h"
+
+#include "battle/level/level_behaviour.h"
+#include "battle/units/soldier.h"
+#include "engine/time.h"
+
+#include <cmath>
+
+namespace zev
+{
+namespace
+{
+// The exact values, so that the probes do not hang on the math library's sine.
+constexpr float Cos45 = 0.70710678f;
+constexpr float Sin45 = 0.70710678f;
+
+Vector2 Rotate45(Vector2 d, float sign)
+{
+    const float s = Sin45 * sign;
+    return {d.x * Cos45 - d.y * s, d.y * Cos45 + d.x * s};
+}
+
+Vector2 ClampMagnitude(Vector2 v, float maxLength)
+{
+    const float sq = v.sqrMagnitude();
+    if (sq > maxLength * maxLength && sq > 0)
+        return v * (maxLength / std::sqrt(sq));
+    return v;
+}
+
+Vector2 RoadForward(const Soldier& s)
+{
+    return s.camp == CampType::Red ? Vector2{0, 1} : Vector2{0, -1};
+}
+} // namespace
+
+SoldierSteer::SoldierSteer(Soldier& soldier) : entity(&soldier), forward(LevelBehaviour::GetForward(soldier.camp)) {}
+
+void SoldierSteer::Seek(Vector2 p)
+{
+    state |= STATE_SEEK;
+    seekPos = p;
+}
+
+void SoldierSteer::SeekDir(Vector2 nDir)
+{
+    state |= STATE_SEEK_DIR;
+    seekDir = nDir;
+}
+
+void SoldierSteer::Flee(Vector2 p)
+{
+    state |= STATE_FLEE;
+    fleePos = p;
+}
+
+void SoldierSteer::AvoidWall(float sx, float tx)
+{
+    state |= STATE_AVOID_WALL;
+    wallLeftX = sx;
+    wallRightX = tx;
+}
+
+void SoldierSteer::Forward(Vector2 f)
+{
+    state |= STATE_FORWARD;
+    forward = f;
+}
+
+void SoldierSteer::KeepLane(float x)
+{
+    state |= STATE_KEEP_LANE;
+    laneX = x;
+}
+
+void SoldierSteer::CatchUp(float targetY)
+{
+    state |= STATE_CATCH_UP;
+    catchUpY = targetY;
+}
+
+void SoldierSteer::GoAlong(Vector2 dir)
+{
+    state |= STATE_GO_DIR;
+    goDir += dir;
+}
+
+bool SoldierSteer::AccumForce(Vector2 newForce, Vector2& accForce, float& accForceLen)
+{
+    const float len = newForce.magnitude();
+    if (len + accForceLen >= MAX_STEER_FORCE)
+    {
+        accForceLen = MAX_STEER_FORCE;
+        accForce = (accForce + newForce).normalized() * MAX_STEER_FORCE;
+        return true;
+    }
+    accForceLen += len;
+    accForce += newForce;
+    return false;
+}
+
+void SoldierSteer::Update(const std::function<Vector2(Vector2)>& afterComputeForce)
+{
+    force = {};
+    float used = 0;
+    const auto add = [&](int32_t bit, auto&& make, float weight)
+    {
+        if ((state & bit) == 0)
+            return false;
+        return AccumForce(make() * weight, force, used);
+    };
+    (void)(add(
+               STATE_AVOID_WALL, [&] { return DoAvoidWall(wallLeftX, wallRightX); }, WEIGHT_AVOID_WALL) ||
+           add(
+               STATE_KEEP_LANE, [&] { return DoKeepLane(laneX); }, WEIGHT_KEEP_LANE) ||
+           add(
+               STATE_FLEE, [&] { return DoFlee(fleePos); }, WEIGHT_FLEE) ||
+           add(
+               STATE_SEEK, [&] { return DoSeek(seekPos); }, WEIGHT_SEEK) ||
+           add(
+               STATE_GO_DIR, [&] { return DoGoDir(goDir); }, WEIGHT_GO_DIR) ||
+           add(
+               STATE_FORWARD, [&] { return forward; }, WEIGHT_FORWARD) ||
+           add(
+               STATE_SEEK_DIR, [&] { return DoSeekDir(seekDir); }, WEIGHT_SEEK_DIR));
+    if (afterComputeForce)
+        force = afterComputeForce(force);
+    entity->vel = ClampMagnitude(entity->vel + force * Time::deltaTime(), entity->maxSpeed);
+    if ((state & STATE_CATCH_UP) != 0)
+        FinalCatchUp(catchUpY);
+    entity->Move();
+    state = 0;
+    head = entity->vel.normalized();
+    smoothHead = headFilter.Filter(head);
+    smoothHeadRecalc = true;
+    goDir = {};
+}
+
+Vector2 SoldierSteer::SmoothedHead()
+{
+    if (smoothHeadRecalc)
+    {
+        nSmoothHead = smoothHead.normalized();
+        smoothHeadRecalc = false;
+    }
+    return nSmoothHead;
+}
+
+void SoldierSteer::SetSmoothedHead(Vector2 value)
+{
+    head = value;
+    smoothHead = value;
+    headFilter.Clear();
+    smoothHeadRecalc = true;
+}
+
+Vector2 SoldierSteer::DoSeek(Vector2 targetPos) const
+{
+    return (targetPos - entity->pos).normalized() * entity->maxSpeed - entity->vel;
+}
+
+Vector2 SoldierSteer::DoFlee(Vector2 targetPos) const
+{
+    return (entity->pos - targetPos).normalized() * entity->maxSpeed - entity->vel;
+}
+
+Vector2 SoldierSteer::DoSeekDir(Vector2 dir) const
+{
+    return dir * entity->maxSpeed - entity->vel;
+}
+
+Vector2 SoldierSteer::DoGoDir(Vector2 dir) const
+{
+    return dir * entity->maxSpeed;
+}
+
+Vector2 SoldierSteer::DoKeepLane(float x) const
+{
+    const Vector2 p = entity->pos;
+    if (std::fabs(p.x - x) < LANE_EPS)
+        return {};
+    const Vector2 to{x, p.y + entity->vel.y * Time::deltaTime()};
+    return (to - p).normalized() * entity->maxSpeed;
+}
+
+Vector2 SoldierSteer::DoAvoidWall(float sx, float tx)
+{
+    Vector2 impulse;
+    const Vector2 p = entity->pos;
+    DoAvoidWallTest(sx, tx, p + head * AVOID_TEST_LENGTH, impulse);
+    DoAvoidWallTest(sx, tx, p + Rotate45(head, -1) * (AVOID_TEST_LENGTH * 0.5f), impulse);
+    DoAvoidWallTest(sx, tx, p + Rotate45(head, 1) * (AVOID_TEST_LENGTH * 0.5f), impulse);
+    return impulse;
+}
+
+void SoldierSteer::DoAvoidWallTest(float sx, float tx, Vector2 testPos, Vector2& accImpulse)
+{
+    touchLeftWall = testPos.x < sx;
+    touchRightWall = !touchLeftWall && testPos.x > tx;
+    if (touchLeftWall)
+        accImpulse += Vector2{sx - testPos.x, 0};
+    else if (touchRightWall)
+        accImpulse += Vector2{tx - testPos.x, 0};
+}
+
+Vector2 SoldierSteer::DoPursuit(const Soldier& target) const
+{
+    const float ahead = (target.pos - entity->pos).magnitude() / entity->maxSpeed;
+    return DoSeek(target.pos + target.vel * ahead);
+}
+
+Vector2 SoldierSteer::DoEvade(const Soldier& target) const
+{
+    const float ahead = (target.pos - entity->pos).magnitude() / entity->maxSpeed;
+    return DoFlee(target.pos + target.vel * ahead);
+}
+
+Vector2 SoldierSteer::DoArrive(Vector2 targetPos) const
+{
+    const float d = (targetPos - entity->pos).magnitude();
+    if (d < CATCH_UP_DIS)
+        return {};
+    if (d > ARRIVE_RADIUS)
+        return DoSeek(targetPos);
+    return (targetPos - entity->pos) * (entity->maxSpeed / ARRIVE_RADIUS) - entity->vel;
+}
+
+Vector2 SoldierSteer::DoKeepFoward() const
+{
+    const Vector2 v = entity->vel;
+    return Vector2{0, 1} * Vector2::Dot(v, {0, 1}) - v;
+}
+
+Vector2 SoldierSteer::DoSeperate() const
+{
+    Vector2 sum;
+    if (const LevelBehaviour* level = LevelBehaviour::instance())
+        level->Foreach(entity->camp, true, false,
+                       [&](Soldier* other)
+                       {
+                           if (other == entity)
+                               return;
+                           const Vector2 d = entity->pos - other->pos;
+                           const float sq = d.sqrMagnitude();
+                           if (sq <= 0)
+                               return;
+                           Vector2 term = d / sq;
+                           if (term.y < 0)
+                               term.y = 0;
+                           sum += term;
+                       });
+    return sum;
+}
+
+Vector2 SoldierSteer::DoKeepBehind(float targetY, float behindDis) const
+{
+    const Vector2 a = RoadForward(*entity);
+    const float g = Vector2::Dot(Vector2{0, targetY} - entity->pos, a);
+    if (behindDis < g)
+        return {};
+    return a * -1.0f * (behindDis - g) * entity->maxSpeed * std::max(0.0f, entity->vel.y);
+}
+
+void SoldierSteer::FinalCatchUp(float targetY)
+{
+    const Vector2 a = RoadForward(*entity);
+    if (Vector2::Dot(Vector2{0, targetY} - entity->pos, a) > CATCH_UP_DIS)
+        entity->vel = {entity->vel.x, entity->vel.y * CATCH_UP_SPEED_FACTOR};
+}
+} // namespace zev

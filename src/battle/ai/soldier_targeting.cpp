@@ -1,0 +1,274 @@
+// Perception of a battle unit: whom to go for, who is within reach, what blocks the way.
+
+#include "battle/ai/soldier_steer.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/units/routine_ids.h"
+#include "battle/units/soldier.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zev
+{
+namespace
+{
+LevelBehaviour* Level()
+{
+    return LevelBehaviour::instance();
+}
+
+float Sign(float v)
+{
+    return v >= 0 ? 1.0f : -1.0f;
+}
+} // namespace
+
+SoldierSteer& Soldier::Steer()
+{
+    if (!steer)
+        steer = std::make_shared<SoldierSteer>(*this);
+    return *steer;
+}
+
+void Soldier::Move()
+{
+    const Vector2 d = vel * Time::deltaTime();
+    if (CharacterController* controller = cc.Get())
+        controller->Move({d.x, 0, d.y});
+}
+
+Vector2 Soldier::SmoothedHead()
+{
+    return Steer().SmoothedHead();
+}
+
+bool Soldier::CanLock(const Soldier* target)
+{
+    return Alive(target) && target->CanBeLocked();
+}
+
+Soldier* Soldier::SearchEnemy()
+{
+    LevelBehaviour* level = Level();
+    if (!level)
+        return nullptr;
+    if (level->GameMode() == LevelMode::PVE_DEF)
+        if (Soldier* guard = level->GuardBoss())
+        {
+            guard->lockCnt = 0;
+            if (camp == CampType::Black && WarriorData::IsSpecialAttacker(flag) && Alive(guard))
+                return guard;
+        }
+    float avgX = 0;
+    if (camp == CampType::Red && level->IsPVELikeBattleLevel())
+    {
+        float sum = 0;
+        int32_t cnt = 0;
+        const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
+        for (auto it = us.rbegin(); it != us.rend(); ++it)
+            if (Soldier* s = it->Get(); Alive(s) && s->IsWujiang())
+            {
+                sum += s->pos.x;
+                ++cnt;
+            }
+        if (cnt > 0)
+            avgX = sum / static_cast<float>(cnt);
+    }
+    const Vector2 fwd = LevelBehaviour::GetForward(camp);
+    const bool meleeBoss = IsBoss() && !isLongRange;
+    float best = std::numeric_limits<float>::max();
+    Soldier* answer = nullptr;
+    const std::vector<Soldier*> enemies = level->GetEnemies(camp);
+    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
+    {
+        Soldier* e = *it;
+        if (!Alive(e) || e->IsTherion())
+            continue;
+        const Vector2 d = e->pos - pos;
+        const float dot = Vector2::Dot(d, fwd);
+        if (!(dot < visionRange))
+            continue;
+        float s = d.sqrMagnitude() * Sign(dot);
+        if (s <= 0)
+            s *= 0.5f;
+        else if (meleeBoss && !e->IsBoss())
+        {
+            const float side = avgX * pos.x < 0 ? -20.0f : (avgX * pos.x > 0 ? 20.0f : 0.0f);
+            s += (side + static_cast<float>(e->lockCnt)) * 15;
+        }
+        else if (e->isLongRange)
+            s += 100;
+        else
+            s += static_cast<float>(e->lockCnt) * 10;
+        if (!e->CanBeLocked())
+            s += 1e10f;
+        s = std::fabs(s + startOffsetZ * 100);
+        if (s < best)
+        {
+            best = s;
+            answer = e;
+        }
+    }
+    return answer;
+}
+
+Soldier* Soldier::InRangeEnemy()
+{
+    LevelBehaviour* level = Level();
+    if (!level)
+        return nullptr;
+    const std::vector<Soldier*> enemies = level->GetEnemies(camp);
+    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
+        if (CanLock(*it) && IsInAtkRange(**it))
+            return *it;
+    return nullptr;
+}
+
+bool Soldier::IsInAtkRange(Soldier& target)
+{
+    if (!target.inRangeBox)
+        return false;
+    target.inRangeBox->SetPivot(target.pos, target.SmoothedHead());
+    return target.inRangeBox->IsCircleInterBox(pos, atkRange);
+}
+
+bool Soldier::CanRevenge(const Soldier* enemy) const
+{
+    if (!Alive(enemy) || enemy->soldierId != attackerId || !CanLock(enemy))
+        return false;
+    return Vector2::Dot(enemy->pos - pos, LevelBehaviour::GetForward(camp)) < visionRange;
+}
+
+bool Soldier::HasBrotherBetween(const Soldier& target) const
+{
+    const Vector2 d = target.pos - pos;
+    const float len = d.magnitude();
+    // A target on the unit's own spot has no way between them to block.
+    if (len <= 0)
+        return false;
+    return IsObstacled(d / len, len - (target.bodyRadius + 0.2f));
+}
+
+bool Soldier::IsObstacled(Vector2 dir, float dist) const
+{
+    if (!(dist > 0))
+        return false;
+    const Vector3 p = transform().position();
+    RaycastHit hit;
+    return Physics::CapsuleCast(p, p + Vector3::up() * (2 * midHeight), bodyRadius + 0.1f, {dir.x, 0, dir.y}, hit, dist,
+                                1 << gameObject().layer());
+}
+
+bool Soldier::Linecast(Vector2 start, Vector2 end, Vector2& hitPoint, Vector2& hitCenter) const
+{
+    RaycastHit hit;
+    if (Physics::Linecast({start.x, midHeight, start.y}, {end.x, midHeight, end.y}, hit))
+    {
+        hitPoint = {hit.point.x, hit.point.z};
+        const Vector3 c = hit.transform()->position();
+        hitCenter = {c.x, c.z};
+        return true;
+    }
+    hitPoint = {};
+    hitCenter = {};
+    return false;
+}
+
+Vector2 Soldier::GetTurnDirOf(Vector2 t, bool& isRight) const
+{
+    if (IsWujiang())
+    {
+        const Vector2 r{t.y, -t.x};
+        int32_t right = 0;
+        int32_t left = 0;
+        if (const LevelBehaviour* level = Level())
+            for (const Handle<Soldier>& h : level->GetUs(camp))
+                if (const Soldier* s = h.Get())
+                {
+                    const float side = Vector2::Dot(s->pos - pos, r);
+                    right += side > 0 ? 1 : 0;
+                    left += side < 0 ? 1 : 0;
+                }
+        isRight = !(left < right);
+        return isRight ? r : r * -1.0f;
+    }
+    const Vector2 fwd = LevelBehaviour::GetForward(camp);
+    const Vector2 r{fwd.y, -fwd.x};
+    isRight = Vector2::Dot(pos, r) >= 0;
+    return isRight ? r : r * -1.0f;
+}
+
+Vector2 Soldier::TrackTurnDirOf(Vector2 t, bool right)
+{
+    return right ? Vector2{t.y, -t.x} : Vector2{-t.y, t.x};
+}
+
+void Soldier::AjustGo()
+{
+    const Vector3 p3 = transform().position();
+    const Vector2 p{p3.x, p3.z};
+    const Vector2 head = SmoothedHead();
+    if ((pos - p).sqrMagnitude() > 0.01f && head.sqrMagnitude() >= 0.001f)
+        transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
+    pos = p;
+}
+
+Vector2 Soldier::AjustMove()
+{
+    const Vector3 p3 = transform().position();
+    const Vector2 p{p3.x, p3.z};
+    const Vector2 d = pos - p;
+    const float dt = Time::deltaTime();
+    isMoveSlow = d.sqrMagnitude() < dt * dt * vel.sqrMagnitude() * 0.0625f;
+    pos = p;
+    const Vector2 head = SmoothedHead();
+    if (head.sqrMagnitude() > 0)
+        transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
+    return d;
+}
+
+void Soldier::GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldier*& headRange) const
+{
+    lastMelee = headMelee = headRange = nullptr;
+    const LevelBehaviour* level = Level();
+    if (!level)
+        return;
+    const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
+    for (auto it = us.rbegin(); it != us.rend(); ++it)
+    {
+        Soldier* s = it->Get();
+        if (!s || !WarriorData::IsBoss(s->flag))
+            continue;
+        if (!s->isLongRange)
+        {
+            if (!lastMelee || s->pos.y < lastMelee->pos.y)
+                lastMelee = s;
+            if (!headMelee || s->pos.y > headMelee->pos.y)
+                headMelee = s;
+        }
+        else if (!s->IsMidRange() && (!headRange || s->pos.y > headRange->pos.y))
+            headRange = s;
+    }
+}
+
+void Soldier::Seek(Soldier& target)
+{
+    Post(RoutineId_Soldier::Move, {Variant(static_cast<int32_t>(MoveState::Seek)), Variant(Handle<Soldier>(target))});
+}
+
+void Soldier::Taunt(float radius)
+{
+    LevelBehaviour* level = Level();
+    if (!level)
+        return;
+    const std::vector<Soldier*> enemies = level->GetEnemies(camp);
+    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
+        if (*it && Vector2::Distance((*it)->pos, pos) < radius)
+            (*it)->Seek(*this);
+}
+} // namespace zev

@@ -1,0 +1,186 @@
+#include "battle/ai/ai_test_support.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+class SoldierTargetingTest : public testing::MarchTest
+{
+};
+
+TEST_F(SoldierTargetingTest, SearchEnemyScoresByDistanceLocksAndRange)
+{
+    struct Foe
+    {
+        Vector2 at;
+        int32_t lockCnt = 0;
+        bool ranged = false;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Foe> foes;
+        int32_t expected; // index into foes, -1 none
+        float startOffsetZ = 0;
+    };
+    const Case cases[] = {
+        {"at the edge of sight: ignored", {{{0, 30}}}, -1},
+        {"one behind is considered", {{{0, 30}}, {{0, -1}}}, 1},
+        {"behind at 4 scores 2 and beats ahead at 3", {{{0, -2}}, {{0, std::sqrt(3.0f)}}}, 0},
+        {"ranged at 10 scores 110 and loses to melee at 50 locked 5", {{{1, 3}, 0, true}, {{5, 5}, 5}}, 1},
+        {"a tie goes to the later entry", {{{1, 2}}, {{-1, 2}}}, 1},
+        {"the placing offset enters the score", {{{0, -2}}, {{0, std::sqrt(3.0f)}}}, 1, -0.02f},
+    };
+    for (const Case& c : cases)
+    {
+        level->player.clear();
+        level->activeEnemy.clear();
+        Soldier& me = Walker(CampType::Red, {0, 0});
+        me.startOffsetZ = c.startOffsetZ;
+        std::vector<Soldier*> foes;
+        for (const Foe& f : c.foes)
+        {
+            Soldier& e = Walker(CampType::Black, f.at);
+            e.lockCnt = f.lockCnt;
+            e.isLongRange = f.ranged;
+            foes.push_back(&e);
+        }
+        Soldier* found = me.SearchEnemy();
+        EXPECT_EQ(found, c.expected < 0 ? nullptr : foes[static_cast<std::size_t>(c.expected)]) << c.what;
+    }
+}
+
+TEST_F(SoldierTargetingTest, ASiegeUnitOfTheDefenceModeGoesForTheLivingDoor)
+{
+    level->mode = LevelMode::PVE_DEF;
+    Soldier& door = Walker(CampType::Red, {0, -20});
+    door.lockCnt = 3;
+    level->defTarget = Handle<Soldier>(door);
+    Soldier& nearer = Walker(CampType::Red, {0, 1});
+    Soldier& siege = Walker(CampType::Black, {0, 2}, 4);
+    Soldier& plain = Walker(CampType::Black, {0, 3});
+    EXPECT_EQ(siege.SearchEnemy(), &door);
+    EXPECT_EQ(door.lockCnt, 0);
+    EXPECT_EQ(plain.SearchEnemy(), &nearer);
+    door.fightData->life = 0;
+    EXPECT_EQ(siege.SearchEnemy(), &nearer);
+}
+
+TEST_F(SoldierTargetingTest, AnEnemyIsInReachWhenItsShapeOverlapsTheAttackCircle)
+{
+    Soldier& me = Walker(CampType::Red, {0, 0});
+    Soldier& close = Walker(CampType::Black, {0, 1.4f});
+    EXPECT_TRUE(me.IsInAtkRange(close));
+    EXPECT_EQ(me.InRangeEnemy(), &close);
+    close.pos = {0, 1.6f};
+    EXPECT_FALSE(me.IsInAtkRange(close));
+    EXPECT_EQ(me.InRangeEnemy(), nullptr);
+}
+
+TEST_F(SoldierTargetingTest, RevengeNeedsTheSameIncarnationInSight)
+{
+    Soldier& me = Walker(CampType::Red, {0, 0});
+    Soldier& foe = Walker(CampType::Black, {0, 5});
+    foe.soldierId = Soldier::NextSoldierId();
+    me.attacker = Handle<Soldier>(foe);
+    me.attackerId = foe.soldierId;
+    EXPECT_TRUE(me.CanRevenge(&foe));
+    foe.pos = {0, 31};
+    EXPECT_FALSE(me.CanRevenge(&foe));
+    foe.pos = {0, 5};
+    foe.soldierId = Soldier::NextSoldierId(); // the object came back as another unit
+    EXPECT_FALSE(me.CanRevenge(&foe));
+}
+
+TEST_F(SoldierTargetingTest, SideStepsTable)
+{
+    Soldier& red = Walker(CampType::Red, {0, 0});
+    Soldier& black = Walker(CampType::Black, {0, 10});
+    bool right = false;
+    EXPECT_EQ(red.GetTurnDirOf({0, 1}, right), Vector2(1, 0));
+    EXPECT_TRUE(right);
+    EXPECT_EQ(black.GetTurnDirOf({0, 1}, right), Vector2(-1, 0));
+    EXPECT_TRUE(right);
+    black.pos = {2, 10};
+    EXPECT_EQ(black.GetTurnDirOf({0, 1}, right), Vector2(1, 0)); // towards its own edge of the road
+    EXPECT_FALSE(right);
+    EXPECT_EQ(Soldier::TrackTurnDirOf({0, 1}, true), Vector2(1, 0));
+    EXPECT_EQ(Soldier::TrackTurnDirOf({0, 1}, false), Vector2(-1, 0));
+
+    // A general steps to the side with fewer camp-mates, to the right on a tie.
+    Soldier& general = Walker(CampType::Red, {0, 2}, 1);
+    EXPECT_EQ(general.GetTurnDirOf({0, 1}, right), Vector2(1, 0)); // red at (0, 0) counts for neither
+    Walker(CampType::Red, {1, 2});
+    EXPECT_EQ(general.GetTurnDirOf({0, 1}, right), Vector2(-1, 0));
+    EXPECT_FALSE(right);
+}
+
+TEST_F(SoldierTargetingTest, AjustMoveTellsASlowStepFromAFullOne)
+{
+    Soldier& me = Walker(CampType::Red, {0, 0});
+    me.vel = {0, 3};
+    for (const auto& [moved, slow] : {std::pair{0.1f, false}, std::pair{0.02f, true}})
+    {
+        const Vector2 before = me.pos;
+        me.transform().SetPosition({before.x, 0, before.y + moved});
+        const Vector2 d = me.AjustMove();
+        EXPECT_EQ(me.isMoveSlow, slow) << moved;
+        EXPECT_NEAR(d.y, -moved, 1e-5f);
+        EXPECT_NEAR(me.pos.y, before.y + moved, 1e-5f);
+    }
+}
+
+TEST_F(SoldierTargetingTest, OnlyCampMatesBlockTheWay)
+{
+    Soldier& me = Walker(CampType::Red, {0, 0});
+    Soldier& foe = Walker(CampType::Black, {0, 2});
+    EXPECT_FALSE(me.IsObstacled({0, 1}, 3));
+    EXPECT_FALSE(me.HasBrotherBetween(foe));
+    Soldier& mate = Walker(CampType::Red, {0, 1.5f});
+    EXPECT_TRUE(me.IsObstacled({0, 1}, 3));
+    EXPECT_TRUE(me.HasBrotherBetween(foe));
+    EXPECT_FALSE(me.IsObstacled({1, 0}, 3));
+    mate.cc.Get()->SetEnabled(false);
+    EXPECT_FALSE(me.IsObstacled({0, 1}, 3));
+    Soldier& onTheSpot = Walker(CampType::Black, {0, 0});
+    EXPECT_FALSE(me.HasBrotherBetween(onTheSpot));
+}
+
+TEST_F(SoldierTargetingTest, LinecastGivesTheHitPointAndTheHitObjectsPosition)
+{
+    Soldier& me = Walker(CampType::Red, {0, 0});
+    Walker(CampType::Black, {0, 4});
+    Vector2 point;
+    Vector2 center;
+    ASSERT_TRUE(me.Linecast({0, 1}, {0, 10}, point, center));
+    EXPECT_NEAR(point.y, 3.5f, 1e-4f);
+    EXPECT_EQ(center, Vector2(0, 4));
+    EXPECT_FALSE(me.Linecast({3, 1}, {3, 10}, point, center));
+    EXPECT_EQ(point, Vector2());
+}
+
+TEST_F(SoldierTargetingTest, GeneralsOfTheCampByPlaceAlongTheRoad)
+{
+    Soldier& back = Walker(CampType::Red, {0, 0}, 1);
+    Soldier& front = Walker(CampType::Red, {0, 4}, 1);
+    Soldier& archer = Walker(CampType::Red, {0, -2}, 1);
+    archer.isLongRange = true;
+    archer.atkRange = 8;
+    Soldier& mid = Walker(CampType::Red, {0, 6}, 1);
+    mid.isLongRange = true;
+    mid.atkRange = 4;              // mid-range units do not lead the archers
+    Walker(CampType::Red, {0, 9}); // not a general
+    Soldier* lastMelee = nullptr;
+    Soldier* headMelee = nullptr;
+    Soldier* headRange = nullptr;
+    back.GetPlayerPosition(lastMelee, headMelee, headRange);
+    EXPECT_EQ(lastMelee, &back);
+    EXPECT_EQ(headMelee, &front);
+    EXPECT_EQ(headRange, &archer);
+}
+} // namespace
+} // namespace zev

@@ -1,0 +1,64 @@
+#include "battle/ai/state_support.h"
+
+#include "battle/level/level_behaviour.h"
+#include "engine/anim/animation.h"
+#include "engine/time.h"
+
+namespace zev::ai
+{
+CoroutineBehaviour::Param MoveParam(Soldier::MoveState state, Soldier* target)
+{
+    CoroutineBehaviour::Param p{Variant(static_cast<int32_t>(state))};
+    if (target)
+        p.emplace_back(Handle<Soldier>(*target));
+    return p;
+}
+
+CoroutineBehaviour::Param TargetParam(Soldier* target)
+{
+    if (!target)
+        return {Variant()};
+    return {Variant(Handle<Soldier>(*target))};
+}
+
+Soldier* UnitAt(const CoroutineBehaviour::Param& param, std::size_t index)
+{
+    if (index >= param.size() || param[index].kind() != Variant::Kind::Handle)
+        return nullptr;
+    return param[index].AsHandle<Soldier>().Get();
+}
+
+Soldier::MoveState MoveStateAt(const CoroutineBehaviour::Param& param)
+{
+    return param.empty() ? Soldier::MoveState::NotInMove : static_cast<Soldier::MoveState>(param[0].AsInt());
+}
+
+void PlayRandomStart(Soldier& unit, int32_t aniId)
+{
+    const bool fresh = !unit.IsPlaying(aniId);
+    unit.Play(aniId, false, true);
+    if (!fresh)
+        return;
+    LevelBehaviour* level = LevelBehaviour::instance();
+    AnimationState* state = unit.GetAniState(aniId);
+    if (!level || !state || state->length() <= 0)
+        return;
+    const float start = level->battleRandom().value() * state->length();
+    state->time = start < state->length() ? start : 0.0f;
+}
+
+bool IsDefender(const Soldier& unit)
+{
+    return unit.mode == Soldier::FightMode::Passive || unit.mode == Soldier::FightMode::PVZ;
+}
+
+bool NoLife(const Soldier& unit)
+{
+    return !unit.fightData || unit.fightData->life <= 0;
+}
+
+float FrameTime()
+{
+    return Time::deltaTime();
+}
+} // namespace zev::ai

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/units/soldier.h"
+
+#include <cstdint>
+
+namespace zev::ai
+{
+/// The message handed to a state as its parameters: the move state first, the target second (or none).
+[[nodiscard]] CoroutineBehaviour::Param MoveParam(Soldier::MoveState state, Soldier* target = nullptr);
+[[nodiscard]] CoroutineBehaviour::Param TargetParam(Soldier* target);
+/// The unit of a parameter array's slot; null when it holds none.
+[[nodiscard]] Soldier* UnitAt(const CoroutineBehaviour::Param& param, std::size_t index);
+[[nodiscard]] Soldier::MoveState MoveStateAt(const CoroutineBehaviour::Param& param);
+/// Plays a looping clip; a fresh start begins at a point drawn from the battle's own generator.
+void PlayRandomStart(Soldier& unit, int32_t aniId);
+/// The state a unit without a target falls back to: Passive and PVZ defend, Alarm idles, Positive marches.
+[[nodiscard]] bool IsDefender(const Soldier& unit);
+[[nodiscard]] float FrameTime();
+/// No fight data or no life left: the state hands over to Dead.
+[[nodiscard]] bool NoLife(const Soldier& unit);
+} // namespace zev::ai
