@@ -1,21 +1,24 @@
 #include "devserver/dev_server.h"
 
+#include "devserver/battle_handlers.h"
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
-#include "devserver/battle_handlers.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
+#include "devserver/king_handlers.h"
 #include "devserver/login_handlers.h"
 #include "devserver/lua_handlers.h"
 #include "devserver/main_data_handlers.h"
+#include "devserver/pvp_handlers.h"
 #include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
+#include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
 #include "devserver/zone_handlers.h"
 #include "engine/base/log.h"
@@ -139,6 +142,9 @@ struct DevServer::Impl
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
         RegisterSideCampaignHandlers(table);
+        RegisterTowerHandlers(table);
+        RegisterPvpHandlers(table);
+        RegisterKingHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);

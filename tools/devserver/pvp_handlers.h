@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// The arena and the rankings. Every player of a zone holds one arena rank, given at the bottom on his first
+/// visit; the ranks no player holds are held by stand-in opponents ("bot_" and the rank). Five fights a day, more
+/// bought for gold; a won fight against a better rank swaps the two ranks and sends a rank mail. Ranks, fights,
+/// the defence formation and the fight records live in the server's database per account and zone.
+void RegisterPvpHandlers(HandlerTable& table);
+} // namespace zev::devserver
