@@ -1,5 +1,6 @@
 #include "devserver/king_handlers.h"
 
+#include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
 #include "devserver/mode_player.h"
@@ -309,7 +310,7 @@ HandlerReply WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext
                     {
                         ZevWangZheRankPlayerInfo reply;
                         reply.playerId = req.playerId;
-                        if (req.playerId.str() == std::to_string(p.accountId))
+                        if (req.playerId.str() == PlayerIdOf(p.accountId))
                         {
                             reply.nickName = Text(p.state.nickName);
                             reply.rank = k.rank;

@@ -178,7 +178,7 @@ TEST_F(ModeHandlersTest, AnArenaWinOverABetterRankTakesItAndMailsItAndAWinOverAP
     // A second player starts at the free bottom rank and beats the first: they swap.
     Login("caocao");
     EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).rank, 501);
-    const auto swap = Ask<ZevPVPBattleEndResp>("PVPBattleEnd", ArenaFight(std::to_string(first), true));
+    const auto swap = Ask<ZevPVPBattleEndResp>("PVPBattleEnd", ArenaFight(PlayerIdOf(first), true));
     EXPECT_EQ(swap.newRank, 498);
     EXPECT_EQ(swap.oldRank, 501);
     session.accountId = first;
@@ -222,7 +222,7 @@ TEST_F(ModeHandlersTest, KingFormationsAreStoredOnlyAsThreeOfDifferentOwnedGener
         EXPECT_EQ(Ask<ZevWangZheChangeFormationResp>("WangZheChangeFormation", req).success, c.success);
     }
     ZevRankPlayerDetailReq detail;
-    detail.playerId = Text(std::to_string(first));
+    detail.playerId = Text(PlayerIdOf(first));
     const auto own = Ask<ZevWangZheRankPlayerInfo>("WangZheRankPlayerDetail", detail);
     ASSERT_EQ(own.formations.Count(), 3u);
     EXPECT_EQ(own.formations[0]->wuJiangs[0], Text("wj_zhaoyun")); // the one good set, kept

@@ -1,5 +1,6 @@
 #include "devserver/mode_player.h"
 
+#include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
 #include "devserver/session_table.h"
@@ -39,7 +40,7 @@ Result<void> SaveModePlayer(Database& db, const ModePlayer& p)
 Ref<ZevPlayerInfo> ModePlayerRecord(const ModePlayer& p)
 {
     auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(std::to_string(p.accountId));
+    info->playerId = Text(PlayerIdOf(p.accountId));
     info->nickName = Text(p.state.nickName);
     info->Level = p.state.level;
     info->gold = p.state.gold;

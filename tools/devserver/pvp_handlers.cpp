@@ -1,5 +1,6 @@
 #include "devserver/pvp_handlers.h"
 
+#include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
 #include "devserver/mode_player.h"
@@ -123,7 +124,7 @@ Ref<ZevRankPlayerInfo> Ranked(Database& db, const std::string& zone, int32_t ran
     if (holder && *holder)
     {
         auto state = PlayerStore(db).Load(**holder, zone);
-        info->playerBaseInfo->playerID = Text(std::to_string(**holder));
+        info->playerBaseInfo->playerID = Text(PlayerIdOf(**holder));
         info->playerBaseInfo->playerName = Text(state ? state->nickName : std::string());
         info->playerBaseInfo->level = state ? state->level : 1;
     }
@@ -150,6 +151,18 @@ Ref<ZevPVPInfo> PvpInfo(const Arena& a)
     return info;
 }
 
+// The zone's arena player whose player id that is.
+Result<std::optional<int64_t>> AccountOf(Database& db, const std::string& zone, const std::string& playerId)
+{
+    auto rows = db.Query("SELECT account_id FROM arena_players WHERE zone = ?", {zone});
+    if (!rows)
+        return rows.error();
+    for (const auto& row : *rows)
+        if (PlayerIdOf(SqlInt(row[0])) == playerId)
+            return std::optional<int64_t>(SqlInt(row[0]));
+    return std::optional<int64_t>();
+}
+
 // The rank an opponent id names: a stand-in's is in its id, a player's is stored.
 Result<std::optional<int32_t>> RankOf(Database& db, const std::string& zone, const std::string& opponent)
 {
@@ -169,13 +182,15 @@ Result<std::optional<int32_t>> RankOf(Database& db, const std::string& zone, con
         }
         return std::optional<int32_t>();
     }
-    auto rows =
-        db.Query("SELECT rank FROM arena_players WHERE zone = ? AND CAST(account_id AS TEXT) = ?", {zone, opponent});
-    if (!rows)
-        return rows.error();
-    if (rows->empty())
+    auto holder = AccountOf(db, zone, opponent);
+    if (!holder)
+        return holder.error();
+    if (!*holder)
         return std::optional<int32_t>();
-    return std::optional<int32_t>(static_cast<int32_t>(SqlInt((*rows)[0][0])));
+    auto arena = LoadArena(db, **holder, zone);
+    if (!arena)
+        return arena.error();
+    return std::optional<int32_t>(arena->rank);
 }
 
 // Loads the caller and his arena entry, lets `act` answer (and change them), then stores both.
@@ -403,7 +418,7 @@ HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
                              auto info = MakeRef<ZevRankPlayerInfo>();
                              info->rank = static_cast<int32_t>(i) + 1;
                              info->val = levels[i].first;
-                             info->playerBaseInfo->playerID = Text(std::to_string(levels[i].second));
+                             info->playerBaseInfo->playerID = Text(PlayerIdOf(levels[i].second));
                              info->playerBaseInfo->level = levels[i].first;
                              reply.infos.Add(info);
                              if (levels[i].second == p.accountId)
@@ -422,16 +437,10 @@ HandlerReply RankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& conte
                      [&](ModePlayer& p, Arena&)
                      {
                          ZevRankPlayerDetailResp reply;
-                         int64_t id = 0;
-                         try
-                         {
-                             id = std::stoll(req.playerId.str());
-                         }
-                         catch (const std::exception&)
-                         {
+                         auto id = AccountOf(context.database, p.zone, req.playerId.str());
+                         if (!id || !*id)
                              return HandlerReply::Message(reply); // a stand-in shows no generals
-                         }
-                         auto state = PlayerStore(context.database).Load(id, p.zone);
+                         auto state = PlayerStore(context.database).Load(**id, p.zone);
                          if (state)
                              for (const auto& general : state->generals)
                              {
