@@ -9,6 +9,7 @@
 #include "devserver/generals_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
+#include "devserver/boss_handlers.h"
 #include "devserver/king_handlers.h"
 #include "devserver/login_handlers.h"
 #include "devserver/lua_handlers.h"
@@ -18,6 +19,7 @@
 #include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
+#include "devserver/stage_mode_handlers.h"
 #include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
 #include "devserver/zone_handlers.h"
@@ -145,6 +147,8 @@ struct DevServer::Impl
         RegisterTowerHandlers(table);
         RegisterPvpHandlers(table);
         RegisterKingHandlers(table);
+        RegisterBossHandlers(table);
+        RegisterStageModeHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
