@@ -17,6 +17,7 @@
 #include "devserver/pvp_handlers.h"
 #include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
+#include "devserver/run_mode_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
 #include "devserver/stage_mode_handlers.h"
@@ -149,6 +150,7 @@ struct DevServer::Impl
         RegisterKingHandlers(table);
         RegisterBossHandlers(table);
         RegisterStageModeHandlers(table);
+        RegisterRunModeHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
