@@ -1,6 +1,7 @@
 #include "devserver/dev_server.h"
 
 #include "devserver/battle_handlers.h"
+#include "devserver/bazhentu_handlers.h"
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
 #include "devserver/facade_handlers.h"
@@ -151,6 +152,7 @@ struct DevServer::Impl
         RegisterBossHandlers(table);
         RegisterStageModeHandlers(table);
         RegisterRunModeHandlers(table);
+        RegisterBaZhenTuHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
