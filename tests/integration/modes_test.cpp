@@ -183,6 +183,12 @@ TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFor
     ASSERT_EQ(screen->wuJiangs.Count(), 3u);
     EXPECT_EQ(screen->wuJiangs[2]->wuJiang->name, Text("wj_guanyu")); // the fallen one last
     EXPECT_TRUE(screen->wuJiangs[2]->isDead);
+
+    // The next main sync brings the stored run back.
+    wrapper->ZevClear();
+    ASSERT_TRUE(LoadMain());
+    EXPECT_EQ(ZevGetTongTianInfo(*wrapper)->currentFloor, 3);
+    EXPECT_TRUE(ZevGetTongTianInfo(*wrapper)->isDead("wj_guanyu"));
 }
 
 TEST_F(ModesLoopbackTest, AnArenaFightWonOverABetterRankMovesTheCachedRankAndBringsTheRankMail)
@@ -222,6 +228,10 @@ TEST_F(ModesLoopbackTest, AnArenaFightWonOverABetterRankMovesTheCachedRankAndBri
     ASSERT_EQ(records->records.Count(), 1u);
     EXPECT_TRUE(records->records[0]->win);
     EXPECT_EQ(records->records[0]->rankChange, startRank - best->rank);
+
+    wrapper->ZevClear();
+    ASSERT_TRUE(LoadMain());
+    EXPECT_EQ(info->rank, best->rank); // the main sync's arena record is the stored one
 }
 
 TEST_F(ModesLoopbackTest, AKingFormationChangeIsCachedAsSentAndStoredByTheServer)
@@ -259,6 +269,14 @@ TEST_F(ModesLoopbackTest, AKingFormationChangeIsCachedAsSentAndStoredByTheServer
     ASSERT_EQ(stored->formations.Count(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(stored->formations[i]->wuJiangs[0], king->formations[i]->wuJiangs[0]);
+
+    // The next main sync brings the stored formations back.
+    wrapper->state.wangZheCache->ZevUpdateFormation(KingFormations({"", "", ""}));
+    wrapper->ZevClear();
+    ASSERT_TRUE(LoadMain());
+    const Ref<ZevWangZhePB> synced = ZevGetWangZheInfo(*wrapper);
+    ASSERT_EQ(synced->formations.Count(), 3u);
+    EXPECT_EQ(synced->formations[0]->wuJiangs[0], Text("wj_zhaoyun"));
 }
 } // namespace
 } // namespace zev

@@ -6,6 +6,7 @@
 #include "devserver/mode_player.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 
@@ -326,6 +327,22 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq&, RequestContext&)
     return HandlerReply::Message(ZevPVPFightRecordResp{});
 }
 } // namespace
+
+Result<void> AddKingMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& state,
+                             ZevMainPBRespExt& ext)
+{
+    if (auto made = database.ExecuteScript(Schema); !made)
+        return made.error();
+    const ModePlayer p{accountId, zone, state};
+    auto king = LoadKing(database, p);
+    if (!king)
+        return king.error();
+    if (!ext.wangZheInfo)
+        ext.wangZheInfo = MakeRef<ZevWangZhePB>();
+    ext.wangZheInfo->info = Info(*king);
+    ext.wangZheInfo->formations = FormationRecords(king->formations);
+    return {};
+}
 
 void RegisterKingHandlers(HandlerTable& table)
 {

@@ -10,6 +10,7 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/mail_records.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/requests.h"
@@ -482,6 +483,18 @@ HandlerReply CheckRankReward(ZevCheckRewardReq& req, RequestContext&)
     return HandlerReply::Message(reply);
 }
 } // namespace
+
+Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                              ZevMainPBRespExt& ext)
+{
+    if (auto made = database.ExecuteScript(Schema); !made)
+        return made.error();
+    auto arena = LoadArena(database, accountId, zone);
+    if (!arena)
+        return arena.error();
+    ext.pvpInfo = PvpInfo(*arena);
+    return {};
+}
 
 void RegisterPvpHandlers(HandlerTable& table)
 {

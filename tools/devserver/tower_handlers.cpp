@@ -5,6 +5,7 @@
 #include "devserver/mode_player.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals_detail.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
@@ -250,6 +251,21 @@ HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
                                              });
 }
 } // namespace
+
+Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& state,
+                              ZevMainPBRespExt& ext)
+{
+    if (auto made = database.ExecuteScript(Schema); !made)
+        return made.error();
+    const ModePlayer p{accountId, zone, state};
+    auto run = LoadRun(database, p);
+    if (!run)
+        return run.error();
+    ext.tongTianInitResp = MakeRef<ZevTongTianInitResp>();
+    ext.tongTianInitResp->info = Info(p, *run);
+    ext.tongTianInitResp->floorItems.Add(Floor(std::clamp(run->floor, 1, FloorCount)));
+    return {};
+}
 
 void RegisterTowerHandlers(HandlerTable& table)
 {
