@@ -25,11 +25,7 @@ namespace
 void SendRank(ZevHttpWrapper& facade, std::string_view url, Ref<ZevSingleRankReq> req,
               BossModeAnswer<ZevSingleRankResp> onFinished, BossModeAction onError)
 {
-    std::function<void(ZevHttpWrapper&, const Ref<ZevSingleRankResp>&)> fold =
-        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevSingleRankResp>& reply)
-    { Answer(onFinished, reply); };
-    Send<ZevSingleRankReq, ZevSingleRankResp>(facade, url, std::move(req), std::move(fold), std::move(onError),
-                                              Replayed);
+    mode_request::PassThrough(facade, url, std::move(req), std::move(onFinished), std::move(onError), Replayed);
 }
 
 Ref<ZevSingleRankReq> RankReq(int32_t count)
@@ -324,10 +320,7 @@ void ZevGetHengSaoRank(ZevHttpWrapper& facade, int32_t count, int32_t daguanId, 
     req->count = count;
     req->daguanId = daguanId;
     req->xiaoguanId = xiaoguanId;
-    std::function<void(ZevHttpWrapper&, const Ref<ZevSingleRankResp>&)> fold =
-        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<ZevSingleRankResp>& reply)
-    { Answer(onFinished, reply); };
-    Send<ZevHengSaoRankReq, ZevSingleRankResp>(facade, RequestName::GetHengSaoRank, std::move(req), std::move(fold),
-                                               std::move(onError), Replayed);
+    mode_request::PassThrough(facade, RequestName::GetHengSaoRank, std::move(req), std::move(onFinished),
+                              std::move(onError), Replayed);
 }
 } // namespace zev

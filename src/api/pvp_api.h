@@ -1,6 +1,7 @@
 #pragma once
 
-// The arena, the king mode, the rankings and the event rank rewards through the facade. Main thread only.
+// The arena, the rankings, the event rank rewards and the melee formation list through the facade. Main thread
+// only. The king mode is in king_api.h.
 
 #include "core/list.h"
 #include "core/ref.h"
@@ -23,11 +24,7 @@ struct ZevPVPLadderResp;
 struct ZevPVPOppResp;
 struct ZevRankPlayerDetailResp;
 struct ZevRankResp;
-struct ZevSelectWangZheOppResp;
 struct ZevSingleRankResp;
-struct ZevWangZheBattleEndResp;
-struct ZevWangZheBattleResp;
-struct ZevWangZhePB;
 struct ZevWangZheRankPlayerInfo;
 struct ZevWorshipResp;
 struct ZevWuJiang;
@@ -63,29 +60,6 @@ void ZevPVPChangeFormation(ZevHttpWrapper& facade, const List<Text>& wuJiangs, c
 /// The arena defence formation; null until arena information was received.
 [[nodiscard]] Ref<ZevFormation> PVPBattleFormation(const ZevHttpWrapper& facade);
 [[nodiscard]] Ref<ZevCheckRewardResp> ZevGetPVPReward(const ZevHttpWrapper& facade);
-
-// King mode: the client caches the formations it sent, not what the server answers.
-
-/// Stores the sent formations only on `success`.
-void ZevwangzheChangeFormation(ZevHttpWrapper& facade, const List<Ref<ZevFormation>>& formations,
-                               std::function<void(bool)> onFinished, PvpAction onError);
-void ZevLoadWangZheRank(ZevHttpWrapper& facade, std::function<void(int32_t)> onFinished, PvpAction onError);
-void ZevBuyWangZheCount(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, PvpAction onError);
-void ZevWangZheResetCD(ZevHttpWrapper& facade, std::function<void(bool)> onFinished, PvpAction onError);
-/// Sends the formations only when `changed`, an empty list otherwise; stores them only when `changed`.
-void ZevLoadOpp(ZevHttpWrapper& facade, const List<Ref<ZevFormation>>& formations, bool changed,
-                PvpAnswer<ZevSelectWangZheOppResp> onFinished, PvpAction onError);
-/// The same sending rule as ZevLoadOpp; the king cache is left alone.
-void ZevStartWangZheBattle(ZevHttpWrapper& facade, const Text& oppId, const List<Ref<ZevFormation>>& formations,
-                           bool changed, PvpAnswer<ZevWangZheBattleResp> onFinished, PvpAction onError);
-/// Only the king record's state changes; formations and rewards stay.
-void ZevWangZheBattleEnd(ZevHttpWrapper& facade, const Text& oppId, int32_t winCount, int32_t loseCount,
-                         const List<Ref<ZevHurtRecord>>& hurtRecords, PvpAnswer<ZevWangZheBattleEndResp> onFinished,
-                         PvpAction onError);
-[[nodiscard]] Ref<ZevCheckRewardResp> ZevGetWangZheReward(const ZevHttpWrapper& facade);
-/// A copy of the king record that the caller may change freely.
-[[nodiscard]] Ref<ZevWangZhePB> ZevGetWangZheInfo(const ZevHttpWrapper& facade);
-[[nodiscard]] float ZevWangZheNextFightTime(const ZevHttpWrapper& facade);
 
 // Rankings.
 

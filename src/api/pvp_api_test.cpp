@@ -1,5 +1,6 @@
 #include "api/api_test_fixture.h"
 #include "api/formation_records.h"
+#include "api/king_api.h"
 #include "api/pvp_api.h"
 #include "gamedata/state/arena_caches.h"
 #include "gamedata/state/event_caches.h"

@@ -1,6 +1,7 @@
 // Challenge modes and PVP against the development server over loopback: a tower climb of two floors, an arena
 // fight, and a king formation change, each through the facade's own operations.
 #include "api/formation_records.h"
+#include "api/king_api.h"
 #include "api/pvp_api.h"
 #include "api/tower_api.h"
 #include "api/zev_http_wrapper.h"
