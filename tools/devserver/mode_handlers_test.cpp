@@ -10,9 +10,11 @@
 #include "protocol/codec.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/mail_records.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/ranking.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
 
@@ -192,5 +194,60 @@ TEST_F(ModeHandlersTest, KingFormationsAreStoredOnlyAsThreeOfDifferentOwnedGener
     EXPECT_EQ(won.wangZheInfo->rank, 199);
     EXPECT_EQ(won.wangZheInfo->leaveCount, 2);
     EXPECT_EQ(Ask<ZevWangZheRank>("LoadWangZheRank", ServerAccept{}).rank, 199);
+}
+} // namespace zev::devserver
+
+namespace zev::devserver
+{
+TEST_F(ModeHandlersTest, LaddersShowStandInsWhereNoPlayerHoldsTheRankAndDetailsShowAPlayersGenerals)
+{
+    Ask<ZevPVPBattleEndResp>("PVPBattleEnd", ArenaFight("bot_2", true)); // takes rank 2
+    ZevPVPLadderReq top;
+    top.count = 3;
+    const auto ladder = Ask<ZevPVPLadderResp>("InitPVPLadder", top);
+    ASSERT_EQ(ladder.first20.Count(), 3u);
+    EXPECT_EQ(ladder.first20[0]->playerBaseInfo->playerID, Text("bot_1"));
+    EXPECT_EQ(ladder.first20[1]->playerBaseInfo->playerID, Text(PlayerIdOf(first)));
+    EXPECT_EQ(ladder.first20[2]->playerBaseInfo->playerID, Text("bot_3"));
+    EXPECT_EQ(Refused("PVPBattleEnd", ArenaFight("bot_2", true)), 923); // a rank a player holds has no stand-in
+
+    ZevRankReq arena;
+    arena.rankType = ZevRankType::PVP;
+    arena.count = 5;
+    const auto ranks = Ask<ZevRankResp>("LoadLadder", arena);
+    EXPECT_EQ(ranks.myRank, 2);
+    EXPECT_EQ(ranks.infos.Count(), 5u);
+
+    ZevRankPlayerDetailReq detail;
+    detail.rankType = ZevRankType::PVP;
+    detail.playerId = Text(PlayerIdOf(first));
+    const auto shown = Ask<ZevRankPlayerDetailResp>("RankPlayerDetail", detail);
+    ASSERT_EQ(shown.wuJiangs.Count(), 3u);
+    EXPECT_EQ(shown.wuJiangs[0]->wuJiangName, Text("wj_guanyu"));
+    detail.playerId = Text("bot_3");
+    EXPECT_EQ(Ask<ZevRankPlayerDetailResp>("RankPlayerDetail", detail).wuJiangs.Count(), 0u);
+
+    ZevCheckRewardReq reward;
+    reward.rewardType = 7;
+    const auto bands = Ask<ZevCheckRewardResp>("CheckRankReward", reward);
+    ASSERT_EQ(bands.records.Count(), 2u);
+    EXPECT_EQ(bands.records[0]->minRank, 1);
+}
+
+TEST_F(ModeHandlersTest, KingPurchasesCostGoldAndABoughtBattleCanBeFought)
+{
+    for (int i = 0; i < 3; ++i)
+        Ask<ZevWangZheBattleEndResp>("WangZheBattleEnd", ZevWangZheBattleEndReq{});
+    EXPECT_EQ(Refused("WangZheBattleEnd", ZevWangZheBattleEndReq{}), 930);
+    EXPECT_FALSE((Ask<ZevBuyWangZheResp>("BuyWangZheCount", ServerAccept{}).success));
+    Store([](PlayerState& s) { s.gold = 25; });
+    const auto bought = Ask<ZevBuyWangZheResp>("BuyWangZheCount", ServerAccept{});
+    EXPECT_TRUE(bought.success);
+    EXPECT_EQ(bought.wangZheInfo->leaveCount, 1);
+    EXPECT_EQ(bought.playerInfo->gold, 5);
+    const auto reset = Ask<ZevWangZheResetCDResp>("WangZheResetCD", ServerAccept{});
+    EXPECT_TRUE(reset.success);
+    EXPECT_EQ(reset.playerInfo->gold, 0);
+    Ask<ZevWangZheBattleEndResp>("WangZheBattleEnd", ZevWangZheBattleEndReq{});
 }
 } // namespace zev::devserver
