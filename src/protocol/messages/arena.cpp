@@ -11,14 +11,14 @@ const MessageInfo& ZevWangZheInfo::Info()
 {
     using M = ZevWangZheInfo;
     static const MessageInfo info = Describe<M>("ZevWangZheInfo", {
-                                                                      {1, ZEV_MEMBER(leaveCount)},
-                                                                      {2, ZEV_MEMBER(totalCount)},
-                                                                      {3, ZEV_MEMBER(rank)},
-                                                                      {4, ZEV_MEMBER(buyCount)},
-                                                                      {5, ZEV_MEMBER(buyMoney)},
-                                                                      {6, ZEV_MEMBER(nextFightTime)},
-                                                                      {7, ZEV_MEMBER(resetCDMoney)},
-                                                                  });
+        {1, ZEV_MEMBER(leaveCount)},
+        {2, ZEV_MEMBER(totalCount)},
+        {3, ZEV_MEMBER(rank)},
+        {4, ZEV_MEMBER(buyCount)},
+        {5, ZEV_MEMBER(buyMoney)},
+        {6, ZEV_MEMBER(nextFightTime)},
+        {7, ZEV_MEMBER(resetCDMoney)},
+    });
     return info;
 }
 
@@ -31,16 +31,16 @@ const MessageInfo& ZevWangZheOpp::Info()
 {
     using M = ZevWangZheOpp;
     static const MessageInfo info = Describe<M>("ZevWangZheOpp", {
-                                                                     {1, ZEV_MEMBER(playerId)},
-                                                                     {2, ZEV_MEMBER(nickName)},
-                                                                     {3, ZEV_MEMBER(rank)},
-                                                                     {4, ZEV_MEMBER(level)},
-                                                                     {5, ZEV_MEMBER(headTexture)},
-                                                                     {6, ZEV_MEMBER(formations)},
-                                                                     {7, ZEV_MEMBER(wuJiangs)},
-                                                                     {8, ZEV_MEMBER(vipLevel)},
-                                                                     {9, ZEV_MEMBER(armyName)},
-                                                                 });
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(rank)},
+        {4, ZEV_MEMBER(level)},
+        {5, ZEV_MEMBER(headTexture)},
+        {6, ZEV_MEMBER(formations)},
+        {7, ZEV_MEMBER(wuJiangs)},
+        {8, ZEV_MEMBER(vipLevel)},
+        {9, ZEV_MEMBER(armyName)},
+    });
     return info;
 }
 
@@ -48,15 +48,15 @@ const MessageInfo& ZevWangZheRankPlayerInfo::Info()
 {
     using M = ZevWangZheRankPlayerInfo;
     static const MessageInfo info = Describe<M>("ZevWangZheRankPlayerInfo", {
-                                                                                {1, ZEV_MEMBER(playerId)},
-                                                                                {2, ZEV_MEMBER(nickName)},
-                                                                                {3, ZEV_MEMBER(rank)},
-                                                                                {4, ZEV_MEMBER(headTexture)},
-                                                                                {5, ZEV_MEMBER(level)},
-                                                                                {6, ZEV_MEMBER(val)},
-                                                                                {7, ZEV_MEMBER(formations)},
-                                                                                {8, ZEV_MEMBER(wuJiangs)},
-                                                                            });
+        {1, ZEV_MEMBER(playerId)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(rank)},
+        {4, ZEV_MEMBER(headTexture)},
+        {5, ZEV_MEMBER(level)},
+        {6, ZEV_MEMBER(val)},
+        {7, ZEV_MEMBER(formations)},
+        {8, ZEV_MEMBER(wuJiangs)},
+    });
     return info;
 }
 
@@ -64,8 +64,8 @@ const MessageInfo& ZevPVPReq::Info()
 {
     using M = ZevPVPReq;
     static const MessageInfo info = Describe<M>("ZevPVPReq", {
-                                                                 {1, ZEV_MEMBER(playerId)},
-                                                             });
+        {1, ZEV_MEMBER(playerId)},
+    });
     return info;
 }
 
@@ -73,15 +73,15 @@ const MessageInfo& ZevPVPInfo::Info()
 {
     using M = ZevPVPInfo;
     static const MessageInfo info = Describe<M>("ZevPVPInfo", {
-                                                                  {1, ZEV_MEMBER(rank)},
-                                                                  {2, ZEV_MEMBER(leaveCount)},
-                                                                  {3, ZEV_MEMBER(totalCount)},
-                                                                  {4, ZEV_MEMBER(buyCount)},
-                                                                  {5, ZEV_MEMBER(buyMoney)},
-                                                                  {6, ZEV_MEMBER(formation)},
-                                                                  {7, ZEV_MEMBER(nextFightTime)},
-                                                                  {8, ZEV_MEMBER(resetCDMoney)},
-                                                              });
+        {1, ZEV_MEMBER(rank)},
+        {2, ZEV_MEMBER(leaveCount)},
+        {3, ZEV_MEMBER(totalCount)},
+        {4, ZEV_MEMBER(buyCount)},
+        {5, ZEV_MEMBER(buyMoney)},
+        {6, ZEV_MEMBER(formation)},
+        {7, ZEV_MEMBER(nextFightTime)},
+        {8, ZEV_MEMBER(resetCDMoney)},
+    });
     return info;
 }
 
@@ -103,8 +103,8 @@ const MessageInfo& ZevPVPOppReq::Info()
 {
     using M = ZevPVPOppReq;
     static const MessageInfo info = Describe<M>("ZevPVPOppReq", {
-                                                                    {1, ZEV_MEMBER(count)},
-                                                                });
+        {1, ZEV_MEMBER(count)},
+    });
     return info;
 }
 
@@ -112,10 +112,10 @@ const MessageInfo& ZevRankPlayerInfo::Info()
 {
     using M = ZevRankPlayerInfo;
     static const MessageInfo info = Describe<M>("ZevRankPlayerInfo", {
-                                                                         {1, ZEV_MEMBER(playerBaseInfo)},
-                                                                         {2, ZEV_MEMBER(rank)},
-                                                                         {3, ZEV_MEMBER(val)},
-                                                                     });
+        {1, ZEV_MEMBER(playerBaseInfo)},
+        {2, ZEV_MEMBER(rank)},
+        {3, ZEV_MEMBER(val)},
+    });
     return info;
 }
 
@@ -123,8 +123,8 @@ const MessageInfo& ZevPVPOppResp::Info()
 {
     using M = ZevPVPOppResp;
     static const MessageInfo info = Describe<M>("ZevPVPOppResp", {
-                                                                     {1, ZEV_MEMBER(opponents)},
-                                                                 });
+        {1, ZEV_MEMBER(opponents)},
+    });
     return info;
 }
 
@@ -132,8 +132,8 @@ const MessageInfo& ZevPVPLadderReq::Info()
 {
     using M = ZevPVPLadderReq;
     static const MessageInfo info = Describe<M>("ZevPVPLadderReq", {
-                                                                       {1, ZEV_MEMBER(count)},
-                                                                   });
+        {1, ZEV_MEMBER(count)},
+    });
     return info;
 }
 
@@ -141,8 +141,8 @@ const MessageInfo& ZevPVPLadderResp::Info()
 {
     using M = ZevPVPLadderResp;
     static const MessageInfo info = Describe<M>("ZevPVPLadderResp", {
-                                                                        {1, ZEV_MEMBER(first20)},
-                                                                    });
+        {1, ZEV_MEMBER(first20)},
+    });
     return info;
 }
 
@@ -150,11 +150,11 @@ const MessageInfo& ZevPVPBattleEndReq::Info()
 {
     using M = ZevPVPBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevPVPBattleEndReq", {
-                                                                          {1, ZEV_MEMBER(opponentId)},
-                                                                          {2, ZEV_MEMBER(opponentName)},
-                                                                          {3, ZEV_MEMBER(isWin)},
-                                                                          {4, ZEV_MEMBER(hurtRecord)},
-                                                                      });
+        {1, ZEV_MEMBER(opponentId)},
+        {2, ZEV_MEMBER(opponentName)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(hurtRecord)},
+    });
     return info;
 }
 
@@ -162,13 +162,13 @@ const MessageInfo& ZevPVPBattleEndResp::Info()
 {
     using M = ZevPVPBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevPVPBattleEndResp", {
-                                                                           {1, ZEV_MEMBER(battleEnd)},
-                                                                           {2, ZEV_MEMBER(pvpInfo)},
-                                                                           {3, ZEV_MEMBER(rankMail)},
-                                                                           {4, ZEV_MEMBER(oldRank)},
-                                                                           {5, ZEV_MEMBER(newRank)},
-                                                                           {6, ZEV_MEMBER(rewardGold)},
-                                                                       });
+        {1, ZEV_MEMBER(battleEnd)},
+        {2, ZEV_MEMBER(pvpInfo)},
+        {3, ZEV_MEMBER(rankMail)},
+        {4, ZEV_MEMBER(oldRank)},
+        {5, ZEV_MEMBER(newRank)},
+        {6, ZEV_MEMBER(rewardGold)},
+    });
     return info;
 }
 
@@ -176,10 +176,10 @@ const MessageInfo& ZevPVPResetCDResp::Info()
 {
     using M = ZevPVPResetCDResp;
     static const MessageInfo info = Describe<M>("ZevPVPResetCDResp", {
-                                                                         {1, ZEV_MEMBER(success)},
-                                                                         {2, ZEV_MEMBER(info)},
-                                                                         {3, ZEV_MEMBER(playerInfo)},
-                                                                     });
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
+    });
     return info;
 }
 
@@ -187,8 +187,8 @@ const MessageInfo& ZevBuyPvpCountReq::Info()
 {
     using M = ZevBuyPvpCountReq;
     static const MessageInfo info = Describe<M>("ZevBuyPvpCountReq", {
-                                                                         {1, ZEV_MEMBER(val)},
-                                                                     });
+        {1, ZEV_MEMBER(val)},
+    });
     return info;
 }
 
@@ -196,10 +196,10 @@ const MessageInfo& ZevBuyPvpCountResp::Info()
 {
     using M = ZevBuyPvpCountResp;
     static const MessageInfo info = Describe<M>("ZevBuyPvpCountResp", {
-                                                                          {1, ZEV_MEMBER(success)},
-                                                                          {2, ZEV_MEMBER(info)},
-                                                                          {3, ZEV_MEMBER(playerInfo)},
-                                                                      });
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(playerInfo)},
+    });
     return info;
 }
 
@@ -207,11 +207,11 @@ const MessageInfo& ZevPVPChangeFormationReq::Info()
 {
     using M = ZevPVPChangeFormationReq;
     static const MessageInfo info = Describe<M>("ZevPVPChangeFormationReq", {
-                                                                                {1, ZEV_MEMBER(wuJiang1)},
-                                                                                {2, ZEV_MEMBER(wuJiang2)},
-                                                                                {3, ZEV_MEMBER(wuJiang3)},
-                                                                                {4, ZEV_MEMBER(wuJiang4)},
-                                                                            });
+        {1, ZEV_MEMBER(wuJiang1)},
+        {2, ZEV_MEMBER(wuJiang2)},
+        {3, ZEV_MEMBER(wuJiang3)},
+        {4, ZEV_MEMBER(wuJiang4)},
+    });
     return info;
 }
 
@@ -219,8 +219,8 @@ const MessageInfo& ZevPVPChangeFormationResp::Info()
 {
     using M = ZevPVPChangeFormationResp;
     static const MessageInfo info = Describe<M>("ZevPVPChangeFormationResp", {
-                                                                                 {1, ZEV_MEMBER(formation)},
-                                                                             });
+        {1, ZEV_MEMBER(formation)},
+    });
     return info;
 }
 
@@ -228,17 +228,17 @@ const MessageInfo& ZevFightRecord::Info()
 {
     using M = ZevFightRecord;
     static const MessageInfo info = Describe<M>("ZevFightRecord", {
-                                                                      {1, ZEV_MEMBER(id)},
-                                                                      {2, ZEV_MEMBER(time)},
-                                                                      {3, ZEV_MEMBER(rankChange)},
-                                                                      {4, ZEV_MEMBER(win)},
-                                                                      {5, ZEV_MEMBER(myChanllenge)},
-                                                                      {6, ZEV_MEMBER(revenged)},
-                                                                      {7, ZEV_MEMBER(oppInfo)},
-                                                                      {8, ZEV_MEMBER(wangzheInfo)},
-                                                                      {9, ZEV_MEMBER(hurtRecords)},
-                                                                      {10, ZEV_MEMBER(timestamp)},
-                                                                  });
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(time)},
+        {3, ZEV_MEMBER(rankChange)},
+        {4, ZEV_MEMBER(win)},
+        {5, ZEV_MEMBER(myChanllenge)},
+        {6, ZEV_MEMBER(revenged)},
+        {7, ZEV_MEMBER(oppInfo)},
+        {8, ZEV_MEMBER(wangzheInfo)},
+        {9, ZEV_MEMBER(hurtRecords)},
+        {10, ZEV_MEMBER(timestamp)},
+    });
     return info;
 }
 
@@ -246,8 +246,8 @@ const MessageInfo& ZevPVPFightRecordResp::Info()
 {
     using M = ZevPVPFightRecordResp;
     static const MessageInfo info = Describe<M>("ZevPVPFightRecordResp", {
-                                                                             {1, ZEV_MEMBER(records)},
-                                                                         });
+        {1, ZEV_MEMBER(records)},
+    });
     return info;
 }
 
@@ -255,12 +255,12 @@ const MessageInfo& ZevRewardRecord::Info()
 {
     using M = ZevRewardRecord;
     static const MessageInfo info = Describe<M>("ZevRewardRecord", {
-                                                                       {1, ZEV_MEMBER(minRank)},
-                                                                       {2, ZEV_MEMBER(maxRank)},
-                                                                       {3, ZEV_MEMBER(silver)},
-                                                                       {4, ZEV_MEMBER(gold)},
-                                                                       {5, ZEV_MEMBER(items)},
-                                                                   });
+        {1, ZEV_MEMBER(minRank)},
+        {2, ZEV_MEMBER(maxRank)},
+        {3, ZEV_MEMBER(silver)},
+        {4, ZEV_MEMBER(gold)},
+        {5, ZEV_MEMBER(items)},
+    });
     return info;
 }
 
@@ -268,21 +268,20 @@ const MessageInfo& ZevWangZhePB::Info()
 {
     using M = ZevWangZhePB;
     static const MessageInfo info = Describe<M>("ZevWangZhePB", {
-                                                                    {1, ZEV_MEMBER(formations)},
-                                                                    {2, ZEV_MEMBER(info)},
-                                                                    {3, ZEV_MEMBER(records)},
-                                                                });
+        {1, ZEV_MEMBER(formations)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(records)},
+    });
     return info;
 }
 
 const MessageInfo& ZevWangZheSelectOppReq::Info()
 {
     using M = ZevWangZheSelectOppReq;
-    static const MessageInfo info =
-        Describe<M>("ZevWangZheSelectOppReq", {
-                                                  {1, ZEV_MEMBER(changeFormation)},
-                                                  {2, ZEV_MEMBER(formations), field::Absent},
-                                              });
+    static const MessageInfo info = Describe<M>("ZevWangZheSelectOppReq", {
+        {1, ZEV_MEMBER(changeFormation)},
+        {2, ZEV_MEMBER(formations), field::Absent},
+    });
     return info;
 }
 
@@ -290,8 +289,8 @@ const MessageInfo& ZevSelectWangZheOppResp::Info()
 {
     using M = ZevSelectWangZheOppResp;
     static const MessageInfo info = Describe<M>("ZevSelectWangZheOppResp", {
-                                                                               {1, ZEV_MEMBER(opps)},
-                                                                           });
+        {1, ZEV_MEMBER(opps)},
+    });
     return info;
 }
 
@@ -299,10 +298,10 @@ const MessageInfo& ZevWangZheBattleReq::Info()
 {
     using M = ZevWangZheBattleReq;
     static const MessageInfo info = Describe<M>("ZevWangZheBattleReq", {
-                                                                           {1, ZEV_MEMBER(oppId)},
-                                                                           {2, ZEV_MEMBER(changeFormation)},
-                                                                           {3, ZEV_MEMBER(formations), field::Absent},
-                                                                       });
+        {1, ZEV_MEMBER(oppId)},
+        {2, ZEV_MEMBER(changeFormation)},
+        {3, ZEV_MEMBER(formations), field::Absent},
+    });
     return info;
 }
 
@@ -310,8 +309,8 @@ const MessageInfo& ZevWangZheBattleResp::Info()
 {
     using M = ZevWangZheBattleResp;
     static const MessageInfo info = Describe<M>("ZevWangZheBattleResp", {
-                                                                            {1, ZEV_MEMBER(levelInfos), field::Absent},
-                                                                        });
+        {1, ZEV_MEMBER(levelInfos), field::Absent},
+    });
     return info;
 }
 
@@ -319,11 +318,11 @@ const MessageInfo& ZevWangZheBattleEndReq::Info()
 {
     using M = ZevWangZheBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevWangZheBattleEndReq", {
-                                                                              {1, ZEV_MEMBER(oppId)},
-                                                                              {2, ZEV_MEMBER(winCount)},
-                                                                              {3, ZEV_MEMBER(loseCount)},
-                                                                              {4, ZEV_MEMBER(hurtRecords)},
-                                                                          });
+        {1, ZEV_MEMBER(oppId)},
+        {2, ZEV_MEMBER(winCount)},
+        {3, ZEV_MEMBER(loseCount)},
+        {4, ZEV_MEMBER(hurtRecords)},
+    });
     return info;
 }
 
@@ -331,9 +330,9 @@ const MessageInfo& ZevWangZheBattleEndResp::Info()
 {
     using M = ZevWangZheBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevWangZheBattleEndResp", {
-                                                                               {1, ZEV_MEMBER(isWin)},
-                                                                               {2, ZEV_MEMBER(wangZheInfo)},
-                                                                           });
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(wangZheInfo)},
+    });
     return info;
 }
 
@@ -341,8 +340,8 @@ const MessageInfo& ZevWangZheChangeFormationReq::Info()
 {
     using M = ZevWangZheChangeFormationReq;
     static const MessageInfo info = Describe<M>("ZevWangZheChangeFormationReq", {
-                                                                                    {1, ZEV_MEMBER(formations)},
-                                                                                });
+        {1, ZEV_MEMBER(formations)},
+    });
     return info;
 }
 
@@ -350,8 +349,8 @@ const MessageInfo& ZevWangZheChangeFormationResp::Info()
 {
     using M = ZevWangZheChangeFormationResp;
     static const MessageInfo info = Describe<M>("ZevWangZheChangeFormationResp", {
-                                                                                     {1, ZEV_MEMBER(success)},
-                                                                                 });
+        {1, ZEV_MEMBER(success)},
+    });
     return info;
 }
 
@@ -359,10 +358,10 @@ const MessageInfo& ZevWangZheResetCDResp::Info()
 {
     using M = ZevWangZheResetCDResp;
     static const MessageInfo info = Describe<M>("ZevWangZheResetCDResp", {
-                                                                             {1, ZEV_MEMBER(success)},
-                                                                             {2, ZEV_MEMBER(wangZheInfo)},
-                                                                             {3, ZEV_MEMBER(playerInfo)},
-                                                                         });
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wangZheInfo)},
+        {3, ZEV_MEMBER(playerInfo)},
+    });
     return info;
 }
 
@@ -370,10 +369,10 @@ const MessageInfo& ZevBuyWangZheResp::Info()
 {
     using M = ZevBuyWangZheResp;
     static const MessageInfo info = Describe<M>("ZevBuyWangZheResp", {
-                                                                         {1, ZEV_MEMBER(success)},
-                                                                         {2, ZEV_MEMBER(wangZheInfo)},
-                                                                         {3, ZEV_MEMBER(playerInfo)},
-                                                                     });
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(wangZheInfo)},
+        {3, ZEV_MEMBER(playerInfo)},
+    });
     return info;
 }
 
@@ -381,9 +380,9 @@ const MessageInfo& ZevRankReq::Info()
 {
     using M = ZevRankReq;
     static const MessageInfo info = Describe<M>("ZevRankReq", {
-                                                                  {1, ZEV_MEMBER(rankType)},
-                                                                  {2, ZEV_MEMBER(count)},
-                                                              });
+        {1, ZEV_MEMBER(rankType)},
+        {2, ZEV_MEMBER(count)},
+    });
     return info;
 }
 
@@ -391,9 +390,9 @@ const MessageInfo& ZevRankPlayerDetailReq::Info()
 {
     using M = ZevRankPlayerDetailReq;
     static const MessageInfo info = Describe<M>("ZevRankPlayerDetailReq", {
-                                                                              {1, ZEV_MEMBER(rankType)},
-                                                                              {2, ZEV_MEMBER(playerId)},
-                                                                          });
+        {1, ZEV_MEMBER(rankType)},
+        {2, ZEV_MEMBER(playerId)},
+    });
     return info;
 }
 
@@ -401,8 +400,8 @@ const MessageInfo& ZevSingleRankReq::Info()
 {
     using M = ZevSingleRankReq;
     static const MessageInfo info = Describe<M>("ZevSingleRankReq", {
-                                                                        {1, ZEV_MEMBER(count)},
-                                                                    });
+        {1, ZEV_MEMBER(count)},
+    });
     return info;
 }
 
@@ -410,8 +409,8 @@ const MessageInfo& ZevSingleRankResp::Info()
 {
     using M = ZevSingleRankResp;
     static const MessageInfo info = Describe<M>("ZevSingleRankResp", {
-                                                                         {1, ZEV_MEMBER(players)},
-                                                                     });
+        {1, ZEV_MEMBER(players)},
+    });
     return info;
 }
 
@@ -419,8 +418,8 @@ const MessageInfo& ZevCheckRewardReq::Info()
 {
     using M = ZevCheckRewardReq;
     static const MessageInfo info = Describe<M>("ZevCheckRewardReq", {
-                                                                         {1, ZEV_MEMBER(rewardType)},
-                                                                     });
+        {1, ZEV_MEMBER(rewardType)},
+    });
     return info;
 }
 
@@ -428,9 +427,9 @@ const MessageInfo& ZevCheckRewardResp::Info()
 {
     using M = ZevCheckRewardResp;
     static const MessageInfo info = Describe<M>("ZevCheckRewardResp", {
-                                                                          {1, ZEV_MEMBER(records)},
-                                                                          {2, ZEV_MEMBER(myRank)},
-                                                                      });
+        {1, ZEV_MEMBER(records)},
+        {2, ZEV_MEMBER(myRank)},
+    });
     return info;
 }
 
@@ -438,8 +437,8 @@ const MessageInfo& ZevWangZheRank::Info()
 {
     using M = ZevWangZheRank;
     static const MessageInfo info = Describe<M>("ZevWangZheRank", {
-                                                                      {1, ZEV_MEMBER(rank)},
-                                                                  });
+        {1, ZEV_MEMBER(rank)},
+    });
     return info;
 }
 
@@ -447,10 +446,10 @@ const MessageInfo& ZevWorshipResp::Info()
 {
     using M = ZevWorshipResp;
     static const MessageInfo info = Describe<M>("ZevWorshipResp", {
-                                                                      {1, ZEV_MEMBER(success)},
-                                                                      {2, ZEV_MEMBER(worshStatus)},
-                                                                      {3, ZEV_MEMBER(playerInfo)},
-                                                                  });
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(worshStatus)},
+        {3, ZEV_MEMBER(playerInfo)},
+    });
     return info;
 }
 

@@ -13,9 +13,9 @@ const MessageInfo& ZevHengSaoInitPB::Info()
 {
     using M = ZevHengSaoInitPB;
     static const MessageInfo info = Describe<M>("ZevHengSaoInitPB", {
-                                                                        {1, ZEV_MEMBER(changbanpo)},
-                                                                        {2, ZEV_MEMBER(qixingguan)},
-                                                                    });
+        {1, ZEV_MEMBER(changbanpo)},
+        {2, ZEV_MEMBER(qixingguan)},
+    });
     return info;
 }
 
@@ -23,9 +23,9 @@ const MessageInfo& ZevHengSaoDaGuanAll::Info()
 {
     using M = ZevHengSaoDaGuanAll;
     static const MessageInfo info = Describe<M>("ZevHengSaoDaGuanAll", {
-                                                                           {1, ZEV_MEMBER(info)},
-                                                                           {2, ZEV_MEMBER(xiaoguans)},
-                                                                       });
+        {1, ZEV_MEMBER(info)},
+        {2, ZEV_MEMBER(xiaoguans)},
+    });
     return info;
 }
 
@@ -33,12 +33,12 @@ const MessageInfo& ZevHengSaoDaGuanInfo::Info()
 {
     using M = ZevHengSaoDaGuanInfo;
     static const MessageInfo info = Describe<M>("ZevHengSaoDaGuanInfo", {
-                                                                            {1, ZEV_MEMBER(id)},
-                                                                            {2, ZEV_MEMBER(islocked)},
-                                                                            {3, ZEV_MEMBER(leaveCount)},
-                                                                            {4, ZEV_MEMBER(totalCount)},
-                                                                            {5, ZEV_MEMBER(formation)},
-                                                                        });
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(islocked)},
+        {3, ZEV_MEMBER(leaveCount)},
+        {4, ZEV_MEMBER(totalCount)},
+        {5, ZEV_MEMBER(formation)},
+    });
     return info;
 }
 
@@ -46,13 +46,13 @@ const MessageInfo& ZevHengSaoXiaoGuanInfo::Info()
 {
     using M = ZevHengSaoXiaoGuanInfo;
     static const MessageInfo info = Describe<M>("ZevHengSaoXiaoGuanInfo", {
-                                                                              {1, ZEV_MEMBER(daguanId)},
-                                                                              {2, ZEV_MEMBER(id)},
-                                                                              {3, ZEV_MEMBER(unlockLevel)},
-                                                                              {4, ZEV_MEMBER(dropItems)},
-                                                                              {5, ZEV_MEMBER(fight)},
-                                                                              {6, ZEV_MEMBER(canSaoDang)},
-                                                                          });
+        {1, ZEV_MEMBER(daguanId)},
+        {2, ZEV_MEMBER(id)},
+        {3, ZEV_MEMBER(unlockLevel)},
+        {4, ZEV_MEMBER(dropItems)},
+        {5, ZEV_MEMBER(fight)},
+        {6, ZEV_MEMBER(canSaoDang)},
+    });
     return info;
 }
 
@@ -60,11 +60,11 @@ const MessageInfo& ZevHengSaoEndPB::Info()
 {
     using M = ZevHengSaoEndPB;
     static const MessageInfo info = Describe<M>("ZevHengSaoEndPB", {
-                                                                       {1, ZEV_MEMBER(daguanID)},
-                                                                       {2, ZEV_MEMBER(xiaoguanID)},
-                                                                       {3, ZEV_MEMBER(killCount)},
-                                                                       {4, ZEV_MEMBER(killItems)},
-                                                                   });
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(killCount)},
+        {4, ZEV_MEMBER(killItems)},
+    });
     return info;
 }
 
@@ -72,11 +72,11 @@ const MessageInfo& ZevHengSaoBattleEnd::Info()
 {
     using M = ZevHengSaoBattleEnd;
     static const MessageInfo info = Describe<M>("ZevHengSaoBattleEnd", {
-                                                                           {1, ZEV_MEMBER(killCount)},
-                                                                           {2, ZEV_MEMBER(wuJiangs)},
-                                                                           {3, ZEV_MEMBER(items)},
-                                                                           {4, ZEV_MEMBER(rank)},
-                                                                       });
+        {1, ZEV_MEMBER(killCount)},
+        {2, ZEV_MEMBER(wuJiangs)},
+        {3, ZEV_MEMBER(items)},
+        {4, ZEV_MEMBER(rank)},
+    });
     return info;
 }
 
@@ -84,13 +84,13 @@ const MessageInfo& ZevHengSaoBattleEndResp::Info()
 {
     using M = ZevHengSaoBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevHengSaoBattleEndResp", {
-                                                                               {1, ZEV_MEMBER(playerInfo)},
-                                                                               {2, ZEV_MEMBER(daGuanInfo)},
-                                                                               {3, ZEV_MEMBER(xiaoGuanInfo)},
-                                                                               {4, ZEV_MEMBER(packageItems)},
-                                                                               {5, ZEV_MEMBER(wuJiangDetails)},
-                                                                               {6, ZEV_MEMBER(battleEnd)},
-                                                                           });
+        {1, ZEV_MEMBER(playerInfo)},
+        {2, ZEV_MEMBER(daGuanInfo)},
+        {3, ZEV_MEMBER(xiaoGuanInfo)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(wuJiangDetails)},
+        {6, ZEV_MEMBER(battleEnd)},
+    });
     return info;
 }
 
@@ -98,10 +98,10 @@ const MessageInfo& ZevHengSaoSaoDangReq::Info()
 {
     using M = ZevHengSaoSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevHengSaoSaoDangReq", {
-                                                                            {1, ZEV_MEMBER(daguanId)},
-                                                                            {2, ZEV_MEMBER(xiaoguanId)},
-                                                                            {3, ZEV_MEMBER(count)},
-                                                                        });
+        {1, ZEV_MEMBER(daguanId)},
+        {2, ZEV_MEMBER(xiaoguanId)},
+        {3, ZEV_MEMBER(count)},
+    });
     return info;
 }
 
@@ -109,10 +109,10 @@ const MessageInfo& ZevHengSaoSaoDangResp::Info()
 {
     using M = ZevHengSaoSaoDangResp;
     static const MessageInfo info = Describe<M>("ZevHengSaoSaoDangResp", {
-                                                                             {1, ZEV_MEMBER(daGuanInfo)},
-                                                                             {2, ZEV_MEMBER(xiaoGuanInfo)},
-                                                                             {3, ZEV_MEMBER(battleEndResp)},
-                                                                         });
+        {1, ZEV_MEMBER(daGuanInfo)},
+        {2, ZEV_MEMBER(xiaoGuanInfo)},
+        {3, ZEV_MEMBER(battleEndResp)},
+    });
     return info;
 }
 
@@ -120,10 +120,10 @@ const MessageInfo& ZevHengSaoRankReq::Info()
 {
     using M = ZevHengSaoRankReq;
     static const MessageInfo info = Describe<M>("ZevHengSaoRankReq", {
-                                                                         {1, ZEV_MEMBER(count)},
-                                                                         {2, ZEV_MEMBER(daguanId)},
-                                                                         {3, ZEV_MEMBER(xiaoguanId)},
-                                                                     });
+        {1, ZEV_MEMBER(count)},
+        {2, ZEV_MEMBER(daguanId)},
+        {3, ZEV_MEMBER(xiaoguanId)},
+    });
     return info;
 }
 
@@ -131,8 +131,8 @@ const MessageInfo& ZevQunXiongInitPB::Info()
 {
     using M = ZevQunXiongInitPB;
     static const MessageInfo info = Describe<M>("ZevQunXiongInitPB", {
-                                                                         {1, ZEV_MEMBER(daGuans)},
-                                                                     });
+        {1, ZEV_MEMBER(daGuans)},
+    });
     return info;
 }
 
@@ -140,9 +140,9 @@ const MessageInfo& ZevQunXiongDaGuanAll::Info()
 {
     using M = ZevQunXiongDaGuanAll;
     static const MessageInfo info = Describe<M>("ZevQunXiongDaGuanAll", {
-                                                                            {1, ZEV_MEMBER(info)},
-                                                                            {2, ZEV_MEMBER(xiaoguans)},
-                                                                        });
+        {1, ZEV_MEMBER(info)},
+        {2, ZEV_MEMBER(xiaoguans)},
+    });
     return info;
 }
 
@@ -150,13 +150,13 @@ const MessageInfo& ZevQunXiongDaGuanInfo::Info()
 {
     using M = ZevQunXiongDaGuanInfo;
     static const MessageInfo info = Describe<M>("ZevQunXiongDaGuanInfo", {
-                                                                             {1, ZEV_MEMBER(id)},
-                                                                             {2, ZEV_MEMBER(islocked)},
-                                                                             {3, ZEV_MEMBER(power)},
-                                                                             {4, ZEV_MEMBER(leaveCount)},
-                                                                             {5, ZEV_MEMBER(totalCount)},
-                                                                             {6, ZEV_MEMBER(formation)},
-                                                                         });
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(islocked)},
+        {3, ZEV_MEMBER(power)},
+        {4, ZEV_MEMBER(leaveCount)},
+        {5, ZEV_MEMBER(totalCount)},
+        {6, ZEV_MEMBER(formation)},
+    });
     return info;
 }
 
@@ -164,13 +164,13 @@ const MessageInfo& ZevQunXiongXiaoGuanInfo::Info()
 {
     using M = ZevQunXiongXiaoGuanInfo;
     static const MessageInfo info = Describe<M>("ZevQunXiongXiaoGuanInfo", {
-                                                                               {1, ZEV_MEMBER(daguanId)},
-                                                                               {2, ZEV_MEMBER(id)},
-                                                                               {3, ZEV_MEMBER(unlockLevel)},
-                                                                               {4, ZEV_MEMBER(dropItems)},
-                                                                               {5, ZEV_MEMBER(star)},
-                                                                               {6, ZEV_MEMBER(fight)},
-                                                                           });
+        {1, ZEV_MEMBER(daguanId)},
+        {2, ZEV_MEMBER(id)},
+        {3, ZEV_MEMBER(unlockLevel)},
+        {4, ZEV_MEMBER(dropItems)},
+        {5, ZEV_MEMBER(star)},
+        {6, ZEV_MEMBER(fight)},
+    });
     return info;
 }
 
@@ -178,13 +178,13 @@ const MessageInfo& ZevQunXiongEndPB::Info()
 {
     using M = ZevQunXiongEndPB;
     static const MessageInfo info = Describe<M>("ZevQunXiongEndPB", {
-                                                                        {1, ZEV_MEMBER(daguanID)},
-                                                                        {2, ZEV_MEMBER(xiaoguanID)},
-                                                                        {3, ZEV_MEMBER(isWin)},
-                                                                        {4, ZEV_MEMBER(activePlayerCount)},
-                                                                        {5, ZEV_MEMBER(killItems)},
-                                                                        {6, ZEV_MEMBER(duration)},
-                                                                    });
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(activePlayerCount)},
+        {5, ZEV_MEMBER(killItems)},
+        {6, ZEV_MEMBER(duration)},
+    });
     return info;
 }
 
@@ -192,10 +192,10 @@ const MessageInfo& ZevQunXiongBattleEndResp::Info()
 {
     using M = ZevQunXiongBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevQunXiongBattleEndResp", {
-                                                                                {1, ZEV_MEMBER(battleEndResp)},
-                                                                                {2, ZEV_MEMBER(daGuanInfo)},
-                                                                                {3, ZEV_MEMBER(xiaoGuanInfo)},
-                                                                            });
+        {1, ZEV_MEMBER(battleEndResp)},
+        {2, ZEV_MEMBER(daGuanInfo)},
+        {3, ZEV_MEMBER(xiaoGuanInfo)},
+    });
     return info;
 }
 
@@ -203,10 +203,10 @@ const MessageInfo& ZevQunXiongSaoDangReq::Info()
 {
     using M = ZevQunXiongSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevQunXiongSaoDangReq", {
-                                                                             {1, ZEV_MEMBER(daguanID)},
-                                                                             {2, ZEV_MEMBER(xiaoguanID)},
-                                                                             {3, ZEV_MEMBER(count)},
-                                                                         });
+        {1, ZEV_MEMBER(daguanID)},
+        {2, ZEV_MEMBER(xiaoguanID)},
+        {3, ZEV_MEMBER(count)},
+    });
     return info;
 }
 
@@ -214,14 +214,14 @@ const MessageInfo& ZevGuoGuanInitInfo::Info()
 {
     using M = ZevGuoGuanInitInfo;
     static const MessageInfo info = Describe<M>("ZevGuoGuanInitInfo", {
-                                                                          {1, ZEV_MEMBER(normal)},
-                                                                          {2, ZEV_MEMBER(hard)},
-                                                                          {3, ZEV_MEMBER(minWuJiangLevel)},
-                                                                          {4, ZEV_MEMBER(todayRewarded)},
-                                                                          {5, ZEV_MEMBER(rewards)},
-                                                                          {6, ZEV_MEMBER(hardIsOpen)},
-                                                                          {7, ZEV_MEMBER(guoGuanReward)},
-                                                                      });
+        {1, ZEV_MEMBER(normal)},
+        {2, ZEV_MEMBER(hard)},
+        {3, ZEV_MEMBER(minWuJiangLevel)},
+        {4, ZEV_MEMBER(todayRewarded)},
+        {5, ZEV_MEMBER(rewards)},
+        {6, ZEV_MEMBER(hardIsOpen)},
+        {7, ZEV_MEMBER(guoGuanReward)},
+    });
     return info;
 }
 
@@ -229,10 +229,10 @@ const MessageInfo& ZevGuoGuanInfo::Info()
 {
     using M = ZevGuoGuanInfo;
     static const MessageInfo info = Describe<M>("ZevGuoGuanInfo", {
-                                                                      {1, ZEV_MEMBER(current)},
-                                                                      {2, ZEV_MEMBER(deadWuJs)},
-                                                                      {3, ZEV_MEMBER(guanQias)},
-                                                                  });
+        {1, ZEV_MEMBER(current)},
+        {2, ZEV_MEMBER(deadWuJs)},
+        {3, ZEV_MEMBER(guanQias)},
+    });
     return info;
 }
 
@@ -240,15 +240,15 @@ const MessageInfo& ZevGuoGuanGuanQiaInfo::Info()
 {
     using M = ZevGuoGuanGuanQiaInfo;
     static const MessageInfo info = Describe<M>("ZevGuoGuanGuanQiaInfo", {
-                                                                             {1, ZEV_MEMBER(GuanQia)},
-                                                                             {2, ZEV_MEMBER(enemies)},
-                                                                             {3, ZEV_MEMBER(drops)},
-                                                                             {4, ZEV_MEMBER(fastestPlayer)},
-                                                                             {5, ZEV_MEMBER(lowestPlayer)},
-                                                                             {6, ZEV_MEMBER(debuffType)},
-                                                                             {7, ZEV_MEMBER(debuffPersent)},
-                                                                             {8, ZEV_MEMBER(conditionDesc)},
-                                                                         });
+        {1, ZEV_MEMBER(GuanQia)},
+        {2, ZEV_MEMBER(enemies)},
+        {3, ZEV_MEMBER(drops)},
+        {4, ZEV_MEMBER(fastestPlayer)},
+        {5, ZEV_MEMBER(lowestPlayer)},
+        {6, ZEV_MEMBER(debuffType)},
+        {7, ZEV_MEMBER(debuffPersent)},
+        {8, ZEV_MEMBER(conditionDesc)},
+    });
     return info;
 }
 
@@ -256,15 +256,15 @@ const MessageInfo& ZevGuoGuanEnemy::Info()
 {
     using M = ZevGuoGuanEnemy;
     static const MessageInfo info = Describe<M>("ZevGuoGuanEnemy", {
-                                                                       {1, ZEV_MEMBER(name)},
-                                                                       {2, ZEV_MEMBER(totalBlood)},
-                                                                       {3, ZEV_MEMBER(bloodLoss)},
-                                                                       {4, ZEV_MEMBER(isDead)},
-                                                                       {5, ZEV_MEMBER(anger)},
-                                                                       {6, ZEV_MEMBER(maxAnger)},
-                                                                       {7, ZEV_MEMBER(star)},
-                                                                       {8, ZEV_MEMBER(breakLevel)},
-                                                                   });
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(totalBlood)},
+        {3, ZEV_MEMBER(bloodLoss)},
+        {4, ZEV_MEMBER(isDead)},
+        {5, ZEV_MEMBER(anger)},
+        {6, ZEV_MEMBER(maxAnger)},
+        {7, ZEV_MEMBER(star)},
+        {8, ZEV_MEMBER(breakLevel)},
+    });
     return info;
 }
 
@@ -272,9 +272,9 @@ const MessageInfo& GuoGuanPlayerInfo::Info()
 {
     using M = GuoGuanPlayerInfo;
     static const MessageInfo info = Describe<M>("GuoGuanPlayerInfo", {
-                                                                         {1, ZEV_MEMBER(name)},
-                                                                         {2, ZEV_MEMBER(fight)},
-                                                                     });
+        {1, ZEV_MEMBER(name)},
+        {2, ZEV_MEMBER(fight)},
+    });
     return info;
 }
 
@@ -282,13 +282,13 @@ const MessageInfo& ZevGuoGuanBattleEndReq::Info()
 {
     using M = ZevGuoGuanBattleEndReq;
     static const MessageInfo info = Describe<M>("ZevGuoGuanBattleEndReq", {
-                                                                              {1, ZEV_MEMBER(isWin)},
-                                                                              {2, ZEV_MEMBER(deadWuJs)},
-                                                                              {3, ZEV_MEMBER(enemies)},
-                                                                              {4, ZEV_MEMBER(current)},
-                                                                              {5, ZEV_MEMBER(wuJiangs)},
-                                                                              {6, ZEV_MEMBER(wiseSkillIds)},
-                                                                          });
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(deadWuJs)},
+        {3, ZEV_MEMBER(enemies)},
+        {4, ZEV_MEMBER(current)},
+        {5, ZEV_MEMBER(wuJiangs)},
+        {6, ZEV_MEMBER(wiseSkillIds)},
+    });
     return info;
 }
 
@@ -296,14 +296,14 @@ const MessageInfo& ZevGuoGuanBattleEndResp::Info()
 {
     using M = ZevGuoGuanBattleEndResp;
     static const MessageInfo info = Describe<M>("ZevGuoGuanBattleEndResp", {
-                                                                               {1, ZEV_MEMBER(isWin)},
-                                                                               {2, ZEV_MEMBER(info)},
-                                                                               {3, ZEV_MEMBER(drops)},
-                                                                               {4, ZEV_MEMBER(playerInfo)},
-                                                                               {5, ZEV_MEMBER(items)},
-                                                                               {6, ZEV_MEMBER(guoGuanReward)},
-                                                                               {7, ZEV_MEMBER(rewards)},
-                                                                           });
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(info)},
+        {3, ZEV_MEMBER(drops)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(items)},
+        {6, ZEV_MEMBER(guoGuanReward)},
+        {7, ZEV_MEMBER(rewards)},
+    });
     return info;
 }
 
@@ -311,8 +311,8 @@ const MessageInfo& ResetGuoGuanGuanQiaReq::Info()
 {
     using M = ResetGuoGuanGuanQiaReq;
     static const MessageInfo info = Describe<M>("ResetGuoGuanGuanQiaReq", {
-                                                                              {1, ZEV_MEMBER(current)},
-                                                                          });
+        {1, ZEV_MEMBER(current)},
+    });
     return info;
 }
 
@@ -320,11 +320,11 @@ const MessageInfo& ZevRewardGuoGuanResp::Info()
 {
     using M = ZevRewardGuoGuanResp;
     static const MessageInfo info = Describe<M>("ZevRewardGuoGuanResp", {
-                                                                            {1, ZEV_MEMBER(status)},
-                                                                            {2, ZEV_MEMBER(drops)},
-                                                                            {3, ZEV_MEMBER(playerInfo)},
-                                                                            {4, ZEV_MEMBER(items)},
-                                                                        });
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(drops)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(items)},
+    });
     return info;
 }
 
@@ -332,8 +332,8 @@ const MessageInfo& ZevBaZhenTuReq::Info()
 {
     using M = ZevBaZhenTuReq;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuReq", {
-                                                                      {1, ZEV_MEMBER(layerId)},
-                                                                  });
+        {1, ZEV_MEMBER(layerId)},
+    });
     return info;
 }
 
@@ -341,14 +341,14 @@ const MessageInfo& ZevBaZhenTuResp::Info()
 {
     using M = ZevBaZhenTuResp;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuResp", {
-                                                                       {1, ZEV_MEMBER(isDailyFirst)},
-                                                                       {2, ZEV_MEMBER(baZhenTuLayers)},
-                                                                       {3, ZEV_MEMBER(leaveCount)},
-                                                                       {4, ZEV_MEMBER(totalCount)},
-                                                                       {5, ZEV_MEMBER(curPassedStorey)},
-                                                                       {6, ZEV_MEMBER(formation)},
-                                                                       {7, ZEV_MEMBER(price)},
-                                                                   });
+        {1, ZEV_MEMBER(isDailyFirst)},
+        {2, ZEV_MEMBER(baZhenTuLayers)},
+        {3, ZEV_MEMBER(leaveCount)},
+        {4, ZEV_MEMBER(totalCount)},
+        {5, ZEV_MEMBER(curPassedStorey)},
+        {6, ZEV_MEMBER(formation)},
+        {7, ZEV_MEMBER(price)},
+    });
     return info;
 }
 
@@ -356,12 +356,12 @@ const MessageInfo& ZevBaZhenTuLayer::Info()
 {
     using M = ZevBaZhenTuLayer;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuLayer", {
-                                                                        {1, ZEV_MEMBER(arrayInfo)},
-                                                                        {2, ZEV_MEMBER(layerId)},
-                                                                        {3, ZEV_MEMBER(status)},
-                                                                        {4, ZEV_MEMBER(rewards)},
-                                                                        {5, ZEV_MEMBER(isPassLayer)},
-                                                                    });
+        {1, ZEV_MEMBER(arrayInfo)},
+        {2, ZEV_MEMBER(layerId)},
+        {3, ZEV_MEMBER(status)},
+        {4, ZEV_MEMBER(rewards)},
+        {5, ZEV_MEMBER(isPassLayer)},
+    });
     return info;
 }
 
@@ -369,18 +369,18 @@ const MessageInfo& ZevBaZhenTuArray::Info()
 {
     using M = ZevBaZhenTuArray;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuArray", {
-                                                                        {1, ZEV_MEMBER(oppName)},
-                                                                        {2, ZEV_MEMBER(totalFight)},
-                                                                        {3, ZEV_MEMBER(wiseSkillDatas)},
-                                                                        {4, ZEV_MEMBER(formationWuJiangs)},
-                                                                        {5, ZEV_MEMBER(gateId)},
-                                                                        {6, ZEV_MEMBER(buffOrDebuffEffects)},
-                                                                        {7, ZEV_MEMBER(isPass)},
-                                                                        {8, ZEV_MEMBER(id)},
-                                                                        {9, ZEV_MEMBER(oppId)},
-                                                                        {10, ZEV_MEMBER(headTexture)},
-                                                                        {11, ZEV_MEMBER(bossID)},
-                                                                    });
+        {1, ZEV_MEMBER(oppName)},
+        {2, ZEV_MEMBER(totalFight)},
+        {3, ZEV_MEMBER(wiseSkillDatas)},
+        {4, ZEV_MEMBER(formationWuJiangs)},
+        {5, ZEV_MEMBER(gateId)},
+        {6, ZEV_MEMBER(buffOrDebuffEffects)},
+        {7, ZEV_MEMBER(isPass)},
+        {8, ZEV_MEMBER(id)},
+        {9, ZEV_MEMBER(oppId)},
+        {10, ZEV_MEMBER(headTexture)},
+        {11, ZEV_MEMBER(bossID)},
+    });
     return info;
 }
 
@@ -388,12 +388,12 @@ const MessageInfo& BaZhenTuOppWuJiang::Info()
 {
     using M = BaZhenTuOppWuJiang;
     static const MessageInfo info = Describe<M>("BaZhenTuOppWuJiang", {
-                                                                          {1, ZEV_MEMBER(wjName)},
-                                                                          {2, ZEV_MEMBER(star)},
-                                                                          {3, ZEV_MEMBER(level)},
-                                                                          {4, ZEV_MEMBER(breakLevel)},
-                                                                          {5, ZEV_MEMBER(isAwake)},
-                                                                      });
+        {1, ZEV_MEMBER(wjName)},
+        {2, ZEV_MEMBER(star)},
+        {3, ZEV_MEMBER(level)},
+        {4, ZEV_MEMBER(breakLevel)},
+        {5, ZEV_MEMBER(isAwake)},
+    });
     return info;
 }
 
@@ -401,22 +401,21 @@ const MessageInfo& BuffOrDebuffEffect::Info()
 {
     using M = BuffOrDebuffEffect;
     static const MessageInfo info = Describe<M>("BuffOrDebuffEffect", {
-                                                                          {1, ZEV_MEMBER(type)},
-                                                                          {2, ZEV_MEMBER(attributes)},
-                                                                      });
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(attributes)},
+    });
     return info;
 }
 
 const MessageInfo& ZevBaZhenTuBattleEndReq::Info()
 {
     using M = ZevBaZhenTuBattleEndReq;
-    static const MessageInfo info =
-        Describe<M>("ZevBaZhenTuBattleEndReq", {
-                                                   {1, ZEV_MEMBER(curLayer)},
-                                                   {2, ZEV_MEMBER(guanQia)},
-                                                   {3, ZEV_MEMBER(isWin)},
-                                                   {4, ZEV_MEMBER(killItems), field::Absent},
-                                               });
+    static const MessageInfo info = Describe<M>("ZevBaZhenTuBattleEndReq", {
+        {1, ZEV_MEMBER(curLayer)},
+        {2, ZEV_MEMBER(guanQia)},
+        {3, ZEV_MEMBER(isWin)},
+        {4, ZEV_MEMBER(killItems), field::Absent},
+    });
     return info;
 }
 
@@ -424,23 +423,22 @@ const MessageInfo& ZevBaZhenTuSaoDangReq::Info()
 {
     using M = ZevBaZhenTuSaoDangReq;
     static const MessageInfo info = Describe<M>("ZevBaZhenTuSaoDangReq", {
-                                                                             {1, ZEV_MEMBER(curLayer)},
-                                                                             {2, ZEV_MEMBER(guanQia)},
-                                                                         });
+        {1, ZEV_MEMBER(curLayer)},
+        {2, ZEV_MEMBER(guanQia)},
+    });
     return info;
 }
 
 const MessageInfo& ZevBaZhenTuRewardResp::Info()
 {
     using M = ZevBaZhenTuRewardResp;
-    static const MessageInfo info =
-        Describe<M>("ZevBaZhenTuRewardResp", {
-                                                 {1, ZEV_MEMBER(rewardItems), field::Absent},
-                                                 {2, ZEV_MEMBER(playerInfo)},
-                                                 {3, ZEV_MEMBER(packageItemInfos), field::Absent},
-                                                 {4, ZEV_MEMBER(infos), field::Absent},
-                                                 {5, ZEV_MEMBER(success)},
-                                             });
+    static const MessageInfo info = Describe<M>("ZevBaZhenTuRewardResp", {
+        {1, ZEV_MEMBER(rewardItems), field::Absent},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(packageItemInfos), field::Absent},
+        {4, ZEV_MEMBER(infos), field::Absent},
+        {5, ZEV_MEMBER(success)},
+    });
     return info;
 }
 
@@ -448,11 +446,11 @@ const MessageInfo& ZevChangeGateLimitInfoResp::Info()
 {
     using M = ZevChangeGateLimitInfoResp;
     static const MessageInfo info = Describe<M>("ZevChangeGateLimitInfoResp", {
-                                                                                  {1, ZEV_MEMBER(baZhenTuLayer)},
-                                                                                  {2, ZEV_MEMBER(playerInfo)},
-                                                                                  {3, ZEV_MEMBER(success)},
-                                                                                  {4, ZEV_MEMBER(price)},
-                                                                              });
+        {1, ZEV_MEMBER(baZhenTuLayer)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(success)},
+        {4, ZEV_MEMBER(price)},
+    });
     return info;
 }
 
@@ -460,11 +458,11 @@ const MessageInfo& ZevBaGuaYinYangInitResp::Info()
 {
     using M = ZevBaGuaYinYangInitResp;
     static const MessageInfo info = Describe<M>("ZevBaGuaYinYangInitResp", {
-                                                                               {1, ZEV_MEMBER(items)},
-                                                                               {2, ZEV_MEMBER(yaoshuis)},
-                                                                               {3, ZEV_MEMBER(maxLevel)},
-                                                                               {4, ZEV_MEMBER(BaGuaOverYinYangLevel)},
-                                                                           });
+        {1, ZEV_MEMBER(items)},
+        {2, ZEV_MEMBER(yaoshuis)},
+        {3, ZEV_MEMBER(maxLevel)},
+        {4, ZEV_MEMBER(BaGuaOverYinYangLevel)},
+    });
     return info;
 }
 
@@ -472,14 +470,14 @@ const MessageInfo& ZevBaGuaItem::Info()
 {
     using M = ZevBaGuaItem;
     static const MessageInfo info = Describe<M>("ZevBaGuaItem", {
-                                                                    {1, ZEV_MEMBER(type)},
-                                                                    {2, ZEV_MEMBER(level)},
-                                                                    {3, ZEV_MEMBER(nextLevel)},
-                                                                    {4, ZEV_MEMBER(exp)},
-                                                                    {5, ZEV_MEMBER(needExp)},
-                                                                    {6, ZEV_MEMBER(addVal)},
-                                                                    {7, ZEV_MEMBER(nextAddVal)},
-                                                                });
+        {1, ZEV_MEMBER(type)},
+        {2, ZEV_MEMBER(level)},
+        {3, ZEV_MEMBER(nextLevel)},
+        {4, ZEV_MEMBER(exp)},
+        {5, ZEV_MEMBER(needExp)},
+        {6, ZEV_MEMBER(addVal)},
+        {7, ZEV_MEMBER(nextAddVal)},
+    });
     return info;
 }
 
@@ -487,11 +485,11 @@ const MessageInfo& ZevBaGuaYaoShui::Info()
 {
     using M = ZevBaGuaYaoShui;
     static const MessageInfo info = Describe<M>("ZevBaGuaYaoShui", {
-                                                                       {1, ZEV_MEMBER(id)},
-                                                                       {2, ZEV_MEMBER(exp)},
-                                                                       {3, ZEV_MEMBER(name)},
-                                                                       {4, ZEV_MEMBER(type)},
-                                                                   });
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(exp)},
+        {3, ZEV_MEMBER(name)},
+        {4, ZEV_MEMBER(type)},
+    });
     return info;
 }
 
@@ -499,22 +497,21 @@ const MessageInfo& ZevBaGuaLevelUpReq::Info()
 {
     using M = ZevBaGuaLevelUpReq;
     static const MessageInfo info = Describe<M>("ZevBaGuaLevelUpReq", {
-                                                                          {1, ZEV_MEMBER(id)},
-                                                                          {2, ZEV_MEMBER(yaoshuiName)},
-                                                                          {3, ZEV_MEMBER(level)},
-                                                                      });
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(yaoshuiName)},
+        {3, ZEV_MEMBER(level)},
+    });
     return info;
 }
 
 const MessageInfo& ZevBaGuaLevelUpResp::Info()
 {
     using M = ZevBaGuaLevelUpResp;
-    static const MessageInfo info =
-        Describe<M>("ZevBaGuaLevelUpResp", {
-                                               {1, ZEV_MEMBER(status)},
-                                               {2, ZEV_MEMBER(packageItemsInfo), field::Absent},
-                                               {3, ZEV_MEMBER(baguaResp)},
-                                           });
+    static const MessageInfo info = Describe<M>("ZevBaGuaLevelUpResp", {
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(packageItemsInfo), field::Absent},
+        {3, ZEV_MEMBER(baguaResp)},
+    });
     return info;
 }
 
@@ -522,8 +519,8 @@ const MessageInfo& ShouChengEnterSceneReq::Info()
 {
     using M = ShouChengEnterSceneReq;
     static const MessageInfo info = Describe<M>("ShouChengEnterSceneReq", {
-                                                                              {1, ZEV_MEMBER(wujiang)},
-                                                                          });
+        {1, ZEV_MEMBER(wujiang)},
+    });
     return info;
 }
 
@@ -531,14 +528,14 @@ const MessageInfo& ShouChengwujiangInfo::Info()
 {
     using M = ShouChengwujiangInfo;
     static const MessageInfo info = Describe<M>("ShouChengwujiangInfo", {
-                                                                            {1, ZEV_MEMBER(nickName)},
-                                                                            {2, ZEV_MEMBER(Lv)},
-                                                                            {3, ZEV_MEMBER(ATK)},
-                                                                            {4, ZEV_MEMBER(HP)},
-                                                                            {5, ZEV_MEMBER(level1)},
-                                                                            {6, ZEV_MEMBER(level10)},
-                                                                            {7, ZEV_MEMBER(level100)},
-                                                                        });
+        {1, ZEV_MEMBER(nickName)},
+        {2, ZEV_MEMBER(Lv)},
+        {3, ZEV_MEMBER(ATK)},
+        {4, ZEV_MEMBER(HP)},
+        {5, ZEV_MEMBER(level1)},
+        {6, ZEV_MEMBER(level10)},
+        {7, ZEV_MEMBER(level100)},
+    });
     return info;
 }
 
@@ -546,11 +543,11 @@ const MessageInfo& ShouChengPlayersInfo::Info()
 {
     using M = ShouChengPlayersInfo;
     static const MessageInfo info = Describe<M>("ShouChengPlayersInfo", {
-                                                                            {1, ZEV_MEMBER(rank)},
-                                                                            {2, ZEV_MEMBER(nickName)},
-                                                                            {3, ZEV_MEMBER(Guanqia)},
-                                                                            {4, ZEV_MEMBER(PlayerID)},
-                                                                        });
+        {1, ZEV_MEMBER(rank)},
+        {2, ZEV_MEMBER(nickName)},
+        {3, ZEV_MEMBER(Guanqia)},
+        {4, ZEV_MEMBER(PlayerID)},
+    });
     return info;
 }
 
@@ -558,13 +555,13 @@ const MessageInfo& ShouChengEnterSceneRes::Info()
 {
     using M = ShouChengEnterSceneRes;
     static const MessageInfo info = Describe<M>("ShouChengEnterSceneRes", {
-                                                                              {1, ZEV_MEMBER(sliver)},
-                                                                              {2, ZEV_MEMBER(playerRankInfo)},
-                                                                              {3, ZEV_MEMBER(playerCurrentRank)},
-                                                                              {4, ZEV_MEMBER(currentGuanQia)},
-                                                                              {5, ZEV_MEMBER(sliverReward)},
-                                                                              {6, ZEV_MEMBER(guanQiaWuJiangList)},
-                                                                          });
+        {1, ZEV_MEMBER(sliver)},
+        {2, ZEV_MEMBER(playerRankInfo)},
+        {3, ZEV_MEMBER(playerCurrentRank)},
+        {4, ZEV_MEMBER(currentGuanQia)},
+        {5, ZEV_MEMBER(sliverReward)},
+        {6, ZEV_MEMBER(guanQiaWuJiangList)},
+    });
     return info;
 }
 
@@ -572,11 +569,11 @@ const MessageInfo& ShouchengBattleEndReq::Info()
 {
     using M = ShouchengBattleEndReq;
     static const MessageInfo info = Describe<M>("ShouchengBattleEndReq", {
-                                                                             {1, ZEV_MEMBER(isWin)},
-                                                                             {2, ZEV_MEMBER(kill1)},
-                                                                             {3, ZEV_MEMBER(kill2)},
-                                                                             {4, ZEV_MEMBER(kill3)},
-                                                                         });
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(kill1)},
+        {3, ZEV_MEMBER(kill2)},
+        {4, ZEV_MEMBER(kill3)},
+    });
     return info;
 }
 
@@ -584,13 +581,13 @@ const MessageInfo& ShouchengBattleEndResp::Info()
 {
     using M = ShouchengBattleEndResp;
     static const MessageInfo info = Describe<M>("ShouchengBattleEndResp", {
-                                                                              {1, ZEV_MEMBER(guanQiaWuJiangList)},
-                                                                              {2, ZEV_MEMBER(silver)},
-                                                                              {3, ZEV_MEMBER(zhanshaOne)},
-                                                                              {4, ZEV_MEMBER(zhanshaTwo)},
-                                                                              {5, ZEV_MEMBER(zhanshaThree)},
-                                                                              {6, ZEV_MEMBER(isWin)},
-                                                                          });
+        {1, ZEV_MEMBER(guanQiaWuJiangList)},
+        {2, ZEV_MEMBER(silver)},
+        {3, ZEV_MEMBER(zhanshaOne)},
+        {4, ZEV_MEMBER(zhanshaTwo)},
+        {5, ZEV_MEMBER(zhanshaThree)},
+        {6, ZEV_MEMBER(isWin)},
+    });
     return info;
 }
 
@@ -598,8 +595,8 @@ const MessageInfo& XiehcengReq::Info()
 {
     using M = XiehcengReq;
     static const MessageInfo info = Describe<M>("XiehcengReq", {
-                                                                   {1, ZEV_MEMBER(isTrue)},
-                                                               });
+        {1, ZEV_MEMBER(isTrue)},
+    });
     return info;
 }
 
@@ -666,8 +663,8 @@ const MessageInfo& XianRenReq::Info()
 {
     using M = XianRenReq;
     static const MessageInfo info = Describe<M>("XianRenReq", {
-                                                                  {1, ZEV_MEMBER(playerId)},
-                                                              });
+        {1, ZEV_MEMBER(playerId)},
+    });
     return info;
 }
 
@@ -675,9 +672,9 @@ const MessageInfo& XianRenBattleEndReq::Info()
 {
     using M = XianRenBattleEndReq;
     static const MessageInfo info = Describe<M>("XianRenBattleEndReq", {
-                                                                           {1, ZEV_MEMBER(isWin)},
-                                                                           {2, ZEV_MEMBER(hurt)},
-                                                                       });
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(hurt)},
+    });
     return info;
 }
 
@@ -685,12 +682,12 @@ const MessageInfo& XianRenBattleEndResp::Info()
 {
     using M = XianRenBattleEndResp;
     static const MessageInfo info = Describe<M>("XianRenBattleEndResp", {
-                                                                            {1, ZEV_MEMBER(success)},
-                                                                            {2, ZEV_MEMBER(totalHurt)},
-                                                                            {3, ZEV_MEMBER(xianRenResp)},
-                                                                            {4, ZEV_MEMBER(playerInfo)},
-                                                                            {5, ZEV_MEMBER(addSilver)},
-                                                                        });
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(totalHurt)},
+        {3, ZEV_MEMBER(xianRenResp)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(addSilver)},
+    });
     return info;
 }
 
@@ -698,8 +695,8 @@ const MessageInfo& XianRenBuffReq::Info()
 {
     using M = XianRenBuffReq;
     static const MessageInfo info = Describe<M>("XianRenBuffReq", {
-                                                                      {1, ZEV_MEMBER(buffType)},
-                                                                  });
+        {1, ZEV_MEMBER(buffType)},
+    });
     return info;
 }
 
@@ -707,10 +704,10 @@ const MessageInfo& XianRenBuffResp::Info()
 {
     using M = XianRenBuffResp;
     static const MessageInfo info = Describe<M>("XianRenBuffResp", {
-                                                                       {1, ZEV_MEMBER(success)},
-                                                                       {2, ZEV_MEMBER(xianRenResp)},
-                                                                       {3, ZEV_MEMBER(playerInfo)},
-                                                                   });
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(xianRenResp)},
+        {3, ZEV_MEMBER(playerInfo)},
+    });
     return info;
 }
 
@@ -718,8 +715,8 @@ const MessageInfo& XianRenSaoDangReq::Info()
 {
     using M = XianRenSaoDangReq;
     static const MessageInfo info = Describe<M>("XianRenSaoDangReq", {
-                                                                         {1, ZEV_MEMBER(levelId)},
-                                                                     });
+        {1, ZEV_MEMBER(levelId)},
+    });
     return info;
 }
 
@@ -727,8 +724,8 @@ const MessageInfo& XiehcengResp::Info()
 {
     using M = XiehcengResp;
     static const MessageInfo info = Describe<M>("XiehcengResp", {
-                                                                    {1, ZEV_MEMBER(silver)},
-                                                                });
+        {1, ZEV_MEMBER(silver)},
+    });
     return info;
 }
 
