@@ -33,6 +33,12 @@ struct AlwaysAttackWuJiangEx : FormationWuJiangEx
     int32_t currentBlood = 0;
 };
 
+/// A candidate of the melee screen; `isLimit` when he does not meet the current melee mode's restriction.
+struct ZevMeleePVPWuJiangEx : FormationWuJiangEx
+{
+    bool isLimit = false;
+};
+
 /// A formation screen's data: one entry per candidate, the formation's generals and strategist skills.
 template <class T> struct FormationResp
 {

@@ -29,5 +29,16 @@ void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
                                        true, retry);
 }
 
+/// A request whose reply goes to the caller unchanged; nothing is folded.
+template <class ReqT, class RespT>
+void PassThrough(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
+                 std::function<void(const Ref<RespT>&)> onFinished, std::function<void()> onError, bool retry)
+{
+    std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold =
+        [onFinished = std::move(onFinished)](ZevHttpWrapper&, const Ref<RespT>& reply)
+    { api::Answer(onFinished, reply); };
+    Send<ReqT, RespT>(facade, url, std::move(req), std::move(fold), std::move(onError), retry);
+}
+
 using api::Answer;
 } // namespace zev::mode_request

@@ -4,6 +4,7 @@
 
 #include "api/mode_request.h"
 #include "api/reply_folding.h"
+#include "api/reward_table.h"
 #include "gamedata/state/challenge_caches.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -35,14 +36,6 @@ void FoldHengSaoStage(PlayerState& st, const Ref<ZevHengSaoDaGuanInfo>& daGuan,
         st.hengsaoCache->ZevUpdateDaGuanInfo(daGuan);
     if (xiaoGuan)
         st.hengsaoCache->ZevUpdateXiaoGuanInfo(xiaoGuan);
-}
-Ref<ZevCheckRewardResp> RewardTable(const List<Ref<ZevRewardRecord>>& held, int32_t myRank)
-{
-    auto table = MakeRef<ZevCheckRewardResp>();
-    for (const auto& record : held)
-        table->records.Add(record);
-    table->myRank = myRank;
-    return table;
 }
 } // namespace
 

@@ -17,6 +17,13 @@
 #include "devserver/resource_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
+#include "devserver/bazhentu_handlers.h"
+#include "devserver/boss_handlers.h"
+#include "devserver/king_handlers.h"
+#include "devserver/pvp_handlers.h"
+#include "devserver/run_mode_handlers.h"
+#include "devserver/stage_mode_handlers.h"
+#include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
 #include "devserver/zone_handlers.h"
 #include "engine/base/log.h"
@@ -142,6 +149,13 @@ struct DevServer::Impl
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
         RegisterSideCampaignHandlers(table);
+        RegisterTowerHandlers(table);
+        RegisterPvpHandlers(table);
+        RegisterKingHandlers(table);
+        RegisterBossHandlers(table);
+        RegisterStageModeHandlers(table);
+        RegisterRunModeHandlers(table);
+        RegisterBaZhenTuHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);

@@ -5,9 +5,12 @@
 #include "devserver/formation_handlers.h"
 #include "devserver/handler_table.h"
 #include "devserver/inventory_stock.h"
+#include "devserver/king_handlers.h"
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
+#include "devserver/pvp_handlers.h"
 #include "devserver/session_table.h"
+#include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
 #include "engine/base/log.h"
 #include "protocol/messages/main_data.h"
@@ -51,6 +54,10 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         LogError("devserver: syncMainInfo: " + stock.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
     }
+    // The mode parts keep the sample's when their state cannot be read.
+    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData})
+        if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
+            LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);
 }
 } // namespace

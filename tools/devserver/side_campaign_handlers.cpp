@@ -1,5 +1,6 @@
 #include "devserver/side_campaign_handlers.h"
 
+#include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
 #include "devserver/player_store.h"
@@ -97,7 +98,7 @@ Result<void> SavePlayer(Database& db, const Player& p)
 Ref<ZevPlayerInfo> PlayerRecord(const Player& p)
 {
     auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(std::to_string(p.accountId));
+    info->playerId = Text(PlayerIdOf(p.accountId));
     info->nickName = Text(p.state.nickName);
     info->Level = p.state.level;
     info->gold = p.state.gold;

@@ -433,6 +433,15 @@ const MessageInfo& ZevCheckRewardResp::Info()
     return info;
 }
 
+const MessageInfo& ZevWangZheRank::Info()
+{
+    using M = ZevWangZheRank;
+    static const MessageInfo info = Describe<M>("ZevWangZheRank", {
+        {1, ZEV_MEMBER(rank)},
+    });
+    return info;
+}
+
 const MessageInfo& ZevWorshipResp::Info()
 {
     using M = ZevWorshipResp;
@@ -516,6 +525,7 @@ const MessageRegistrar registrar{&ZevWangZheInfo::Info,
                                  &ZevSingleRankResp::Info,
                                  &ZevCheckRewardReq::Info,
                                  &ZevCheckRewardResp::Info,
-                                 &ZevWorshipResp::Info};
+                                 &ZevWorshipResp::Info,
+                                 &ZevWangZheRank::Info};
 } // namespace
 } // namespace zev

@@ -37,6 +37,7 @@ inline constexpr std::string_view GetHengSaoRank = "GetHengSaoRank";
 inline constexpr std::string_view CheckRankReward = "CheckRankReward";
 inline constexpr std::string_view GuoGuanReward = "GuoGuanReward";
 inline constexpr std::string_view GetWorshipReward = "getWorshipReward";
+inline constexpr std::string_view LoadWangZheRank = "LoadWangZheRank";
 } // namespace RequestName
 
 /// The rankType of the ranking requests.
@@ -451,6 +452,14 @@ struct ZevCheckRewardResp final : MessageBase
 {
     List<Ref<ZevRewardRecord>> records = List<Ref<ZevRewardRecord>>::New();
     int32_t myRank = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "LoadWangZheRank", whose request is a ServerAccept.
+struct ZevWangZheRank final : MessageBase
+{
+    int32_t rank = 0;
 
     static const MessageInfo& Info();
 };

@@ -136,6 +136,8 @@ const ExpectedMessage Catalogue[] = {
     {"ZevCheckRewardResp", {
         {1, "records", WireKind::Message, true, false, false, false},
         {2, "myRank", WireKind::Int32, false, false, false, false}}},
+    {"ZevWangZheRank", {
+        {1, "rank", WireKind::Int32, false, false, false, false}}},
     {"ZevWorshipResp", {
         {1, "success", WireKind::Bool, false, false, false, false},
         {2, "worshStatus", WireKind::Int32, true, false, false, false},

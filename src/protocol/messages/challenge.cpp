@@ -659,6 +659,67 @@ void XianRenResp::CopyFrom(const Ref<XianRenResp>& sou)
     unlockLevels = sou->unlockLevels;
 }
 
+const MessageInfo& XianRenReq::Info()
+{
+    using M = XianRenReq;
+    static const MessageInfo info = Describe<M>("XianRenReq", {
+        {1, ZEV_MEMBER(playerId)},
+    });
+    return info;
+}
+
+const MessageInfo& XianRenBattleEndReq::Info()
+{
+    using M = XianRenBattleEndReq;
+    static const MessageInfo info = Describe<M>("XianRenBattleEndReq", {
+        {1, ZEV_MEMBER(isWin)},
+        {2, ZEV_MEMBER(hurt)},
+    });
+    return info;
+}
+
+const MessageInfo& XianRenBattleEndResp::Info()
+{
+    using M = XianRenBattleEndResp;
+    static const MessageInfo info = Describe<M>("XianRenBattleEndResp", {
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(totalHurt)},
+        {3, ZEV_MEMBER(xianRenResp)},
+        {4, ZEV_MEMBER(playerInfo)},
+        {5, ZEV_MEMBER(addSilver)},
+    });
+    return info;
+}
+
+const MessageInfo& XianRenBuffReq::Info()
+{
+    using M = XianRenBuffReq;
+    static const MessageInfo info = Describe<M>("XianRenBuffReq", {
+        {1, ZEV_MEMBER(buffType)},
+    });
+    return info;
+}
+
+const MessageInfo& XianRenBuffResp::Info()
+{
+    using M = XianRenBuffResp;
+    static const MessageInfo info = Describe<M>("XianRenBuffResp", {
+        {1, ZEV_MEMBER(success)},
+        {2, ZEV_MEMBER(xianRenResp)},
+        {3, ZEV_MEMBER(playerInfo)},
+    });
+    return info;
+}
+
+const MessageInfo& XianRenSaoDangReq::Info()
+{
+    using M = XianRenSaoDangReq;
+    static const MessageInfo info = Describe<M>("XianRenSaoDangReq", {
+        {1, ZEV_MEMBER(levelId)},
+    });
+    return info;
+}
+
 const MessageInfo& XiehcengResp::Info()
 {
     using M = XiehcengResp;
@@ -988,6 +1049,12 @@ const MessageRegistrar registrar{&ZevHengSaoInitPB::Info,
                                  &ShouchengBattleEndResp::Info,
                                  &XiehcengReq::Info,
                                  &XiehcengResp::Info,
-                                 &XianRenResp::Info};
+                                 &XianRenResp::Info,
+                                 &XianRenReq::Info,
+                                 &XianRenBattleEndReq::Info,
+                                 &XianRenBattleEndResp::Info,
+                                 &XianRenBuffReq::Info,
+                                 &XianRenBuffResp::Info,
+                                 &XianRenSaoDangReq::Info};
 } // namespace
 } // namespace zev

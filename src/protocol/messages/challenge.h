@@ -38,6 +38,10 @@ inline constexpr std::string_view YybgAutoLevelup = "yybgAutoLevelup";
 inline constexpr std::string_view EnterDefenceCityUi = "enterDefenceCityUi";
 inline constexpr std::string_view DefenceCityFightEnd = "defenceCityFightEnd";
 inline constexpr std::string_view GuajiSliverRewards = "guajiSliverRewards";
+inline constexpr std::string_view LoadXianRenResp = "LoadXianRenResp";
+inline constexpr std::string_view XianRenBattleEnd = "XianRenBattleEnd";
+inline constexpr std::string_view XianRenBuff = "XianRenBuff";
+inline constexpr std::string_view XianRenSaoDang = "XianRenSaoDang";
 } // namespace RequestName
 
 struct ZevHengSaoXiaoGuanInfo;
@@ -714,5 +718,60 @@ struct XianRenResp final : MessageBase
     static const MessageInfo& Info();
     /// Every member in place: `unlockLevels` shared, `formation` filled by its own copy.
     void CopyFrom(const Ref<XianRenResp>& sou);
+};
+
+/// Request of "LoadXianRenResp".
+struct XianRenReq final : MessageBase
+{
+    Text playerId;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "XianRenBattleEnd".
+struct XianRenBattleEndReq final : MessageBase
+{
+    bool isWin = false;
+    int64_t hurt = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "XianRenBattleEnd" and of "XianRenSaoDang".
+struct XianRenBattleEndResp final : MessageBase
+{
+    bool success = false;
+    int64_t totalHurt = 0;
+    Ref<XianRenResp> xianRenResp;
+    Ref<ZevPlayerInfo> playerInfo;
+    int32_t addSilver = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "XianRenBuff".
+struct XianRenBuffReq final : MessageBase
+{
+    int32_t buffType = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "XianRenBuff".
+struct XianRenBuffResp final : MessageBase
+{
+    bool success = false;
+    Ref<XianRenResp> xianRenResp;
+    Ref<ZevPlayerInfo> playerInfo;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "XianRenSaoDang": every unlocked stage up to that one.
+struct XianRenSaoDangReq final : MessageBase
+{
+    int32_t levelId = 0;
+
+    static const MessageInfo& Info();
 };
 } // namespace zev

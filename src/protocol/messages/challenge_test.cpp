@@ -66,6 +66,12 @@ constexpr testing::ExpectedTable tables[] = {
     {"ShouchengBattleEndResp", "1 ShouChengwujiangInfo*, 2 i32, 3 i32, 4 i32, 5 i32, 6 bool"},
     {"XiehcengReq", "1 bool"},
     {"XiehcengResp", "1 i32"},
+    {"XianRenReq", "1 text"},
+    {"XianRenBattleEndReq", "1 bool, 2 i64"},
+    {"XianRenBattleEndResp", "1 bool, 2 i64, 3 XianRenResp, 4 ZevPlayerInfo, 5 i32"},
+    {"XianRenBuffReq", "1 i32"},
+    {"XianRenBuffResp", "1 bool, 2 XianRenResp, 3 ZevPlayerInfo"},
+    {"XianRenSaoDangReq", "1 i32"},
 };
 
 TEST(ChallengeMessagesTest, FieldTablesMatchTheCatalogue)

@@ -1,0 +1,283 @@
+// Challenge modes and PVP against the development server over loopback: a tower climb of two floors, an arena
+// fight, and a king formation change, each through the facade's own operations.
+#include "api/formation_records.h"
+#include "api/king_api.h"
+#include "api/pvp_api.h"
+#include "api/tower_api.h"
+#include "api/zev_http_wrapper.h"
+#include "core/crypto/session_keys.h"
+#include "core/msg_center.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "devserver/dev_server.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "gamedata/state/arena_caches.h"
+#include "gamedata/state/event_caches.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/mail.h"
+#include "protocol/messages/mail_records.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/startup.h"
+#include "protocol/messages/tower.h"
+#include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/www_adapter.h"
+#include "testing/scoped_data_root.h"
+
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+SessionConstants Constants()
+{
+    SessionConstants c;
+    c.keyPrefix = "M#k1";
+    c.ivPrefix = "M#i1";
+    c.certificateSalt = "salt#45";
+    c.defaultKeyWord = "Machaoxx";
+    c.passwordSalt = "p#s#5";
+    return c;
+}
+
+class ModesLoopbackTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto config = dataRoot.Root() / "packaged" / "config";
+        std::filesystem::create_directories(config);
+        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
+        Settings::Reload();
+        SysDelegate::Clear();
+        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+
+        devserver::DevServerOptions options;
+        options.constants = Constants();
+        options.starterGenerals = {
+            {"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}, {"wj_zhaoyun", 9, 3, 0, 1, 2800}};
+        server = std::make_unique<devserver::DevServer>(std::move(options));
+        ASSERT_TRUE(server->Start());
+
+        GameObject& boot = engine.CreateObject("boot");
+        boot.AddComponent<MsgCenter>();
+        http = &boot.AddComponent<HttpBehaviour>();
+        http->sessionConstants = Constants();
+        http->deviceUniqueIdentifier = "modes-device";
+        http->serverURL = server->Url();
+        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+        wrapper->RegisterHooks();
+        ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));
+        ASSERT_TRUE(LoadMain());
+    }
+
+    void TearDown() override
+    {
+        server->Stop();
+        SysDelegate::Clear();
+        Settings::Reload();
+    }
+
+    bool RunUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 200 && !done(); ++i)
+            engine.Step(Engine::DefaultStep);
+        return done();
+    }
+
+    bool ConnectAndLogin(const std::string& account)
+    {
+        bool connected = false;
+        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
+        if (!RunUntil([&] { return connected; }))
+            return false;
+        bool done = false;
+        bool ok = false;
+        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
+                    [&](const Text&, const Ref<UserLoginResponse>& r)
+                    {
+                        done = true;
+                        ok = r != nullptr;
+                    });
+        return RunUntil([&] { return done; }) && ok;
+    }
+
+    bool LoadMain()
+    {
+        bool done = false;
+        bool ok = false;
+        wrapper->ZevLoadMain(
+            [&](const Ref<ZevMainPBResponse>& a)
+            {
+                done = true;
+                ok = a != nullptr;
+            },
+            [&] { done = true; });
+        return RunUntil([&] { return done; }) && ok;
+    }
+
+    static List<Ref<ZevFormation>> KingFormations(std::initializer_list<const char*> names)
+    {
+        auto list = List<Ref<ZevFormation>>::New();
+        for (const char* name : names)
+        {
+            auto formation = MakeRef<ZevFormation>();
+            formation->wuJiangs.Add(Text(name));
+            list.Add(formation);
+        }
+        return list;
+    }
+
+    ScopedDataRoot dataRoot;
+    Engine engine;
+    std::unique_ptr<devserver::DevServer> server;
+    HttpBehaviour* http = nullptr;
+    ZevHttpWrapper* wrapper = nullptr;
+};
+
+TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFormation)
+{
+    bool reset = false;
+    ZevResetTongTian(
+        *wrapper, [&] { reset = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return reset; }));
+    const Ref<ZevTongTianInfo> info = ZevGetTongTianInfo(*wrapper);
+    EXPECT_TRUE(info->isStarted);
+    EXPECT_EQ(info->currentFloor, 1);
+
+    for (const bool guanyuFalls : {true, false})
+    {
+        auto req = MakeRef<ZevTongTianBattleEndReq>();
+        req->isWin = true;
+        auto guanyu = MakeRef<ZevTongTianResultWuJiang>();
+        guanyu->name = Text("wj_guanyu");
+        guanyu->isDead = guanyuFalls;
+        req->wuJiangs.Add(guanyu);
+        Ref<TongTianBattleEndRespEx> end;
+        ZevTongTianBattleEnd(
+            *wrapper, req, [&](const Ref<TongTianBattleEndRespEx>& r) { end = r; }, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return end != nullptr; }));
+        ASSERT_TRUE(end->resp);
+        EXPECT_FALSE(end->resp->isGameOver);
+    }
+    EXPECT_EQ(ZevGetTongTianInfo(*wrapper), info); // the held record took the replies
+    EXPECT_EQ(info->currentFloor, 3);
+    EXPECT_TRUE(info->isDead("wj_guanyu"));
+    ASSERT_TRUE(ZevGetTongTianFloorItem(*wrapper, 3));
+    EXPECT_EQ(ZevGetTongTianFloorItem(*wrapper, 3)->guarderName, Text("tower_guard_3"));
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 100 + 200);
+    EXPECT_TRUE(wrapper->isInited());
+
+    Ref<FormationResp<TongTianWuJiangEx>> screen;
+    ZevTongTianFormation(
+        *wrapper, [&](const Ref<FormationResp<TongTianWuJiangEx>>& r) { screen = r; }, nullptr);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->wuJiangs.Count(), 3u);
+    EXPECT_EQ(screen->wuJiangs[2]->wuJiang->name, Text("wj_guanyu")); // the fallen one last
+    EXPECT_TRUE(screen->wuJiangs[2]->isDead);
+
+    // The next main sync brings the stored run back.
+    wrapper->ZevClear();
+    ASSERT_TRUE(LoadMain());
+    EXPECT_EQ(ZevGetTongTianInfo(*wrapper)->currentFloor, 3);
+    EXPECT_TRUE(ZevGetTongTianInfo(*wrapper)->isDead("wj_guanyu"));
+}
+
+TEST_F(ModesLoopbackTest, AnArenaFightWonOverABetterRankMovesTheCachedRankAndBringsTheRankMail)
+{
+    Ref<ZevPVPInfo> info;
+    ZevGetPVPInfo(
+        *wrapper, [&](const Ref<ZevPVPInfo>& r) { info = r; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return info != nullptr; }));
+    const int32_t startRank = info->rank;
+    EXPECT_EQ(info->leaveCount, 5);
+
+    Ref<ZevPVPOppResp> opponents;
+    ZevCheckOpponent(
+        *wrapper, 3, [&](const Ref<ZevPVPOppResp>& r) { opponents = r; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return opponents != nullptr; }));
+    ASSERT_EQ(opponents->opponents.Count(), 3u);
+    const Ref<ZevRankPlayerInfo> best = opponents->opponents[2];
+    ASSERT_LT(best->rank, startRank);
+
+    Ref<ZevPVPBattleEndResp> end;
+    ZevPVPBattleEnd(
+        *wrapper, best->playerBaseInfo->playerID, best->playerBaseInfo->playerName, true, MakeRef<ZevHurtRecord>(),
+        [&](const Ref<ZevPVPBattleEndResp>& r) { end = r; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return end != nullptr; }));
+    EXPECT_EQ(end->oldRank, startRank);
+    EXPECT_EQ(end->newRank, best->rank);
+    EXPECT_EQ(info->rank, best->rank); // the held arena record
+    EXPECT_EQ(info->leaveCount, 4);
+    ASSERT_TRUE(end->rankMail);
+    EXPECT_TRUE(wrapper->state.mailCache->ZevFindMail(false, end->rankMail->id));
+    EXPECT_TRUE(wrapper->isInited());
+
+    Ref<ZevPVPFightRecordResp> records;
+    ZevInitPVPFightRecord(
+        *wrapper, 20, [&](const Ref<ZevPVPFightRecordResp>& r) { records = r; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return records != nullptr; }));
+    ASSERT_EQ(records->records.Count(), 1u);
+    EXPECT_TRUE(records->records[0]->win);
+    EXPECT_EQ(records->records[0]->rankChange, startRank - best->rank);
+
+    wrapper->ZevClear();
+    ASSERT_TRUE(LoadMain());
+    EXPECT_EQ(info->rank, best->rank); // the main sync's arena record is the stored one
+}
+
+TEST_F(ModesLoopbackTest, AKingFormationChangeIsCachedAsSentAndStoredByTheServer)
+{
+    std::optional<bool> changed;
+    ZevwangzheChangeFormation(
+        *wrapper, KingFormations({"wj_zhaoyun", "wj_guanyu", "wj_zhangfei"}), [&](bool ok) { changed = ok; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return changed.has_value(); }));
+    EXPECT_TRUE(*changed);
+
+    // A set with a general in two formations is refused and leaves the cached set alone.
+    changed.reset();
+    ZevwangzheChangeFormation(
+        *wrapper, KingFormations({"wj_guanyu", "wj_guanyu", "wj_zhangfei"}), [&](bool ok) { changed = ok; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return changed.has_value(); }));
+    EXPECT_FALSE(*changed);
+    const Ref<ZevWangZhePB> king = ZevGetWangZheInfo(*wrapper);
+    ASSERT_EQ(king->formations.Count(), 3u);
+    EXPECT_EQ(king->formations[0]->wuJiangs[0], Text("wj_zhaoyun"));
+
+    // Opponents without a change keep the formations on both sides.
+    Ref<ZevSelectWangZheOppResp> opps;
+    ZevLoadOpp(
+        *wrapper, KingFormations({"wj_guanyu", "wj_zhangfei", "wj_zhaoyun"}), false,
+        [&](const Ref<ZevSelectWangZheOppResp>& r) { opps = r; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return opps != nullptr; }));
+    EXPECT_EQ(opps->opps.Count(), 3u);
+    EXPECT_EQ(ZevGetWangZheInfo(*wrapper)->formations[0]->wuJiangs[0], Text("wj_zhaoyun"));
+
+    Ref<ZevWangZheRankPlayerInfo> stored;
+    ZevWangZheRankPlayerDetail(
+        *wrapper, wrapper->ZevPlayerInfo()->playerId, [&](const Ref<ZevWangZheRankPlayerInfo>& r) { stored = r; },
+        nullptr);
+    ASSERT_TRUE(RunUntil([&] { return stored != nullptr; }));
+    ASSERT_EQ(stored->formations.Count(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(stored->formations[i]->wuJiangs[0], king->formations[i]->wuJiangs[0]);
+
+    // The next main sync brings the stored formations back.
+    wrapper->state.wangZheCache->ZevUpdateFormation(KingFormations({"", "", ""}));
+    wrapper->ZevClear();
+    ASSERT_TRUE(LoadMain());
+    const Ref<ZevWangZhePB> synced = ZevGetWangZheInfo(*wrapper);
+    ASSERT_EQ(synced->formations.Count(), 3u);
+    EXPECT_EQ(synced->formations[0]->wuJiangs[0], Text("wj_zhaoyun"));
+}
+} // namespace
+} // namespace zev

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+}
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct PlayerState;
+
+/// The tower: two runs a day over five guarded floors. A run starts with a reset, climbs a floor per won battle
+/// and ends with a lost battle, with every general fallen or above the top floor; a general that falls stays dead
+/// for the run. Sweeps climb at once to the best floor passed before, charges from the current floor to it. The
+/// run lives in the server's database per account and zone.
+void RegisterTowerHandlers(HandlerTable& table);
+/// The main data's tower part from the stored run.
+[[nodiscard]] Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::string& zone,
+                                            const PlayerState& state, ZevMainPBRespExt& ext);
+} // namespace zev::devserver
