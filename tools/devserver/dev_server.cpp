@@ -14,6 +14,7 @@
 #include "devserver/main_data_handlers.h"
 #include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
+#include "devserver/role_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
 #include "devserver/wire.h"
@@ -131,6 +132,7 @@ struct DevServer::Impl
             options.switches.activity = Text("");
         RegisterLoginHandlers(table, options.realNameCheck);
         RegisterZoneHandlers(table);
+        RegisterRoleHandlers(table);
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);

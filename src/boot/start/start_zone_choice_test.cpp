@@ -197,7 +197,8 @@ TEST_F(ZoneChoiceTest, AnExistingRoleEntersTheMainCityAfterTheGuideCheck)
     Prefs::SetInt("privacyKey", 1);
     Answer(false, server->Url());
     std::function<void()> guideDone;
-    ZoneHooks::checkGuide = [&](std::function<void()> onSuccess) { guideDone = std::move(onSuccess); };
+    ZoneHooks::checkGuide = [&](std::function<void()> onSuccess, std::function<void()>)
+    { guideDone = std::move(onSuccess); };
     Click(*window, "gotoGame");
     ASSERT_TRUE(guideDone);
     EXPECT_TRUE(opened.empty()); // waits for the guide
