@@ -72,6 +72,8 @@ protected:
     void OpenNaming(const std::string& account = "cao-cao")
     {
         EnterNewZone(account);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(RunUntil([this] { return Naming() && !Naming()->label->text().empty() && Idle(); })) << Joined();
         ASSERT_EQ(UIController::instance()->currentWindow.str(), "ui_win_nickname");
     }
@@ -79,6 +81,18 @@ protected:
     /// Boots, logs in as the account and presses enter-game on the newest zone (without a role); beforeEnter runs
     /// just before.
     void EnterNewZone(const std::string& account)
+    {
+        LogIn(account);
+        if (HasFatalFailure())
+            return;
+        Prefs::SetInt("privacyKey", 1);
+        if (beforeEnter)
+            beforeEnter();
+        Start()->Invoke(Variant(), Text("OngotoGameZevClick"));
+    }
+
+    /// Boots and logs in as the account, up to the start window's zone area.
+    void LogIn(const std::string& account)
     {
         // A second boot must not log in again with the account the first one remembered.
         Boot([] { LocalPrefs::SetBool("IsLogin", false); });
@@ -95,10 +109,6 @@ protected:
         start->password->TypeText("secret");
         start->Invoke(Variant(), Text("OnLoginZevClick"));
         ASSERT_TRUE(RunUntil([this] { return Shown(Start()->zone) && Idle(); })) << Joined();
-        Prefs::SetInt("privacyKey", 1);
-        if (beforeEnter)
-            beforeEnter();
-        Start()->Invoke(Variant(), Text("OngotoGameZevClick"));
     }
 
     startZevUIManager* Start()
