@@ -280,7 +280,11 @@ Result<int> DevServer::Start()
                      }
                      const HeaderList headers(req.headers.begin(), req.headers.end());
                      const auto* data = reinterpret_cast<const uint8_t*>(body.data());
+                     const auto begin = std::chrono::steady_clock::now();
                      const auto reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
+                     self->counters.answeringMicros += static_cast<uint64_t>(
+                         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
+                             .count());
                      res.status = 200;
                      res.set_content(std::string(reply.begin(), reply.end()), ContentType);
                  });
