@@ -5,7 +5,6 @@
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
-#include "gamedata/prefs/local_prefs.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
 #include "core/crypto/session_keys.h"
@@ -22,6 +21,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
 #include "engine/world.h"
+#include "gamedata/prefs/local_prefs.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
@@ -38,6 +38,7 @@
 #include "ui/zev_loading.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <lua.hpp>
@@ -45,7 +46,6 @@
 #include <memory>
 #include <string>
 #include <system_error>
-#include <chrono>
 #include <thread>
 
 namespace zev
@@ -265,8 +265,18 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
             std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", Shown(zone->name).c_str(),
                          Shown(zone->chName).c_str(), zone->zoneId, zone->status, Shown(zone->nickName).c_str());
 
-    if (!EnterZoneThroughStartWindow(engine, 3 * maxFrames, out, err))
+    const auto entered = EnterZoneThroughStartWindow(engine, 3 * maxFrames, out, err);
+    if (!entered)
         return 1;
+    if (*entered == "ui_win_nickname" && UIController::instance())
+    {
+        // A name of twelve narrow characters at most, should every proposed one be taken.
+        if (!NameRoleThroughNamingWindow(engine, "zev" + RandomHex(), 3 * maxFrames, out, err))
+            return 1;
+    }
+    else if (*entered != "ui_win_main")
+        std::fprintf(out, "zev: the road stops before \"%s\"; the main data is loaded as it stands\n",
+                     entered->c_str());
 
     // The main data goes through the facade, which folds it into its caches; the summary is read from them.
     // The script host wakes before the facade exists, as at start-up; "Core.Main" runs now.

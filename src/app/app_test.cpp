@@ -69,7 +69,17 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
 {
     const CapturedRun run = RunWith(AppArguments{}); // the tests run from the repository's root
     EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("zev: main data: player-"), std::string::npos) << run.out;
+    // The new role was named through the naming window; the main city became home and the main data shows it.
+    const std::string created = "zev: role \"";
+    const std::size_t at = run.out.find(created);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string role =
+        run.out.substr(at + created.size(), run.out.find('"', at + created.size()) - at - created.size());
+    EXPECT_FALSE(role.empty());
+    EXPECT_NE(run.out.find("zev: naming window: confirming the name \"" + role + "\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\" created (registered at "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("; home window \"ui_win_main\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: main data: " + role), std::string::npos) << run.out;
     // The game scene set-up opened the first window; its completion made the shared views.
     EXPECT_NE(run.out.find("zev: scene set-up: chatManager, Before3DUICamera, After3DUICamera, "), std::string::npos)
         << run.out;
@@ -79,8 +89,7 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     // A new account was registered and logged in through the start window, and its zones listed.
     EXPECT_NE(run.out.find("zev: start window: the account panel is shown; registering player-"), std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("through the start window (new player: no, player id 100001"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("through the start window (new player: no, player id 100001"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("zev: zones offered (3):\n  s1   Luoyang"), std::string::npos) << run.out;
     // The newest zone was entered on the zone server the reply named; a new role is named next.
     EXPECT_NE(run.out.find("zev: entered zone s3 (Chengdu) on the zone server http://127.0.0.1:"), std::string::npos)

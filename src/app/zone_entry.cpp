@@ -1,64 +1,190 @@
 #include "app/zone_entry.h"
 
 #include "api/api_hooks.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/start/nickname_zev_ui_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
+#include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/ui/label.h"
 #include "engine/world.h"
 #include "protocol/transport/http_behaviour.h"
+#include "ui/ui_controller.h"
 
+#include <functional>
 #include <string>
 #include <thread>
 
 namespace zev
 {
-bool EnterZoneThroughStartWindow(Engine& engine, int maxFrames, std::FILE* out, std::FILE* err)
+namespace
+{
+/// Warnings of the windows and of the facade, kept as text while it lives.
+class WarningCatcher final
+{
+public:
+    WarningCatcher() : windows(SysDelegate::showWarning)
+    {
+        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+        { text = content.str(); };
+        ApiHooks::ShowWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>)
+        { text = content.str(); };
+    }
+    ~WarningCatcher()
+    {
+        SysDelegate::showWarning = std::move(windows);
+        ApiHooks::ShowWarning = {};
+    }
+    WarningCatcher(const WarningCatcher&) = delete;
+    WarningCatcher& operator=(const WarningCatcher&) = delete;
+
+    std::string text;
+
+private:
+    decltype(SysDelegate::showWarning) windows;
+};
+
+bool Settled()
+{
+    const HttpBehaviour* http = HttpBehaviour::instance();
+    const UIController* windows = UIController::instance();
+    return (!http || !http->IsRequestInFlight()) && (!windows || !windows->IsShowingWindow());
+}
+
+bool StepUntil(Engine& engine, const std::function<bool()>& done, int maxFrames)
+{
+    for (int frame = 0; frame < maxFrames && !done(); ++frame)
+    {
+        engine.Step(Engine::DefaultStep);
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+std::string CurrentWindow()
+{
+    const UIController* windows = UIController::instance();
+    return windows ? windows->currentWindow.str() : std::string();
+}
+
+nicknameZevUIManager* NamingWindow(Engine& engine)
+{
+    GameObject* shown = engine.world().Find("ui_win_nickname");
+    return shown && !shown->IsPendingDestroy() ? shown->GetComponent<nicknameZevUIManager>() : nullptr;
+}
+} // namespace
+
+std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, int maxFrames, std::FILE* out, std::FILE* err)
 {
     GameObject* shown = engine.world().Find("ui_win_start");
     startZevUIManager* window = shown ? shown->GetComponent<startZevUIManager>() : nullptr;
     if (!window || window->curZoneIndex < 0)
     {
         std::fprintf(err, "zev: no zone to enter\n");
-        return false;
+        return std::nullopt;
     }
-    std::string next;
-    std::string warning;
-    ZoneHooks::openWindow = [&](const Text& name, const std::vector<Text>&) { next = name.str(); };
-    ZoneHooks::resetMain = [&](const Text& name, bool) { next = name.str(); };
-    ApiHooks::ShowWarning = [&](const Text&, const Text& content, const Text&, std::function<void()>)
-    { warning = content.str(); };
+    WarningCatcher warning;
+    std::string taken;
+    const bool managed = UIController::instance() != nullptr;
+    if (!managed)
+    {
+        ZoneHooks::openWindow = [&](const Text& name, const std::vector<Text>&) { taken = name.str(); };
+        ZoneHooks::resetMain = [&](const Text& name, bool) { taken = name.str(); };
+    }
     struct Unbind
     {
         ~Unbind()
         {
             ZoneHooks::openWindow = {};
             ZoneHooks::resetMain = {};
-            ApiHooks::ShowWarning = {};
         }
     } unbind;
 
-    const Handle<startZevUIManager> handle(*window);
+    // The start window opens the server's notice over itself; a player closes it before entering.
+    StepUntil(engine, Settled, maxFrames);
+    if (GameObject* notice = engine.world().Find("ui_win_notice");
+        managed && notice && CurrentWindow() == "ui_win_notice")
+    {
+        std::fprintf(out, "zev: start window: the server's notice is shown; closing it\n");
+        UIController::instance()->ReturnBack(Handle<GameObject>(*notice), nullptr);
+        StepUntil(
+            engine, [] { return CurrentWindow() == "ui_win_start" && Settled(); }, maxFrames);
+    }
     if (Prefs::GetInt(window->privacyKey.view(), 0) == 0)
         window->Invoke(Variant(Handle<GameObject>()), Text("OnselectBtnZevClick"));
     const std::string zone = window->currentZone.str();
     const std::string name = window->curZoneName.str();
     window->Invoke(Variant(Handle<GameObject>()), Text("OngotoGameZevClick"));
-    for (int frame = 0; frame < maxFrames && next.empty() && warning.empty(); ++frame)
+    const auto next = [&]
     {
-        engine.Step(Engine::DefaultStep);
-        std::this_thread::yield();
-    }
-    if (next.empty())
+        if (!managed)
+            return taken;
+        const std::string current = CurrentWindow();
+        return current != "ui_win_start" && Settled() ? current : std::string();
+    };
+    StepUntil(
+        engine, [&] { return !next().empty() || !warning.text.empty(); }, maxFrames);
+    if (next().empty())
     {
         std::fprintf(err, "zev: entering zone %s failed: %s\n", zone.c_str(),
-                     warning.empty() ? "no answer" : warning.c_str());
-        return false;
+                     warning.text.empty() ? "no answer" : warning.text.c_str());
+        return std::nullopt;
     }
     const HttpBehaviour* http = HttpBehaviour::instance();
     std::fprintf(out, "zev: entered zone %s (%s) on the zone server %s; next window \"%s\"\n", zone.c_str(),
-                 name.c_str(), http ? http->serverURL.str().c_str() : "?", next.c_str());
-    return true;
+                 name.c_str(), http ? http->serverURL.str().c_str() : "?", next().c_str());
+    return next();
+}
+
+std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std::string& fallback, int maxFrames,
+                                                       std::FILE* out, std::FILE* err)
+{
+    WarningCatcher warning;
+    const auto ready = [&]
+    {
+        const nicknameZevUIManager* window = NamingWindow(engine);
+        return !warning.text.empty() || (window && window->label && !window->label->text().empty() && Settled());
+    };
+    if (!StepUntil(engine, ready, maxFrames) || !warning.text.empty())
+    {
+        std::fprintf(err, "zev: the naming window proposed no name: %s\n",
+                     warning.text.empty() ? "no answer" : warning.text.c_str());
+        return std::nullopt;
+    }
+    // A name another role of the zone holds is answered with a warning: the window proposes another.
+    constexpr int Tries = 8;
+    for (int attempt = 0; attempt <= Tries; ++attempt)
+    {
+        nicknameZevUIManager* window = NamingWindow(engine);
+        if (!window)
+            break;
+        if (attempt == Tries)
+            window->label->SetText(fallback);
+        else if (attempt > 0)
+            window->Invoke(Variant(Handle<GameObject>()), Text("OnRandomNickNameZevClick"));
+        const std::string name = window->label->text();
+        std::fprintf(out, "zev: naming window: confirming the name \"%s\"\n", name.c_str());
+        warning.text.clear();
+        window->Invoke(Variant(Handle<GameObject>()), Text("OnConfirmNickNameZevClick"));
+        const auto answered = [&]
+        { return !warning.text.empty() || (!NamingWindow(engine) && CurrentWindow() != "ui_win_start" && Settled()); };
+        StepUntil(engine, answered, maxFrames);
+        if (!warning.text.empty())
+        {
+            std::fprintf(out, "zev: naming window: \"%s\" refused: %s\n", name.c_str(), warning.text.c_str());
+            continue;
+        }
+        if (NamingWindow(engine))
+            break;
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        std::fprintf(out, "zev: role \"%s\" created (registered at %s); home window \"%s\"\n", name.c_str(),
+                     facade ? facade->RegTime.str().c_str() : "?", CurrentWindow().c_str());
+        return name;
+    }
+    std::fprintf(err, "zev: the role was not named: %s\n", warning.text.empty() ? "no answer" : warning.text.c_str());
+    return std::nullopt;
 }
 } // namespace zev

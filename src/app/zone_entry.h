@@ -1,13 +1,24 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace zev
 {
 class Engine;
 
 /// Enters the start window's current zone as a player would: ticks the agreement when it is not ticked, presses
-/// enter-game and waits for the zone login; prints the zone, its server and the window it leads to. Steps the
-/// engine at most maxFrames; false with the reason on `err`. Main thread.
-[[nodiscard]] bool EnterZoneThroughStartWindow(Engine& engine, int maxFrames, std::FILE* out, std::FILE* err);
+/// enter-game and waits for the zone login and the window it leads to; prints the zone, its server and that
+/// window. With a window manager the window really opens; without one (a boot without its game scene set-up) its
+/// name is only taken. Steps the engine at most maxFrames; nothing, with the reason on `err`, on a failure.
+/// Main thread.
+[[nodiscard]] std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, int maxFrames, std::FILE* out,
+                                                                     std::FILE* err);
+
+/// Names the new role in the open naming window: takes the name it proposes (another random one while the server
+/// says a name is taken, a last one made of `fallback`), confirms it and waits for the home window; prints the
+/// name and the window. The role's name, or nothing with the reason on `err`. Main thread.
+[[nodiscard]] std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std::string& fallback,
+                                                                     int maxFrames, std::FILE* out, std::FILE* err);
 } // namespace zev

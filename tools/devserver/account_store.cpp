@@ -213,6 +213,15 @@ Result<void> AccountStore::SetRole(int64_t accountId, std::string_view zone, std
                             {accountId, std::string(zone), std::string(nickName)});
 }
 
+Result<bool> AccountStore::IsRoleNameTaken(std::string_view zone, std::string_view nickName, int64_t accountId)
+{
+    auto rows = database.Query("SELECT COUNT(*) FROM players WHERE zone = ? AND nick_name = ? AND account_id <> ?",
+                               {std::string(zone), std::string(nickName), accountId});
+    if (!rows)
+        return rows.error();
+    return !rows->empty() && SqlInt((*rows)[0][0]) > 0;
+}
+
 Result<void> AccountStore::SetLastZone(int64_t accountId, std::string_view zone)
 {
     return database.Execute("UPDATE accounts SET last_zone = ? WHERE id = ?", {std::string(zone), accountId});

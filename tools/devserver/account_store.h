@@ -68,6 +68,8 @@ public:
     [[nodiscard]] Result<std::vector<AccountZone>> ZonesFor(int64_t accountId);
     /// Remembers the zone the account entered last (the login reply's lastZone).
     [[nodiscard]] Result<void> SetLastZone(int64_t accountId, std::string_view zone);
+    /// Whether an account other than accountId has a role of that name in the zone.
+    [[nodiscard]] Result<bool> IsRoleNameTaken(std::string_view zone, std::string_view nickName, int64_t accountId);
     /// Gives the account a role in the zone (or renames it).
     [[nodiscard]] Result<void> SetRole(int64_t accountId, std::string_view zone, std::string_view nickName);
 

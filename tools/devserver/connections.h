@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 
 namespace zev::devserver
 {
@@ -17,11 +18,12 @@ struct ConnectionLimits
 /// What the connections of a server did, counted over its whole life (every Start of it).
 struct ConnectionCounts
 {
-    std::size_t accepted = 0;  ///< taken from the listening socket
-    std::size_t open = 0;      ///< open now
-    std::size_t refused = 0;   ///< closed at once, the limit being reached
-    std::size_t timedOut = 0;  ///< closed for idling past the idle time or for a request not whole in time
-    std::size_t cutAtStop = 0; ///< still held open by the client when the server stopped, and closed by it
+    std::size_t accepted = 0;     ///< taken from the listening socket
+    std::size_t open = 0;         ///< open now
+    std::size_t refused = 0;      ///< closed at once, the limit being reached
+    std::size_t timedOut = 0;     ///< closed for idling past the idle time or for a request not whole in time
+    std::size_t cutAtStop = 0;    ///< still held open by the client when the server stopped, and closed by it
+    uint64_t answeringMicros = 0; ///< spent answering requests (deciphering, handlers, enciphering), not waiting
 };
 
 /// The counts as the connection threads update them; owned by the server.
@@ -32,10 +34,12 @@ struct ConnectionCounters
     std::atomic<std::size_t> refused{0};
     std::atomic<std::size_t> timedOut{0};
     std::atomic<std::size_t> cutAtStop{0};
+    std::atomic<uint64_t> answeringMicros{0};
 
     [[nodiscard]] ConnectionCounts Snapshot() const
     {
-        return {accepted.load(), open.load(), refused.load(), timedOut.load(), cutAtStop.load()};
+        return {accepted.load(), open.load(),      refused.load(),
+                timedOut.load(), cutAtStop.load(), answeringMicros.load()};
     }
 };
 } // namespace zev::devserver

@@ -15,6 +15,7 @@
 #include "devserver/main_data_handlers.h"
 #include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
+#include "devserver/role_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
 #include "devserver/bazhentu_handlers.h"
@@ -139,6 +140,7 @@ struct DevServer::Impl
             options.switches.activity = Text("");
         RegisterLoginHandlers(table, options.realNameCheck);
         RegisterZoneHandlers(table);
+        RegisterRoleHandlers(table);
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
@@ -295,7 +297,11 @@ Result<int> DevServer::Start()
                      }
                      const HeaderList headers(req.headers.begin(), req.headers.end());
                      const auto* data = reinterpret_cast<const uint8_t*>(body.data());
+                     const auto begin = std::chrono::steady_clock::now();
                      const auto reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
+                     self->counters.answeringMicros += static_cast<uint64_t>(
+                         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
+                             .count());
                      res.status = 200;
                      res.set_content(std::string(reply.begin(), reply.end()), ContentType);
                  });

@@ -21,7 +21,8 @@ struct Session
     std::string deviceId;
     std::optional<int64_t> accountId; // set by a login
     std::string accountName;
-    std::string zone; // the zone entered by "doChooseZone"; empty before
+    std::string zone;         // the zone entered by "doChooseZone"; empty before
+    std::string firstWujiang; // the first general a new role chose ("confirmFirstWujiang"); empty before
 };
 
 /// The live sessions, oldest dropped first once the table is full. Not thread-safe.

@@ -3,6 +3,7 @@
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_manager.h"
 #include "boot/start/login_credentials.h"
+#include "boot/start/zev_zone_prop.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "core/settings.h"
@@ -79,6 +80,12 @@ void startZevUIManager::ZevInitOther()
         loginPanel = At(panels->panels, 1);
         zoneListPanel = At(panels->panels, 2);
         hobbinlogin = At(panels->panels, 3);
+    }
+    if (ui::Panel* popup = zoneListPanel.Get())
+    {
+        auto& prop = popup->gameObject().AddComponent<ZevZoneProp>();
+        prop.Init();
+        zonesProp = Handle<ZevZoneProp>(prop);
     }
     if (GameObject* mover = fingerMover.Get(); mover && !mover->AddComponent("FingerMove"))
         LogInfo("startZevUIManager: FingerMove is not registered; the drag is left out");
@@ -414,5 +421,13 @@ ZEV_REGISTER_TYPE(startZevUIManager)
     .Handler("OnRealNameCloseBtnZevClick", &startZevUIManager::OnRealNameCloseBtnZevClick)
     .Handler("OngotoGameZevClick", &startZevUIManager::OngotoGameZevClick)
     .Handler("OnselectBtnZevClick", &startZevUIManager::OnselectBtnZevClick)
-    .Handler("OntipsSureZevClick", &startZevUIManager::OntipsSureZevClick);
+    .Handler("OntipsSureZevClick", &startZevUIManager::OntipsSureZevClick)
+    .Handler("OnzoneNameZevClick", &startZevUIManager::OnzoneNameZevClick)
+    .Handler("oncloseZevClick", &startZevUIManager::OncloseZevClick)
+    .Handler("OnprivacyBtnZevClick", &startZevUIManager::OnprivacyBtnZevClick)
+    .Handler("OnprivacyInfoSureZevClick", &startZevUIManager::OnprivacyInfoSureZevClick)
+    .Handler("OnuserBtnZevClick", &startZevUIManager::OnuserBtnZevClick)
+    .Handler("OnmanualSureZevClick", &startZevUIManager::OnmanualSureZevClick)
+    .Handler("OnageBtnZevClick", &startZevUIManager::OnageBtnZevClick)
+    .Handler("OnageSureZevClick", &startZevUIManager::OnageSureZevClick);
 } // namespace zev

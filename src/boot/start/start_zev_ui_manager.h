@@ -26,6 +26,8 @@ struct RealNameInfo;
 struct UserLoginResponse;
 struct ZoneStatus;
 struct ZevLoginZoneResponse;
+struct ZoonLeftItem;
+class ZevZoneProp;
 
 /// The start window ("ui_win_start"): the first window of the boot chain and the one every logout returns to.
 /// It makes sure the first connect succeeded, waits for the end of the game initialisation, then offers the
@@ -82,6 +84,8 @@ public:
     Handle<ui::Panel> loginPanel;
     Handle<ui::Panel> zoneListPanel;
     Handle<ui::Panel> hobbinlogin;
+    /// The zone list popup on zoneListPanel (`zones` holds the login's zone list).
+    Handle<ZevZoneProp> zonesProp;
 
     // Lifecycle.
     void ZevInitOther() override;
@@ -136,6 +140,21 @@ public:
     void ZevAfterChooseZone(const Text& zone, const Text& error, const Ref<ZevLoginZoneResponse>& reply);
     void ZevEnterMain();
     void ZevOpenRoleWindow(const Text& window, const std::vector<Text>& pars);
+    // The zone list popup (start_zone_list.cpp).
+    void OnzoneNameZevClick(const Variant& sender);
+    /// Builds the groups, caches the cell templates, then opens the popup on the own zones or the current one's
+    /// block.
+    void ZevinitZoneInfo();
+    /// A group chosen: the right list shows its zones, the current one checked.
+    void ZevClickLeft(const Ref<ZoonLeftItem>& item);
+    void ZevinitLastZone();
+    void OncloseZevClick(const Variant& sender);
+    void OnprivacyBtnZevClick(const Variant& sender);
+    void OnprivacyInfoSureZevClick(const Variant& sender);
+    void OnuserBtnZevClick(const Variant& sender);
+    void OnmanualSureZevClick(const Variant& sender);
+    void OnageBtnZevClick(const Variant& sender);
+    void OnageSureZevClick(const Variant& sender);
     /// Back from role creation: the zone area shows again.
     void ZevOnNickBack(const Variant& obj);
     /// The player part of a login id: the id itself, or the second of comma-separated parts.

@@ -1,6 +1,7 @@
 // The start window's zone area: the current zone, the agreement tick and the zone login.
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "boot/start/home_window.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zev_login_wrapper.h"
 #include "boot/start/zone_groups.h"
@@ -164,27 +165,17 @@ void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, 
             window->ZevEnterMain();
     };
     if (ZoneHooks::checkGuide)
-        ZoneHooks::checkGuide(enter);
+        ZoneHooks::checkGuide(enter, nullptr);
     else
         enter();
 }
 
 void startZevUIManager::ZevEnterMain()
 {
-    const GenSDKHelper* bridge = GenSDKHelper::instance();
-    Text mainWindow("ui_win_main");
-    bool before3D = false;
-    if (bridge && bridge->IsTest() && bridge->sdkHideSubmit() && currentZone.view().find('-') != std::string_view::npos)
-    {
-        mainWindow = Text(Settings::GetString("mainWindow", "ui_win_main"));
-        before3D = Settings::GetBool("mainWindowBefore3d", false);
-    }
-    else if (ZoneHooks::setShowSysNotice)
+    const HomeWindow home = HomeWindowFor(currentZone);
+    if (!IsConfiguredHome(currentZone) && ZoneHooks::setShowSysNotice)
         ZoneHooks::setShowSysNotice();
-    if (ZoneHooks::resetMain)
-        ZoneHooks::resetMain(mainWindow, before3D);
-    else if (UIController* windows = UIController::instance())
-        windows->ResetMain(mainWindow, before3D, nullptr);
+    GoHome(home);
 }
 
 void startZevUIManager::ZevOpenRoleWindow(const Text& window, const std::vector<Text>& pars)

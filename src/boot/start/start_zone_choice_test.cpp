@@ -197,7 +197,8 @@ TEST_F(ZoneChoiceTest, AnExistingRoleEntersTheMainCityAfterTheGuideCheck)
     Prefs::SetInt("privacyKey", 1);
     Answer(false, server->Url());
     std::function<void()> guideDone;
-    ZoneHooks::checkGuide = [&](std::function<void()> onSuccess) { guideDone = std::move(onSuccess); };
+    ZoneHooks::checkGuide = [&](std::function<void()> onSuccess, std::function<void()>)
+    { guideDone = std::move(onSuccess); };
     Click(*window, "gotoGame");
     ASSERT_TRUE(guideDone);
     EXPECT_TRUE(opened.empty()); // waits for the guide
@@ -210,6 +211,42 @@ TEST_F(ZoneChoiceTest, AnExistingRoleEntersTheMainCityAfterTheGuideCheck)
     opened.clear();
     Click(*window, "gotoGame");
     EXPECT_EQ(opened, (std::vector<std::string>{"ui_win_main"}));
+}
+
+TEST_F(ZoneChoiceTest, OnlyATestBuildWithoutPaymentEntersATestZoneInTheConfiguredWindow)
+{
+    config["mainWindow"] = "ui_win_strategy";
+    config["mainWindowBefore3d"] = true;
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "config/localconfig.json", config.dump()));
+    Settings::Reload();
+    Prefs::SetInt("privacyKey", 1);
+    Answer(false, server->Url());
+    struct Case
+    {
+        bool testBuild;
+        bool hidePay;
+        std::size_t zone; // in zoneInfo: 0 is "9", 1 is "8-test"
+        const char* opened;
+        int sysNotices;
+    };
+    const Case cases[] = {
+        {true, true, 1, "ui_win_strategy before3D", 0},
+        {true, true, 0, "ui_win_main", 1},
+        {false, true, 1, "ui_win_main", 1},
+        {true, false, 1, "ui_win_main", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.testBuild) + std::to_string(c.hidePay) + std::to_string(c.zone));
+        GenSDKHelper::instance()->setMode(c.testBuild);
+        JavaBridge::Answer("activity", "hidePay", Variant(int32_t(c.hidePay ? 1 : 0)));
+        window->ZevclickRight(window->zoneInfo[c.zone]);
+        opened.clear();
+        sysNotices = 0;
+        Click(*window, "gotoGame");
+        EXPECT_EQ(opened, (std::vector<std::string>{c.opened}));
+        EXPECT_EQ(sysNotices, c.sysNotices);
+    }
 }
 
 TEST_F(ZoneChoiceTest, AZoneLoginErrorKeepsTheZoneArea)

@@ -19,14 +19,23 @@ struct ZoneHooks final
     /// mainZevUIManager.SetShowSysNotice: the main city shows its system notices once.
     inline static std::function<void()> setShowSysNotice;
     /// The guide controller's CheckGuide, when one exists: calls onSuccess once the guide is checked; on an
-    /// error it shows the error itself and does not call it.
-    inline static std::function<void(std::function<void()> onSuccess)> checkGuide;
+    /// error it shows the error itself and calls onError when one is given.
+    inline static std::function<void(std::function<void()> onSuccess, std::function<void()> onError)> checkGuide;
     /// Opens a role-creation window with its parameters, hiding the others, before-3D switch on.
     inline static std::function<void(const Text& window, const std::vector<Text>& pars)> openWindow;
     /// Makes the window the new home window (closing the start window).
     inline static std::function<void(const Text& window, bool before3D)> resetMain;
 
-    static auto Members() { return std::tie(clearDebateStatus, setShowSysNotice, checkGuide, openWindow, resetMain); }
+    /// ZevMainSceneLoader.ShowScene: the main city's scene shown or hidden (the first-general window hides it).
+    inline static std::function<void(bool shown)> showMainScene;
+    /// Halts every effect (the first-general window's end).
+    inline static std::function<void()> haltAllEffects;
+
+    static auto Members()
+    {
+        return std::tie(clearDebateStatus, setShowSysNotice, checkGuide, openWindow, resetMain, showMainScene,
+                        haltAllEffects);
+    }
     inline static const bool resetWithEngine = ResetWithEngine<ZoneHooks>();
 };
 } // namespace zev

@@ -84,6 +84,29 @@ const MessageInfo& ZevSetNicknameResponse::Info()
     return info;
 }
 
+const MessageInfo& WujiangInfo::Info()
+{
+    using M = WujiangInfo;
+    static const FieldOf<M> fields[] = {
+        {1, ZEV_MEMBER(name)},       {2, ZEV_MEMBER(weaponHandType)},
+        {3, ZEV_MEMBER(weaponName)}, {4, ZEV_MEMBER(assistWeaponName)},
+        {5, ZEV_MEMBER(height)},
+    };
+    static const MessageInfo info = Describe<M>("WujiangInfo", fields);
+    return info;
+}
+
+const MessageInfo& FirstWuJiangList::Info()
+{
+    using M = FirstWuJiangList;
+    static const FieldOf<M> fields[] = {
+        {1, ZEV_MEMBER(wujiangs)},
+        {2, ZEV_MEMBER(nickName)},
+    };
+    static const MessageInfo info = Describe<M>("FirstWuJiangList", fields);
+    return info;
+}
+
 const MessageInfo& CreateRoleRewardResp::Info()
 {
     using M = CreateRoleRewardResp;
@@ -165,6 +188,8 @@ const MessageRegistrar registrar{&ZevLoginZoneRequest::Info,
                                  &ZevEnterCreateRoleReq::Info,
                                  &ZevSetNicknameRequest::Info,
                                  &ZevSetNicknameResponse::Info,
+                                 &WujiangInfo::Info,
+                                 &FirstWuJiangList::Info,
                                  &CreateRoleRewardResp::Info,
                                  &ZevChangeNickNameReq::Info,
                                  &ZevChangeNicknameResp::Info,

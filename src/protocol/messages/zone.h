@@ -16,6 +16,8 @@ inline constexpr std::string_view DoChooseZone = "doChooseZone";
 inline constexpr std::string_view ChooseMardleZone = "ChooseMardleZone";
 inline constexpr std::string_view EnterCreateRole = "EnterCreateRole";
 inline constexpr std::string_view ConfirmNickName = "confirmNickName";
+inline constexpr std::string_view GetPlayerFirstWujiangList = "getPlayerFirstWujiangList";
+inline constexpr std::string_view ConfirmFirstWujiang = "confirmFirstWujiang";
 inline constexpr std::string_view ChangeNickName = "changeNickName";
 inline constexpr std::string_view ChooseChatHead = "chooseChatHead";
 inline constexpr std::string_view GuideStepFinished = "GuideStepFinished";
@@ -88,6 +90,27 @@ struct ZevSetNicknameResponse final : MessageBase
 {
     bool nicknameUsed = false; // the name is taken
     Text regTime;              // the role's registration time
+
+    static const MessageInfo& Info();
+};
+
+/// A general offered as a new role's first, with what its model carries.
+struct WujiangInfo final : MessageBase
+{
+    Text name;                  // the general's id, a row of table "actor"
+    int32_t weaponHandType = 0; // 2: a second weapon in the other hand
+    Text weaponName;
+    Text assistWeaponName;
+    float height = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "getPlayerFirstWujiangList".
+struct FirstWuJiangList final : MessageBase
+{
+    List<Ref<WujiangInfo>> wujiangs = List<Ref<WujiangInfo>>::New();
+    Text nickName;
 
     static const MessageInfo& Info();
 };

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/component.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace ui
+{
+class Label;
+} // namespace ui
+struct FirstWuJiangList;
+struct WujiangInfo;
+
+/// One choice slot of the first-general window: the general's title and the marker shown on the chosen slot.
+/// Label 0 and object 0 of its object's containers.
+class ZevChooseFirstWujiangContent final : public Behaviour
+{
+public:
+    Handle<ui::Label> name;
+    Handle<GameObject> choose;
+    std::string id; ///< the offered general's id (property "Zevwujiangid")
+
+    void Awake() override;
+};
+
+/// The first-general choice of a new role: three offered generals stand in the 3D scene "xrjm"; the one chosen
+/// is reported to the server ("confirmFirstWujiang") before the prologue opens. Its slots are the window's
+/// ZevChooseFirstWujiangContent components in order. A window behaviour on the template's instance; main thread
+/// only.
+class ChooseFirstWujiang final : public UIManager
+{
+public:
+    static constexpr const char* Scene = "xrjm";
+    static constexpr const char* CameraName = "cfwLookForCam";
+
+    std::vector<Handle<ZevChooseFirstWujiangContent>> chooseWuJiangs;
+    int32_t chooseIndex = -1;
+    List<Ref<WujiangInfo>> wujiangs;
+    Text nickName;
+    Handle<GameObject> cfwCam;
+
+    void ZevInitOther() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text("ChooseFirst"); }
+    /// Asks for the offered generals, caches their models and the scene, then loads them; a failed request is
+    /// logged and leaves the window unfinished.
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void ZevDoShowUI() override;
+    void ZevDoEnable() override;
+    void ZevDoShow3D() override;
+    void OnDisable() override;
+
+    void Onwujiang1ZevClick(const Variant& sender);
+    void Onwujiang2ZevClick(const Variant& sender);
+    void Onwujiang3ZevClick(const Variant& sender);
+    void OnConfirmNickNameZevClick(const Variant& sender);
+    /// Shows the marker of that slot only.
+    void Choose(int32_t index);
+
+private:
+    void ZevAfterList(const Ref<FirstWuJiangList>& list, Action onFinished);
+    void ZevAfterCached(const Action& onFinished);
+    void ZevAfterConfirm(const Text& error, const Text& accStr);
+};
+} // namespace zev

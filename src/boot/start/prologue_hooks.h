@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/hook_registry.h"
+#include "core/text.h"
+#include "engine/base/variant.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace zev
+{
+class GameObject;
+
+/// What the prologue needs to know of a unit that the battle announces.
+struct PrologueSoldier
+{
+    bool red = false;  ///< of camp Red
+    bool boss = false; ///< Soldier.IsBoss
+    std::string objectName;
+    Text name; ///< the general's id, which its card shows
+};
+
+/// What the prologue window asks of the battle level, its camera, its general cards and the guide, all above
+/// the boot layer. Their owners fill these; an empty hook is skipped (a unit nobody describes gets no card).
+/// Hooks filled under an Engine end with it. Main thread only.
+struct PrologueHooks final
+{
+    /// LevelBehaviour.StartPrologueLevel: plays the local level "spec5".
+    inline static std::function<void()> startPrologueLevel;
+    /// Stops every routine of the battle level (the skip).
+    inline static std::function<void()> stopLevelRoutines;
+    inline static std::function<void(bool wait)> openBattleCamera;
+    inline static std::function<void()> closeBattleCamera;
+    /// The facts of a Notify_SoldierCreate payload; nothing for a payload that is no unit.
+    inline static std::function<std::optional<PrologueSoldier>(const Variant& soldier)> describeSoldier;
+    /// Makes the card object a prologue battle card of the unit (ZevFightWuJiang, added when missing: its
+    /// wujiangId, ZevIsPrologue, ZevInit with the unit, ZevReset).
+    inline static std::function<void(GameObject& card, const Variant& soldier, const Text& wujiangId)> bindCard;
+    inline static std::function<void(GameObject& card)> stopCard;
+    inline static std::function<void(GameObject& card, int32_t lost)> decreaseBlood;
+    /// Whether the card on the object has its skill ready.
+    inline static std::function<bool(GameObject& card)> isSkillReady;
+    /// ZevNewGuideController.ChangeWindow, when the guide exists.
+    inline static std::function<void(const Text& window)> guideChangeWindow;
+
+    static auto Members()
+    {
+        return std::tie(startPrologueLevel, stopLevelRoutines, openBattleCamera, closeBattleCamera, describeSoldier,
+                        bindCard, stopCard, decreaseBlood, isSkillReady, guideChangeWindow);
+    }
+    inline static const bool resetWithEngine = ResetWithEngine<PrologueHooks>();
+};
+} // namespace zev

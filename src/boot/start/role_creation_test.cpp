@@ -1,0 +1,116 @@
+#include "boot/start/role_creation_testing.h"
+
+#include <set>
+
+namespace zev::testing
+{
+namespace
+{
+std::set<std::string> SampleNames()
+{
+    std::set<std::string> names;
+    for (const char* a : {"Cao", "Liu", "Sun", "Zhuge", "Sima", "Xiahou"})
+        for (const char* b : {"Ping", "Ling", "Heng", "Wen", "Yi", "De"})
+            names.insert(std::string(a) + b);
+    return names;
+}
+
+TEST_F(RoleCreationTest, TheNamingWindowTellsTheZoneAndProposesNamesFromBothLists)
+{
+    OpenNaming();
+    auto enter = Last<ZevEnterCreateRoleReq>("EnterCreateRole");
+    ASSERT_TRUE(enter);
+    EXPECT_EQ(enter->zone.str(), "3-test");
+    EXPECT_EQ(enter->channel.str(), GenSDKHelper::instance()->Channel().str());
+    const std::set<std::string> names = SampleNames();
+    nicknameZevUIManager* naming = Naming();
+    EXPECT_EQ(naming->lineArray1.size(), 6u);
+    EXPECT_EQ(naming->lineArray2.size(), 6u);
+    EXPECT_TRUE(names.contains(naming->label->text())) << naming->label->text();
+    for (int i = 0; i < 5; ++i)
+    {
+        naming->Invoke(Variant(), Text("OnRandomNickNameZevClick"));
+        EXPECT_TRUE(names.contains(naming->label->text())) << naming->label->text();
+    }
+}
+
+TEST_F(RoleCreationTest, ARefusedNameWarnsAndSendsNothing)
+{
+    OpenNaming();
+    // The test packs carry no language file: the warnings show their keys.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Cao Cao", "tip: warning_name_no_blank"},
+        {"Zhuge,Liang", "tip: warning_name_invalid"},
+        {"ABCDEFGHIJKLM", "tip: warning_nickNameTooLong"},
+    };
+    for (const auto& [name, warning] : cases)
+    {
+        SCOPED_TRACE(name);
+        warnings.clear();
+        Confirm(name);
+        EXPECT_EQ(warnings, (std::vector<std::string>{warning}));
+    }
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"EnterCreateRole"}));
+    EXPECT_EQ(UIController::instance()->currentWindow.str(), "ui_win_nickname");
+}
+
+TEST_F(RoleCreationTest, ANameTakenInTheZoneWarnsAndTheWindowStays)
+{
+    // Another account takes the name first.
+    OpenNaming("liu-bei");
+    Confirm("Xuande");
+    ASSERT_TRUE(warnings.empty()) << Joined();
+    engine.reset();
+    received.clear();
+    warnings.clear();
+
+    OpenNaming("cao-cao");
+    BridgeRecorder::Clear();
+    Confirm("Xuande");
+    EXPECT_EQ(warnings, (std::vector<std::string>{"tip: warning_nick_name_is_used"}));
+    EXPECT_EQ(UIController::instance()->currentWindow.str(), "ui_win_nickname");
+    EXPECT_TRUE(BridgeRecorder::CallsOf("createRole").empty());
+    EXPECT_TRUE(ZevHttpWrapper::instance()->RegTime.IsNullOrEmpty());
+}
+
+TEST_F(RoleCreationTest, AnAcceptedNameReportsTheRoleGoesHomeAndTheNextMainSyncShowsIt)
+{
+    OpenNaming();
+    BridgeRecorder::Clear();
+    Confirm("Mengde");
+    EXPECT_TRUE(warnings.empty()) << Joined();
+    auto sent = Last<ZevSetNicknameRequest>("confirmNickName");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->nickname.str(), "Mengde");
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    EXPECT_FALSE(facade->RegTime.IsNullOrEmpty());
+    const auto reported = BridgeRecorder::CallsOf("createRole");
+    ASSERT_EQ(reported.size(), 1u);
+    ASSERT_GE(reported[0].args.size(), 7u);
+    EXPECT_EQ(reported[0].args[0].AsString(), "3-test");
+    EXPECT_EQ(reported[0].args[1].AsString(), "Chengdu");
+    EXPECT_EQ(reported[0].args[3].AsString(), GenSDKHelper::instance()->playerId.str());
+    EXPECT_EQ(reported[0].args[4].AsString(), "Mengde");
+    EXPECT_EQ(reported[0].args[6].AsString(), facade->RegTime.str());
+    ASSERT_TRUE(RunUntil([] { return UIController::instance()->currentWindow.str() == "ui_win_main" && Idle(); }));
+    EXPECT_FALSE(Naming());
+
+    Ref<ZevMainPBResponse> main;
+    bool failed = false;
+    facade->ZevLoadMain([&](const Ref<ZevMainPBResponse>& r) { main = r; }, [&] { failed = true; });
+    ASSERT_TRUE(RunUntil([&] { return main || failed; }));
+    ASSERT_TRUE(main && main->playerInfo) << Joined();
+    EXPECT_EQ(main->playerInfo->nickName.str(), "Mengde");
+}
+
+TEST_F(RoleCreationTest, AFailedGuideCheckGoesBackToTheZoneChoice)
+{
+    OpenNaming();
+    ZoneHooks::checkGuide = [](std::function<void()>, std::function<void()> onError) { onError(); };
+    Confirm("Mengde");
+    ASSERT_TRUE(RunUntil([this] { return !Naming() && Idle(); }));
+    EXPECT_EQ(UIController::instance()->currentWindow.str(), "ui_win_start");
+    EXPECT_TRUE(Shown(Start()->zone));
+}
+} // namespace
+} // namespace zev::testing

@@ -1,0 +1,159 @@
+#include "devserver/account_store.h"
+#include "devserver/database.h"
+#include "devserver/handler_table.h"
+#include "devserver/main_data_handlers.h"
+#include "devserver/role_handlers.h"
+#include "devserver/session_table.h"
+#include "devserver/zone_handlers.h"
+#include "protocol/codec.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/zone.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+/// Two accounts on a server of two zones; the first has entered zone "1".
+class RoleHandlersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto opened = Database::OpenInMemory();
+        ASSERT_TRUE(opened);
+        database = std::move(*opened);
+        accounts = std::make_unique<AccountStore>(*database);
+        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "1", "Luoyang", 1}, ZoneRecord{2, "2", "Xuchang", 2}}));
+        auto first = accounts->LoginOrCreate("caocao", "0123456789abcdef0123456789abcdef", "", "");
+        auto second = accounts->LoginOrCreate("liubei", "0123456789abcdef0123456789abcdef", "", "");
+        ASSERT_TRUE(first && second);
+        session.accountId = first->account.id;
+        other = second->account.id;
+        RegisterZoneHandlers(table);
+        RegisterRoleHandlers(table);
+        RegisterMainDataHandlers(table);
+        ZevLoginZoneRequest zone;
+        zone.zone = Text("1");
+        ASSERT_FALSE(Send("doChooseZone", zone).IsError());
+    }
+
+    template <class T> HandlerReply Send(const char* name, const T& message)
+    {
+        const std::vector<uint8_t> body = Serialize(message);
+        const HeaderList headers;
+        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
+        return table.Find(name)->handler(context);
+    }
+
+    HandlerReply Name(const char* nickName)
+    {
+        ZevSetNicknameRequest request;
+        request.nickname = Text(nickName);
+        return Send("confirmNickName", request);
+    }
+
+    std::string RoleIn(int64_t account, const std::string& zone)
+    {
+        auto zones = accounts->ZonesFor(account);
+        EXPECT_TRUE(zones);
+        for (const AccountZone& z : *zones)
+            if (z.zone.name == zone)
+                return z.nickName;
+        return "?";
+    }
+
+    std::unique_ptr<Database> database;
+    std::unique_ptr<AccountStore> accounts;
+    Session session;
+    int64_t other = 0;
+    HandlerTable table;
+};
+
+TEST_F(RoleHandlersTest, AnAcceptedNameBecomesTheRoleOfTheEnteredZoneAndTheMainSyncShowsIt)
+{
+    ZevEnterCreateRoleReq enter;
+    enter.zone = Text("1");
+    enter.channel = Text("os");
+    EXPECT_FALSE(Send("EnterCreateRole", enter).IsError());
+
+    const HandlerReply answer = Name("Mengde");
+    ASSERT_FALSE(answer.IsError()) << answer.text;
+    ZevSetNicknameResponse reply;
+    ASSERT_TRUE(ParseInto(reply, answer.message));
+    EXPECT_FALSE(reply.nicknameUsed);
+    EXPECT_FALSE(reply.regTime.IsNullOrEmpty());
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "Mengde");
+    EXPECT_EQ(RoleIn(*session.accountId, "2"), "");
+
+    const HandlerReply main = Send("syncMainInfo", ZevMainPBReq{});
+    ASSERT_FALSE(main.IsError()) << main.text;
+    ZevMainPBRespExt data;
+    ASSERT_TRUE(ParseInto(data, main.message));
+    ASSERT_TRUE(data.resp && data.resp->playerInfo);
+    EXPECT_EQ(data.resp->playerInfo->nickName.str(), "Mengde");
+
+    // A second name for the same zone is refused; the role keeps its name.
+    EXPECT_TRUE(Name("Another").IsError());
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "Mengde");
+}
+
+TEST_F(RoleHandlersTest, ANameAnotherAccountHoldsInTheZoneIsUsedButFreeInAnother)
+{
+    ASSERT_TRUE(accounts->SetRole(other, "1", "Xuande"));
+    ASSERT_TRUE(accounts->SetRole(other, "2", "Mengde"));
+    const HandlerReply used = Name("Xuande");
+    ASSERT_FALSE(used.IsError());
+    ZevSetNicknameResponse reply;
+    ASSERT_TRUE(ParseInto(reply, used.message));
+    EXPECT_TRUE(reply.nicknameUsed);
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "");
+
+    const HandlerReply free = Name("Mengde"); // held in zone 2 only
+    ASSERT_TRUE(ParseInto(reply, free.message));
+    EXPECT_FALSE(reply.nicknameUsed);
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "Mengde");
+}
+
+TEST_F(RoleHandlersTest, RequestsOutsideTheEnteredZoneOrWithUnkeepableNamesAreRefused)
+{
+    for (const char* name : {"", "a\nb", "0123456789012345678901234567890123456789012345678901234567890123x"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Name(name).IsError());
+    }
+    ZevEnterCreateRoleReq enter;
+    enter.zone = Text("2");
+    EXPECT_EQ(Send("EnterCreateRole", enter).code, 904);
+    session.zone.clear();
+    EXPECT_EQ(Name("Mengde").code, 904);
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "");
+}
+
+TEST_F(RoleHandlersTest, TheFirstGeneralIsOneOfTheOfferedThree)
+{
+    const HandlerReply listed = Send("getPlayerFirstWujiangList", ServerAccept{});
+    ASSERT_FALSE(listed.IsError());
+    FirstWuJiangList list;
+    ASSERT_TRUE(ParseInto(list, listed.message));
+    ASSERT_EQ(list.wujiangs.Count(), 3u);
+    EXPECT_EQ(list.wujiangs[2]->weaponHandType, 2);
+    EXPECT_FALSE(list.wujiangs[2]->assistWeaponName.IsNullOrEmpty());
+
+    ServerAccept2 choice;
+    choice.accStr1 = Text("wj_nobody");
+    choice.accStr2 = Text("");
+    ServerAccept answer;
+    ASSERT_TRUE(ParseInto(answer, Send("confirmFirstWujiang", choice).message));
+    EXPECT_EQ(answer.accStr.str(), "0");
+    choice.accStr1 = list.wujiangs[1]->name;
+    ASSERT_TRUE(ParseInto(answer, Send("confirmFirstWujiang", choice).message));
+    EXPECT_EQ(answer.accStr.str(), "1");
+    EXPECT_EQ(session.firstWujiang, list.wujiangs[1]->name.str());
+}
+} // namespace
+} // namespace zev::devserver
