@@ -1,5 +1,4 @@
 #include "city/main/main_zev_ui_manager.h"
-
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "resources/res_manager.h"
@@ -19,7 +18,8 @@ template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t 
     return index < list.size() ? list[index] : Handle<T>();
 }
 
-template <class T> void BindAll(const std::vector<Handle<T>>& list, std::initializer_list<std::pair<Handle<T>*, int>> to)
+template <class T>
+void BindAll(const std::vector<Handle<T>>& list, std::initializer_list<std::pair<Handle<T>*, int>> to)
 {
     for (const auto& [field, index] : to)
         *field = At(list, static_cast<std::size_t>(index));
@@ -65,13 +65,13 @@ void mainZevUIManager::ZevInitOther()
         BindAll<ui::Sprite>(sprites->sprites,
                             {{&silverBack, 2}, {&goldBack, 3}, {&powerBack, 4}, {&nextUnlockIcon, 5}, {&head, 6}});
     if (const auto* effects = self.GetComponent<UI3DFxContainer>())
-        BindAll<UI3DFX>(effects->ui3dFx, {{&chongzhiBackFx, 0},     {&chongzhiFrontFx, 1}, {&chuzhengFX, 2},
-                                          {&mowangFX, 3},           {&goalTaskFx, 4},      {&freePowerFx, 5},
-                                          {&mailFx, 6},             {&monthCardGiftFx, 8}, {&rouletteFx, 9},
-                                          {&limitWuJiangFx, 10},    {&limitBossFx, 11},    {&diceFx, 13},
-                                          {&jubaopenFX, 14},        {&buyGiftFx, 15},      {&lifeTimeCardGiftFx, 16},
-                                          {&dailyPayFx, 17},        {&dailyConsumeFx, 18}, {&jianianhuaFx, 19},
-                                          {&snowFx, 20},            {&redPackageFx, 21}});
+        BindAll<UI3DFX>(effects->ui3dFx, {{&chongzhiBackFx, 0},  {&chongzhiFrontFx, 1}, {&chuzhengFX, 2},
+                                          {&mowangFX, 3},        {&goalTaskFx, 4},      {&freePowerFx, 5},
+                                          {&mailFx, 6},          {&monthCardGiftFx, 8}, {&rouletteFx, 9},
+                                          {&limitWuJiangFx, 10}, {&limitBossFx, 11},    {&diceFx, 13},
+                                          {&jubaopenFX, 14},     {&buyGiftFx, 15},      {&lifeTimeCardGiftFx, 16},
+                                          {&dailyPayFx, 17},     {&dailyConsumeFx, 18}, {&jianianhuaFx, 19},
+                                          {&snowFx, 20},         {&redPackageFx, 21}});
     if (const auto* bars = self.GetComponent<ButtonListContainer>())
         BindAll<ButtonList>(bars->buttonLists, {{&bottomList, 0},
                                                 {&secondBottomList, 1},
@@ -81,23 +81,40 @@ void mainZevUIManager::ZevInitOther()
                                                 {&conditionGiftList, 5}});
     if (const auto* objects = self.GetComponent<ObjectListContainer>())
     {
-        BindAll<GameObject>(objects->pars, {{&zhaoXiangHint, 0},        {&pvpHint, 1},
-                                            {&freeLookForHint, 2},      {&huoDongHint, 3},
-                                            {&taskHint, 4},             {&dailyRewardHint, 5},
-                                            {&jiangLiHint, 6},          {&addBtn, 7},
-                                            {&mowangBtn, 8},            {&nextUnlock, 9},
-                                            {&jiangCeHint, 10},         {&vipHint, 11},
-                                            {&zhangfeiBtn, 12},         {&shrinkObj, 15},
-                                            {&packageHint, 19},         {&freePowerObj, 21},
-                                            {&secretStoreObj, 22},      {&limitBossBtn, 23},
-                                            {&goaltaskHint, 24},        {&jianianhuaHint, 25},
-                                            {&createRoleRewardeObj, 27}, {&createRoleGiftHint, 28},
-                                            {&snowmanHit, 29},          {&monthCardHint, 30},
-                                            {&lifetimeCardHint, 31},    {&firstPayHint, 32},
-                                            {&mailHint, 33},            {&huntSoulHint, 34},
-                                            {&leiJiLoginHint, 35},      {&caoChuanJieJianHint, 36},
-                                            {&daYanSanJuntHint, 37},    {&conditionGiftHint, 38},
-                                            {&shadowObj, 39},           {&luaBtnManager, 40},
+        BindAll<GameObject>(objects->pars, {{&zhaoXiangHint, 0},
+                                            {&pvpHint, 1},
+                                            {&freeLookForHint, 2},
+                                            {&huoDongHint, 3},
+                                            {&taskHint, 4},
+                                            {&dailyRewardHint, 5},
+                                            {&jiangLiHint, 6},
+                                            {&addBtn, 7},
+                                            {&mowangBtn, 8},
+                                            {&nextUnlock, 9},
+                                            {&jiangCeHint, 10},
+                                            {&vipHint, 11},
+                                            {&zhangfeiBtn, 12},
+                                            {&shrinkObj, 15},
+                                            {&packageHint, 19},
+                                            {&freePowerObj, 21},
+                                            {&secretStoreObj, 22},
+                                            {&limitBossBtn, 23},
+                                            {&goaltaskHint, 24},
+                                            {&jianianhuaHint, 25},
+                                            {&createRoleRewardeObj, 27},
+                                            {&createRoleGiftHint, 28},
+                                            {&snowmanHit, 29},
+                                            {&monthCardHint, 30},
+                                            {&lifetimeCardHint, 31},
+                                            {&firstPayHint, 32},
+                                            {&mailHint, 33},
+                                            {&huntSoulHint, 34},
+                                            {&leiJiLoginHint, 35},
+                                            {&caoChuanJieJianHint, 36},
+                                            {&daYanSanJuntHint, 37},
+                                            {&conditionGiftHint, 38},
+                                            {&shadowObj, 39},
+                                            {&luaBtnManager, 40},
                                             {&therionBossHint, 41}});
         chatItems = {At(objects->pars, 17), At(objects->pars, 18)};
     }

@@ -1,8 +1,7 @@
-#include "city/city_hooks.h"
-#include "city/main/main_zev_ui_manager.h"
-
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
@@ -70,8 +69,7 @@ bool Meets(const ZevPlayerInfo* info, const ZevSysInfo* rules, int32_t levelId, 
     return info->Level >= rules->*level && (!stage || levelId >= rules->*stage);
 }
 
-template <std::size_t N>
-const LevelRule* Find(const std::array<LevelRule, N>& rules, std::string_view name)
+template <std::size_t N> const LevelRule* Find(const std::array<LevelRule, N>& rules, std::string_view name)
 {
     for (const LevelRule& rule : rules)
         if (rule.name == name)
@@ -228,8 +226,7 @@ bool mainZevUIManager::ZevbottomLeftEnableFunc(GameObject& button) const
     if (name == "FreePower")
         return Meets(p, r, levelId, &ZevSysInfo::otherLevel, &ZevSysInfo::otherLevelId) && FreePowerRuns();
     if (name == "friend")
-        return Meets(p, r, levelId, &ZevSysInfo::unlockFriendLevel, nullptr) && !sw.hideActivity &&
-               !sw.hideChannel;
+        return Meets(p, r, levelId, &ZevSysInfo::unlockFriendLevel, nullptr) && !sw.hideActivity && !sw.hideChannel;
     if (name == "liaotian")
         return Meets(p, r, levelId, &ZevSysInfo::unlockChat, nullptr) && !sw.hideChannel;
     if (name == "FBCommunity")
@@ -264,9 +261,8 @@ void mainZevUIManager::ZevDoUnlock()
     if (freePowerType == 1 || freePowerType == 2)
     {
         if (ui::Sprite* logo = freePowerLogo.Get())
-            ZevAtlasHelper::ZevBindSprite(logo, Text(logo->atlas), Text(freePowerType == 2 ? "ui_main_shiqin"
-                                                                                           : "ui_main_chigua"),
-                                          true);
+            ZevAtlasHelper::ZevBindSprite(logo, Text(logo->atlas),
+                                          Text(freePowerType == 2 ? "ui_main_shiqin" : "ui_main_chigua"), true);
         if (ui::Label* label = freePowerLabel.Get())
             label->SetText(CityLoc(freePowerType == 2 ? "freepower_shiqin" : "freepower_chigua").str());
     }

@@ -1,10 +1,9 @@
-#include "city/main/main_zev_ui_manager.h"
-
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "engine/game_object.h"
-#include "engine/routine.h"
 #include "engine/platform/screen.h"
+#include "engine/routine.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
@@ -111,14 +110,13 @@ void mainZevUIManager::ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player)
     Write(fight, std::to_string(facade ? facade->ZevTopFight() : 0));
 }
 
-void mainZevUIManager::CountOrWrite(const Handle<ui::Label>& label, int64_t value, const char* color,
-                                    Action onFinished)
+void mainZevUIManager::CountOrWrite(const Handle<ui::Label>& label, int64_t value, const char* color, Action onFinished)
 {
     if (!label)
         return;
     if (value > Shown(label))
-        StartRoutineAlongside("AddCount", ZevTopWindowContent::AddCount(label, value, Text(color ? color : ""),
-                                                                         std::move(onFinished)));
+        StartRoutineAlongside(
+            "AddCount", ZevTopWindowContent::AddCount(label, value, Text(color ? color : ""), std::move(onFinished)));
     else
         Write(label, std::to_string(value));
 }

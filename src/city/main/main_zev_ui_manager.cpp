@@ -5,12 +5,12 @@
 #include "boot/scene_hooks.h"
 #include "boot/start/zone_hooks.h"
 #include "boot/zev_battle_loading.h"
+#include "city/city_hooks.h"
 #include "core/anim/time_source.h"
 #include "core/global_delegate.h"
 #include "core/main_city_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "city/city_hooks.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
@@ -26,9 +26,9 @@
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "resources/update/resource_update_manager.h"
+#include "ui/controls/button_list.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-#include "ui/controls/button_list.h"
 #include "ui/ui_controller.h"
 
 #include <string_view>
@@ -58,16 +58,24 @@ void StartFx(const Handle<UI3DFX>& fx)
 
 // ---- Class-wide state ----
 
+namespace
+{
+mainZevUIManager::Statics& StaticState()
+{
+    static mainZevUIManager::Statics state;
+    return state;
+}
+} // namespace
+
 mainZevUIManager::Statics& mainZevUIManager::statics()
 {
-    static Statics state;
     staticReset.Arm();
-    return state;
+    return StaticState();
 }
 
 void mainZevUIManager::ResetStatics()
 {
-    statics() = Statics();
+    StaticState() = Statics();
 }
 
 void mainZevUIManager::SetShowSysNotice()
@@ -164,9 +172,9 @@ void mainZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
         cached();
         return;
     }
-    cache->CacheAssets(false, "Main", nullptr, cached,
-                       {"ui_item_maindialogleft", "ui_item_maindialogright", "ui_item_mainchat",
-                        "ui_item_ChatMessage"});
+    cache->CacheAssets(
+        false, "Main", nullptr, cached,
+        {"ui_item_maindialogleft", "ui_item_maindialogright", "ui_item_mainchat", "ui_item_ChatMessage"});
 }
 
 void mainZevUIManager::LoadMainData(Action onFinished)
@@ -207,13 +215,14 @@ void mainZevUIManager::OnMainDataFailed(Action onFinished)
         return;
     }
     Handle<mainZevUIManager> self(*this);
-    ZevShowWarning(CityLoc("tips"), CityLoc("mainDataRetry"), CityLoc("retry"),
-                   [self, onFinished]
-                   {
-                       if (mainZevUIManager* window = self.Get())
-                           window->LoadMainData(onFinished);
-                   },
-                   false);
+    ZevShowWarning(
+        CityLoc("tips"), CityLoc("mainDataRetry"), CityLoc("retry"),
+        [self, onFinished]
+        {
+            if (mainZevUIManager* window = self.Get())
+                window->LoadMainData(onFinished);
+        },
+        false);
 }
 
 Routine mainZevUIManager::WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMainPBResponse> reply, Action onFinished,
@@ -260,8 +269,7 @@ void mainZevUIManager::ReportEntry()
     if (!sdk || !facade || !resp || !resp->playerInfo)
         return;
     const ZevPlayerInfo& player = *resp->playerInfo;
-    const SdkRole role{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player.playerId,
-                       player.nickName};
+    const SdkRole role{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player.playerId, player.nickName};
     sdk->enterGame(role, player.Level, player.VipLevel, facade->RegTime);
 }
 

@@ -63,8 +63,8 @@ public:
     static void ResetStatics();
 
     // ---- Widgets (bound in ZevInitOther; each may be absent) ----
-    Handle<ui::Label> level, nickName, vipLevel, silver, gold, power, maxPower, giftLeaveTime, nextUnlockLabel,
-        fight, activityPveTitle, conditionGiftTimeLabel, tomorrowTime, freePowerLabel;
+    Handle<ui::Label> level, nickName, vipLevel, silver, gold, power, maxPower, giftLeaveTime, nextUnlockLabel, fight,
+        activityPveTitle, conditionGiftTimeLabel, tomorrowTime, freePowerLabel;
     Handle<ui::Slider> exp;
     Handle<ui::Sprite> silverBack, goldBack, powerBack, nextUnlockIcon, head, freePowerLogo;
     Handle<UI3DFX> chongzhiBackFx, chongzhiFrontFx, chuzhengFX, mowangFX, goalTaskFx, freePowerFx, mailFx,
@@ -72,10 +72,10 @@ public:
         dailyPayFx, dailyConsumeFx, jianianhuaFx, snowFx, redPackageFx;
     Handle<ButtonList> secondBottomList, rightList, topRightList, bottomLeftList, conditionGiftList;
     Handle<GameObject> goaltaskHint, taskHint, dailyRewardHint, jiangLiHint, addBtn, mowangBtn, nextUnlock,
-        createRoleGiftHint, huntSoulHint, leiJiLoginHint, vipHint, zhangfeiBtn, shrinkObj, freePowerObj,
-        secretStoreObj, limitBossBtn, storeObj, chatObj, wiseskillObj, wiseskillHint, jianianhuaHint, snowmanHit,
-        caoChuanJieJianHint, daYanSanJuntHint, monthCardHint, mailHint, conditionGiftHint, createRoleRewardeObj,
-        lifetimeCardHint, firstPayHint, payBtn, vipBtn, payAddBtn, luaBtnManager, therionBossHint, shadowObj;
+        createRoleGiftHint, huntSoulHint, leiJiLoginHint, vipHint, zhangfeiBtn, shrinkObj, freePowerObj, secretStoreObj,
+        limitBossBtn, storeObj, chatObj, wiseskillObj, wiseskillHint, jianianhuaHint, snowmanHit, caoChuanJieJianHint,
+        daYanSanJuntHint, monthCardHint, mailHint, conditionGiftHint, createRoleRewardeObj, lifetimeCardHint,
+        firstPayHint, payBtn, vipBtn, payAddBtn, luaBtnManager, therionBossHint, shadowObj;
     std::vector<Handle<GameObject>> chatItems;
     Handle<Component> shadow; ///< the cover's alpha tween
 
