@@ -39,12 +39,12 @@ protected:
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         const auto root = MakeRoot({
             {"playerCourse",
-             {{"key", {"15", "20", "30"}},
-              {"level", {"15", "20", "30"}},
-              {"levelId", {"0", "23", "0"}},
-              {"title", {"Arena", "Legion", "Tower"}},
-              {"atlas", {"", "", ""}},
-              {"icon", {"icon_arena", "icon_legion", "icon_tower"}}}},
+             {{"key", {"15", "20", "30", "-1"}},
+              {"levelId", {"0", "23", "0", "99"}},
+              {"title", {"Arena", "Legion", "Tower", "End"}},
+              {"atlas", {"", "", "", ""}},
+              {"icon", {"icon_arena", "icon_legion", "icon_tower", "icon_end"}},
+              {"level", {"15", "20", "30", "-1"}}}},
             {"mainWinBtnInfo", {{"key", {"Jiangli"}}, {"fxName", {"fx_jiangli"}}}},
             {"pve_xiaoguan", {{"key", {"PVE_03_04"}}, {"ID", {"4"}}, {"title", {"Red Cliff"}}}},
             {"item", {{"key", {"ui_head_npc54"}}, {"atlasName", {""}}, {"logo", {"npc54"}}}},
