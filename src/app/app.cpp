@@ -5,9 +5,9 @@
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
-#include "gamedata/prefs/local_prefs.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -22,6 +22,7 @@
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
 #include "engine/world.h"
+#include "gamedata/prefs/local_prefs.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
@@ -38,6 +39,7 @@
 #include "ui/zev_loading.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <lua.hpp>
@@ -45,7 +47,6 @@
 #include <memory>
 #include <string>
 #include <system_error>
-#include <chrono>
 #include <thread>
 
 namespace zev
@@ -250,6 +251,8 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
         std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
     else
         ReportSceneSetUp(engine, maxFrames, out, err);
+    // The main city's class-wide state answers the logout reset, the zone entry and the battle launcher.
+    mainZevUIManager::RegisterHooks();
     const std::string account = "player-" + RandomHex();
     const Ref<UserLoginResponse> login =
         RegisterThroughStartWindow(engine, account, RandomHex() + RandomHex(), maxFrames, out, err);

@@ -9,6 +9,7 @@
 #include "devserver/generals_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
+#include "devserver/main_city_handlers.h"
 #include "devserver/login_handlers.h"
 #include "devserver/lua_handlers.h"
 #include "devserver/main_data_handlers.h"
@@ -134,6 +135,7 @@ struct DevServer::Impl
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
+        RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterGeneralsHandlers(table);
         RegisterRecruitHandlers(table);
         RegisterFormationHandlers(table);

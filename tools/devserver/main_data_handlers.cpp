@@ -2,6 +2,7 @@
 
 #include "devserver/account_store.h"
 #include "devserver/formation_handlers.h"
+#include "devserver/main_city_handlers.h"
 #include "devserver/campaign_handlers.h"
 #include "devserver/handler_table.h"
 #include "devserver/main_data_sample.h"
@@ -78,6 +79,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
         ext->wuJiangs.Add(std::move(general));
     }
     ext->sysInfo = MakeRef<ZevSysInfo>();
+    AddMainCityRules(*ext->sysInfo);
     AddMainDataSample(*ext);
     return ext;
 }
