@@ -5,6 +5,7 @@
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
+#include "gamedata/prefs/local_prefs.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -22,7 +23,6 @@
 #include "engine/platform/system_info.h"
 #include "engine/scene.h"
 #include "engine/world.h"
-#include "gamedata/prefs/local_prefs.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
@@ -39,7 +39,6 @@
 #include "ui/zev_loading.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <lua.hpp>
@@ -47,6 +46,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <chrono>
 #include <thread>
 
 namespace zev
