@@ -1,3 +1,4 @@
+#include "city/main/main_city_summary.h"
 #include "city/main/main_city_test_fixture.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -137,5 +138,23 @@ TEST_F(MainPlayerPanelTest, TheStaminaRedrawWaitsTheSecondsOfTheNextPointAndEnds
     main->power->SetText("x");
     StepFrames(FramesFor(11.0f));
     EXPECT_EQ(TextOf(main->power), "x"); // at the cap the routine has ended
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainPlayerPanelTest, TheSummaryReadsThePanelTheShownButtonsAndTheAskedPopups)
+{
+    SetPlayer(35, 4);
+    Rules().otherLevel = 10;
+    Rules().otherLevelId = 5;
+    facade->ZevShowMainHuoDong = true;
+    OpenMain();
+    const std::string text = DescribeMainCity(*Main());
+    EXPECT_NE(text.find("panel: Lv.35 Cao V3, silver 100, gold 50, stamina 100/120, fight 0\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("bottom [Chuzheng WiseSkillBtn legion"), std::string::npos) << text; // no Package yet
+    EXPECT_NE(text.find("bottomLeft [friend liaotian Rank]"), std::string::npos) << text;
+    EXPECT_NE(text.find("popups: ui_win_huodong\n"), std::string::npos) << text;
 }
 } // namespace zev::testing

@@ -318,6 +318,7 @@ void mainZevUIManager::ZevdoInit()
     const Handle<GameObject> sender(gameObject());
     if (facade && facade->ZevShowMainHuoDong && s.ShowHuoDongFlag)
     {
+        popupsAsked.emplace_back("ui_win_huodong");
         ZevShowWindow(sender, Text("ui_win_huodong"), Of(Variant()), true, nullptr);
         s.ShowHuoDongFlag = false;
     }
@@ -326,6 +327,7 @@ void mainZevUIManager::ZevdoInit()
         hasShowWindow = true;
         Pars pars = Of(Variant(facade->ZevShowMainWuJiangName.str()));
         pars.Add(Variant(facade->ZevShowMainWuJiangType));
+        popupsAsked.emplace_back("ui_win_showlimitwujiang");
         ZevShowWindow(sender, Text("ui_win_showlimitwujiang"), pars, false, nullptr);
         s.ShowMainWuJiangFlag = false;
     }
@@ -353,6 +355,7 @@ Routine mainZevUIManager::DoChangeWindow(Handle<mainZevUIManager> self)
     {
         s.showActivityJump = false;
         facade->ZevHasActivityJump = false;
+        window->popupsAsked.emplace_back("ui_win_activityJumpPublicity");
         window->ZevTransTo(sender, Text("ui_win_activityJumpPublicity"), Pars(), true, nullptr);
         co_return;
     }
@@ -366,6 +369,7 @@ Routine mainZevUIManager::DoChangeWindow(Handle<mainZevUIManager> self)
     for (const auto& gift : triggered)
         if (gift && gift->isConditionGift)
         {
+            window->popupsAsked.emplace_back("ui_win_conditiongift");
             window->ZevChangeWindow(sender, Text("ui_win_conditiongift"), Of(Variant::Shared(gift)), true, nullptr);
             ZevRemoveHasShowConditionGift();
             co_return;
@@ -377,6 +381,7 @@ Routine mainZevUIManager::DoChangeWindow(Handle<mainZevUIManager> self)
             triggeredPlain = triggeredPlain || (gift && !gift->isConditionGift);
         if (triggeredPlain || tomorrow->loginPopup)
         {
+            window->popupsAsked.emplace_back("ui_win_TomorrowGift");
             window->ZevChangeWindow(sender, Text("ui_win_TomorrowGift"), Of(Variant::Shared(tomorrow)), true, nullptr);
             tomorrow->loginPopup = false;
             ZevRemoveHasShowConditionGift();
@@ -406,8 +411,11 @@ void mainZevUIManager::SendActivityList()
             if (!window)
                 return;
             if (reply && reply->leftdata && reply->leftdata->leftsingledata.Count() > 0)
+            {
+                window->popupsAsked.emplace_back("ui_win_jianianhua");
                 window->ZevTransTo(Handle<GameObject>(window->gameObject()), Text("ui_win_jianianhua"),
                                    Of(Variant::Shared(reply)), false, nullptr);
+            }
             else if (window->gameObject().activeInHierarchy())
                 window->StartRoutine("DoChangeWindow", DoChangeWindow(self));
         },

@@ -94,6 +94,7 @@ public:
     bool initChat = true;
     bool hasShowWindow = false;
     bool enableListen = false;
+    std::vector<std::string> popupsAsked; ///< the windows the entry steps asked for, in order
 
     [[nodiscard]] static const char* SceneName() { return "dljm"; }
     [[nodiscard]] bool ZevinShowWindow() const;
