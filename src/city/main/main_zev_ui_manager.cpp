@@ -1,6 +1,7 @@
 #include "city/main/main_zev_ui_manager.h"
 
 #include "api/zev_http_wrapper.h"
+#include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/scene_hooks.h"
 #include "boot/start/zone_hooks.h"
@@ -131,7 +132,8 @@ bool mainZevUIManager::ZevinShowWindow() const
 
 void mainZevUIManager::ZevDoActive()
 {
-    // The battle camera is closed by the battle layer's own reset when the city takes over.
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
     SubscribePlayerInfo(true);
 }
 

@@ -1,6 +1,9 @@
 #include "city/main/main_city_test_fixture.h"
+#include "engine/transform.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/shared_records.h"
+#include "ui/ui3d/ui3d_manager.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
 
 #include <string>
 #include <vector>
@@ -236,5 +239,31 @@ TEST_F(MainCityTest, AFailedFirstMainDataOffersARetryAndTheShowCompletesOnlyWith
     EXPECT_EQ(TextOf(main->level), "Lv.35");
     EXPECT_EQ(EnterGameCalls(), 1u);
     EXPECT_EQ(controller->currentWindow, "ui_win_main");
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityTest, ClearDestroysTheKeptGeneralModelsOfTheUiLayerAndLeavesTheOtherChildren)
+{
+    GameObject& layer = engine.CreateObject("ui3d");
+    layer.AddComponent<UI3DManager>();
+    engine.CreateObject("ui3dHelper").AddComponent<ZevUI3DHelper>();
+    std::vector<Handle<GameObject>> models;
+    for (const char* name : {"wujiang_caocao", "scene_dljm", "wujiang_liubei"})
+    {
+        GameObject& child = engine.CreateObject(name);
+        child.transform().SetParent(&layer.transform());
+        models.emplace_back(child);
+    }
+    mainZevUIManager::statics().showShadow = false;
+    mainZevUIManager::clear(false);
+    StepFrames(2);
+    EXPECT_FALSE(models[0]);
+    EXPECT_TRUE(models[1]);
+    EXPECT_FALSE(models[2]);
+    EXPECT_TRUE(mainZevUIManager::statics().wuJiangObjs.empty());
+    EXPECT_TRUE(mainZevUIManager::statics().showShadow);
+    EXPECT_FALSE(mainZevUIManager::statics().MoveSysNotice);
 }
 } // namespace zev::testing
