@@ -30,7 +30,11 @@ protected:
     void SetUp() override
     {
         CityTest::SetUp();
-        manager->LoadAssetMapping("ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n");
+        // The mapping is replaced whole: the test windows again, and the screen's own template.
+        std::string mapping = "ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n";
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        manager->LoadAssetMapping(mapping);
         LocalPlayerData::SetCurrentUser("main-city-user");
         ButtonList::Clear();
         mainZevUIManager::ResetStatics();

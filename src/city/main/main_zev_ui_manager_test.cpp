@@ -267,3 +267,35 @@ TEST_F(MainCityTest, ClearDestroysTheKeptGeneralModelsOfTheUiLayerAndLeavesTheOt
     EXPECT_FALSE(mainZevUIManager::statics().MoveSysNotice);
 }
 } // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityTest, ComingBackFromAReplacingPopupShowsTheScreenAnewAndTheChainGoesOnWithTheNextPopup)
+{
+    facade->ZevHasActivityJump = true;
+    auto tomorrow = MakeRef<ZevConditionGiftResp>();
+    tomorrow->loginPopup = true;
+    facade->conditionGiftRespsCache.Add(tomorrow);
+    UIController::checkWindowHook = [this](const Text& name)
+    {
+        requested.push_back(name.str());
+        // A test window stands in for the publicity; the other popups are dropped.
+        return name == "ui_win_main" ? name : name == "ui_win_activityJumpPublicity" ? Text("ui_win_a") : Text("");
+    };
+    controller->uiManager->ZevTransTo(Current(), Text("ui_win_main"), UIManager::Pars(), false, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return controller->currentWindow == "ui_win_a"; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(TakeRequested(), (std::vector<std::string>{"ui_win_main", "ui_win_activityJumpPublicity"}));
+    const size_t reported = BridgeRecorder::CallsOf("enterGame").size();
+
+    redirect = Text();
+    controller->uiManager->ZevReturnBack(Current(), nullptr);
+    ASSERT_TRUE(Settle());
+    StepFrames(3);
+    EXPECT_EQ(controller->currentWindow, "ui_win_main");
+    EXPECT_EQ(TextOf(Main()->level), "Lv.35");
+    EXPECT_EQ(BridgeRecorder::CallsOf("enterGame").size(), reported); // once per clear, not per show
+    EXPECT_EQ(TakeRequested(), (std::vector<std::string>{"ui_win_TomorrowGift"}));
+    EXPECT_FALSE(tomorrow->loginPopup);
+}
+} // namespace zev::testing
