@@ -90,8 +90,7 @@ constexpr std::array<LevelRule, 8> BottomRules{{
 
 bool FreePowerRuns()
 {
-    const ZevHttpWrapper* facade = Facade();
-    return facade && facade->freePowerInit && facade->freePowerInit->timesup;
+    return mainZevUIManager::ZevFreePowerHint();
 }
 
 bool MonthCardGift()
@@ -134,6 +133,12 @@ int32_t ParseInt(const Text& text, int32_t fallback)
     }
 }
 } // namespace
+
+bool mainZevUIManager::ZevFreePowerHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->freePowerInit && facade->freePowerInit->timesup;
+}
 
 // ---- Bar rules ----
 

@@ -446,7 +446,7 @@ void mainZevUIManager::ZevDoShowUI()
     BaseZevUIManager::ZevDoShowUI();
     StartFx(chongzhiBackFx);
     StartFx(chongzhiFrontFx);
-    ZevShowFx(freePowerObj && freePowerObj->activeSelf(), freePowerFx.Get());
+    ZevShowFx(ZevFreePowerHint(), freePowerFx.Get());
     PlayFestivalFx();
     if (SysDelegate::showMainScene)
         SysDelegate::showMainScene(true);

@@ -139,6 +139,8 @@ public:
     [[nodiscard]] bool ShowHint(const Variant& obj) const;
     static void PlayBtnFx(GameObject& button);
     static void ZevShowFx(bool show, UI3DFX* fx);
+    /// The free-stamina event runs (its entry and effect show).
+    [[nodiscard]] static bool ZevFreePowerHint();
     void ZevBindUnlock(const Ref<ZevPlayerInfo>& player);
     void OnShrinkZevClick(const Variant& sender);
     [[nodiscard]] bool InputBlocked() const { return blockRunning; }
