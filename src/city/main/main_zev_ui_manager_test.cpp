@@ -2,6 +2,7 @@
 #include "engine/transform.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/shared_records.h"
+#include "ui/effects/ui3d_fx.h"
 #include "ui/ui3d/ui3d_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 
@@ -297,5 +298,25 @@ TEST_F(MainCityTest, ComingBackFromAReplacingPopupShowsTheScreenAnewAndTheChainG
     EXPECT_EQ(BridgeRecorder::CallsOf("enterGame").size(), reported); // once per clear, not per show
     EXPECT_EQ(TakeRequested(), (std::vector<std::string>{"ui_win_TomorrowGift"}));
     EXPECT_FALSE(tomorrow->loginPopup);
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityTest, AFestivalOfOneNamePlaysOnlyTheSnowAndASecondNameIsDrawnNowAndThen)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    facade->ZevNewYearFxsName = List<Text>::New();
+    facade->ZevNewYearFxsName.Add(Text("fx_snow"));
+    for (int i = 0; i < 30; ++i)
+        main->ZevDoShowUI();
+    EXPECT_EQ(main->snowFx->fxName, "fx_snow");
+    EXPECT_EQ(main->redPackageFx->fxName, "");
+
+    facade->ZevNewYearFxsName.Add(Text("fx_red"));
+    for (int i = 0; i < 30 && main->redPackageFx->fxName.empty(); ++i)
+        main->ZevDoShowUI();
+    EXPECT_EQ(main->redPackageFx->fxName, "fx_red");
 }
 } // namespace zev::testing
