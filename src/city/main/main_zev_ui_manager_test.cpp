@@ -320,3 +320,39 @@ TEST_F(MainCityTest, AFestivalOfOneNamePlaysOnlyTheSnowAndASecondNameIsDrawnNowA
     EXPECT_EQ(main->redPackageFx->fxName, "fx_red");
 }
 } // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityTest, TheDailyReloadRedrawsFromTheNewReplyOrOnFailureFromTheOneItHolds)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    const Ref<ZevMainPBResponse> held = main->resp;
+    ASSERT_TRUE(held);
+    facade->state.isInited = false; // the reload asks the server
+    Player().Level = 36;
+    main->ZevAfterReloadValue();
+    ASSERT_TRUE(StepUntil([this] { return server->Open("syncMainInfo") != nullptr; }));
+    server->Fail("syncMainInfo", "-1");
+    StepFrames(2);
+    EXPECT_EQ(main->resp, held);
+    EXPECT_EQ(TextOf(main->level), "Lv.36"); // the held reply shares the facade's player record
+}
+
+TEST_F(MainCityTest, AfterBeingCoveredTheReturnRunsOnlyTheGuideFollowUpAndNotTheChainAgain)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    main->ZevDoDisable();
+    EXPECT_TRUE(main->fromDisable);
+    EXPECT_FALSE(main->enableListen);
+    facade->ZevHasActivityJump = true; // would open if the chain ran
+    int guideFollowed = 0;
+    SysDelegate::hasNewGuide = [] { return true; };
+    SysDelegate::changeWindow = [&](UIManager*) { ++guideFollowed; };
+    main->ZevDoAfterChangeWindow();
+    StepFrames(2);
+    EXPECT_EQ(guideFollowed, 1);
+    EXPECT_EQ(TakeRequested(), (std::vector<std::string>{"ui_win_main"}));
+}
+} // namespace zev::testing
