@@ -3,6 +3,7 @@
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/format.h"
+#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
@@ -394,7 +395,7 @@ Routine mainZevUIManager::DoWhenUnlock(Handle<mainZevUIManager> self)
                                               window->topRightList, window->bottomLeftList})
             if (bar)
                 slide = std::max(slide, bar->slideTime + bar->fadeInSec);
-    const float bound = slide + unlockBlockGrace;
+    const float bound = slide + UnlockBlockGrace();
     for (;;)
     {
         mainZevUIManager* window = self.Get();
@@ -431,6 +432,12 @@ void mainZevUIManager::ReleaseBlock()
     StopRoutine("DoWhenUnlock");
     if (SysDelegate::hideLoadCollider)
         SysDelegate::hideLoadCollider();
+}
+
+float mainZevUIManager::UnlockBlockGrace()
+{
+    const double grace = Settings::GetDouble("mainUnlockBlockGrace", 5.0);
+    return grace > 0 ? static_cast<float>(grace) : 5.0f;
 }
 
 // ---- Button effects ----

@@ -174,7 +174,7 @@ TEST_F(MainCityUnlockTest, ABarThatNeverReportsReleasesTheBlockAfterItsBoundAndC
     EXPECT_TRUE(main->rightEnable);
     main->bottomEnable = false; // never reports
     const float slide = main->bottomList->slideTime + main->bottomList->fadeInSec;
-    engine.RunFrames(static_cast<int32_t>((slide + mainZevUIManager::unlockBlockGrace) / Engine::DefaultStep) - 5);
+    engine.RunFrames(static_cast<int32_t>((slide + mainZevUIManager::UnlockBlockGrace()) / Engine::DefaultStep) - 5);
     EXPECT_TRUE(colliderUp);
     ASSERT_TRUE(StepUntil([this] { return !colliderUp; }, 60));
 }

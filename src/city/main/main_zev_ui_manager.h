@@ -144,8 +144,9 @@ public:
     void ZevBindUnlock(const Ref<ZevPlayerInfo>& player);
     void OnShrinkZevClick(const Variant& sender);
     [[nodiscard]] bool InputBlocked() const { return blockRunning; }
-    /// Seconds past the bars' slide time after which the input block gives up on a bar that never reported.
-    inline static float unlockBlockGrace = 5.0f;
+    /// Seconds past the bars' slide time after which the input block gives up on a bar that never reported:
+    /// the local configuration's "mainUnlockBlockGrace", 5 by default.
+    [[nodiscard]] static float UnlockBlockGrace();
 
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
