@@ -7,6 +7,7 @@
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -250,6 +251,8 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
         std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
     else
         ReportSceneSetUp(engine, maxFrames, out, err);
+    // The main city's class-wide state answers the logout reset, the zone entry and the battle launcher.
+    mainZevUIManager::RegisterHooks();
     const std::string account = "player-" + RandomHex();
     const Ref<UserLoginResponse> login =
         RegisterThroughStartWindow(engine, account, RandomHex() + RandomHex(), maxFrames, out, err);

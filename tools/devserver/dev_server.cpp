@@ -10,6 +10,7 @@
 #include "devserver/horse_gift_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
+#include "devserver/main_city_handlers.h"
 #include "devserver/login_handlers.h"
 #include "devserver/lua_handlers.h"
 #include "devserver/main_data_handlers.h"
@@ -144,6 +145,7 @@ struct DevServer::Impl
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
+        RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterGeneralsHandlers(table);
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);

@@ -42,6 +42,8 @@ struct DevServerOptions
     std::filesystem::path levelFolder;
     /// Login replies carry each account's real-name state (otherwise every account is a verified adult).
     bool realNameCheck = false;
+    /// The titles of the carnival's entries that "getActivityList" lists (none: the carnival is off).
+    std::vector<std::string> carnivalTitles;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

@@ -6,6 +6,7 @@
 #include "devserver/handler_table.h"
 #include "devserver/inventory_stock.h"
 #include "devserver/king_handlers.h"
+#include "devserver/main_city_handlers.h"
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
 #include "devserver/pvp_handlers.h"
@@ -91,6 +92,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
         ext->wuJiangs.Add(std::move(general));
     }
     ext->sysInfo = MakeRef<ZevSysInfo>();
+    AddMainCityRules(*ext->sysInfo);
     AddMainDataSample(*ext);
     return ext;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace zev
+{
+class mainZevUIManager;
+
+/// What the main city screen shows, on three lines: the player panel ("panel: Lv.35 Cao V3, silver 100, gold
+/// 50, stamina 100/120, fight 4200"), the shown buttons of each bar in slot order ("bars: bottom [Chuzheng
+/// Package] second [] ..."), and the windows its entry steps asked for ("popups: ui_win_huodong" or "popups:
+/// none"). Absent widgets read "-". For the program's report of the screen.
+[[nodiscard]] std::string DescribeMainCity(const mainZevUIManager& screen);
+} // namespace zev

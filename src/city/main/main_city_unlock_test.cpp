@@ -1,0 +1,248 @@
+#include "city/main/main_city_test_fixture.h"
+#include "engine/transform.h"
+#include "gamedata/tables/localization.h"
+#include "protocol/messages/sys_info.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+namespace
+{
+// Only the buttons that a bar shows, in its slot order.
+std::vector<std::string> Shown(const Handle<ButtonList>& bar)
+{
+    std::vector<std::string> names;
+    if (bar)
+        for (const Handle<GameObject>& button : bar->buttons)
+            if (button && button->activeSelf())
+                names.push_back(button->name);
+    return names;
+}
+
+bool Has(const std::vector<std::string>& names, const char* name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+} // namespace
+
+class MainCityUnlockTest : public MainCityTest
+{
+protected:
+    void SetUp() override
+    {
+        MainCityTest::SetUp();
+        ZevSysInfo& rules = Rules();
+        rules.huodongLevel = 20;
+        rules.huodongLevelId = 8;
+        rules.unlockTherionBossLevel = 30;
+        rules.unlockPvpLadderLevel = 10;
+        rules.otherLevel = 10;
+        rules.otherLevelId = 5;
+        rules.unlockJiangliLevel = 5;
+        rules.unlockChat = 12;
+    }
+
+    /// A rule's verdict on a button of that name, for a player of the level on the stage.
+    bool Decide(bool (mainZevUIManager::*rule)(GameObject&) const, const char* name, int32_t level, int32_t stage)
+    {
+        mainZevUIManager* main = Main();
+        Player().Level = level;
+        main->info = facade->state.playerInfo;
+        main->sysInfo = facade->state.sysInfo;
+        main->levelId = stage;
+        GameObject& button = engine.CreateObject(name);
+        return (main->*rule)(button);
+    }
+};
+
+TEST_F(MainCityUnlockTest, EachBarRuleDecidesByTheButtonNameItsLevelStageAndPublisherSwitches)
+{
+    OpenMain();
+    using Rule = bool (mainZevUIManager::*)(GameObject&) const;
+    struct Case
+    {
+        const char* what;
+        Rule rule;
+        const char* name;
+        int32_t level;
+        int32_t stage;
+        bool shows;
+    };
+    const Rule second = &mainZevUIManager::ZevSecondBottomEnableFunc;
+    const Rule left = &mainZevUIManager::ZevbottomLeftEnableFunc;
+    const Rule top = &mainZevUIManager::ZevtopRightEnableFunc;
+    const Rule bottom = &mainZevUIManager::ZevbottomEnableFunc;
+    const Rule right = &mainZevUIManager::ZevrightEnableFunc;
+    const Case cases[] = {
+        {"level only, below", second, "LuaTherionBtn", 29, 99, false},
+        {"level only, reached (stage not read)", second, "LuaTherionBtn", 30, 0, true},
+        {"level and stage, stage short", second, "HuoDong", 25, 7, false},
+        {"level and stage, both met", second, "HuoDong", 20, 8, true},
+        {"level and stage, level short", second, "HuoDong", 19, 50, false},
+        {"bottom Package below its stage", bottom, "Package", 10, 4, false},
+        {"bottom Package on its stage", bottom, "Package", 10, 5, true},
+        {"right login: level only", right, "login", 10, 0, true},
+        {"never", left, "FBCommunity", 99, 99, false},
+        {"unlisted name", left, "Mystery", 1, 0, true},
+        {"unlisted name on another bar", top, "Mystery", 1, 0, true},
+        {"chat by its own level", left, "liaotian", 12, 0, true},
+        {"Jiangli above its level", top, "Jiangli", 40, 40, true},
+        {"DayPayLittle without platform payment", top, "DayPayLittle", 1, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Decide(c.rule, c.name, c.level, c.stage), c.shows) << c.what;
+
+    // The publisher switches.
+    sdk->HideChannel = true;
+    EXPECT_FALSE(Decide(second, "pvpLadder", 50, 50));
+    EXPECT_FALSE(Decide(right, "login", 50, 50));
+    EXPECT_FALSE(Decide(left, "liaotian", 50, 50));
+    sdk->HideChannel = false;
+    EXPECT_TRUE(Decide(second, "pvpLadder", 50, 50));
+    sdk->SetIsPlatformSubmit(true);
+    EXPECT_FALSE(Decide(top, "DayPayLittle", 1, 0));
+    sdk->isTest = true;
+    JavaBridge::Answer(std::string(JavaBridge::ActivityClass), "hideActivity", Variant(1));
+    EXPECT_FALSE(Decide(top, "Jiangli", 40, 40));
+    EXPECT_FALSE(Decide(left, "friend", 99, 0));
+}
+
+TEST_F(MainCityUnlockTest, APackageButtonSlidesInAtTheNextEnableOnceItsStageIsCleared)
+{
+    SetPlayer(10, 4);
+    OpenMain();
+    EXPECT_FALSE(Has(Shown(Main()->bottomList), "Package"));
+    EXPECT_TRUE(Has(Shown(Main()->bottomList), "Chuzheng")); // no bound set: unlocked from the start
+    SetPlayer(10, 5);
+    Main()->ZevDoEnable();
+    EXPECT_TRUE(colliderUp); // blocked while it slides in
+    ASSERT_TRUE(StepUntil([this] { return !colliderUp; }));
+    EXPECT_TRUE(Has(Shown(Main()->bottomList), "Package"));
+    EXPECT_TRUE(Main()->bottomEnable);
+}
+
+TEST_F(MainCityUnlockTest, TheInputBlockHoldsUntilTheFiveBarsReportAndIgnoresTheGiftBar)
+{
+    OpenMain();
+    ASSERT_FALSE(colliderUp);
+    mainZevUIManager* main = Main();
+    main->conditionGiftList = {}; // its bar has no say
+    main->ZevDoUnlock();
+    EXPECT_TRUE(colliderUp);
+    main->bottomEnable = main->secondBottomEnable = main->rightEnable = main->topRightEnable = false;
+    main->bottomLeftEnable = false;
+    StepFrames(3);
+    EXPECT_TRUE(colliderUp);
+    main->bottomEnable = main->secondBottomEnable = main->rightEnable = main->topRightEnable = true;
+    StepFrames(2);
+    EXPECT_TRUE(colliderUp);
+    main->bottomLeftEnable = true;
+    StepFrames(2);
+    EXPECT_FALSE(colliderUp);
+    EXPECT_FALSE(main->InputBlocked());
+}
+
+TEST_F(MainCityUnlockTest, LeavingTheScreenMidPassReleasesTheBlock)
+{
+    OpenMain();
+    for (const bool deactivate : {false, true})
+    {
+        mainZevUIManager* main = Main();
+        main->ZevDoUnlock();
+        main->bottomEnable = false; // a bar still sliding
+        ASSERT_TRUE(colliderUp);
+        if (deactivate)
+            main->ZevDeActive();
+        else
+            main->ZevDoDisable();
+        EXPECT_FALSE(colliderUp) << deactivate;
+        StepFrames(2);
+        EXPECT_FALSE(colliderUp) << deactivate;
+    }
+}
+
+TEST_F(MainCityUnlockTest, ABarThatNeverReportsReleasesTheBlockAfterItsBoundAndCountsAnAbsentBarAsDone)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    main->rightList = {}; // absent: reports at once
+    main->ZevDoUnlock();
+    EXPECT_TRUE(main->rightEnable);
+    main->bottomEnable = false; // never reports
+    const float slide = main->bottomList->slideTime + main->bottomList->fadeInSec;
+    engine.RunFrames(static_cast<int32_t>((slide + mainZevUIManager::UnlockBlockGrace()) / Engine::DefaultStep) - 5);
+    EXPECT_TRUE(colliderUp);
+    ASSERT_TRUE(StepUntil([this] { return !colliderUp; }, 60));
+}
+
+TEST_F(MainCityUnlockTest, ACollapsedBottomBarThatGainsAButtonExpandsAndStaysExpanded)
+{
+    SetPlayer(10, 4);
+    OpenMain();
+    mainZevUIManager::statics().shrinked = true;
+    SetPlayer(10, 5);
+    Main()->ZevDoEnable();
+    ASSERT_TRUE(StepUntil([this] { return !colliderUp; }));
+    EXPECT_FALSE(mainZevUIManager::statics().shrinked);
+    EXPECT_TRUE(Has(Shown(Main()->bottomList), "Package"));
+}
+
+TEST_F(MainCityUnlockTest, TheCollapseButtonEndsExactlyOnItsAngleAndTheFlagFollowsTheSlide)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    Transform& shrink = main->shrinkObj->transform();
+    for (const bool collapsed : {false, true})
+    {
+        ASSERT_EQ(mainZevUIManager::statics().shrinked, collapsed);
+        main->OnShrinkZevClick(Variant());
+        ASSERT_TRUE(StepUntil([&] { return mainZevUIManager::statics().shrinked != collapsed; }));
+        StepFrames(int32_t(main->bottomList->slideTime / Engine::DefaultStep) + 2);
+        const float z = shrink.localEulerAngles().z;
+        EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), collapsed ? 90.0f : 0.0f, 1e-3f) << collapsed;
+    }
+}
+
+TEST_F(MainCityUnlockTest, ThePreviewNamesTheNextUnmetRowByLevelOrByStage)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    struct Case
+    {
+        int32_t level;
+        int32_t stage;
+        const char* text;
+        int32_t font;
+        bool shown;
+    };
+    const Case cases[] = {
+        {14, 0, "nextUnlockTitle:15:Arena", 20, true},
+        {25, 0, "nextUnlockTitle1:3:4:Red Cliff:Legion", 18, true},
+        {25, 23, "nextUnlockTitle:30:Tower", 20, true},
+        {30, 23, "", 0, false},
+    };
+    Localization::SetLanguageSource(
+        [](std::string_view)
+        {
+            const std::string_view file = "nextUnlockTitle = nextUnlockTitle:{0}:{1}\n"
+                                          "nextUnlockTitle1 = nextUnlockTitle1:{0}:{1}:{2}:{3}\n";
+            return std::optional(std::vector<uint8_t>(file.begin(), file.end()));
+        });
+    Localization::instance()->SetCurrentLanguage("en");
+    for (const Case& c : cases)
+    {
+        SetPlayer(c.level, c.stage);
+        main->ZevBindUnlock(facade->state.playerInfo);
+        EXPECT_EQ(main->nextUnlock->activeSelf(), c.shown) << c.level << "/" << c.stage;
+        if (!c.shown)
+            continue;
+        EXPECT_EQ(TextOf(main->nextUnlockLabel), c.text) << c.level << "/" << c.stage;
+        EXPECT_EQ(main->nextUnlockLabel->fontSize(), c.font);
+    }
+    Localization::SetLanguageSource({});
+}
+} // namespace zev::testing

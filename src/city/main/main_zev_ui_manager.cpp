@@ -1,0 +1,585 @@
+#include "city/main/main_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/stage/battle_camera.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/scene_hooks.h"
+#include "boot/start/zone_hooks.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_hooks.h"
+#include "core/anim/time_source.h"
+#include "core/global_delegate.h"
+#include "core/main_city_hooks.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/update/resource_update_manager.h"
+#include "ui/controls/button_list.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+
+#include <string_view>
+
+namespace zev
+{
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+UIManager::Pars Of(Variant value)
+{
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(std::move(value));
+    return pars;
+}
+
+void StartFx(const Handle<UI3DFX>& fx)
+{
+    if (UI3DFX* effect = fx.Get(); effect && !effect->IsPlaying())
+        effect->Play();
+}
+} // namespace
+
+// ---- Class-wide state ----
+
+namespace
+{
+mainZevUIManager::Statics& StaticState()
+{
+    static mainZevUIManager::Statics state;
+    return state;
+}
+} // namespace
+
+mainZevUIManager::Statics& mainZevUIManager::statics()
+{
+    staticReset.Arm();
+    return StaticState();
+}
+
+void mainZevUIManager::ResetStatics()
+{
+    StaticState() = Statics();
+}
+
+void mainZevUIManager::SetShowSysNotice()
+{
+    statics().MoveSysNotice = true;
+}
+
+void mainZevUIManager::clear(bool isLogin)
+{
+    Statics& s = statics();
+    if (isLogin)
+        s.showActivityJump = true;
+    s.hasLogin = false;
+    s.MoveSysNotice = false;
+    s.showShadow = true;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        if (GameObject* root = helper->Root())
+        {
+            const std::vector<Transform*> children = root->transform().children();
+            for (Transform* child : children)
+            {
+                GameObject& model = child->gameObject();
+                if (!std::string_view(model.name).starts_with("wujiang_"))
+                    continue;
+                child->SetParent(nullptr);
+                model.SetActive(false);
+                s.wuJiangObjs.emplace_back(model);
+            }
+        }
+    for (auto it = s.wuJiangObjs.rbegin(); it != s.wuJiangObjs.rend(); ++it)
+        if (*it)
+            LocalUtils::Utils::Free(ObjectHandle(*it));
+    s.wuJiangObjs.clear();
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(s.WuJiangGroup, true);
+}
+
+void mainZevUIManager::RegisterHooks()
+{
+    MainCityHooks::clear = [](bool isLogin) { clear(isLogin); };
+    MainCityHooks::setShowShadow = [] { statics().showShadow = true; };
+    SceneHooks::clearMainCity = [] { clear(true); };
+    ZoneHooks::setShowSysNotice = [] { SetShowSysNotice(); };
+}
+
+bool mainZevUIManager::ZevinShowWindow() const
+{
+    const UIController* controller = UIController::instance();
+    return controller && controller->isShowingWindow;
+}
+
+// ---- Lifecycle ----
+
+void mainZevUIManager::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+    SubscribePlayerInfo(true);
+}
+
+void mainZevUIManager::SubscribePlayerInfo(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus)
+        return;
+    const MsgAction action(Handle<mainZevUIManager>(*this), &mainZevUIManager::ZevPlayerInfoChanged);
+    if (on)
+        bus->Subscribe(MsgDef::Notify_PlayerInfoChanged, action);
+    else
+        bus->Unsubscribe(MsgDef::Notify_PlayerInfoChanged, action);
+}
+
+void mainZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    if (!statics().showShadow && shadowObj)
+        shadowObj->SetActive(false);
+    canSelectWuJiang = false;
+    isIniting = true;
+    hasShowWindow = false;
+    Handle<mainZevUIManager> self(*this);
+    const auto cached = [self, onFinished]
+    {
+        mainZevUIManager* window = self.Get();
+        if (!window)
+            return;
+        if (ObjectCache* cache = ObjectCache::instance())
+            for (const char* item : {"ui_item_maindialogleft", "ui_item_maindialogright"})
+                if (cache->IsCached(item))
+                    cache->WarmupObject(item, 3);
+        window->LoadMainData(onFinished);
+    };
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+    {
+        cached();
+        return;
+    }
+    cache->CacheAssets(
+        false, "Main", nullptr, cached,
+        {"ui_item_maindialogleft", "ui_item_maindialogright", "ui_item_mainchat", "ui_item_ChatMessage"});
+}
+
+void mainZevUIManager::LoadMainData(Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<mainZevUIManager> self(*this);
+    facade->ZevLoadMain(
+        [self, onFinished](const Ref<ZevMainPBResponse>& reply)
+        {
+            mainZevUIManager* window = self.Get();
+            ZevHttpWrapper* wrapper = Facade();
+            if (!window || !reply || !reply->playerInfo || !wrapper)
+                return;
+            const bool showLoading = reply->playerInfo->Level >= wrapper->showBlackDownLimitLevel;
+            ResourceUpdateManager* update = ResourceUpdateManager::instance();
+            if (update && !update->bCloseBackDownTips)
+            {
+                update->SetShowBlackUpdate(showLoading);
+                update->bBeginBackDown = !showLoading;
+            }
+            window->StartRoutine(WaitBlackDown(self, reply, onFinished, showLoading));
+        },
+        [self, onFinished]
+        {
+            if (mainZevUIManager* window = self.Get())
+                window->OnMainDataFailed(onFinished);
+        });
+}
+
+// With no earlier reply the show cannot complete; the player can ask again instead of facing a dead screen.
+void mainZevUIManager::OnMainDataFailed(Action onFinished)
+{
+    if (resp)
+    {
+        ZevDoInit(std::move(onFinished));
+        return;
+    }
+    Handle<mainZevUIManager> self(*this);
+    ZevShowWarning(
+        CityLoc("tips"), CityLoc("mainDataRetry"), CityLoc("retry"),
+        [self, onFinished]
+        {
+            if (mainZevUIManager* window = self.Get())
+                window->LoadMainData(onFinished);
+        },
+        false);
+}
+
+Routine mainZevUIManager::WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMainPBResponse> reply, Action onFinished,
+                                        bool bshowLoading)
+{
+    bool shown = false;
+    for (;;)
+    {
+        ResourceUpdateManager* update = ResourceUpdateManager::instance();
+        if (!update || !bshowLoading || update->bCloseBackDownTips)
+            break;
+        if (!shown)
+        {
+            shown = true;
+            if (SysDelegate::hideLoading)
+                SysDelegate::hideLoading();
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevResetShow(nullptr);
+        }
+        co_await NextFrame();
+    }
+    if (shown)
+        if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+            loading->ZevHide();
+    mainZevUIManager* window = self.Get();
+    if (!window)
+        co_return;
+    if (window->addBtn)
+        window->addBtn->SetActive(false);
+    window->resp = reply;
+    if (!statics().hasLogin)
+    {
+        statics().hasLogin = true;
+        window->ReportEntry();
+    }
+    // The chat set-up comes with the chat row; its level gate is kept here.
+    window->ZevDoInit(onFinished);
+}
+
+void mainZevUIManager::ReportEntry()
+{
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    ZevHttpWrapper* facade = Facade();
+    if (!sdk || !facade || !resp || !resp->playerInfo)
+        return;
+    const ZevPlayerInfo& player = *resp->playerInfo;
+    const SdkRole role{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player.playerId, player.nickName};
+    sdk->enterGame(role, player.Level, player.VipLevel, facade->RegTime);
+}
+
+void mainZevUIManager::ZevDoInit(Action onFinished)
+{
+    if (chatObj)
+        chatObj->SetActive(false);
+    if (resp && resp->playerInfo)
+        ZevInitPlayerInfo(resp->playerInfo);
+    LoadHint();
+    if (onFinished)
+        onFinished();
+    canSelectWuJiang = false;
+    const ZevHttpWrapper* facade = Facade();
+    Handle<mainZevUIManager> self(*this);
+    const auto entry = [self]
+    {
+        if (mainZevUIManager* window = self.Get())
+            window->ZevdoInit();
+    };
+    if (facade && facade->ZevGetAllWuJiangs().Count() > 1)
+        entry();
+    else
+    {
+        Text first("");
+        if (resp && resp->formation)
+            for (const Text& name : resp->formation->wuJiangs)
+                if (!name.IsNullOrEmpty())
+                {
+                    first = name;
+                    break;
+                }
+        if (GlobalDelegate::debate)
+            GlobalDelegate::debate(Text(FirstMainDialogKey), nullptr, entry, first, false);
+        else
+            entry(); // no story dialogue here: the entry step still runs
+    }
+    if (luaBtnManager)
+        luaBtnManager->SetActive(true);
+}
+
+void mainZevUIManager::ZevdoInit()
+{
+    ZevHttpWrapper* facade = Facade();
+    Statics& s = statics();
+    const Handle<GameObject> sender(gameObject());
+    if (facade && facade->ZevShowMainHuoDong && s.ShowHuoDongFlag)
+    {
+        popupsAsked.emplace_back("ui_win_huodong");
+        ZevShowWindow(sender, Text("ui_win_huodong"), Of(Variant()), true, nullptr);
+        s.ShowHuoDongFlag = false;
+    }
+    else if (facade && facade->ZevShowMainWuJiang && s.ShowMainWuJiangFlag)
+    {
+        hasShowWindow = true;
+        Pars pars = Of(Variant(facade->ZevShowMainWuJiangName.str()));
+        pars.Add(Variant(facade->ZevShowMainWuJiangType));
+        popupsAsked.emplace_back("ui_win_showlimitwujiang");
+        ZevShowWindow(sender, Text("ui_win_showlimitwujiang"), pars, false, nullptr);
+        s.ShowMainWuJiangFlag = false;
+    }
+    else
+    {
+        hasShowWindow = true;
+        isIniting = false;
+        if (gameObject().activeInHierarchy())
+            StartRoutine("DoChangeWindow", DoChangeWindow(Handle<mainZevUIManager>(*this)));
+    }
+    canSelectWuJiang = true;
+}
+
+Routine mainZevUIManager::DoChangeWindow(Handle<mainZevUIManager> self)
+{
+    const auto covered = [] { return statics().showShadow; };
+    co_await WaitWhile(covered);
+    mainZevUIManager* window = self.Get();
+    ZevHttpWrapper* facade = Facade();
+    if (!window || !facade)
+        co_return;
+    Statics& s = statics();
+    const Handle<GameObject> sender(window->gameObject());
+    if (facade->ZevHasActivityJump && s.showActivityJump)
+    {
+        s.showActivityJump = false;
+        facade->ZevHasActivityJump = false;
+        window->popupsAsked.emplace_back("ui_win_activityJumpPublicity");
+        window->ZevTransTo(sender, Text("ui_win_activityJumpPublicity"), Pars(), true, nullptr);
+        co_return;
+    }
+    if (facade->ZevGongGaoDailyFirst)
+    {
+        facade->ZevGongGaoDailyFirst = false;
+        window->SendActivityList();
+        co_return;
+    }
+    const List<Ref<ZevConditionGiftResp>> triggered = ZevGetTrrigerConditionGift();
+    for (const auto& gift : triggered)
+        if (gift && gift->isConditionGift)
+        {
+            window->popupsAsked.emplace_back("ui_win_conditiongift");
+            window->ZevChangeWindow(sender, Text("ui_win_conditiongift"), Of(Variant::Shared(gift)), true, nullptr);
+            ZevRemoveHasShowConditionGift();
+            co_return;
+        }
+    if (const Ref<ZevConditionGiftResp> tomorrow = ZevGetTomarrowGift())
+    {
+        bool triggeredPlain = false;
+        for (const auto& gift : triggered)
+            triggeredPlain = triggeredPlain || (gift && !gift->isConditionGift);
+        if (triggeredPlain || tomorrow->loginPopup)
+        {
+            window->popupsAsked.emplace_back("ui_win_TomorrowGift");
+            window->ZevChangeWindow(sender, Text("ui_win_TomorrowGift"), Of(Variant::Shared(tomorrow)), true, nullptr);
+            tomorrow->loginPopup = false;
+            ZevRemoveHasShowConditionGift();
+            co_return;
+        }
+    }
+    if (facade->ZevShowMainHuoDong && s.ShowHuoDongFlag)
+        co_return;
+    if (facade->ZevShowMainWuJiang && s.ShowMainWuJiangFlag)
+        co_return;
+    window->ChainFollowUp();
+}
+
+void mainZevUIManager::SendActivityList()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    auto request = MakeRef<firstJiaNianHuaReq>();
+    request->timesup = false;
+    Handle<mainZevUIManager> self(*this);
+    facade->ZevHttpRequest<firstJiaNianHuaReq, TotalDataResp>(
+        Text(RequestName::GetActivityList), request,
+        [self](const Ref<TotalDataResp>& reply)
+        {
+            mainZevUIManager* window = self.Get();
+            if (!window)
+                return;
+            if (reply && reply->leftdata && reply->leftdata->leftsingledata.Count() > 0)
+            {
+                window->popupsAsked.emplace_back("ui_win_jianianhua");
+                window->ZevTransTo(Handle<GameObject>(window->gameObject()), Text("ui_win_jianianhua"),
+                                   Of(Variant::Shared(reply)), false, nullptr);
+            }
+            else if (window->gameObject().activeInHierarchy())
+                window->StartRoutine("DoChangeWindow", DoChangeWindow(self));
+        },
+        nullptr, true, true, true, true);
+}
+
+// The guide follows the window change, and sees the bottom bar's buttons.
+void mainZevUIManager::ChainFollowUp()
+{
+    UIManager::ZevDoAfterChangeWindow();
+    const bool canGuide = SysDelegate::hasNewGuide && SysDelegate::hasNewGuide();
+    if (canGuide && statics().shrinked && bottomList)
+        bottomList->DirectSlideIn([] { statics().shrinked = false; });
+}
+
+void mainZevUIManager::ZevDoAfterChangeWindow()
+{
+    if (fromDisable && hasShowWindow)
+        ChainFollowUp();
+    else if (!isIniting && gameObject().activeInHierarchy())
+        StartRoutine("DoChangeWindow", DoChangeWindow(Handle<mainZevUIManager>(*this)));
+}
+
+void mainZevUIManager::ZevDoShowUI()
+{
+    BaseZevUIManager::ZevDoShowUI();
+    StartFx(chongzhiBackFx);
+    StartFx(chongzhiFrontFx);
+    ZevShowFx(ZevFreePowerHint(), freePowerFx.Get());
+    PlayFestivalFx();
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+}
+
+void mainZevUIManager::PlayFestivalFx()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || facade->ZevNewYearFxsName.IsNull() || facade->ZevNewYearFxsName.Count() == 0)
+        return;
+    const List<Text>& names = facade->ZevNewYearFxsName;
+    if (UI3DFX* snow = snowFx.Get())
+        snow->Play(names[0].str());
+    const int32_t draw = CurrentGeneralRandom().Range(0, 3);
+    if (draw == 0 && names.Count() > 1 && !names[1].IsNullOrEmpty())
+        if (UI3DFX* red = redPackageFx.Get())
+            red->Play(names[1].str());
+}
+
+void mainZevUIManager::ZevDoEnable()
+{
+    ZevUpdatePlayer();
+    Handle<mainZevUIManager> self(*this);
+    StartRoutine(DoEnableListen(self));
+    ZevDoUnlock();
+    StartRoutine("powerAdd", PowerAdd(self));
+    if (statics().MoveSysNotice)
+    {
+        statics().MoveSysNotice = false;
+        // The scrolling and centre notices start here once their views exist.
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2.0f, 1.0f);
+    StartFx(chuzhengFX);
+}
+
+Routine mainZevUIManager::DoEnableListen(Handle<mainZevUIManager> self)
+{
+    co_await NextFrame();
+    if (mainZevUIManager* window = self.Get())
+        window->enableListen = true;
+}
+
+void mainZevUIManager::ZevDoDisable()
+{
+    enableListen = false;
+    BaseZevUIManager::ZevDoDisable();
+    fromDisable = true;
+    ReleaseBlock();
+}
+
+void mainZevUIManager::ZevdoHide()
+{
+    BaseZevUIManager::ZevdoHide();
+}
+
+void mainZevUIManager::ZevdoUnhide()
+{
+    BaseZevUIManager::ZevdoUnhide();
+    ZevDoShow3D();
+}
+
+void mainZevUIManager::ZevDeActive()
+{
+    showWuJiangs.clear();
+    for (const char* name : {"powerAdd", "MoWangFight", "LimitBossTime", "ShowSecretStore", "DoChangeWindow"})
+        StopRoutine(name);
+    SubscribePlayerInfo(false);
+    ReleaseBlock();
+}
+
+// Until the city generals stand in the scene, placing them is done at once and the cover fades.
+void mainZevUIManager::ZevDoShow3D()
+{
+    if (shadowObj)
+        shadowObj->SetActive(false);
+    ShowShadowFinished();
+}
+
+void mainZevUIManager::ShowShadowFinished()
+{
+    statics().showShadow = false;
+}
+
+void mainZevUIManager::ZevAfterReloadValue()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<mainZevUIManager> self(*this);
+    facade->ZevLoadMain(
+        [self](const Ref<ZevMainPBResponse>& reply)
+        {
+            if (mainZevUIManager* window = self.Get())
+            {
+                if (reply)
+                    window->resp = reply;
+                window->ZevDoInit(nullptr);
+            }
+        },
+        [self]
+        {
+            if (mainZevUIManager* window = self.Get(); window && window->resp)
+                window->ZevDoInit(nullptr);
+        });
+}
+
+// ---- The facade's gift caches ----
+
+List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->trrigerConditions : List<Ref<ZevConditionGiftResp>>::New();
+}
+
+Ref<ZevConditionGiftResp> ZevGetTomarrowGift()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return nullptr;
+    for (const auto& gift : facade->conditionGiftRespsCache)
+        if (gift && !gift->isConditionGift)
+            return gift;
+    return nullptr;
+}
+
+void ZevRemoveHasShowConditionGift()
+{
+    if (ZevHttpWrapper* facade = Facade())
+        facade->trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
+}
+
+ZEV_REGISTER_TYPE(mainZevUIManager)
+    .Base<BaseZevUIManager>()
+    .Handler("OnShrinkZevClick", &mainZevUIManager::OnShrinkZevClick);
+} // namespace zev

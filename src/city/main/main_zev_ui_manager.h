@@ -1,0 +1,190 @@
+#pragma once
+
+#include "city/frame/base_zev_ui_manager.h"
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/static_reset.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class ButtonList;
+class Routine;
+class UI3DFX;
+struct ZevConditionGiftResp;
+struct ZevMainPBResponse;
+struct ZevPlayerInfo;
+struct ZevSysInfo;
+namespace ui
+{
+class Label;
+class Slider;
+class Sprite;
+} // namespace ui
+
+/// The main city screen "ui_win_main", the home window after a zone login: it loads the main data, fills
+/// the player panel, lays out its six bars behind an input block so that only unlocked entries show, and
+/// once its fade-in cover has ended runs the entry popups one per return. Its class-wide state outlives
+/// the window objects; `clear` resets part of it and is reached from below through MainCityHooks and
+/// SceneHooks. The scene generals, entries and red dots, gift timers and chat row come later and leave
+/// their steps empty here. Main thread only.
+class mainZevUIManager final : public BaseZevUIManager
+{
+public:
+    static constexpr int32_t Stand = 1;
+    static constexpr int32_t Visit = 2;
+    static constexpr float SayDeltaTime = 10.0f;
+    static constexpr const char* FirstMainDialogKey = "FirstMainDialog";
+    static constexpr const char* WuJiangGroupName = "MainWUJiang";
+
+    /// Class-wide state, reset only where stated (tests reset it all with ResetStatics).
+    struct Statics
+    {
+        std::vector<Handle<GameObject>> wuJiangObjs;
+        bool ShowHuoDongFlag = true;
+        bool ShowMainWuJiangFlag = true;
+        bool ShowContinueRewardFlag = true;
+        bool ShowSysNotice = true;
+        bool showShadow = true;
+        bool showActivityJump = true;
+        bool MoveSysNotice = true;
+        bool hasLogin = false;
+        bool shrinked = false;
+        std::string WuJiangGroup = WuJiangGroupName;
+    };
+    [[nodiscard]] static Statics& statics();
+    static void ResetStatics();
+
+    // ---- Widgets (bound in ZevInitOther; each may be absent) ----
+    Handle<ui::Label> level, nickName, vipLevel, silver, gold, power, maxPower, giftLeaveTime, nextUnlockLabel, fight,
+        activityPveTitle, conditionGiftTimeLabel, tomorrowTime, freePowerLabel;
+    Handle<ui::Slider> exp;
+    Handle<ui::Sprite> silverBack, goldBack, powerBack, nextUnlockIcon, head, freePowerLogo;
+    Handle<UI3DFX> chongzhiBackFx, chongzhiFrontFx, chuzhengFX, mowangFX, goalTaskFx, freePowerFx, mailFx,
+        monthCardGiftFx, lifeTimeCardGiftFx, rouletteFx, limitWuJiangFx, limitBossFx, diceFx, jubaopenFX, buyGiftFx,
+        dailyPayFx, dailyConsumeFx, jianianhuaFx, snowFx, redPackageFx;
+    Handle<ButtonList> secondBottomList, rightList, topRightList, bottomLeftList, conditionGiftList;
+    Handle<GameObject> goaltaskHint, taskHint, dailyRewardHint, jiangLiHint, addBtn, mowangBtn, nextUnlock,
+        createRoleGiftHint, huntSoulHint, leiJiLoginHint, vipHint, zhangfeiBtn, shrinkObj, freePowerObj, secretStoreObj,
+        limitBossBtn, storeObj, chatObj, wiseskillObj, wiseskillHint, jianianhuaHint, snowmanHit, caoChuanJieJianHint,
+        daYanSanJuntHint, monthCardHint, mailHint, conditionGiftHint, createRoleRewardeObj, lifetimeCardHint,
+        firstPayHint, payBtn, vipBtn, payAddBtn, luaBtnManager, therionBossHint, shadowObj;
+    std::vector<Handle<GameObject>> chatItems;
+    Handle<Component> shadow; ///< the cover's alpha tween
+
+    // ---- Instance state ----
+    Ref<ZevMainPBResponse> resp;
+    Ref<ZevPlayerInfo> info;
+    Ref<ZevSysInfo> sysInfo;
+    int32_t levelId = 0;
+    int32_t freePowerType = 0;
+    std::map<std::string, Handle<GameObject>> showWuJiangs;
+    bool canSelectWuJiang = false;
+    bool isIniting = false;
+    bool bottomEnable = false, secondBottomEnable = false, rightEnable = false, topRightEnable = false,
+         bottomLeftEnable = false, topRightBelowEnable = false;
+    bool fromDisable = false;
+    bool initChat = true;
+    bool hasShowWindow = false;
+    bool enableListen = false;
+    std::vector<std::string> popupsAsked; ///< the windows the entry steps asked for, in order
+
+    [[nodiscard]] static const char* SceneName() { return "dljm"; }
+    [[nodiscard]] bool ZevinShowWindow() const;
+
+    // ---- Lifecycle ----
+    void ZevInitOther() override;
+    void ZevDoActive() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text("Main"); }
+    void ZevDeActive() override;
+    void ZevDoAfterChangeWindow() override;
+    void ZevDoEnable() override;
+    void ZevdoHide() override;
+    void ZevdoUnhide() override;
+    void ZevDoDisable() override;
+    void ZevDoShowUI() override;
+    void ZevDoShow3D() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void ZevAfterReloadValue() override;
+
+    /// Fills the panel, lets the window manager go on, then runs the entry step (a new player's story first).
+    void ZevDoInit(Action onFinished);
+    /// The entry step: the activity window, else the limited-general show, else the popup chain.
+    void ZevdoInit();
+    /// The fade-in cover has ended: entry popups may open.
+    void ShowShadowFinished();
+    void SendPositionToNet() {}
+
+    // ---- Class-wide operations reached from other layers ----
+    static void SetShowSysNotice();
+    static void clear(bool isLogin);
+    /// Fills MainCityHooks, SceneHooks::clearMainCity and ZoneHooks::setShowSysNotice with this class.
+    static void RegisterHooks();
+
+    // ---- Unlocks and bars (main_city_unlock.cpp) ----
+    void ZevDoUnlock();
+    [[nodiscard]] bool ZevbottomEnableFunc(GameObject& button) const;
+    [[nodiscard]] bool ZevSecondBottomEnableFunc(GameObject& button) const;
+    [[nodiscard]] bool ZevrightEnableFunc(GameObject& button) const;
+    [[nodiscard]] bool ZevtopRightEnableFunc(GameObject& button) const;
+    [[nodiscard]] bool ZevbottomLeftEnableFunc(GameObject& button) const;
+    [[nodiscard]] bool ZevConditionGiftEnableFunc(GameObject& button) const;
+    [[nodiscard]] bool ShowHint(const Variant& obj) const;
+    static void PlayBtnFx(GameObject& button);
+    static void ZevShowFx(bool show, UI3DFX* fx);
+    /// The free-stamina event runs (its entry and effect show).
+    [[nodiscard]] static bool ZevFreePowerHint();
+    void ZevBindUnlock(const Ref<ZevPlayerInfo>& player);
+    void OnShrinkZevClick(const Variant& sender);
+    [[nodiscard]] bool InputBlocked() const { return blockRunning; }
+    /// Seconds past the bars' slide time after which the input block gives up on a bar that never reported:
+    /// the local configuration's "mainUnlockBlockGrace", 5 by default.
+    [[nodiscard]] static float UnlockBlockGrace();
+
+    // ---- Player panel (main_player_panel.cpp) ----
+    void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
+    void ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player);
+    void ZevUpdatePlayer();
+    void ZevPlayerInfoChanged(const Variant& obj);
+    void ZevsetPowerText();
+    void ZevBindVip(const Ref<ZevPlayerInfo>& player);
+    void ZevinitTopWindowBack();
+
+private:
+    static Routine DoChangeWindow(Handle<mainZevUIManager> self);
+    static Routine WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMainPBResponse> reply, Action onFinished,
+                                 bool bshowLoading);
+    static Routine DoEnableListen(Handle<mainZevUIManager> self);
+    static Routine DoWhenUnlock(Handle<mainZevUIManager> self);
+    static Routine ShrinkRotate(Handle<mainZevUIManager> self, bool wasShrinked);
+    static Routine PowerAdd(Handle<mainZevUIManager> self);
+    void LoadMainData(Action onFinished);
+    void OnMainDataFailed(Action onFinished);
+    void ReportEntry();
+    void SendActivityList();
+    void ChainFollowUp();
+    void RunMainBars();
+    void ReleaseBlock();
+    void PlayFestivalFx();
+    void SubscribePlayerInfo(bool on);
+    void CountOrWrite(const Handle<ui::Label>& label, int64_t value, const char* color, Action onFinished);
+
+    bool blockRunning = false;
+
+    inline static StaticReset staticReset{&mainZevUIManager::ResetStatics};
+};
+
+/// The triggered gifts of the facade (those an operation unlocked since they were last shown).
+[[nodiscard]] List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift();
+/// The first cached gift that is not a condition gift, or null.
+[[nodiscard]] Ref<ZevConditionGiftResp> ZevGetTomarrowGift();
+/// Forgets the triggered gifts (their window opened).
+void ZevRemoveHasShowConditionGift();
+} // namespace zev

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/hook_registry.h"
+
+#include <functional>
+#include <tuple>
+
+namespace zev
+{
+/// What layers below the main city screen ask of its class-wide state: the battle launcher clears it as a
+/// battle opens (isLogin false), the logout reset as at a login (true); a battle screen puts the fade-in
+/// cover back. The main city fills them; an empty hook is skipped. Hooks filled under an Engine end with it.
+/// Main thread only.
+struct MainCityHooks final
+{
+    /// mainZevUIManager.clear(isLogin).
+    inline static std::function<void(bool isLogin)> clear;
+    /// mainZevUIManager.showShadow = true: the next entry waits for the cover to fade again.
+    inline static std::function<void()> setShowShadow;
+
+    static auto Members() { return std::tie(clear, setShowShadow); }
+    inline static const bool resetWithEngine = ResetWithEngine<MainCityHooks>();
+};
+} // namespace zev

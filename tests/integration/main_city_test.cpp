@@ -1,0 +1,182 @@
+// The main city screen after a main sync against the development server over loopback: it opens as the home
+// window, fills its player panel from the synced player, lays out its bars by the server's rule record, and
+// on a day's first entry asks the server for the carnival and opens it.
+#include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "core/crypto/session_keys.h"
+#include "core/msg_center.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "devserver/dev_server.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "engine/ui/label.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/startup.h"
+#include "protocol/transport/http_behaviour.h"
+#include "protocol/transport/www_adapter.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "testing/scoped_data_root.h"
+#include "ui/controls/button_list.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+SessionConstants Constants()
+{
+    SessionConstants c;
+    c.keyPrefix = "M#k1";
+    c.ivPrefix = "M#i1";
+    c.certificateSalt = "salt#3";
+    c.defaultKeyWord = "Machaoxx";
+    c.passwordSalt = "p#s#3";
+    return c;
+}
+
+class MainCityLoopbackTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto config = dataRoot.Root() / "packaged" / "config";
+        std::filesystem::create_directories(config);
+        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
+        Settings::Reload();
+        SysDelegate::Clear();
+        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+
+        devserver::DevServerOptions options;
+        options.constants = Constants();
+        options.carnivalTitles = {"Lantern night"};
+        server = std::make_unique<devserver::DevServer>(std::move(options));
+        ASSERT_TRUE(server->Start());
+
+        GameObject& boot = engine.CreateObject("boot");
+        boot.AddComponent<MsgCenter>();
+        http = &boot.AddComponent<HttpBehaviour>();
+        http->sessionConstants = Constants();
+        http->deviceUniqueIdentifier = "main-city-device";
+        http->serverURL = server->Url();
+        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+        wrapper->RegisterHooks();
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        manager->LoadAssetMapping("ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n");
+        UIDelegate::UseMarkChangedHelper();
+        LocalPlayerData::SetCurrentUser("main-city-player");
+        ButtonList::Clear();
+        mainZevUIManager::ResetStatics();
+        mainZevUIManager::RegisterHooks();
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            asked.push_back(name.str());
+            return name == "ui_win_main" ? name : Text(""); // only the screen itself opens
+        };
+    }
+
+    void TearDown() override
+    {
+        server->Stop();
+        UIController::checkWindowHook = {};
+        SysDelegate::Clear();
+        UIDelegate::Clear();
+        Settings::Reload();
+        mainZevUIManager::ResetStatics();
+        ButtonList::Clear();
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int frames = 300)
+    {
+        for (int i = 0; i < frames && !done(); ++i)
+            engine.Step(Engine::DefaultStep);
+        return done();
+    }
+
+    bool ConnectLoginAndSync(const std::string& account)
+    {
+        bool connected = false;
+        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
+        if (!RunUntil([&] { return connected; }))
+            return false;
+        Ref<UserLoginResponse> reply;
+        bool done = false;
+        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
+                    [&](const Text&, const Ref<UserLoginResponse>& r) { done = true, reply = r; });
+        if (!RunUntil([&] { return done; }) || !reply)
+            return false;
+        bool synced = false;
+        wrapper->ZevLoadMain([&](const Ref<ZevMainPBResponse>& answer) { synced = answer != nullptr; }, nullptr);
+        return RunUntil([&] { return synced; });
+    }
+
+    mainZevUIManager* OpenMain()
+    {
+        GameObject& root = engine.CreateObject("root");
+        controller = &root.AddComponent<UIController>();
+        controller->MainWindow = Text("ui_win_main");
+        controller->RegisterEventHooks();
+        if (!RunUntil([this] { return controller->currentWindow == "ui_win_main" && !controller->isShowingWindow; }))
+            return nullptr;
+        RunUntil([] { return false; }, 10);
+        return dynamic_cast<mainZevUIManager*>(controller->uiManager.Get());
+    }
+
+    static std::vector<std::string> Shown(const Handle<ButtonList>& bar)
+    {
+        std::vector<std::string> names;
+        for (const Handle<GameObject>& button : bar->buttons)
+            if (button && button->activeSelf())
+                names.push_back(button->name);
+        return names;
+    }
+
+    ScopedDataRoot dataRoot;
+    Engine engine;
+    std::unique_ptr<devserver::DevServer> server;
+    HttpBehaviour* http = nullptr;
+    ZevHttpWrapper* wrapper = nullptr;
+    ResManager* manager = nullptr;
+    UIController* controller = nullptr;
+    std::vector<std::string> asked;
+};
+
+TEST_F(MainCityLoopbackTest, AfterTheMainSyncTheScreenShowsThePlayerAndOnlyTheUnlockedEntries)
+{
+    ASSERT_TRUE(ConnectLoginAndSync("zhang-fei"));
+    wrapper->ZevGongGaoDailyFirst = true;
+    mainZevUIManager* main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    const ZevPlayerInfo& player = *wrapper->ZevPlayerInfo();
+    EXPECT_EQ(main->level->text(), "Lv." + std::to_string(player.Level));
+    EXPECT_EQ(main->silver->text(), std::to_string(player.silver));
+    EXPECT_EQ(main->gold->text(), std::to_string(player.gold));
+    EXPECT_EQ(main->vipLevel->text(), "V" + std::to_string(player.VipLevel));
+    EXPECT_EQ(main->nickName->text(), player.nickName.str());
+    // A new player below every unlock of the server's rule record: the campaign entry only.
+    ASSERT_LT(player.Level, wrapper->ZevSysInfo()->wujiangDetailLevel);
+    EXPECT_EQ(Shown(main->bottomList), (std::vector<std::string>{"Chuzheng"}));
+    // The day's first entry: the server lists the carnival, and the screen opens it.
+    ASSERT_TRUE(RunUntil([this] { return !asked.empty() && asked.back() == "ui_win_jianianhua"; }));
+    EXPECT_FALSE(wrapper->ZevGongGaoDailyFirst);
+}
+} // namespace
+} // namespace zev
