@@ -35,9 +35,25 @@ void ActivateAll(GameObject& object)
         ActivateAll(child->gameObject());
 }
 
+// A child by its path of names from root ("window/back1").
 Transform* FindChild(GameObject& root, std::string_view path)
 {
-    return LocalUtils::Utils::Find(Handle<Transform>(root.transform()), path);
+    Transform* at = &root.transform();
+    while (at && !path.empty())
+    {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        Transform* next = nullptr;
+        for (Transform* child : at->children())
+            if (child->gameObject().name == name)
+            {
+                next = child;
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at;
 }
 
 template <class T> Handle<T> ChildComponent(GameObject& root, std::string_view path)
@@ -267,7 +283,8 @@ void ZevMainBackground::CreateCamera()
     camera.farClipPlane = 10000;
     camera.cullingMask = LayerManager::GetLayerMask(LayerManager::NameToLayer("mainBackground"));
     camera.orthographic = true;
-    object.AddComponent("InitCamera"); // the UI camera initialiser, when the start-up registered it
+    if (TypeRegistry::FindType("InitCamera")) // the UI camera initialiser, registered by the start-up
+        object.AddComponent("InitCamera");
     object.SetActive(false);
     cfwCam = Handle<GameObject>(object);
 }

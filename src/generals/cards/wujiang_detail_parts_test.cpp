@@ -7,9 +7,8 @@
 #include "ui/controls/finger_move.h"
 #include "ui/ui_event.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,16 @@ namespace
 TEST(WuJiangDetailWuJiangItemTest, TheBreakEffectFollowsTheBreakLevelBands)
 {
     const std::vector<std::pair<int32_t, std::string>> cases = {
-        {-1, ""}, {0, ""}, {1, "fx_ui_touxiang_jj_1"}, {3, "fx_ui_touxiang_jj_1"}, {4, "fx_ui_touxiang_jj_2"},
-        {7, "fx_ui_touxiang_jj_2"}, {8, "fx_ui_touxiang_jj_3"}, {12, "fx_ui_touxiang_jj_3"},
-        {13, "fx_ui_touxiang_jj_4"}, {40, "fx_ui_touxiang_jj_4"},
+        {-1, ""},
+        {0, ""},
+        {1, "fx_ui_touxiang_jj_1"},
+        {3, "fx_ui_touxiang_jj_1"},
+        {4, "fx_ui_touxiang_jj_2"},
+        {7, "fx_ui_touxiang_jj_2"},
+        {8, "fx_ui_touxiang_jj_3"},
+        {12, "fx_ui_touxiang_jj_3"},
+        {13, "fx_ui_touxiang_jj_4"},
+        {40, "fx_ui_touxiang_jj_4"},
     };
     for (const auto& [level, name] : cases)
         EXPECT_EQ(WuJiangDetailWuJiangItem::BreakFxName(level), name) << level;
@@ -37,7 +43,10 @@ public:
     std::function<void()> pendingFinish;
 
     [[nodiscard]] bool Shown() const override { return shown; }
-    void Bind(int32_t id, const Text& name) override { calls.push_back("bind" + std::to_string(id) + ":" + name.str()); }
+    void Bind(int32_t id, const Text& name) override
+    {
+        calls.push_back("bind" + std::to_string(id) + ":" + name.str());
+    }
     void Play(int32_t id, bool randomStart, bool fade) override
     {
         calls.push_back("play" + std::to_string(id) + (randomStart ? "r" : "") + (fade ? "f" : ""));
@@ -212,7 +221,8 @@ TEST_F(DetailTest, APageShowsItsGeneralAndChangingItRefillsWithoutRebindingTheCl
     const auto second = General("wujiang_b", 6);
     int refreshed = 0;
 
-    page.Show(first, [&refreshed] { ++refreshed; }, -1);
+    page.Show(
+        first, [&refreshed] { ++refreshed; }, -1);
     EXPECT_EQ(page.loads, 1);
     EXPECT_EQ(page.wuJiang, first);
     ASSERT_TRUE(page.closeBtnZevClick && page.closeBtnZevClick->onClick);
