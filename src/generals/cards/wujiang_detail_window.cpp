@@ -79,8 +79,7 @@ void Stop(const Handle<UI3DFX>& effect)
 
 void Play(const Handle<UI3DFX>& effect)
 {
-    if (UI3DFX* e = effect.Get())
-        e->Play();
+    PlayFxOnce(effect.Get());
 }
 
 // The member of each position of the window's lists, in the order of WuJiangDetailWidgets.
