@@ -1,5 +1,6 @@
 #include "core/anim/time_source.h"
 #include "generals/cards/wujiang_detail_ani.h"
+#include "generals/cards/wujiang_detail_extras.h"
 #include "generals/cards/wujiang_detail_lists.h"
 #include "generals/cards/wujiang_detail_test_fixture.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
@@ -278,6 +279,73 @@ TEST_F(PotionCellTest, AHeldPotionShowsItsCountAndOneNotHeldShowsTheGetMoreButto
         if (c.detail)
             EXPECT_EQ(cell.num->text(), "x4");
     }
+}
+} // namespace
+} // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+class ExtrasTest : public DetailTest
+{
+protected:
+    ZevgetexpresultProp& Floating()
+    {
+        GameObject& object = engine.CreateObject("expresult");
+        auto& labels = object.AddComponent<UILabelContainer>();
+        labels.labels.emplace_back(Child(object, "Addexp").AddComponent<ui::Label>());
+        labels.labels.emplace_back(Child(object, "baoji").AddComponent<ui::Label>());
+        return object.AddComponent<ZevgetexpresultProp>();
+    }
+};
+
+TEST_F(ExtrasTest, TheExperienceLabelFloatsUpThenHidesAndAStopHidesItAtOnce)
+{
+    ZevgetexpresultProp& label = Floating();
+    label.ZevBindValue(120, 1, false);
+    EXPECT_EQ(label.Addexp->text(), "120");
+    EXPECT_EQ(label.baoji->text(), "");
+    StepFrames(9); // 0.3 s
+    const float y = label.transform().localPosition().y;
+    EXPECT_GT(y, 250.0f); // the circular ease is past two thirds by half time
+    EXPECT_LT(y, 350.0f);
+    StepFrames(12);
+    EXPECT_FALSE(label.gameObject().activeSelf());
+
+    label.gameObject().SetActive(true);
+    label.ZevBindValue(80, 2, false);
+    EXPECT_EQ(label.baoji->text(), "legiontech_baoji");
+    EXPECT_EQ(label.transform().localPosition().y, 0.0f);
+    label.ZevBindValue(0, 0, true);
+    EXPECT_FALSE(label.gameObject().activeSelf());
+}
+
+TEST_F(ExtrasTest, BindingAnInactiveLabelHidesItInsteadOfFloating)
+{
+    ZevgetexpresultProp& label = Floating();
+    GameObject& parent = engine.CreateObject("hidden");
+    label.transform().SetParent(&parent.transform());
+    parent.SetActive(false);
+    label.ZevBindValue(50, 1, false);
+    EXPECT_FALSE(label.gameObject().activeSelf());
+}
+
+TEST_F(ExtrasTest, TheTitleIsTypedOneCharacterEveryTenthOfASecond)
+{
+    GameObject& object = engine.CreateObject("title");
+    ui::Label& label = object.AddComponent<ui::Label>();
+    label.SetText("old");
+    Behaviour& host = object.AddComponent<FingerMove>();
+    host.StartRoutine("ShowTitle", ShowTitle(Handle<ui::Label>(label), "ab\xE5\x85\xB3"));
+    std::vector<std::string> seen;
+    for (int i = 0; i < 15; ++i)
+    {
+        if (seen.empty() || seen.back() != label.text())
+            seen.push_back(label.text());
+        StepFrames(1);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab", "ab\xE5\x85\xB3"}));
 }
 } // namespace
 } // namespace zev::testing
