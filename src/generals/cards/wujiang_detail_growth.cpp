@@ -255,6 +255,60 @@ void Window::ZevZevOnYaoShuiAdd(const Ref<ZevYaoShuiItem>& item)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
 }
 
+void Window::OnAddZevClick(const Ref<ZevYaoShuiItem>& yaoshuiItem)
+{
+    const ZevWuJiang* wuJiang = Current();
+    if (!yaoshuiItem || yaoshuiItem->name.IsNullOrEmpty() || !wuJiang)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant(yaoshuiItem->name.str()));
+    pars.Add(Variant(0));
+    pars.Add(ActionPar(UpdateValue));
+    pars.Add(Variant(wuJiang->name.str()));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
+}
+
+void Window::ZevLoadIsHideBtn()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
+    if (!rules || !facade->ZevPlayerInfo())
+        return;
+    const WuJiangDetailChecks checks(facade->WuJiangSource());
+    const int32_t level = facade->ZevPlayerInfo()->Level;
+    SetActive(horseBtn, checks.Unlocked(rules->unlockHorseLevel, rules->unlockHorseLevelId));
+    SetActive(bookBtn, level >= rules->unlockBookTechLevel && rules->unlockBookTechLevel >= 1);
+    SetActive(fightSoulBtn, level >= rules->unlockFightSoulLevel);
+    SetActive(exclusiveForgeBtn, level >= rules->unlockExclusiveForgeLevel);
+    SetActive(startUpbtn, checks.Unlocked(rules->starupLevel, rules->starupLevelId));
+    SetActive(killBtn, checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId));
+}
+
+void Window::ZevAfterStarUp()
+{
+    static constexpr const char* StarFx = "fx_person_tongyong_sxjj";
+    static constexpr const char* StarSound = "sound_gongxi_shengxing";
+    const ZevWuJiang* wuJiang = Current();
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (helper && wuJiang && wuJiang->detail)
+        if (GameObject* model = obj.Get())
+            helper->ShowWuJiangFx(model, wuJiang->name, wuJiang->detail->star);
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+        return;
+    Handle<Window> self(*this);
+    cache->CacheAssets(false, ZevgroupName().str(), nullptr,
+                       [self]
+                       {
+                           if (SysDelegate::playUISound)
+                               SysDelegate::playUISound(Text(StarSound));
+                           ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                           if (self && self->obj && h)
+                               h->PlayLocal(Text(StarFx), self->obj->transform());
+                       },
+                       {StarFx, StarSound});
+}
+
 void Window::ZevWujiangLevelUP(bool isAuto)
 {
     ZevHttpWrapper* facade = Facade();

@@ -125,6 +125,12 @@ public:
     void ZevLevelUp(int32_t yaoshuiID);
     void ZevZevOnYaoShuiAdd(const Ref<ZevYaoShuiItem>& item);
     void ZevWujiangLevelUP(bool isAuto);
+    /// The battle-spirit page's add button: the drop guide for the potion, refreshing through UpdateValue.
+    void OnAddZevClick(const Ref<ZevYaoShuiItem>& yaoshuiItem);
+    /// Shows or hides the growth buttons by their gates instead of greying them (offered to other screens).
+    void ZevLoadIsHideBtn();
+    /// After a star-up on its page: the new star effects, then the star-up sound and effect on the model.
+    void ZevAfterStarUp();
     void ZevStarup();
     void ZevPropUpdate();
     void ZevShowFightAdd();

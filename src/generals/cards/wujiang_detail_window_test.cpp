@@ -441,5 +441,20 @@ TEST_F(DetailWindowTest, ClickLevelupIsRefusedBelowItsLevelAndTogglesThePotionPa
     window->Invoke(Variant(), zev::Text("ClickLevelup"));
     EXPECT_TRUE(window->jingyanWindow->activeSelf());
 }
+TEST_F(DetailWindowTest, TheGetMoreButtonsOpenTheDropGuideForTheirPotion)
+{
+    const auto general = General("wujiang_a", 10);
+    const auto potion = Potion(4, 0);
+    MakeWindow();
+    Load(general);
+
+    window->ZevZevOnYaoShuiAdd(potion);
+    auto spirit = MakeRef<ZevYaoShuiItem>();
+    window->OnAddZevClick(spirit); // no name: nothing to guide to
+    spirit->name = zev::Text("item_xiaohao_zhanqian_1");
+    window->OnAddZevClick(spirit);
+
+    EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_dropguide", "ui_win_dropguide"}));
+}
 } // namespace
 } // namespace zev::testing
