@@ -1,5 +1,6 @@
 #include "devserver/main_data_sample.h"
 
+#include "devserver/generals_handlers.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -62,6 +63,8 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
         detail->currentExp = 40;
         ext.wuJiangDetails.Add(detail);
     }
+    if (ext.sysInfo)
+        ext.sysInfo->maxWuJiangLevel = GeneralRules::MaxLevel; // the levelling handlers' top
     if (ext.wuJiangs.Count() >= 2 && ext.sysInfo)
     {
         auto destiny = Make<ZevDestiny>();
@@ -93,7 +96,13 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
     auto yaoShui = Make<ZevYaoShuiItem>();
     yaoShui->id = 1;
     yaoShui->exp = 100;
+    yaoShui->name = Text("item_xiaohao_jingyan_1");
     ext.yaoShuis.Add(yaoShui);
+    // Held, so that the detail window can feed the potion.
+    auto potions = Make<ZevPackageItemInfo>();
+    potions->itemId = yaoShui->name;
+    potions->count = 5;
+    ext.packageItems.Add(potions);
     auto kill = Make<ZevYaoShuiItem>();
     kill->id = 2;
     kill->exp = 500;

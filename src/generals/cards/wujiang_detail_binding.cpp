@@ -1,0 +1,213 @@
+// The detail window's widgets by position from its lists, and the wiring of its lists and controls.
+#include "engine/game_object.h"
+#include "generals/cards/wujiang_detail_lists.h"
+#include "generals/cards/wujiang_detail_widgets.h"
+#include "generals/cards/wujiang_detail_window.h"
+#include "ui/controls/finger_move.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
+
+#include <array>
+
+namespace zev
+{
+namespace
+{
+namespace W = WuJiangDetailWidgets;
+using Window = wujiangdetailZevUIManager;
+
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class T> T& Ensure(GameObject& object)
+{
+    if (T* found = object.GetComponent<T>())
+        return *found;
+    return object.AddComponent<T>();
+}
+
+// The member of each position of the window's lists, in the order of WuJiangDetailWidgets.
+constexpr std::array<Handle<ui::Label> Window::*, W::Labels.size()> LabelMembers = {
+    &Window::wuJiangNameLabel,
+    &Window::qualityLv,
+    &Window::wujiangTitle,
+    &Window::detail_level,
+    &Window::detail_exp,
+    &Window::detail_fight,
+    &Window::detail_life,
+    &Window::detail_hurt,
+    &Window::detail_normalDefense,
+    &Window::detail_magicDefense,
+    &Window::detail_hitRate,
+    &Window::detail_dodge,
+    &Window::detail_crit,
+    &Window::detail_defCrit,
+    &Window::pos,
+    &Window::hurtDespL,
+    &Window::starUpL,
+    &Window::fightAdd,
+    &Window::percent,
+};
+constexpr std::array<Handle<ui::Sprite> Window::*, W::Sprites.size()> SpriteMembers = {
+    &Window::qualityIcon,   &Window::lockSprite, &Window::detail_country,
+    &Window::detail_talent, &Window::detail_pos, &Window::degreeOfFavorability_Sprite,
+    &Window::Sworn,
+};
+constexpr std::array<Handle<ui::Slider> Window::*, W::Sliders.size()> SliderMembers = {&Window::detail_expSlider,
+                                                                                       &Window::Favorability_Slider};
+constexpr std::array<Handle<UI3DFX> Window::*, W::Effects.size()> EffectMembers = {
+    &Window::uiFx, &Window::leftFX, &Window::rightFX, &Window::killFx, &Window::anifx, &Window::fx};
+constexpr std::array<Handle<GameObject> Window::*, W::Objects.size() - 4> ObjectMembers = {
+    &Window::detailObj,
+    &Window::jingyanWindow,
+    &Window::btnWindow,
+    &Window::wujiangAttributeDetail,
+    &Window::starUpWindows,
+    &Window::KillPanel,
+    &Window::killTblObj,
+    &Window::fightAddPanel,
+    &Window::killPanel,
+    &Window::Favorability_panel,
+    &Window::Sworn_Panel,
+    &Window::swornResult,
+    &Window::success,
+    &Window::killTitleObj,
+    &Window::BrgTexture,
+    &Window::levelupBtn,
+    &Window::starupBtn,
+    &Window::breakupBtn,
+    &Window::skillBtn,
+    &Window::fightSoulBtn,
+    &Window::horseBtn,
+    &Window::bookBtn,
+    &Window::exclusiveForgeBtn,
+    &Window::magicWeaponBtn,
+    &Window::startUpbtn,
+    &Window::killBtn,
+    &Window::yuanfenBtn,
+    &Window::Favorability_Btn,
+    &Window::Sworn_Btn,
+    &Window::descendantBtn,
+    &Window::wuJiangLevelupHint,
+    &Window::weaponBreakupHint,
+    &Window::skillLevelupHint,
+    &Window::fightSoulHint,
+    &Window::horseHit,
+    &Window::bookHit,
+    &Window::ExclusiveForgeHit,
+    &Window::levelupHit,
+    &Window::startupHit,
+    &Window::killHit,
+    &Window::destinyHit,
+    &Window::magicWeaponHit,
+    &Window::starUpLockObj,
+    &Window::killLockObj,
+};
+// Objects 15 to 18 host the strip, the potion list, the swipe area and the tab control.
+constexpr std::size_t ListHosts = 15;
+
+} // namespace
+
+void Window::TakeWidgets()
+{
+    GameObject& object = gameObject();
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        for (std::size_t i = 0; i < LabelMembers.size(); ++i)
+            this->*LabelMembers[i] = At(labels->labels, i);
+        grateInfoLabels.clear();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(W::GradeLabels); ++i)
+            grateInfoLabels.push_back(At(labels->labels, LabelMembers.size() + i));
+    }
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+        for (std::size_t i = 0; i < SpriteMembers.size(); ++i)
+            this->*SpriteMembers[i] = At(sprites->sprites, i);
+    if (auto* sliders = object.GetComponent<UISliderContainer>())
+        for (std::size_t i = 0; i < SliderMembers.size(); ++i)
+            this->*SliderMembers[i] = At(sliders->sliders, i);
+    if (auto* textures = object.GetComponent<UITextureContainer>())
+        background = At(textures->textures, 0);
+    if (auto* effects = object.GetComponent<UI3DFxContainer>())
+        for (std::size_t i = 0; i < EffectMembers.size(); ++i)
+            this->*EffectMembers[i] = At(effects->ui3dFx, i);
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        for (std::size_t i = 0, k = 0; i < W::Objects.size(); ++i)
+        {
+            if (i >= ListHosts && i < ListHosts + 4)
+                continue;
+            this->*ObjectMembers[k++] = At(pars, i);
+        }
+        if (GameObject* host = At(pars, ListHosts).Get())
+            wuJiangList = Handle<WuJiangDetailWuJiangList>(Ensure<WuJiangDetailWuJiangList>(*host));
+        if (GameObject* host = At(pars, ListHosts + 1).Get())
+            yaoshuiList = Handle<YaoShuiPropList>(Ensure<YaoShuiPropList>(*host));
+        if (GameObject* host = At(pars, ListHosts + 2).Get())
+            fingerMove = Handle<FingerMove>(Ensure<FingerMove>(*host));
+        if (GameObject* host = At(pars, ListHosts + 3).Get())
+            pageTable = Handle<UIPageTable>(Ensure<UIPageTable>(*host));
+        stars.clear();
+        backStars.clear();
+        for (int i = 0; i < W::Stars; ++i)
+        {
+            stars.push_back(At(pars, W::Objects.size() + static_cast<std::size_t>(i)));
+            backStars.push_back(At(pars, W::Objects.size() + static_cast<std::size_t>(W::Stars + i)));
+        }
+    }
+    breakdownLabels.clear();
+    if (GameObject* panel = wujiangAttributeDetail.Get())
+        if (auto* labels = panel->GetComponent<UILabelContainer>())
+            breakdownLabels = labels->labels;
+}
+
+void Window::Wire()
+{
+    Handle<Window> self(*this);
+    if (UIPageTable* table = pageTable.Get())
+        table->doOnShow = [self](int32_t index, const Handle<GameObject>&)
+        {
+            if (Window* w = self.Get())
+                w->OnPageChanged(index);
+        };
+    if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+        list->SetOnDetailZevClick(
+            [self](const Ref<WuJiangBase>& info)
+            {
+                if (Window* w = self.Get())
+                    w->ZevOnDetail(info);
+            });
+    if (YaoShuiPropList* list = yaoshuiList.Get())
+    {
+        list->SetOnDetailZevClick(
+            [self](const Ref<ZevYaoShuiItem>& item)
+            {
+                if (Window* w = self.Get())
+                    w->OnYaoShuiZevClick(item);
+            });
+        list->SetOnBtnZevClick(
+            [self](const Ref<ZevYaoShuiItem>& item)
+            {
+                if (Window* w = self.Get())
+                    w->ZevZevOnYaoShuiAdd(item);
+            });
+    }
+    if (FingerMove* swipe = fingerMove.Get())
+    {
+        swipe->onSlideLeft = [self]
+        {
+            if (Window* w = self.Get())
+                w->MoveNext();
+        };
+        swipe->onSlideRight = [self]
+        {
+            if (Window* w = self.Get())
+                w->MoveBefore();
+        };
+    }
+}
+
+} // namespace zev

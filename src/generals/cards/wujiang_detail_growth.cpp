@@ -1,0 +1,482 @@
+// The growth side of the general detail window: red dots and locks, button looks, levelling with potions,
+// the star-up entry and the refresh after a change, with its count-up and success display.
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/anim/my_tween.h"
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "generals/cards/wujiang_detail_checks.h"
+#include "generals/cards/wujiang_detail_hooks.h"
+#include "generals/cards/wujiang_detail_lists.h"
+#include "generals/cards/wujiang_detail_window.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+using Window = wujiangdetailZevUIManager;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+void SetActive(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+bool IsShown(const Handle<GameObject>& object)
+{
+    const GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+void Toast(const std::string& key)
+{
+    CityToast(CityLoc(key.c_str()));
+}
+
+// Every sprite under the button tinted, and its press-scale behaviour switched.
+void TintButton(GameObject& button, bool enable)
+{
+    const ui::Color tint = enable ? ui::Color::White() : ui::Color(0.5f, 0.5f, 0.5f, 1);
+    for (ui::Sprite* sprite : button.GetComponentsInChildren<ui::Sprite>(true))
+        sprite->color = tint;
+    for (ui::PressScale* scale : button.GetComponentsInChildren<ui::PressScale>(true))
+        scale->SetEnabled(enable);
+}
+
+void SetPanelDepth(const Handle<GameObject>& object, int32_t depth)
+{
+    if (GameObject* o = object.Get())
+        if (auto* panel = o->GetComponent<ui::Panel>())
+            panel->depth = depth;
+}
+} // namespace
+
+bool Window::Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey) const
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !facade->ZevPlayerInfo())
+        return true;
+    if (facade->ZevPlayerInfo()->Level < level)
+    {
+        CityToast(CityLocFormat(levelKey, level));
+        return true;
+    }
+    if (facade->state.CurrentLevelId() < stageId)
+    {
+        CityToast(CityLocFormat(stageKey, ZevCheckStatusHelper::ZevLevelTitle(stageId)));
+        return true;
+    }
+    return false;
+}
+
+void Window::ZevLoadHint(const Ref<ZevWuJiang>& detail)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
+    if (!detail || !rules || !initResp)
+        return;
+    const WuJiangDetailChecks checks(facade->WuJiangSource());
+    const ZevWuJiang& w = *detail;
+    const bool canLevelup = checks.CanLevelupWuJiang(w, initResp->yaoshuis);
+    SetActive(wuJiangLevelupHint, canLevelup);
+    SetActive(weaponBreakupHint, checks.EquipHint(w));
+    SetActive(skillLevelupHint, checks.SkillHint(w));
+    SetActive(fightSoulHint, checks.CanEatFightSoul(w));
+    SetActive(horseHit, checks.HorseHint(w));
+    SetActive(bookHit, false); // book techniques are the equipment pages' (not built here)
+    SetActive(ExclusiveForgeHit, checks.CanExclusiveWeapon(w, exclusiveWeaponsResp.get()));
+    SetActive(levelupHit, canLevelup);
+    SetActive(startupHit, checks.CanStarupWuJiang(w) || checks.CanAwakeWuJiang(w));
+    SetActive(killHit, checks.CanKillLevelUp(w, facade->ZevgetWuJiangKillYaoShuiItems()));
+    SetActive(destinyHit, false); // destiny windows are not built here
+    SetActive(magicWeaponHit, checks.Unlocked(rules->unLockMagicWeaponLevel, rules->unLockMagicWeaponLevelId));
+    SetActive(starUpLockObj, !checks.Unlocked(rules->starupLevel, rules->starupLevelId));
+    SetActive(killLockObj, !checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId));
+    SetActive(descendantBtn, checks.Unlocked(rules->unlockSwornLevel, rules->unlockSwornLevelId));
+}
+
+void Window::ZevLoadBtn(const Handle<GameObject>& btn, bool isEnable)
+{
+    if (GameObject* button = btn.Get())
+        TintButton(*button, isEnable);
+}
+
+void Window::ZevLoadBtns(const Ref<ZevWuJiang>&)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
+    if (!rules || !facade->ZevPlayerInfo())
+        return;
+    const WuJiangDetailChecks checks(facade->WuJiangSource());
+    const int32_t level = facade->ZevPlayerInfo()->Level;
+    ZevLoadBtn(levelupBtn, checks.Unlocked(rules->levelupLevel, rules->levelupLevelId));
+    ZevLoadBtn(starupBtn, checks.Unlocked(rules->starupLevel, rules->starupLevelId));
+    ZevLoadBtn(breakupBtn, checks.Unlocked(rules->equipupLevel, rules->equipupLevelId));
+    ZevLoadBtn(skillBtn, checks.Unlocked(rules->skillupLevel, rules->skillupLevelId));
+    ZevLoadBtn(fightSoulBtn, checks.Unlocked(rules->unlockFightSoulLevel, rules->unlockFightSoulLevelId));
+    ZevLoadBtn(horseBtn, checks.Unlocked(rules->unlockHorseLevel, rules->unlockHorseLevelId));
+    ZevLoadBtn(bookBtn, level >= rules->unlockBookTechLevel);
+    ZevLoadBtn(exclusiveForgeBtn, level >= rules->unlockExclusiveForgeLevel);
+    ZevLoadBtn(magicWeaponBtn, checks.Unlocked(rules->unLockMagicWeaponLevel, rules->unLockMagicWeaponLevelId));
+}
+
+// ---- Levelling ----
+
+void Window::ClickLevelup()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
+    if (!rules || Refuse(rules->levelupLevel, rules->levelupLevelId, "levelupUnlock", "levelupUnlockLevelId"))
+        return;
+    SetActive(jingyanWindow, !IsShown(jingyanWindow));
+    ZevLoadYaoShui(initResp);
+}
+
+void Window::OnLevelupZevClick(const Variant&)
+{
+    if (IsShown(wujiangAttributeDetail))
+        SetActive(wujiangAttributeDetail, false);
+    ClickLevelup();
+}
+
+void Window::ZevLoadYaoShui(const Ref<ZevWuJiangInitResp>& resp)
+{
+    YaoShuiPropList* list = yaoshuiList.Get();
+    if (!list || !resp || !list->gameObject().activeInHierarchy())
+        return;
+    list->UpdateList(resp->yaoshuis, 0, false);
+    if (IsShown(jingyanWindow))
+        list->Reposition();
+}
+
+void Window::OnYaoShuiZevClick(const Ref<ZevYaoShuiItem>& item)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!item || !facade)
+        return;
+    if (WuJiangDetailChecks(facade->WuJiangSource()).IsHeld(item->name))
+        ZevLevelUp(item->id);
+}
+
+void Window::ZevLevelUp(int32_t yaoshuiID)
+{
+    ZevHttpWrapper* facade = Facade();
+    const ZevWuJiang* wuJiang = Current();
+    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+        return;
+    const WuJiangDetailChecks checks(facade->WuJiangSource());
+    const std::string refusal =
+        LevelupRefusal(LevelupPath::Single, checks.HeldYaoShui(initResp->yaoshuis) != nullptr,
+                       facade->ZevPlayerInfo()->Level, wuJiang->detail->level, facade->ZevSysInfo()->maxWuJiangLevel);
+    if (!refusal.empty())
+    {
+        Toast(refusal);
+        return;
+    }
+    Handle<Window> self(*this);
+    facade->ZevWuJiangLevelup(
+        wuJiang->name, wuJiang->detail->level, yaoshuiID,
+        [self, yaoshuiID](int32_t status)
+        {
+            if (Window* w = self.Get())
+                w->OnLevelupReply(status, true, yaoshuiID);
+        },
+        nullptr);
+}
+
+void Window::OnLevelupReply(int32_t status, bool, int32_t yaoshuiID)
+{
+    if (status == 1)
+        StartRoutine("ShowLevelUpSuccess", ShowLevelUpSuccess(Handle<Window>(*this)));
+    else
+        Toast(LevelupStatusKey(status));
+    if (status != 0 && status != 1)
+        return;
+    if (WuJiangDetailHooks::useItem)
+        if (const ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
+        {
+            const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+            WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId,
+                                        player.nickName, Text(""), Text("JingYanYaoShui_" + std::to_string(yaoshuiID)),
+                                        Text(""), 1);
+        }
+    ZevPropUpdate();
+    if (UI3DFX* effect = uiFx.Get())
+        effect->Play();
+    AfterLevelupList();
+}
+
+void Window::AfterLevelupList()
+{
+    if (YaoShuiPropList* list = yaoshuiList.Get())
+        list->Reposition();
+}
+
+void Window::ZevZevOnYaoShuiAdd(const Ref<ZevYaoShuiItem>& item)
+{
+    const ZevWuJiang* wuJiang = Current();
+    if (!item || !wuJiang)
+        return;
+    Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant(item->name.str()));
+    pars.Add(Variant(0));
+    pars.Add(ActionPar(
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevPropUpdate();
+        }));
+    pars.Add(Variant(wuJiang->name.str()));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
+}
+
+void Window::OnAddZevClick(const Ref<ZevYaoShuiItem>& yaoshuiItem)
+{
+    const ZevWuJiang* wuJiang = Current();
+    if (!yaoshuiItem || yaoshuiItem->name.IsNullOrEmpty() || !wuJiang)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant(yaoshuiItem->name.str()));
+    pars.Add(Variant(0));
+    pars.Add(ActionPar(UpdateValue));
+    pars.Add(Variant(wuJiang->name.str()));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
+}
+
+void Window::ZevLoadIsHideBtn()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
+    if (!rules || !facade->ZevPlayerInfo())
+        return;
+    const WuJiangDetailChecks checks(facade->WuJiangSource());
+    const int32_t level = facade->ZevPlayerInfo()->Level;
+    SetActive(horseBtn, checks.Unlocked(rules->unlockHorseLevel, rules->unlockHorseLevelId));
+    SetActive(bookBtn, level >= rules->unlockBookTechLevel && rules->unlockBookTechLevel >= 1);
+    SetActive(fightSoulBtn, level >= rules->unlockFightSoulLevel);
+    SetActive(exclusiveForgeBtn, level >= rules->unlockExclusiveForgeLevel);
+    SetActive(startUpbtn, checks.Unlocked(rules->starupLevel, rules->starupLevelId));
+    SetActive(killBtn, checks.Unlocked(rules->unlockKillLevel, rules->unlockKillLevelId));
+}
+
+void Window::ZevAfterStarUp()
+{
+    static constexpr const char* StarFx = "fx_person_tongyong_sxjj";
+    static constexpr const char* StarSound = "sound_gongxi_shengxing";
+    const ZevWuJiang* wuJiang = Current();
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (helper && wuJiang && wuJiang->detail)
+        if (GameObject* model = obj.Get())
+            helper->ShowWuJiangFx(model, wuJiang->name, wuJiang->detail->star);
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+        return;
+    Handle<Window> self(*this);
+    cache->CacheAssets(false, ZevgroupName().str(), nullptr,
+                       [self]
+                       {
+                           if (SysDelegate::playUISound)
+                               SysDelegate::playUISound(Text(StarSound));
+                           ZevUI3DHelper* h = ZevUI3DHelper::instance();
+                           if (self && self->obj && h)
+                               h->PlayLocal(Text(StarFx), self->obj->transform());
+                       },
+                       {StarFx, StarSound});
+}
+
+void Window::ZevWujiangLevelUP(bool isAuto)
+{
+    ZevHttpWrapper* facade = Facade();
+    const ZevWuJiang* wuJiang = Current();
+    if (!facade || !wuJiang || !wuJiang->detail || !facade->ZevSysInfo() || !facade->ZevPlayerInfo())
+        return;
+    const WuJiangDetailChecks checks(facade->WuJiangSource());
+    const std::string refusal = LevelupRefusal(
+        isAuto ? LevelupPath::Auto : LevelupPath::OneLevel, checks.HeldYaoShui(initResp->yaoshuis) != nullptr,
+        facade->ZevPlayerInfo()->Level, wuJiang->detail->level, facade->ZevSysInfo()->maxWuJiangLevel);
+    if (!refusal.empty())
+    {
+        Toast(refusal);
+        return;
+    }
+    Handle<Window> self(*this);
+    auto onStatus = [self](int32_t status)
+    {
+        if (Window* w = self.Get())
+            w->OnLevelupManyReply(status);
+    };
+    if (isAuto)
+        facade->ZevWuJiangAutoLevelup(wuJiang->name, onStatus, nullptr);
+    else
+        facade->ZevWuJiangLevelupOnce(wuJiang->name, onStatus, nullptr);
+}
+
+void Window::OnLevelupManyReply(int32_t status)
+{
+    if (status != 0 && status != 1)
+    {
+        Toast(LevelupStatusKey(status));
+        return;
+    }
+    ZevPropUpdate();
+    if (UI3DFX* effect = uiFx.Get())
+        effect->Play();
+    if (status == 1)
+        StartRoutine("ShowLevelUpSuccess", ShowLevelUpSuccess(Handle<Window>(*this)));
+    else
+        Toast(LevelupStatusKey(0));
+    AfterLevelupList();
+}
+
+void Window::OnLevelUpOneBtnZevClick(const Variant&)
+{
+    ZevWujiangLevelUP(false);
+}
+
+void Window::OnautoLevelUpBtnZevClick(const Variant&)
+{
+    ZevWujiangLevelUP(true);
+}
+
+// ---- Star-up (the page itself is built with the star-up screens) ----
+
+void Window::ZevStarup()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
+    if (!rules || Refuse(rules->starupLevel, rules->starupLevelId, "starupUnlock", "starupUnlockLevelId"))
+        return;
+    SetActive(starUpWindows, true);
+}
+
+void Window::OnStarupZevClick(const Variant&)
+{
+    ZevStarup();
+}
+
+// ---- Refresh ----
+
+void Window::ZevPropUpdate()
+{
+    canShowCloth = true;
+    ZevShowFightAdd();
+    if (initResp && initResp->detail)
+        ZevLoadDetailValue(initResp->detail);
+    if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+        list->RebindVisible();
+    const ZevHttpWrapper* facade = Facade();
+    if (WuJiangDetailHooks::refreshMainWuJiang && Current())
+        WuJiangDetailHooks::refreshMainWuJiang(Current()->name);
+    if (facade && facade->BattleFormation())
+        for (const Text& name : facade->BattleFormation()->wuJiangs)
+            if (!name.IsNullOrEmpty())
+                ZevUpdateWuJiangInfo(name);
+}
+
+void Window::ZevShowFightAdd()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const ZevWuJiang* wuJiang = Current();
+    if (!facade || !wuJiang)
+        return;
+    const int64_t fight = wuJiang->GetFight(facade->WuJiangSource());
+    if (fight != oldFightVal)
+        StartRoutine("FightAdd", FightAdd(Handle<Window>(*this), fight));
+}
+
+void Window::ZevPlayWujiangBreakUpFx()
+{
+    if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+        list->playFx();
+}
+
+Routine Window::FightAdd(Handle<Window> self, int64_t finalVal)
+{
+    if (!self)
+        co_return;
+    const int64_t start = self->oldFightVal;
+    const int64_t addVal = finalVal - start;
+    SetPanelDepth(self->fightAddPanel, self->depth + 21);
+    SetActive(self->fightAddPanel, true);
+    if (ui::Label* label = self->fightAdd.Get())
+        label->SetText((finalVal >= start ? "+" : "") + std::to_string(addVal));
+    const float startTime = Time::realTime();
+    while (self && Time::realTime() - startTime < 1.0f)
+    {
+        const float t = Time::realTime() - startTime;
+        if (GameObject* panel = self->fightAddPanel.Get())
+            panel->transform().SetLocalPosition(Vector3{0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, t), 0});
+        const float x =
+            std::max(static_cast<float>(start),
+                     static_cast<float>(start) + static_cast<float>(finalVal - start) * std::clamp(t, 0.0f, 1.0f));
+        if (ui::Label* label = self->detail_fight.Get())
+            label->SetText(std::to_string(static_cast<int64_t>(x)));
+        co_await NextFrame();
+    }
+    if (!self)
+        co_return;
+    SetActive(self->fightAddPanel, false);
+    if (ui::Label* label = self->detail_fight.Get())
+        label->SetText(std::to_string(finalVal));
+}
+
+Routine Window::ShowLevelUpSuccess(Handle<Window> self)
+{
+    if (!self)
+        co_return;
+    if (SysDelegate::playUISound)
+        SysDelegate::playUISound(Text("music_succeed"));
+    SetActive(self->success, true);
+    float startTime = Time::realTime();
+    while (self && self->success && Time::realTime() - startTime < 0.5f)
+    {
+        const float s = LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.2f, (Time::realTime() - startTime) * 2);
+        self->success->transform().SetLocalScale(Vector3{s, s, s});
+        co_await NextFrame();
+    }
+    if (!self)
+        co_return;
+    if (GameObject* shown = self->success.Get())
+        shown->transform().SetLocalScale(Vector3{1.2f, 1.2f, 1.2f});
+    static constexpr const char* LevelupFx = "fx_person_tongyong_jinjie";
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, self->ZevgroupName().str(), nullptr,
+                           [self]
+                           {
+                               ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+                               if (self && self->obj && helper)
+                                   helper->PlayLocal(Text(LevelupFx), self->obj->transform());
+                           },
+                           {LevelupFx});
+    startTime = Time::realTime();
+    while (self && Time::realTime() - startTime < 0.5f)
+        co_await NextFrame();
+    if (self)
+        SetActive(self->success, false);
+}
+} // namespace zev

@@ -1,0 +1,130 @@
+#include "generals/cards/wujiang_detail_lists.h"
+#include "generals/cards/wujiang_detail_test_fixture.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/effects/ui3d_fx.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+namespace
+{
+// The packed window opened through the window manager, its data from the caches and the scripted server.
+class DetailOpenTest : public DetailTest
+{
+protected:
+    void SetUp() override
+    {
+        DetailTest::SetUp();
+        manager->LoadAssetMapping(
+            "ui_win_wujiangdetail,Sources/Product/UI/WuJiangDetail/ui_win_wujiangdetail.prefab\r\n"
+            "ui_item_wujiangdetailwujiang,Sources/Product/UI/WuJiangDetail/ui_item_wujiangdetailwujiang.prefab\r\n"
+            "ui_item_exp,Sources/Product/UI/WuJiangDetail/ui_item_exp.prefab\r\n");
+        UIController::checkWindowHook = [](const zev::Text& name) { return name; };
+        CityHooks::fxPlay = [this](Component& fx) { playedFx.push_back(&fx); };
+    }
+    /// Generals "wujiang_0".. with the first `team` in the formation, in order.
+    void Generals(int count, int team)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            General("wujiang_" + std::to_string(i), 10 + i);
+            if (i < team)
+                Cache().formation->wuJiangs.Add(zev::Text("wujiang_" + std::to_string(i)));
+        }
+    }
+    wujiangdetailZevUIManager* Open(UIManager::Pars pars)
+    {
+        controller->ChangeWindow(Handle<GameObject>(), zev::Text("ui_win_wujiangdetail"), pars, true, nullptr);
+        const bool asked = StepUntil([this] { return server->Open("WuJiangDetailAddAttribute") != nullptr; });
+        EXPECT_TRUE(asked);
+        if (!asked)
+            return nullptr;
+        EXPECT_TRUE(StepUntil([this] { return cache->IsCached("ui_item_wujiangdetailwujiang"); }));
+        server->Reply("WuJiangDetailAddAttribute", MakeRef<WuJiangDetailAddAttribute>());
+        if (server->Open("exclusiveWeapons"))
+            server->Reply("exclusiveWeapons", MakeRef<ExclusiveWeaponsAttributeResp>());
+        EXPECT_TRUE(Settle());
+        return controller->uiManager ? dynamic_cast<wujiangdetailZevUIManager*>(controller->uiManager.Get()) : nullptr;
+    }
+    /// Whether both scroll hints were played.
+    bool HintsPlay(const wujiangdetailZevUIManager& w) const
+    {
+        const auto played = [this](const Handle<UI3DFX>& fx)
+        { return fx && std::find(playedFx.begin(), playedFx.end(), fx.Get()) != playedFx.end(); };
+        return played(w.leftFX) && played(w.rightFX);
+    }
+    std::vector<const Component*> playedFx;
+    static std::string Current(const wujiangdetailZevUIManager& w)
+    {
+        return w.initResp && w.initResp->detail ? w.initResp->detail->name.str() : "<none>";
+    }
+};
+
+TEST_F(DetailOpenTest, WithoutANameTheFormationsFirstOpensAndSwipesPageThroughTheStrip)
+{
+    Generals(3, 2);
+    wujiangdetailZevUIManager* w = Open(UIManager::Pars::New());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Current(*w), "wujiang_0");
+    EXPECT_EQ(w->checkIndex, 0);
+    ASSERT_TRUE(w->wuJiangList);
+    EXPECT_EQ(w->wuJiangList->ZevCheckedValue()->name.str(), "wujiang_0");
+    EXPECT_FALSE(w->wuJiangList->items.empty());
+    ASSERT_TRUE(w->cfwCam);
+    EXPECT_EQ(w->cfwCam->name, "cfwWuJiangDetailCam");
+
+    // Swipes page through the strip; the last stays the last.
+    w->MoveNext();
+    w->MoveNext();
+    w->MoveNext();
+    EXPECT_EQ(Current(*w), "wujiang_2");
+    EXPECT_EQ(w->checkIndex, 2);
+    w->MoveBefore();
+    EXPECT_EQ(Current(*w), "wujiang_1");
+}
+
+TEST_F(DetailOpenTest, ANameOpensThatGeneral)
+{
+    Generals(3, 1);
+    UIManager::Pars named = UIManager::Pars::New();
+    named.Add(Variant(std::string("wujiang_2")));
+    wujiangdetailZevUIManager* w = Open(named);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Current(*w), "wujiang_2");
+    EXPECT_EQ(w->checkIndex, 2);
+    EXPECT_EQ(w->wuJiangList->ZevCheckedValue()->name.str(), "wujiang_2");
+}
+
+TEST_F(DetailOpenTest, ANameNotOwnedOpensTheFirstGeneral)
+{
+    Generals(3, 1);
+    UIManager::Pars stranger = UIManager::Pars::New();
+    stranger.Add(Variant(std::string("wujiang_stranger")));
+    wujiangdetailZevUIManager* w = Open(stranger);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Current(*w), "wujiang_0");
+    EXPECT_EQ(server->Count("WuJiangDetail"), 0);
+}
+
+TEST_F(DetailOpenTest, SevenGeneralsPlayNoScrollHints)
+{
+    Generals(7, 1);
+    wujiangdetailZevUIManager* w = Open(UIManager::Pars::New());
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(HintsPlay(*w));
+}
+
+TEST_F(DetailOpenTest, EightGeneralsPlayTheScrollHints)
+{
+    Generals(8, 1);
+    wujiangdetailZevUIManager* w = Open(UIManager::Pars::New());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(HintsPlay(*w));
+}
+} // namespace
+} // namespace zev::testing

@@ -1,0 +1,107 @@
+#include "generals/cards/wujiang_detail_ui_base.h"
+
+#include "core/util/utils.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/panel.h"
+#include "resources/object_cache.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+namespace zev
+{
+void WuJiangDetailPage::Awake()
+{
+    if (auto* panels = gameObject().GetComponent<UIPanelContainer>())
+    {
+        if (!panels->panels.empty())
+            panel = panels->panels[0];
+        if (panels->panels.size() > 1)
+            successPanel = panels->panels[1];
+    }
+    if (auto* clicks = gameObject().GetComponent<OnClickContainer>(); clicks && !clicks->onClickWrappers.empty())
+        closeBtnZevClick = clicks->onClickWrappers.front();
+}
+
+void WuJiangDetailPage::OnDestroy()
+{
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(PageGroup, false);
+}
+
+void WuJiangDetailPage::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t)
+{
+    gameObject().SetActive(true);
+    if (ui::Panel* main = panel.Get())
+        main->gameObject().SetActive(true);
+    wuJiang = wuJ;
+    onPropUpdate = std::move(update);
+    ZevLoadValue();
+    if (OnClickWrapper* close = closeBtnZevClick.Get())
+    {
+        Handle<WuJiangDetailPage> self(*this);
+        close->onClick = [self](Handle<GameObject> sender)
+        {
+            if (WuJiangDetailPage* page = self.Get())
+                page->OnCloseBtnZevClick(Variant(sender));
+        };
+    }
+}
+
+void WuJiangDetailPage::ChangeWuJiang(const Ref<ZevWuJiang>& wuJ)
+{
+    wuJiang = wuJ;
+    ZevLoadValue();
+}
+
+void WuJiangDetailPage::OnCloseBtnZevClick(const Variant&)
+{
+    gameObject().SetActive(false);
+}
+
+void WuJiangDetailPage::SetPositionX(const Handle<GameObject>& obj, float x)
+{
+    if (GameObject* object = obj.Get())
+    {
+        Vector3 pos = object->transform().localPosition();
+        pos.x = x;
+        object->transform().SetLocalPosition(pos);
+    }
+}
+
+void WuJiangDetailPage::ShowPage(const Handle<GameObject>& parent, const Handle<GameObject>& kept,
+                                 const std::string& templateName, const PageFactory& factory,
+                                 std::function<void(WuJiangDetailPage&)> onDone)
+{
+    if (GameObject* object = kept.Get())
+    {
+        object->SetActive(true);
+        WuJiangDetailPage& page = factory(*object);
+        if (onDone)
+            onDone(page);
+        return;
+    }
+    CreatePage(parent, templateName, factory, std::move(onDone));
+}
+
+void WuJiangDetailPage::CreatePage(const Handle<GameObject>& parent, const std::string& templateName,
+                                   PageFactory factory, std::function<void(WuJiangDetailPage&)> onDone)
+{
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+        return;
+    cache->CacheAssets(false, PageGroup, nullptr,
+                       [parent, templateName, factory = std::move(factory), onDone = std::move(onDone)]
+                       {
+                           ObjectCache* objects = ObjectCache::instance();
+                           GameObject* created = objects ? objects->CreateObject(templateName, true) : nullptr;
+                           if (!created)
+                               return;
+                           LocalUtils::Utils::MakeRelation(Handle<GameObject>(*created), parent, true);
+                           WuJiangDetailPage& page = factory(*created);
+                           if (onDone)
+                               onDone(page);
+                       },
+                       {templateName});
+}
+} // namespace zev

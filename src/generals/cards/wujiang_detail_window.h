@@ -1,0 +1,166 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "generals/cards/bonus_records.h"
+#include "ui/ui_manager.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class FingerMove;
+class Routine;
+class UI3DFX;
+class UIPageTable;
+class WuJiangDetailWuJiangList;
+class YaoShuiPropList;
+struct ExclusiveWeaponsAttributeResp;
+struct WuJiangBase;
+struct ZevWuJiang;
+struct ZevWuJiangInitResp;
+struct ZevYaoShuiItem;
+enum class LevelupPath;
+namespace ui
+{
+class Label;
+class Slider;
+class Sprite;
+class TextureWidget;
+} // namespace ui
+
+/// The general detail window ("ui_win_wujiangdetail"): one owned general with its model on the window's
+/// own camera, the strip of owned generals to page through, the attribute panel, red dots and locks, and
+/// levelling with experience potions. The current general is the general cache's own record, so replies
+/// that update the cache show at the next refresh. Widgets come by position from the window's lists
+/// (see WuJiangDetailWidgets); every one may be absent.
+class wujiangdetailZevUIManager final : public UIManager
+{
+public:
+    static constexpr const char* WindowName = "ui_win_wujiangdetail";
+
+    Ref<ZevWuJiangInitResp> initResp;
+    int32_t checkIndex = 0;
+    int32_t pageIndex = 1;
+    int64_t oldFightVal = 0;
+    int32_t depth = 0;
+    Ref<ExclusiveWeaponsAttributeResp> exclusiveWeaponsResp;
+    WuJiangBonusRecords bonus;
+    Handle<GameObject> obj;
+    Handle<GameObject> cfwCam;
+    bool canShowCloth = false;
+    bool showKillUpFinished = false;
+    Action UpdateValue;
+
+    // Header and attribute panel.
+    Handle<ui::Label> wuJiangNameLabel, qualityLv, wujiangTitle, detail_level, detail_exp, detail_fight, detail_life,
+        detail_hurt, detail_normalDefense, detail_magicDefense, detail_hitRate, detail_dodge, detail_crit,
+        detail_defCrit, pos, hurtDespL, starUpL, fightAdd, percent;
+    std::vector<Handle<ui::Label>> grateInfoLabels;
+    std::vector<Handle<ui::Label>> breakdownLabels; ///< in the order of WuJiangDetailLabels' members
+    Handle<ui::Sprite> qualityIcon, lockSprite, detail_country, detail_talent, detail_pos, degreeOfFavorability_Sprite,
+        Sworn;
+    Handle<ui::Slider> detail_expSlider, Favorability_Slider;
+    Handle<ui::TextureWidget> background;
+    std::vector<Handle<GameObject>> stars, backStars;
+    // Panels.
+    Handle<GameObject> detailObj, jingyanWindow, btnWindow, wujiangAttributeDetail, starUpWindows, KillPanel,
+        killTblObj, fightAddPanel, killPanel, Favorability_panel, Sworn_Panel, swornResult, success, killTitleObj,
+        BrgTexture;
+    // Buttons.
+    Handle<GameObject> levelupBtn, starupBtn, breakupBtn, skillBtn, fightSoulBtn, horseBtn, bookBtn, exclusiveForgeBtn,
+        magicWeaponBtn, startUpbtn, killBtn, yuanfenBtn, Favorability_Btn, Sworn_Btn, descendantBtn;
+    // Red dots and locks.
+    Handle<GameObject> wuJiangLevelupHint, weaponBreakupHint, skillLevelupHint, fightSoulHint, horseHit, bookHit,
+        ExclusiveForgeHit, levelupHit, startupHit, killHit, destinyHit, magicWeaponHit, starUpLockObj, killLockObj;
+    // Lists, controls, effects.
+    Handle<WuJiangDetailWuJiangList> wuJiangList;
+    Handle<YaoShuiPropList> yaoshuiList;
+    Handle<FingerMove> fingerMove;
+    Handle<UIPageTable> pageTable;
+    Handle<UI3DFX> uiFx, leftFX, rightFX, killFx, anifx, fx;
+    Handle<GameObject> starUpObj, weaponUpObj, equipUpObj, skillUpObj, fightSoulObj;
+
+    // ---- Lifecycle ----
+    void ZevInitOther() override;
+    void ZevDoActive() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void ZevDoShowUI() override;
+    void ZevDoEnable() override;
+    void ZevDoShow3D() override;
+    void ZevdoHide() override;
+    void ZevdoUnhide() override;
+    void ZevDeActive() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text("WuJiangDetail"); }
+
+    // ---- Loading and paging ----
+    void ZevOnDetail(const Ref<WuJiangBase>& info);
+    void MoveNext();
+    void MoveBefore();
+    void ZevLoadWuJiangs(const List<Ref<WuJiangBase>>& wuJiangs, const Text& detailName);
+    [[nodiscard]] int32_t ZevFindIndex(const Text& detailName) const;
+    void ZevLoad3D(const Ref<ZevWuJiang>& wuJiang);
+    void ZevLoadDetailValue(const Ref<ZevWuJiang>& detail);
+    void ZevLoadDetail(const Ref<ZevWuJiang>& wuJiang);
+    void ZevLoadOtherDetail(const Ref<ZevWuJiang>& detail);
+    void ZevloadFavorability(const Ref<ZevWuJiang>& detail);
+    void OnPageChanged(int32_t index);
+    void OnStarupZevClickBack(int32_t index);
+    void ZevChangeWindow(const Handle<GameObject>& activeWindow);
+    void ZevHideObj();
+    void ZevUpdateWuJiangInfo(const Text& wuJiangName);
+
+    // ---- Growth ----
+    void ZevLoadHint(const Ref<ZevWuJiang>& detail);
+    void ZevLoadBtns(const Ref<ZevWuJiang>& detail);
+    static void ZevLoadBtn(const Handle<GameObject>& btn, bool isEnable);
+    void ClickLevelup();
+    void ZevLoadYaoShui(const Ref<ZevWuJiangInitResp>& resp);
+    void OnYaoShuiZevClick(const Ref<ZevYaoShuiItem>& item);
+    void ZevLevelUp(int32_t yaoshuiID);
+    void ZevZevOnYaoShuiAdd(const Ref<ZevYaoShuiItem>& item);
+    void ZevWujiangLevelUP(bool isAuto);
+    /// The battle-spirit page's add button: the drop guide for the potion, refreshing through UpdateValue.
+    void OnAddZevClick(const Ref<ZevYaoShuiItem>& yaoshuiItem);
+    /// Shows or hides the growth buttons by their gates instead of greying them (offered to other screens).
+    void ZevLoadIsHideBtn();
+    /// After a star-up on its page: the new star effects, then the star-up sound and effect on the model.
+    void ZevAfterStarUp();
+    void ZevStarup();
+    void ZevPropUpdate();
+    void ZevShowFightAdd();
+    void ZevPlayWujiangBreakUpFx();
+    [[nodiscard]] bool ShowHint(const Variant&) const { return canShowCloth; }
+    [[nodiscard]] bool ShowHintKill(const Variant&) const { return showKillUpFinished; }
+
+    // ---- Widget handlers ----
+    void OnCloseBtnZevClick(const Variant& sender);
+    void OnLevelupZevClick(const Variant& sender);
+    void OnStarupZevClick(const Variant& sender);
+    void OnLevelUpOneBtnZevClick(const Variant& sender);
+    void OnautoLevelUpBtnZevClick(const Variant& sender);
+    void OnwujiangdetailBtnZevClick(const Variant& sender);
+    void OnCloseAttributeDetailZevClick(const Variant& sender);
+    void OnCloseExpAddZevClick(const Variant& sender);
+    void ClickLevelupBy(const Variant&) { ClickLevelup(); }
+
+    // ---- Routines (real time) ----
+    static Routine FightAdd(Handle<wujiangdetailZevUIManager> self, int64_t finalVal);
+    static Routine ShowLevelUpSuccess(Handle<wujiangdetailZevUIManager> self);
+
+private:
+    void TakeWidgets();
+    void Wire();
+    void OnLevelupReply(int32_t status, bool single, int32_t yaoshuiID);
+    void OnLevelupManyReply(int32_t status);
+    void AfterLevelupList();
+    void CacheItemTemplates();
+    [[nodiscard]] bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey) const;
+    [[nodiscard]] const ZevWuJiang* Current() const;
+};
+} // namespace zev
