@@ -24,7 +24,7 @@ Component* FindWindowFx(GameObject& object)
 auto CityHooks::Members()
 {
     return std::tie(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, isPlatformSubmit,
-                    logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx, showMainScene);
+                    logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
 }
 
 void CityHooks::Clear()

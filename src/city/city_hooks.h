@@ -44,9 +44,6 @@ struct CityHooks final
     inline static std::function<void(Component& fx)> fxPlay;
     /// The first window effect on or under an object, or null.
     inline static std::function<Component*(GameObject& object)> findFx;
-    /// Shows or hides the city backdrop behind the city's screens (the main city scene, or its 2D
-    /// background); filled by the scene's loader.
-    inline static std::function<void(bool show)> showMainScene;
 
     static void Clear();
     static auto Members();

@@ -5,6 +5,7 @@
 #include "boot/start/prologue_hooks.h"
 #include "boot/start/zone_hooks.h"
 #include "core/layer_manager.h"
+#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/layer_mask.h"
@@ -165,8 +166,8 @@ void ChooseFirstWujiang::ZevDoEnable()
 
 void ChooseFirstWujiang::ZevDoShow3D()
 {
-    if (ZoneHooks::showMainScene)
-        ZoneHooks::showMainScene(false);
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->ShowScene(Text(Scene), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
 }

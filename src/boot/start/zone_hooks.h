@@ -26,15 +26,12 @@ struct ZoneHooks final
     /// Makes the window the new home window (closing the start window).
     inline static std::function<void(const Text& window, bool before3D)> resetMain;
 
-    /// ZevMainSceneLoader.ShowScene: the main city's scene shown or hidden (the first-general window hides it).
-    inline static std::function<void(bool shown)> showMainScene;
     /// Halts every effect (the first-general window's end).
     inline static std::function<void()> haltAllEffects;
 
     static auto Members()
     {
-        return std::tie(clearDebateStatus, setShowSysNotice, checkGuide, openWindow, resetMain, showMainScene,
-                        haltAllEffects);
+        return std::tie(clearDebateStatus, setShowSysNotice, checkGuide, openWindow, resetMain, haltAllEffects);
     }
     inline static const bool resetWithEngine = ResetWithEngine<ZoneHooks>();
 };

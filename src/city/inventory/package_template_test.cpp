@@ -8,6 +8,7 @@
 #include "city/inventory/package_zev_ui_manager.h"
 #include "city/inventory/zev_package_left_info_prop.h"
 #include "city/notice/notice_zev_ui_manager.h"
+#include "core/sys_delegate.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
@@ -229,7 +230,7 @@ TEST_F(PackageTemplateTest, TheHorseTabSwapsTheGridsAndThePreviewListShowsTheRet
 TEST_F(PackageTemplateTest, OpeningShowsTheCityBehindTheScreen)
 {
     std::vector<bool> shown;
-    CityHooks::showMainScene = [&shown](bool show) { shown.push_back(show); };
+    SysDelegate::showMainScene = [&shown](bool show) { shown.push_back(show); };
     ASSERT_NE(Open<packageZevUIManager>("ui_win_package"), nullptr);
     EXPECT_EQ(shown, std::vector<bool>{true});
 }

@@ -10,6 +10,7 @@
 #include "city/inventory/package_replies.h"
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/zev_package_left_info_prop.h"
+#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/toggle.h"
@@ -190,8 +191,8 @@ void packageZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 
 void packageZevUIManager::ZevDoShow3D()
 {
-    if (CityHooks::showMainScene)
-        CityHooks::showMainScene(true);
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
 }
 
 void packageZevUIManager::ZevDoShowUI()
