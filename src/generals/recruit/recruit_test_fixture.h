@@ -65,12 +65,15 @@ inline constexpr const char* StrategistTexts = "wiseSkill_AdvanceNum = +{0}\n"
                                                "cancel = Cancel\n"
                                                "sure = OK\n";
 
-class StrategistTest : public FacadeTest
+/// The strategist tables, texts, atlases in memory and a strategist reply in the cache, over a fixture
+/// that holds an engine and a facade.
+template <class Base> class WithStrategist : public Base
 {
 protected:
-    void SetUp() override
+    [[nodiscard]] virtual ZevHttpWrapper& Facade() const = 0;
+
+    void SetUpStrategist()
     {
-        FacadeTest::SetUp();
         UseTables(StrategistTables());
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
@@ -79,21 +82,20 @@ protected:
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
-        atlases = &engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
+        atlases = &this->engine.CreateObject("atlasManager").template AddComponent<AtlasManager>();
         for (const char* name : {"atlas_wiseskill", "atlas_head", "atlas_headGray", "atlas_general"})
         {
             auto atlas = std::make_shared<Atlas>();
             atlas->name = name;
             atlases->atlasMap[name] = atlas;
         }
-        wrapper->wiseSkillResp = MakeRef<ZevInitWiseSkillResp>();
+        Facade().wiseSkillResp = MakeRef<ZevInitWiseSkillResp>();
     }
-    void TearDown() override
+    void TearDownStrategist()
     {
         Localization::SetLanguageSource({});
         ResTableContainer::SetRootLoader({});
         ResTableContainer::UnloadAll();
-        FacadeTest::TearDown();
     }
 
     void UseTables(const std::vector<TableDef>& tables)
@@ -104,7 +106,7 @@ protected:
         ResTableContainer::LoadTables();
     }
 
-    ZevInitWiseSkillResp& Resp() const { return *wrapper->wiseSkillResp; }
+    ZevInitWiseSkillResp& Resp() const { return *Facade().wiseSkillResp; }
 
     Ref<ZevWiseSkill> AddSkill(const std::string& id, int32_t type = 0, int32_t activateItemNum = 10,
                                int32_t expCoefficient = 1)
@@ -147,7 +149,7 @@ protected:
     }
     void SetItem(const std::string& id, int32_t count)
     {
-        for (const auto& item : wrapper->state.wuJCache->packageItems)
+        for (const auto& item : Facade().state.wuJCache->packageItems)
             if (item && item->itemId.str() == id)
             {
                 item->count = count;
@@ -156,14 +158,31 @@ protected:
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = Text(id);
         item->count = count;
-        wrapper->state.wuJCache->packageItems.Add(item);
+        Facade().state.wuJCache->packageItems.Add(item);
     }
+    [[nodiscard]] int32_t Owned(const std::string& id) const { return Facade().ZevGetPackageItemNum(Text(id)); }
     void FeedBeast(int32_t feedNum)
     {
-        wrapper->therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
-        wrapper->therionBossHintInfo->feedNum = feedNum;
+        Facade().therionBossHintInfo = MakeRef<ZevTherionBossHintInfo>();
+        Facade().therionBossHintInfo->feedNum = feedNum;
     }
 
     AtlasManager* atlases = nullptr;
+};
+
+class StrategistTest : public WithStrategist<FacadeTest>
+{
+protected:
+    void SetUp() override
+    {
+        FacadeTest::SetUp();
+        SetUpStrategist();
+    }
+    void TearDown() override
+    {
+        TearDownStrategist();
+        FacadeTest::TearDown();
+    }
+    [[nodiscard]] ZevHttpWrapper& Facade() const override { return *wrapper; }
 };
 } // namespace zev::testing
