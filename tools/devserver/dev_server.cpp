@@ -1,8 +1,8 @@
 #include "devserver/dev_server.h"
 
+#include "devserver/battle_handlers.h"
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
-#include "devserver/battle_handlers.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/formation_handlers.h"
@@ -17,6 +17,7 @@
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
 #include "devserver/wire.h"
+#include "devserver/wise_skill_handlers.h"
 #include "devserver/zone_handlers.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
@@ -142,6 +143,7 @@ struct DevServer::Impl
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
+        RegisterWiseSkillHandlers(table, options.wiseSkillInitFails); // after the fixed replies it replaces
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever

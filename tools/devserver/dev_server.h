@@ -29,7 +29,7 @@ struct DevServerOptions
     /// Refusals answered, in order, to the first connects before any is served (the client's retry); each
     /// code is 900 to 1154, an empty text lets the client read the code.
     std::vector<ReplyOverride> refuseFirstConnects;
-    std::vector<ZoneRecord> zones;    // the zone list of a new database
+    std::vector<ZoneRecord> zones; // the zone list of a new database
     std::size_t maxRequestBytes = std::size_t(16) << 20;
     std::size_t maxReplyBytes = std::size_t(64) << 20;
     std::size_t maxSessions = 4096;
@@ -42,6 +42,8 @@ struct DevServerOptions
     std::filesystem::path levelFolder;
     /// Login replies carry each account's real-name state (otherwise every account is a verified adult).
     bool realNameCheck = false;
+    /// "InitWiseSkill" answers code -1 (the client then keeps its strategist data unloaded).
+    bool wiseSkillInitFails = false;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();
