@@ -4,13 +4,13 @@
 
 namespace zev
 {
-namespace
-{
-const bool resetWithEngine = ResetWithEngine<WiseSkillHooks>();
-} // namespace
-
 void WiseSkillHooks::Clear()
 {
     detail::PutHooks<WiseSkillHooks>(nullptr);
+}
+
+bool WiseSkillHooks::RegisterWithEngine()
+{
+    return ResetWithEngine<WiseSkillHooks>();
 }
 } // namespace zev

@@ -40,5 +40,9 @@ struct WiseSkillHooks
         return std::tie(fightAddCoefficient, dataFightAddCoefficient, addPressHelper, addDataPressHelper);
     }
     static void Clear();
+
+    /// Every Engine ends with the hooks it began with.
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
 };
 } // namespace zev
