@@ -45,12 +45,6 @@ List<Ref<ZevIntensifyItem>> Materials(const ZevHttpWrapper& facade, const Text& 
                 materials.Add(item);
     return materials;
 }
-
-void PlayOnce(const Handle<SkeletonPlayer>& player)
-{
-    if (SkeletonPlayer* p = player.Get(); p && !p->animationName.empty())
-        p->Play(0, p->animationName, false);
-}
 } // namespace
 
 void WiseSkillZevUIManager::ZevInitIntensifyItemsObj()

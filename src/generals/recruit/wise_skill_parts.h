@@ -2,10 +2,13 @@
 
 // Shared by the strategist window's files: widgets taken by container index or child path.
 
+#include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 
+#include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -34,15 +37,7 @@ inline void SetShown(const Handle<GameObject>& object, bool shown)
     if (GameObject* o = object.Get())
         o->SetActive(shown);
 }
-} // namespace zev::wiseparts
 
-#include "core/text.h"
-
-#include <cstdint>
-#include <functional>
-
-namespace zev::wiseparts
-{
 /// Opens "ui_win_dropguide" from the current window, before the 3D layer, with the item, the needed
 /// count and, when given, the action the guide runs after a sweep started from it.
 void OpenDropGuide(const Text& itemId, int32_t count, std::function<void()> onUpdate);
