@@ -30,7 +30,7 @@ template <class RespT> struct StepFold
         if (reply->code != 0)
             return;
         MergeItems(w.state, reply->items);
-        if (reply->wiseSkillData)
+        if (reply->wiseSkillData && w.wiseSkillResp)
             for (const auto& data : w.wiseSkillResp->wiseSkillDatas)
                 if (data && data->skillId == reply->wiseSkillData->skillId)
                     data->CopyFrom(reply->wiseSkillData);
@@ -105,7 +105,7 @@ void ZevHttpWrapper::ZevSendAdvanceWiseSkillReq(const Text& skillId,
 
 Ref<ZevWiseSkill> ZevHttpWrapper::ZevGetWiseSkill(const Text& skillId) const
 {
-    if (Ref<ZevWiseSkill> skill = FirstOf(wiseSkillResp->wiseSkills, skillId))
+    if (Ref<ZevWiseSkill> skill = wiseSkillResp ? FirstOf(wiseSkillResp->wiseSkills, skillId) : nullptr)
         return skill;
     LogInfo("error wiseskillId : " + skillId.str());
     return MakeRef<ZevWiseSkill>();
@@ -113,12 +113,12 @@ Ref<ZevWiseSkill> ZevHttpWrapper::ZevGetWiseSkill(const Text& skillId) const
 
 Ref<ZevWiseSkillData> ZevHttpWrapper::ZevGetWiseskillData(const Text& skillId) const
 {
-    return FirstOf(wiseSkillResp->wiseSkillDatas, skillId);
+    return wiseSkillResp ? FirstOf(wiseSkillResp->wiseSkillDatas, skillId) : nullptr;
 }
 
 Ref<WiseSkillPassiveInfo> ZevHttpWrapper::ZevGetWiseskillPassiveInfo(const Text& skillId) const
 {
-    return FirstOf(wiseSkillResp->wiseSkillPassDatas, skillId);
+    return wiseSkillResp ? FirstOf(wiseSkillResp->wiseSkillPassDatas, skillId) : nullptr;
 }
 
 List<Text> ZevHttpWrapper::ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>& datas)
@@ -132,6 +132,8 @@ List<Text> ZevHttpWrapper::ZevGetWiseskillIds(const List<Ref<ZevWiseSkillData>>&
 
 void ZevHttpWrapper::ZevSortWiseskillIntensifyConsumes()
 {
+    if (!wiseSkillResp)
+        return;
     List<Ref<ZevIntensifyItem>>& items = wiseSkillResp->intensifyItems;
     if (items.IsNull())
         return;
@@ -157,6 +159,8 @@ bool ZevHttpWrapper::ZevCanActiveWiseSkill() const
 
 bool ZevHttpWrapper::ZevCheckIsWiseskillCanActive(const List<Ref<ZevWiseSkillData>>& datas) const
 {
+    if (!wiseSkillResp)
+        return false;
     for (const auto& data : datas)
     {
         if (!data || data->state != 0)
@@ -170,6 +174,8 @@ bool ZevHttpWrapper::ZevCheckIsWiseskillCanActive(const List<Ref<ZevWiseSkillDat
 
 int32_t ZevHttpWrapper::ZevGetWiseSkillIntensifyRequiredExp(int32_t level) const
 {
+    if (!wiseSkillResp)
+        return 0;
     for (const auto& intensify : wiseSkillResp->skillIntensifys)
         if (intensify && intensify->level == level)
             return intensify->requiredExp;
@@ -179,13 +185,13 @@ int32_t ZevHttpWrapper::ZevGetWiseSkillIntensifyRequiredExp(int32_t level) const
 
 int32_t ZevHttpWrapper::ZevGetWiseSkillActiveItemNum(const Text& skillId) const
 {
-    const Ref<ZevWiseSkill> skill = FirstOf(wiseSkillResp->wiseSkills, skillId);
+    const Ref<ZevWiseSkill> skill = wiseSkillResp ? FirstOf(wiseSkillResp->wiseSkills, skillId) : nullptr;
     return skill ? ZevGetPackageItemNum(skill->activateItemId) : 0;
 }
 
 Ref<ZevAdvanceConsume> ZevHttpWrapper::ZevGetWiseSkillAdvanceConsume(const Ref<ZevWiseSkillData>& data) const
 {
-    if (!data)
+    if (!data || !wiseSkillResp)
         return nullptr;
     for (const auto& consume : wiseSkillResp->advanceConsumes)
         if (consume && consume->skillId == data->skillId && consume->level == data->advanceLevel)

@@ -27,6 +27,7 @@
 #include "devserver/stage_mode_handlers.h"
 #include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
+#include "devserver/wise_skill_handlers.h"
 #include "devserver/zone_handlers.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
@@ -163,6 +164,7 @@ struct DevServer::Impl
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
+        RegisterWiseSkillHandlers(table, options.wiseSkillInitFails); // after the fixed replies it replaces
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever

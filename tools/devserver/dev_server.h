@@ -29,7 +29,7 @@ struct DevServerOptions
     /// Refusals answered, in order, to the first connects before any is served (the client's retry); each
     /// code is 900 to 1154, an empty text lets the client read the code.
     std::vector<ReplyOverride> refuseFirstConnects;
-    std::vector<ZoneRecord> zones;    // the zone list of a new database
+    std::vector<ZoneRecord> zones; // the zone list of a new database
     std::size_t maxRequestBytes = std::size_t(16) << 20;
     std::size_t maxReplyBytes = std::size_t(64) << 20;
     std::size_t maxSessions = 4096;
@@ -44,6 +44,8 @@ struct DevServerOptions
     bool realNameCheck = false;
     /// The titles of the carnival's entries that "getActivityList" lists (none: the carnival is off).
     std::vector<std::string> carnivalTitles;
+    /// "InitWiseSkill" answers code -1 (the client then keeps its strategist data unloaded).
+    bool wiseSkillInitFails = false;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

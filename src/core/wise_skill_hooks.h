@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/vector.h"
+
+#include <functional>
+#include <tuple>
+
+namespace zev
+{
+class GameObject;
+struct ZevWiseSkillData;
+
+/// The strategist rules that lower layers call (formation screens multiply team fight by the
+/// coefficient, formation and team cells attach the press tip). The strategist library fills them
+/// when it is linked; an empty hook means a coefficient of 1 and no tip.
+struct WiseSkillHooks
+{
+    inline static std::function<float(const List<Text>& skillIds)> fightAddCoefficient;
+    inline static std::function<float(const List<Ref<ZevWiseSkillData>>& datas)> dataFightAddCoefficient;
+    inline static std::function<void(const Text& skillId, Handle<GameObject> target, Vector3 offset)> addPressHelper;
+    inline static std::function<void(const Ref<ZevWiseSkillData>& data, Handle<GameObject> target, Vector3 offset)>
+        addDataPressHelper;
+
+    /// The coefficient through the hook, 1 when it is empty.
+    [[nodiscard]] static float FightAddCoefficient(const List<Text>& skillIds)
+    {
+        return fightAddCoefficient ? fightAddCoefficient(skillIds) : 1.0f;
+    }
+    [[nodiscard]] static float DataFightAddCoefficient(const List<Ref<ZevWiseSkillData>>& datas)
+    {
+        return dataFightAddCoefficient ? dataFightAddCoefficient(datas) : 1.0f;
+    }
+
+    static auto Members()
+    {
+        return std::tie(fightAddCoefficient, dataFightAddCoefficient, addPressHelper, addDataPressHelper);
+    }
+    static void Clear();
+
+    /// Every Engine ends with the hooks it began with.
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
+};
+} // namespace zev

@@ -1,0 +1,281 @@
+// The strategist window's intensify window (eight material cells, three request modes) and advancing.
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "generals/recruit/wise_skill_material_items.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "generals/recruit/wise_skill_success_panels.h"
+#include "generals/recruit/wise_skill_zev_ui_manager.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/wise_skills.h"
+#include "resources/object_cache.h"
+
+namespace zev
+{
+using wiseparts::SetShown;
+
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Ref<ZevIntensifyItem> Fragment(const ZevWiseSkill& skill, bool withExp)
+{
+    auto fragment = MakeRef<ZevIntensifyItem>();
+    fragment->itemId = skill.fragmentItemId;
+    if (withExp)
+        fragment->exp = skill.fragmentExp;
+    return fragment;
+}
+
+/// The skill's fragment first, then the shared materials of the reply in their order.
+List<Ref<ZevIntensifyItem>> Materials(const ZevHttpWrapper& facade, const Text& skillId, bool withExp)
+{
+    auto materials = List<Ref<ZevIntensifyItem>>::New();
+    materials.Add(Fragment(*facade.ZevGetWiseSkill(skillId), withExp));
+    if (const Ref<ZevInitWiseSkillResp>& resp = facade.ZevCheckWiseSkillResp())
+        for (const auto& item : resp->intensifyItems)
+            if (item)
+                materials.Add(item);
+    return materials;
+}
+} // namespace
+
+void WiseSkillZevUIManager::ZevInitIntensifyItemsObj()
+{
+    ObjectCache* cache = ObjectCache::instance();
+    GameObject* parent = _intemsifyItemsParent.Get();
+    if (!cache || !parent || !_wiseSkillIntesifyItems.empty())
+        return;
+    Handle<WiseSkillZevUIManager> self(*this);
+    for (const auto& position : IntensifyCellPositions)
+    {
+        GameObject* cell = cache->CreateObject("ui_item_wiseSkillIntesify", true, &parent->transform());
+        if (!cell)
+            return;
+        cell->transform().SetParent(&parent->transform(), false);
+        cell->transform().SetLocalScale(Vector3::one());
+        cell->transform().SetLocalPosition(Vector3{position[0], position[1], 0});
+        auto* item = cell->GetComponent<ZevWiseSkillIntesifyItem>();
+        if (!item)
+            item = &cell->AddComponent<ZevWiseSkillIntesifyItem>();
+        item->DoOnIntensifyItemZevClick = [self](const Ref<ZevIntensifyItem>& material, ZevWiseSkillIntesifyItem& at)
+        {
+            if (WiseSkillZevUIManager* window = self.Get())
+                window->OnIntensifyItemZevClick(material, at);
+        };
+        _wiseSkillIntesifyItems.emplace_back(*item);
+    }
+}
+
+void WiseSkillZevUIManager::ZevShowIntensifyWindow(bool show)
+{
+    SetShown(_intensifyWindow, show);
+    if (show)
+        ZevLoadIntensifyWindowData(_currentSkill);
+}
+
+void WiseSkillZevUIManager::ZevLoadIntensifyWindowData(const Ref<ZevWiseSkillData>& record)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !record)
+        return;
+    const List<Ref<ZevIntensifyItem>> materials = Materials(*facade, record->skillId, true);
+    for (size_t i = 0; i < _wiseSkillIntesifyItems.size(); ++i)
+    {
+        ZevWiseSkillIntesifyItem* cell = _wiseSkillIntesifyItems[i].Get();
+        if (!cell)
+            continue;
+        // Cells beyond the materials stay hidden; materials beyond the eighth are not shown.
+        const bool used = i < materials.Count();
+        cell->gameObject().SetActive(used);
+        if (used)
+            cell->ZevDoBindValue(materials[i]);
+    }
+}
+
+void WiseSkillZevUIManager::OnIntensifyItemZevClick(const Ref<ZevIntensifyItem>& material,
+                                                    ZevWiseSkillIntesifyItem& cell)
+{
+    ZevIntensifyWiseSkill(EIntensifyReqType::Single, material, &cell);
+}
+
+void WiseSkillZevUIManager::ZevIntensifyWiseSkill(EIntensifyReqType mode, const Ref<ZevIntensifyItem>& material,
+                                                  ZevWiseSkillIntesifyItem* cell)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentSkill)
+        return;
+    const Text itemId = material ? material->itemId : Text("");
+    oldFight = facade->ZevTopFight();
+    Handle<WiseSkillZevUIManager> self(*this);
+    Handle<ZevWiseSkillIntesifyItem> clicked = cell ? Handle<ZevWiseSkillIntesifyItem>(*cell) : nullptr;
+    const Text skillId = _currentSkill->skillId;
+    facade->ZevSendIntensifyWiseSkillReq(
+        skillId, itemId, static_cast<int32_t>(mode),
+        [self, clicked, mode, material, skillId](const Ref<ZevIntensifyWiseSkillResp>& reply)
+        {
+            WiseSkillZevUIManager* window = self.Get();
+            if (!window || !reply)
+                return;
+            CityToast(CityLocFormat("wiseSkillIntensify_totalAddExp", FormatArg(reply->totalAddExp)));
+            const Ref<ZevWiseSkillData>& data = reply->wiseSkillData;
+            if (data && data->intensifyLevel > window->oldLevel)
+            {
+                if (reply->wiseSkillPassiveInfo)
+                    for (const auto& passive : window->_wiseSkillPassiveInfo)
+                        if (passive && passive->skillId == skillId)
+                        {
+                            passive->CopyFrom(reply->wiseSkillPassiveInfo);
+                            break;
+                        }
+                if (WiseSkillIntensifySuccessPanel* panel = window->_intensifySuccessPanel.Get())
+                {
+                    panel->gameObject().SetActive(true);
+                    panel->ZevBindValue(data->skillId);
+                }
+                PlayOnce(window->intensifySkeleton);
+                window->ZevShowFightAdd();
+            }
+            window->ZevUpdateWiseSkillInfo(data);
+            if (mode == EIntensifyReqType::Single)
+            {
+                if (ZevWiseSkillIntesifyItem* item = clicked.Get())
+                    item->ZevDoBindValue(material);
+            }
+            else
+                window->ZevLoadIntensifyWindowData(window->_currentSkill);
+            if (!window->_currentSkill || window->_currentSkill->state != 1)
+                window->ZevShowIntensifyWindow(false);
+        });
+}
+
+bool WiseSkillZevUIManager::ZevCheckIsOneZevKeyIntensifyItemsNumEnough(const List<Ref<ZevIntensifyItem>>& materials)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return false;
+    for (const auto& material : materials)
+        if (material && facade->ZevGetPackageItemNum(material->itemId) > 0)
+            return true;
+    return false;
+}
+
+void WiseSkillZevUIManager::ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqType mode)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentSkill)
+        return;
+    const Ref<ZevWiseSkill> skill = facade->ZevGetWiseSkill(_currentSkill->skillId);
+    const int32_t fragments = facade->ZevGetPackageItemNum(skill->fragmentItemId);
+    if (!ZevCheckIsOneZevKeyIntensifyItemsNumEnough(Materials(*facade, _currentSkill->skillId, false)))
+    {
+        wiseparts::Toast("wiseSkill_materialLack");
+        return;
+    }
+    if (fragments >= 1)
+    {
+        ZevIntensifyWiseSkill(mode, nullptr, nullptr);
+        return;
+    }
+    // Only shared materials: the player confirms spending them.
+    Handle<WiseSkillZevUIManager> self(*this);
+    const char* content =
+        mode == EIntensifyReqType::LevelUpOnce ? "wiseSkill_levelUpOnceTips" : "wiseSkill_oneKeyIntensifyTips";
+    ZevShowAlertView(
+        CityLoc("wiseSkill_tips"), CityLoc(content), CityLoc("cancel"),
+        [self]
+        {
+            if (WiseSkillZevUIManager* window = self.Get())
+                window->ZevShowIntensifyWindow(false);
+        },
+        CityLoc("sure"),
+        [self, mode]
+        {
+            if (WiseSkillZevUIManager* window = self.Get())
+                window->ZevIntensifyWiseSkill(mode, nullptr, nullptr);
+        },
+        false);
+}
+
+void WiseSkillZevUIManager::OnIntensifyBtnZevClick(const Variant&)
+{
+    ZevShowIntensifyWindow(true);
+}
+
+void WiseSkillZevUIManager::OnCloseIntesifyWindowBtnZevClick(const Variant&)
+{
+    ZevShowIntensifyWindow(false);
+}
+
+void WiseSkillZevUIManager::OnIntesifyWindowShadeBtnZevClick(const Variant&)
+{
+    ZevShowIntensifyWindow(false);
+}
+
+void WiseSkillZevUIManager::OnLevelUpOnceBtnZevClick(const Variant&)
+{
+    ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqType::LevelUpOnce);
+}
+
+void WiseSkillZevUIManager::OnOneKeyIntensifyBtnZevClick(const Variant&)
+{
+    ZevSendOneZevKeyIntensifyWiseSkillReq(EIntensifyReqType::OneKeyIntensify);
+}
+
+void WiseSkillZevUIManager::OnIntesifySuccessShadeBtnZevClick(const Variant&)
+{
+    if (WiseSkillIntensifySuccessPanel* panel = _intensifySuccessPanel.Get())
+        panel->gameObject().SetActive(false);
+}
+
+void WiseSkillZevUIManager::OnLevelupCloseZevClick(const Variant& sender)
+{
+    OnIntesifySuccessShadeBtnZevClick(sender);
+}
+
+void WiseSkillZevUIManager::OnAdvanceBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentSkill)
+        return;
+    const Ref<ZevAdvanceConsume> cost = facade->ZevGetWiseSkillAdvanceConsume(_currentSkill);
+    if (!cost)
+    {
+        LogInfo("Max advance level");
+        return;
+    }
+    if (facade->ZevGetPackageItemNum(cost->consume1Id) < cost->consume1Num ||
+        facade->ZevGetPackageItemNum(cost->consume2Id) < cost->consume2Num)
+    {
+        wiseparts::Toast("e_tips_materialLack");
+        return;
+    }
+    auto before = MakeRef<ZevWiseSkillData>();
+    before->CopyFrom(_currentSkill);
+    Handle<WiseSkillZevUIManager> self(*this);
+    facade->ZevSendAdvanceWiseSkillReq(_currentSkill->skillId,
+                                       [self, before](const Ref<ZevAdvanceWiseSkillResp>& reply)
+                                       {
+                                           WiseSkillZevUIManager* window = self.Get();
+                                           if (!window || !reply)
+                                               return;
+                                           window->ZevUpdateWiseSkillInfo(reply->wiseSkillData);
+                                           SetShown(window->_advanceSuccessPanel, true);
+                                           PlayOnce(window->upgradeSkeleton);
+                                           GameObject* panelObject = window->_advanceSuccessPanel.Get();
+                                           if (!panelObject)
+                                               return;
+                                           auto* panel = panelObject->GetComponent<ZevWiseskillAdvanceSuccessPanel>();
+                                           if (!panel)
+                                               panel = &panelObject->AddComponent<ZevWiseskillAdvanceSuccessPanel>();
+                                           panel->BindValue(before, window->_currentSkill);
+                                       });
+}
+} // namespace zev

@@ -1,0 +1,328 @@
+#include "generals/recruit/wise_skill_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "core/anim/my_tween.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/base/log.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/general_tables.h"
+#include "generals/recruit/wise_skill_list.h"
+#include "generals/recruit/wise_skill_material_items.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "generals/recruit/wise_skill_success_panels.h"
+#include "generals/recruit/zev_selected_wise_skill_panel.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/wise_skills.h"
+#include "resources/object_cache.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+using wiseparts::At;
+using wiseparts::SetShown;
+
+int32_t WiseSkillRankID(const ZevWiseSkillData& data)
+{
+    return ZevWiseSkillTbl::getRank(data.skillId);
+}
+
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+template <class T> Handle<T> GetOrAdd(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    T* existing = o->GetComponent<T>();
+    return Handle<T>(existing ? *existing : o->AddComponent<T>());
+}
+
+Handle<SkeletonPlayer> SkeletonAt(GameObject& root, std::string_view path)
+{
+    return wiseparts::Child<SkeletonPlayer>(root, path);
+}
+} // namespace
+
+void WiseSkillZevUIManager::ZevInitOther()
+{
+    resetTopWindow = true;
+    GameObject& root = gameObject();
+    Handle<WiseSkillZevUIManager> self(*this);
+    if (auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        _wiseSkillList = GetOrAdd<WiseSkillList>(At(pars, 0));
+        if (WiseSkillList* list = _wiseSkillList.Get())
+            list->SetOnDetailZevClick(
+                [self](Ref<ZevWiseSkillData> record)
+                {
+                    if (WiseSkillZevUIManager* window = self.Get())
+                        window->OnWiseSkillItemZevClick(record);
+                });
+        _selectedWiseSkillPanel = GetOrAdd<ZevSelectedWiseSkillPanel>(At(pars, 1));
+        _intensifyWindow = At(pars, 2);
+        _intemsifyItemsParent = At(pars, 3);
+        _activeSuccessPanel = At(pars, 4);
+        _advanceSuccessPanel = At(pars, 5);
+        _intensifySuccessPanel = GetOrAdd<WiseSkillIntensifySuccessPanel>(At(pars, 6));
+        fightAddPanel = At(pars, 7);
+    }
+    if (auto* labels = root.GetComponent<UILabelContainer>())
+        fightAdd = At(labels->labels, 0);
+    activeSkeleton = SkeletonAt(root, "Window/ActiveSuccessPanel/Window/content/Activelog/Activelog");
+    upgradeSkeleton = SkeletonAt(root, "Window/AdvanceSuccessPanel/Window/Upgradelog/Upgradelog");
+    intensifySkeleton = SkeletonAt(root, "Window/IntensifySuccessPanel/success/content/LevelUp/Uplog");
+    SetShown(_intensifyWindow, false);
+}
+
+void WiseSkillZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    Handle<WiseSkillZevUIManager> self(*this);
+    auto ready = [self, onFinished]
+    {
+        WiseSkillZevUIManager* window = self.Get();
+        if (!window)
+            return;
+        const ZevHttpWrapper* facade = Facade();
+        const Ref<ZevInitWiseSkillResp> resp = facade ? facade->ZevCheckWiseSkillResp() : nullptr;
+        // The cache's own lists: sorting and the reply copies act on the cache.
+        window->_wiseSkillPassiveInfo = resp ? resp->wiseSkillPassDatas : List<Ref<WiseSkillPassiveInfo>>::New();
+        window->_wiseSkillDatas = resp ? resp->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New();
+        window->InitData();
+        // A reply without skills opens with nothing selected.
+        if (window->_wiseSkillDatas.Count() > 0)
+        {
+            const Ref<ZevWiseSkillData> first = window->_wiseSkillDatas[0];
+            window->SetCurrentWiseSkill(first);
+            if (WiseSkillList* list = window->_wiseSkillList.Get())
+                list->SetZevCheckedValue(first);
+        }
+        LogInfo("_wiseSkillDatas.Count = " + std::to_string(window->_wiseSkillDatas.Count()));
+        window->ZevInitIntensifyItemsObj();
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(ready),
+                           {"ui_item_WiseSkill", "ui_item_wiseSkillIntesify"});
+    else
+        ready();
+}
+
+void WiseSkillZevUIManager::ZevDoEnable()
+{
+    BaseZevUIManager::ZevDoEnable();
+    if (!_currentSkill)
+    {
+        const ZevHttpWrapper* facade = Facade();
+        const Ref<ZevInitWiseSkillResp> resp = facade ? facade->ZevCheckWiseSkillResp() : nullptr;
+        if (resp)
+            _wiseSkillDatas = resp->wiseSkillDatas;
+        if (_wiseSkillDatas.Count() > 0)
+            _currentSkill = _wiseSkillDatas[0];
+    }
+    if (_currentSkill)
+        OnWiseSkillItemZevClick(_currentSkill);
+}
+
+void WiseSkillZevUIManager::SetCurrentWiseSkill(const Ref<ZevWiseSkillData>& record)
+{
+    _currentSkill = record;
+    _curWiseSkillInfo.skillData = record;
+    _curWiseSkillInfo.skillPassiveInfo = nullptr;
+    if (record)
+        for (const auto& passive : _wiseSkillPassiveInfo)
+            if (passive && passive->skillId == record->skillId)
+            {
+                _curWiseSkillInfo.skillPassiveInfo = passive;
+                break;
+            }
+    if (ZevSelectedWiseSkillPanel* panel = _selectedWiseSkillPanel.Get())
+        panel->ZevDoBindValue(_curWiseSkillInfo);
+}
+
+void WiseSkillZevUIManager::OnWiseSkillItemZevClick(const Ref<ZevWiseSkillData>& record)
+{
+    if (!record)
+        return;
+    oldLevel = record->intensifyLevel;
+    SetCurrentWiseSkill(record);
+}
+
+void WiseSkillZevUIManager::InitData()
+{
+    if (!_wiseSkillDatas.IsNull())
+        std::sort(_wiseSkillDatas->begin(), _wiseSkillDatas->end(),
+                  [](const Ref<ZevWiseSkillData>& a, const Ref<ZevWiseSkillData>& b)
+                  { return (a ? WiseSkillRankID(*a) : 0) < (b ? WiseSkillRankID(*b) : 0); });
+    if (WiseSkillList* list = _wiseSkillList.Get())
+    {
+        list->UpdateList(_wiseSkillDatas, 0, false);
+        list->Reposition();
+    }
+}
+
+void WiseSkillZevUIManager::ZevUpdateWiseSkillInfo(const Ref<ZevWiseSkillData>& record)
+{
+    InitData();
+    if (!record)
+        return;
+    oldLevel = record->intensifyLevel;
+    SetCurrentWiseSkill(record);
+}
+
+bool WiseSkillZevUIManager::CheckWiseSkillIsCanActive(const Ref<ZevWiseSkillData>& record) const
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!record || record->state != 0 || !facade)
+        return false;
+    return facade->ZevGetWiseSkillActiveItemNum(record->skillId) >=
+           facade->ZevGetWiseSkill(record->skillId)->activateItemNum;
+}
+
+GameObject* WiseSkillZevUIManager::CheckWiseSkillObj() const
+{
+    const WiseSkillList* list = _wiseSkillList.Get();
+    if (!list)
+        return nullptr;
+    const std::vector<Handle<GameObject>> cells = list->ZevItems();
+    for (const auto& cell : cells)
+        if (GameObject* object = cell.Get())
+            if (auto* item = object->GetComponent<ZevWiseSkillItem>();
+                item && CheckWiseSkillIsCanActive(item->ZevValue()))
+                return object;
+    return cells.empty() ? nullptr : cells.front().Get();
+}
+
+void WiseSkillZevUIManager::OnActiveBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentSkill)
+        return;
+    const Text skillId = _currentSkill->skillId;
+    if (facade->ZevGetWiseSkillActiveItemNum(skillId) < facade->ZevGetWiseSkill(skillId)->activateItemNum)
+    {
+        wiseparts::Toast("e_tips_materialLack");
+        return;
+    }
+    oldFight = facade->ZevTopFight();
+    Handle<WiseSkillZevUIManager> self(*this);
+    facade->ZevSendActiveWiseSkillReq(skillId,
+                                      [self, skillId](const Ref<ZevActivateWiseSkillResp>& reply)
+                                      {
+                                          WiseSkillZevUIManager* window = self.Get();
+                                          if (!window || !reply)
+                                              return;
+                                          if (reply->wiseSkillPassiveInfo)
+                                              for (const auto& passive : window->_wiseSkillPassiveInfo)
+                                                  if (passive && passive->skillId == skillId)
+                                                  {
+                                                      passive->CopyFrom(reply->wiseSkillPassiveInfo);
+                                                      break;
+                                                  }
+                                          window->ZevUpdateWiseSkillInfo(reply->wiseSkillData);
+                                          SetShown(window->_activeSuccessPanel, true);
+                                          PlayOnce(window->activeSkeleton);
+                                          if (reply->wiseSkillData)
+                                              window->oldLevel = reply->wiseSkillData->intensifyLevel;
+                                          window->ZevShowFightAdd();
+                                          if (auto panel =
+                                                  GetOrAdd<ZevWiseskillActiveSuccessPanel>(window->_activeSuccessPanel))
+                                              panel->ZevBindValue(skillId);
+                                      });
+}
+
+void WiseSkillZevUIManager::OnAddBtnZevClick(const Variant&)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentSkill)
+        return;
+    wiseparts::OpenDropGuide(facade->ZevGetWiseSkill(_currentSkill->skillId)->activateItemId, 0, nullptr);
+}
+
+void WiseSkillZevUIManager::OnConfirmBtnZevClick(const Variant&)
+{
+    SetShown(_activeSuccessPanel, false);
+    SetShown(_advanceSuccessPanel, false);
+}
+
+void WiseSkillZevUIManager::OnRuleBtnZevClick(const Variant&)
+{
+    Handle<WiseSkillZevUIManager> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::wiseSkill,
+                              [self](GameObject* view)
+                              {
+                                  if (WiseSkillZevUIManager* window = self.Get(); window && view)
+                                      window->_ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void WiseSkillZevUIManager::ZevShowFightAdd()
+{
+    const ZevHttpWrapper* facade = Facade();
+    newFight = facade ? facade->ZevTopFight() : oldFight;
+    if (newFight <= oldFight)
+        return;
+    StopRoutine("FightAdd");
+    StartRoutine("FightAdd", FightAdd(Handle<WiseSkillZevUIManager>(*this)));
+}
+
+Routine WiseSkillZevUIManager::FightAdd(Handle<WiseSkillZevUIManager> self)
+{
+    if (!self)
+        co_return;
+    const int64_t gain = self->newFight - self->oldFight;
+    SetShown(self->fightAddPanel, true);
+    if (ui::Label* label = self->fightAdd.Get())
+        label->SetText("+" + std::to_string(gain));
+    const float start = Time::realTime();
+    while (self)
+    {
+        const float elapsed = Time::realTime() - start;
+        GameObject* panel = self->fightAddPanel.Get();
+        if (elapsed >= 1.0f)
+        {
+            if (panel)
+                panel->SetActive(false);
+            co_return;
+        }
+        if (panel)
+            panel->transform().SetLocalPosition(
+                Vector3{0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, elapsed), 0});
+        co_await NextFrame();
+    }
+}
+
+void WiseSkillZevUIManager::PlayOnce(const Handle<SkeletonPlayer>& player)
+{
+    if (SkeletonPlayer* p = player.Get(); p && !p->animationName.empty())
+        p->Play(0, p->animationName, false);
+}
+
+ZEV_REGISTER_TYPE(WiseSkillZevUIManager)
+    .Base<BaseZevUIManager>()
+    .Handler("OnActiveBtnZevClick", &WiseSkillZevUIManager::OnActiveBtnZevClick)
+    .Handler("OnAddBtnZevClick", &WiseSkillZevUIManager::OnAddBtnZevClick)
+    .Handler("OnConfirmBtnZevClick", &WiseSkillZevUIManager::OnConfirmBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &WiseSkillZevUIManager::OnRuleBtnZevClick)
+    .Handler("OnIntensifyBtnZevClick", &WiseSkillZevUIManager::OnIntensifyBtnZevClick)
+    .Handler("OnCloseIntesifyWindowBtnZevClick", &WiseSkillZevUIManager::OnCloseIntesifyWindowBtnZevClick)
+    .Handler("OnIntesifyWindowShadeBtnZevClick", &WiseSkillZevUIManager::OnIntesifyWindowShadeBtnZevClick)
+    .Handler("OnLevelUpOnceBtnZevClick", &WiseSkillZevUIManager::OnLevelUpOnceBtnZevClick)
+    .Handler("OnOneKeyIntensifyBtnZevClick", &WiseSkillZevUIManager::OnOneKeyIntensifyBtnZevClick)
+    .Handler("OnIntesifySuccessShadeBtnZevClick", &WiseSkillZevUIManager::OnIntesifySuccessShadeBtnZevClick)
+    .Handler("OnLevelupCloseZevClick", &WiseSkillZevUIManager::OnLevelupCloseZevClick)
+    .Handler("OnAdvanceBtnZevClick", &WiseSkillZevUIManager::OnAdvanceBtnZevClick);
+} // namespace zev

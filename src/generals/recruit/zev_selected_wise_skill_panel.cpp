@@ -1,0 +1,239 @@
+#include "generals/recruit/zev_selected_wise_skill_panel.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "engine/base/log.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/general_tables.h"
+#include "generals/recruit/wise_skill_material_items.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "generals/recruit/wise_skill_sprites.h"
+#include "generals/recruit/zev_wise_skill_description_panel.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/strategist.h"
+#include "protocol/messages/wise_skills.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+
+#include <string>
+
+namespace zev
+{
+using wiseparts::At;
+using wiseparts::SetShown;
+
+namespace
+{
+template <class T> Handle<T> AddTo(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    T* existing = o->GetComponent<T>();
+    return Handle<T>(existing ? *existing : o->AddComponent<T>());
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+GameObject* ObjectOf(const Handle<ZevWiseSkillDescriptionPanel>& panel)
+{
+    ZevWiseSkillDescriptionPanel* p = panel.Get();
+    return p ? &p->gameObject() : nullptr;
+}
+} // namespace
+
+void ZevSelectedWiseSkillItemPressHelper::OnPress(bool isPressed)
+{
+    if (OnSelectedWiseSkillZevPressAction)
+        OnSelectedWiseSkillZevPressAction(isPressed);
+}
+
+void ZevSelectedWiseSkillPanel::Awake()
+{
+    GameObject& object = gameObject();
+    Handle<ZevSelectedWiseSkillPanel> self(*this);
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        _selectedWiseSkillItem = AddTo<ZevSelectedWiseSkillItemPressHelper>(At(pars, 0));
+        if (auto* helper = _selectedWiseSkillItem.Get())
+            helper->OnSelectedWiseSkillZevPressAction = [self](bool pressed)
+            {
+                if (ZevSelectedWiseSkillPanel* panel = self.Get())
+                    panel->ZevOnSelectedWiseSkillZevPress(pressed);
+            };
+        _levelObj = At(pars, 1);
+        _intensifyBtn = At(pars, 2);
+        _advanceDesPanel = AddTo<ZevWiseSkillDescriptionPanel>(At(pars, 3));
+        _advancePanel = At(pars, 4);
+        _wiseSkillAdvanceItem1 = AddTo<ZevWiseSkillAdvanceItem>(At(pars, 5));
+        _wiseSkillAdvanceItem2 = AddTo<ZevWiseSkillAdvanceItem>(At(pars, 6));
+        for (const auto& item : {_wiseSkillAdvanceItem1, _wiseSkillAdvanceItem2})
+            if (ZevWiseSkillAdvanceItem* cost = item.Get())
+                cost->UpdateValue = [self]
+                {
+                    if (ZevSelectedWiseSkillPanel* panel = self.Get())
+                        panel->ZevDoUpdateValue();
+                };
+        _desPanel = AddTo<ZevWiseSkillDescriptionPanel>(At(pars, 7));
+        _activeBtn = At(pars, 8);
+        _chip = At(pars, 10);
+        _exp = At(pars, 11);
+        _managerObj = At(pars, 12);
+    }
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+    {
+        _frame = At(sprites->sprites, 0);
+        _icon = At(sprites->sprites, 1);
+        _front = At(sprites->sprites, 2);
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        _name = At(labels->labels, 0);
+        _level = At(labels->labels, 1);
+        _pencentage = At(labels->labels, 2);
+        _own = At(labels->labels, 3);
+    }
+}
+
+void ZevSelectedWiseSkillPanel::ZevDoBindValue(const ZevWiseSkillInfo& info)
+{
+    _wiseSkillInfo = info;
+    ZevLoadWiseSkillState();
+    ZevLoadItemInfo();
+    ZevLoadSliderInfo();
+    ZevLoadDataByState();
+}
+
+void ZevSelectedWiseSkillPanel::ZevDoUpdateValue()
+{
+    LogInfo("DoUpdateValue!!!");
+    ZevDoBindValue(_wiseSkillInfo);
+}
+
+void ZevSelectedWiseSkillPanel::ZevLoadWiseSkillState()
+{
+    const Ref<ZevWiseSkillData>& data = _wiseSkillInfo.skillData;
+    // A state the client does not know keeps the one in force.
+    if (data && data->state >= 0 && data->state <= 3)
+        _wiseSkillState = static_cast<ZevWiseSkillState>(data->state);
+}
+
+void ZevSelectedWiseSkillPanel::ZevLoadItemInfo()
+{
+    const Ref<ZevWiseSkillData>& data = _wiseSkillInfo.skillData;
+    if (!data)
+        return;
+    WiseSkillSprites::BindIcon(data->skillId, _icon.Get(), false);
+    ZevStarHelper::ZevBindWiseSkillFrame(_frame.Get(), ZevWiseSkillTbl::getFrameColor(data->skillId), false);
+    SetLabel(_name, ZevWiseSkillTbl::getName(data->skillId).str());
+    const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
+    SetShown(_levelObj, !inactive);
+    if (!inactive)
+        SetLabel(_level, std::to_string(data->intensifyLevel));
+}
+
+float ZevSelectedWiseSkillPanel::Fill(int32_t count, int32_t need)
+{
+    return need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1.0f;
+}
+
+void ZevSelectedWiseSkillPanel::ZevLoadSliderInfo()
+{
+    const Ref<ZevWiseSkillData>& data = _wiseSkillInfo.skillData;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!data || !facade)
+        return;
+    const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
+    SetShown(_chip, inactive);
+    SetShown(_exp, !inactive);
+    const Ref<ZevWiseSkill> skill = facade->ZevGetWiseSkill(data->skillId);
+    float fill = 1;
+    switch (_wiseSkillState)
+    {
+    case ZevWiseSkillState::inactive:
+    {
+        const int32_t count = facade->ZevGetWiseSkillActiveItemNum(data->skillId);
+        SetLabel(_own, std::to_string(count) + CityLoc("wiseSkill_fragment").str());
+        SetLabel(_pencentage, std::to_string(count) + "/" + std::to_string(skill->activateItemNum));
+        fill = Fill(count, skill->activateItemNum);
+        break;
+    }
+    case ZevWiseSkillState::intensify:
+    case ZevWiseSkillState::advance:
+    {
+        const int32_t need = skill->expCoefficient * facade->ZevGetWiseSkillIntensifyRequiredExp(data->intensifyLevel);
+        SetLabel(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
+        SetLabel(_pencentage, std::to_string(data->exp) + "/" + std::to_string(need));
+        fill = Fill(data->exp, need);
+        break;
+    }
+    case ZevWiseSkillState::maxLevel:
+        SetLabel(_own, std::to_string(data->intensifyLevel) + CityLoc("wiseSkill_level").str());
+        SetLabel(_pencentage, CityLoc("wiseSkill_maxLevel").str());
+        break;
+    }
+    if (ui::Sprite* front = _front.Get())
+        front->SetFillAmount(fill);
+}
+
+void ZevSelectedWiseSkillPanel::ZevLoadDataByState()
+{
+    const bool inactive = _wiseSkillState == ZevWiseSkillState::inactive;
+    const bool intensify = _wiseSkillState == ZevWiseSkillState::intensify;
+    const bool advance = _wiseSkillState == ZevWiseSkillState::advance;
+    SetShown(_activeBtn, inactive);
+    SetShown(_intensifyBtn, intensify);
+    SetShown(_advancePanel, advance);
+    if (GameObject* description = ObjectOf(_desPanel))
+        description->SetActive(!advance);
+    if (advance)
+    {
+        if (GameObject* advanceDescription = ObjectOf(_advanceDesPanel))
+            advanceDescription->SetActive(false);
+        ZevLoadAdvanceItemInfo();
+        return;
+    }
+    if (ZevWiseSkillDescriptionPanel* description = _desPanel.Get())
+        description->ZevDoBindValue(_wiseSkillInfo);
+}
+
+void ZevSelectedWiseSkillPanel::ZevLoadAdvanceItemInfo()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevAdvanceConsume> cost =
+        facade ? facade->ZevGetWiseSkillAdvanceConsume(_wiseSkillInfo.skillData) : nullptr;
+    if (!cost)
+    {
+        LogInfo("advance consume configure error!!!");
+        return;
+    }
+    if (ZevWiseSkillAdvanceItem* first = _wiseSkillAdvanceItem1.Get())
+        first->ZevDoBindValue(cost->consume1Id, cost->consume1Num);
+    if (ZevWiseSkillAdvanceItem* second = _wiseSkillAdvanceItem2.Get())
+        second->ZevDoBindValue(cost->consume2Id, cost->consume2Num);
+}
+
+void ZevSelectedWiseSkillPanel::ZevOnSelectedWiseSkillZevPress(bool pressed)
+{
+    if (_wiseSkillState != ZevWiseSkillState::advance)
+        return;
+    if (GameObject* advanceDescription = ObjectOf(_advanceDesPanel))
+    {
+        advanceDescription->SetActive(pressed);
+        if (pressed)
+            if (ZevWiseSkillDescriptionPanel* panel = _advanceDesPanel.Get())
+                panel->ZevDoBindValue(_wiseSkillInfo);
+    }
+    SetShown(_managerObj, !pressed);
+}
+
+ZEV_REGISTER_TYPE(ZevSelectedWiseSkillItemPressHelper);
+ZEV_REGISTER_TYPE(ZevSelectedWiseSkillPanel);
+} // namespace zev

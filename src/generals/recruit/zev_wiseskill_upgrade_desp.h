@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/static_reset.h"
+#include "core/text.h"
+#include "generals/recruit/zev_skill_upgrade_value.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zev
+{
+/// The strategist texts of tables "wiseskillupgrade" (per skill, one upgrade line per row, in row
+/// order) and "wiseSkillAttribute" (an attribute's description format). Read once, on the first
+/// call, and kept (no reload on a language change); the state ends with its Engine. Main thread only.
+class ZevWiseskillUpgradeDesp final
+{
+public:
+    static constexpr const char* tblName = "wiseskillupgrade";
+    static constexpr const char* id = "id";
+    static constexpr const char* wuJiangSkill = "wujiangskill";
+    static constexpr const char* effect = "effect";
+    static constexpr const char* initialValue = "initialValue";
+    static constexpr const char* initialUpgrade = "initialUpgrade";
+    static constexpr const char* additionalValue = "additionalValue";
+    static constexpr const char* additionalUpgrade = "additionalUpgrade";
+    static constexpr const char* attributeTblName = "wiseSkillAttribute";
+    static constexpr const char* attributeId = "attributeId";
+    static constexpr const char* attributeDesc = "attributeDesc";
+
+    static void loadTbl();
+    /// Every upgrade line of the skill at the level, one per line, trimmed; "" for a skill without rows.
+    [[nodiscard]] static Text checkSkillDesp(const Text& skill, int32_t level);
+    /// The description format of an attribute id; "" (and a log line) for an id the table lacks.
+    [[nodiscard]] static Text ZevGetWiseSkillAttributeDes(const Text& attritubeKey);
+
+    [[nodiscard]] static bool hasLoad() { return loaded; }
+
+private:
+    static void ResetStatics();
+    inline static StaticReset statics{&ZevWiseskillUpgradeDesp::ResetStatics};
+    inline static bool loaded = false;
+    static std::unordered_map<std::string, std::vector<ZevSkillUpgradeValue>>& skillUpgrades();
+    static std::unordered_map<std::string, Text>& wisiSkillAttributesDes();
+};
+} // namespace zev

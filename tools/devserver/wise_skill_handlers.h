@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// The strategist requests over the player's skills and items in the database. "InitWiseSkill" answers the
+/// server's skill catalogue with the player's state (three skills, inactive at first; code -1 when the
+/// server is told to fail it); "ActivateWiseSkill", "IntensifyWiseSkill" and "AdvanceWiseSkill" spend the
+/// player's items and change the stored skill, with a non-zero code (and nothing changed) when an item is
+/// short or the skill is not in the state the step needs.
+void RegisterWiseSkillHandlers(HandlerTable& table, bool initFails = false);
+
+namespace WiseSkillRules
+{
+constexpr int32_t Done = 0;
+constexpr int32_t ItemShort = 1;
+constexpr int32_t WrongState = 2;
+constexpr int32_t NoSuchSkill = 3;
+constexpr int32_t ActivateCount = 10;  // fragments that activate a skill
+constexpr int32_t FragmentExp = 10;    // experience of one fragment
+constexpr int32_t LevelsPerStage = 10; // a stage is full at 10 × (stage + 1)
+constexpr int32_t MaxAdvance = 3;      // the last stage
+constexpr int32_t ExpPerLevel = 100;   // a level needs 100 × level
+} // namespace WiseSkillRules
+} // namespace zev::devserver
