@@ -51,8 +51,8 @@ protected:
         base.DODGE_FACTOR = FightData::INI_DODGE_FACTOR;
         base.minDefPercent = 0;
         base.maxDefPercent = 10;
-        base.minCountryFactor = 0;
-        base.maxCountryFactor = 100;
+        base.minCountryFactor = FightData::INI_MIN_COUNTRY_FACTOR;
+        base.maxCountryFactor = FightData::INI_MAX_COUNTRY_FACTOR;
         unit.fightData = FightData::Compute(base);
         unit.fightData->_atk = atk;
         unit.oriFightData = FightData::Create(base);
