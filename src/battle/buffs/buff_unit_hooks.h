@@ -2,6 +2,7 @@
 
 #include "battle/buffs/value_buffs.h"
 #include "core/hook_registry.h"
+#include "engine/base/vector.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,13 +31,15 @@ struct BuffUnitHooks
     inline static std::function<void(Soldier& unit)> fleeStep;
     /// Moves the unit's body by a ground offset (x, z) so that walls and bodies stop it.
     inline static std::function<void(Soldier& unit, float dx, float dz)> moveBody;
+    /// The steering's smoothed heading on the ground; the model's facing without it.
+    inline static std::function<Vector2(Soldier& unit)> smoothedHead;
     inline static std::function<void(Soldier& unit, int32_t skillId)> releaseTriggerSkill;
     inline static std::function<int32_t(Soldier& unit, int32_t skillId)> getTriggerSkillIdAndPrepare;
 
     static auto Members()
     {
         return std::tie(decHp, damageAfterDefense, addQi, upSkillDamage, seek, prepare, forward, fleeStep, moveBody,
-                        releaseTriggerSkill, getTriggerSkillIdAndPrepare);
+                        smoothedHead, releaseTriggerSkill, getTriggerSkillIdAndPrepare);
     }
     inline static const bool resetWithEngine = ResetWithEngine<BuffUnitHooks>();
 };

@@ -8,6 +8,7 @@
 #include "battle/stage/special_fx.h"
 #include "battle/stage/weapon_binder.h"
 #include "battle/units/soldier.h"
+#include "core/animation_edit.h"
 #include "core/layer_manager.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"
@@ -70,6 +71,36 @@ Routine DoTransportOverTime(Handle<Soldier> self, Vector2 from, Vector2 to, floa
         }
         const float f = t / sec;
         PlaceAt(*unit, Vector2(from.x + d.x * f, from.y + d.y * f));
+        co_await NextFrame();
+        t += Time::deltaTime();
+    }
+}
+
+// The distance along the heading comes from the unit's curve, its time axis in hundredths of a second.
+Routine DoMoveDirect2D(Handle<Soldier> self, float sec)
+{
+    Soldier* unit = self.Get();
+    const AnimationEdit* edit = unit ? unit->GetComponent<AnimationEdit>() : nullptr;
+    if (!edit)
+        co_return;
+    const Vector2 from = unit->pos;
+    Vector2 heading;
+    if (BuffUnitHooks::smoothedHead)
+        heading = BuffUnitHooks::smoothedHead(*unit);
+    else
+    {
+        const Vector3 f = unit->transform().forward();
+        heading = Vector2(f.x, f.z);
+    }
+    float t = 0;
+    while (t < sec)
+    {
+        unit = self.Get();
+        edit = unit ? unit->GetComponent<AnimationEdit>() : nullptr;
+        if (!edit)
+            co_return;
+        const float d = edit->aniCurve.Evaluate(t * 100);
+        PlaceAt(*unit, Vector2(from.x + heading.x * d, from.y + heading.y * d));
         co_await NextFrame();
         t += Time::deltaTime();
     }
@@ -255,8 +286,8 @@ void Teleport::DoEnable(const RecPtr& rec)
 {
     if (targetPos.x == FLT_MAX)
     {
-        // A move along the heading by the unit's own curve; it has none until the curve component exists.
         owner->teleTargetOfSkill = Handle<Soldier>();
+        owner->StartCoroutine(DoMoveDirect2D(Handle<Soldier>(*owner), rec->sec));
         return;
     }
     Soldier* to = target.Get();

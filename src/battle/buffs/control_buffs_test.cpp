@@ -1,6 +1,7 @@
 #include "battle/buffs/buff_test_fixture.h"
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/control_buffs.h"
+#include "core/animation_edit.h"
 #include "engine/transform.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,27 @@ TEST_F(ControlBuffsTest, ATeleportOverTimeBlendsToItsPosition)
     EXPECT_NEAR(caster.pos.y, 1.5f, 0.11f);
     Step(20);
     EXPECT_FLOAT_EQ(caster.pos.y, 3);
+}
+
+TEST_F(ControlBuffsTest, ATeleportWithoutAPositionFollowsTheUnitsCurveAlongItsHeading)
+{
+    Soldier& plain = Fighter(CampType::Red, 1000);
+    plain.buff->teleport().SetTarget(nullptr, {FLT_MAX, 0});
+    Apply(plain, B::teleport, &plain, nullptr, 0, 1000);
+    Step(10);
+    EXPECT_EQ(plain.pos, Vector2(0, 0)); // no curve, no move
+
+    Soldier& caster = Fighter(CampType::Red, 1000);
+    caster.gameObject().AddComponent<AnimationEdit>().aniCurve =
+        ui::AnimationCurve{{{0, 0, 0.03f, 0.03f}, {100, 3, 0.03f, 0.03f}}};
+    BuffUnitHooks::smoothedHead = [](Soldier&) { return Vector2(1, 0); };
+    caster.buff->teleport().SetTarget(nullptr, {FLT_MAX, 0});
+    Apply(caster, B::teleport, &caster, nullptr, 0, 1000);
+    Step(15);
+    EXPECT_NEAR(caster.pos.x, 1.5f, 1e-3f);
+    EXPECT_EQ(caster.pos.y, 0);
+    Step(20);
+    EXPECT_NEAR(caster.pos.x, 3, 0.11f);
 }
 
 TEST_F(ControlBuffsTest, ATauntSeeksItsSenderAndEndsByFightMode)
