@@ -75,3 +75,5 @@ void BM_BuffFrame(benchmark::State& state)
 BENCHMARK(BM_BuffFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
+
+BENCHMARK_MAIN();
