@@ -6,6 +6,7 @@
 #include "battle/units/soldier.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/routine.h"
 #include "protocol/messages/battle_units.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,28 @@ void BM_BuffFrame(benchmark::State& state)
         benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BuffFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
+// The engine's share of the frame above: the same number of routines doing nothing but waiting a frame.
+Routine WaitForever()
+{
+    for (;;)
+        co_await NextFrame();
+}
+
+void BM_BareRoutinesFrame(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    Engine engine;
+    for (int i = 0; i < count; ++i)
+    {
+        Soldier& unit = MakeUnit(engine);
+        for (int r = 0; r < 5; ++r)
+            unit.StartCoroutine(WaitForever());
+    }
+    engine.Step(Engine::DefaultStep);
+    for (auto _ : state)
+        engine.Step(Engine::DefaultStep);
+}
+BENCHMARK(BM_BareRoutinesFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
 

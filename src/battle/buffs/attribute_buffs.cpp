@@ -14,44 +14,89 @@ namespace zev::buffs
 namespace
 {
 using B = SkillData::BuffIds;
-using FightOp = void (FightData::*)(float);
-
-RecCallback OnFight(Soldier& owner, FightOp op)
+// One attribute change of an id, or its undoing. The callbacks capture only the unit and the id, so that they sit
+// inside the callback object: a container makes dozens of them at every binding.
+void ChangeAttribute(Soldier& owner, int32_t id, float v, bool apply)
 {
-    return [&owner, op](const RecPtr& rec)
+    FightData* fd = owner.fightData.get();
+    const float f = 1 + v;
+    switch (id)
     {
-        if (owner.fightData)
-            ((*owner.fightData).*op)(rec->val);
-    };
-}
-
-// The raw stores change without the accessors' clamps; decreases divide so a speed never reaches 0.
-RecCallback Scale(Soldier& owner, float Soldier::*store, bool multiply)
-{
-    return [&owner, store, multiply](const RecPtr& rec)
+    case B::incMoveSpeed:
+        owner._speed = apply ? owner._speed * f : owner._speed / f;
+        return;
+    case B::decMoveSpeed:
+        owner._speed = apply ? owner._speed / f : owner._speed * f;
+        return;
+    case B::incAtkSpeed:
+        owner._atkSpeedFactor = apply ? owner._atkSpeedFactor * f : owner._atkSpeedFactor / f;
+        return;
+    case B::decAtkSpeed:
+        owner._atkSpeedFactor = apply ? owner._atkSpeedFactor / f : owner._atkSpeedFactor * f;
+        return;
+    default:
+        break;
+    }
+    if (!fd)
+        return;
+    switch (id)
     {
-        const float f = 1 + rec->val;
-        owner.*store = multiply ? owner.*store * f : owner.*store / f;
-    };
-}
-
-using CountryOp = void (FightData::*)(int32_t, float);
-
-RecCallback OnCountry(Soldier& owner, CountryOp op)
-{
-    return [&owner, op](const RecPtr& rec)
+    case B::incAtk:
+        apply ? fd->IncAtk(v) : fd->UnIncAtk(v);
+        return;
+    case B::decAtk:
+        apply ? fd->DecAtk(v) : fd->UnDecAtk(v);
+        return;
+    case B::incPhyDef:
+        apply ? fd->IncPhyDef(v) : fd->UnIncPhyDef(v);
+        return;
+    case B::decPhyDef:
+        apply ? fd->DecPhyDef(v) : fd->UnDecPhyDef(v);
+        return;
+    case B::incMagDef:
+        apply ? fd->IncMagDef(v) : fd->UnIncMagDef(v);
+        return;
+    case B::decMagDef:
+        apply ? fd->DecMagDef(v) : fd->UnDecMagDef(v);
+        return;
+    case B::incHit:
+        apply ? fd->IncHit(v) : fd->UnIncHit(v);
+        return;
+    case B::decHit:
+        apply ? fd->DecHit(v) : fd->UnDecHit(v);
+        return;
+    case B::incDodge:
+        apply ? fd->IncDodge(v) : fd->UnIncDodge(v);
+        return;
+    case B::incCritChance:
+        apply ? fd->IncCrit(v) : fd->UnIncCrit(v);
+        return;
+    case B::decCritChance:
+        apply ? fd->DecCrit(v) : fd->UnDecCrit(v);
+        return;
+    case B::antiCountry:
+    case B::desCountry:
     {
         int32_t countries = 0;
         float q = 0;
-        SoldierBuffs::DecodeCountry(rec->val, countries, q);
-        if (owner.fightData)
-            ((*owner.fightData).*op)(countries, q);
-    };
+        SoldierBuffs::DecodeCountry(v, countries, q);
+        if (id == B::antiCountry)
+            apply ? fd->IncAntiCountry(countries, q) : fd->UnIncAntiCountry(countries, q);
+        else
+            apply ? fd->IncDesCountry(countries, q) : fd->UnIncDesCountry(countries, q);
+        return;
+    }
+    default:
+        return;
+    }
 }
 
-std::unique_ptr<Buff> Make(SoldierBuffs& buffs, Soldier& owner, RecCallback on, RecCallback off)
+std::unique_ptr<Buff> Attribute(int32_t id, SoldierBuffs& buffs, Soldier& owner)
 {
-    return std::make_unique<AdditiveBuff>(buffs, owner, std::move(on), std::move(off));
+    Soldier* o = &owner;
+    return std::make_unique<AdditiveBuff>(
+        buffs, owner, [o, id](const RecPtr& rec) { ChangeAttribute(*o, id, rec->val, true); },
+        [o, id](const RecPtr& rec) { ChangeAttribute(*o, id, rec->val, false); });
 }
 
 std::unique_ptr<Buff> Periodic(SoldierBuffs& buffs, Soldier& owner, RecCallback tick)
@@ -73,39 +118,23 @@ std::unique_ptr<Buff> MakeAdditiveBuff(int32_t buffId, SoldierBuffs& buffs, Sold
     switch (buffId)
     {
     case B::incAtk:
-        return Make(buffs, o, OnFight(o, &FightData::IncAtk), OnFight(o, &FightData::UnIncAtk));
     case B::decAtk:
-        return Make(buffs, o, OnFight(o, &FightData::DecAtk), OnFight(o, &FightData::UnDecAtk));
     case B::incPhyDef:
-        return Make(buffs, o, OnFight(o, &FightData::IncPhyDef), OnFight(o, &FightData::UnIncPhyDef));
     case B::decPhyDef:
-        return Make(buffs, o, OnFight(o, &FightData::DecPhyDef), OnFight(o, &FightData::UnDecPhyDef));
     case B::incMagDef:
-        return Make(buffs, o, OnFight(o, &FightData::IncMagDef), OnFight(o, &FightData::UnIncMagDef));
     case B::decMagDef:
-        return Make(buffs, o, OnFight(o, &FightData::DecMagDef), OnFight(o, &FightData::UnDecMagDef));
     case B::incHit:
-        return Make(buffs, o, OnFight(o, &FightData::IncHit), OnFight(o, &FightData::UnIncHit));
     case B::decHit:
-        return Make(buffs, o, OnFight(o, &FightData::DecHit), OnFight(o, &FightData::UnDecHit));
     case B::incDodge:
-        return Make(buffs, o, OnFight(o, &FightData::IncDodge), OnFight(o, &FightData::UnIncDodge));
     case B::incCritChance:
-        return Make(buffs, o, OnFight(o, &FightData::IncCrit), OnFight(o, &FightData::UnIncCrit));
     case B::decCritChance:
-        return Make(buffs, o, OnFight(o, &FightData::DecCrit), OnFight(o, &FightData::UnDecCrit));
     case B::incMoveSpeed:
-        return Make(buffs, o, Scale(o, &Soldier::_speed, true), Scale(o, &Soldier::_speed, false));
     case B::decMoveSpeed:
-        return Make(buffs, o, Scale(o, &Soldier::_speed, false), Scale(o, &Soldier::_speed, true));
     case B::incAtkSpeed:
-        return Make(buffs, o, Scale(o, &Soldier::_atkSpeedFactor, true), Scale(o, &Soldier::_atkSpeedFactor, false));
     case B::decAtkSpeed:
-        return Make(buffs, o, Scale(o, &Soldier::_atkSpeedFactor, false), Scale(o, &Soldier::_atkSpeedFactor, true));
     case B::antiCountry:
-        return Make(buffs, o, OnCountry(o, &FightData::IncAntiCountry), OnCountry(o, &FightData::UnIncAntiCountry));
     case B::desCountry:
-        return Make(buffs, o, OnCountry(o, &FightData::IncDesCountry), OnCountry(o, &FightData::UnIncDesCountry));
+        return Attribute(buffId, buffs, o);
     case B::heal:
         return Periodic(buffs, o, [&o](const RecPtr& rec) { OnIncHpEverySec(o, rec); });
     case B::poison:

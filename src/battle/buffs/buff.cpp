@@ -66,7 +66,6 @@ Buff::Buff(SoldierBuffs& buffs, Soldier& owner_, RecCallback onEnable_, RecCallb
 {
     onActive = [this](int32_t id) { DefaultActive(id); };
     onInactive = [this](int32_t id) { DefaultInactive(id); };
-    recs.reserve(4);
 }
 
 Buff::~Buff()

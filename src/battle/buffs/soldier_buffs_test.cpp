@@ -2,6 +2,7 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
+#include "engine/base/log.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,11 @@ TEST_F(SoldierBuffsTest, AttackScaledIdsTakeTheSendersAttackAndNeedASender)
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
     Soldier& sender = Fighter(CampType::Red, 1000, 2000);
-    Apply(unit, B::hpShield, nullptr, nullptr, 500, 1000);
+    {
+        LogCapture log;
+        Apply(unit, B::hpShield, nullptr, nullptr, 500, 1000);
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+    }
     EXPECT_FALSE(unit.buff->IsEnabled(B::hpShield));
     Apply(unit, B::hpShield, &sender, nullptr, 500, 1000);
     EXPECT_FLOAT_EQ(unit.buff->GetBuff(B::hpShield)->recs.front()->val, 1000);
@@ -172,7 +177,11 @@ TEST_F(SoldierBuffsTest, SettingTheValueOfAValueBuffWithoutARecordChangesNothing
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
     buffs::ValueBuff& reflect = *static_cast<buffs::ValueBuff*>(unit.buff->GetBuff(B::reflect));
-    reflect.SetVal(3);
+    {
+        LogCapture log;
+        reflect.SetVal(3);
+        EXPECT_TRUE(log.Contains(LogType::Error, "running is null, can't set it's val."));
+    }
     EXPECT_FALSE(reflect.IsEnabled());
     EXPECT_EQ(reflect.Val(), 0);
     Apply(unit, B::reflect, &unit, nullptr, 500, 1000);
