@@ -91,21 +91,6 @@ void ChangeAttribute(Soldier& owner, int32_t id, float v, bool apply)
     }
 }
 
-std::unique_ptr<Buff> Attribute(int32_t id, SoldierBuffs& buffs, Soldier& owner)
-{
-    Soldier* o = &owner;
-    return std::make_unique<AdditiveBuff>(
-        buffs, owner, [o, id](const RecPtr& rec) { ChangeAttribute(*o, id, rec->val, true); },
-        [o, id](const RecPtr& rec) { ChangeAttribute(*o, id, rec->val, false); });
-}
-
-std::unique_ptr<Buff> Periodic(SoldierBuffs& buffs, Soldier& owner, RecCallback tick)
-{
-    auto buff = std::make_unique<AdditiveBuff>(buffs, owner);
-    buff->everySec = std::move(tick);
-    return buff;
-}
-
 void AddQi(Soldier& owner, float qi)
 {
     if (BuffUnitHooks::addQi)
@@ -113,7 +98,7 @@ void AddQi(Soldier& owner, float qi)
 }
 } // namespace
 
-std::unique_ptr<Buff> MakeAdditiveBuff(int32_t buffId, SoldierBuffs& buffs, Soldier& o)
+bool SetUpAdditive(int32_t buffId, AdditiveBuff& buff, Soldier& o)
 {
     switch (buffId)
     {
@@ -134,21 +119,30 @@ std::unique_ptr<Buff> MakeAdditiveBuff(int32_t buffId, SoldierBuffs& buffs, Sold
     case B::decAtkSpeed:
     case B::antiCountry:
     case B::desCountry:
-        return Attribute(buffId, buffs, o);
+    {
+        Soldier* u = &o;
+        buff.onEnable = [u, buffId](const RecPtr& rec) { ChangeAttribute(*u, buffId, rec->val, true); };
+        buff.onDisable = [u, buffId](const RecPtr& rec) { ChangeAttribute(*u, buffId, rec->val, false); };
+        return true;
+    }
     case B::heal:
-        return Periodic(buffs, o, [&o](const RecPtr& rec) { OnIncHpEverySec(o, rec); });
+        buff.everySec = [&o](const RecPtr& rec) { OnIncHpEverySec(o, rec); };
+        return true;
     case B::poison:
     case B::fire:
     case B::bleed:
-        return Periodic(buffs, o, [&o](const RecPtr& rec) { OnDecHpEverySec(o, rec); });
+        buff.everySec = [&o](const RecPtr& rec) { OnDecHpEverySec(o, rec); };
+        return true;
     case B::rage:
-        return Periodic(buffs, o, [&o](const RecPtr& rec) { AddQi(o, rec->val); });
+        buff.everySec = [&o](const RecPtr& rec) { AddQi(o, rec->val); };
+        return true;
     case B::calm:
-        return Periodic(buffs, o, [&o](const RecPtr& rec) { AddQi(o, -rec->val); });
+        buff.everySec = [&o](const RecPtr& rec) { AddQi(o, -rec->val); };
+        return true;
     case B::immuneDie:
-        return std::make_unique<AdditiveBuff>(buffs, o);
+        return true;
     default:
-        return nullptr;
+        return false;
     }
 }
 

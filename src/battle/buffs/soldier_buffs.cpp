@@ -10,7 +10,10 @@
 #include "battle/units/soldier.h"
 #include "protocol/messages/battle_units.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
 
 namespace zev
 {
@@ -18,81 +21,117 @@ namespace
 {
 using B = SkillData::BuffIds;
 
-std::unique_ptr<buffs::Buff> MakeBuff(int32_t id, SoldierBuffs& c, Soldier& o)
+// The 52 objects of a container sit in one block: containers are made at every binding. A block too small for
+// them (the first one made) lets the rest live on the heap and teaches the right size to the next ones.
+class BuffArena
+{
+public:
+    explicit BuffArena(std::byte* block_, size_t size_) : block(block_), size(size_) {}
+
+    template <class T, class... Args> T* Make(Args&&... args)
+    {
+        const size_t at = (used + alignof(T) - 1) / alignof(T) * alignof(T);
+        needed = std::max(needed, at + sizeof(T));
+        used = at + sizeof(T);
+        if (block && used <= size)
+            return new (block + at) T(std::forward<Args>(args)...);
+        heap = true;
+        return new T(std::forward<Args>(args)...);
+    }
+
+    [[nodiscard]] bool InBlock(const void* p) const { return block && p >= block && p < block + size; }
+
+    std::byte* block;
+    size_t size;
+    size_t used = 0;
+    size_t needed = 0;
+    bool heap = false;
+};
+
+size_t learnedArenaSize = 0; // the same for every container of the process
+
+buffs::Buff* MakeBuff(int32_t id, SoldierBuffs& c, Soldier& o, BuffArena& arena)
 {
     using namespace buffs;
-    if (std::unique_ptr<Buff> additive = MakeAdditiveBuff(id, c, o))
-        return additive;
     switch (id)
     {
     case B::hpShield:
-        return std::make_unique<HpShield>(c, o);
+        return arena.Make<HpShield>(c, o);
     case B::magShield:
-        return std::make_unique<MagShield>(c, o);
+        return arena.Make<MagShield>(c, o);
     case B::phyShield:
-        return std::make_unique<PhyShield>(c, o);
+        return arena.Make<PhyShield>(c, o);
     case B::ctrlShield:
-        return std::make_unique<CtrlShield>(c, o);
+        return arena.Make<CtrlShield>(c, o);
     case B::atkBite:
-        return std::make_unique<AtkBite>(c, o);
+        return arena.Make<AtkBite>(c, o);
     case B::magBite:
-        return std::make_unique<MagBite>(c, o);
+        return arena.Make<MagBite>(c, o);
     case B::invincible:
-        return std::make_unique<Invincible>(c, o);
+        return arena.Make<Invincible>(c, o);
     case B::scale:
-        return std::make_unique<ScaleBuff>(c, o);
+        return arena.Make<ScaleBuff>(c, o);
     case B::hide:
-        return std::make_unique<HideBuff>(c, o);
+        return arena.Make<HideBuff>(c, o);
     case B::reflect:
-        return std::make_unique<ReflectBuff>(c, o);
+        return arena.Make<ReflectBuff>(c, o);
     case B::purify:
-        return std::make_unique<PurifyBuff>(c, o);
+        return arena.Make<PurifyBuff>(c, o);
     case B::frost:
-        return std::make_unique<FrostBuff>(c, o);
+        return arena.Make<FrostBuff>(c, o);
     case B::taunt:
-        return std::make_unique<Taunted>(c, o);
+        return arena.Make<Taunted>(c, o);
     case B::pull:
-        return std::make_unique<PullBuff>(c, o);
+        return arena.Make<PullBuff>(c, o);
     case B::flee:
-        return std::make_unique<FleeBuff>(c, o);
+        return arena.Make<FleeBuff>(c, o);
     case B::freeze:
-        return std::make_unique<Freeze>(c, o);
+        return arena.Make<Freeze>(c, o);
     case B::stun:
     case B::silence:
-        return std::make_unique<ControlBuff>(c, o);
+        return arena.Make<ControlBuff>(c, o);
     case B::teleport:
-        return std::make_unique<Teleport>(c, o);
+        return arena.Make<Teleport>(c, o);
     case B::enchant:
-        return std::make_unique<Enchant>(c, o);
+        return arena.Make<Enchant>(c, o);
     case B::immune:
-        return std::make_unique<ImmuneBuff>(c, o);
+        return arena.Make<ImmuneBuff>(c, o);
     case B::damLamda:
-        return std::make_unique<DamLamda>(c, o);
+        return arena.Make<DamLamda>(c, o);
     case B::tough:
-        return std::make_unique<Tough>(c, o);
+        return arena.Make<Tough>(c, o);
     case B::dispel:
-        return std::make_unique<DispelBuff>(c, o);
+        return arena.Make<DispelBuff>(c, o);
     case B::autoRevive:
-        return std::make_unique<AutoRevive>(c, o);
+        return arena.Make<AutoRevive>(c, o);
     case B::die:
-        return std::make_unique<Die>(c, o);
+        return arena.Make<Die>(c, o);
     case B::trigger:
-        return std::make_unique<Trigger>(c, o);
+        return arena.Make<Trigger>(c, o);
     case B::decTreatment:
-        return std::make_unique<DecTreatment>(c, o);
+        return arena.Make<DecTreatment>(c, o);
     default:
-        return std::make_unique<Buff>(c, o);
+    {
+        auto* additive = arena.Make<AdditiveBuff>(c, o);
+        SetUpAdditive(id, *additive, o);
+        return additive;
+    }
     }
 }
 } // namespace
 
 SoldierBuffs::SoldierBuffs(Soldier& owner_) : owner(&owner_), bufFx(std::make_unique<BuffFxPlayer>(&owner_))
 {
+    arenaSize = learnedArenaSize;
+    if (arenaSize > 0)
+        arena = std::make_unique<std::byte[]>(arenaSize);
+    BuffArena place(arena.get(), arenaSize);
     for (int32_t id = 0; id < totalCnt; ++id)
     {
-        buffPool[static_cast<size_t>(id)] = MakeBuff(id, *this, owner_);
+        buffPool[static_cast<size_t>(id)] = MakeBuff(id, *this, owner_, place);
         buffPool[static_cast<size_t>(id)]->Id = id;
     }
+    learnedArenaSize = std::max(learnedArenaSize, place.needed);
     for (int32_t id : B::debuffId)
         buffPool[static_cast<size_t>(id)]->IsDebuff = true;
 }
@@ -100,9 +139,18 @@ SoldierBuffs::SoldierBuffs(Soldier& owner_) : owner(&owner_), bufFx(std::make_un
 SoldierBuffs::~SoldierBuffs()
 {
     // Routines on the unit point at the buff objects: they end with the container, without callbacks.
-    for (auto& buff : buffPool)
+    for (buffs::Buff* buff : buffPool)
         if (buff)
             buff->Abandon();
+    const BuffArena block(arena.get(), arenaSize);
+    for (int32_t id = totalCnt; id-- > 0;)
+    {
+        buffs::Buff* buff = buffPool[static_cast<size_t>(id)];
+        if (block.InBlock(buff))
+            buff->~Buff();
+        else
+            delete buff;
+    }
 }
 
 bool SoldierBuffs::IsAttackScaled(int32_t id)
@@ -140,7 +188,7 @@ void SoldierBuffs::Enable(int32_t buffId, Soldier* sender, const buffs::BuffSkil
 
 buffs::Buff* SoldierBuffs::GetBuff(int32_t buffId) const
 {
-    return buffId >= 0 && buffId < totalCnt ? buffPool[static_cast<size_t>(buffId)].get() : nullptr;
+    return buffId >= 0 && buffId < totalCnt ? buffPool[static_cast<size_t>(buffId)] : nullptr;
 }
 
 bool SoldierBuffs::IsEnabled(int32_t buffId) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -84,6 +85,9 @@ private:
     template <class T> [[nodiscard]] T& As(int32_t buffId) const;
 
     std::unique_ptr<BuffFxPlayer> bufFx;
-    std::array<std::unique_ptr<buffs::Buff>, totalCnt> buffPool;
+    /// One block holds the buff objects (the first container of a process learns its size).
+    std::unique_ptr<std::byte[]> arena;
+    size_t arenaSize = 0;
+    std::array<buffs::Buff*, totalCnt> buffPool{};
 };
 } // namespace zev

@@ -208,6 +208,32 @@ TEST_F(ValueBuffsTest, InvincibilityAndAttackImmunityBlockDamage)
     EXPECT_FALSE(unit.CanBeInterrupted());
 }
 
+TEST_F(ValueBuffsTest, ImmunityBitsMapBuffsAndHitReactions)
+{
+    using buffs::HitReactionType;
+    Soldier& unit = Fighter(CampType::Red, 1000);
+    const buffs::ImmuneBuff& immune = unit.buff->immune();
+    EXPECT_FALSE(immune.Immune(B::stun)); // no record: nothing blocked
+    Soldier& other = Fighter(CampType::Red, 1000);
+    Apply(unit, B::immune, &unit, nullptr, -((1 << 10) | (1 << 15)), 5000);
+    Apply(unit, B::immune, &other, nullptr, -((1 << 20) | (1 << 22)), 5000); // records of two senders add up
+    EXPECT_TRUE(immune.Immune(B::stun));
+    EXPECT_FALSE(immune.Immune(B::silence));
+    EXPECT_FALSE(immune.Immune(B::decAtk)); // attribute debuffs are never blocked
+    EXPECT_TRUE(immune.ImmuneRage());
+    struct Case
+    {
+        HitReactionType type;
+        bool blocked;
+    };
+    for (const Case& c :
+         {Case{HitReactionType::Normal, false}, Case{HitReactionType::Push, false}, Case{HitReactionType::Bounce, true},
+          Case{HitReactionType::FloatUp, true}, Case{HitReactionType::BreakHit, false}})
+        EXPECT_EQ(immune.Immune(c.type), c.blocked) << static_cast<int>(c.type);
+    Apply(unit, B::stun, &unit, nullptr, 1000, 5000);
+    EXPECT_FALSE(unit.IsStunned());
+}
+
 TEST_F(ValueBuffsTest, ReflectionHitsTheAttackerButNotABeast)
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
