@@ -3,8 +3,11 @@
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <sstream>
 
 namespace zev
 {
@@ -211,6 +214,62 @@ TEST_F(SoldierBuffsTest, TheContainerMarksTheDebuffsAndEndsEverythingOnTerminate
     unit.buff->Terminate();
     EXPECT_FALSE(unit.buff->IsEnabled(B::incAtk));
     EXPECT_NEAR(unit.fightData->atk(), 1000, 0.01f);
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+class BuffReplayTest : public testing::BuffTest
+{
+protected:
+    /// A small fight driven at fixed frames: chances of control, trigger and kill buffs, a pull, and what they did.
+    std::string Trace(int32_t seed)
+    {
+        Step(40); // off game time 0, where a fresh trigger is still cooling down
+        level->SeedGenerators(seed);
+        std::vector<int32_t> released;
+        BuffUnitHooks::releaseTriggerSkill = [&released](Soldier&, int32_t id) { released.push_back(id); };
+        Soldier& a = Fighter(CampType::Red, 1000);
+        Soldier& b = Fighter(CampType::Black, 1000);
+        a.pos = {0, 0};
+        b.pos = {0, 6};
+        buffs::BuffSkill skill;
+        auto param = std::make_shared<buffs::BuffTriggerParam>();
+        param->situations = {B::stun, -1};
+        param->triggerSkillId = 1;
+        skill.triggerSituation = param;
+        Apply(b, B::trigger, &b, &skill, -(500 * 10000), 60000);
+        std::ostringstream out;
+        out << std::fixed << std::setprecision(2); // the pull's share rounds differently at other clock values
+        for (int32_t frame = 0; frame < 40; ++frame)
+        {
+            if (frame % 4 == 0)
+                Apply(b, B::stun, &a, nullptr, 400, 100);
+            if (frame % 7 == 0)
+                buffs::DecHp(b, 10, static_cast<int32_t>(Soldier::HitDamType::Normal), &a);
+            if (frame == 20)
+                Apply(a, B::pull, &b, nullptr, -3, 500);
+            if (frame == 30)
+                Apply(b, B::die, &a, nullptr, -(300 * 10000 + 1), 1000);
+            out << b.IsStunned() << a.pos.y << ",";
+            Step();
+        }
+        out << " hp " << b.Hp() << " released " << released.size();
+        return out.str();
+    }
+};
+
+TEST_F(BuffReplayTest, TheSameSeedGivesTheSameFightWhateverTheGlobalGeneratorDid)
+{
+    const std::string first = Trace(77);
+    Random::Global().InitState(5);
+    for (int i = 0; i < 10; ++i)
+        (void)Random::Global().value();
+    EXPECT_EQ(Trace(77), first);
+    EXPECT_NE(Trace(78), first);
 }
 } // namespace
 } // namespace zev
