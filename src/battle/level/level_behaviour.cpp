@@ -1,6 +1,7 @@
 #include "battle/level/level_behaviour.h"
 
 #include "api/api_hooks.h"
+#include "battle/ai/buff_unit_binding.h"
 #include "battle/level/level_behaviour_requests.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
@@ -47,6 +48,7 @@ void LevelBehaviour::AfterAwake()
         return;
     BindCamera();
     RegisterMsgCenter();
+    BindMarchingBuffHooks();
 }
 
 void LevelBehaviour::OnDestroy()

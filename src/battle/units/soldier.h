@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/buffs/soldier_buffs.h"
 #include "battle/stage/level_mode.h"
 #include "battle/stage/stage_unit.h"
 #include "battle/units/animation_behaviour.h"

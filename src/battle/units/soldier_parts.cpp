@@ -5,11 +5,6 @@
 
 namespace zev
 {
-bool SoldierBuffs::IsEnabled(int32_t) const
-{
-    return false;
-}
-
 void SoldierSkillManager::Reload(const List<Ref<SkillData>>& skill, int32_t mainSkillId_, float lq_)
 {
     defs = List<Ref<SkillData>>::New();

@@ -12,22 +12,6 @@ namespace zev
 class Soldier;
 struct SkillData;
 
-/// A unit's buff container. Until the buff kinds exist it holds none: no kind is enabled and nothing
-/// enchants the unit, which is a real state (a unit without buffs). Main thread only.
-class SoldierBuffs final
-{
-public:
-    explicit SoldierBuffs(Soldier& owner_) : owner(&owner_) {}
-
-    [[nodiscard]] bool IsEnabled(int32_t buffId) const;
-    [[nodiscard]] bool BeEnchanted() const { return false; }
-    /// Ends every buff.
-    void Terminate() { ++terminations; }
-
-    Soldier* owner;
-    int32_t terminations = 0; ///< how often the buffs were ended; read by the unit's tests of its resets
-};
-
 /// A unit's runtime skills. Until the runtime skill exists it keeps the definitions it was loaded with
 /// and runs none: no main skill, nothing to charge, nothing that blocks an interrupt.
 class SoldierSkillManager final

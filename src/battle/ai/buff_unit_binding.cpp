@@ -1,0 +1,33 @@
+#include "battle/ai/buff_unit_binding.h"
+
+#include "battle/buffs/buff_unit_hooks.h"
+#include "battle/units/soldier.h"
+#include "engine/physics/character_controller.h"
+#include "engine/transform.h"
+
+namespace zev
+{
+void BindMarchingBuffHooks()
+{
+    if (!BuffUnitHooks::seek)
+        BuffUnitHooks::seek = [](Soldier& unit, Soldier& target) { unit.Seek(target); };
+    if (!BuffUnitHooks::prepare)
+        BuffUnitHooks::prepare = [](Soldier& unit) { unit.Prepare(); };
+    if (!BuffUnitHooks::forward)
+        BuffUnitHooks::forward = [](Soldier& unit) { unit.Forward(); };
+    if (!BuffUnitHooks::smoothedHead)
+        BuffUnitHooks::smoothedHead = [](Soldier& unit) { return unit.SmoothedHead(); };
+    // A pulled unit stops at walls like a walking one; a unit without a controller moves by its transform.
+    if (!BuffUnitHooks::moveBody)
+        BuffUnitHooks::moveBody = [](Soldier& unit, float dx, float dz)
+        {
+            if (CharacterController* controller = unit.cc.Get())
+            {
+                controller->Move({dx, 0, dz});
+                return;
+            }
+            const Vector3 at = unit.transform().position();
+            unit.transform().SetPosition(Vector3(at.x + dx, at.y, at.z + dz));
+        };
+}
+} // namespace zev

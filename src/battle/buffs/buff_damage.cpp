@@ -1,0 +1,251 @@
+#include "battle/buffs/buff_unit_hooks.h"
+#include "battle/buffs/soldier_buffs.h"
+#include "battle/buffs/trigger_buff.h"
+#include "battle/buffs/value_buffs.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/fx_manager.h"
+#include "battle/stage/special_fx.h"
+#include "battle/units/soldier.h"
+#include "core/fight_hud_info_type.h"
+#include "core/global_delegate.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/base/rounding.h"
+#include "engine/transform.h"
+
+#include <algorithm>
+
+namespace zev::buffs
+{
+namespace
+{
+using B = SkillData::BuffIds;
+using Hit = Soldier::HitDamType;
+
+float CountryFactor(const Soldier& defender, const Soldier& attacker)
+{
+    const FightData* a = attacker.fightData.get();
+    const FightData* d = defender.fightData.get();
+    if (!a || !d)
+        return 1;
+    float bonus = 0;
+    switch (defender.country)
+    {
+    case 1:
+        bonus = a->desWeiPercent();
+        break;
+    case 2:
+        bonus = a->desShuPercent();
+        break;
+    case 4:
+        bonus = a->desWuPercent();
+        break;
+    case 8:
+        bonus = a->desQunPercent();
+        break;
+    default:
+        break;
+    }
+    float resist = 0;
+    switch (attacker.country)
+    {
+    case 1:
+        resist = d->antiWeiPercent();
+        break;
+    case 2:
+        resist = d->antiShuPercent();
+        break;
+    case 4:
+        resist = d->antiWuPercent();
+        break;
+    case 8:
+        resist = d->antiQunPercent();
+        break;
+    default:
+        break;
+    }
+    float factor = 1 + bonus - resist;
+    if (factor < d->minCountryFactor)
+        factor = d->minCountryFactor;
+    else if (factor > d->maxCountryFactor)
+        factor = d->maxCountryFactor;
+    return factor;
+}
+} // namespace
+
+float DamAfterShield(Soldier& unit, float damage, DamKind type)
+{
+    if (!unit.buff)
+        return damage;
+    SoldierBuffs& b = *unit.buff;
+    float d = damage;
+    if (type == DamKind::Phy)
+        d = b.phyShield().TryShield(damage, DamKind::Phy);
+    else if (type == DamKind::Mag)
+        d = b.magShield().TryShield(damage, DamKind::Mag);
+    if (type == DamKind::True || d != 0)
+        d = b.hpShield().TryShield(d);
+    if (damage - d > 0)
+        ShowHud(unit, static_cast<int32_t>(FightHUDInfoType::Enbuff), B::hpShield);
+    return d;
+}
+
+float TakenDamageFactor(const Soldier& unit, bool isMagic)
+{
+    if (!unit.buff)
+        return 1;
+    return static_cast<const DamLamda&>(*unit.buff->GetBuff(B::damLamda))
+        .GetDamLamda(isMagic ? DamKind::Mag : DamKind::Phy);
+}
+
+bool CanBeDamagedBy(const Soldier& unit, const Soldier& enemy)
+{
+    if (!unit.buff)
+        return true;
+    if (unit.buff->IsEnabled(B::invincible))
+        return false;
+    return !(enemy.fightData && unit.buff->immune().Immune(*enemy.fightData));
+}
+
+int64_t DoHeal(int32_t healId, int64_t tried, Soldier& target, int64_t& real)
+{
+    real = 0;
+    if (!target.fightData || (target.buff && target.buff->immune().Immune(healId)))
+        return 0;
+    real = tried;
+    if (target.buff && target.buff->IsEnabled(B::decTreatment))
+        real = static_cast<int64_t>(
+            RoundHalfEven(static_cast<double>(target.buff->decTreatment().Val()) * static_cast<double>(real)));
+    const int64_t before = target.fightData->life;
+    target.fightData->life = std::min(before + real, target.TotalLife());
+    return target.fightData->life - before;
+}
+
+void DoRevive(Soldier& target, float fraction, Soldier* sender)
+{
+    if (!target.fightData || target.fightData->life > 0)
+        return;
+    const int64_t base = target.oriFightData ? target.oriFightData->totalLife : 0;
+    auto v = static_cast<int64_t>(static_cast<float>(base) * fraction);
+    if (target.buff && target.buff->IsEnabled(B::decTreatment))
+        v = static_cast<int64_t>(
+            RoundHalfEven(static_cast<double>(static_cast<float>(v) * target.buff->decTreatment().Val())));
+    if (sender)
+        if (Soldier* credited = CreditTarget(*sender))
+            credited->totaltreatment += v;
+    target.fightData->life = v;
+    PlaySpecialFx(target, SpecialFX::sf_autoRevive, false);
+    ShowHud(target, static_cast<int32_t>(FightHUDInfoType::HealHp), static_cast<int32_t>(v));
+    BroadcastDecreaseBlood(target, static_cast<int32_t>(Hit::Normal), -v);
+}
+
+void DecHp(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)
+{
+    if (BuffUnitHooks::decHp)
+    {
+        BuffUnitHooks::decHp(unit, damage, hitKind, enemy);
+        return;
+    }
+    const LevelBehaviour* level = LevelBehaviour::instance();
+    if (!level || !level->IsGaming() || !unit.fightData || unit.fightData->life <= 0)
+        return;
+    int64_t dHp = 0;
+    if (damage > 0)
+    {
+        const bool isMagic = !(enemy && enemy->fightData && enemy->fightData->IsPhyAtk());
+        dHp = static_cast<int64_t>(RoundHalfEven(static_cast<double>(TakenDamageFactor(unit, isMagic) * damage)));
+        unit.fightData->life -= dHp;
+        if (unit.fightData->life > 0)
+            BroadcastDecreaseBlood(unit, hitKind, dHp);
+        else if (unit.buff && unit.buff->IsEnabled(B::autoRevive))
+        {
+            auto& revive = unit.buff->autoRevive();
+            DoRevive(unit, revive.Val(), revive.lastSender());
+            revive.Terminate();
+        }
+        else
+        {
+            if (Soldier::Alive(enemy) && enemy->camp == CampType::Red)
+                if (Soldier* credited = CreditTarget(*enemy))
+                    credited->killCnt += 1;
+            BroadcastDecreaseBlood(unit, hitKind, dHp);
+        }
+    }
+    Trigger* mine = unit.buff ? &unit.buff->trigger() : nullptr;
+    Trigger* theirs = enemy && enemy->buff ? &enemy->buff->trigger() : nullptr;
+    switch (static_cast<Hit>(hitKind))
+    {
+    case Hit::Miss:
+        if (mine)
+            mine->Dodged();
+        if (theirs)
+            theirs->AtkWasDodged();
+        break;
+    case Hit::Normal:
+        if (mine)
+            mine->Damed();
+        if (theirs)
+            theirs->Dam();
+        break;
+    case Hit::Crit:
+        if (mine)
+            mine->CritDamed();
+        if (theirs)
+            theirs->Crit();
+        break;
+    }
+}
+
+float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
+{
+    if (BuffUnitHooks::damageAfterDefense)
+        return BuffUnitHooks::damageAfterDefense(defender, attacker, damage);
+    const bool physical = attacker.oriFightData && attacker.oriFightData->IsPhyAtk();
+    const float p = defender.fightData
+                        ? (physical ? defender.fightData->phyDefPercent() : defender.fightData->magDefPercent())
+                        : 1.0f;
+    const float d = DamAfterShield(defender, damage, physical ? DamKind::Phy : DamKind::Mag);
+    if (p * d <= 0)
+        return 0;
+    return CountryFactor(defender, attacker) * p * d;
+}
+
+void ShowHud(Soldier& unit, int32_t infoType, int32_t val)
+{
+    if (!GlobalDelegate::showFightHUDText)
+        return;
+    const LevelBehaviour* level = LevelBehaviour::instance();
+    const bool leftToRight = level ? level->FromLeftToRight(unit.camp) : true;
+    GlobalDelegate::showFightHUDText(Handle<Soldier>(unit), leftToRight, static_cast<FightHUDInfoType>(infoType), val);
+}
+
+void BroadcastDecreaseBlood(Soldier& unit, int32_t hitKind, int64_t amount)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus)
+        return;
+    const auto a = static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
+    bus->Broadcast(MsgDef::Notify_DecreaseBlood, unit.DecreaseBloodPayload(static_cast<Hit>(hitKind), a));
+}
+
+Soldier* CreditTarget(Soldier& unit)
+{
+    if (!unit.IsSummon())
+        return &unit;
+    return unit.summonOwner.Get();
+}
+
+void PlaySpecialFx(Soldier& unit, int32_t sfIndex, bool preempt)
+{
+    FXManager* fx = FXManager::instance();
+    if (!fx || sfIndex < 0 || sfIndex >= SpecialFX::sf_cnt)
+        return;
+    const std::string& name = SpecialFX::sf_name()[static_cast<size_t>(sfIndex)];
+    if (name.empty())
+        return;
+    if (preempt)
+        fx->PlayLocal(name, &unit.transform(), nullptr, nullptr);
+    else
+        fx->PlayLocalNoPreempt(name, &unit.transform(), nullptr, nullptr);
+}
+} // namespace zev::buffs
