@@ -280,6 +280,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     else if (*entered != "ui_win_main")
         std::fprintf(out, "zev: the road stops before \"%s\"; the main data is loaded as it stands\n",
                      entered->c_str());
+    ReportMainCity(engine, 3 * maxFrames, out);
 
     // The main data goes through the facade, which folds it into its caches; the summary is read from them.
     // The script host wakes before the facade exists, as at start-up; "Core.Main" runs now.

@@ -5,6 +5,8 @@
 #include "boot/start/nickname_zev_ui_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
+#include "city/main/main_city_summary.h"
+#include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -14,6 +16,7 @@
 #include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
@@ -169,8 +172,14 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std
         std::fprintf(out, "zev: naming window: confirming the name \"%s\"\n", name.c_str());
         warning.text.clear();
         window->Invoke(Variant(Handle<GameObject>()), Text("OnConfirmNickNameZevClick"));
+        // Kept as the naming reply gave it: the main city's main sync that follows copies the server's own.
+        std::string regTime;
         const auto answered = [&]
-        { return !warning.text.empty() || (!NamingWindow(engine) && CurrentWindow() != "ui_win_start" && Settled()); };
+        {
+            if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && regTime.empty())
+                regTime = facade->RegTime.str();
+            return !warning.text.empty() || (!NamingWindow(engine) && CurrentWindow() != "ui_win_start" && Settled());
+        };
         StepUntil(engine, answered, maxFrames);
         if (!warning.text.empty())
         {
@@ -179,12 +188,28 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std
         }
         if (NamingWindow(engine))
             break;
-        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
         std::fprintf(out, "zev: role \"%s\" created (registered at %s); home window \"%s\"\n", name.c_str(),
-                     facade ? facade->RegTime.str().c_str() : "?", CurrentWindow().c_str());
+                     regTime.empty() ? "?" : regTime.c_str(), CurrentWindow().c_str());
         return name;
     }
     std::fprintf(err, "zev: the role was not named: %s\n", warning.text.empty() ? "no answer" : warning.text.c_str());
     return std::nullopt;
+}
+
+void ReportMainCity(Engine& engine, int maxFrames, std::FILE* out)
+{
+    StepUntil(engine, Settled, maxFrames);
+    GameObject* home = engine.world().Find("ui_win_main");
+    const mainZevUIManager* screen = home ? home->GetComponent<mainZevUIManager>() : nullptr;
+    if (!screen)
+        return;
+    const std::string summary = DescribeMainCity(*screen);
+    std::size_t from = 0;
+    while (from < summary.size())
+    {
+        const std::size_t end = std::min(summary.find('\n', from), summary.size());
+        std::fprintf(out, "zev: main city: %s\n", summary.substr(from, end - from).c_str());
+        from = end + 1;
+    }
 }
 } // namespace zev

@@ -21,4 +21,8 @@ class Engine;
 /// name and the window. The role's name, or nothing with the reason on `err`. Main thread.
 [[nodiscard]] std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std::string& fallback,
                                                                      int maxFrames, std::FILE* out, std::FILE* err);
+
+/// Prints what the main city screen shows once its show has settled (panel, bars, popups), each line after
+/// "zev: main city: "; nothing when the screen is not open. Main thread.
+void ReportMainCity(Engine& engine, int maxFrames, std::FILE* out);
 } // namespace zev

@@ -53,11 +53,11 @@ protected:
 
 TEST_F(ObjectCacheTest, NamesAlreadyCachedCompleteInsideCacheAssets)
 {
-    ASSERT_TRUE(Cache({"ui_win_main"}, "A"));
+    ASSERT_TRUE(Cache({"ui_win_sample"}, "A"));
     bool finished = false;
     std::vector<float> progress;
     cache->CacheAssets(
-        false, "B", [&](float p) { progress.push_back(p); }, [&] { finished = true; }, {"ui_win_main"});
+        false, "B", [&](float p) { progress.push_back(p); }, [&] { finished = true; }, {"ui_win_sample"});
     EXPECT_TRUE(finished);
     EXPECT_EQ(progress, std::vector<float>{1.0f});
     EXPECT_FALSE(cache->bLoading);
@@ -71,7 +71,7 @@ TEST_F(ObjectCacheTest, ReportsProgressPerBundleFromPointTwoToOne)
     bool finished = false;
     cache->CacheAssets(
         false, "w", [&](float p) { progress.push_back(p); }, [&] { finished = true; },
-        {"ui_win_main", "bg", "notice", "nothing_mapped", ""});
+        {"ui_win_sample", "bg", "notice", "nothing_mapped", ""});
     EXPECT_TRUE(cache->bLoading);
     ASSERT_TRUE(StepUntil([&] { return finished; }));
     // Three bundles: windows, common and text; unmapped and empty names are skipped.
@@ -80,7 +80,7 @@ TEST_F(ObjectCacheTest, ReportsProgressPerBundleFromPointTwoToOne)
     EXPECT_FLOAT_EQ(progress[1], 2.0f / 3.0f * 0.8f + 0.2f);
     EXPECT_FLOAT_EQ(progress[2], 1.0f);
     EXPECT_FLOAT_EQ(progress[3], 1.0f);
-    EXPECT_TRUE(cache->IsCached("ui_win_main"));
+    EXPECT_TRUE(cache->IsCached("ui_win_sample"));
     EXPECT_TRUE(cache->IsCached("bg"));
     EXPECT_TRUE(cache->IsCached("notice"));
     EXPECT_FALSE(cache->bLoading);
@@ -88,9 +88,9 @@ TEST_F(ObjectCacheTest, ReportsProgressPerBundleFromPointTwoToOne)
 
 TEST_F(ObjectCacheTest, RecordsNamesWithoutTheirAtSigns)
 {
-    ASSERT_TRUE(Cache({"att@ack@", "ui_win_main@"}, "g"));
+    ASSERT_TRUE(Cache({"att@ack@", "ui_win_sample@"}, "g"));
     EXPECT_TRUE(cache->IsCached("attack"));
-    EXPECT_TRUE(cache->IsCached("ui_win_main"));
+    EXPECT_TRUE(cache->IsCached("ui_win_sample"));
     EXPECT_NE(cache->SharedAnimationClip("attack@"), nullptr);
     EXPECT_FLOAT_EQ(cache->SharedAnimationClip("attack")->length, 1.25f);
 }
@@ -152,48 +152,48 @@ TEST_F(ObjectCacheTest, ARequestAfterItsBundleWasUnloadedLoadsAFreshRecord)
 
 TEST_F(ObjectCacheTest, PoolsHandOutTheLastRecycledInstanceWithUnitScaleStillUnderTheWarmUpRoot)
 {
-    ASSERT_TRUE(Cache({"ui_win_main"}, "w"));
-    GameObject* first = cache->CreateObject("ui_win_main");
-    GameObject* second = cache->CreateObject("ui_win_main");
+    ASSERT_TRUE(Cache({"ui_win_sample"}, "w"));
+    GameObject* first = cache->CreateObject("ui_win_sample");
+    GameObject* second = cache->CreateObject("ui_win_sample");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->name, "ui_win_main");
+    EXPECT_EQ(first->name, "ui_win_sample");
     EXPECT_NE(first->transform().Find("top/title"), nullptr);
     second->transform().SetLocalScale({2, 3, 4});
 
     cache->Recycle(first);
     cache->Recycle(second);
     cache->Recycle(second); // a second recycle pools it once
-    EXPECT_EQ(cache->PoolCount("ui_win_main"), 2);
+    EXPECT_EQ(cache->PoolCount("ui_win_sample"), 2);
     EXPECT_FALSE(second->activeSelf());
     EXPECT_EQ(second->transform().parent(), &cache->WarmUpRoot().transform());
 
     GameObject& uiRoot = engine.CreateObject("UIRoot");
-    GameObject* again = cache->CreateObject("ui_win_main", true, &uiRoot.transform());
+    GameObject* again = cache->CreateObject("ui_win_sample", true, &uiRoot.transform());
     EXPECT_EQ(again, second);
     EXPECT_TRUE(again->activeSelf());
     EXPECT_EQ(again->transform().localScale(), Vector3::one());
     EXPECT_EQ(again->transform().parent(), &cache->WarmUpRoot().transform());
-    EXPECT_EQ(cache->CreateObject("ui_win_main", false), first);
+    EXPECT_EQ(cache->CreateObject("ui_win_sample", false), first);
     EXPECT_FALSE(first->activeSelf());
     EXPECT_EQ(first->transform().parent(), &cache->WarmUpRoot().transform());
-    EXPECT_EQ(cache->PoolCount("ui_win_main"), 0);
-    GameObject* fresh = cache->CreateObject("ui_win_main", true, &uiRoot.transform());
+    EXPECT_EQ(cache->PoolCount("ui_win_sample"), 0);
+    GameObject* fresh = cache->CreateObject("ui_win_sample", true, &uiRoot.transform());
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->transform().parent(), &uiRoot.transform()); // a new instance is made under the parent
 }
 
 TEST_F(ObjectCacheTest, WarmupFillsThePoolUpToTheCount)
 {
-    ASSERT_TRUE(Cache({"ui_win_main"}, "w"));
+    ASSERT_TRUE(Cache({"ui_win_sample"}, "w"));
     std::vector<GameObject*> made;
     for (int i = 0; i < 5; ++i)
-        made.push_back(cache->CreateObject("ui_win_main"));
+        made.push_back(cache->CreateObject("ui_win_sample"));
     for (GameObject* instance : made)
         cache->Recycle(instance);
-    EXPECT_EQ(cache->PoolCount("ui_win_main"), 5);
+    EXPECT_EQ(cache->PoolCount("ui_win_sample"), 5);
     const int32_t objects = engine.world().ObjectCount();
-    cache->WarmupObject("ui_win_main", 20);
-    EXPECT_EQ(cache->PoolCount("ui_win_main"), 20);
+    cache->WarmupObject("ui_win_sample", 20);
+    EXPECT_EQ(cache->PoolCount("ui_win_sample"), 20);
     EXPECT_EQ(engine.world().ObjectCount() - objects, 15 * 6); // six nodes each
 
     LogCapture log;
@@ -214,8 +214,8 @@ TEST_F(ObjectCacheTest, RecyclingAnInstanceOfAnUnknownNameDestroysIt)
 TEST_F(ObjectCacheTest, CreateObjectOfANameNotCachedLogsAndGivesNone)
 {
     LogCapture log;
-    EXPECT_EQ(cache->CreateObject("ui_win_main"), nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Error, "没有找到资源ui_win_main"));
+    EXPECT_EQ(cache->CreateObject("ui_win_sample"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "没有找到资源ui_win_sample"));
     ASSERT_TRUE(Cache({"notice"}, "t"));
     EXPECT_EQ(cache->CreateObject("notice"), nullptr); // not a template
 }

@@ -84,7 +84,7 @@ TEST_F(ResManagerTest, StartsUpFromTheConfigurationBundleOfARealPack)
     EXPECT_FALSE(config->IsPermanet());
 
     // Every line of the mapping file is read.
-    EXPECT_EQ(manager->AssetMappingArray().size(), 82u);
+    EXPECT_EQ(manager->AssetMappingArray().size(), 83u);
     EXPECT_EQ(manager->SingleBuildBundleDirs(), std::vector<std::string>{"Sources/Product/Single/"});
     EXPECT_EQ(*manager->GetLocalResourcesList(), (std::vector<std::string>{"lmInfo", "notice", "auditMap"}));
     EXPECT_TRUE(manager->GetLocalResourcesList().SameAs(manager->GetLocalResourcesList()));
@@ -110,7 +110,7 @@ TEST_F(ResManagerTest, StartsUpWithoutAManifestAndLoadsBundlesWithoutDependencie
     ASSERT_TRUE(InitManager());
     EXPECT_EQ(manager->manifest(), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "manifest"));
-    EXPECT_EQ(manager->AssetMappingArray().size(), 82u);
+    EXPECT_EQ(manager->AssetMappingArray().size(), 83u);
     auto load = StartLoad("Sources/Product/UI/Windows", "w");
     ASSERT_TRUE(StepUntil([&] { return load->called; }));
     EXPECT_NE(load->bundle, nullptr);
@@ -120,14 +120,14 @@ TEST_F(ResManagerTest, StartsUpWithoutAManifestAndLoadsBundlesWithoutDependencie
 TEST_F(ResManagerTest, ResolvesNamesThroughTheMapping)
 {
     ASSERT_TRUE(InitManager());
-    const std::string main = "Sources/Product/UI/Windows/ui_win_main.prefab";
+    const std::string main = "Sources/Product/UI/MainCity/ui_win_main.prefab";
     EXPECT_EQ(manager->AssetPathByAssetName("ui_win_main@"), main);
     EXPECT_EQ(manager->AssetPathByAssetName("ui_@win_main"), main);
     // The first line of a name wins, whatever the case of later lines.
     EXPECT_EQ(manager->AssetPathByAssetName("UI_WIN_MAIN"), main);
     // Fields after the second are ignored.
     EXPECT_EQ(manager->AssetPathByAssetName("bg"), "Sources/Product/UI/Common/bg.png");
-    EXPECT_EQ(manager->BundlePathByAssetName("ui_win_main"), "Sources/Product/UI/Windows");
+    EXPECT_EQ(manager->BundlePathByAssetName("ui_win_main"), "Sources/Product/UI/MainCity");
     EXPECT_EQ(manager->BundlePathByAssetName("loadingbg"), "Sources/Product/Single/loadingbg.png");
     EXPECT_EQ(manager->BundlePathByAssetName("script"), "Sources/Product/Lua");
 
