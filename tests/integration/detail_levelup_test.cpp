@@ -1,9 +1,6 @@
 // The general detail window against the development server over loopback: a held potion levels the
 // formation's first general, and the new level reaches the general cache and the attribute panel.
 #include "api/zev_http_wrapper.h"
-#include "core/crypto/session_keys.h"
-#include "core/msg_center.h"
-#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
 #include "devserver/player_store.h"
@@ -14,6 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wujiang_detail_widgets.h"
 #include "generals/cards/wujiang_detail_window.h"
+#include "loopback_fixture.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
@@ -22,11 +20,8 @@
 #include "protocol/messages/startup.h"
 #include "protocol/messages/wujiang.h"
 #include "protocol/transport/http_behaviour.h"
-#include "protocol/transport/www_adapter.h"
-#include "testing/scoped_data_root.h"
 #include "ui/template_containers.h"
 
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,99 +31,45 @@ namespace zev
 {
 namespace
 {
-SessionConstants Constants()
-{
-    SessionConstants c;
-    c.keyPrefix = "D#k1";
-    c.ivPrefix = "D#i1";
-    c.certificateSalt = "salt#44";
-    c.defaultKeyWord = "Machaoxx";
-    c.passwordSalt = "p#s#4";
-    return c;
-}
-
-class DetailLevelupLoopbackTest : public ::testing::Test
+class DetailLevelupLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        const auto config = dataRoot.Root() / "packaged" / "config";
-        std::filesystem::create_directories(config);
-        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
-        Settings::Reload();
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
                 const std::string text = "equipupgrade_level = Lv.{0}\n";
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
-
-        devserver::DevServerOptions options;
-        options.constants = Constants();
-        options.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
-        server = std::make_unique<devserver::DevServer>(std::move(options));
-        // The player's level and purse, stored as the game's own requests would leave them.
-        server->Register("testGrant",
-                         [](devserver::RequestContext& context)
-                         {
-                             devserver::PlayerStore players(context.database);
-                             const int64_t id = context.session.accountId.value_or(0);
-                             const std::string zone = *players.CurrentZone(id);
-                             devserver::PlayerState state = *players.Load(id, zone);
-                             if (!state.known)
-                                 state.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
-                             state.level = 20;
-                             state.silver = 5000;
-                             (void)players.Save(id, zone, state);
-                             return devserver::HandlerReply::Message(ServerAccept{});
-                         });
-        ASSERT_TRUE(server->Start());
-
-        GameObject& boot = engine.CreateObject("boot");
-        boot.AddComponent<MsgCenter>();
-        http = &boot.AddComponent<HttpBehaviour>();
-        http->sessionConstants = Constants();
-        http->deviceUniqueIdentifier = "detail-device";
-        http->serverURL = server->Url();
-        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        wrapper->RegisterHooks();
+        StartLoopback(
+            "detail-device",
+            [](devserver::DevServerOptions& o) {
+                o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            [](devserver::DevServer& s)
+            {
+                // The player's level and purse, stored as the game's own requests would leave them.
+                RegisterGrant(s, {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}},
+                              [](devserver::PlayerState& state)
+                              {
+                                  state.level = 20;
+                                  state.silver = 5000;
+                              });
+            });
         ASSERT_NE(Localization::instance(), nullptr);
         Localization::instance()->LoadLanguage(Text("en"));
     }
 
     void TearDown() override
     {
-        server->Stop();
+        LoopbackTest::TearDown();
         Localization::SetLanguageSource({});
-        SysDelegate::Clear();
-        Settings::Reload();
-    }
-
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 200 && !done(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return done();
     }
 
     bool Enter(const std::string& account)
     {
-        bool connected = false;
-        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
-        if (!RunUntil([&] { return connected; }))
-            return false;
-        bool done = false;
-        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
-                    [&](const Text&, const Ref<UserLoginResponse>&) { done = true; });
-        if (!RunUntil([&] { return done; }))
-            return false;
-        bool granted = false;
-        std::function<void(const Ref<ServerAccept>&)> grant = [&](const Ref<ServerAccept>&) { granted = true; };
-        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testGrant", MakeRef<ServerAccept>(), grant, nullptr, true,
-                                                            true, false, false);
-        if (!RunUntil([&] { return granted; }))
+        if (!ConnectAndLogin(account) || !Grant())
             return false;
         bool loaded = false;
         wrapper->ZevLoadMain([&](const Ref<ZevMainPBResponse>&) { loaded = true; }, [&] { loaded = true; });
@@ -156,12 +97,6 @@ protected:
         child.transform().SetParent(&parent.transform());
         return child;
     }
-
-    ScopedDataRoot dataRoot;
-    Engine engine;
-    std::unique_ptr<devserver::DevServer> server;
-    HttpBehaviour* http = nullptr;
-    ZevHttpWrapper* wrapper = nullptr;
 };
 
 TEST_F(DetailLevelupLoopbackTest, AHeldPotionLevelsTheFirstGeneralInTheCacheAndThePanel)

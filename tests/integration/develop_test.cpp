@@ -1,15 +1,13 @@
 // Developing generals against the development server over loopback: a level-up spends the stored silver, a
 // draw the stored gold, and a changed formation comes back with the next main sync.
 #include "api/zev_http_wrapper.h"
-#include "core/crypto/session_keys.h"
-#include "core/msg_center.h"
-#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "loopback_fixture.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
@@ -18,10 +16,7 @@
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
-#include "protocol/transport/www_adapter.h"
-#include "testing/scoped_data_root.h"
 
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,120 +26,33 @@ namespace zev
 {
 namespace
 {
-SessionConstants Constants()
-{
-    SessionConstants c;
-    c.keyPrefix = "D#k1";
-    c.ivPrefix = "D#i1";
-    c.certificateSalt = "salt#44";
-    c.defaultKeyWord = "Machaoxx";
-    c.passwordSalt = "p#s#4";
-    return c;
-}
-
-class DevelopLoopbackTest : public ::testing::Test
+class DevelopLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        const auto config = dataRoot.Root() / "packaged" / "config";
-        std::filesystem::create_directories(config);
-        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
-        Settings::Reload();
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
-
-        devserver::DevServerOptions options;
-        options.constants = Constants();
-        options.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
-        server = std::make_unique<devserver::DevServer>(std::move(options));
-        // A test grant: the player's purse, stored as the game's own requests would leave it.
-        server->Register("testGrant",
-                         [](devserver::RequestContext& context)
-                         {
-                             devserver::PlayerStore players(context.database);
-                             const int64_t id = context.session.accountId.value_or(0);
-                             const std::string zone = *players.CurrentZone(id);
-                             devserver::PlayerState state = *players.Load(id, zone);
-                             if (!state.known)
-                                 state.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
-                             state.gold = 300;
-                             state.silver = 1500;
-                             (void)players.Save(id, zone, state);
-                             return devserver::HandlerReply::Message(ServerAccept{});
-                         });
-        ASSERT_TRUE(server->Start());
-
-        GameObject& boot = engine.CreateObject("boot");
-        boot.AddComponent<MsgCenter>();
-        http = &boot.AddComponent<HttpBehaviour>();
-        http->sessionConstants = Constants();
-        http->deviceUniqueIdentifier = "develop-device";
-        http->serverURL = server->Url();
-        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        wrapper->RegisterHooks();
-    }
-
-    void TearDown() override
-    {
-        server->Stop();
-        SysDelegate::Clear();
-        Settings::Reload();
-    }
-
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 200 && !done(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return done();
-    }
-
-    bool ConnectAndLogin(const std::string& account)
-    {
-        bool connected = false;
-        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
-        if (!RunUntil([&] { return connected; }))
-            return false;
-        bool done = false;
-        bool ok = false;
-        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
-                    [&](const Text&, const Ref<UserLoginResponse>& r)
-                    {
-                        done = true;
-                        ok = r != nullptr;
-                    });
-        return RunUntil([&] { return done; }) && ok;
-    }
-
-    bool LoadMain()
-    {
-        bool done = false;
-        bool ok = false;
-        wrapper->ZevLoadMain(
-            [&](const Ref<ZevMainPBResponse>& a)
-            {
-                done = true;
-                ok = a != nullptr;
+        StartLoopback(
+            "develop-device",
+            [](devserver::DevServerOptions& o) {
+                o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
             },
-            [&] { done = true; });
-        return RunUntil([&] { return done; }) && ok;
+            [](devserver::DevServer& s)
+            {
+                // The player's purse, stored as the game's own requests would leave it.
+                RegisterGrant(s, {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}},
+                              [](devserver::PlayerState& state)
+                              {
+                                  state.gold = 300;
+                                  state.silver = 1500;
+                              });
+            });
     }
-
-    ScopedDataRoot dataRoot;
-    Engine engine;
-    std::unique_ptr<devserver::DevServer> server;
-    HttpBehaviour* http = nullptr;
-    ZevHttpWrapper* wrapper = nullptr;
 };
 
 TEST_F(DevelopLoopbackTest, LevelUpDrawAndFormationChangeActOnTheStoredPlayer)
 {
     ASSERT_TRUE(ConnectAndLogin("liu-bei"));
-    bool granted = false;
-    std::function<void(const Ref<ServerAccept>&)> grant = [&](const Ref<ServerAccept>&) { granted = true; };
-    wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testGrant", MakeRef<ServerAccept>(), grant, nullptr, true,
-                                                        true, false, false);
-    ASSERT_TRUE(RunUntil([&] { return granted; }));
+    ASSERT_TRUE(Grant());
     ASSERT_TRUE(LoadMain());
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 300);
     const Ref<WuJiangBase> guanyu = wrapper->ZevGetWuJiang(Text("wj_guanyu"));

@@ -9,30 +9,25 @@
 #include "city/inventory/package_records.h"
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/package_zev_ui_manager.h"
-#include "core/crypto/session_keys.h"
-#include "core/msg_center.h"
-#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/label.h"
+#include "loopback_fixture.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
-#include "protocol/transport/www_adapter.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "testing/scoped_data_root.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,46 +37,17 @@ namespace zev
 {
 namespace
 {
-SessionConstants Constants()
-{
-    SessionConstants c;
-    c.keyPrefix = "I#k1";
-    c.ivPrefix = "I#i1";
-    c.certificateSalt = "salt#56";
-    c.defaultKeyWord = "Machaoxx";
-    c.passwordSalt = "p#s#6";
-    return c;
-}
-
-class InventoryScreenTest : public ::testing::Test
+class InventoryScreenTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        const auto config = dataRoot.Root() / "packaged" / "config";
-        std::filesystem::create_directories(config);
-        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
-        Settings::Reload();
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        StartLoopback("inventory-device",
+                      [](devserver::DevServerOptions& o) {
+                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+                      });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
-
-        devserver::DevServerOptions options;
-        options.constants = Constants();
-        options.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
-        server = std::make_unique<devserver::DevServer>(std::move(options));
-        ASSERT_TRUE(server->Start());
-
-        GameObject& boot = engine.CreateObject("boot");
-        boot.AddComponent<MsgCenter>();
-        http = &boot.AddComponent<HttpBehaviour>();
-        http->sessionConstants = Constants();
-        http->deviceUniqueIdentifier = "inventory-device";
-        http->serverURL = server->Url();
-        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        wrapper->RegisterHooks();
-
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
@@ -91,18 +57,10 @@ protected:
 
     void TearDown() override
     {
-        server->Stop();
-        SysDelegate::Clear();
+        LoopbackTest::TearDown();
         UIDelegate::Clear();
-        Settings::Reload();
     }
 
-    bool RunUntil(const std::function<bool()>& done, int frames = 300)
-    {
-        for (int i = 0; i < frames && !done(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return done();
-    }
     /// Seconds of the virtual clock.
     void Run(float seconds)
     {
@@ -110,29 +68,7 @@ protected:
             engine.Step(Engine::DefaultStep);
     }
 
-    bool LoginAndSync(const std::string& account)
-    {
-        bool connected = false;
-        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
-        if (!RunUntil([&] { return connected; }))
-            return false;
-        Ref<UserLoginResponse> login;
-        bool done = false;
-        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
-                    [&](const Text&, const Ref<UserLoginResponse>& r) { done = true, login = r; });
-        if (!RunUntil([&] { return done; }) || !login)
-            return false;
-        done = false;
-        bool ok = false;
-        wrapper->ZevLoadMain(
-            [&](const Ref<ZevMainPBResponse>& r)
-            {
-                done = true;
-                ok = r != nullptr;
-            },
-            [&] { done = true; });
-        return RunUntil([&] { return done; }) && ok;
-    }
+    bool LoginAndSync(const std::string& account) { return ConnectAndLogin(account) && LoadMain(); }
 
     /// The top bar as the scene set-up makes it, from its template.
     ZevTopWindowContent* MakeTopBar()
@@ -180,11 +116,6 @@ protected:
         return item ? item->count : 0;
     }
 
-    ScopedDataRoot dataRoot;
-    Engine engine;
-    std::unique_ptr<devserver::DevServer> server;
-    HttpBehaviour* http = nullptr;
-    ZevHttpWrapper* wrapper = nullptr;
     ResManager* manager = nullptr;
     ObjectCache* cache = nullptr;
     GameObject* root = nullptr;

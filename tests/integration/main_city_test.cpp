@@ -3,9 +3,6 @@
 // on a day's first entry asks the server for the carnival and opens it.
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
-#include "core/crypto/session_keys.h"
-#include "core/msg_center.h"
-#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
 #include "engine/engine.h"
@@ -13,20 +10,18 @@
 #include "engine/platform/paths.h"
 #include "engine/ui/label.h"
 #include "gamedata/prefs/local_player_data.h"
+#include "loopback_fixture.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
-#include "protocol/transport/www_adapter.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
-#include "testing/scoped_data_root.h"
 #include "ui/controls/button_list.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,45 +32,14 @@ namespace zev
 {
 namespace
 {
-SessionConstants Constants()
-{
-    SessionConstants c;
-    c.keyPrefix = "M#k1";
-    c.ivPrefix = "M#i1";
-    c.certificateSalt = "salt#3";
-    c.defaultKeyWord = "Machaoxx";
-    c.passwordSalt = "p#s#3";
-    return c;
-}
-
-class MainCityLoopbackTest : public ::testing::Test
+class MainCityLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        const auto config = dataRoot.Root() / "packaged" / "config";
-        std::filesystem::create_directories(config);
-        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
-        Settings::Reload();
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+        StartLoopback("main-city-device", [](devserver::DevServerOptions& o) { o.carnivalTitles = {"Lantern night"}; });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
-
-        devserver::DevServerOptions options;
-        options.constants = Constants();
-        options.carnivalTitles = {"Lantern night"};
-        server = std::make_unique<devserver::DevServer>(std::move(options));
-        ASSERT_TRUE(server->Start());
-
-        GameObject& boot = engine.CreateObject("boot");
-        boot.AddComponent<MsgCenter>();
-        http = &boot.AddComponent<HttpBehaviour>();
-        http->sessionConstants = Constants();
-        http->deviceUniqueIdentifier = "main-city-device";
-        http->serverURL = server->Url();
-        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        wrapper->RegisterHooks();
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
@@ -95,38 +59,14 @@ protected:
 
     void TearDown() override
     {
-        server->Stop();
         UIController::checkWindowHook = {};
-        SysDelegate::Clear();
+        LoopbackTest::TearDown();
         UIDelegate::Clear();
-        Settings::Reload();
         mainZevUIManager::ResetStatics();
         ButtonList::Clear();
     }
 
-    bool RunUntil(const std::function<bool()>& done, int frames = 300)
-    {
-        for (int i = 0; i < frames && !done(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return done();
-    }
-
-    bool ConnectLoginAndSync(const std::string& account)
-    {
-        bool connected = false;
-        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
-        if (!RunUntil([&] { return connected; }))
-            return false;
-        Ref<UserLoginResponse> reply;
-        bool done = false;
-        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
-                    [&](const Text&, const Ref<UserLoginResponse>& r) { done = true, reply = r; });
-        if (!RunUntil([&] { return done; }) || !reply)
-            return false;
-        bool synced = false;
-        wrapper->ZevLoadMain([&](const Ref<ZevMainPBResponse>& answer) { synced = answer != nullptr; }, nullptr);
-        return RunUntil([&] { return synced; });
-    }
+    bool ConnectLoginAndSync(const std::string& account) { return ConnectAndLogin(account) && LoadMain(); }
 
     mainZevUIManager* OpenMain()
     {
@@ -149,11 +89,6 @@ protected:
         return names;
     }
 
-    ScopedDataRoot dataRoot;
-    Engine engine;
-    std::unique_ptr<devserver::DevServer> server;
-    HttpBehaviour* http = nullptr;
-    ZevHttpWrapper* wrapper = nullptr;
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
     std::vector<std::string> asked;

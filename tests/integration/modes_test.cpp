@@ -5,15 +5,13 @@
 #include "api/pvp_api.h"
 #include "api/tower_api.h"
 #include "api/zev_http_wrapper.h"
-#include "core/crypto/session_keys.h"
-#include "core/msg_center.h"
-#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/state/arena_caches.h"
 #include "gamedata/state/event_caches.h"
+#include "loopback_fixture.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -25,10 +23,7 @@
 #include "protocol/messages/startup.h"
 #include "protocol/messages/tower.h"
 #include "protocol/transport/http_behaviour.h"
-#include "protocol/transport/www_adapter.h"
-#include "testing/scoped_data_root.h"
 
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,91 +33,20 @@ namespace zev
 {
 namespace
 {
-SessionConstants Constants()
-{
-    SessionConstants c;
-    c.keyPrefix = "M#k1";
-    c.ivPrefix = "M#i1";
-    c.certificateSalt = "salt#45";
-    c.defaultKeyWord = "Machaoxx";
-    c.passwordSalt = "p#s#5";
-    return c;
-}
-
-class ModesLoopbackTest : public ::testing::Test
+class ModesLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void SetUp() override
     {
-        const auto config = dataRoot.Root() / "packaged" / "config";
-        std::filesystem::create_directories(config);
-        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
-        Settings::Reload();
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
-
-        devserver::DevServerOptions options;
-        options.constants = Constants();
-        options.starterGenerals = {
-            {"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}, {"wj_zhaoyun", 9, 3, 0, 1, 2800}};
-        server = std::make_unique<devserver::DevServer>(std::move(options));
-        ASSERT_TRUE(server->Start());
-
-        GameObject& boot = engine.CreateObject("boot");
-        boot.AddComponent<MsgCenter>();
-        http = &boot.AddComponent<HttpBehaviour>();
-        http->sessionConstants = Constants();
-        http->deviceUniqueIdentifier = "modes-device";
-        http->serverURL = server->Url();
-        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        wrapper->RegisterHooks();
+        StartLoopback("modes-device",
+                      [](devserver::DevServerOptions& o)
+                      {
+                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000},
+                                               {"wj_zhangfei", 8, 2, 0, 1, 2500},
+                                               {"wj_zhaoyun", 9, 3, 0, 1, 2800}};
+                      });
         ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));
         ASSERT_TRUE(LoadMain());
-    }
-
-    void TearDown() override
-    {
-        server->Stop();
-        SysDelegate::Clear();
-        Settings::Reload();
-    }
-
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 200 && !done(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return done();
-    }
-
-    bool ConnectAndLogin(const std::string& account)
-    {
-        bool connected = false;
-        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
-        if (!RunUntil([&] { return connected; }))
-            return false;
-        bool done = false;
-        bool ok = false;
-        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
-                    [&](const Text&, const Ref<UserLoginResponse>& r)
-                    {
-                        done = true;
-                        ok = r != nullptr;
-                    });
-        return RunUntil([&] { return done; }) && ok;
-    }
-
-    bool LoadMain()
-    {
-        bool done = false;
-        bool ok = false;
-        wrapper->ZevLoadMain(
-            [&](const Ref<ZevMainPBResponse>& a)
-            {
-                done = true;
-                ok = a != nullptr;
-            },
-            [&] { done = true; });
-        return RunUntil([&] { return done; }) && ok;
     }
 
     static List<Ref<ZevFormation>> KingFormations(std::initializer_list<const char*> names)
@@ -136,12 +60,6 @@ protected:
         }
         return list;
     }
-
-    ScopedDataRoot dataRoot;
-    Engine engine;
-    std::unique_ptr<devserver::DevServer> server;
-    HttpBehaviour* http = nullptr;
-    ZevHttpWrapper* wrapper = nullptr;
 };
 
 TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFormation)

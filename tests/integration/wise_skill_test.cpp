@@ -1,23 +1,18 @@
 // Strategist skills against the development server over loopback: the load, an activation and two
 // intensify steps change the stored skill and the items, and the facade folds each reply into its cache.
 #include "api/zev_http_wrapper.h"
-#include "core/crypto/session_keys.h"
-#include "core/msg_center.h"
-#include "core/settings.h"
 #include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
 #include "devserver/wise_skill_handlers.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "loopback_fixture.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/wise_skills.h"
 #include "protocol/transport/http_behaviour.h"
-#include "protocol/transport/www_adapter.h"
-#include "testing/scoped_data_root.h"
 
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,92 +22,19 @@ namespace zev
 {
 namespace
 {
-SessionConstants Constants()
-{
-    SessionConstants c;
-    c.keyPrefix = "W#k1";
-    c.ivPrefix = "W#i1";
-    c.certificateSalt = "salt#62";
-    c.defaultKeyWord = "Zhugexx";
-    c.passwordSalt = "p#w#6";
-    return c;
-}
-
-class WiseSkillLoopbackTest : public ::testing::Test
+class WiseSkillLoopbackTest : public testing::LoopbackTest
 {
 protected:
     void Start(bool initFails)
     {
-        const auto config = dataRoot.Root() / "packaged" / "config";
-        std::filesystem::create_directories(config);
-        std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
-        Settings::Reload();
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
-
-        devserver::DevServerOptions options;
-        options.constants = Constants();
-        options.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
-        options.wiseSkillInitFails = initFails;
-        server = std::make_unique<devserver::DevServer>(std::move(options));
-        ASSERT_TRUE(server->Start());
-
-        GameObject& boot = engine.CreateObject("boot");
-        boot.AddComponent<MsgCenter>();
-        http = &boot.AddComponent<HttpBehaviour>();
-        http->sessionConstants = Constants();
-        http->deviceUniqueIdentifier = "wise-device";
-        http->serverURL = server->Url();
-        wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
-        wrapper->RegisterHooks();
+        StartLoopback("wise-device",
+                      [initFails](devserver::DevServerOptions& o)
+                      {
+                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+                          o.wiseSkillInitFails = initFails;
+                      });
         ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));
         ASSERT_TRUE(LoadMain());
-    }
-
-    void TearDown() override
-    {
-        if (server)
-            server->Stop();
-        SysDelegate::Clear();
-        Settings::Reload();
-    }
-
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 200 && !done(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return done();
-    }
-
-    bool ConnectAndLogin(const std::string& account)
-    {
-        bool connected = false;
-        http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
-        if (!RunUntil([&] { return connected; }))
-            return false;
-        bool done = false;
-        bool ok = false;
-        http->Login(account, PasswordDigest("secret " + account, Constants().passwordSalt),
-                    [&](const Text&, const Ref<UserLoginResponse>& r)
-                    {
-                        done = true;
-                        ok = r != nullptr;
-                    });
-        return RunUntil([&] { return done; }) && ok;
-    }
-
-    bool LoadMain()
-    {
-        bool done = false;
-        bool ok = false;
-        wrapper->ZevLoadMain(
-            [&](const Ref<ZevMainPBResponse>& a)
-            {
-                done = true;
-                ok = a != nullptr;
-            },
-            [&] { done = true; });
-        return RunUntil([&] { return done; }) && ok;
     }
 
     Ref<ZevInitWiseSkillResp> Load()
@@ -122,12 +44,6 @@ protected:
         RunUntil([&] { return loaded != nullptr; });
         return loaded;
     }
-
-    ScopedDataRoot dataRoot;
-    Engine engine;
-    std::unique_ptr<devserver::DevServer> server;
-    HttpBehaviour* http = nullptr;
-    ZevHttpWrapper* wrapper = nullptr;
 };
 
 TEST_F(WiseSkillLoopbackTest, ActivatingAndIntensifyingChangeTheStoredSkillAndTheCache)

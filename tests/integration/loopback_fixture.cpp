@@ -1,0 +1,132 @@
+#include "loopback_fixture.h"
+
+#include "core/msg_center.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "devserver/session_table.h"
+#include "engine/game_object.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/startup.h"
+#include "protocol/transport/www_adapter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace zev::testing
+{
+SessionConstants LoopbackConstants()
+{
+    SessionConstants c;
+    c.keyPrefix = "L#k1";
+    c.ivPrefix = "L#i1";
+    c.certificateSalt = "salt#47";
+    c.defaultKeyWord = "Machaoxx";
+    c.passwordSalt = "p#s#7";
+    return c;
+}
+
+void LoopbackTest::StartLoopback(const std::string& device,
+                                 const std::function<void(devserver::DevServerOptions&)>& configure,
+                                 const std::function<void(devserver::DevServer&)>& beforeStart)
+{
+    const auto config = dataRoot.Root() / "packaged" / "config";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "localconfig.json") << R"({"timeout": 2, "LoginURL": "http://127.0.0.1:9/"})";
+    Settings::Reload();
+    SysDelegate::Clear();
+    SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
+
+    devserver::DevServerOptions options;
+    options.constants = LoopbackConstants();
+    if (configure)
+        configure(options);
+    server = std::make_unique<devserver::DevServer>(std::move(options));
+    if (beforeStart)
+        beforeStart(*server);
+    ASSERT_TRUE(server->Start());
+
+    GameObject& boot = engine.CreateObject("boot");
+    boot.AddComponent<MsgCenter>();
+    http = &boot.AddComponent<HttpBehaviour>();
+    http->sessionConstants = LoopbackConstants();
+    http->deviceUniqueIdentifier = device;
+    http->serverURL = server->Url();
+    wrapper = &engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+    wrapper->RegisterHooks();
+}
+
+void LoopbackTest::TearDown()
+{
+    if (server)
+        server->Stop();
+    SysDelegate::Clear();
+    Settings::Reload();
+}
+
+void LoopbackTest::RegisterGrant(devserver::DevServer& server, std::vector<devserver::GeneralRecord> generals,
+                                 std::function<void(devserver::PlayerState&)> grant)
+{
+    server.Register("testGrant",
+                    [generals = std::move(generals), grant = std::move(grant)](devserver::RequestContext& context)
+                    {
+                        devserver::PlayerStore players(context.database);
+                        const int64_t id = context.session.accountId.value_or(0);
+                        const std::string zone = *players.CurrentZone(id);
+                        devserver::PlayerState state = *players.Load(id, zone);
+                        if (!state.known)
+                            state.generals = generals;
+                        grant(state);
+                        (void)players.Save(id, zone, state);
+                        return devserver::HandlerReply::Message(ServerAccept{});
+                    });
+}
+
+bool LoopbackTest::Grant()
+{
+    bool granted = false;
+    std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { granted = true; };
+    wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testGrant", MakeRef<ServerAccept>(), answered, nullptr, true,
+                                                        true, false, false);
+    return RunUntil([&] { return granted; });
+}
+
+bool LoopbackTest::RunUntil(const std::function<bool()>& done, int frames)
+{
+    for (int i = 0; i < frames && !done(); ++i)
+        engine.Step(Engine::DefaultStep);
+    return done();
+}
+
+bool LoopbackTest::ConnectAndLogin(const std::string& account)
+{
+    bool connected = false;
+    http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
+    if (!RunUntil([&] { return connected; }))
+        return false;
+    bool done = false;
+    bool ok = false;
+    http->Login(account, PasswordDigest("secret " + account, LoopbackConstants().passwordSalt),
+                [&](const Text&, const Ref<UserLoginResponse>& r)
+                {
+                    done = true;
+                    ok = r != nullptr;
+                });
+    return RunUntil([&] { return done; }) && ok;
+}
+
+bool LoopbackTest::LoadMain()
+{
+    bool done = false;
+    bool ok = false;
+    wrapper->ZevLoadMain(
+        [&](const Ref<ZevMainPBResponse>& a)
+        {
+            done = true;
+            ok = a != nullptr;
+        },
+        [&] { done = true; });
+    return RunUntil([&] { return done; }) && ok;
+}
+} // namespace zev::testing

@@ -1,0 +1,53 @@
+#pragma once
+
+// Test-only: the development server on loopback with the client's transport and facade in one engine, as the
+// end-to-end tests use them.
+
+#include "api/zev_http_wrapper.h"
+#include "core/crypto/session_keys.h"
+#include "devserver/dev_server.h"
+#include "devserver/player_store.h"
+#include "engine/engine.h"
+#include "protocol/transport/http_behaviour.h"
+#include "testing/scoped_data_root.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zev::testing
+{
+/// The session constants the loopback server and client share.
+SessionConstants LoopbackConstants();
+
+class LoopbackTest : public ::testing::Test
+{
+protected:
+    void TearDown() override;
+
+    /// Writes the packaged local configuration, starts the server with the options `configure` leaves (after
+    /// `beforeStart` registers what the test adds), then makes the transport for the device and the facade.
+    void StartLoopback(const std::string& device,
+                       const std::function<void(devserver::DevServerOptions&)>& configure = {},
+                       const std::function<void(devserver::DevServer&)>& beforeStart = {});
+    /// Registers "testGrant": the caller's stored player, changed by `grant` (a player the server does not know
+    /// yet gets `generals` first), as the game's own requests would leave it.
+    static void RegisterGrant(devserver::DevServer& server, std::vector<devserver::GeneralRecord> generals,
+                              std::function<void(devserver::PlayerState&)> grant);
+    /// Sends "testGrant"; whether it was answered.
+    bool Grant();
+
+    bool RunUntil(const std::function<bool()>& done, int frames = 300);
+    /// The first connect and the login of the account (its password is "secret " + account).
+    bool ConnectAndLogin(const std::string& account);
+    /// The main sync through the facade; whether a reply came.
+    bool LoadMain();
+
+    ScopedDataRoot dataRoot;
+    Engine engine;
+    std::unique_ptr<devserver::DevServer> server;
+    HttpBehaviour* http = nullptr;
+    ZevHttpWrapper* wrapper = nullptr;
+};
+} // namespace zev::testing
