@@ -3,6 +3,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
+#include "devserver/mode_player.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
@@ -49,13 +50,6 @@ constexpr int32_t NoGold = 927;
 constexpr int32_t LockedStage = 929;
 constexpr int32_t NoCount = 930;
 
-struct Player
-{
-    int64_t accountId = 0;
-    std::string zone;
-    PlayerState state;
-};
-
 struct Stage
 {
     int32_t used = 0;
@@ -70,43 +64,7 @@ HandlerReply Failure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the side campaign cannot be read");
 }
 
-Result<Player> LoadPlayer(RequestContext& context)
-{
-    PlayerStore players(context.database);
-    Player p;
-    p.accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(p.accountId);
-    if (!zone)
-        return zone.error();
-    p.zone = *zone;
-    auto state = players.Load(p.accountId, p.zone);
-    if (!state)
-        return state.error();
-    p.state = std::move(*state);
-    if (!p.state.known && context.starterGenerals)
-        p.state.generals = *context.starterGenerals;
-    if (auto made = context.database.ExecuteScript(Schema); !made)
-        return made.error();
-    return p;
-}
-
-Result<void> SavePlayer(Database& db, const Player& p)
-{
-    return PlayerStore(db).Save(p.accountId, p.zone, p.state);
-}
-
-Ref<ZevPlayerInfo> PlayerRecord(const Player& p)
-{
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(p.accountId));
-    info->nickName = Text(p.state.nickName);
-    info->Level = p.state.level;
-    info->gold = p.state.gold;
-    info->silver = p.state.silver;
-    return info;
-}
-
-Result<Stage> LoadStage(Database& db, const Player& p, const char* mode, const Text& general, int32_t stage)
+Result<Stage> LoadStage(Database& db, const ModePlayer& p, const char* mode, const Text& general, int32_t stage)
 {
     auto rows = db.Query("SELECT used, bought, passed FROM side_stages WHERE account_id = ? AND zone = ? AND "
                          "mode = ? AND general = ? AND stage = ?",
@@ -123,7 +81,7 @@ Result<Stage> LoadStage(Database& db, const Player& p, const char* mode, const T
     return s;
 }
 
-Result<void> SaveStage(Database& db, const Player& p, const char* mode, const Text& general, int32_t stage,
+Result<void> SaveStage(Database& db, const ModePlayer& p, const char* mode, const Text& general, int32_t stage,
                        const Stage& s)
 {
     return db.Execute("INSERT INTO side_stages VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode, "
@@ -139,7 +97,7 @@ bool IsStage(int32_t stage)
 }
 
 // A stage is open once the one before it is passed.
-Result<bool> IsOpen(Database& db, const Player& p, const char* mode, const Text& general, int32_t stage)
+Result<bool> IsOpen(Database& db, const ModePlayer& p, const char* mode, const Text& general, int32_t stage)
 {
     if (stage == 1)
         return true;
@@ -164,7 +122,7 @@ Ref<ZevLieZhuanXiaoGuan> BiographyStage(const Text& general, int32_t id, const S
     return stage;
 }
 
-Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const Player& p, const Text& general)
+Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const ModePlayer& p, const Text& general)
 {
     auto item = MakeRef<ZevLieZhuanItem>();
     item->wuJiang = general;
@@ -178,7 +136,7 @@ Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const Player& p, const Text
     return item;
 }
 
-Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const Player& p, const Text& general)
+Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const ModePlayer& p, const Text& general)
 {
     auto screen = MakeRef<ActivityPveInitResp>();
     screen->detail = MakeRef<ActivityItem>();
@@ -202,7 +160,8 @@ Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const Player& p, c
     return screen;
 }
 
-Ref<ZevBattleEndRespExt> EndReply(const Player& p, bool won, int32_t silver, const List<Ref<KillWuJiangItem>>& kills)
+Ref<ZevBattleEndRespExt> EndReply(const ModePlayer& p, bool won, int32_t silver,
+                                  const List<Ref<KillWuJiangItem>>& kills)
 {
     auto ext = MakeRef<ZevBattleEndRespExt>();
     ext->resp = MakeRef<ZevBattleEndResp>();
@@ -217,7 +176,7 @@ Ref<ZevBattleEndRespExt> EndReply(const Player& p, bool won, int32_t silver, con
             general->killNum = kill->killCount;
             ext->resp->wuJiangs.Add(general);
         }
-    ext->playerInfo = PlayerRecord(p);
+    ext->playerInfo = ModePlayerRecord(p);
     return ext;
 }
 
@@ -226,7 +185,7 @@ struct Outcome
 {
     int32_t code = 0;
     std::string text;
-    Player player;
+    ModePlayer player;
     Ref<ZevBattleEndRespExt> ext;
 };
 
@@ -234,7 +193,7 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
              bool sweep, const List<Ref<KillWuJiangItem>>& kills)
 {
     Outcome o;
-    auto p = LoadPlayer(context);
+    auto p = LoadModePlayer(context, Schema);
     if (!p)
     {
         o.code = ServerCode::unkownError;
@@ -269,7 +228,7 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
         silver = SilverPerStage * stage * times;
         o.player.state.silver += silver;
         auto saved = SaveStage(db, o.player, mode, general, stage, *s);
-        auto savedPlayer = saved ? SavePlayer(db, o.player) : saved;
+        auto savedPlayer = saved ? SaveModePlayer(db, o.player) : saved;
         if (!savedPlayer)
             return refuse(ServerCode::unkownError, savedPlayer.error().message);
     }
@@ -288,7 +247,7 @@ HandlerReply Refusal(std::string_view name, const Outcome& o)
 
 HandlerReply LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
+    auto p = LoadModePlayer(context, Schema);
     if (!p)
         return Failure(context.name, p.error());
     auto item = Biography(context.database, *p, req.wuJiangName);
@@ -299,7 +258,7 @@ HandlerReply LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
 
 HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
+    auto p = LoadModePlayer(context, Schema);
     if (!p)
         return Failure(context.name, p.error());
     if (!IsStage(req.xiaoguanId))
@@ -315,12 +274,12 @@ HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& conte
         p->state.gold -= BuyCountGold;
         ++s->bought;
         auto saved = SaveStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId, *s);
-        auto savedPlayer = saved ? SavePlayer(context.database, *p) : saved;
+        auto savedPlayer = saved ? SaveModePlayer(context.database, *p) : saved;
         if (!savedPlayer)
             return Failure(context.name, savedPlayer.error());
     }
     reply->xiaoGuan = BiographyStage(req.wuJiangName, req.xiaoguanId, *s);
-    reply->playerInfo = PlayerRecord(*p);
+    reply->playerInfo = ModePlayerRecord(*p);
     return HandlerReply::Message(*reply);
 }
 
@@ -365,7 +324,7 @@ HandlerReply LieZhuanSaoDang(ZevLieZhuanSaoDangReq& req, RequestContext& context
 
 HandlerReply ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
+    auto p = LoadModePlayer(context, Schema);
     if (!p)
         return Failure(context.name, p.error());
     auto screen = ActivityScreen(context.database, *p, req.wuJiangName);
@@ -389,14 +348,14 @@ HandlerReply ActivityPveSaoDangHandler(ActivityPveSaoDangReq& req, RequestContex
 
 HandlerReply EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
 {
-    auto p = LoadPlayer(context);
+    auto p = LoadModePlayer(context, Schema);
     if (!p)
         return Failure(context.name, p.error());
     const int32_t silver = req.isWin ? GeneralBattleSilver : 0;
     if (req.isWin)
     {
         p->state.silver += silver;
-        if (auto saved = SavePlayer(context.database, *p); !saved)
+        if (auto saved = SaveModePlayer(context.database, *p); !saved)
             return Failure(context.name, saved.error());
     }
     return HandlerReply::Message(*EndReply(*p, req.isWin, silver, req.killItems));
@@ -410,7 +369,7 @@ struct Expedition
     int32_t levelId = 1;
 };
 
-Result<Expedition> LoadExpedition(Database& db, const Player& p)
+Result<Expedition> LoadExpedition(Database& db, const ModePlayer& p)
 {
     auto rows = db.Query("SELECT status, grade, generals, level_id FROM side_explore WHERE account_id = ? AND "
                          "zone = ?",
@@ -429,7 +388,7 @@ Result<Expedition> LoadExpedition(Database& db, const Player& p)
     return e;
 }
 
-Result<void> SaveExpedition(Database& db, const Player& p, const Expedition& e)
+Result<void> SaveExpedition(Database& db, const ModePlayer& p, const Expedition& e)
 {
     return db.Execute("INSERT INTO side_explore VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
                       "SET status = excluded.status, grade = excluded.grade, generals = excluded.generals, "
@@ -457,9 +416,9 @@ Ref<ZevExploreResp> ExploreRecord(const Expedition& e)
 
 template <class Reply>
 HandlerReply WithExpedition(RequestContext& context,
-                            const std::function<Result<Ref<Reply>>(Player&, Expedition&)>& change)
+                            const std::function<Result<Ref<Reply>>(ModePlayer&, Expedition&)>& change)
 {
-    auto p = LoadPlayer(context);
+    auto p = LoadModePlayer(context, Schema);
     if (!p)
         return Failure(context.name, p.error());
     auto e = LoadExpedition(context.database, *p);
@@ -471,7 +430,7 @@ HandlerReply WithExpedition(RequestContext& context,
     if (!*reply)
         return HandlerReply::Error(NoGold, "not enough gold");
     auto saved = SaveExpedition(context.database, *p, *e);
-    auto savedPlayer = saved ? SavePlayer(context.database, *p) : saved;
+    auto savedPlayer = saved ? SaveModePlayer(context.database, *p) : saved;
     if (!savedPlayer)
         return Failure(context.name, savedPlayer.error());
     return HandlerReply::Message(**reply);
@@ -480,13 +439,13 @@ HandlerReply WithExpedition(RequestContext& context,
 HandlerReply LoadExploreResp(ServerAccept&, RequestContext& context)
 {
     return WithExpedition<ZevExploreResp>(
-        context, [](Player&, Expedition& e) -> Result<Ref<ZevExploreResp>> { return ExploreRecord(e); });
+        context, [](ModePlayer&, Expedition& e) -> Result<Ref<ZevExploreResp>> { return ExploreRecord(e); });
 }
 
 HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
 {
     return WithExpedition<ZevStartExploreResp>(context,
-                                               [&req](Player&, Expedition& e) -> Result<Ref<ZevStartExploreResp>>
+                                               [&req](ModePlayer&, Expedition& e) -> Result<Ref<ZevStartExploreResp>>
                                                {
                                                    auto reply = MakeRef<ZevStartExploreResp>();
                                                    reply->success = e.status != Exploring && !req.wuJiangs.IsNull() &&
@@ -507,7 +466,7 @@ HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
 HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
 {
     return WithExpedition<ZevExploreRewardResp>(context,
-                                                [](Player& p, Expedition& e) -> Result<Ref<ZevExploreRewardResp>>
+                                                [](ModePlayer& p, Expedition& e) -> Result<Ref<ZevExploreRewardResp>>
                                                 {
                                                     auto reply = MakeRef<ZevExploreRewardResp>();
                                                     reply->success = e.status == Exploring;
@@ -518,7 +477,7 @@ HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
                                                         e.generals.clear();
                                                     }
                                                     reply->resp = ExploreRecord(e);
-                                                    reply->playerInfo = PlayerRecord(p);
+                                                    reply->playerInfo = ModePlayerRecord(p);
                                                     return reply;
                                                 });
 }
@@ -526,7 +485,7 @@ HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
 HandlerReply ExploreVisit(ServerAccept&, RequestContext& context)
 {
     return WithExpedition<ZevExploreVisitResp>(context,
-                                               [](Player& p, Expedition& e) -> Result<Ref<ZevExploreVisitResp>>
+                                               [](ModePlayer& p, Expedition& e) -> Result<Ref<ZevExploreVisitResp>>
                                                {
                                                    if (p.state.gold < VisitGold)
                                                        return Ref<ZevExploreVisitResp>();
@@ -534,7 +493,7 @@ HandlerReply ExploreVisit(ServerAccept&, RequestContext& context)
                                                    p.state.silver += VisitSilver;
                                                    auto reply = MakeRef<ZevExploreVisitResp>();
                                                    reply->success = true;
-                                                   reply->playerInfo = PlayerRecord(p);
+                                                   reply->playerInfo = ModePlayerRecord(p);
                                                    reply->resp = ExploreRecord(e);
                                                    return reply;
                                                });
@@ -544,7 +503,7 @@ HandlerReply ChangeExploreLevelId(ZevChangeExploreLevelIdReq& req, RequestContex
 {
     return WithExpedition<ZevChangeExploreLevelIdResp>(
         context,
-        [&req](Player& p, Expedition& e) -> Result<Ref<ZevChangeExploreLevelIdResp>>
+        [&req](ModePlayer& p, Expedition& e) -> Result<Ref<ZevChangeExploreLevelIdResp>>
         {
             e.levelId = std::max(1, req.levelId);
             auto reply = MakeRef<ZevChangeExploreLevelIdResp>();
