@@ -22,14 +22,6 @@ namespace zev
 {
 namespace
 {
-const HandlerInfo* WindowHandler(const UIManager* window, const Text& name)
-{
-    if (!window || name.IsNullOrEmpty())
-        return nullptr;
-    const TypeInfo* type = window->typeInfo();
-    return type ? type->FindHandler(name.str(), Case::Insensitive) : nullptr;
-}
-
 bool Within(int32_t value, std::size_t count)
 {
     return value >= 1 && static_cast<std::size_t>(value) <= count;
@@ -490,39 +482,6 @@ void ZevNewGuideController::StopStepRoutines()
 void ZevNewGuideController::OnDestroy()
 {
     RestoreTimeScale();
-}
-
-// ---- Calls into the window ----
-
-bool ZevNewGuideController::Invoke(const Handle<GameObject>& sender, const Text& eventName)
-{
-    UIManager* window = manager.Get();
-    const HandlerInfo* handler = WindowHandler(window, eventName);
-    if (!handler)
-        return false;
-    const Variant args[] = {Variant(sender)};
-    return handler->call(*window, args).AsBool();
-}
-
-void ZevNewGuideController::InvokeAction(const Handle<GameObject>& sender, const Text& eventName)
-{
-    UIManager* window = manager.Get();
-    if (const HandlerInfo* handler = WindowHandler(window, eventName))
-    {
-        const Variant args[] = {Variant(sender)};
-        (void)handler->call(*window, args);
-    }
-}
-
-Handle<GameObject> ZevNewGuideController::CheckGameObj(const Text& eventName)
-{
-    UIManager* window = manager.Get();
-    const HandlerInfo* handler = WindowHandler(window, eventName);
-    if (!handler || !currentGuideItem)
-        return {};
-    // A handler without a parameter ignores the data name.
-    const Variant args[] = {Variant(currentGuideItem->dataName.str())};
-    return handler->call(*window, args).AsHandle<GameObject>();
 }
 
 ZEV_REGISTER_TYPE(ZevNewGuideController);

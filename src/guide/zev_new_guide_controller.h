@@ -60,6 +60,8 @@ public:
     void doRefresh(bool isChangeWindow);
     /// The guided click on the hinted target.
     void onClick(const Handle<GameObject>& obj);
+    /// Fills the login, zone, prologue and window-change hooks with this controller.
+    void RegisterHooks();
     /// Ends the guide's routines and restores a saved time scale (logout).
     void ResetGuide();
 

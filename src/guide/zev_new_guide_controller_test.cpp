@@ -1,3 +1,7 @@
+#include "boot/start/login_hooks.h"
+#include "boot/start/zone_hooks.h"
+#include "core/sys_delegate.h"
+#include "core/type_binders.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -357,6 +361,22 @@ TEST_F(GuideControllerTest, ALockedGuideIsNotEnteredAndTheNextOneIs)
     Frames();
     EXPECT_EQ(controller->CurrentGuideID(), 2);
     EXPECT_EQ(Hinted(), "Other");
+}
+TEST_F(GuideControllerTest, TheWakingControllerAnswersTheLoginAndWindowHooks)
+{
+    testing::UseGuideTables({{"guide", {"index", "skip", "skipServer"}, {{"1", "0", "1"}}},
+                             {"guide_1", StepHeader(), {{"1", "ui_win_main", "Go"}}}});
+    ASSERT_TRUE(TypeBinders::Bind("ZevNewGuideController", *controller));
+    ASSERT_TRUE(LoginHooks::initGuide);
+    LoginHooks::initGuide();
+    ASSERT_EQ(controller->guides().size(), 1u);
+    GuideTestWindow& main = Window("ui_win_main");
+    Button(main.gameObject(), "Go");
+    ASSERT_TRUE(SysDelegate::changeWindow);
+    SysDelegate::changeWindow(&main);
+    Frames();
+    EXPECT_EQ(Hinted(), "Go"); // guide 1 needs nothing of the facade
+    EXPECT_TRUE(ZoneHooks::checkGuide);
 }
 } // namespace
 
