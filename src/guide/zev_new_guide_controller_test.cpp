@@ -362,6 +362,21 @@ TEST_F(GuideControllerTest, ALockedGuideIsNotEnteredAndTheNextOneIs)
     EXPECT_EQ(controller->CurrentGuideID(), 2);
     EXPECT_EQ(Hinted(), "Other");
 }
+TEST_F(GuideControllerTest, ATargetDestroyedBeforeItSettledIsSearchedForAgain)
+{
+    Steps({{"1", "ui_win_main", "Go"}});
+    GuideTestWindow& main = Window("ui_win_main");
+    GameObject& first = Button(main.gameObject(), "Go");
+    controller->ChangeWindow(&main); // found at once; taken a frame later
+    engine.world().DestroyImmediate(first);
+    Frames(3);
+    EXPECT_EQ(Hinted(), "-");
+    EXPECT_TRUE(controller->Targets().empty());
+    Button(main.gameObject(), "Go");
+    Frames();
+    EXPECT_EQ(Hinted(), "Go");
+}
+
 TEST_F(GuideControllerTest, TheWakingControllerAnswersTheLoginAndWindowHooks)
 {
     testing::UseGuideTables({{"guide", {"index", "skip", "skipServer"}, {{"1", "0", "1"}}},
