@@ -1,0 +1,103 @@
+// The guide's calls into the current window and the hooks through which the login flow, the window base and
+// the prologue reach it.
+
+#include "boot/start/login_hooks.h"
+#include "boot/start/prologue_hooks.h"
+#include "boot/start/zone_hooks.h"
+#include "core/sys_delegate.h"
+#include "core/type_binders.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/world.h"
+#include "guide/zev_new_guide_controller.h"
+#include "guide/zev_new_guide_helpler.h"
+#include "ui/ui_manager.h"
+
+namespace zev
+{
+namespace
+{
+const HandlerInfo* WindowHandler(const UIManager* window, const Text& name)
+{
+    if (!window || name.IsNullOrEmpty())
+        return nullptr;
+    const TypeInfo* type = window->typeInfo();
+    return type ? type->FindHandler(name.str(), Case::Insensitive) : nullptr;
+}
+void BindGuide(Component& component)
+{
+    if (auto* controller = dynamic_cast<ZevNewGuideController*>(&component))
+        controller->RegisterHooks();
+}
+} // namespace
+
+// The scene set-up adds the controller by type name and binds it at once.
+inline const bool boundAtStart = TypeBinders::Register("ZevNewGuideController", &BindGuide);
+
+void ZevNewGuideController::RegisterHooks()
+{
+    const Handle<ZevNewGuideController> self(*this);
+    SysDelegate::changeWindow = [self](UIManager* window)
+    {
+        if (self)
+            self->ChangeWindow(window);
+    };
+    LoginHooks::initGuide = [self]
+    {
+        if (!self)
+            return;
+        self->SetGuideHelper(ZevNewGuideHelpler::instance());
+        self->InitGuide();
+    };
+    ZoneHooks::checkGuide = [self](std::function<void()> onSuccess, std::function<void()> onError)
+    {
+        if (self)
+            self->CheckGuide(std::move(onSuccess), std::move(onError));
+        else if (onSuccess)
+            onSuccess();
+    };
+    PrologueHooks::guideChangeWindow = [self](const Text& windowName)
+    {
+        if (!self)
+            return;
+        GameObject* object = self->gameObject().world().Find(windowName.view());
+        UIManager* window = object ? object->GetComponent<UIManager>() : nullptr;
+        if (window)
+            self->ChangeWindow(window);
+    };
+}
+
+// ---- Calls into the window ----
+
+bool ZevNewGuideController::Invoke(const Handle<GameObject>& sender, const Text& eventName)
+{
+    UIManager* window = manager.Get();
+    const HandlerInfo* handler = WindowHandler(window, eventName);
+    if (!handler)
+        return false;
+    const Variant args[] = {Variant(sender)};
+    return handler->call(*window, args).AsBool();
+}
+
+void ZevNewGuideController::InvokeAction(const Handle<GameObject>& sender, const Text& eventName)
+{
+    UIManager* window = manager.Get();
+    if (const HandlerInfo* handler = WindowHandler(window, eventName))
+    {
+        const Variant args[] = {Variant(sender)};
+        (void)handler->call(*window, args);
+    }
+}
+
+Handle<GameObject> ZevNewGuideController::CheckGameObj(const Text& eventName)
+{
+    UIManager* window = manager.Get();
+    const HandlerInfo* handler = WindowHandler(window, eventName);
+    if (!handler || !currentGuideItem)
+        return {};
+    // A handler without a parameter ignores the data name.
+    const Variant args[] = {Variant(currentGuideItem->dataName.str())};
+    return handler->call(*window, args).AsHandle<GameObject>();
+}
+
+} // namespace zev

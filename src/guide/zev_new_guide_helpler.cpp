@@ -1,0 +1,45 @@
+#include "guide/zev_new_guide_helpler.h"
+
+#include "api/zev_http_wrapper.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
+
+namespace zev
+{
+namespace
+{
+constexpr int32_t XianRenGuide = 16;
+constexpr int32_t GeneralLevelGuide = 19;
+constexpr int32_t SummonGuide = 31;
+constexpr int32_t WiseSkillGuide = 32;
+constexpr int32_t GeneralLevelNeeded = 15;
+} // namespace
+
+bool ZevNewGuideHelpler::checkUnlock(int32_t index, int32_t unlockLevel, int32_t unLockLevelId) const
+{
+    if (index == 1)
+        return true;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return false;
+    const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    if (level < unlockLevel || facade->CurrentLevelIdForGuide() < unLockLevelId)
+        return false;
+    switch (index)
+    {
+    case XianRenGuide:
+        return facade->ZevHasXianRen();
+    case GeneralLevelGuide:
+        for (const Ref<WuJiangBase>& general : facade->ZevGetAllWuJiangs())
+            if (general && general->level >= GeneralLevelNeeded)
+                return true;
+        return false;
+    case SummonGuide:
+        return facade->ZevCanSummonWuJiang();
+    case WiseSkillGuide:
+        return facade->ZevCanActiveWiseSkill();
+    default:
+        return true;
+    }
+}
+} // namespace zev
