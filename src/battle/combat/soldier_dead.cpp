@@ -5,6 +5,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/buff_fx_player.h"
 #include "battle/stage/plane_shadow.h"
+#include "battle/units/dub_manager.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
 #include "core/fight_hud_info_type.h"
@@ -283,5 +284,50 @@ Routine Soldier::OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> revivin
     if (fx)
         fx->Stop(kHealFx);
     *reviving = false;
+}
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+constexpr int32_t kAniWin1 = 11;
+} // namespace
+
+void Soldier::Win(bool dub, bool waitSkillToFinish)
+{
+    StartCoroutine(DoWin(dub, waitSkillToFinish));
+}
+
+Routine Soldier::DoWin(bool dub, bool waitSkillToFinish)
+{
+    if (!IsAlive())
+        co_return;
+    while (waitSkillToFinish && isSkilling)
+        co_await NextFrame();
+    SwitchShader(ShaderType::Normal);
+    HaltAndClearAllRoutines();
+    ClearState();
+    if (dub && dubManager)
+        dubManager->DubWin();
+    if (!HasAni(kAniWin1))
+    {
+        PlayWin2();
+        co_return;
+    }
+    auto finished = std::make_shared<bool>(false);
+    const FinishAction done = [finished] { *finished = true; };
+    PlayAniOnceWithFx(kAniWin1, true, {}, {}, done, true, 1.0f);
+    while (!*finished)
+        co_await NextFrame();
+    PlayWin2();
+}
+
+void Soldier::Lose()
+{
+    if (!IsAlive())
+        return;
+    RecycleState(true);
+    PlayRandomStart(*this, Ani_prepare);
 }
 } // namespace zev

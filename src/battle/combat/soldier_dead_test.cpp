@@ -126,3 +126,41 @@ TEST_F(SoldierDeadTest, TheFoxDiesWhenItsSummonerDiesDuringTheRefill)
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SoldierDeadTest, AWinnerWaitsForItsSkillAndThenHasNoStateLeft)
+{
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    unit.Begin();
+    Step(2);
+    unit.isSkilling = true;
+    unit.Win(false, true);
+    Step(3);
+    EXPECT_NE(testing::MarchTest::Running(unit), 0); // still marching while the skill runs
+    unit.isSkilling = false;
+    Step(2);
+    EXPECT_EQ(testing::MarchTest::Running(unit), 0);
+    EXPECT_TRUE(unit.routines().empty());
+}
+
+TEST_F(SoldierDeadTest, OnlyALivingLoserStopsWhereItStands)
+{
+    Soldier& unit = Walker(CampType::Red, {0, 0});
+    unit.Begin();
+    Step(2);
+    unit.Lose();
+    Step(2);
+    EXPECT_EQ(testing::MarchTest::Running(unit), 0);
+    Soldier& dead = Walker(CampType::Red, {2, 0});
+    dead.Begin();
+    Step(1);
+    dead.fightData->life = 0;
+    dead.Lose();
+    Step(3);
+    EXPECT_EQ(Count(MsgDef::Notify_SoldierDead, dead), 1); // its death goes on
+}
+} // namespace
+} // namespace zev

@@ -452,6 +452,11 @@ public:
     StateRoutine DoAutoRevive(int32_t routineId, Param param);
     /// The fox companion's life refill in one-second steps while its summoner lives; clears reviving at its end.
     Routine OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> reviving);
+    /// The end of a battle: a living winner waits for its skill when asked, stops its states, then plays its
+    /// victory; a living loser stops everything and stands ready.
+    void Win(bool dub, bool waitSkillToFinish);
+    Routine DoWin(bool dub, bool waitSkillToFinish);
+    void Lose();
     Routine DoPushback(Vector2 dir, float dist, float duringTime, bool useCC);
     Routine DoBlowAway(Vector2 forceDir, float height, float upDist, float downDist, float upTime, float fallTime,
                        int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ);
