@@ -1,5 +1,4 @@
-// Stand-ins of the combat states until they come: Attack faces its target and keeps the hand-over rules, Dead
-// and AutoRevive end at once.
+// Stand-in of the Attack state until it comes: it faces its target and keeps the hand-over rules.
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
@@ -103,14 +102,4 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
     }
 }
 
-StateRoutine Soldier::DoDead(int32_t, Param)
-{
-    moveState = MoveState::NotInMove;
-    co_return;
-}
-
-StateRoutine Soldier::DoAutoRevive(int32_t, Param)
-{
-    co_return;
-}
 } // namespace zev

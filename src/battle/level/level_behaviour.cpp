@@ -2,6 +2,7 @@
 
 #include "api/api_hooks.h"
 #include "battle/ai/buff_unit_binding.h"
+#include "battle/combat/soldier_damage.h"
 #include "battle/level/level_behaviour_requests.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
@@ -49,6 +50,7 @@ void LevelBehaviour::AfterAwake()
     BindCamera();
     RegisterMsgCenter();
     BindMarchingBuffHooks();
+    combat::BindDamageHooks();
 }
 
 void LevelBehaviour::OnDestroy()

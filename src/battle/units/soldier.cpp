@@ -1,5 +1,7 @@
 #include "battle/units/soldier.h"
 
+#include "battle/combat/soldier_damage.h"
+
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
@@ -396,9 +398,8 @@ bool Soldier::GetMeleeAttackAni(int32_t& aniId)
 
 void Soldier::HitByAttack(Soldier& from)
 {
-    attacker = Handle<Soldier>(from);
-    attackerId = from.SoldierID();
     ++hitsByAttack;
+    combat::HitByAttack(*this, from);
 }
 
 void Soldier::HitBySkill(const Ref<ISkill>& skill)

@@ -242,7 +242,7 @@ public:
     bool GetMeleeAttackAni(int32_t& aniId);
 
     /// A normal attack or projectile of attacker struck this unit: the attacker becomes the one to take revenge on.
-    /// The damage itself joins with the unit's damage part; until then the hits are only counted.
+    /// The damage pipeline (src/battle/combat/) takes the hit; hitsByAttack counts every one.
     void HitByAttack(Soldier& attacker);
     int32_t hitsByAttack = 0;
 
@@ -445,10 +445,18 @@ public:
     StateRoutine DoMove(int32_t routineId, Param param);
     StateRoutine DoCrowd(int32_t routineId, Param param);
     StateRoutine DoFloatUp(int32_t routineId, Param param);
-    /// Stand-ins until the combat states come: Attack faces its target and keeps the hand-over rules, Dead ends.
+    /// Attack is a stand-in until it comes: it faces its target and keeps the hand-over rules. Dead plays the death,
+    /// sends 112, sinks and sends 113 (gates stay); AutoRevive keeps the fox companion beside its summoner.
     StateRoutine DoAttack(int32_t routineId, Param param);
     StateRoutine DoDead(int32_t routineId, Param param);
     StateRoutine DoAutoRevive(int32_t routineId, Param param);
+    /// The fox companion's life refill in one-second steps while its summoner lives; clears reviving at its end.
+    Routine OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> reviving);
+    /// The end of a battle: a living winner waits for its skill when asked, stops its states, then plays its
+    /// victory; a living loser stops everything and stands ready.
+    void Win(bool dub, bool waitSkillToFinish);
+    Routine DoWin(bool dub, bool waitSkillToFinish);
+    void Lose();
     Routine DoPushback(Vector2 dir, float dist, float duringTime, bool useCC);
     Routine DoBlowAway(Vector2 forceDir, float height, float upDist, float downDist, float upTime, float fallTime,
                        int32_t upTween, int32_t downTween, int32_t upTweenXZ, int32_t downTweenXZ);

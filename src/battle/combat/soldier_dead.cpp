@@ -1,0 +1,333 @@
+// The Dead and AutoRevive states: a unit dies the way its killer chose, tells the level, sinks and vanishes; the
+// fox companion hovers behind its living summoner while its life refills instead.
+
+#include "battle/ai/state_support.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/buff_fx_player.h"
+#include "battle/stage/plane_shadow.h"
+#include "battle/units/dub_manager.h"
+#include "battle/units/routine_ids.h"
+#include "battle/units/soldier.h"
+#include "core/fight_hud_info_type.h"
+#include "core/global_delegate.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/anim/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+
+#include <memory>
+#include <string>
+
+namespace zev
+{
+using namespace ai;
+using R = RoutineId_Soldier;
+
+namespace
+{
+constexpr const char* kFox = "zhaohuan_huangyueying2_huli";
+constexpr const char* kFoxSummoner = "wujiang_huangyueying";
+constexpr int32_t kAniDoorIdle3 = 2;
+constexpr int32_t kAniParry = 5;
+constexpr int32_t kAniDieFront = 8;
+constexpr int32_t kAniDieBack = 9;
+constexpr int32_t kInvincible = 14;
+constexpr int32_t kHealFx = 11;
+constexpr float kFloatWaitBound = 10.0f;
+constexpr float kReturnSec = 0.6f;
+constexpr int32_t kSinkFrames = 8;
+constexpr float kSinkStep = 0.1f;
+
+void Notify(int32_t msgId, Soldier& unit)
+{
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(msgId, Variant(Handle<Soldier>(unit)));
+}
+
+Vector2 FollowGoal(const Soldier& owner)
+{
+    return owner.pos - LevelBehaviour::GetForward(owner.camp) * 1.5f + LevelBehaviour::GetRight(owner.camp);
+}
+
+void PlaceAt(Soldier& unit, Vector2 p)
+{
+    unit.pos = p;
+    unit.transform().SetPosition({p.x, 0, p.y});
+}
+} // namespace
+
+StateRoutine Soldier::DoDead(int32_t routineId, Param param)
+{
+    moveState = MoveState::NotInMove;
+    const std::string& name = gameObject().name;
+    if (LevelBehaviour* level = LevelBehaviour::instance())
+    {
+        const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
+        if (name == kFoxSummoner)
+        {
+            const std::string prefix = GetSummonPrefix("huangyueying2");
+            for (auto it = us.rbegin(); it != us.rend(); ++it)
+                if (Soldier* s = it->Get(); s && s->gameObject().name.find(prefix) != std::string::npos)
+                {
+                    if (s->fightData)
+                        s->fightData->life = 0;
+                    break;
+                }
+        }
+        else if (name == kFox)
+            for (auto it = us.rbegin(); it != us.rend(); ++it)
+                if (Soldier* s = it->Get(); Alive(s) && s->gameObject().name == kFoxSummoner)
+                {
+                    Run(R::AutoRevive, TargetParam(s));
+                    co_return;
+                }
+    }
+    Vector2 forceDir;
+    float pushDist = 3;
+    float pushTime = 0.3f;
+    auto dieType = DieType::Normal;
+    if (!IsCastleAttacker() && !param.empty())
+        dieType = static_cast<DieType>(param[0].AsInt());
+    if ((dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway) && param.size() > 1)
+        forceDir = param[1].AsVector2();
+    if ((dieType == DieType::Push || dieType == DieType::CirclePush) && param.size() > 3)
+    {
+        forceDir = param[1].AsVector2();
+        pushDist = param[2].AsFloat();
+        pushTime = param[3].AsFloat();
+    }
+    if (dieType == DieType::FloatUp)
+    {
+        const auto& recs = routines();
+        const auto floatRec = recs.find(R::FloatUp);
+        if (floatRec != recs.end() && floatRec->second->running && !floatRec->second->suspended)
+        {
+            // The float-up in flight lands first, but a stuck one holds the death at most this long.
+            float sec = 0;
+            while (sec < kFloatWaitBound && GetState(R::FloatUp) == CoroutineBehaviour::State::Running)
+            {
+                co_yield StateYield::NextFrame();
+                sec += FrameTime();
+            }
+        }
+        else
+        {
+            Param up;
+            for (std::size_t k = 1; k < 4; ++k)
+                up.push_back(k < param.size() ? param[k] : Variant(0.0f));
+            StateYield child = PushRunImmediate(routineId, R::FloatUp, up);
+            co_yield child;
+        }
+    }
+    ClearState();
+    if (AudioSource* voice = dubChannel.Get())
+        voice->Stop();
+    Notify(MsgDef::Notify_SoldierDead, *this);
+    if (IsDoor())
+    {
+        Play(kAniDoorIdle3, false, true);
+        co_return;
+    }
+    const int32_t aniId =
+        (dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway || dieType == DieType::FloatUp)
+            ? kAniDieBack
+            : kAniDieFront;
+    // A death clip that is not bound never reports its end: such a unit sinks at once so that it still vanishes.
+    const bool bound = HasAni(aniId);
+    if (dieType == DieType::Push || dieType == DieType::CirclePush)
+        StartCoroutine(DoPushback(forceDir, pushDist, pushTime, false));
+    if (dieType == DieType::BlowAway || dieType == DieType::CircleBlowAway)
+        if (forceDir.sqrMagnitude() > 0)
+            transform().SetRotation(Quaternion::LookRotation({-forceDir.x, 0, -forceDir.y}));
+    if (bound)
+    {
+        auto deading = std::make_shared<bool>(true);
+        const FinishAction done = [deading] { *deading = false; };
+        PlayAniOnceWithFx(aniId, true, {}, {}, done, true, 1.0f);
+        PlaySound(aniId);
+        while (*deading)
+            co_yield StateYield::NextFrame();
+    }
+    if (PlaneShadow* shadow = planeShadow.Get())
+        shadow->Hide();
+    if (bound)
+        for (int32_t k = 0; k < kSinkFrames; ++k)
+        {
+            transform().SetPosition(transform().position() - Vector3{0, kSinkStep, 0});
+            co_yield StateYield::NextFrame();
+        }
+    else
+        transform().SetPosition(transform().position() - Vector3{0, kSinkStep * kSinkFrames, 0});
+    if (Animation* anim = animation())
+        anim->Stop();
+    Notify(MsgDef::Notify_SoldierVanish, *this);
+}
+
+StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
+{
+    autoReviveSec = 5;
+    if (gameObject().name != kFox || !fightData)
+        co_return;
+    Handle<Soldier> owner;
+    if (Soldier* o = UnitAt(param, 0))
+        owner = Handle<Soldier>(*o);
+    fightData->life = 1;
+    if (buff)
+        buff->Enable(kInvincible, this, nullptr, 0, -1);
+    CharacterController* controller = cc.Get();
+    if (controller)
+        controller->SetEnabled(false);
+    const float reviveSec = 5;
+    Play(kAniParry, false, true);
+    const Vector2 startPos = pos;
+    float dt = 0;
+    bool first = true;
+    while (dt < kReturnSec)
+    {
+        if (!first)
+            dt += FrameTime();
+        first = false;
+        Soldier* o = owner.Get();
+        if (!Alive(o))
+        {
+            fightData->life = 0;
+            Run(R::Dead, {});
+            co_return;
+        }
+        const Vector2 goal = FollowGoal(*o);
+        if (goal == pos)
+            break;
+        PlaceAt(*this, Vector2::Lerp(startPos, goal, dt / kReturnSec));
+        co_yield StateYield::NextFrame();
+    }
+    // The life refills one step a second beside this state, which follows the summoner meanwhile.
+    auto reviving = std::make_shared<bool>(true);
+    StartCoroutine(OnReviveHp(owner, reviving));
+    dt = 0;
+    first = true;
+    for (;;)
+    {
+        if (!first)
+            dt += FrameTime();
+        first = false;
+        Soldier* o = owner.Get();
+        if (!Alive(o))
+        {
+            fightData->life = 0;
+            Run(R::Dead, {});
+            co_return;
+        }
+        if (dt >= reviveSec || !*reviving)
+        {
+            if (buff)
+                buff->Terminate(kInvincible);
+            if (controller)
+                controller->SetEnabled(true);
+            const LevelBehaviour* level = LevelBehaviour::instance();
+            if (level && level->NoEnemy(camp))
+                Run(R::Idle, {});
+            else
+                Run(R::Move, MoveParam(MoveState::Forward));
+            co_return;
+        }
+        const bool marching = o->moveState == MoveState::Forward || o->moveState == MoveState::Seek;
+        PlayRandomStart(*this, marching ? Ani_run : Ani_prepare);
+        const Vector2 goal = FollowGoal(*o);
+        const Vector2 face = o->pos - goal;
+        if (face.sqrMagnitude() > 0)
+            transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
+        PlaceAt(*this, goal);
+        co_yield StateYield::NextFrame();
+    }
+}
+
+Routine Soldier::OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> reviving)
+{
+    const int32_t cnt = static_cast<int32_t>(autoReviveSec);
+    const int64_t base = oriFightData ? oriFightData->life : 0;
+    const auto dhp = static_cast<int64_t>(static_cast<double>(base) / cnt);
+    const int64_t lastDhp = base - 1 - dhp * (cnt - 1);
+    BuffFxPlayer* fx = buff ? &buff->BufFx() : nullptr;
+    if (fx)
+        fx->Play(kHealFx);
+    for (int32_t i = 0; i < cnt; ++i)
+    {
+        if (!Alive(owner.Get()) || !fightData)
+        {
+            if (fightData)
+                fightData->life = 0;
+            Run(R::Dead, {});
+            co_return;
+        }
+        const auto amount = static_cast<int32_t>(i == cnt - 1 ? lastDhp : dhp);
+        fightData->life += amount;
+        if (fightData->life > base)
+        {
+            fightData->life = base;
+            break;
+        }
+        if (GlobalDelegate::showFightHUDText)
+        {
+            const LevelBehaviour* level = LevelBehaviour::instance();
+            GlobalDelegate::showFightHUDText(Handle<Soldier>(*this), level ? level->FromLeftToRight(camp) : true,
+                                             FightHUDInfoType::HealHp, amount);
+        }
+        if (auto* bus = MsgCenter::instance())
+            bus->Broadcast(MsgDef::Notify_DecreaseBlood, DecreaseBloodPayload(HitDamType::Normal, -amount));
+        zev::Wait second = WaitSeconds(1.0f);
+        co_await second;
+    }
+    if (fx)
+        fx->Stop(kHealFx);
+    *reviving = false;
+}
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+constexpr int32_t kAniWin1 = 11;
+} // namespace
+
+void Soldier::Win(bool dub, bool waitSkillToFinish)
+{
+    StartCoroutine(DoWin(dub, waitSkillToFinish));
+}
+
+Routine Soldier::DoWin(bool dub, bool waitSkillToFinish)
+{
+    if (!IsAlive())
+        co_return;
+    while (waitSkillToFinish && isSkilling)
+        co_await NextFrame();
+    SwitchShader(ShaderType::Normal);
+    HaltAndClearAllRoutines();
+    ClearState();
+    if (dub && dubManager)
+        dubManager->DubWin();
+    if (!HasAni(kAniWin1))
+    {
+        PlayWin2();
+        co_return;
+    }
+    auto finished = std::make_shared<bool>(false);
+    const FinishAction done = [finished] { *finished = true; };
+    PlayAniOnceWithFx(kAniWin1, true, {}, {}, done, true, 1.0f);
+    while (!*finished)
+        co_await NextFrame();
+    PlayWin2();
+}
+
+void Soldier::Lose()
+{
+    if (!IsAlive())
+        return;
+    RecycleState(true);
+    PlayRandomStart(*this, Ani_prepare);
+}
+} // namespace zev
