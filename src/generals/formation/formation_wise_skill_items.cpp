@@ -11,7 +11,9 @@
 #include "engine/world.h"
 #include "gamedata/tables/general_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/wise_skill_sprites.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/wise_skills.h"
@@ -264,6 +266,77 @@ Ref<ZevWiseSkillData> ZevWiseSkillFormationItemList::CreateEmptyItem()
     return MakeRef<ZevWiseSkillData>();
 }
 
+void FormationWiseSkillItem::Awake()
+{
+    if (auto* sprites = gameObject().GetComponent<UISpriteContainer>())
+    {
+        m_WiseSkillFrame = At(sprites->sprites, 0);
+        m_WiseSkillIcon = At(sprites->sprites, 1);
+    }
+}
+
+bool FormationWiseSkillItem::Show(const Text& skillId)
+{
+    if (skillId.IsNullOrEmpty())
+    {
+        gameObject().SetActive(false);
+        return false;
+    }
+    gameObject().SetActive(true);
+    WiseSkillSprites::BindIcon(skillId, m_WiseSkillIcon.Get(), false);
+    ZevStarHelper::ZevBindWiseSkillFrame(m_WiseSkillFrame.Get(), ZevWiseSkillTbl::getFrameColor(skillId), false);
+    return true;
+}
+
+void FormationWiseSkillItem::BindValue(const Text& skillId)
+{
+    if (Show(skillId))
+        if (ui::Sprite* frame = m_WiseSkillFrame.Get())
+            WiseSkillRules::AddPressHelper(skillId, &frame->gameObject(),
+                                           ZevWiseskillDesPanelOffset::LegionWarAssignTeamItem);
+}
+
+void FormationWiseSkillItem::BindValue(const Ref<ZevWiseSkillData>& wiseskillData)
+{
+    if (Show(wiseskillData ? wiseskillData->skillId : Text("")))
+        if (ui::Sprite* frame = m_WiseSkillFrame.Get())
+            WiseSkillRules::AddPressHelper(wiseskillData, &frame->gameObject(),
+                                           ZevWiseskillDesPanelOffset::LegionWarAssignTeamItem);
+}
+
+void FormationTherionItem::Awake()
+{
+    if (auto* sprites = gameObject().GetComponent<UISpriteContainer>())
+    {
+        m_TherionFrame = At(sprites->sprites, 0);
+        m_TherionIcon = At(sprites->sprites, 1);
+    }
+}
+
+void FormationTherionItem::BindValue(const Text& therionId)
+{
+    if (therionId.IsNullOrEmpty())
+    {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    const Text head = ResTableFullNameWrapper::GetItem(Text("actor"), therionId, Text("headFullName"));
+    ui::Sprite* frame = m_TherionFrame.Get();
+    ZevStarHelper::ZevBindHeadFrame(
+        frame, ResTableFullNameWrapper::GetIntItem(Text("actor"), therionId, Text("qualitycolor")), true);
+    if (FeedLow())
+    {
+        ZevAtlasHelper::ZevBindSprite(m_TherionIcon.Get(), Text("atlas_headGray"), head, false);
+        if (frame)
+            ZevAtlasHelper::ZevBindSprite(frame, Text("atlas_headGray"), Text(frame->spriteName), false);
+    }
+    else
+        ZevAtlasHelper::ZevBindSprite(m_TherionIcon.Get(), Text("atlas_head"), head, false);
+}
+
+ZEV_REGISTER_TYPE(FormationWiseSkillItem);
+ZEV_REGISTER_TYPE(FormationTherionItem);
 ZEV_REGISTER_TYPE(ZevFormationAddWiseSkillItem);
 ZEV_REGISTER_TYPE(ZevFormationAddBossItem);
 ZEV_REGISTER_TYPE(ZevWiseSkillFormationItem);

@@ -107,3 +107,33 @@ public:
     Ref<ZevWiseSkillData> CreateEmptyItem() override;
 };
 } // namespace zev
+
+namespace zev
+{
+/// One strategist skill of a team row: hidden without a skill; press and hold shows its description.
+class FormationWiseSkillItem final : public Behaviour
+{
+public:
+    Handle<ui::Sprite> m_WiseSkillFrame;
+    Handle<ui::Sprite> m_WiseSkillIcon;
+
+    void Awake() override;
+    void BindValue(const Text& skillId);
+    void BindValue(const Ref<ZevWiseSkillData>& wiseskillData);
+
+private:
+    /// Shows the skill; false (hidden) without one.
+    bool Show(const Text& skillId);
+};
+
+/// The beast companion of a team row: hidden without one, greyed while its feed is low.
+class FormationTherionItem final : public Behaviour
+{
+public:
+    Handle<ui::Sprite> m_TherionFrame;
+    Handle<ui::Sprite> m_TherionIcon;
+
+    void Awake() override;
+    void BindValue(const Text& therionId);
+};
+} // namespace zev

@@ -1,3 +1,4 @@
+#include "engine/ui/sprite.h"
 #include "generals/formation/formation_test_fixture.h"
 #include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
 #include "protocol/messages/recruit.h"
@@ -234,6 +235,39 @@ TEST_F(WiseFormationTest, TheBossSlotOnlyExplains)
     ASSERT_EQ(toasts.size(), 2u);
     EXPECT_EQ(toasts[0].rfind("TherionBoss_openLevel", 0), 0u);
     EXPECT_EQ(toasts[1], "TherionBoss_Goto");
+}
+TEST_F(WiseFormationTest, TheFightLabelStaysTheLineUpsSumWithSkillsChosen)
+{
+    auto label = &engine.CreateObject("fight").AddComponent<ui::Label>();
+    screen->fight = Handle<ui::Label>(*label);
+    Init({"s1", "s2"});
+    screen->fightVal = 123'456'789;
+    screen->ZevLoadFightWithWiseskill(-1);
+    EXPECT_EQ(label->text(), "123456789");
+    screen->ZevLoadFightWithWiseskill(987'654'321);
+    EXPECT_EQ(label->text(), "987654321");
+}
+
+TEST_F(WiseFormationTest, TeamRowItemsHideWithoutASkillOrBeast)
+{
+    GameObject& skillObject = engine.CreateObject("skill");
+    auto& skill = skillObject.AddComponent<FormationWiseSkillItem>();
+    skill.BindValue(Text(""));
+    EXPECT_FALSE(skillObject.activeSelf());
+    skill.BindValue(Data("s1"));
+    EXPECT_TRUE(skillObject.activeSelf());
+    skill.BindValue(Ref<ZevWiseSkillData>());
+    EXPECT_FALSE(skillObject.activeSelf());
+
+    GameObject& beastObject = engine.CreateObject("beast");
+    auto& sprites = beastObject.AddComponent<UISpriteContainer>();
+    sprites.sprites.emplace_back(engine.CreateObject("frame").AddComponent<ui::Sprite>());
+    sprites.sprites.emplace_back(engine.CreateObject("icon").AddComponent<ui::Sprite>());
+    auto& beast = beastObject.AddComponent<FormationTherionItem>();
+    beast.BindValue(Text(""));
+    EXPECT_FALSE(beastObject.activeSelf());
+    beast.BindValue(Text("boss1"));
+    EXPECT_TRUE(beastObject.activeSelf());
 }
 } // namespace
 } // namespace zev::testing
