@@ -1,0 +1,438 @@
+#include "generals/formation/formation_base_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class H> H At(const std::vector<H>& list, size_t i)
+{
+    return i < list.size() ? list[i] : H();
+}
+
+const WuJiangBase* GeneralOf(const FormationWuJiangEx* entry)
+{
+    return entry ? entry->wuJiang.get() : nullptr;
+}
+
+int32_t IndexOf(const List<Text>& names, const Text& name)
+{
+    if (!names)
+        return -1;
+    for (size_t i = 0; i < names->size(); ++i)
+        if ((*names)[i] == name)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+} // namespace
+
+template <class T> int64_t FormationBaseZevUIManager<T>::FightOf(const WuJiangBase& wuJiang)
+{
+    if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        return wuJiang.GetFight(facade->WuJiangSource());
+    return wuJiang.fight;
+}
+
+template <class T> void FormationBaseZevUIManager<T>::ZevInitOther()
+{
+    UIManager::ZevInitOther();
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    GameObject& object = gameObject();
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+        fight = At(labels->labels, 0);
+    if (auto* buttons = object.GetComponent<UIButtonContainer>())
+        fightBtn = At(buttons->buttons, 0);
+    if (auto* fxs = object.GetComponent<UI3DFxContainer>())
+    {
+        leftFX = At(fxs->ui3dFx, 0);
+        rightFX = At(fxs->ui3dFx, 1);
+    }
+    if (auto* tables = object.GetComponent<UIPageTableContainer>())
+        pageTable = At(tables->pageTables, 0);
+    const Handle<FormationBaseZevUIManager> self(*this);
+    if (UIPageTable* tabs = pageTable.Get())
+        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
+        {
+            if (FormationBaseZevUIManager* window = self.Get())
+                window->OnPageChanged(index, target);
+        };
+    LoadTemplateValues();
+    if (ZevFormationBaseList<T>* list = wuJiangList.Get())
+        list->SetOnDetailZevClick(
+            [self](RowRef row)
+            {
+                if (FormationBaseZevUIManager* window = self.Get())
+                    window->OnWuJiangChecked(row);
+            });
+}
+
+template <class T> void FormationBaseZevUIManager<T>::ZevDoAfterEnable()
+{
+    const Handle<FormationBaseZevUIManager> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (FormationBaseZevUIManager* window = self.Get())
+                    window->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+template <class T> void FormationBaseZevUIManager<T>::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    (void)pars;
+    if (onFinished)
+        onFinished();
+}
+
+template <class T> bool FormationBaseZevUIManager<T>::isSkipSelect(const RowRef& wuJiang)
+{
+    return wuJiang && wuJiang->isLock;
+}
+
+template <class T> void FormationBaseZevUIManager<T>::OnFormationWuJiangChecked(const Ref<T>& wuJiang, int32_t pos)
+{
+    if (!wuJiang)
+        return;
+    CheckFormationWuJiangDown(pos);
+    LoadFormation(formationInfo);
+    UpdateWuJiangList(wuJiang);
+}
+
+template <class T> void FormationBaseZevUIManager<T>::ZevLoadFightWithWiseskill(int64_t fightForce)
+{
+    (void)fightForce;
+}
+
+template <class T> void FormationBaseZevUIManager<T>::LoadFightBtn(int64_t value)
+{
+    if (ui::Button* button = fightBtn.Get())
+        ZevButtonHelper::ZevSetButtonEnabledYellowExt(button, value > 0, true);
+}
+
+template <class T> void FormationBaseZevUIManager<T>::SortWuJiangList(List<RowRef>& list)
+{
+    (void)list;
+}
+
+template <class T> List<Text> FormationBaseZevUIManager<T>::SlotNames() const
+{
+    List<Text> names = List<Text>::New();
+    for (const Handle<Slot>& slot : formationWuJiangs)
+        names.Add(slot ? slot->ZevwuJiangName() : Text(""));
+    return names;
+}
+
+template <class T> bool FormationBaseZevUIManager<T>::CheckHasFormationWujiang()
+{
+    return ZevCheckStatusHelper::ZevCheckFormationWuJiang(SlotNames());
+}
+
+template <class T> void FormationBaseZevUIManager<T>::LoadValue(const Ref<FormationResp<T>>& info)
+{
+    formationTab = FormationTab::All;
+    LoadFormation(info);
+    LoadWuJiangList(info);
+}
+
+template <class T> void FormationBaseZevUIManager<T>::LoadFormation(const Ref<FormationResp<T>>& info)
+{
+    fightVal = 0;
+    const Handle<FormationBaseZevUIManager> self(*this);
+    const typename Slot::ClickAction click = [self](const Ref<T>& wuJiang, int32_t pos)
+    {
+        if (FormationBaseZevUIManager* window = self.Get())
+            window->OnFormationWuJiangChecked(wuJiang, pos);
+    };
+    const List<Text> names = info ? info->formationWuJiangs : List<Text>();
+    for (size_t i = 0; i < formationWuJiangs.size(); ++i)
+    {
+        Ref<T> candidate;
+        if (names && i < names->size())
+            candidate = FindFormationWuJiang(info, (*names)[i]);
+        if (Slot* slot = formationWuJiangs[i].Get())
+            slot->ZevBindValue(candidate, click);
+        if (const WuJiangBase* general = GeneralOf(candidate.get()))
+            fightVal += FightOf(*general);
+    }
+    if (ui::Label* label = fight.Get())
+        label->SetText(std::to_string(fightVal));
+    ZevLoadFightWithWiseskill(-1);
+    LoadFightBtn(fightVal);
+}
+
+template <class T>
+typename FormationBaseZevUIManager<T>::RowRef FormationBaseZevUIManager<T>::MakeRow(const Ref<T>& wuJiang) const
+{
+    auto row = MakeRef<Row>();
+    row->wuJiangEx = wuJiang;
+    row->isLock = false;
+    row->isSelected = isBattled(formationInfo, wuJiang);
+    return row;
+}
+
+template <class T>
+List<typename FormationBaseZevUIManager<T>::RowRef>
+FormationBaseZevUIManager<T>::GetWuJiangs(const Ref<FormationResp<T>>& info)
+{
+    List<RowRef> list = List<RowRef>::New();
+    if (info && info->wuJiangs)
+        for (const Ref<T>& candidate : *info->wuJiangs)
+            if (candidate && isOppTab(candidate))
+            {
+                auto row = MakeRef<Row>();
+                row->wuJiangEx = candidate;
+                row->isSelected = isBattled(info, candidate);
+                list.Add(row);
+            }
+    SortWuJiangList(list);
+    return list;
+}
+
+template <class T> void FormationBaseZevUIManager<T>::LoadWuJiangList(const Ref<FormationResp<T>>& info)
+{
+    rows = GetWuJiangs(info);
+    if (ZevFormationBaseList<T>* list = wuJiangList.Get())
+    {
+        list->UpdateList(rows, 0, false);
+        list->Reposition();
+    }
+}
+
+template <class T> void FormationBaseZevUIManager<T>::UpdateWuJiangList(const Ref<T>& wuJiang)
+{
+    const WuJiangBase* general = GeneralOf(wuJiang.get());
+    if (!general)
+        return;
+    ZevFormationBaseList<T>* list = wuJiangList.Get();
+    // The list's rows when it has them (it adds filler rows), else the rows it was given.
+    const List<RowRef>& shown = list && list->ZevData() ? list->ZevData() : rows;
+    if (!shown)
+        return;
+    for (const RowRef& row : *shown)
+    {
+        const WuJiangBase* rowGeneral = row ? GeneralOf(row->wuJiangEx.get()) : nullptr;
+        if (!rowGeneral || rowGeneral->name != general->name)
+            continue;
+        row->CopyFrom(MakeRow(wuJiang));
+        if (list)
+            list->ZevUpdateValue(row);
+        return;
+    }
+}
+
+template <class T>
+Ref<T> FormationBaseZevUIManager<T>::FindFormationWuJiang(const Ref<FormationResp<T>>& info, const Text& name)
+{
+    if (!info || !info->wuJiangs)
+        return {};
+    for (const Ref<T>& candidate : *info->wuJiangs)
+        if (const WuJiangBase* general = GeneralOf(candidate.get()); general && general->name == name)
+            return candidate;
+    return {};
+}
+
+template <class T>
+bool FormationBaseZevUIManager<T>::isBattled(const Ref<FormationResp<T>>& info, const Ref<T>& wuJiang)
+{
+    const WuJiangBase* general = GeneralOf(wuJiang.get());
+    return general && info && IndexOf(info->formationWuJiangs, general->name) >= 0;
+}
+
+template <class T> bool FormationBaseZevUIManager<T>::isOppTab(const Ref<T>& wuJiang) const
+{
+    const WuJiangBase* general = GeneralOf(wuJiang.get());
+    if (!general)
+        return false;
+    switch (formationTab)
+    {
+    case FormationTab::Front:
+        return general->posType == 0;
+    case FormationTab::Back:
+        return general->posType == 1;
+    case FormationTab::All:
+        break;
+    }
+    return true;
+}
+
+template <class T> int32_t FormationBaseZevUIManager<T>::GetAutoIndex() const
+{
+    const int32_t placed = formationInfo && formationInfo->formationWuJiangs
+                               ? static_cast<int32_t>(formationInfo->formationWuJiangs->size())
+                               : 0;
+    return placed < MaxWuJiangCount() ? placed : -1;
+}
+
+template <class T> bool FormationBaseZevUIManager<T>::IsExistUnlockedWuJiang()
+{
+    if (!formationInfo || !formationInfo->wuJiangs)
+        return false;
+    for (const Ref<T>& candidate : *formationInfo->wuJiangs)
+    {
+        if (!candidate || isBattled(formationInfo, candidate) || !isOppTab(candidate))
+            continue;
+        auto row = MakeRef<Row>();
+        row->wuJiangEx = candidate;
+        if (!isSkipSelect(row))
+            return true;
+    }
+    return false;
+}
+
+template <class T> void FormationBaseZevUIManager<T>::CheckFormationWuJiangDown(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= formationWuJiangs.size() || !formationInfo)
+        return;
+    const Slot* slot = formationWuJiangs[static_cast<size_t>(index)].Get();
+    const Text name = slot ? slot->ZevwuJiangName() : Text("");
+    if (name.IsNullOrEmpty())
+        return;
+    List<Text>& names = formationInfo->formationWuJiangs;
+    const int32_t at = IndexOf(names, name);
+    if (at >= 0)
+        names->erase(names->begin() + at);
+}
+
+template <class T> void FormationBaseZevUIManager<T>::CheckFormationPos(int32_t index)
+{
+    for (const Handle<Slot>& handle : formationWuJiangs)
+        if (Slot* slot = handle.Get())
+            slot->SetZevisChecked(slot->formationPos == index);
+}
+
+template <class T> void FormationBaseZevUIManager<T>::LoadFightText(float fightCoefficient, int64_t fightForce)
+{
+    const int64_t value = fightForce == -1 ? fightVal : fightForce;
+    // In double: a single-precision sum would show 123456789 as 123456792.
+    const auto shown = static_cast<int64_t>(static_cast<double>(value) * static_cast<double>(fightCoefficient));
+    if (ui::Label* label = fight.Get())
+        label->SetText(std::to_string(shown));
+}
+
+template <class T> void FormationBaseZevUIManager<T>::OnFightBtnZevClick(const Variant& sender)
+{
+    (void)sender;
+    DoFightClick();
+}
+
+template <class T> void FormationBaseZevUIManager<T>::OnCloseBtnZevClick(const Variant& sender)
+{
+    (void)sender;
+    ZevReturnBack(Handle<GameObject>(gameObject()), {});
+}
+
+template <class T> void FormationBaseZevUIManager<T>::OnOptimizeBtnZevClick(const Variant& sender)
+{
+    (void)sender;
+    if (canNotOptimize)
+    {
+        CityToast(CityLoc("CanNotOptimize"));
+        return;
+    }
+    if (!formationInfo || !formationInfo->formationWuJiangs || formationInfo->formationWuJiangs->empty())
+    {
+        CityToast(CityLoc("haveNoFormationTips"));
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unLockOptimize : 0;
+    if (level < unlock)
+    {
+        CityToast(CityLocFormat("LockOptimize", FormatArg(unlock)));
+        return;
+    }
+    const Handle<FormationBaseZevUIManager> self(*this);
+    ZevShowAlertView(
+        CityLoc("tip"), CityLoc("optimize_tips"), CityLoc("cancel"), {}, CityLoc("sure"),
+        [self]()
+        {
+            FormationBaseZevUIManager* window = self.Get();
+            ZevHttpWrapper* http = ZevHttpWrapper::instance();
+            if (!window || !http || !window->formationInfo)
+                return;
+            const std::vector<List<Text>> teams{window->formationInfo->formationWuJiangs};
+            http->ZevOptimizeFormation(teams,
+                                       [self]()
+                                       {
+                                           FormationBaseZevUIManager* reloaded = self.Get();
+                                           if (!reloaded)
+                                               return;
+                                           reloaded->LoadValue(reloaded->formationInfo);
+                                           if (reloaded->onUpdate)
+                                               reloaded->onUpdate();
+                                       },
+                                       {});
+        },
+        false);
+}
+
+template <class T> void FormationBaseZevUIManager<T>::OnWuJiangChecked(const RowRef& row)
+{
+    if (!row || isSkipSelect(row))
+        return;
+    const WuJiangBase* general = GeneralOf(row->wuJiangEx.get());
+    if (!general || !formationInfo)
+        return;
+    List<Text>& names = formationInfo->formationWuJiangs;
+    if (!names)
+        names = List<Text>::New();
+    if (row->isSelected)
+    {
+        OnFormationWuJiangChecked(row->wuJiangEx, IndexOf(names, general->name));
+        return;
+    }
+    if (static_cast<int32_t>(names->size()) < MaxWuJiangCount())
+    {
+        names.Add(general->name);
+        LoadFormation(formationInfo);
+        const int32_t pos = GetAutoIndex();
+        if (pos == -1)
+            UpdateWuJiangList(row->wuJiangEx);
+        else
+            OnFormationWuJiangChecked(row->wuJiangEx, pos);
+        return;
+    }
+    CityToast(CityLoc("formationwujiangfull"));
+}
+
+template <class T> void FormationBaseZevUIManager<T>::OnPageChanged(int32_t index, const Handle<GameObject>& target)
+{
+    (void)target;
+    if (index == static_cast<int32_t>(formationTab))
+        return;
+    if (index == 2)
+        formationTab = FormationTab::Back;
+    else if (index == 1)
+        formationTab = FormationTab::Front;
+    else if (index == 0)
+        formationTab = FormationTab::All;
+    LoadWuJiangList(formationInfo);
+}
+
+template class FormationBaseZevUIManager<FormationWuJiangEx>;
+template class FormationBaseZevUIManager<TongTianWuJiangEx>;
+template class FormationBaseZevUIManager<AlwaysAttackWuJiangEx>;
+template class FormationBaseZevUIManager<ZevMeleePVPWuJiangEx>;
+} // namespace zev

@@ -1,0 +1,114 @@
+#pragma once
+
+// The window base of every formation screen: up to five generals placed by tapping, the tab bar, the
+// sorted candidate list, the line-up's fight value, the fight button and the optimise action. A class
+// template over the candidate entry type; formation_base_zev_ui_manager.cpp instantiates it for the
+// entry types of formation_records.h.
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "generals/formation/formation_widgets.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev
+{
+class UIPageTable;
+class UI3DFX;
+struct WuJiangBase;
+namespace ui
+{
+class Button;
+class Label;
+} // namespace ui
+
+template <class T> class FormationBaseZevUIManager : public UIManager
+{
+public:
+    using Entry = T;
+    using Row = FormationWuJiangExt<T>;
+    using RowRef = Ref<Row>;
+    using Slot = ZevFormationBaseWuJiang<T>;
+
+    Handle<ui::Label> fight;
+    Handle<ui::Button> fightBtn;
+    Handle<UI3DFX> leftFX;
+    Handle<UI3DFX> rightFX;
+    Handle<UIPageTable> pageTable;
+    /// Filled by the subclass in LoadTemplateValues, in slot order.
+    std::vector<Handle<Slot>> formationWuJiangs;
+    /// Set by the subclass in LoadTemplateValues; without one the rows are kept but not shown.
+    Handle<ZevFormationBaseList<T>> wuJiangList;
+    Ref<FormationResp<T>> formationInfo;
+    std::function<void(const List<Variant>&)> onFight;
+    Variant onLuaFight;
+    std::function<void()> onUpdate;
+    bool canNotOptimize = false;
+    bool canUnloadAllWuJiang = false;
+    int32_t backLevel = 1;
+    FormationTab formationTab = FormationTab::All;
+    int64_t fightVal = 0;
+
+    void ZevInitOther() override;
+    void ZevDoAfterEnable() override;
+    /// The screen shows its data once the subclass has it; only the finished action runs here.
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+
+    // ---- Slots the mode screens override (their signatures stay) ----
+    /// Creates the slot widgets and sets the list.
+    virtual void LoadTemplateValues() {}
+    /// True for rows that cannot be chosen; the base skips locked rows.
+    virtual bool isSkipSelect(const RowRef& wuJiang);
+    [[nodiscard]] virtual int32_t MaxWuJiangCount() const { return 5; }
+    /// A slot tap: takes the general of slot pos down; none (an empty slot) does nothing.
+    virtual void OnFormationWuJiangChecked(const Ref<T>& wuJiang, int32_t pos);
+    /// Rewrites the fight label with the strategist skills' coefficient; -1 keeps fightVal.
+    virtual void ZevLoadFightWithWiseskill(int64_t fightForce);
+    /// The enabled look above 0, else the disabled look; the button stays tappable either way.
+    virtual void LoadFightBtn(int64_t value);
+    /// Sorts the candidate rows in place; the base keeps the builder's order.
+    virtual void SortWuJiangList(List<RowRef>& rows);
+    /// True when a slot shows a general, else the toast "chooseformationwujiang".
+    virtual bool CheckHasFormationWujiang();
+    virtual void DoFightClick() {}
+
+    // ---- Operations of subclasses and mode screens ----
+    void LoadValue(const Ref<FormationResp<T>>& info);
+    void LoadFormation(const Ref<FormationResp<T>>& info);
+    void LoadWuJiangList(const Ref<FormationResp<T>>& info);
+    [[nodiscard]] List<RowRef> GetWuJiangs(const Ref<FormationResp<T>>& info);
+    void UpdateWuJiangList(const Ref<T>& wuJiang);
+    [[nodiscard]] static Ref<T> FindFormationWuJiang(const Ref<FormationResp<T>>& info, const Text& name);
+    [[nodiscard]] static bool isBattled(const Ref<FormationResp<T>>& info, const Ref<T>& wuJiang);
+    [[nodiscard]] bool isOppTab(const Ref<T>& wuJiang) const;
+    [[nodiscard]] int32_t GetAutoIndex() const;
+    [[nodiscard]] bool IsExistUnlockedWuJiang();
+    void CheckFormationWuJiangDown(int32_t index);
+    void CheckFormationPos(int32_t index);
+    void LoadFightText(float fightCoefficient, int64_t fightForce);
+    /// The rows last given to the list (the list shows these same row objects).
+    [[nodiscard]] const List<RowRef>& CandidateRows() const { return rows; }
+    /// The names the slots show, empty for empty slots.
+    [[nodiscard]] List<Text> SlotNames() const;
+
+    // ---- Widget events ----
+    void OnFightBtnZevClick(const Variant& sender);
+    void OnCloseBtnZevClick(const Variant& sender);
+    void OnOptimizeBtnZevClick(const Variant& sender);
+    void OnWuJiangChecked(const RowRef& row);
+    void OnPageChanged(int32_t index, const Handle<GameObject>& target);
+
+    /// The displayed fight of a general: the facade's computed value, the stored one without a facade.
+    [[nodiscard]] static int64_t FightOf(const WuJiangBase& wuJiang);
+
+protected:
+    [[nodiscard]] RowRef MakeRow(const Ref<T>& wuJiang) const;
+
+    List<RowRef> rows = List<RowRef>::New();
+};
+} // namespace zev

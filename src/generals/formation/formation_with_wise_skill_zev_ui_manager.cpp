@@ -1,0 +1,398 @@
+#include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/static_reset.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/strategist.h"
+#include "protocol/messages/wise_skills.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/template_containers.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class H> H At(const std::vector<H>& list, size_t i)
+{
+    return i < list.size() ? list[i] : H();
+}
+
+bool Contains(const List<Text>& ids, const Text& id)
+{
+    return ids && std::find(ids->begin(), ids->end(), id) != ids->end();
+}
+
+/// The slots hold three skills; a stored formation with more keeps the first three.
+constexpr size_t SkillSlots = 3;
+
+template <class T> struct OtherIds
+{
+    inline static List<Text> ids = List<Text>::New();
+    static void Reset() { ids = List<Text>::New(); }
+    inline static StaticReset statics{&OtherIds::Reset};
+};
+} // namespace
+
+template <class T> List<Text>& FormationWithWiseSkillZevUIManager<T>::OtherFormationWiseSkillId()
+{
+    OtherIds<T>::statics.Arm();
+    return OtherIds<T>::ids;
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevInitOther()
+{
+    FormationBaseZevUIManager<T>::ZevInitOther();
+    GameObject& window = this->gameObject();
+    const std::vector<ObjectListContainer*> lists = window.GetComponents<ObjectListContainer>();
+    GameObject* page = lists.size() > 1 ? At(lists[1]->pars, 0).Get() : nullptr;
+    if (!page)
+        return;
+    const Handle<FormationWithWiseSkillZevUIManager> self(*this);
+    if (auto* tables = page->GetComponent<UIPageTableContainer>())
+        _wiseSkillPageTable = At(tables->pageTables, 0);
+    if (UIPageTable* tabs = _wiseSkillPageTable.Get())
+        tabs->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
+        {
+            if (FormationWithWiseSkillZevUIManager* w = self.Get())
+                w->ZevOnWiseSkillPageChanged(index, target);
+        };
+    auto* objects = page->GetComponent<ObjectListContainer>();
+    if (!objects)
+        return;
+    if (GameObject* listObject = At(objects->pars, 0).Get())
+    {
+        auto* list = listObject->GetComponent<ZevWiseSkillFormationItemList>();
+        if (!list)
+            list = &listObject->AddComponent<ZevWiseSkillFormationItemList>();
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevWiseSkillData> data)
+            {
+                if (FormationWithWiseSkillZevUIManager* w = self.Get())
+                    w->ZevOnWiseSkillFormationItemZevClick(data);
+            });
+        _wiseSkillFormationItemList = Handle<ZevWiseSkillFormationItemList>(*list);
+    }
+    _wiseSkillTabsObj = At(objects->pars, 2);
+    _wiseSkillBtnsObj = At(objects->pars, 3);
+    for (int32_t i = 0; i < 3; ++i)
+        if (GameObject* slotObject = At(objects->pars, static_cast<size_t>(4 + i)).Get())
+        {
+            auto* slot = slotObject->GetComponent<ZevFormationAddWiseSkillItem>();
+            if (!slot)
+                slot = &slotObject->AddComponent<ZevFormationAddWiseSkillItem>();
+            slot->Index = i;
+            slot->OnAddBtnZevClickAction = [self](ZevFormationAddWiseSkillItem& item)
+            {
+                if (FormationWithWiseSkillZevUIManager* w = self.Get())
+                    w->OnAddItemZevClick(item);
+            };
+            _addWiseSkillItems.emplace_back(*slot);
+        }
+    if (GameObject* bossObject = objects->pars.size() > 7 ? objects->pars[7].Get() : nullptr)
+    {
+        auto* boss = bossObject->GetComponent<ZevFormationAddBossItem>();
+        if (!boss)
+            boss = &bossObject->AddComponent<ZevFormationAddBossItem>();
+        bossItem = Handle<ZevFormationAddBossItem>(*boss);
+    }
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevDeActive()
+{
+    FormationBaseZevUIManager<T>::ZevDeActive();
+    OtherFormationWiseSkillId()->clear();
+}
+
+template <class T>
+void FormationWithWiseSkillZevUIManager<T>::OnFormationWuJiangChecked(const Ref<T>& wuJiang, int32_t pos)
+{
+    if (_formationState == ZevFormationState::WiseSkill)
+    {
+        ZevShowWiseSkillWindowAndLoadData(false);
+        return;
+    }
+    FormationBaseZevUIManager<T>::OnFormationWuJiangChecked(wuJiang, pos);
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevLoadFightWithWiseskill(int64_t fightForce)
+{
+    const float coefficient = WiseSkillRules::GetWiseskillFightAddCoefficient(ZevGetFormationWiseSkillIds());
+    this->LoadFightText(coefficient, fightForce);
+}
+
+template <class T>
+void FormationWithWiseSkillZevUIManager<T>::ZevInitWiseSkill(const List<Text>& formationWiseSkillId, float initPosX,
+                                                             float targetPosX)
+{
+    (void)initPosX;
+    (void)targetPosX;
+    _formationState = ZevFormationState::Formation;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<FormationWithWiseSkillZevUIManager> self(*this);
+    const List<Text> ids = formationWiseSkillId;
+    facade->ZevCheckWiseSkillResp(
+        [self, ids](const Ref<ZevInitWiseSkillResp>& reply)
+        {
+            if (FormationWithWiseSkillZevUIManager* w = self.Get(); w && reply)
+                w->ZevLoadWiseSkills(reply->wiseSkillDatas, ids);
+        });
+}
+
+template <class T>
+void FormationWithWiseSkillZevUIManager<T>::ZevLoadWiseSkills(const List<Ref<ZevWiseSkillData>>& owned,
+                                                              const List<Text>& formationWiseSkillId)
+{
+    const List<Text>& others = OtherFormationWiseSkillId();
+    _wiseSkillDatas = List<Ref<ZevWiseSkillData>>::New();
+    if (owned)
+        for (const Ref<ZevWiseSkillData>& data : *owned)
+            if (data && !Contains(others, data->skillId))
+                _wiseSkillDatas.Add(data);
+    _formationSkillDatas = List<Ref<ZevWiseSkillData>>::New();
+    for (const Ref<ZevWiseSkillData>& data : *_wiseSkillDatas)
+        if (Contains(formationWiseSkillId, data->skillId))
+        {
+            if (_formationSkillDatas->size() == SkillSlots)
+            {
+                LogInfo("formation skill beyond the slots left out: " + data->skillId.str());
+                continue;
+            }
+            _formationSkillDatas.Add(data);
+        }
+    ZevLoadAddBtnData();
+    ZevLoadFightWithWiseskill(-1);
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevShowWiseSkillWindowAndLoadData(bool isTrue)
+{
+    auto show = [](const Handle<GameObject>& object, bool shown)
+    {
+        if (GameObject* o = object.Get())
+            o->SetActive(shown);
+    };
+    if (ZevFormationBaseList<T>* list = this->wuJiangList.Get())
+        list->gameObject().SetActive(!isTrue);
+    if (ZevWiseSkillFormationItemList* list = _wiseSkillFormationItemList.Get())
+        list->gameObject().SetActive(isTrue);
+    show(_wiseSkillTabsObj, isTrue);
+    if (isTrue)
+    {
+        _formationState = ZevFormationState::WiseSkill;
+        _wiseSkillFormationTab = ZevWiseSkillFormationTab::All;
+        ZevLoadWiseSkillListDatasByTab(ZevWiseSkillFormationTab::All);
+    }
+    else
+        _formationState = ZevFormationState::Formation;
+    ZevLoadFightWithWiseskill(-1);
+}
+
+template <class T> List<Text> FormationWithWiseSkillZevUIManager<T>::ZevGetFormationWiseSkillIds() const
+{
+    List<Text> ids = List<Text>::New();
+    for (const Ref<ZevWiseSkillData>& data : *_formationSkillDatas)
+        if (data)
+            ids.Add(data->skillId);
+    return ids;
+}
+
+template <class T> int32_t FormationWithWiseSkillZevUIManager<T>::ZevGetOpenAddBtnNum() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    int32_t open = 1;
+    if (facade && facade->ZevPlayerInfo() && facade->ZevCheckWiseSkillResp())
+    {
+        const int32_t level = facade->ZevPlayerInfo()->Level;
+        const List<int32_t>& levels = facade->ZevGetWiseSkillOpenLevels();
+        if (levels)
+            for (size_t i = 0; i < levels->size(); ++i)
+                if (level >= (*levels)[i])
+                    open = static_cast<int32_t>(i) + 1;
+    }
+    LogInfo("openNum = " + std::to_string(open));
+    return open;
+}
+
+template <class T> bool FormationWithWiseSkillZevUIManager<T>::ZevCheckIsOpen(int32_t index)
+{
+    return ZevFormationAddWiseSkillItem::IsOpen(index);
+}
+
+template <class T>
+void FormationWithWiseSkillZevUIManager<T>::ZevLoadWiseSkillListDatasByTab(ZevWiseSkillFormationTab tab)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    _resultDatas = List<Ref<ZevWiseSkillData>>::New();
+    for (const Ref<ZevWiseSkillData>& data : *_wiseSkillDatas)
+    {
+        const Ref<ZevWiseSkill> skill = facade ? facade->ZevGetWiseSkill(data->skillId) : nullptr;
+        // A skill without a static record lists as a start skill.
+        const int32_t type = skill && skill->type >= 0 ? skill->type : 0;
+        bool fits = false;
+        switch (tab)
+        {
+        case ZevWiseSkillFormationTab::All:
+            fits = true;
+            break;
+        case ZevWiseSkillFormationTab::Start:
+            fits = type == 0;
+            break;
+        case ZevWiseSkillFormationTab::Middle:
+            fits = type == 1;
+            break;
+        case ZevWiseSkillFormationTab::Damage:
+            fits = type == 2;
+            break;
+        default:
+            LogInfo("error tab,wiseskillId = " + data->skillId.str());
+            break;
+        }
+        if (fits)
+            _resultDatas.Add(data);
+    }
+    ZevSortWiseskillDataList(_resultDatas);
+    if (ZevWiseSkillFormationItemList* list = _wiseSkillFormationItemList.Get())
+    {
+        list->UpdateList(_resultDatas, 0, false);
+        list->Reposition();
+    }
+    ZevLoadData();
+}
+
+template <class T>
+void FormationWithWiseSkillZevUIManager<T>::ZevSortWiseskillDataList(List<Ref<ZevWiseSkillData>>& datas)
+{
+    if (!datas)
+        return;
+    std::stable_sort(datas->begin(), datas->end(),
+                     [](const Ref<ZevWiseSkillData>& a, const Ref<ZevWiseSkillData>& b)
+                     {
+                         if (a->intensifyLevel != b->intensifyLevel)
+                             return a->intensifyLevel > b->intensifyLevel;
+                         return a->skillId.str() < b->skillId.str();
+                     });
+}
+
+template <class T> bool FormationWithWiseSkillZevUIManager<T>::IsChosen(const Ref<ZevWiseSkillData>& data) const
+{
+    return std::find(_formationSkillDatas->begin(), _formationSkillDatas->end(), data) != _formationSkillDatas->end();
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::RemoveChosen(const Ref<ZevWiseSkillData>& data)
+{
+    auto& chosen = *_formationSkillDatas;
+    chosen.erase(std::remove(chosen.begin(), chosen.end(), data), chosen.end());
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevLoadData()
+{
+    ZevWiseSkillFormationItemList* list = _wiseSkillFormationItemList.Get();
+    if (!list)
+        return;
+    for (const Handle<GameObject>& row : list->ZevItems())
+    {
+        GameObject* object = row.Get();
+        auto* item = object ? object->GetComponent<ZevWiseSkillFormationItem>() : nullptr;
+        if (!item || !item->val)
+            continue;
+        if (std::find(_resultDatas->begin(), _resultDatas->end(), item->val) != _resultDatas->end())
+            item->SetZevChecked(IsChosen(item->val));
+    }
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::ZevLoadAddBtnData()
+{
+    for (const Handle<ZevFormationAddWiseSkillItem>& slot : _addWiseSkillItems)
+        if (ZevFormationAddWiseSkillItem* item = slot.Get())
+            item->ZevDoBindValue(nullptr);
+    for (size_t i = 0; i < _formationSkillDatas->size() && i < _addWiseSkillItems.size(); ++i)
+        if (ZevFormationAddWiseSkillItem* item = _addWiseSkillItems[i].Get())
+            item->ZevDoBindValue((*_formationSkillDatas)[i]);
+    if (ZevFormationAddBossItem* boss = bossItem.Get())
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+        boss->ZevDoBindValue(main ? main->bossID : Text(""));
+    }
+}
+
+template <class T>
+void FormationWithWiseSkillZevUIManager<T>::ZevOnWiseSkillFormationItemZevClick(const Ref<ZevWiseSkillData>& data)
+{
+    if (!data)
+        return;
+    if (data->state == 0)
+    {
+        CityToast(CityLoc("wiseSkill_lock"));
+        return;
+    }
+    const auto chosen = static_cast<int32_t>(_formationSkillDatas->size());
+    const int32_t open = ZevGetOpenAddBtnNum();
+    if (IsChosen(data))
+        RemoveChosen(data);
+    else if (chosen < open)
+        _formationSkillDatas.Add(data);
+    else if (chosen == open)
+    {
+        CityToast(Text(CityLoc("wiseSkill_maxNum").str() + "!"));
+        return;
+    }
+    else
+    {
+        LogInfo("_formationSkillDatas.Count error : " + std::to_string(chosen));
+        return;
+    }
+    ZevLoadData();
+    ZevLoadAddBtnData();
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::OnAddItemZevClick(ZevFormationAddWiseSkillItem& item)
+{
+    if (_formationState == ZevFormationState::Formation)
+    {
+        ZevShowWiseSkillWindowAndLoadData(true);
+        return;
+    }
+    if (!item.Data)
+    {
+        LogInfo("item.Data is null!!!");
+        return;
+    }
+    RemoveChosen(item.Data);
+    ZevLoadData();
+    ZevLoadAddBtnData();
+}
+
+template <class T>
+void FormationWithWiseSkillZevUIManager<T>::ZevOnWiseSkillPageChanged(int32_t index, const Handle<GameObject>& target)
+{
+    (void)target;
+    if (index == static_cast<int32_t>(_wiseSkillFormationTab))
+        return;
+    if (index >= 0 && index <= 3)
+        _wiseSkillFormationTab = static_cast<ZevWiseSkillFormationTab>(index);
+    else
+        LogInfo("error index !!!");
+    ZevLoadWiseSkillListDatasByTab(_wiseSkillFormationTab);
+}
+
+template <class T> void FormationWithWiseSkillZevUIManager<T>::OnSureZevClick(const Variant& sender)
+{
+    (void)sender;
+    ZevShowWiseSkillWindowAndLoadData(false);
+}
+
+template class FormationWithWiseSkillZevUIManager<FormationWuJiangEx>;
+template class FormationWithWiseSkillZevUIManager<TongTianWuJiangEx>;
+template class FormationWithWiseSkillZevUIManager<AlwaysAttackWuJiangEx>;
+template class FormationWithWiseSkillZevUIManager<ZevMeleePVPWuJiangEx>;
+} // namespace zev
