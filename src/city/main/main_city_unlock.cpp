@@ -294,6 +294,7 @@ void mainZevUIManager::ZevDoUnlock()
         secondBottomEnable = true;
     if (ButtonList* bar = conditionGiftList.Get())
         bar->ForeachEnable(rule(&mainZevUIManager::ZevConditionGiftEnableFunc), nullptr);
+    RestartGiftTimers();
     ButtonList* bottom = bottomList.Get();
     if (bottom && bottom->hasNewUnlock(rule(&mainZevUIManager::ZevbottomEnableFunc)))
         bottom->DirectSlideIn(
@@ -355,6 +356,7 @@ void mainZevUIManager::RunMainBars()
             if (!window)
                 return;
             window->topRightEnable = true;
+            window->BindCreateRoleGift();
             const ZevHttpWrapper* facade = Facade();
             if (window->activityPveTitle && facade && !facade->activityPveTitle.IsNull())
                 window->activityPveTitle->SetText(facade->activityPveTitle.str());

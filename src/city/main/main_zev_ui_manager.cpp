@@ -473,6 +473,7 @@ void mainZevUIManager::ZevDoEnable()
     StartRoutine(DoEnableListen(self));
     ZevDoUnlock();
     StartRoutine("powerAdd", PowerAdd(self));
+    StartEventTimers();
     if (statics().MoveSysNotice)
     {
         statics().MoveSysNotice = false;
@@ -581,5 +582,8 @@ void ZevRemoveHasShowConditionGift()
 
 ZEV_REGISTER_TYPE(mainZevUIManager)
     .Base<BaseZevUIManager>()
-    .Handler("OnShrinkZevClick", &mainZevUIManager::OnShrinkZevClick);
+    .Handler("OnShrinkZevClick", &mainZevUIManager::OnShrinkZevClick)
+    .Handler("OnCreateRoleRewardZevClick", &mainZevUIManager::OnCreateRoleRewardZevClick)
+    .Handler("OnConditionGiftZevClick", &mainZevUIManager::OnConditionGiftZevClick)
+    .Handler("OnTomorrowGiftZevClick", &mainZevUIManager::OnTomorrowGiftZevClick);
 } // namespace zev

@@ -18,6 +18,7 @@ namespace zev
 class ButtonList;
 class Routine;
 class UI3DFX;
+struct CreateRoleRewardResp;
 struct ZevConditionGiftResp;
 struct ZevMainPBResponse;
 struct ZevPlayerInfo;
@@ -147,6 +148,46 @@ public:
     /// Seconds past the bars' slide time after which the input block gives up on a bar that never reported:
     /// the local configuration's "mainUnlockBlockGrace", 5 by default.
     [[nodiscard]] static float UnlockBlockGrace();
+
+    // ---- Red dots (main_city_dots.cpp) ----
+    /// The window base's dots, then the main screen's own, each shown exactly when its check holds.
+    void LoadHint() override;
+    [[nodiscard]] static bool ZevTaskHint();
+    [[nodiscard]] static bool ZevLoginRewardHint();
+    [[nodiscard]] static bool ZevJiangLiHint();
+    [[nodiscard]] static bool ZevhasVipReward();
+    [[nodiscard]] static bool ZevhasJiaNianhuaHint();
+    [[nodiscard]] static bool ZevhasGoaltaskHint();
+    /// The three donate events: running, and a reward waits or a donate item is held.
+    [[nodiscard]] static bool snowmanHint();
+    [[nodiscard]] static bool CaoChuanJieJianHint();
+    [[nodiscard]] static bool DaYanSanJunHint();
+    [[nodiscard]] static bool ZevhasMonthCardHint() { return true; }
+    [[nodiscard]] static bool ZevMailHint();
+    [[nodiscard]] static bool ZevHasHunSoulHint();
+    [[nodiscard]] static bool ZevHasLeiJiLoginHint();
+    [[nodiscard]] static bool ZevHasConditionGiftHint();
+    [[nodiscard]] static bool ZevhasLifetimeCardHint() { return true; }
+    [[nodiscard]] static bool ZevhasFirstPayHint();
+    [[nodiscard]] static bool ZevTherionBossHint();
+
+    // ---- Gift and event timers (main_city_timers.cpp) ----
+    Ref<CreateRoleRewardResp> createRoleRewardinfo; ///< the create-role gift last bound
+    Ref<ZevConditionGiftResp> conditionGiftResp;    ///< the condition gift whose countdown shows
+    /// Two digits at least: 7 gives "07", 12 gives "12".
+    [[nodiscard]] static std::string ZevCompleteZero(int64_t num);
+    /// "hh:mm:ss" of a countdown in milliseconds; hours are whole hours, not limited to a day, and a value at
+    /// or below zero reads "00:00:00".
+    [[nodiscard]] static std::string CountdownText(int64_t milliseconds);
+    /// The demon-king, limited-boss and secret-store watches, once a second while the screen is enabled.
+    void StartEventTimers();
+    /// The condition-gift and tomorrow-gift countdowns, each stopped before it starts again.
+    void RestartGiftTimers();
+    void BindCreateRoleGift();
+    void UpdateCreateRoleRewardInfo();
+    void OnCreateRoleRewardZevClick(const Variant& sender);
+    void OnConditionGiftZevClick(const Variant& sender);
+    void OnTomorrowGiftZevClick(const Variant& sender);
 
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
