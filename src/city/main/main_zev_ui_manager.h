@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev
@@ -188,6 +189,20 @@ public:
     void OnCreateRoleRewardZevClick(const Variant& sender);
     void OnConditionGiftZevClick(const Variant& sender);
     void OnTomorrowGiftZevClick(const Variant& sender);
+
+    // ---- Entries (main_city_entries.cpp) ----
+    /// Opens the entry of a handler name ("OnMailZevClick", ...) as its row says, after its check; false for a
+    /// name that is no entry. Other windows reach the same rows: nothing depends on the sender beyond passing it on.
+    bool ZevOpenEntry(std::string_view handler, const Variant& sender);
+    /// The handler names that ZevOpenEntry answers, registered as handlers of the screen.
+    [[nodiscard]] static std::vector<std::string> EntryHandlerNames();
+    void OnDailyTaskZevClick(const Variant& sender) { ZevOpenEntry("OnDailyTaskZevClick", sender); }
+    void OnLoginZevClick(const Variant& sender) { ZevOpenEntry("OnLoginZevClick", sender); }
+    void OngoaltaskZevClick(const Variant& sender) { ZevOpenEntry("OngoaltaskZevClick", sender); }
+    void OnmonthcardgiftZevClick(const Variant& sender) { ZevOpenEntry("OnmonthcardgiftZevClick", sender); }
+    void OnaddgoldZevClick(const Variant& sender) { ZevOpenEntry("OnaddgoldZevClick", sender); }
+    void OnRouletteZevClick(const Variant& sender) { ZevOpenEntry("OnRouletteZevClick", sender); }
+    void OnLimitWuJiangZevClick(const Variant& sender) { ZevOpenEntry("OnLimitWuJiangZevClick", sender); }
 
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
