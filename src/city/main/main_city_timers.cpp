@@ -207,6 +207,28 @@ Handle<GameObject> SenderObject(const Variant& sender, GameObject& fallback)
 }
 } // namespace
 
+// The gift bar's rule by button name. The lifetime-card, first-pay, cumulative-login, tomorrow and condition
+// gifts have no "shown" check in the facade yet: their buttons keep showing, as does any name not listed.
+bool mainZevUIManager::ZevConditionGiftEnableFunc(GameObject& button) const
+{
+    PlayBtnFx(button);
+    const std::string& name = button.name;
+    const ZevHttpWrapper* facade = Facade();
+    const GenSDKHelper* sdk = GenSDKHelper::instance();
+    const bool hideActivity = sdk && sdk->HideActivity();
+    const bool platformSubmit = sdk && sdk->IsPlatformSubmit();
+    if (name == "GoalTask")
+        return facade && facade->ZevShowGoalTask && !hideActivity;
+    if (name == "buyGiftBtn" || name == "qianggou")
+        return facade && facade->showBuyGift;
+    if (name == "CreateRoleReward")
+    {
+        const Ref<CreateRoleRewardResp> gift = CreateRoleGift();
+        return gift && !gift->allRecieved && !platformSubmit;
+    }
+    return true;
+}
+
 std::string mainZevUIManager::ZevCompleteZero(int64_t num)
 {
     return (num < 10 ? "0" : "") + std::to_string(num);

@@ -6,6 +6,7 @@
 #include "protocol/messages/tower.h"
 #include "protocol/messages/zone.h"
 
+#include <functional>
 #include <string>
 
 namespace zev::testing
@@ -210,6 +211,45 @@ TEST_F(MainCityTimersTest, TheSecretStoreShowsOnceItsStartCountdownEndedAndBefor
         facade->secretStoreEndTime = c.end;
         StepFrames(FramesFor(1.0f));
         EXPECT_EQ(main->secretStoreObj->activeSelf(), c.shown) << c.start << "/" << c.end;
+    }
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityTimersTest, TheGiftBarShowsEachButtonByItsOwnRuleAndAnyOtherNameAlways)
+{
+    struct Case
+    {
+        const char* button;
+        std::function<void()> arrange;
+        bool shown;
+    };
+    OpenWithGift();
+    const Case cases[] = {
+        {"GoalTask", [this] { facade->ZevShowGoalTask = true; }, true},
+        {"GoalTask", [this] { facade->ZevShowGoalTask = false; }, false},
+        {"buyGiftBtn", [this] { facade->showBuyGift = true; }, true},
+        {"qianggou", [this] { facade->showBuyGift = false; }, false},
+        {"CreateRoleReward", [this] { CreateRoleGift(Hour); }, true},
+        {"CreateRoleReward", [this] { CreateRoleGift(Hour, true); }, false},
+        {"CreateRoleReward", [this] { facade->state.payCache->createRoleRewardResp = {}; }, false},
+        {"CreateRoleReward",
+         [this]
+         {
+             CreateRoleGift(Hour);
+             sdk->SetIsPlatformSubmit(true);
+         },
+         false},
+        {"SomethingElse", [this] { facade->showBuyGift = false; }, true},
+        {"", [] {}, true},
+    };
+    for (const Case& c : cases)
+    {
+        sdk->SetIsPlatformSubmit(false);
+        c.arrange();
+        GameObject& button = engine.CreateObject(c.button);
+        EXPECT_EQ(main->ZevConditionGiftEnableFunc(button), c.shown) << c.button;
     }
 }
 } // namespace zev::testing

@@ -242,12 +242,6 @@ bool mainZevUIManager::ZevbottomLeftEnableFunc(GameObject& button) const
     return true;
 }
 
-// The gift bar's own rule comes with the gift timers; until then every gift button shows.
-bool mainZevUIManager::ZevConditionGiftEnableFunc(GameObject&) const
-{
-    return true;
-}
-
 bool mainZevUIManager::ShowHint(const Variant&) const
 {
     return bottomEnable && secondBottomEnable && rightEnable && topRightEnable && bottomLeftEnable &&
