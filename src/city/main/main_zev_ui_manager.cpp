@@ -602,5 +602,6 @@ TypeBuilder<mainZevUIManager> WithEntries(TypeBuilder<mainZevUIManager> builder)
                     .Handler("OnShrinkZevClick", &mainZevUIManager::OnShrinkZevClick)
                     .Handler("OnCreateRoleRewardZevClick", &mainZevUIManager::OnCreateRoleRewardZevClick)
                     .Handler("OnConditionGiftZevClick", &mainZevUIManager::OnConditionGiftZevClick)
-                    .Handler("OnTomorrowGiftZevClick", &mainZevUIManager::OnTomorrowGiftZevClick));
+                    .Handler("OnTomorrowGiftZevClick", &mainZevUIManager::OnTomorrowGiftZevClick)
+                    .Handler("OnFormationZevClick", &mainZevUIManager::OnFormationZevClick));
 } // namespace zev

@@ -204,6 +204,16 @@ public:
     void OnRouletteZevClick(const Variant& sender) { ZevOpenEntry("OnRouletteZevClick", sender); }
     void OnLimitWuJiangZevClick(const Variant& sender) { ZevOpenEntry("OnLimitWuJiangZevClick", sender); }
 
+    // ---- Formation entry (main_city_formation.cpp) ----
+    /// The save action the formation window calls with its parameters: element 0 lists the general names.
+    using FormationSave = std::function<void(const VariantList& names)>;
+    /// Opens "ui_win_pveformation" with [the battle formation, the save action (a shared FormationSave),
+    /// the confirm caption, an empty slot].
+    void OnFormationZevClick(const Variant& sender);
+    /// Saves the formation; on success returns from the formation window and reloads the main data, on
+    /// failure only returns.
+    void ZevChangeFormation(const VariantList& names);
+
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
     void ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player);
