@@ -35,8 +35,8 @@ class Sprite;
 /// the player panel, lays out its six bars behind an input block so that only unlocked entries show, and
 /// once its fade-in cover has ended runs the entry popups one per return. Its class-wide state outlives
 /// the window objects; `clear` resets part of it and is reached from below through MainCityHooks and
-/// SceneHooks. The scene generals, entries and red dots, gift timers and chat row come later and leave
-/// their steps empty here. Main thread only.
+/// SceneHooks. Its entries answer by handler name through one table; the scene generals and the chat row
+/// come later and leave their steps empty here. Main thread only.
 class mainZevUIManager final : public BaseZevUIManager
 {
 public:
