@@ -23,7 +23,6 @@ namespace
 {
 constexpr int64_t MsPerSecond = 1000;
 constexpr int64_t SecondsPerHour = 3600;
-constexpr int64_t HoursPerDay = 24;
 
 ZevHttpWrapper* Facade()
 {
@@ -34,15 +33,6 @@ Ref<CreateRoleRewardResp> CreateRoleGift()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade ? facade->state.payCache->createRoleRewardResp : nullptr;
-}
-
-// The countdown of a gift whose hours drop whole days: one day and six hours read "06:00:00".
-std::string DayCountdownText(int64_t milliseconds)
-{
-    if (milliseconds <= 0)
-        return mainZevUIManager::CountdownText(0);
-    const int64_t dropped = milliseconds % (HoursPerDay * SecondsPerHour * MsPerSecond);
-    return mainZevUIManager::CountdownText(dropped);
 }
 
 bool ShownInHierarchy(const Handle<GameObject>& object)
@@ -128,7 +118,7 @@ Routine CreateRoleGiftTime(Handle<mainZevUIManager> self)
             co_return;
         if (gift->nextTime > 0 && ShownInHierarchy(window->createRoleRewardeObj))
         {
-            SetText(window->giftLeaveTime, DayCountdownText(gift->nextTime));
+            SetText(window->giftLeaveTime, mainZevUIManager::CountdownText(gift->nextTime));
             co_await WaitSeconds(1.0f);
             continue;
         }
@@ -169,7 +159,7 @@ Routine ShowTomorrowGiftsTime(Handle<mainZevUIManager> self, Ref<ZevConditionGif
             co_return;
         if (gift->delayTime > 0 && ParentShown(window->tomorrowTime))
         {
-            SetText(window->tomorrowTime, DayCountdownText(gift->delayTime));
+            SetText(window->tomorrowTime, mainZevUIManager::CountdownText(gift->delayTime));
             co_await WaitSeconds(1.0f);
             continue;
         }

@@ -75,13 +75,13 @@ TEST(MainCityCountdownTest, ShowsTotalHoursMinutesAndSecondsAndNothingNegative)
     EXPECT_EQ(mainZevUIManager::ZevCompleteZero(12), "12");
 }
 
-TEST_F(MainCityTimersTest, TheCreateRoleCountdownDropsWholeDaysAndAtZeroShowsTheReadyTextAndItsDot)
+TEST_F(MainCityTimersTest, TheCreateRoleCountdownShowsTotalHoursAndAtZeroShowsTheReadyTextAndItsDot)
 {
     OpenWithGift();
     const Ref<CreateRoleRewardResp> gift = CreateRoleGift(30 * Hour);
     main->BindCreateRoleGift();
     StepFrames(2);
-    EXPECT_EQ(TextOf(main->giftLeaveTime), "06:00:00");
+    EXPECT_EQ(TextOf(main->giftLeaveTime), "30:00:00"); // the same hours as the condition gift beside it
     EXPECT_FALSE(main->createRoleGiftHint->activeSelf());
 
     gift->nextTime = (5 * 60 + 7) * 1000;
@@ -130,7 +130,7 @@ TEST_F(MainCityTimersTest, TheConditionGiftShowsTotalHoursOfTheSoonestAndHidesIt
     EXPECT_FALSE(main->conditionGiftTimeLabel->gameObject().activeSelf());
 }
 
-TEST_F(MainCityTimersTest, TheTomorrowGiftCountdownDropsWholeDaysAndAtZeroReadsTheOpenText)
+TEST_F(MainCityTimersTest, TheTomorrowGiftCountdownShowsTotalHoursAndAtZeroReadsTheOpenText)
 {
     OpenWithGift();
     ASSERT_TRUE(main->tomorrowTime);
@@ -139,7 +139,7 @@ TEST_F(MainCityTimersTest, TheTomorrowGiftCountdownDropsWholeDaysAndAtZeroReadsT
     const Ref<ZevConditionGiftResp> tomorrow = Gift(false, 0, 30 * Hour);
     main->RestartGiftTimers();
     StepFrames(2);
-    EXPECT_EQ(TextOf(main->tomorrowTime), "06:00:00");
+    EXPECT_EQ(TextOf(main->tomorrowTime), "30:00:00");
 
     tomorrow->delayTime = -1;
     StepFrames(FramesFor(1.0f));
