@@ -242,12 +242,6 @@ bool mainZevUIManager::ZevbottomLeftEnableFunc(GameObject& button) const
     return true;
 }
 
-// The gift bar's own rule comes with the gift timers; until then every gift button shows.
-bool mainZevUIManager::ZevConditionGiftEnableFunc(GameObject&) const
-{
-    return true;
-}
-
 bool mainZevUIManager::ShowHint(const Variant&) const
 {
     return bottomEnable && secondBottomEnable && rightEnable && topRightEnable && bottomLeftEnable &&
@@ -294,6 +288,7 @@ void mainZevUIManager::ZevDoUnlock()
         secondBottomEnable = true;
     if (ButtonList* bar = conditionGiftList.Get())
         bar->ForeachEnable(rule(&mainZevUIManager::ZevConditionGiftEnableFunc), nullptr);
+    RestartGiftTimers();
     ButtonList* bottom = bottomList.Get();
     if (bottom && bottom->hasNewUnlock(rule(&mainZevUIManager::ZevbottomEnableFunc)))
         bottom->DirectSlideIn(
@@ -355,6 +350,7 @@ void mainZevUIManager::RunMainBars()
             if (!window)
                 return;
             window->topRightEnable = true;
+            window->BindCreateRoleGift();
             const ZevHttpWrapper* facade = Facade();
             if (window->activityPveTitle && facade && !facade->activityPveTitle.IsNull())
                 window->activityPveTitle->SetText(facade->activityPveTitle.str());

@@ -473,6 +473,7 @@ void mainZevUIManager::ZevDoEnable()
     StartRoutine(DoEnableListen(self));
     ZevDoUnlock();
     StartRoutine("powerAdd", PowerAdd(self));
+    StartEventTimers();
     if (statics().MoveSysNotice)
     {
         statics().MoveSysNotice = false;
@@ -579,7 +580,28 @@ void ZevRemoveHasShowConditionGift()
         facade->trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
 }
 
-ZEV_REGISTER_TYPE(mainZevUIManager)
-    .Base<BaseZevUIManager>()
-    .Handler("OnShrinkZevClick", &mainZevUIManager::OnShrinkZevClick);
+namespace
+{
+// The entry buttons answer by their handler names through one table.
+TypeBuilder<mainZevUIManager> WithEntries(TypeBuilder<mainZevUIManager> builder)
+{
+    for (const std::string& name : mainZevUIManager::EntryHandlerNames())
+        builder.Handler(name,
+                        [name](mainZevUIManager& self, std::span<const Variant> args) -> Variant
+                        {
+                            self.ZevOpenEntry(name, args.empty() ? Variant() : args[0]);
+                            return {};
+                        });
+    return builder;
+}
+} // namespace
+
+[[maybe_unused]] static const TypeBuilder<mainZevUIManager> mainZevUIManagerType =
+    WithEntries(TypeRegistry::Register<mainZevUIManager>("mainZevUIManager")
+                    .Base<BaseZevUIManager>()
+                    .Handler("OnShrinkZevClick", &mainZevUIManager::OnShrinkZevClick)
+                    .Handler("OnCreateRoleRewardZevClick", &mainZevUIManager::OnCreateRoleRewardZevClick)
+                    .Handler("OnConditionGiftZevClick", &mainZevUIManager::OnConditionGiftZevClick)
+                    .Handler("OnTomorrowGiftZevClick", &mainZevUIManager::OnTomorrowGiftZevClick)
+                    .Handler("OnFormationZevClick", &mainZevUIManager::OnFormationZevClick));
 } // namespace zev

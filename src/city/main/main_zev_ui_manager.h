@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zev
@@ -18,6 +19,7 @@ namespace zev
 class ButtonList;
 class Routine;
 class UI3DFX;
+struct CreateRoleRewardResp;
 struct ZevConditionGiftResp;
 struct ZevMainPBResponse;
 struct ZevPlayerInfo;
@@ -33,8 +35,8 @@ class Sprite;
 /// the player panel, lays out its six bars behind an input block so that only unlocked entries show, and
 /// once its fade-in cover has ended runs the entry popups one per return. Its class-wide state outlives
 /// the window objects; `clear` resets part of it and is reached from below through MainCityHooks and
-/// SceneHooks. The scene generals, entries and red dots, gift timers and chat row come later and leave
-/// their steps empty here. Main thread only.
+/// SceneHooks. Its entries answer by handler name through one table; the scene generals and the chat row
+/// come later and leave their steps empty here. Main thread only.
 class mainZevUIManager final : public BaseZevUIManager
 {
 public:
@@ -147,6 +149,70 @@ public:
     /// Seconds past the bars' slide time after which the input block gives up on a bar that never reported:
     /// the local configuration's "mainUnlockBlockGrace", 5 by default.
     [[nodiscard]] static float UnlockBlockGrace();
+
+    // ---- Red dots (main_city_dots.cpp) ----
+    /// The window base's dots, then the main screen's own, each shown exactly when its check holds.
+    void LoadHint() override;
+    [[nodiscard]] static bool ZevTaskHint();
+    [[nodiscard]] static bool ZevLoginRewardHint();
+    [[nodiscard]] static bool ZevJiangLiHint();
+    [[nodiscard]] static bool ZevhasVipReward();
+    [[nodiscard]] static bool ZevhasJiaNianhuaHint();
+    [[nodiscard]] static bool ZevhasGoaltaskHint();
+    /// The three donate events: running, and a reward waits or a donate item is held.
+    [[nodiscard]] static bool snowmanHint();
+    [[nodiscard]] static bool CaoChuanJieJianHint();
+    [[nodiscard]] static bool DaYanSanJunHint();
+    [[nodiscard]] static bool ZevhasMonthCardHint() { return true; }
+    [[nodiscard]] static bool ZevMailHint();
+    [[nodiscard]] static bool ZevHasHunSoulHint();
+    [[nodiscard]] static bool ZevHasLeiJiLoginHint();
+    [[nodiscard]] static bool ZevHasConditionGiftHint();
+    [[nodiscard]] static bool ZevhasLifetimeCardHint() { return true; }
+    [[nodiscard]] static bool ZevhasFirstPayHint();
+    [[nodiscard]] static bool ZevTherionBossHint();
+
+    // ---- Gift and event timers (main_city_timers.cpp) ----
+    Ref<CreateRoleRewardResp> createRoleRewardinfo; ///< the create-role gift last bound
+    Ref<ZevConditionGiftResp> conditionGiftResp;    ///< the condition gift whose countdown shows
+    /// Two digits at least: 7 gives "07", 12 gives "12".
+    [[nodiscard]] static std::string ZevCompleteZero(int64_t num);
+    /// "hh:mm:ss" of a countdown in milliseconds; hours are whole hours, not limited to a day, and a value at
+    /// or below zero reads "00:00:00".
+    [[nodiscard]] static std::string CountdownText(int64_t milliseconds);
+    /// The demon-king, limited-boss and secret-store watches, once a second while the screen is enabled.
+    void StartEventTimers();
+    /// The condition-gift and tomorrow-gift countdowns, each stopped before it starts again.
+    void RestartGiftTimers();
+    void BindCreateRoleGift();
+    void UpdateCreateRoleRewardInfo();
+    void OnCreateRoleRewardZevClick(const Variant& sender);
+    void OnConditionGiftZevClick(const Variant& sender);
+    void OnTomorrowGiftZevClick(const Variant& sender);
+
+    // ---- Entries (main_city_entries.cpp) ----
+    /// Opens the entry of a handler name ("OnMailZevClick", ...) as its row says, after its check; false for a
+    /// name that is no entry. Other windows reach the same rows: nothing depends on the sender beyond passing it on.
+    bool ZevOpenEntry(std::string_view handler, const Variant& sender);
+    /// The handler names that ZevOpenEntry answers, registered as handlers of the screen.
+    [[nodiscard]] static std::vector<std::string> EntryHandlerNames();
+    void OnDailyTaskZevClick(const Variant& sender) { ZevOpenEntry("OnDailyTaskZevClick", sender); }
+    void OnLoginZevClick(const Variant& sender) { ZevOpenEntry("OnLoginZevClick", sender); }
+    void OngoaltaskZevClick(const Variant& sender) { ZevOpenEntry("OngoaltaskZevClick", sender); }
+    void OnmonthcardgiftZevClick(const Variant& sender) { ZevOpenEntry("OnmonthcardgiftZevClick", sender); }
+    void OnaddgoldZevClick(const Variant& sender) { ZevOpenEntry("OnaddgoldZevClick", sender); }
+    void OnRouletteZevClick(const Variant& sender) { ZevOpenEntry("OnRouletteZevClick", sender); }
+    void OnLimitWuJiangZevClick(const Variant& sender) { ZevOpenEntry("OnLimitWuJiangZevClick", sender); }
+
+    // ---- Formation entry (main_city_formation.cpp) ----
+    /// The save action the formation window calls with its parameters: element 0 lists the general names.
+    using FormationSave = std::function<void(const VariantList& names)>;
+    /// Opens "ui_win_pveformation" with [the battle formation, the save action (a shared FormationSave),
+    /// the confirm caption, an empty slot].
+    void OnFormationZevClick(const Variant& sender);
+    /// Saves the formation; on success returns from the formation window and reloads the main data, on
+    /// failure only returns.
+    void ZevChangeFormation(const VariantList& names);
 
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);

@@ -1,0 +1,146 @@
+#include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "engine/game_object.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/inventory.h"
+
+namespace zev
+{
+namespace
+{
+const ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+// The three donate events share one reply shape; the hint waits for a running event with a reward to take or
+// a donate item in the bag.
+template <typename Reply> bool DonateEventHint(const Ref<Reply>& reply)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !reply || !reply->timesup)
+        return false;
+    for (const auto& reward : reply->rewards)
+        if (reward && reward->status == 1)
+            return true;
+    for (const auto& entry : reply->singleReward)
+    {
+        if (!entry)
+            continue;
+        const Ref<ZevPackageItemInfo> held = facade->ZevGetPackageItem(entry->donateItem);
+        if (held && held->count != 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void mainZevUIManager::LoadHint()
+{
+    BaseZevUIManager::LoadHint();
+    LoadHintItem(taskHint, &ZevTaskHint);
+    LoadHintItem(dailyRewardHint, &ZevLoginRewardHint);
+    LoadHintItem(jiangLiHint, &ZevJiangLiHint);
+    LoadHintItem(vipHint, &ZevhasVipReward);
+    LoadHintItem(jianianhuaHint, &ZevhasJiaNianhuaHint);
+    LoadHintItem(goaltaskHint, &ZevhasGoaltaskHint);
+    LoadHintItem(snowmanHit, &snowmanHint);
+    LoadHintItem(caoChuanJieJianHint, &CaoChuanJieJianHint);
+    LoadHintItem(daYanSanJuntHint, &DaYanSanJunHint);
+    LoadHintItem(monthCardHint, &ZevhasMonthCardHint);
+    LoadHintItem(mailHint, &ZevMailHint);
+    LoadHintItem(huntSoulHint, &ZevHasHunSoulHint);
+    LoadHintItem(leiJiLoginHint, &ZevHasLeiJiLoginHint);
+    LoadHintItem(conditionGiftHint, &ZevHasConditionGiftHint);
+    LoadHintItem(lifetimeCardHint, &ZevhasLifetimeCardHint);
+    LoadHintItem(firstPayHint, &ZevhasFirstPayHint);
+    LoadHintItem(therionBossHint, &ZevTherionBossHint);
+}
+
+bool mainZevUIManager::ZevTaskHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevHasTask();
+}
+
+bool mainZevUIManager::ZevLoginRewardHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevHasLoginReward();
+}
+
+// The reward centre, the VIP level gifts, the cumulative login gift, the condition gifts and the first-pay gift
+// have no red-dot check in the facade yet; their dots stay hidden until it answers them.
+bool mainZevUIManager::ZevJiangLiHint()
+{
+    return false;
+}
+
+bool mainZevUIManager::ZevhasVipReward()
+{
+    return false;
+}
+
+bool mainZevUIManager::ZevHasLeiJiLoginHint()
+{
+    return false;
+}
+
+bool mainZevUIManager::ZevHasConditionGiftHint()
+{
+    return false;
+}
+
+bool mainZevUIManager::ZevhasFirstPayHint()
+{
+    return false;
+}
+
+bool mainZevUIManager::ZevhasJiaNianhuaHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevJiaNianHuaHint;
+}
+
+bool mainZevUIManager::ZevhasGoaltaskHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevGoalTaskHint;
+}
+
+bool mainZevUIManager::snowmanHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && DonateEventHint(facade->SnowmanHint);
+}
+
+bool mainZevUIManager::CaoChuanJieJianHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && DonateEventHint(facade->CaoChuanJieJianHint);
+}
+
+bool mainZevUIManager::DaYanSanJunHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && DonateEventHint(facade->DaYanSanJunHint);
+}
+
+bool mainZevUIManager::ZevMailHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevHasMail();
+}
+
+bool mainZevUIManager::ZevHasHunSoulHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevHuntSoulHint();
+}
+
+bool mainZevUIManager::ZevTherionBossHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevShowTherionHint();
+}
+} // namespace zev

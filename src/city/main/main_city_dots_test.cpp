@@ -1,0 +1,115 @@
+#include "city/main/main_city_test_fixture.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/inventory.h"
+
+namespace zev::testing
+{
+namespace
+{
+template <typename Reply, typename Reward, typename Donate>
+Ref<Reply> DonateReply(bool running, bool rewardWaits, const char* donateItem)
+{
+    auto reply = MakeRef<Reply>();
+    reply->timesup = running;
+    auto taken = MakeRef<Reward>();
+    taken->status = 2;
+    reply->rewards.Add(taken);
+    if (rewardWaits)
+    {
+        auto waiting = MakeRef<Reward>();
+        waiting->status = 1;
+        reply->rewards.Add(waiting);
+    }
+    auto entry = MakeRef<Donate>();
+    entry->donateItem = Text(donateItem);
+    reply->singleReward.Add(entry);
+    return reply;
+}
+} // namespace
+
+class MainCityDotsTest : public MainCityTest
+{
+protected:
+    void Hold(const char* item, int32_t count)
+    {
+        auto stack = MakeRef<ZevPackageItemInfo>();
+        stack->itemId = Text(item);
+        stack->count = count;
+        facade->state.wuJCache->ZevUpdatePackageItem(stack);
+    }
+};
+
+TEST_F(MainCityDotsTest, DonateEventDotsNeedTheEventRunningAndARewardWaitingOrADonateItemHeld)
+{
+    struct Case
+    {
+        bool running;
+        bool rewardWaits;
+        int32_t held; // count of the donate item in the bag; 0 holds a stack of none
+        bool shown;
+    };
+    OpenMain();
+    mainZevUIManager* main = Main();
+    ASSERT_TRUE(main->snowmanHit && main->caoChuanJieJianHint && main->daYanSanJuntHint);
+    for (const Case c : {Case{false, true, 5, false}, Case{false, false, 0, false}, Case{true, false, 0, false},
+                         Case{true, true, 0, true}, Case{true, false, 3, true}, Case{true, true, 3, true}})
+    {
+        Hold("snow_item", c.held);
+        Hold("arrow_item", c.held);
+        Hold("army_item", c.held);
+        facade->SnowmanHint =
+            DonateReply<SnowmanInitResp, SnowManRewardItem, SnowManDonateReward>(c.running, c.rewardWaits, "snow_item");
+        facade->CaoChuanJieJianHint =
+            DonateReply<CaoChuanJieJianInitResp, CaoChuanJieJianRewardItem, CaoChuanJieJianDonateReward>(
+                c.running, c.rewardWaits, "arrow_item");
+        facade->DaYanSanJunHint = DonateReply<DaYanSanJunInitResp, DaYanSanJunRewardItem, DaYanSanJunDonateReward>(
+            c.running, c.rewardWaits, "army_item");
+        main->LoadHint();
+        const auto label = ::testing::Message()
+                           << "running " << c.running << " reward " << c.rewardWaits << " held " << c.held;
+        EXPECT_EQ(main->snowmanHit->activeSelf(), c.shown) << label;
+        EXPECT_EQ(main->caoChuanJieJianHint->activeSelf(), c.shown) << label;
+        EXPECT_EQ(main->daYanSanJuntHint->activeSelf(), c.shown) << label;
+    }
+}
+
+TEST_F(MainCityDotsTest, ADonateEventWithoutACachedReplyShowsNoDotEvenWithItsItemHeld)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    Hold("snow_item", 4);
+    facade->SnowmanHint = {};
+    main->snowmanHit->SetActive(true);
+    main->LoadHint();
+    EXPECT_FALSE(main->snowmanHit->activeSelf());
+}
+
+TEST_F(MainCityDotsTest, DotsFollowTheFacadeFlagsAndTheCardDotsAlwaysShow)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    for (const bool on : {true, false})
+    {
+        facade->ZevJiaNianHuaHint = on;
+        facade->ZevGoalTaskHint = on;
+        main->monthCardHint->SetActive(false);
+        main->lifetimeCardHint->SetActive(false);
+        main->LoadHint();
+        EXPECT_EQ(main->jianianhuaHint->activeSelf(), on);
+        EXPECT_EQ(main->goaltaskHint->activeSelf(), on);
+        EXPECT_TRUE(main->monthCardHint->activeSelf());
+        EXPECT_TRUE(main->lifetimeCardHint->activeSelf());
+    }
+}
+
+TEST_F(MainCityDotsTest, AMissingMarkIsSkippedAndTheOthersAreStillSet)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    main->jianianhuaHint = {};
+    facade->ZevGoalTaskHint = true;
+    main->goaltaskHint->SetActive(false);
+    main->LoadHint();
+    EXPECT_TRUE(main->goaltaskHint->activeSelf());
+}
+} // namespace zev::testing

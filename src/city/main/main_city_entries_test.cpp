@@ -1,0 +1,148 @@
+#include "city/main/main_city_test_fixture.h"
+#include "engine/type_registry.h"
+#include "gamedata/state/challenge_caches.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/tower.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zev::testing
+{
+using Strings = std::vector<std::string>;
+
+class MainCityEntriesTest : public MainCityTest
+{
+protected:
+    void Open()
+    {
+        OpenMain();
+        main = Main();
+        ASSERT_TRUE(main);
+        TakeRequested();
+        toasts.clear();
+    }
+
+    /// Presses the entry through the screen's handler table, as a widget event does.
+    void Press(const std::string& handler)
+    {
+        const TypeInfo* type = TypeRegistry::Find<mainZevUIManager>();
+        ASSERT_TRUE(type);
+        const HandlerInfo* found = type->FindHandler(handler, Case::Exact);
+        ASSERT_TRUE(found) << handler;
+        const Variant sender(Handle<GameObject>(main->gameObject()));
+        found->call(*main, std::span<const Variant>(&sender, 1));
+    }
+
+    mainZevUIManager* main = nullptr;
+};
+
+TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
+{
+    struct Case
+    {
+        const char* handler;
+        std::function<void()> arrange;
+        const char* opens; // "" opens nothing
+        const char* toast; // "" shows none
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"OnMailZevClick", nothing, "ui_win_mailmain", ""},
+        {"OnJiangLiZevClick", nothing, "ui_win_jiangli", ""},
+        {"OnDailyTaskZevClick", nothing, "ui_win_dailyTask", ""},
+        {"OnstoreZevClick", nothing, "ui_win_store", ""},
+        {"OnSecretStoreZevClick", nothing, "ui_win_store", ""},
+        {"OnvipRightZevClick", nothing, "ui_win_pay", ""},
+        {"OnRankZevClick", nothing, "ui_win_rank", ""},
+        {"OnmonthcardgiftZevClick", nothing, "ui_win_monthcardgift", ""},
+        {"OnCountryWarBtnZevClick", nothing, "ui_win_CountryWarSituation", ""},
+        {"OnBaGuaZevClick", nothing, "ui_win_baguayinyang", ""},
+        {"OnBuyGiftBtnZevClick", [this] { facade->showBuyGift = true; }, "ui_win_buygift", ""},
+        {"OnBuyGiftBtnZevClick", [this] { facade->showBuyGift = false; }, "", "todaynoGift"},
+        {"OnRouletteZevClick", nothing, "", "huodongjieshu"},
+        {"OnLimitWuJiangZevClick", nothing, "", "huodongjieshu"},
+        {"OnLimitBossZevClick", nothing, "", ""},
+        {"OnFreePowerZevClick", nothing, "", "freepowernottimesup"},
+        {"OnmowangZevClick", nothing, "", ""},
+        {"OnmowangZevClick",
+         [this]
+         {
+             facade->state.moWangCache->resp->timesup = true;
+             Rules().unlockMoWangLevel = 30;
+         },
+         "ui_win_mowang", ""},
+        {"OnmowangZevClick",
+         [this]
+         {
+             facade->state.moWangCache->resp->timesup = true;
+             Rules().unlockMoWangLevel = 60;
+         },
+         "", "mowanghuodonglevel"},
+    };
+    Open();
+    for (const Case& c : cases)
+    {
+        facade->showBuyGift = false;
+        facade->state.moWangCache->resp->timesup = false;
+        Rules().unlockMoWangLevel = 0;
+        toasts.clear();
+        c.arrange();
+        Press(c.handler);
+        EXPECT_EQ(TakeRequested(), *c.opens ? Strings{c.opens} : Strings{}) << c.handler;
+        EXPECT_EQ(toasts, *c.toast ? Strings{c.toast} : Strings{}) << c.handler;
+        StepFrames(2);
+    }
+}
+
+TEST_F(MainCityEntriesTest, TheDemonKingNotRunningDoesNothingEvenBelowItsUnlockLevel)
+{
+    Open();
+    facade->state.moWangCache->resp->timesup = false;
+    Rules().unlockMoWangLevel = 99;
+    main->ZevOpenEntry("OnmowangZevClick", Variant());
+    EXPECT_TRUE(TakeRequested().empty());
+    EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(MainCityEntriesTest, TheFreePowerEntryOpensTheRunningGameByTypeAndAnUnknownTypeDoesNothing)
+{
+    struct Case
+    {
+        int32_t type;
+        const char* opens;
+    };
+    Open();
+    facade->freePowerInit = MakeRef<ZevFreePowerResp>();
+    facade->freePowerInit->timesup = true;
+    for (const Case c : {Case{2, "ui_win_freepower"}, Case{1, "ui_win_eatwatermelon"}, Case{3, ""}})
+    {
+        main->freePowerType = c.type;
+        main->ZevOpenEntry("OnFreePowerZevClick", Variant());
+        EXPECT_EQ(TakeRequested(), *c.opens ? Strings{c.opens} : Strings{}) << c.type;
+        EXPECT_TRUE(toasts.empty()) << c.type;
+        StepFrames(2);
+    }
+}
+
+TEST_F(MainCityEntriesTest, AGuardedEntryDoesNothingWhileTheScreenCarriesItsWindowName)
+{
+    Open();
+    const std::string own = main->gameObject().name;
+    main->gameObject().name = "ui_win_baguayinyang";
+    main->ZevOpenEntry("OnBaGuaZevClick", Variant());
+    EXPECT_TRUE(TakeRequested().empty());
+    main->gameObject().name = own;
+    main->ZevOpenEntry("OnBaGuaZevClick", Variant());
+    EXPECT_EQ(TakeRequested(), Strings{"ui_win_baguayinyang"});
+}
+
+TEST_F(MainCityEntriesTest, ANameThatIsNoEntryIsRefused)
+{
+    Open();
+    EXPECT_FALSE(main->ZevOpenEntry("OnNothingZevClick", Variant()));
+    EXPECT_TRUE(TakeRequested().empty());
+}
+} // namespace zev::testing

@@ -1,0 +1,96 @@
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "engine/game_object.h"
+#include "protocol/messages/main_data.h"
+#include "ui/ui_controller.h"
+
+#include <memory>
+
+namespace zev
+{
+namespace
+{
+// The window the formation screen is: the window manager's current one.
+Handle<GameObject> CurrentWindow(GameObject& fallback)
+{
+    const UIController* controller = UIController::instance();
+    if (controller && controller->uiManager)
+        return Handle<GameObject>(controller->uiManager->gameObject());
+    return Handle<GameObject>(fallback);
+}
+
+UIManager* CurrentManager()
+{
+    const UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+} // namespace
+
+void mainZevUIManager::OnFormationZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    Handle<mainZevUIManager> self(*this);
+    auto save = std::make_shared<FormationSave>(
+        [self](const VariantList& names)
+        {
+            if (mainZevUIManager* window = self.Get())
+                window->ZevChangeFormation(names);
+        });
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(facade->BattleFormation()));
+    pars.Add(Variant::Shared(save));
+    pars.Add(Variant(CityLoc("sure").str()));
+    pars.Add(Variant());
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, false, nullptr);
+}
+
+void mainZevUIManager::ZevChangeFormation(const VariantList& names)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    List<Text> wuJiangs = List<Text>::New();
+    if (!names.empty())
+        for (const Variant& name : names[0].AsList())
+            wuJiangs.Add(Text(name.AsString()));
+    Handle<mainZevUIManager> self(*this);
+    const auto reload = [self]
+    {
+        ZevHttpWrapper* api = ZevHttpWrapper::instance();
+        if (!api)
+            return;
+        api->ZevLoadMain(
+            [self](const Ref<ZevMainPBResponse>& reply)
+            {
+                mainZevUIManager* window = self.Get();
+                if (!window)
+                    return;
+                window->resp = reply;
+                window->ZevDoInit(nullptr);
+            },
+            [self]
+            {
+                mainZevUIManager* window = self.Get();
+                if (window && window->resp)
+                    window->ZevDoInit(nullptr);
+            });
+    };
+    facade->ZevChangeFormation(
+        wuJiangs,
+        [self, reload]
+        {
+            mainZevUIManager* window = self.Get();
+            if (UIManager* current = CurrentManager(); window && current)
+                current->ZevReturnBack(CurrentWindow(window->gameObject()), reload);
+        },
+        [self]
+        {
+            mainZevUIManager* window = self.Get();
+            if (UIManager* current = CurrentManager(); window && current)
+                current->ZevReturnBack(CurrentWindow(window->gameObject()), nullptr);
+        });
+}
+} // namespace zev

@@ -1,0 +1,312 @@
+#include "api/boss_modes_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/mode_tables.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/tower.h"
+#include "protocol/messages/zone.h"
+#include "ui/effects/ui3d_fx.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+constexpr int64_t MsPerSecond = 1000;
+constexpr int64_t SecondsPerHour = 3600;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Ref<CreateRoleRewardResp> CreateRoleGift()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->state.payCache->createRoleRewardResp : nullptr;
+}
+
+bool ShownInHierarchy(const Handle<GameObject>& object)
+{
+    return object && object->activeInHierarchy();
+}
+
+bool ParentShown(const Handle<ui::Label>& label)
+{
+    if (!label)
+        return false;
+    const Transform* parent = label->gameObject().transform().parent();
+    return parent ? parent->gameObject().activeInHierarchy() : label->gameObject().activeInHierarchy();
+}
+
+void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void ShowEventButton(const Handle<GameObject>& button, const Handle<UI3DFX>& fx, bool show, const std::string& fxName)
+{
+    if (button)
+        button->SetActive(show);
+    UI3DFX* effect = fx.Get();
+    if (!effect)
+        return;
+    if (!show)
+        effect->Stop();
+    else if (!effect->IsPlaying())
+        fxName.empty() ? effect->Play() : effect->Play(fxName);
+}
+
+Routine MoWangFight(Handle<mainZevUIManager> self)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevMoWangResp> reply = facade ? ZevGetMoWangResp(*facade) : nullptr;
+    while (mainZevUIManager* window = self.Get())
+    {
+        const ZevHttpWrapper* now = Facade();
+        const Ref<zev::ZevPlayerInfo> player = now ? now->ZevPlayerInfo() : nullptr;
+        const Ref<zev::ZevSysInfo> rules = now ? now->ZevSysInfo() : nullptr;
+        const bool show = reply && reply->timesup && player && rules && player->Level >= rules->unlockMoWangLevel;
+        ShowEventButton(window->mowangBtn, window->mowangFX, show, {});
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+Routine LimitBossTime(Handle<mainZevUIManager> self)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevLimitBossResp> reply = facade ? ZevGetLimitBossResp(*facade) : nullptr;
+    while (mainZevUIManager* window = self.Get())
+    {
+        const bool show = reply && reply->ZevTimesUp();
+        const std::string fx = show ? ZevLimitBossTbl::getFxName(reply->bossName).str() : std::string();
+        ShowEventButton(window->limitBossBtn, window->limitBossFx, show, fx);
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+// The secret store is open once its start countdown has run out and while its end countdown has not.
+Routine ShowSecretStore(Handle<mainZevUIManager> self)
+{
+    while (mainZevUIManager* window = self.Get())
+    {
+        const ZevHttpWrapper* facade = Facade();
+        const bool open = facade && facade->secretStoreStartTime <= 0 && facade->secretStoreEndTime > 0;
+        if (window->secretStoreObj)
+            window->secretStoreObj->SetActive(open);
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+Routine CreateRoleGiftTime(Handle<mainZevUIManager> self)
+{
+    const Ref<CreateRoleRewardResp> gift = CreateRoleGift();
+    for (;;)
+    {
+        mainZevUIManager* window = self.Get();
+        if (!window || !gift)
+            co_return;
+        if (gift->nextTime > 0 && ShownInHierarchy(window->createRoleRewardeObj))
+        {
+            SetText(window->giftLeaveTime, mainZevUIManager::CountdownText(gift->nextTime));
+            co_await WaitSeconds(1.0f);
+            continue;
+        }
+        if (gift->nextTime <= 0)
+            window->BindCreateRoleGift();
+        co_return;
+    }
+}
+
+Routine ShowConditionGiftsTime(Handle<mainZevUIManager> self)
+{
+    for (;;)
+    {
+        mainZevUIManager* window = self.Get();
+        if (!window)
+            co_return;
+        const Ref<ZevConditionGiftResp> gift = window->conditionGiftResp;
+        if (gift && gift->leaveTime > 0 && ParentShown(window->conditionGiftTimeLabel))
+        {
+            SetText(window->conditionGiftTimeLabel, mainZevUIManager::CountdownText(gift->leaveTime));
+            co_await WaitSeconds(1.0f);
+            continue;
+        }
+        if (gift && gift->leaveTime <= 0 && window->conditionGiftTimeLabel)
+            window->conditionGiftTimeLabel->gameObject().SetActive(false);
+        co_return;
+    }
+}
+
+Routine ShowTomorrowGiftsTime(Handle<mainZevUIManager> self, Ref<ZevConditionGiftResp> gift)
+{
+    if (!gift)
+        co_return;
+    for (;;)
+    {
+        mainZevUIManager* window = self.Get();
+        if (!window)
+            co_return;
+        if (gift->delayTime > 0 && ParentShown(window->tomorrowTime))
+        {
+            SetText(window->tomorrowTime, mainZevUIManager::CountdownText(gift->delayTime));
+            co_await WaitSeconds(1.0f);
+            continue;
+        }
+        if (gift->delayTime <= 0)
+            SetText(window->tomorrowTime, CityLoc("TomorrowGift").str());
+        co_return;
+    }
+}
+
+// The condition gift that ends soonest, of those still running.
+Ref<ZevConditionGiftResp> MinConditionGift()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return nullptr;
+    Ref<ZevConditionGiftResp> soonest;
+    for (const auto& gift : facade->conditionGiftRespsCache)
+        if (gift && gift->isConditionGift && gift->leaveTime > 0 && (!soonest || gift->leaveTime < soonest->leaveTime))
+            soonest = gift;
+    return soonest;
+}
+
+UIManager::Pars One(Variant value)
+{
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(std::move(value));
+    return pars;
+}
+
+Handle<GameObject> SenderObject(const Variant& sender, GameObject& fallback)
+{
+    if (auto* object = dynamic_cast<GameObject*>(sender.AsHandle().Get()))
+        return Handle<GameObject>(*object);
+    return Handle<GameObject>(fallback);
+}
+} // namespace
+
+// The gift bar's rule by button name. The lifetime-card, first-pay, cumulative-login, tomorrow and condition
+// gifts have no "shown" check in the facade yet: their buttons keep showing, as does any name not listed.
+bool mainZevUIManager::ZevConditionGiftEnableFunc(GameObject& button) const
+{
+    PlayBtnFx(button);
+    const std::string& name = button.name;
+    const ZevHttpWrapper* facade = Facade();
+    const GenSDKHelper* sdk = GenSDKHelper::instance();
+    const bool hideActivity = sdk && sdk->HideActivity();
+    const bool platformSubmit = sdk && sdk->IsPlatformSubmit();
+    if (name == "GoalTask")
+        return facade && facade->ZevShowGoalTask && !hideActivity;
+    if (name == "buyGiftBtn" || name == "qianggou")
+        return facade && facade->showBuyGift;
+    if (name == "CreateRoleReward")
+    {
+        const Ref<CreateRoleRewardResp> gift = CreateRoleGift();
+        return gift && !gift->allRecieved && !platformSubmit;
+    }
+    return true;
+}
+
+std::string mainZevUIManager::ZevCompleteZero(int64_t num)
+{
+    return (num < 10 ? "0" : "") + std::to_string(num);
+}
+
+std::string mainZevUIManager::CountdownText(int64_t milliseconds)
+{
+    const int64_t total = milliseconds > 0 ? milliseconds / MsPerSecond : 0;
+    return ZevCompleteZero(total / SecondsPerHour) + ":" + ZevCompleteZero(total % SecondsPerHour / 60) + ":" +
+           ZevCompleteZero(total % 60);
+}
+
+void mainZevUIManager::StartEventTimers()
+{
+    Handle<mainZevUIManager> self(*this);
+    StartRoutine("MoWangFight", MoWangFight(self));
+    StartRoutine("LimitBossTime", LimitBossTime(self));
+    const GenSDKHelper* sdk = GenSDKHelper::instance();
+    if (!sdk || !sdk->HideActivity())
+        StartRoutine("ShowSecretStore", ShowSecretStore(self));
+}
+
+void mainZevUIManager::RestartGiftTimers()
+{
+    Handle<mainZevUIManager> self(*this);
+    StopRoutine("ShowConditionGiftsTime");
+    conditionGiftResp = MinConditionGift();
+    StartRoutine("ShowConditionGiftsTime", ShowConditionGiftsTime(self));
+    StopRoutine("ShowTomorrowGiftsTime");
+    if (const Ref<ZevConditionGiftResp> tomorrow = ZevGetTomarrowGift())
+        StartRoutine("ShowTomorrowGiftsTime", ShowTomorrowGiftsTime(self, tomorrow));
+}
+
+void mainZevUIManager::BindCreateRoleGift()
+{
+    StopRoutine("CreateRoleGiftTime");
+    createRoleRewardinfo = CreateRoleGift();
+    if (!createRoleRewardinfo || !ShownInHierarchy(createRoleRewardeObj) || createRoleRewardinfo->allRecieved)
+        return;
+    if (createRoleRewardinfo->nextTime <= 0)
+    {
+        SetText(giftLeaveTime, CityLoc("CreateRolegift").str());
+        if (createRoleGiftHint)
+            createRoleGiftHint->SetActive(true);
+        return;
+    }
+    StartRoutine("CreateRoleGiftTime", CreateRoleGiftTime(Handle<mainZevUIManager>(*this)));
+    if (createRoleGiftHint)
+        createRoleGiftHint->SetActive(false);
+}
+
+void mainZevUIManager::UpdateCreateRoleRewardInfo()
+{
+    BindCreateRoleGift();
+    ZevUpdatePlayer();
+}
+
+void mainZevUIManager::OnCreateRoleRewardZevClick(const Variant& sender)
+{
+    if (!createRoleRewardinfo || createRoleRewardinfo->allRecieved)
+    {
+        CityToast(CityLoc("createRoleRewardreceived"));
+        return;
+    }
+    Handle<mainZevUIManager> self(*this);
+    const auto refresh = [self]
+    {
+        if (mainZevUIManager* window = self.Get())
+            window->UpdateCreateRoleRewardInfo();
+    };
+    ZevShowWindow(SenderObject(sender, gameObject()), Text("ui_win_CreateRoleReward"), One(ActionPar(refresh)), false,
+                  nullptr);
+}
+
+void mainZevUIManager::OnConditionGiftZevClick(const Variant&)
+{
+    ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_conditiongift"), Pars(), true, nullptr);
+}
+
+void mainZevUIManager::OnTomorrowGiftZevClick(const Variant&)
+{
+    const Ref<ZevConditionGiftResp> gift = ZevGetTomarrowGift();
+    if (!gift)
+    {
+        CityToast(CityLoc("TomorrowGift_notOpen"));
+        return;
+    }
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_TomorrowGift"), One(Variant::Shared(gift)), true,
+                  nullptr);
+}
+} // namespace zev
