@@ -2,6 +2,7 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
+#include "battle/combat/soldier_damage.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
@@ -22,55 +23,6 @@ namespace
 using B = SkillData::BuffIds;
 using Hit = Soldier::HitDamType;
 
-float CountryFactor(const Soldier& defender, const Soldier& attacker)
-{
-    const FightData* a = attacker.fightData.get();
-    const FightData* d = defender.fightData.get();
-    if (!a || !d)
-        return 1;
-    float bonus = 0;
-    switch (defender.country)
-    {
-    case 1:
-        bonus = a->desWeiPercent();
-        break;
-    case 2:
-        bonus = a->desShuPercent();
-        break;
-    case 4:
-        bonus = a->desWuPercent();
-        break;
-    case 8:
-        bonus = a->desQunPercent();
-        break;
-    default:
-        break;
-    }
-    float resist = 0;
-    switch (attacker.country)
-    {
-    case 1:
-        resist = d->antiWeiPercent();
-        break;
-    case 2:
-        resist = d->antiShuPercent();
-        break;
-    case 4:
-        resist = d->antiWuPercent();
-        break;
-    case 8:
-        resist = d->antiQunPercent();
-        break;
-    default:
-        break;
-    }
-    float factor = 1 + bonus - resist;
-    if (factor < d->minCountryFactor)
-        factor = d->minCountryFactor;
-    else if (factor > d->maxCountryFactor)
-        factor = d->maxCountryFactor;
-    return factor;
-}
 } // namespace
 
 float DamAfterShield(Soldier& unit, float damage, DamKind type)
@@ -207,7 +159,7 @@ float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
     const float d = DamAfterShield(defender, damage, physical ? DamKind::Phy : DamKind::Mag);
     if (p * d <= 0)
         return 0;
-    return CountryFactor(defender, attacker) * p * d;
+    return combat::CountryFactor(defender, attacker) * p * d;
 }
 
 void ShowHud(Soldier& unit, int32_t infoType, int32_t val)
