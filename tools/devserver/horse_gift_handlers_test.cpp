@@ -1,6 +1,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
+#include "devserver/handler_testing.h"
 #include "devserver/horse_gift_handlers.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/main_data_handlers.h"
@@ -20,38 +21,15 @@ namespace zev::devserver
 {
 namespace
 {
-class HorseGiftHandlersTest : public ::testing::Test
+class HorseGiftHandlersTest : public HandlerFixture
 {
 protected:
     void SetUp() override
     {
-        auto opened = Database::OpenInMemory();
-        ASSERT_TRUE(opened);
-        database = std::move(*opened);
-        accounts = std::make_unique<AccountStore>(*database);
-        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "zone1", "Zone 1", 0}}));
-        auto login = accounts->LoginOrCreate("liubei", "0123456789abcdef0123456789abcdef", "udid", "dev");
-        ASSERT_TRUE(login);
-        session.accountId = login->account.id;
+        Open("liubei");
         RegisterInventoryHandlers(table);
         RegisterMainDataHandlers(table);
         RegisterHorseGiftHandlers(table);
-    }
-
-    template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
-    {
-        const std::vector<uint8_t> body = Serialize(request);
-        const HeaderList headers;
-        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
-        const auto* entry = table.Find(name);
-        EXPECT_NE(entry, nullptr) << name;
-        Reply reply;
-        if (!entry)
-            return reply;
-        const HandlerReply answer = entry->handler(context);
-        EXPECT_FALSE(answer.IsError()) << answer.text;
-        EXPECT_TRUE(ParseInto(reply, answer.message));
-        return reply;
     }
 
     ZevCheckHorseResp Check() { return Ask<ZevCheckHorseResp>("checkHorse", ServerAccept{}); }
@@ -69,11 +47,6 @@ protected:
             names.push_back(horse->horseName.str() + "/" + std::to_string(horse->star));
         return names;
     }
-
-    std::unique_ptr<Database> database;
-    std::unique_ptr<AccountStore> accounts;
-    Session session;
-    HandlerTable table;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
+#include "devserver/handler_testing.h"
 #include "devserver/main_city_handlers.h"
 #include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
@@ -19,43 +20,17 @@ namespace zev::devserver
 {
 namespace
 {
-class MainCityHandlersTest : public ::testing::Test
+class MainCityHandlersTest : public HandlerFixture
 {
 protected:
-    void SetUp() override
-    {
-        auto opened = Database::OpenInMemory();
-        ASSERT_TRUE(opened);
-        database = std::move(*opened);
-        accounts = std::make_unique<AccountStore>(*database);
-        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "zone1", "Zone 1", 0}}));
-        auto login = accounts->LoginOrCreate("guanyu", "0123456789abcdef0123456789abcdef", "udid", "dev");
-        ASSERT_TRUE(login);
-        session.accountId = login->account.id;
-    }
+    void SetUp() override { Open("guanyu"); }
 
     TotalDataResp AskActivityList(std::vector<std::string> titles)
     {
-        HandlerTable table;
+        table = HandlerTable{}; // each ask with its own titles
         RegisterMainCityHandlers(table, std::move(titles));
-        firstJiaNianHuaReq request;
-        const std::vector<uint8_t> body = Serialize(request);
-        const HeaderList headers;
-        RequestContext context{"getActivityList", body, session, *accounts, *database, "127.0.0.1", headers};
-        TotalDataResp reply;
-        const auto* entry = table.Find("getActivityList");
-        EXPECT_NE(entry, nullptr);
-        if (!entry)
-            return reply;
-        const HandlerReply answer = entry->handler(context);
-        EXPECT_FALSE(answer.IsError()) << answer.text;
-        EXPECT_TRUE(ParseInto(reply, answer.message));
-        return reply;
+        return Ask<TotalDataResp>("getActivityList", firstJiaNianHuaReq{});
     }
-
-    std::unique_ptr<Database> database;
-    std::unique_ptr<AccountStore> accounts;
-    Session session;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
+#include "devserver/handler_testing.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
@@ -19,42 +20,15 @@ namespace zev::devserver
 {
 namespace
 {
-class SideCampaignHandlersTest : public ::testing::Test
+class SideCampaignHandlersTest : public HandlerFixture
 {
 protected:
     void SetUp() override
     {
-        auto opened = Database::OpenInMemory();
-        ASSERT_TRUE(opened);
-        database = std::move(*opened);
-        accounts = std::make_unique<AccountStore>(*database);
-        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "zone1", "Zone 1", 0}}));
-        auto login = accounts->LoginOrCreate("liubei", "0123456789abcdef0123456789abcdef", "udid", "dev");
-        ASSERT_TRUE(login);
-        session.accountId = login->account.id;
+        Open("liubei");
         RegisterSideCampaignHandlers(table);
     }
 
-    HandlerReply Answer(std::string_view name, const std::vector<uint8_t>& body)
-    {
-        const HeaderList headers;
-        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
-        const auto* entry = table.Find(name);
-        EXPECT_NE(entry, nullptr) << name;
-        return entry ? entry->handler(context) : HandlerReply::Error(922);
-    }
-    template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
-    {
-        const HandlerReply answer = Answer(name, Serialize(request));
-        EXPECT_FALSE(answer.IsError()) << name << ": " << answer.text;
-        Reply reply;
-        EXPECT_TRUE(ParseInto(reply, answer.message));
-        return reply;
-    }
-    template <class Request> int32_t Refused(std::string_view name, const Request& request)
-    {
-        return Answer(name, Serialize(request)).code;
-    }
     void GiveGold(int32_t gold)
     {
         PlayerStore players(*database);
@@ -81,11 +55,6 @@ protected:
         req.count = count;
         return req;
     }
-
-    std::unique_ptr<Database> database;
-    std::unique_ptr<AccountStore> accounts;
-    Session session;
-    HandlerTable table;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
+#include "devserver/handler_testing.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
 #include "devserver/wise_skill_handlers.h"
@@ -20,19 +21,12 @@ namespace
 {
 using namespace WiseSkillRules;
 
-class WiseSkillHandlersTest : public ::testing::Test
+class WiseSkillHandlersTest : public HandlerFixture
 {
 protected:
     void SetUp() override
     {
-        auto opened = Database::OpenInMemory();
-        ASSERT_TRUE(opened);
-        database = std::move(*opened);
-        accounts = std::make_unique<AccountStore>(*database);
-        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "zone1", "Zone 1", 0}}));
-        auto login = accounts->LoginOrCreate("zhuge", "0123456789abcdef0123456789abcdef", "udid", "dev");
-        ASSERT_TRUE(login);
-        session.accountId = login->account.id;
+        Open("zhuge");
         RegisterWiseSkillHandlers(table);
         PlayerState start;
         start.nickName = "zhuge";
@@ -41,21 +35,6 @@ protected:
 
     std::string Zone() { return *PlayerStore(*database).CurrentZone(*session.accountId); }
 
-    template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
-    {
-        const std::vector<uint8_t> body = Serialize(request);
-        const HeaderList headers;
-        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
-        const auto* entry = table.Find(name);
-        Reply reply;
-        EXPECT_NE(entry, nullptr) << name;
-        if (!entry)
-            return reply;
-        const HandlerReply answer = entry->handler(context);
-        EXPECT_FALSE(answer.IsError()) << answer.text;
-        EXPECT_TRUE(ParseInto(reply, answer.message));
-        return reply;
-    }
     ZevInitWiseSkillResp Init() { return Ask<ZevInitWiseSkillResp>("InitWiseSkill", ServerAccept()); }
     Ref<ZevWiseSkillData> Stored(const std::string& id)
     {
@@ -91,11 +70,6 @@ protected:
                 return item->count;
         return -1;
     }
-
-    std::unique_ptr<Database> database;
-    std::unique_ptr<AccountStore> accounts;
-    Session session;
-    HandlerTable table;
 };
 
 TEST_F(WiseSkillHandlersTest, ANewPlayerHasThreeInactiveSkillsAndTheCatalogue)
