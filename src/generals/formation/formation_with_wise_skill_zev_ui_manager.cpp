@@ -6,10 +6,12 @@
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "generals/recruit/wise_skill_rules.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/wise_skills.h"
+#include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/template_containers.h"
 
@@ -134,18 +136,28 @@ void FormationWithWiseSkillZevUIManager<T>::ZevInitWiseSkill(const List<Text>& f
 {
     (void)initPosX;
     (void)targetPosX;
-    _formationState = ZevFormationState::Formation;
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade)
-        return;
     const Handle<FormationWithWiseSkillZevUIManager> self(*this);
     const List<Text> ids = formationWiseSkillId;
-    facade->ZevCheckWiseSkillResp(
-        [self, ids](const Ref<ZevInitWiseSkillResp>& reply)
-        {
-            if (FormationWithWiseSkillZevUIManager* w = self.Get(); w && reply)
-                w->ZevLoadWiseSkills(reply->wiseSkillDatas, ids);
-        });
+    auto load = [self, ids]
+    {
+        FormationWithWiseSkillZevUIManager* w = self.Get();
+        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        if (!w || !facade)
+            return;
+        w->_formationState = ZevFormationState::Formation;
+        facade->ZevCheckWiseSkillResp(
+            [self, ids](const Ref<ZevInitWiseSkillResp>& reply)
+            {
+                if (FormationWithWiseSkillZevUIManager* loaded = self.Get(); loaded && reply)
+                    loaded->ZevLoadWiseSkills(reply->wiseSkillDatas, ids);
+            });
+    };
+    // Cached templates answer inside the call, so a screen reopened over its group loads at once.
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, this->ZevgroupName().str(), nullptr, std::move(load),
+                           {"ui_item_WiseSkillFormation", "ui_item_AddWiseSkill"});
+    else
+        load();
 }
 
 template <class T>
@@ -389,6 +401,25 @@ template <class T> void FormationWithWiseSkillZevUIManager<T>::OnSureZevClick(co
 {
     (void)sender;
     ZevShowWiseSkillWindowAndLoadData(false);
+}
+
+template <class T>
+Handle<GameObject> FormationWithWiseSkillZevUIManager<T>::CheckWuJiangObj(const Text& wuJiangName) const
+{
+    const ZevFormationBaseList<T>* list = this->wuJiangList.Get();
+    if (!list)
+        return {};
+    const std::vector<Handle<GameObject>> rows = list->ZevItems();
+    for (size_t i = 0; i < rows.size() && i < 10; ++i)
+    {
+        const GameObject* object = rows[i].Get();
+        const auto* item = object ? object->GetComponent<ZevFormationBaseListItem<T>>() : nullptr;
+        const FormationWuJiangExt<T>* row = item ? item->val.get() : nullptr;
+        const WuJiangBase* general = row && row->wuJiangEx ? row->wuJiangEx->wuJiang.get() : nullptr;
+        if (general && general->name == wuJiangName && !row->isSelected)
+            return rows[i];
+    }
+    return rows.empty() ? Handle<GameObject>() : rows[0];
 }
 
 template class FormationWithWiseSkillZevUIManager<FormationWuJiangEx>;

@@ -62,6 +62,9 @@ public:
     void OnAddItemZevClick(ZevFormationAddWiseSkillItem& item);
     void ZevOnWiseSkillPageChanged(int32_t index, const Handle<GameObject>& target);
     void OnSureZevClick(const Variant& sender);
+    /// Among the first ten rows of the general list, the first showing that general unselected; else row 0
+    /// (none without rows). For callers that reach window methods by name.
+    [[nodiscard]] Handle<GameObject> CheckWuJiangObj(const Text& wuJiangName) const;
 
 private:
     [[nodiscard]] bool IsChosen(const Ref<ZevWiseSkillData>& data) const;

@@ -1,0 +1,37 @@
+#include "ui/script_values.h"
+
+#include "core/hook_registry.h"
+#include "engine/base/log.h"
+
+namespace zev
+{
+auto ScriptValueHooks::Members()
+{
+    return std::tie(isFunction, isTable, call, formation);
+}
+
+void ScriptValueHooks::Clear()
+{
+    detail::PutHooks<ScriptValueHooks>(nullptr);
+}
+
+bool ScriptValueHooks::RegisterWithEngine()
+{
+    return ResetWithEngine<ScriptValueHooks>();
+}
+
+void ScriptValueHooks::Call(const Variant& function, const VariantList& args)
+{
+    if (!call)
+    {
+        LogWarning("ScriptValueHooks: no script host to call a script function");
+        return;
+    }
+    call(function, args);
+}
+
+Ref<ZevFormation> ScriptValueHooks::Formation()
+{
+    return formation ? formation() : nullptr;
+}
+} // namespace zev

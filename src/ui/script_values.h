@@ -1,0 +1,41 @@
+#pragma once
+
+// What windows ask of script values that reach them as parameters: a script opener passes its tables and
+// functions boxed in Variants, and only the script host can tell them apart or call them.
+
+#include "core/ref.h"
+#include "engine/base/variant.h"
+
+#include <functional>
+
+namespace zev
+{
+struct ZevFormation;
+
+/// The script host's side of script values. The Lua bridge fills the hooks at start-up; until then (and in
+/// tests that do not fill them) no value is a script table or function and nothing is called. Main thread
+/// only; filled hooks end with their Engine.
+struct ScriptValueHooks final
+{
+    /// Whether the value is a script function (a boxed one, as the bridge hands script values on).
+    inline static std::function<bool(const Variant& value)> isFunction;
+    /// Whether the value is a script table.
+    inline static std::function<bool(const Variant& value)> isTable;
+    /// Calls a script function with the arguments; a value that is no function does nothing.
+    inline static std::function<void(const Variant& function, const VariantList& args)> call;
+    /// The formation that scripts set before they open a formation screen with a script table.
+    inline static std::function<Ref<ZevFormation>()> formation;
+
+    static void Clear();
+    static auto Members();
+
+    [[nodiscard]] static bool IsFunction(const Variant& value) { return isFunction && isFunction(value); }
+    [[nodiscard]] static bool IsTable(const Variant& value) { return isTable && isTable(value); }
+    static void Call(const Variant& function, const VariantList& args);
+    [[nodiscard]] static Ref<ZevFormation> Formation();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
+};
+} // namespace zev
