@@ -1,6 +1,6 @@
 #pragma once
 
-// Test-only: the main city fixture with the campaign formation screen and its rows mapped from the packed
+// Test-only: the main city fixture with the formation screens and their rows mapped from the packed
 // templates, generals in the facade's cache, recorders for the fight action and the script host.
 
 #include "city/main/main_city_test_fixture.h"
@@ -29,14 +29,16 @@ protected:
         std::string mapping = "ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n";
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name :
-             {"ui_win_pveformation", "ui_item_formationwujiang", "ui_item_WiseSkillFormation", "ui_item_AddWiseSkill"})
+        for (const char* name : {"ui_win_pveformation", "ui_item_formationwujiang", "ui_item_WiseSkillFormation",
+                                 "ui_item_AddWiseSkill", "ui_win_alwaysAttackformation", "ui_win_tongtianformation",
+                                 "ui_item_alwaysattackformationwujiang", "ui_item_tongtianformationwujiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             const std::string& n = name.str();
-            if (n == "ui_win_pveformation" || n.starts_with("ui_item_"))
+            if (n == "ui_win_pveformation" || n == "ui_win_alwaysAttackformation" || n == "ui_win_tongtianformation" ||
+                n.starts_with("ui_item_"))
                 return name;
             requested.push_back(n);
             return redirect.IsNull() ? Text("") : redirect;
