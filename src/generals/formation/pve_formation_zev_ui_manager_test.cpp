@@ -1,5 +1,6 @@
 #include "generals/formation/pve_formation_test_fixture.h"
 #include "protocol/messages/generals_detail.h"
+#include "ui/controls/ui_page_table.h"
 #include "ui/lists/scroll_list_core.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +333,38 @@ TEST_F(PveFormationScreenTest, CheckWuJiangObjFindsTheFirstUnselectedRowOfThatGe
     EXPECT_EQ(screen->CheckWuJiangObj(Text("guanyu")), rows[2]);
     EXPECT_EQ(screen->CheckWuJiangObj(Text("zhaoyun")), rows[0]); // selected: row 0 as the fallback
     EXPECT_EQ(screen->CheckWuJiangObj(Text("nobody")), rows[0]);
+}
+} // namespace
+} // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+TEST_F(PveFormationTest, TheTemplatesTabsListFrontBackAndAllGenerals)
+{
+    Own("guanyu", 0, 100);
+    Own("liubei", 1, 200);
+    Own("zhugeliang", 1, 300);
+    pveformationZevUIManager* screen = Open(ParsOf({Variant::Shared(Stored({})), Recorder(), Variant("fight")}));
+    ASSERT_NE(screen, nullptr);
+    struct Case
+    {
+        const char* tab;
+        Names rows;
+    };
+    const Case cases[] = {
+        {"tab1", {"guanyu"}}, {"tab2", {"zhugeliang", "liubei"}}, {"tab0", {"zhugeliang", "liubei", "guanyu"}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tab);
+        screen->transform()
+            .Find(std::string("Window/tabs/") + c.tab)
+            ->gameObject()
+            .GetComponent<UIPageItem>()
+            ->OnClick();
+        EXPECT_EQ(Rows(*screen), c.rows);
+    }
 }
 } // namespace
 } // namespace zev::testing
