@@ -9,6 +9,7 @@
 #include "scripting/lua_binding.h"
 #include "scripting/lua_objects.h"
 #include "scripting/lua_state.h"
+#include "scripting/script_value_host.h"
 #include "scripting/ui_lua_behaviour.h"
 #include "scripting/window_view.h"
 #include "ui/script_view.h"
@@ -63,6 +64,7 @@ void LuaHelper::Awake()
     ApiHooks::GetLuaMainMsgData = [this](const Text& pb) { GetLuaMainMsgData(pb); };
     ApiHooks::RemoveAllLuaAction = [this] { RemoveAllLuaAction(); };
     ScriptViewHost::load = &LoadWindowView;
+    lua::FillScriptValueHooks();
 }
 
 void LuaHelper::Update()
@@ -92,6 +94,7 @@ void LuaHelper::OnDestroy()
         ApiHooks::GetLuaMainMsgData = {};
         ApiHooks::RemoveAllLuaAction = {};
         ScriptViewHost::load = {};
+        lua::ClearScriptValueHooks();
     }
 }
 

@@ -1,0 +1,60 @@
+#include "scripting/script_value_host.h"
+
+#include "engine/base/log.h"
+#include "scripting/lua_objects.h"
+#include "scripting/lua_ref.h"
+#include "scripting/lua_state.h"
+#include "ui/script_values.h"
+
+#include <lua.hpp>
+
+namespace zev::lua
+{
+namespace
+{
+/// The boxed value's script type; LUA_TNONE for anything that is no live script value.
+int TypeOf(const Variant& value)
+{
+    const std::shared_ptr<LuaRef> ref = value.AsShared<LuaRef>();
+    if (!ref || !ref->IsValid())
+        return LUA_TNONE;
+    lua_State* L = ref->state();
+    ref->Push(L);
+    const int type = lua_type(L, -1);
+    lua_pop(L, 1);
+    return type;
+}
+
+void CallFunction(const Variant& function, const VariantList& args)
+{
+    if (TypeOf(function) != LUA_TFUNCTION)
+    {
+        LogWarning("ScriptValueHooks: the value to call is no script function");
+        return;
+    }
+    const std::shared_ptr<LuaRef> ref = function.AsShared<LuaRef>();
+    lua_State* L = ref->state();
+    LuaState* state = LuaState::Of(L);
+    if (!state)
+        return;
+    ref->Push(L);
+    for (const Variant& arg : args)
+        PushVariant(L, arg);
+    (void)state->Call(static_cast<int>(args.size()), 0, "script function"); // a failure is logged by Call
+}
+} // namespace
+
+void FillScriptValueHooks()
+{
+    ScriptValueHooks::isFunction = [](const Variant& value) { return TypeOf(value) == LUA_TFUNCTION; };
+    ScriptValueHooks::isTable = [](const Variant& value) { return TypeOf(value) == LUA_TTABLE; };
+    ScriptValueHooks::call = &CallFunction;
+}
+
+void ClearScriptValueHooks()
+{
+    ScriptValueHooks::isFunction = {};
+    ScriptValueHooks::isTable = {};
+    ScriptValueHooks::call = {};
+}
+} // namespace zev::lua
