@@ -2,6 +2,7 @@
 // and the click panel over the clone that alone takes touches while a hint shows.
 
 #include "api/zev_http_wrapper.h"
+#include "core/global_delegate.h"
 #include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/assets/asset.h"
@@ -24,7 +25,6 @@
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
-#include "ui/dialog/zev_ui_dialog.h"
 #include "ui/scale_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -125,8 +125,8 @@ void ZevNewGuideController::Hint(std::size_t target)
         timeSaved = true;
         Time::SetTimeScale(0);
     }
-    ZevUIDialog* dialog = ZevUIDialog::instance();
-    if (currentGuideItem->dialogName.IsNullOrEmpty() || currentGuideItem->dialoged || !dialog)
+    // The story dialogue fills the hook when it wakes; without one the hint shows at once.
+    if (currentGuideItem->dialogName.IsNullOrEmpty() || currentGuideItem->dialoged || !GlobalDelegate::debate)
     {
         DoHint(target);
         return;
@@ -141,7 +141,7 @@ void ZevNewGuideController::Hint(std::size_t target)
         if (self && item && self->hintGeneration == generation && self->currentGuideItem == item)
             self->DoHint(target);
     };
-    dialog->Debate(currentGuideItem->dialogName, nullptr, std::move(done), PlayerWuJiang(), true);
+    GlobalDelegate::debate(currentGuideItem->dialogName, nullptr, std::move(done), PlayerWuJiang(), true);
 }
 
 void ZevNewGuideController::DoHint(std::size_t target)
