@@ -1,4 +1,6 @@
+#include "boot/scene_hooks.h"
 #include "core/global_delegate.h"
+#include "core/type_binders.h"
 #include "engine/assets/asset.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -268,6 +270,26 @@ TEST_F(GuideOverlayTest, ADialogueEndingAfterTheWindowChangedHintsNothing)
     Frames();
     EXPECT_FALSE(controller->IsHinting());
     EXPECT_EQ(Clone(), nullptr);
+}
+
+TEST_F(GuideOverlayTest, TheLogoutResetEndsAPausedHintAndRestoresTheTimeScale)
+{
+    Steps({{"1", "ui_win_main", "Go", "", "", "", "", "1"}, {"2", "ui_win_other", "x"}});
+    ASSERT_TRUE(TypeBinders::Bind("ZevNewGuideController", *controller));
+    Time::SetTimeScale(0.8f);
+    Button("Go", 0, 100);
+    controller->ChangeWindow(window);
+    Frames();
+    ASSERT_TRUE(controller->IsHinting());
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(SceneHooks::resetGuide);
+    SceneHooks::resetGuide();
+    EXPECT_EQ(Time::timeScale(), 0.8f);
+    EXPECT_FALSE(controller->IsHinting());
+    EXPECT_FALSE(controller->shadow->activeInHierarchy());
+    EXPECT_EQ(Clone(), nullptr);
+    Frames();
+    EXPECT_FALSE(controller->IsHinting()); // nothing comes back by itself
 }
 
 TEST_F(GuideOverlayTest, TheFingerDrawsAboveItsPanelWithParticlesScaledByTheUiScale)
