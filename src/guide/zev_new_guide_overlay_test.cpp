@@ -42,6 +42,14 @@ class OverlayTestWindow final : public UIManager
 {
 };
 
+/// Stands in for the experience-potion cell, which the guide reaches by its registered name.
+class PotionCellStandIn final : public Component
+{
+public:
+    Handle<GameObject> useButton;
+    void HideBtn() { useButton->SetActive(false); }
+};
+
 class OpenGuides final : public INewGuideHelper
 {
 public:
@@ -185,6 +193,21 @@ TEST_F(GuideOverlayTest, ADisabledButtonShowsEnabledOnTheCloneOnly)
     ASSERT_NE(clone, nullptr);
     EXPECT_TRUE(clone->GetComponentInChildren<ui::Button>(true)->isEnabled());
     EXPECT_FALSE(face.GetComponent<ui::Button>()->isEnabled());
+}
+
+TEST_F(GuideOverlayTest, APotionCellOnTheCloneHidesItsUseButtonThere)
+{
+    Steps({{"1", "ui_win_main", "Go"}, {"2", "ui_win_other", "x"}});
+    GameObject& go = Button("Go", 0, 100);
+    GameObject& use = engine.CreateObject("use");
+    use.transform().SetParent(&go.transform(), false);
+    go.AddComponent<PotionCellStandIn>().useButton = Handle<GameObject>(use);
+    controller->ChangeWindow(window);
+    Frames();
+    GameObject* clone = Clone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(clone->transform().Find("use")->gameObject().activeSelf());
+    EXPECT_TRUE(use.activeSelf());
 }
 
 TEST_F(GuideOverlayTest, AHiddenTargetIsShownOnceActiveAndOneDestroyedFirstShowsNothing)
@@ -341,4 +364,7 @@ TEST_F(GuideOverlayTest, TheFingerDrawsAboveItsPanelWithParticlesScaledByTheUiSc
 } // namespace
 
 ZEV_REGISTER_TYPE(OverlayTestWindow).Base<UIManager>();
+ZEV_REGISTER_TYPE_AS(PotionCellStandIn, "ZevYaoShuiPropItem")
+    .Property("useButton", &PotionCellStandIn::useButton)
+    .Handler("HideBtn", &PotionCellStandIn::HideBtn);
 } // namespace zev
