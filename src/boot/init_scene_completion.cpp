@@ -224,6 +224,9 @@ void InitScene::ClearStatus(const Handle<GameObject>& bootHandle)
 
     if (SceneHooks::endNoticeMove)
         SceneHooks::endNoticeMove();
+    // Before the guide object goes: a pause step must not leave the next session paused.
+    if (SceneHooks::resetGuide)
+        SceneHooks::resetGuide();
     ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     if (facade)
     {

@@ -8,7 +8,7 @@ namespace zev
 {
 auto SceneHooks::Members()
 {
-    return std::tie(clearMainCity, clearCampaignStage, clearChat, endNoticeMove, hideMainBackground);
+    return std::tie(clearMainCity, clearCampaignStage, clearChat, endNoticeMove, hideMainBackground, resetGuide);
 }
 
 void SceneHooks::Clear()

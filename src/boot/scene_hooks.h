@@ -20,6 +20,8 @@ public:
     inline static std::function<void()> endNoticeMove;
     /// Hides the main city's 2D background (ZevMainBackground.DoDeactive).
     inline static std::function<void()> hideMainBackground;
+    /// Ends the new-player guide's routines and restores a time scale its pause step saved.
+    inline static std::function<void()> resetGuide;
 
     static void Clear();
     static auto Members();

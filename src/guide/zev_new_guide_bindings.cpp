@@ -1,6 +1,7 @@
 // The guide's calls into the current window and the hooks through which the login flow, the window base and
 // the prologue reach it.
 
+#include "boot/scene_hooks.h"
 #include "boot/start/login_hooks.h"
 #include "boot/start/prologue_hooks.h"
 #include "boot/start/zone_hooks.h"
@@ -55,6 +56,11 @@ void ZevNewGuideController::RegisterHooks()
             self->CheckGuide(std::move(onSuccess), std::move(onError));
         else if (onSuccess)
             onSuccess();
+    };
+    SceneHooks::resetGuide = [self]
+    {
+        if (self)
+            self->ResetGuide();
     };
     PrologueHooks::guideChangeWindow = [self](const Text& windowName)
     {

@@ -11,6 +11,7 @@
 #include "engine/ui/grid.h"
 #include "guide/zev_new_guide_helpler.h"
 #include "protocol/messages/signin.h"
+#include "resources/object_cache.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/ui_event.h"
 #include "ui/ui_manager.h"
@@ -359,39 +360,12 @@ const ZevGuideStepItem* ZevNewGuideController::HintedTarget() const
     return hasHint && currentHint < currentGuideSteps.size() ? &currentGuideSteps[currentHint] : nullptr;
 }
 
-void ZevNewGuideController::Hint(std::size_t target)
-{
-    if (target >= currentGuideSteps.size() || !currentGuideItem)
-        return;
-    currentHint = target;
-    hasHint = true;
-    if (currentGuideItem->pause && !timeSaved)
-    {
-        timeScale = Time::timeScale();
-        timeSaved = true;
-        Time::SetTimeScale(0);
-    }
-    if (!currentGuideItem->sound.IsNullOrEmpty() && SysDelegate::playUISound)
-        SysDelegate::playUISound(currentGuideItem->sound);
-    Show();
-}
-
-void ZevNewGuideController::Hide()
-{
-    isHint = false;
-}
-
-void ZevNewGuideController::Show()
-{
-    isHint = true;
-}
-
-void ZevNewGuideController::Recycle() {}
-
 // ---- Guided clicks ----
 
 void ZevNewGuideController::onClick(const Handle<GameObject>&)
 {
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(SoundGroup, false);
     if (!currentGuideItem || isInClick || !HintedTarget())
         return;
     isInClick = true;
@@ -477,6 +451,8 @@ void ZevNewGuideController::StopStepRoutines()
     StopRoutine(std::string_view("RefreshGuide"));
     StopRoutine(std::string_view("RefreshGridHint"));
     StopRoutine(std::string_view("checkCondHint"));
+    StopRoutine(std::string_view("DoHintStep"));
+    ++hintGeneration;
 }
 
 void ZevNewGuideController::OnDestroy()

@@ -3,6 +3,7 @@
 #include "core/singleton.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "guide/guide_overlay_layout.h"
 #include "guide/guide_records.h"
 
 #include <cstdint>
@@ -18,7 +19,9 @@ class UIManager;
 namespace ui
 {
 class Grid;
-}
+class Label;
+class Panel;
+} // namespace ui
 
 /// One clickable target of the step on screen.
 struct ZevGuideStepItem final
@@ -39,6 +42,28 @@ class ZevNewGuideController final : public SingletonBehaviour<ZevNewGuideControl
 {
 public:
     using Action = std::function<void()>;
+    static constexpr const char* FxName = "fx_ui_shou01";
+    static constexpr const char* FxGroup = "Guide";
+    static constexpr const char* SoundGroup = "GuideSound";
+    /// Panel depths above the current window's depth base.
+    static constexpr int32_t ShadeDepth = 40;
+    static constexpr int32_t WindowDepth = 41;
+    static constexpr int32_t ClickDepth = 50;
+    /// The finger's render queue above its panel's start, and without a panel.
+    static constexpr int32_t FxQueueAbovePanel = 100;
+    static constexpr int32_t FxQueueWithoutPanel = 3100;
+
+    // The overlay's view objects, taken when the component wakes (pars 0-4, labels 0).
+    Handle<GameObject> arrow;
+    Handle<GameObject> hint;
+    Handle<ui::Label> hintLabel;
+    Handle<GameObject> parent; ///< receives the target clones
+    Handle<GameObject> window;
+    Handle<GameObject> shadow;
+    Handle<ui::Panel> ClicBtnPanel; ///< on window's child "GuideBtnClick"; takes the guided click
+    Handle<GameObject> fxPrefab;    ///< one inactive finger effect, once loaded
+
+    void AfterAwake() override;
 
     // Guide data and server progress.
     void SetGuideHelper(INewGuideHelper* helper) { guideHelper = helper; }
@@ -70,10 +95,18 @@ public:
     void InvokeAction(const Handle<GameObject>& sender, const Text& eventName);
     [[nodiscard]] Handle<GameObject> CheckGameObj(const Text& eventName);
 
-    // The overlay's visibility.
+    // The overlay.
     void Hide();
     void Show();
+    /// Destroys every clone, last first.
     void Recycle();
+    [[nodiscard]] static GuideBounds Range(const GameObject& obj);
+    [[nodiscard]] float calcXOffset(Vector3 pos) const;
+    [[nodiscard]] float calcYOffset(Vector3 pos) const;
+    /// A copy of fx on parent, on parent's layer, its particles scaled and drawn above parent's panel.
+    static void PlayFx(const GameObject& fx, GameObject& onto);
+    /// The first button in obj and below it is enabled.
+    static void EnableButton(GameObject& obj);
 
     void OnDestroy() override;
 
@@ -91,6 +124,14 @@ private:
     [[nodiscard]] bool GuideItemFinished() const;
     void checkHintable();
     void Hint(std::size_t target);
+    void DoHint(std::size_t target);
+    /// The clone's own touch handling goes: only the click panel above it takes touches.
+    static void StripClone(GameObject& clone);
+    /// The click panel moves onto the clone and takes over its box collider.
+    void TakeClickArea(GameObject& clone);
+    static void HidePotionUseButton(GameObject& clone);
+    void PlaceArrowAndBubble(const GameObject& clone);
+    void PlaySound(const Text& sound);
     void doClick();
     void OnGuideItemFinished();
     void RestoreTimeScale();
@@ -99,6 +140,7 @@ private:
     static Routine RefreshGuide(Handle<ZevNewGuideController> self, bool isChangeWindow);
     static Routine RefreshGridHint(Handle<ZevNewGuideController> self, Handle<GameObject> grid);
     static Routine checkCondHint(Handle<ZevNewGuideController> self);
+    static Routine DoHintStep(Handle<ZevNewGuideController> self, Handle<GameObject> target);
 
     GuideList guideList;
     Ref<Guide> currentGuide;
@@ -113,5 +155,6 @@ private:
     bool isHint = false;
     INewGuideHelper* guideHelper = nullptr;
     bool isInClick = false;
+    uint32_t hintGeneration = 0; ///< bumped when the step's routines stop, so late callbacks are dropped
 };
 } // namespace zev

@@ -140,7 +140,7 @@ struct DevServer::Impl
             options.switches.notice = Text("");
         if (options.switches.activity.IsNull())
             options.switches.activity = Text("");
-        RegisterLoginHandlers(table, options.realNameCheck);
+        RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
         RegisterZoneHandlers(table);
         RegisterRoleHandlers(table);
         RegisterMainDataHandlers(table);

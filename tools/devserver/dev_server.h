@@ -4,6 +4,7 @@
 #include "devserver/account_store.h"
 #include "devserver/connections.h"
 #include "devserver/facade_handlers.h"
+#include "devserver/guide_rewards.h"
 #include "devserver/handler_table.h"
 #include "devserver/player_store.h"
 #include "engine/base/result.h"
@@ -46,6 +47,8 @@ struct DevServerOptions
     std::vector<std::string> carnivalTitles;
     /// "InitWiseSkill" answers code -1 (the client then keeps its strategist data unloaded).
     bool wiseSkillInitFails = false;
+    /// What finishing a guide step earns the first time (none by default).
+    std::vector<GuideStepReward> guideRewards;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <openssl/rand.h>
+#include <set>
 #include <string>
 
 namespace zev::devserver
@@ -285,8 +286,9 @@ HandlerReply RealNameAuth(RealNameReq& request, RequestContext& context)
 }
 
 /// The stored guides with each of the given ones merged in: a step or guide finished on either side stays
-/// finished. The merged ones are stored.
-Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideListPB& given)
+/// finished. The merged ones are stored; finishedNow, when given, gains the steps that only this merge finished.
+Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideListPB& given,
+                                        std::set<GuideStepKey>* finishedNow = nullptr)
 {
     const int64_t accountId = context.session.accountId.value_or(0);
     LoginRecords records(context.database);
@@ -294,11 +296,17 @@ Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideL
     if (!stored)
         return stored.error();
     std::map<int32_t, Ref<GuidePB>> guides;
+    std::set<GuideStepKey> finishedBefore;
     for (const auto& [index, body] : *stored)
     {
         auto guide = MakeRef<GuidePB>();
         if (auto read = ParseInto(*guide, body); read)
+        {
             guides[index] = guide;
+            for (const Ref<GuideItemPB>& step : *guide->steps)
+                if (step && step->finished)
+                    finishedBefore.insert({index, step->step});
+        }
     }
     if (!given.guides.IsNull())
         for (const Ref<GuidePB>& guide : *given.guides)
@@ -327,6 +335,10 @@ Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideL
             }
             if (auto saved = records.SaveGuide(accountId, guide->index, Serialize(*kept)); !saved)
                 return saved.error();
+            if (finishedNow && !kept->steps.IsNull())
+                for (const Ref<GuideItemPB>& step : *kept->steps)
+                    if (step && step->finished && !finishedBefore.contains({kept->index, step->step}))
+                        finishedNow->insert({kept->index, step->step});
         }
     auto list = MakeRef<ZevGuideListPB>();
     for (auto& [index, guide] : guides)
@@ -342,15 +354,21 @@ HandlerReply CheckGuide(ZevGuideListPB& request, RequestContext& context)
     return HandlerReply::Message(**merged);
 }
 
-HandlerReply GuideStepFinished(ZevGuideListPB& request, RequestContext& context)
+/// A step earns its rewards once: a list sent again finishes nothing new.
+HandlerReply GuideStepFinished(ZevGuideListPB& request, RequestContext& context,
+                               const std::vector<GuideStepReward>& rewards)
 {
-    if (auto merged = MergeGuides(context, request); !merged)
+    std::set<GuideStepKey> finishedNow;
+    if (auto merged = MergeGuides(context, request, &finishedNow); !merged)
         return Failure("GuideStepFinished", merged.error());
-    return HandlerReply::Message(ZevGuideStepFinishResp());
+    auto granted = GrantGuideRewards(context, rewards, finishedNow);
+    if (!granted)
+        return Failure("GuideStepFinished", granted.error());
+    return HandlerReply::Message(**granted);
 }
 } // namespace
 
-void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck)
+void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck, std::vector<GuideStepReward> guideRewards)
 {
     table.RegisterTyped<UserLoginRequest>(
         std::string(RequestName::NewUserLogin),
@@ -371,6 +389,8 @@ void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck)
     table.RegisterTyped<ZevBindUserReq>(std::string(RequestName::NewBindUser), NewBindUser);
     table.RegisterTyped<RealNameReq>(std::string(RequestName::RealNameAuth), RealNameAuth);
     table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::CheckGuide), CheckGuide);
-    table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::GuideStepFinished), GuideStepFinished);
+    table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::GuideStepFinished),
+                                        [rewards = std::move(guideRewards)](ZevGuideListPB& r, RequestContext& c)
+                                        { return GuideStepFinished(r, c, rewards); });
 }
 } // namespace zev::devserver

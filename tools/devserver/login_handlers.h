@@ -1,6 +1,9 @@
 #pragma once
 
+#include "devserver/guide_rewards.h"
+
 #include <string_view>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -13,6 +16,8 @@ inline constexpr std::string_view GenLoginName = "genLogin";
 /// "newRegister" (refuses a taken name), "newAnonLogin" (one guest account per device id; a bound one answers its
 /// name and digest), the publisher login, "newBindUser", "realNameAuth", and the guide progress "CheckGuide" and
 /// "GuideStepFinished". With realNameCheck the login replies carry the account's real-name state; without it,
-/// every account counts as a verified adult.
-void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck = false);
+/// every account counts as a verified adult. A step that a "GuideStepFinished" finishes first earns its
+/// guideRewards, which the reply carries.
+void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck = false,
+                           std::vector<GuideStepReward> guideRewards = {});
 } // namespace zev::devserver
