@@ -102,14 +102,13 @@ std::string FightHUDInfo::ZevInfoRec::ToString() const
     return out.str();
 }
 
-void FightHUDInfo::AfterAwake() {}
-
 void FightHUDInfo::ZevInitHudInfo()
 {
     redInfo.clear();
     blackInfo.clear();
     redIndex.clear();
     blackIndex.clear();
+    reportedMissing.clear();
     const Ref<IResTable> table = ResTableContainer::GetTable(Text(TableName));
     if (!table)
         return;
@@ -209,6 +208,8 @@ void FightHUDInfo::ZevShowText(Soldier* target, bool fromLeftToRight, FightHUDIn
     Pars pars = BuildPars(black, fromLeftToRight, type, val);
     if (!pars)
     {
+        if (!reportedMissing.insert({black, type}).second)
+            return;
         LogWarning("hudInfo has no style of kind " + std::to_string(static_cast<int32_t>(type)) + " for camp " +
                    (black ? "1" : "0") + "; the text is skipped");
         return;

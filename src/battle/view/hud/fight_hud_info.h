@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -75,7 +77,7 @@ public:
     /// its camp, is logged and skipped.
     void ZevInitHudInfo();
     /// Raises one text over the target's host (nothing without a host, or when the gate drops it, or when
-    /// its camp has no style for the kind, which is logged).
+    /// its camp has no style for the kind, which is logged once per kind and camp).
     void ZevShowText(Soldier* target, bool fromLeftToRight, FightHUDInfoType type, int32_t val);
     /// The ten values for the host, or a null list when the camp has no style for the kind.
     [[nodiscard]] Pars BuildPars(bool blackCamp, bool fromLeftToRight, FightHUDInfoType type, int32_t val) const;
@@ -85,6 +87,7 @@ public:
     [[nodiscard]] static bool PassesGate(bool isBoss, bool skillShowBattle, bool hudTextOn, FightHUDInfoType type);
     [[nodiscard]] static FlyType FlyOf(FightHUDTrackType track, bool fromLeftToRight);
 
-    void AfterAwake() override;
+private:
+    std::set<std::pair<bool, FightHUDInfoType>> reportedMissing;
 };
 } // namespace zev

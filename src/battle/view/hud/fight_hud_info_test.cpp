@@ -145,6 +145,9 @@ TEST_F(FightHudInfoTest, TextsWithoutAStyleOrAHostOrPastTheGateAreDropped)
     hudInfo->ZevShowText(&enemy, true, K::Interupted, 0);
     EXPECT_EQ(texts->HolderOf(&enemy.gameObject())->waitQueue.size(), 0u);
     EXPECT_TRUE(log.Contains(LogType::Warning, "no style of kind 7 for camp 1"));
+    const int warned = log.Count(LogType::Warning);
+    hudInfo->ZevShowText(&enemy, true, K::Interupted, 0);
+    EXPECT_EQ(log.Count(LogType::Warning), warned); // once per kind and camp
 
     hudInfo->ZevShowText(&soldier, true, K::Enbuff, 3);
     EXPECT_EQ(texts->HolderOf(&soldier.gameObject())->waitQueue.size(), 0u);
