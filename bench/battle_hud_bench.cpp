@@ -103,7 +103,7 @@ void WritePacks(const ScopedDataRoot& root)
 /// One style per kind for each camp.
 void UseHudInfo()
 {
-    std::vector<ColumnDef> columns;
+    std::vector<testing::ColumnDef> columns;
     for (const char* name :
          {"id", "campType", "InfoType", "trackType", "textTemp", "zoomEffect", "fontName", "fontSize", "effect"})
         columns.push_back({name, {}});
@@ -146,6 +146,7 @@ Soldier& General(Engine& engine, const std::string& name, CampType camp)
 
 void BM_CombatTexts(benchmark::State& state)
 {
+    const bool withHosts = state.range(0) != 0;
     constexpr int32_t Units = 10;
     constexpr int32_t Texts = 10000;
     ScopedDataRoot root("zev-bench-battle-hud");
@@ -178,7 +179,8 @@ void BM_CombatTexts(benchmark::State& state)
     for (int32_t i = 0; i < Units; ++i)
     {
         Soldier& unit = General(engine, "unit" + std::to_string(i), i % 2 ? CampType::Black : CampType::Red);
-        texts.ZevCreateHudText(&camera, &unit.gameObject(), "ui_item_decreasebloodtext", 2, 16);
+        if (withHosts)
+            texts.ZevCreateHudText(&camera, &unit.gameObject(), "ui_item_decreasebloodtext", 2, 16);
         units.push_back(&unit);
     }
     for (auto _ : state)
@@ -190,9 +192,10 @@ void BM_CombatTexts(benchmark::State& state)
         texts.ZevClearText(); // the instances go back to the pool for the next round
         state.ResumeTiming();
     }
-    state.SetLabel("10,000 texts on 10 generals: gate, style, queue (pooled items)");
+    state.SetLabel(withHosts ? "10,000 texts on 10 generals: gate, style, queue (pooled items)"
+                             : "10,000 texts on 10 generals without hosts: gate and style");
 }
-BENCHMARK(BM_CombatTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombatTexts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_CardReadiness(benchmark::State& state)
 {

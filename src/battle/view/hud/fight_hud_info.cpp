@@ -16,6 +16,7 @@
 #include "ui/hud/hud_delegate.h"
 #include "ui/hud/hud_text_manager.h"
 
+#include <iomanip>
 #include <sstream>
 
 namespace zev
@@ -27,7 +28,7 @@ std::string ColourText(const std::shared_ptr<const ui::Color>& c)
     if (!c)
         return "none";
     std::ostringstream out;
-    out << "RGBA(" << c->r << ", " << c->g << ", " << c->b << ", " << c->a << ")";
+    out << std::fixed << std::setprecision(3) << "RGBA(" << c->r << ", " << c->g << ", " << c->b << ", " << c->a << ")";
     return out.str();
 }
 

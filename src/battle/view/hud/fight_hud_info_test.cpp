@@ -93,9 +93,10 @@ TEST_F(FightHudInfoTest, StylesAreReadPerCampInTableOrderAndBrokenRowsAreLoggedA
     EXPECT_TRUE(log.Contains(LogType::Error, "b1again"));
     EXPECT_TRUE(log.Contains(LogType::Error, "fontSize"));
 
-    const std::string shown = info.redInfo[1].ToString();
-    EXPECT_EQ(shown.substr(0, shown.find("\nbottomColor")), "type 1\ntrack 1\ntextTemp tempr1\nzoom True\nfontName "
-                                                            "fontr1\neffect 1");
+    EXPECT_EQ(info.redInfo[1].ToString(),
+              "type 1\ntrack 1\ntextTemp tempr1\nzoom True\nfontName fontr1\neffect 1\n"
+              "bottomColor RGBA(1.000, 1.000, 1.000, 1.000)\ntopColor RGBA(0.043, 1.000, 1.000, 1.000)\n"
+              "shadowColor RGBA(1.000, 1.000, 1.000, 1.000)\n");
 }
 
 TEST_F(FightHudInfoTest, TheHookQueuesTheTenValuesOfTheTargetCampsStyleOnItsHost)
