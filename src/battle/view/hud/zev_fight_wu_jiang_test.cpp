@@ -1,5 +1,6 @@
 #include "battle/view/hud/hud_test_support.h"
 #include "battle/view/hud/zev_fight_wu_jiang.h"
+#include "boot/gen_sdk_helper.h"
 #include "boot/start/prologue_hooks.h"
 #include "core/anim/frame_timing.h"
 #include "core/msg_def.h"
@@ -7,6 +8,7 @@
 #include "engine/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "ui/effects/ui3d_fx.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -293,5 +295,13 @@ TEST_F(FightCardTest, ThePrologueWindowsCardHooksReachTheCard)
     EXPECT_FLOAT_EQ(card->blood->value(), 0.5f);
     PrologueHooks::stopCard(*object);
     EXPECT_TRUE(card->stopped);
+}
+TEST_F(FightCardTest, APlatformStoreBuildHidesTheInterruptEffectForGood)
+{
+    Soldier& unit = Standing(CampType::Red, 300, 1, "guanyu");
+    EXPECT_TRUE(Card(unit).interruptFX->gameObject().activeSelf());
+    auto& sdk = engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+    sdk.SetIsPlatformSubmit(true);
+    EXPECT_FALSE(Card(unit).interruptFX->gameObject().activeSelf());
 }
 } // namespace zev
