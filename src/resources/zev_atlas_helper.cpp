@@ -147,8 +147,12 @@ void ZevAtlasHelper::ZevBindLiezhuanSprite(ui::Sprite* sprite, const Text& itemN
 
 void ZevAtlasHelper::ZevBindWiseSkillIconSprite(int32_t skillId, ui::Sprite* sprite, bool normalSize)
 {
-    const Text key(std::to_string(skillId)); // the table's rows are keyed by text
-    ZevBindSprite(sprite, ZevWiseSkillTbl::getAtlasName(key), ZevWiseSkillTbl::getIcon(key), normalSize);
+    ZevBindWiseSkillIconSprite(Text(std::to_string(skillId)), sprite, normalSize); // the rows are keyed by text
+}
+
+void ZevAtlasHelper::ZevBindWiseSkillIconSprite(const Text& skillId, ui::Sprite* sprite, bool normalSize)
+{
+    ZevBindSprite(sprite, ZevWiseSkillTbl::getAtlasName(skillId), ZevWiseSkillTbl::getIcon(skillId), normalSize);
 }
 
 void ZevAtlasHelper::ZevBindWiseSkillTypeSprite(int32_t skillId, ui::Sprite* sprite, bool)

@@ -27,6 +27,8 @@ public:
     static void ZevBindSkillSprite(ui::Sprite* sprite, const Text& itemName, bool normalSize);
     static void ZevBindLiezhuanSprite(ui::Sprite* sprite, const Text& itemName, bool normalSize);
     static void ZevBindWiseSkillIconSprite(int32_t skillId, ui::Sprite* sprite, bool normalSize);
+    /// The same by the table's own text key ("junshi_" + the skill's name).
+    static void ZevBindWiseSkillIconSprite(const Text& skillId, ui::Sprite* sprite, bool normalSize);
     /// The mark of the player's strategist skill type, from "atlas_wiseskill", never at natural size.
     static void ZevBindWiseSkillTypeSprite(int32_t skillId, ui::Sprite* sprite, bool normalSize);
 

@@ -56,6 +56,13 @@ void Label::SetHeight(int32_t h)
     ProcessText();
 }
 
+void Label::MakePixelPerfect()
+{
+    const Vector2 measured = MeasureText(rawText, StyleAt(size));
+    Widget::SetSize(static_cast<int32_t>(std::ceil(measured.x)), static_cast<int32_t>(std::ceil(measured.y)));
+    ProcessText();
+}
+
 TextStyle Label::StyleAt(int32_t fontSize) const
 {
     return {static_cast<float>(fontSize), static_cast<float>(gapX), static_cast<float>(gapY), markupOn};

@@ -54,6 +54,9 @@ public:
     void SetMaxLines(int32_t value);
     void SetWidth(int32_t w) override;
     void SetHeight(int32_t h) override;
+    /// The rect becomes the text's size unwrapped at fontSize, rounded up (at least 2 each); the text is
+    /// then laid out again in it.
+    void MakePixelPerfect() override;
 
     /// The font's name; empty for the default font.
     std::string font;

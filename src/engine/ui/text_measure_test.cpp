@@ -137,4 +137,22 @@ TEST_F(LabelTest, OverflowModesLayTheTextOut)
     EXPECT_LE(label.textSize().y, 40);
     EXPECT_LE(label.textSize().x, 80);
 }
+TEST_F(LabelTest, PixelPerfectTakesTheUnwrappedTextSizeAtTheFontSize)
+{
+    label.SetSize(40, 20);
+    label.SetOverflow(Overflow::Shrink);
+    label.SetText("aaaa bbbb");
+    ASSERT_LT(label.finalFontSize(), 20); // shrunk into the narrow rect
+    label.MakePixelPerfect();
+    EXPECT_EQ(label.width(), 90); // nine advances of 10 at size 20
+    EXPECT_EQ(label.height(), 20);
+    EXPECT_EQ(label.finalFontSize(), 20);
+    EXPECT_TRUE(label.fits());
+
+    // Nothing to measure still leaves the smallest rect.
+    label.SetText("");
+    label.MakePixelPerfect();
+    EXPECT_GE(label.width(), 2);
+    EXPECT_GE(label.height(), 2);
+}
 } // namespace zev::ui
