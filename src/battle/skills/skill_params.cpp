@@ -96,7 +96,7 @@ std::string GetTriggerSituation(int32_t situationId)
 
 std::string ToString(const buffs::BuffTriggerParam& param)
 {
-    std::string s = "[buffs::BuffTriggerParam: TriggerSkillId=" + std::to_string(param.triggerSkillId) + ", situation=";
+    std::string s = "[BuffTriggerParam: TriggerSkillId=" + std::to_string(param.triggerSkillId) + ", situation=";
     for (int32_t id : param.situations)
         s += std::to_string(id) + ",";
     return s + "]";
