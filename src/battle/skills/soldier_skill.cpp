@@ -542,7 +542,8 @@ bool SoldierSkill::canNotSkill() const
 
 bool SoldierSkill::IsReady() const
 {
-    return !canNotSkill() && !routining && ReadyRate() == 1.0f && IsDistReady();
+    // Every term is free of side effects, so the cheap ones go first.
+    return !routining && ReadyRate() == 1.0f && !canNotSkill() && IsDistReady();
 }
 
 bool SoldierSkill::IsDistReady() const
@@ -553,14 +554,22 @@ bool SoldierSkill::IsDistReady() const
     if (!level)
         return false;
     effectRange.SetPivot(owner->pos, {0, 1});
-    // The camp list itself, not a copy: this runs for every active skill at every skill tick.
+    const Vector2 lb = effectRange.leftBottom;
+    const Vector2 rt = effectRange.rightTop;
+    // The camp list itself, not a copy, and the box's own overlap rule (the body's bounding square against the
+    // box, strict) inline: this runs for every active skill at every skill tick.
     for (const Handle<Soldier>& h : level->GetUs(LevelBehaviour::GetEnemyCamp(owner->camp)))
     {
         const Soldier* s = h.Get();
-        if (!s || s->IsTherion() || (level->specId == 5 && !s->gameObject().activeSelf()))
+        if (!s)
             continue;
-        if (effectRange.IsCircleInterBox(s->pos, s->bodyRadius))
-            return true;
+        const Vector2 c = s->pos;
+        const float r = s->bodyRadius;
+        if (!(std::max(c.x - r, lb.x) < std::min(c.x + r, rt.x) && std::max(c.y - r, lb.y) < std::min(c.y + r, rt.y)))
+            continue;
+        if (s->IsTherion() || (level->specId == 5 && !s->gameObject().activeSelf()))
+            continue;
+        return true;
     }
     return false;
 }
@@ -758,26 +767,6 @@ void SoldierSkill::SetSkillITriggerByBuff(int32_t id)
 {
     if (const auto& p = specParams.TriggerParam())
         p->triggerSkillId = id;
-}
-
-int32_t SoldierSkill::releaseType() const
-{
-    return sData->releaseType;
-}
-
-int32_t SoldierSkill::TriggerType() const
-{
-    return sData->triggerType;
-}
-
-float SoldierSkill::TriggerValue() const
-{
-    return sData->triggerVal;
-}
-
-int32_t SoldierSkill::Grade() const
-{
-    return sData->grade;
 }
 
 float SoldierSkill::NowValue() const

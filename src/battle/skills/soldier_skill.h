@@ -158,10 +158,10 @@ public:
     [[nodiscard]] bool IsFloatSkill() const { return specParams.Param().hitType == buffs::HitReactionType::FloatUp; }
     [[nodiscard]] int32_t SkillITriggerByBuff() const;
     void SetSkillITriggerByBuff(int32_t id);
-    [[nodiscard]] int32_t releaseType() const;
-    [[nodiscard]] int32_t TriggerType() const;
-    [[nodiscard]] float TriggerValue() const;
-    [[nodiscard]] int32_t Grade() const;
+    [[nodiscard]] int32_t releaseType() const { return sData->releaseType; }
+    [[nodiscard]] int32_t TriggerType() const { return sData->triggerType; }
+    [[nodiscard]] float TriggerValue() const { return sData->triggerVal; }
+    [[nodiscard]] int32_t Grade() const { return sData->grade; }
     [[nodiscard]] float NowValue() const;
     [[nodiscard]] int32_t SkillId() const { return doSkillId; }
     [[nodiscard]] bool HasPhyDam() const;
