@@ -190,6 +190,8 @@ SoldierSkill* SoldierSkillManager::GetAnySkill(int32_t ith) const
 
 void SoldierSkillManager::Update()
 {
+    // The enemies' bodies are read once a tick for all the unit's skills, into a list that keeps its room.
+    bool collected = false;
     for (size_t i = 0; i < activeSkill.size(); ++i)
     {
         SoldierSkill& sk = *activeSkill[i];
@@ -198,7 +200,14 @@ void SoldierSkillManager::Update()
         const int32_t type = sk.TriggerType();
         if (type == SkillData::TRIGGER_ROUND || type == SkillData::TRIGGER_POUND)
             continue;
-        if (sk.IsReady())
+        if (sk.routining || sk.ReadyRate() != 1.0f || sk.canNotSkill())
+            continue;
+        if (!collected)
+        {
+            SoldierSkill::CollectEnemyBodies(*owner, enemyBodies);
+            collected = true;
+        }
+        if (sk.IsReadyAmong(enemyBodies))
             sk.ToRelease();
     }
 }

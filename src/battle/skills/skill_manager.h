@@ -4,6 +4,7 @@
 #include "core/ref.h"
 #include "engine/routine.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -85,6 +86,7 @@ public:
     int32_t clears = 0;
 
 private:
+    std::vector<std::array<float, 4>> enemyBodies;
     [[nodiscard]] bool RageImmune() const;
     [[nodiscard]] RoutineHandle ReleaseFirstOf(int32_t triggerType, int32_t fromRoutineId);
     [[nodiscard]] int32_t NextOf(int32_t from, int32_t triggerType) const;

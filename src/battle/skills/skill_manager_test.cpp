@@ -170,3 +170,30 @@ TEST_F(SkillManagerTest, UpdatePostsReadySkillsButNotTheMainSkillUnlessItRelease
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SkillManagerTest, AnAutomaticReleaseWaitsForAnEnemyInReach)
+{
+    Soldier& unit = Member(CampType::Red, 100, {0, 0});
+    Soldier& enemy = Member(CampType::Black, 100, {0, 10});
+    auto def = Def("open", SkillData::TRIGGER_BEGIN, 0);
+    def->effectDist = 5;
+    def->damFactor = 1;
+    Load(unit, {def});
+    unit.Bind(99, &Listening, true);
+    unit.RunImmediate(99);
+    const auto& box = unit.routines().at(99)->msgBox;
+    for (const float y : {10.0f, 5.5f, 5.4f, -5.4f})
+    {
+        enemy.pos = {0, y};
+        const size_t before = box.size();
+        unit.skills->Update();
+        EXPECT_EQ(box.size() - before, unit.skills->GetSkill(0)->IsDistReady() ? 1u : 0u) << y;
+        EXPECT_EQ(box.size() - before, std::abs(y) < 5.5f ? 1u : 0u) << y;
+    }
+}
+} // namespace
+} // namespace zev

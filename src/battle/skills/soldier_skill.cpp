@@ -546,6 +546,20 @@ bool SoldierSkill::IsReady() const
     return !routining && ReadyRate() == 1.0f && !canNotSkill() && IsDistReady();
 }
 
+namespace
+{
+/// The box's overlap rule for a bounding square: positive width and height (AABB2D::IsCircleInterBox).
+bool Touches(Vector2 lb, Vector2 rt, const std::array<float, 4>& b)
+{
+    return std::max(b[0], lb.x) < std::min(b[1], rt.x) && std::max(b[2], lb.y) < std::min(b[3], rt.y);
+}
+
+bool Counts(const LevelBehaviour& level, const Soldier& s)
+{
+    return !s.IsTherion() && !(level.specId == 5 && !s.gameObject().activeSelf());
+}
+} // namespace
+
 bool SoldierSkill::IsDistReady() const
 {
     if (!sData->TargetEnemy() || sData->effectDist <= 0)
@@ -554,23 +568,47 @@ bool SoldierSkill::IsDistReady() const
     if (!level)
         return false;
     effectRange.SetPivot(owner->pos, {0, 1});
-    const Vector2 lb = effectRange.leftBottom;
-    const Vector2 rt = effectRange.rightTop;
-    // The camp list itself, not a copy, and the box's own overlap rule (the body's bounding square against the
-    // box, strict) inline: this runs for every active skill at every skill tick.
+    // The camp list itself, not a copy.
     for (const Handle<Soldier>& h : level->GetUs(LevelBehaviour::GetEnemyCamp(owner->camp)))
     {
         const Soldier* s = h.Get();
-        if (!s)
+        if (!s || !Counts(*level, *s))
             continue;
         const Vector2 c = s->pos;
         const float r = s->bodyRadius;
-        if (!(std::max(c.x - r, lb.x) < std::min(c.x + r, rt.x) && std::max(c.y - r, lb.y) < std::min(c.y + r, rt.y)))
-            continue;
-        if (s->IsTherion() || (level->specId == 5 && !s->gameObject().activeSelf()))
-            continue;
-        return true;
+        if (Touches(effectRange.leftBottom, effectRange.rightTop, {c.x - r, c.x + r, c.y - r, c.y + r}))
+            return true;
     }
+    return false;
+}
+
+void SoldierSkill::CollectEnemyBodies(const Soldier& owner, Bodies& bodies)
+{
+    bodies.clear();
+    const LevelBehaviour* level = Level();
+    if (!level)
+        return;
+    for (const Handle<Soldier>& h : level->GetUs(LevelBehaviour::GetEnemyCamp(owner.camp)))
+        if (const Soldier* s = h.Get(); s && Counts(*level, *s))
+        {
+            const Vector2 c = s->pos;
+            const float r = s->bodyRadius;
+            bodies.push_back({c.x - r, c.x + r, c.y - r, c.y + r});
+        }
+}
+
+bool SoldierSkill::IsReadyAmong(const Bodies& bodies) const
+{
+    if (routining || ReadyRate() != 1.0f || canNotSkill())
+        return false;
+    if (!sData->TargetEnemy() || sData->effectDist <= 0)
+        return true;
+    if (!Level())
+        return false;
+    effectRange.SetPivot(owner->pos, {0, 1});
+    for (const std::array<float, 4>& b : bodies)
+        if (Touches(effectRange.leftBottom, effectRange.rightTop, b))
+            return true;
     return false;
 }
 

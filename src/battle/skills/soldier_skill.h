@@ -85,6 +85,11 @@ public:
     [[nodiscard]] bool IsReady() const;
     [[nodiscard]] bool canNotSkill() const;
     [[nodiscard]] bool IsDistReady() const;
+    /// The bodies of the enemies the reach test looks at, as bounding squares (left, right, bottom, top).
+    using Bodies = std::vector<std::array<float, 4>>;
+    static void CollectEnemyBodies(const Soldier& owner, Bodies& bodies);
+    /// IsReady with the reach tested against bodies collected this tick.
+    [[nodiscard]] bool IsReadyAmong(const Bodies& bodies) const;
     [[nodiscard]] bool IsInRange(const Soldier& enemy) const;
     [[nodiscard]] bool IsRunning() const;
     void FinishOne() { --runningCnt; }
