@@ -227,3 +227,31 @@ TEST_F(SoldierSkillTest, AReleaseIsNotPostedWhileTheReleaseRoutineRunsButAFirstP
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SoldierSkillTest, ASkillBreakingDebuffMayInterruptARunningEnemyMainSkillOnlyForThePlayer)
+{
+    level->mode = LevelMode::PVE;
+    Soldier& unit = Member(CampType::Red, 1000);
+    Load(unit, {Def("breaker", SkillData::TRIGGER_QI, 10, {}, {B::stun, 1000, 1000})}, 0, 10);
+    Soldier& enemy = Member(CampType::Black, 1000, {0, 3});
+    Load(enemy, {Def("big", SkillData::TRIGGER_QI, 10)}, 0);
+    level->enemyMainSkilling.emplace_back(enemy);
+    SoldierSkill& sk = Only(unit);
+    ASSERT_TRUE(sk.canInterruptEnemy);
+    EXPECT_FALSE(sk.MayInterruptEnemyMainSkill()); // its main skill does not run
+    enemy.skills->MainSkill()->runningCnt = 1;
+    EXPECT_TRUE(sk.MayInterruptEnemyMainSkill());
+    EXPECT_TRUE(unit.CanInterruptEnemyMainSkillRightNow());
+    level->mode = LevelMode::PVP;
+    EXPECT_FALSE(sk.MayInterruptEnemyMainSkill());
+    level->mode = LevelMode::PVE;
+    enemy.fightData->life = 0;
+    EXPECT_FALSE(sk.MayInterruptEnemyMainSkill());
+    EXPECT_TRUE(level->enemyMainSkilling.empty()); // the dead are taken off the list
+}
+} // namespace
+} // namespace zev
