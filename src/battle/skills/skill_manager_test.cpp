@@ -197,3 +197,37 @@ TEST_F(SkillManagerTest, AnAutomaticReleaseWaitsForAnEnemyInReach)
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SkillManagerTest, FightPowerTakesTheSkillsDamageAndTheShareOfAttacksTheyReplace)
+{
+    Soldier& unit = Member(CampType::Red, 100);
+    unit.oriFightData->_atk = 1000;
+    unit.oriFightData->isPhyAtk = true;
+    unit.secPerAtk = 2;
+    auto main = Def("main", SkillData::TRIGGER_QI, 100);
+    main->damFactor = 3;
+    auto round = Def("round", SkillData::TRIGGER_ROUND, 4);
+    round->damFactor = 2;
+    Load(unit, {main, round}, 0);
+    float p = 0;
+    float m = 0;
+    float dt = 0;
+    unit.skills->GetSkill(0)->ComputeDps(p, m, dt);
+    EXPECT_FLOAT_EQ(dt, 10); // a charge skill's period
+    EXPECT_FLOAT_EQ(p, 300);
+    EXPECT_FLOAT_EQ(m, 0);
+    unit.skills->GetSkill(1)->ComputeDps(p, m, dt);
+    EXPECT_FLOAT_EQ(dt, 8);
+    EXPECT_FLOAT_EQ(p, 250);
+    float pDps = 400;
+    float mDps = 0;
+    unit.skills->AjustFCWithSkill(0, 0, pDps, mDps);
+    EXPECT_FLOAT_EQ(pDps, 550 + 3 * 400.0f / 4); // one attack in four is the round skill's
+    EXPECT_FLOAT_EQ(mDps, 0);
+}
+} // namespace
+} // namespace zev
