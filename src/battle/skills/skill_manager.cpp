@@ -73,7 +73,8 @@ void SoldierSkillManager::Reload(const List<Ref<SkillData>>& skillDataList, int3
     {
         SoldierSkill& sk = *allSkill[static_cast<size_t>(k)];
         const int32_t key = sk.SkillITriggerByBuff();
-        if (key >= static_cast<int32_t>(allSkill.size()))
+        // Only a definition can be fired: an index past them (a copy, or nothing) fires nothing.
+        if (key >= count)
         {
             sk.SetSkillITriggerByBuff(-1);
             continue;
