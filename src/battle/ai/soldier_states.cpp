@@ -73,6 +73,7 @@ void Soldier::Begin()
         Run(R::Idle, {});
         break;
     }
+    skills->OnBattleBegin();
 }
 
 void Soldier::Prepare()

@@ -4,6 +4,7 @@
 #include "battle/ai/buff_unit_binding.h"
 #include "battle/combat/soldier_damage.h"
 #include "battle/level/level_behaviour_requests.h"
+#include "battle/skills/skill_buff_binding.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "core/crypto/base64.h"
@@ -51,6 +52,7 @@ void LevelBehaviour::AfterAwake()
     RegisterMsgCenter();
     BindMarchingBuffHooks();
     combat::BindDamageHooks();
+    BindSkillBuffHooks();
 }
 
 void LevelBehaviour::OnDestroy()

@@ -1,5 +1,7 @@
 #include "battle/flock/flock.h"
 #include "battle/level/level_setup_fixture.h"
+#include "battle/skills/skill_manager.h"
+#include "battle/skills/soldier_skill.h"
 #include "battle/units/routine_ids.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/base/random.h"
@@ -106,10 +108,13 @@ protected:
 
     /// Positions and running states of every unit every 10 frames of a marching level, from set-up to 8 s of
     /// fight; contacts counts the frames in which some unit ran its attack state.
-    std::string March(LevelMode mode, int32_t seed, int32_t& contacts)
+    std::string March(LevelMode mode, int32_t seed, int32_t& contacts, bool withSkills = false, bool poll = false)
     {
         level->Recycle();
-        if (!Run(MarchingLevel(mode, seed)))
+        Ref<LevelInfo> info = MarchingLevel(mode, seed);
+        if (withSkills)
+            GiveSkills(*info);
+        if (!Run(info))
             return "no set-up";
         const VariantList& payload = loaded.back().AsList();
         (*payload[1].AsShared<std::function<void()>>())();
@@ -122,6 +127,13 @@ protected:
         for (int32_t frame = 0; frame < 240; ++frame)
         {
             engine.Step(Engine::DefaultStep);
+            if (poll) // a battle screen showing the main skills of the player generals
+                for (const Handle<Soldier>& h : level->player)
+                    if (const Soldier* s = h.Get(); s && s->IsWujiang())
+                    {
+                        polled += s->MainSkillReadyRate();
+                        polled += s->IsMainSkillReady() ? 1.0f : 0.0f;
+                    }
             bool attacking = false;
             for (const auto* camp : {&level->player, &level->activeEnemy})
                 for (const Handle<Soldier>& h : *camp)
@@ -138,8 +150,52 @@ protected:
                 out << " |";
         }
         out << " units " << level->player.size() << "/" << level->activeEnemy.size();
+        if (withSkills)
+        {
+            for (const auto* camp : {&level->player, &level->activeEnemy})
+                for (const Handle<Soldier>& h : *camp)
+                    if (const Soldier* s = h.Get(); s && s->skills)
+                        for (int32_t i = 0; i < s->skills->Count(); ++i)
+                        {
+                            const SoldierSkill& sk = *s->skills->GetSkill(i);
+                            out << " " << sk.Name() << ":" << sk.RageVal() << "/" << sk.beginTriggered << "/"
+                                << sk.hpLowThanTriggered << "/" << sk.cooldownSec;
+                        }
+            out << " next " << level->Rand().Randf() << "/" << level->battleRandom().value();
+        }
         return out.str();
     }
+
+    /// The general of each camp carries a charge skill that also charges over time, an opening main skill with a
+    /// short reach, a low-life skill and a timed skill.
+    static void GiveSkills(LevelInfo& info)
+    {
+        for (const Ref<WarriorData>& wd : {info.playerWarrior[0], info.enemyWarrior[0]})
+        {
+            auto def = [&wd](const char* name, int32_t type, float val, float dist)
+            {
+                auto d = MakeRef<SkillData>();
+                d->name = Text(name);
+                d->triggerType = type;
+                d->triggerVal = val;
+                d->effectDist = dist;
+                d->damFactor = 1;
+                wd->skill.Add(d);
+                return d;
+            };
+            auto main = def("main", SkillData::TRIGGER_QI, 30, 4);
+            main->incQiValEverySec = 10;
+            main->incQiTotalCnt = 20;
+            // The main skill opens the battle once an enemy is in reach: a screen reading its rate before then
+            // must not spend it.
+            wd->mainSkillId = static_cast<int32_t>(wd->skill.Count());
+            def("open", SkillData::TRIGGER_BEGIN, 0, 2);
+            def("low", SkillData::TRIGGER_HP_LOW_THAN, 50, 3);
+            def("timed", SkillData::TRIGGER_TIME, 2, 3);
+        }
+    }
+
+    float polled = 0;
 
     static std::vector<std::string> SampleLevels()
     {
@@ -184,6 +240,23 @@ TEST_F(LevelReplayTest, AMarchingLevelPlaysTheSameFromSetUpToContact)
         int32_t again = 0;
         // Unit ids differ between runs; positions, states and their order do not.
         EXPECT_EQ(March(mode, 7, again), first) << static_cast<int32_t>(mode);
+        EXPECT_EQ(again, contacts);
+    }
+}
+
+TEST_F(LevelReplayTest, AScreenReadingTheMainSkillsEveryFrameChangesNothingInTheBattle)
+{
+    WriteUnitModels();
+    for (LevelMode mode : {LevelMode::PVE, LevelMode::PVP})
+    {
+        int32_t contacts = 0;
+        const std::string quiet = March(mode, 11, contacts, true, false);
+        ASSERT_NE(quiet, "no set-up");
+        EXPECT_GT(contacts, 0) << static_cast<int32_t>(mode);
+        int32_t again = 0;
+        const std::string polledRun = March(mode, 11, again, true, true);
+        EXPECT_GT(polled, 0); // the screen saw charge
+        EXPECT_EQ(polledRun, quiet) << static_cast<int32_t>(mode);
         EXPECT_EQ(again, contacts);
     }
 }

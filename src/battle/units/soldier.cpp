@@ -3,6 +3,7 @@
 #include "battle/combat/soldier_damage.h"
 
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
@@ -237,11 +238,6 @@ void Soldier::IncRound(bool accQi)
         skills->AccQiByRound();
 }
 
-void Soldier::LoseHeart() {}
-
-void Soldier::SetMainQ(float) {}
-
-void Soldier::TryReleaseMainSkill() {}
 
 std::vector<int64_t> Soldier::GetSkillDamage() const
 {
@@ -406,6 +402,8 @@ void Soldier::HitBySkill(const Ref<ISkill>& skill)
 {
     lastHitSkill = skill;
     ++hitsBySkill;
+    if (auto* runtime = dynamic_cast<SoldierSkill*>(skill.get()))
+        skills::HitBySkill(*this, *runtime);
 }
 
 Variant Soldier::DecreaseBloodPayload(HitDamType type, int32_t amount)

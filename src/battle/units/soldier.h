@@ -32,6 +32,7 @@ class ISkill;
 class Material;
 class PlaneShadow;
 class SoldierDubManager;
+class SoldierSkill;
 class SoldierSteer;
 class Transform;
 class WeaponBinder;
@@ -99,6 +100,7 @@ public:
     };
     using Buffs = SoldierBuffs;
     using SkillManager = SoldierSkillManager;
+    using Skill = SoldierSkill;
     using DubManager = SoldierDubManager;
 
     static constexpr int32_t seekRate = 4;
@@ -202,12 +204,12 @@ public:
     [[nodiscard]] int64_t NormalDam() const { return normalDam; }
     [[nodiscard]] int64_t TotalTreatment() const { return totaltreatment; }
     /// The main skill's pass-throughs; a unit without a main skill answers 0, false or none.
-    [[nodiscard]] float RageVal() const { return 0; }
-    [[nodiscard]] Text MainSkillName() const { return {}; }
-    [[nodiscard]] bool IsMainSkillReady() const { return false; }
-    [[nodiscard]] bool IsMainSkillRunning() const { return false; }
-    [[nodiscard]] float MainSkillReadyRate() const { return 0; }
-    [[nodiscard]] bool CanInterruptEnemyMainSkillRightNow() const { return false; }
+    [[nodiscard]] float RageVal() const;
+    [[nodiscard]] Text MainSkillName() const;
+    [[nodiscard]] bool IsMainSkillReady() const;
+    [[nodiscard]] bool IsMainSkillRunning() const;
+    [[nodiscard]] float MainSkillReadyRate() const;
+    [[nodiscard]] bool CanInterruptEnemyMainSkillRightNow() const;
     [[nodiscard]] bool IsAlive() const override { return fightData && fightData->life > 0; }
     [[nodiscard]] bool IsInDefPos() const;
 
@@ -506,8 +508,8 @@ public:
     std::unique_ptr<DubManager> dubManager;
 
     // Skill hits.
-    /// A skill's hit box, weapon swing or projectile struck this unit. The skill's effect on the unit comes with
-    /// the runtime skill; until then the hits are counted and the last skill remembered.
+    /// A skill's hit box, weapon swing or projectile struck this unit: the runtime skill's hit (src/battle/skills/).
+    /// The hits are counted and the last skill remembered.
     void HitBySkill(const Ref<ISkill>& skill);
     int32_t hitsBySkill = 0;
     std::weak_ptr<ISkill> lastHitSkill;

@@ -1,0 +1,56 @@
+#include "battle/skills/skill_buff_binding.h"
+
+#include "battle/ai/soldier_steer.h"
+#include "battle/buffs/buff_unit_hooks.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/skills/skill_manager.h"
+#include "battle/units/soldier.h"
+#include "engine/transform.h"
+
+#include <cmath>
+
+namespace zev
+{
+void FleeStep(Soldier& unit)
+{
+    const LevelBehaviour* level = LevelBehaviour::instance();
+    unit.Play(Soldier::Ani_run, false, true);
+    SoldierSteer& steer = unit.Steer();
+    steer.GoAlong(-LevelBehaviour::GetForward(unit.camp));
+    steer.Update();
+    const Vector3 at = unit.transform().position();
+    unit.pos = {at.x, at.z};
+    if (level && level->TestIfOutOfWall(unit.pos))
+        unit.transform().SetPosition({unit.pos.x, 0, unit.pos.y});
+    const Vector2 head = steer.SmoothedHead();
+    if (std::abs(head.x) > 0.001f || std::abs(head.y) > 0.001f)
+        unit.transform().SetRotation(Quaternion::LookRotation({head.x, 0, head.y}));
+}
+
+void BindSkillBuffHooks()
+{
+    if (!BuffUnitHooks::addQi)
+        BuffUnitHooks::addQi = [](Soldier& unit, float qi)
+        {
+            if (unit.skills)
+                unit.skills->AddQi(qi);
+        };
+    if (!BuffUnitHooks::upSkillDamage)
+        BuffUnitHooks::upSkillDamage = [](Soldier& unit, const std::string& skillName, int64_t damage)
+        {
+            if (unit.skills)
+                unit.skills->UpSkillDamage(skillName, damage);
+        };
+    if (!BuffUnitHooks::releaseTriggerSkill)
+        BuffUnitHooks::releaseTriggerSkill = [](Soldier& unit, int32_t skillId)
+        {
+            if (unit.skills)
+                unit.skills->ReleaseTriggerSkill(skillId);
+        };
+    if (!BuffUnitHooks::getTriggerSkillIdAndPrepare)
+        BuffUnitHooks::getTriggerSkillIdAndPrepare = [](Soldier& unit, int32_t skillId)
+        { return unit.skills ? unit.skills->GetTriggerSkillIdAndPrepare(skillId) : -1; };
+    if (!BuffUnitHooks::fleeStep)
+        BuffUnitHooks::fleeStep = [](Soldier& unit) { FleeStep(unit); };
+}
+} // namespace zev
