@@ -36,5 +36,10 @@ public:
     float lq = 0;
     int32_t reloads = 0; ///< how often definitions were loaded; a pooled unit must not reload its own
     int32_t clears = 0;
+
+    // The Attack state's questions (a due round skill on any attack, a pound skill on a combo's last): the
+    // routine id of the skill to run instead, or -1. No skill is ever due without runtime skills.
+    [[nodiscard]] int32_t GetRoundSkillId() { return -1; }
+    [[nodiscard]] int32_t GetPoundSkillId() { return -1; }
 };
 } // namespace zev
