@@ -242,6 +242,8 @@ void LevelBehaviour::RegisterMsgCenter()
         return;
     bus->Subscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction(*this, &LevelBehaviour::OnRecycleMessage));
     bus->Subscribe(MsgDef::Notify_IfCanUseMainSkill, MsgAction(*this, &LevelBehaviour::OnIfCanUseMainSkill));
+    bus->Subscribe(MsgDef::Notify_SoldierDead, MsgAction(*this, &LevelBehaviour::OnSoldierDead));
+    bus->Subscribe(MsgDef::Notify_SoldierVanish, MsgAction(*this, &LevelBehaviour::OnSoldierVanish));
 }
 
 void LevelBehaviour::UnRegisterMsgCenter()
@@ -251,6 +253,8 @@ void LevelBehaviour::UnRegisterMsgCenter()
         return;
     bus->Unsubscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction(*this, &LevelBehaviour::OnRecycleMessage));
     bus->Unsubscribe(MsgDef::Notify_IfCanUseMainSkill, MsgAction(*this, &LevelBehaviour::OnIfCanUseMainSkill));
+    bus->Unsubscribe(MsgDef::Notify_SoldierDead, MsgAction(*this, &LevelBehaviour::OnSoldierDead));
+    bus->Unsubscribe(MsgDef::Notify_SoldierVanish, MsgAction(*this, &LevelBehaviour::OnSoldierVanish));
 }
 
 void LevelBehaviour::OnRecycleMessage(const Variant&)

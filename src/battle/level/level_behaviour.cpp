@@ -201,6 +201,8 @@ void LevelBehaviour::ClearState()
             if (Soldier* s = unit.Get())
                 s->Recycle();
     inactive.clear();
+    fallen.clear();
+    gameOver.Stop();
     crowdPlayer.clear();
     crowdEnemy.clear();
     playerFlock.clear();
