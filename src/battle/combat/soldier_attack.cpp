@@ -271,12 +271,12 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
             if (dir.sqrMagnitude() > 0)
                 Steer().SetSmoothedHead(dir);
             Face(*this, dir);
+            LevelBehaviour* level = LevelBehaviour::instance();
             float interval = fightData->attackInterval;
-            if (isLongRange)
-                if (LevelBehaviour* level = LevelBehaviour::instance())
-                    interval += level->battleRandom().Range(-kRangeJitter, kRangeJitter);
+            if (isLongRange && level)
+                interval += level->battleRandom().Range(-kRangeJitter, kRangeJitter);
             interval /= atkSpeedFactor();
-            const float now = Time::time();
+            const float now = level ? level->fightClock : Time::time();
             if (interval < now - lastAtkTime)
             {
                 lastAtkTime = now;

@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "protocol/messages/battle.h"
 #include "resources/audio_manager.h"
@@ -156,6 +157,7 @@ void LevelBehaviour::Update()
 {
     if (!gaming)
         return;
+    fightClock += Time::deltaTime();
     QualityManager::DetectOnUpdate();
     DealWithCrowd(crowdPlayer);
     DealWithCrowd(crowdEnemy);

@@ -203,6 +203,7 @@ void LevelBehaviour::ClearState()
     inactive.clear();
     fallen.clear();
     gameOver.Stop();
+    fightClock = 0;
     crowdPlayer.clear();
     crowdEnemy.clear();
     playerFlock.clear();

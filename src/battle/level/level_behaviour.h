@@ -343,6 +343,9 @@ public:
     /// reused one.
     std::vector<std::pair<Handle<Soldier>, int32_t>> fallen;
     RoutineHandle gameOver;
+    /// Game time of this fight, summed frame by frame from its start, so that timings inside a battle do not
+    /// depend on how long the program ran before it.
+    float fightClock = 0;
     GameOverType lastGameOver = GameOverType::Win;
 
 private:

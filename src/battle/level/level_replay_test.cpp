@@ -1,11 +1,14 @@
+#include "battle/combat/battle_end_info.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_setup_fixture.h"
+#include "battle/stage/fx_manager.h"
 #include "battle/units/routine_ids.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/base/random.h"
 #include "engine/transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -185,6 +188,241 @@ TEST_F(LevelReplayTest, AMarchingLevelPlaysTheSameFromSetUpToContact)
         // Unit ids differ between runs; positions, states and their order do not.
         EXPECT_EQ(March(mode, 7, again), first) << static_cast<int32_t>(mode);
         EXPECT_EQ(again, contacts);
+    }
+}
+
+/// Levels that fight to their result: melee generals and soldiers against archers, with clips, hit windows,
+/// weapon volumes and arrows.
+class FightReplayTest : public LevelReplayTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelReplayTest::SetUp();
+        std::vector<testing::TableDef> tables = testing::LevelTables();
+        tables.push_back(testing::Rows(
+            "job",
+            {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
+             "atk4EndF"},
+            {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}));
+        tables.push_back(StateTable("job1", ""));
+        tables.push_back(StateTable("job2", "fx_arrow"));
+        UseTables(tables);
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        WriteFightAssets();
+        for (int32_t id = MsgDef::Notify_BattleEnd; id <= MsgDef::Notify_WiseSkill; ++id)
+            bus->Subscribe(id, MsgAction::Bind(owner, &events, [this, id](const Variant& v) { Record(id, v); }));
+        bus->Subscribe(SysMsgDef::Notify_Battle_Recyle,
+                       MsgAction::Bind(owner, &events, [this](const Variant& v) { Record(3, v); }));
+    }
+
+    /// The 17 states of a job: attacks a1..a4, the rest "stand"; the attacks carry the given effect.
+    static testing::TableDef StateTable(const std::string& job, const std::string& atkFx)
+    {
+        static const char* const states[17] = {"atk1",    "atk2",  "atk3",     "hit",     "hitLoop", "parry",
+                                               "prepare", "stand", "dieFront", "dieBack", "up",      "win1",
+                                               "win2",    "run",   "stun",     "bounce",  "atk4"};
+        std::vector<std::string> header{"row"}, actions{"actionFullName"}, fx{"fxFullName"}, sounds{"soundFullName"};
+        for (const char* st : states)
+        {
+            header.emplace_back(st);
+            const bool atk = std::strncmp(st, "atk", 3) == 0;
+            actions.emplace_back(atk ? std::string("a") + st[3] : std::string("stand"));
+            fx.emplace_back(atk ? atkFx : "");
+            sounds.emplace_back("");
+        }
+        return testing::Rows(job + "_state", header, {actions, fx, sounds});
+    }
+
+    void WriteFightAssets()
+    {
+        ResourcePackWriter writer("Sources/Product/Units");
+        std::string mapping;
+        for (const char* name : {"scene_plain", "scene_road", "fx_amb_plain"})
+            mapping += std::string(name) + ",Sources/Product/Scene/" + name + ".prefab\r\n";
+        const auto prefab = [&](const std::string& name, const std::string& json)
+        {
+            const std::string path = "Sources/Product/Units/" + name + ".prefab";
+            ASSERT_TRUE(
+                writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end())).ok());
+            mapping += name + "," + path + "\r\n";
+        };
+        prefab("mod_job1_guanyu",
+               R"({"name":"mod_job1_guanyu","components":[{"type":"Animation"}],"children":[{"name":"Bip01 Spine",)"
+               R"("children":[{"name":"Bip01 R Hand","children":[{"name":"PropR"}]},)"
+               R"({"name":"Bip01 L Hand","children":[{"name":"PropL"}]}]}]})");
+        prefab("mod_job2_bandit", R"({"name":"mod_job2_bandit","components":[{"type":"Animation"}]})");
+        prefab("mod_wep_blade", R"({"name":"mod_wep_blade","components":[{"type":"BoxCollider"}]})");
+        prefab("fx_arrow", R"({"name":"fx_arrow","components":[{"type":"ParticleSystem","duration":1,"loop":true,)"
+                           R"("startLifetime":1},{"type":"SphereCollider","radius":0.2}]})");
+        const auto clip = [&](const std::string& name, float length, WrapMode wrap)
+        {
+            AnimationClip c;
+            c.length = length;
+            c.wrapMode = wrap;
+            const std::string path = "Sources/Product/Units/" + name + ".anim";
+            ASSERT_TRUE(writer.AddAsset(path, c).ok());
+            mapping += name + "," + path + "\r\n";
+        };
+        clip("a1", 1.0f, WrapMode::Once);
+        clip("a2", 1.2f, WrapMode::Once);
+        clip("a3", 0.8f, WrapMode::Once);
+        clip("a4", 1.0f, WrapMode::Once);
+        clip("stand", 1.0f, WrapMode::Loop);
+        ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/units").ok());
+        manager->LoadAssetMapping(mapping);
+    }
+
+    /// The marching level with fighters: generals and soldiers with blades, archers shooting arrows.
+    Ref<LevelInfo> FightLevel(LevelMode mode, int32_t seed)
+    {
+        Ref<LevelInfo> info = MarchingLevel(mode, seed);
+        for (const Ref<WarriorData>& wd : {info->playerWarrior[0], info->playerWarrior[1], info->enemyWarrior[0]})
+        {
+            wd->data->life = 400;
+            wd->data->normalDamage = 60;
+            wd->data->attackInterval = 1.5f;
+        }
+        Ref<WarriorData> guanyu = info->playerWarrior[0];
+        guanyu->data->life = 3000;
+        guanyu->hasRightHandWeapon = true;
+        guanyu->rightHandWeapon = MakeRef<WeaponData>(Text("equip_blade"));
+        for (const Ref<WarriorData>& archer : {info->playerWarrior[1], info->enemyWarrior[0]})
+        {
+            archer->rangeSpeed1 = 12;
+            archer->atkRange = 7;
+        }
+        return info;
+    }
+
+    /// A unit's name and its place in the order units first appear in this battle.
+    std::string Label(const Soldier* s)
+    {
+        if (!s)
+            return "none";
+        const auto it = std::find(seen.begin(), seen.end(), s);
+        const auto k = static_cast<std::size_t>(it - seen.begin());
+        if (it == seen.end())
+            seen.push_back(s);
+        return s->gameObject().name + "#" + std::to_string(k);
+    }
+
+    std::string Describe(const Variant& v)
+    {
+        std::ostringstream out;
+        switch (v.kind())
+        {
+        case Variant::Kind::Handle:
+            out << Label(v.AsHandle<Soldier>().Get());
+            break;
+        case Variant::Kind::List:
+            for (const Variant& e : v.AsList())
+                out << Describe(e) << ",";
+            break;
+        case Variant::Kind::Bool:
+            out << (v.AsBool() ? "T" : "F");
+            break;
+        case Variant::Kind::Int:
+            out << v.AsInt();
+            break;
+        case Variant::Kind::Int64:
+            out << v.AsInt64();
+            break;
+        case Variant::Kind::Float:
+        {
+            const float f = v.AsFloat();
+            uint32_t bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            out << "f" << std::hex << bits << std::dec;
+            break;
+        }
+        case Variant::Kind::Shared:
+            if (auto end = v.AsShared<BattleEndInfo>())
+            {
+                out << "win " << end->isWin << " skip " << end->bSkip << " alive " << end->alivePlayerCnt << " wave "
+                    << end->nowEnemyFlockId;
+                for (const auto& p : end->playerInfo)
+                    out << " P" << p.name << ":" << p.bloodLoss << ":" << p.killCnt << ":" << p.alive << ":"
+                        << p.totalDam;
+                for (const auto& e : end->enemyInfo)
+                    out << " E" << e.name << ":" << e.bloodLoss << ":" << e.flockId << "/" << e.rowId << "/" << e.colId
+                        << ":" << e.alive;
+            }
+            break;
+        default:
+            break;
+        }
+        return out.str();
+    }
+
+    void Record(int32_t id, const Variant& v)
+    {
+        if (!tracing)
+            return;
+        trace.push_back(std::to_string(frame) + " " + std::to_string(id) + " " + Describe(v));
+        if (id == MsgDef::Notify_BattleEnd)
+            ended = true;
+    }
+
+    /// Every event from set-up to the result, frame by frame; false when the level never ends.
+    bool Fight(LevelMode mode, int32_t seed)
+    {
+        level->Recycle();
+        trace.clear();
+        seen.clear();
+        ended = false;
+        frame = 0;
+        tracing = true;
+        if (!Run(FightLevel(mode, seed)))
+            return false;
+        const VariantList& payload = loaded.back().AsList();
+        (*payload[1].AsShared<std::function<void()>>())();
+        if (!level->IsGaming())
+            level->DoStartBattle();
+        for (; frame < 30 * 150 && !ended; ++frame)
+            engine.Step(Engine::DefaultStep);
+        tracing = false;
+        return ended;
+    }
+
+    /// Where two traces first part.
+    static std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+    {
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i])
+                return "event " + std::to_string(i) + ": " + a[i] + " / " + b[i];
+        return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+    }
+
+    std::vector<std::string> trace;
+    std::vector<const Soldier*> seen;
+    std::shared_ptr<int> owner = std::make_shared<int>(0);
+    std::vector<int> events;
+    bool tracing = false;
+    bool ended = false;
+    int32_t frame = 0;
+};
+
+TEST_F(FightReplayTest, AFightingLevelEndsInItsResultAndPlaysTheSameEveryTime)
+{
+    for (LevelMode mode : {LevelMode::PVE, LevelMode::PVP})
+    {
+        SCOPED_TRACE(static_cast<int32_t>(mode));
+        ASSERT_TRUE(Fight(mode, 7));
+        const std::vector<std::string> first = trace;
+        const auto count = [&first](const char* id)
+        {
+            return std::count_if(first.begin(), first.end(),
+                                 [id](const std::string& e) { return e.find(std::string(" ") + id + " ") != e.npos; });
+        };
+        EXPECT_GT(count("115"), 0); // blows and arrows struck
+        EXPECT_GT(count("112"), 0); // and killed
+        EXPECT_EQ(count("111"), 1);
+        Random::Global().InitState(4321); // the UI's generator plays no part
+        ASSERT_TRUE(Fight(mode, 7));
+        EXPECT_EQ(FirstDifference(first, trace), "");
+        ASSERT_TRUE(Fight(mode, 8));
+        EXPECT_NE(FirstDifference(first, trace), "");
     }
 }
 } // namespace

@@ -111,6 +111,8 @@ public:
     static constexpr float SILIENCE_VOL = 0.0f;
     static constexpr int32_t Ani_atk4 = 16;
     static constexpr float SkillTickSeconds = 0.05f;
+    /// The last attack start of a unit that has not attacked yet: long enough ago for any interval.
+    static constexpr float NeverAttacked = -1e9f;
 
     static const Vector4 HIT_COLOR;
     static const Vector4 FREEZE_COLOR;
@@ -288,7 +290,7 @@ public:
     float _atkSpeedFactor = 1;
     int32_t round = 0;
     int32_t skillIdInAtk = -1;
-    float lastAtkTime = 0;
+    float lastAtkTime = NeverAttacked; ///< on the level's fight clock
     AttackState atkState = AttackState::Stopped;
 
     // Ground motion and body.
