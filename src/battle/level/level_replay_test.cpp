@@ -1,10 +1,12 @@
 #include "battle/combat/battle_end_info.h"
+#include "battle/combat/battle_simulation.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_setup_fixture.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/routine_ids.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/base/random.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 
 #include <algorithm>
@@ -359,30 +361,25 @@ protected:
     {
         if (!tracing)
             return;
-        trace.push_back(std::to_string(frame) + " " + std::to_string(id) + " " + Describe(v));
-        if (id == MsgDef::Notify_BattleEnd)
-            ended = true;
+        // The set-up's loading takes what the caches make of it; the fight counts from 116.
+        if (id == MsgDef::Notify_LevelLoaded)
+            loadedAt = Time::frameCount();
+        const std::string when = loadedAt < 0 ? "set-up" : std::to_string(Time::frameCount() - loadedAt);
+        trace.push_back(when + " " + std::to_string(id) + " " + Describe(v));
     }
 
-    /// Every event from set-up to the result, frame by frame; false when the level never ends.
+    /// Every event from set-up to the result, through the headless battle runner; false when the level never ends.
     bool Fight(LevelMode mode, int32_t seed)
     {
         level->Recycle();
         trace.clear();
         seen.clear();
-        ended = false;
-        frame = 0;
+        loadedAt = -1;
         tracing = true;
-        if (!Run(FightLevel(mode, seed)))
-            return false;
-        const VariantList& payload = loaded.back().AsList();
-        (*payload[1].AsShared<std::function<void()>>())();
-        if (!level->IsGaming())
-            level->DoStartBattle();
-        for (; frame < 30 * 150 && !ended; ++frame)
-            engine.Step(Engine::DefaultStep);
+        BattleSimulation simulation;
+        outcome = simulation.Run(engine, FightLevel(mode, seed));
         tracing = false;
-        return ended;
+        return outcome.finished && outcome.end;
     }
 
     /// Where two traces first part.
@@ -399,8 +396,8 @@ protected:
     std::shared_ptr<int> owner = std::make_shared<int>(0);
     std::vector<int> events;
     bool tracing = false;
-    bool ended = false;
-    int32_t frame = 0;
+    int32_t loadedAt = 0;
+    BattleSimulation::Outcome outcome;
 };
 
 TEST_F(FightReplayTest, AFightingLevelEndsInItsResultAndPlaysTheSameEveryTime)
@@ -418,12 +415,38 @@ TEST_F(FightReplayTest, AFightingLevelEndsInItsResultAndPlaysTheSameEveryTime)
         EXPECT_GT(count("115"), 0); // blows and arrows struck
         EXPECT_GT(count("112"), 0); // and killed
         EXPECT_EQ(count("111"), 1);
+        const std::string result = BattleEndJson(*outcome.end);
+        const int32_t frames = outcome.frames;
+        EXPECT_NE(result.find("\"playerInfo\":[{\"name\":\"guanyu\""), std::string::npos) << result;
         Random::Global().InitState(4321); // the UI's generator plays no part
         ASSERT_TRUE(Fight(mode, 7));
         EXPECT_EQ(FirstDifference(first, trace), "");
+        EXPECT_EQ(BattleEndJson(*outcome.end), result);
+        EXPECT_EQ(outcome.frames, frames);
         ASSERT_TRUE(Fight(mode, 8));
         EXPECT_NE(FirstDifference(first, trace), "");
     }
+}
+
+TEST_F(FightReplayTest, ABattleThatNobodyWinsEndsAsADefeatAtTheScreensTimeOut)
+{
+    Ref<LevelInfo> info = FightLevel(LevelMode::PVE, 7);
+    for (const auto* camp : {&info->playerWarrior, &info->enemyWarrior})
+        for (const Ref<WarriorData>& wd : *camp)
+            wd->speed = 0; // the camps never meet
+    level->Recycle();
+    BattleSimulation simulation;
+    int32_t lastFightFrame = -1;
+    simulation.onFightFrame = [&lastFightFrame](int32_t f) { lastFightFrame = f; };
+    const BattleSimulation::Outcome out = simulation.Run(engine, info);
+    ASSERT_TRUE(out.finished);
+    ASSERT_NE(out.end, nullptr);
+    EXPECT_EQ(out.type, LevelBehaviour::GameOverType::TimeOut);
+    EXPECT_FALSE(out.end->isWin);
+    EXPECT_FALSE(out.end->bSkip);
+    // 90 s of fight, then the 2 s before the result.
+    EXPECT_GE(lastFightFrame, 30 * 92 - 2);
+    EXPECT_LE(lastFightFrame, 30 * 92 + 2);
 }
 } // namespace
 } // namespace zev
