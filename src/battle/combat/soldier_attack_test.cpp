@@ -167,6 +167,21 @@ TEST_F(SoldierAttackTest, ASeekOfTheOwnTargetKeepsTheAttackAndASeekOfAnotherEnds
     EXPECT_EQ(attacker.atkState, Soldier::AttackState::Stopped);
 }
 
+TEST_F(SoldierAttackTest, ALockGivenBackAfterTheTargetsOwnResetStaysAtNone)
+{
+    Soldier& target = Unit(Data("none"), CampType::Red, {0, 0});
+    Soldier& other = Unit(Data("none"), CampType::Red, {0, -12});
+    Soldier& attacker = Unit(Armed("caocao"), CampType::Black, {0, 2.2f});
+    attacker.Begin();
+    Watch(attacker, 10);
+    ASSERT_EQ(target.lockCnt, 1);
+    target.lockCnt = 0; // what a unit's state reset does
+    attacker.Seek(other);
+    Watch(attacker, 3);
+    EXPECT_EQ(Running(attacker), R::Move);
+    EXPECT_EQ(target.lockCnt, 0);
+}
+
 TEST_F(SoldierAttackTest, AnArcherShootsAtItsIntervalWithinTheJitterAndItsArrowStrikes)
 {
     Soldier& target = Unit(Data("none"), CampType::Red, {0, 0});
