@@ -1,6 +1,7 @@
 #include "battle/combat/battle_simulation.h"
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/units/soldier.h"
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -9,6 +10,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace zev
@@ -61,6 +63,7 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
     int32_t fightFrame = 0;
     float fightSeconds = 0;
     bool timedOut = false;
+    bool autoRelease = false;
     for (int32_t frame = 0; frame < frameLimit && !outcome.finished; ++frame)
     {
         engine.Step(Engine::DefaultStep);
@@ -84,6 +87,37 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
             continue;
         if (onFightFrame)
             onFightFrame(fightFrame);
+        for (const BattleInput& input : inputs)
+        {
+            if (input.frame != fightFrame)
+                continue;
+            switch (input.action)
+            {
+            case BattleInput::Action::ReleaseMainSkill:
+                for (const Handle<Soldier>& h : driver->player)
+                    if (Soldier* s = h.Get(); s && s->gameObject().name == input.unit)
+                    {
+                        s->TryReleaseMainSkill();
+                        break;
+                    }
+                break;
+            case BattleInput::Action::AutoOn:
+            case BattleInput::Action::AutoOff:
+                autoRelease = input.action == BattleInput::Action::AutoOn;
+                break;
+            case BattleInput::Action::Skip:
+                driver->SkipGame();
+                break;
+            case BattleInput::Action::TimeOut:
+                driver->TimeOut();
+                break;
+            }
+        }
+        // The cards' automatic release: every frame, not on the units' own skill tick.
+        if (autoRelease && driver->IsGaming())
+            for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(driver->player))
+                if (Soldier* s = h.Get(); Soldier::Alive(s) && s->IsMainSkillReady())
+                    s->TryReleaseMainSkill();
         ++fightFrame;
         fightSeconds = driver->fightClock;
         if (!timedOut && driver->IsGaming() && fightSeconds >= TimeOutSeconds)
@@ -95,6 +129,64 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
     GlobalDelegate::debate = keptDebate;
     outcome.type = driver->lastGameOver;
     return outcome;
+}
+
+Result<std::vector<BattleInput>> ParseBattleInputs(std::string_view json)
+{
+    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_array())
+        return MakeError("the inputs are not a JSON list");
+    std::vector<BattleInput> out;
+    for (std::size_t i = 0; i < doc.size(); ++i)
+    {
+        const nlohmann::json& e = doc[i];
+        const std::string where = "inputs entry " + std::to_string(i);
+        if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer() || !e.contains("action") ||
+            !e["action"].is_string())
+            return MakeError(where + ": needs an integer \"frame\" and an \"action\"");
+        BattleInput input;
+        const int64_t frame = e["frame"].get<int64_t>();
+        if (frame < 0 || frame > INT32_MAX)
+            return MakeError(where + ": the frame is out of range");
+        input.frame = static_cast<int32_t>(frame);
+        const std::string action = e["action"].get<std::string>();
+        using A = BattleInput::Action;
+        if (action == "release")
+            input.action = A::ReleaseMainSkill;
+        else if (action == "auto_on")
+            input.action = A::AutoOn;
+        else if (action == "auto_off")
+            input.action = A::AutoOff;
+        else if (action == "skip")
+            input.action = A::Skip;
+        else if (action == "timeout")
+            input.action = A::TimeOut;
+        else
+            return MakeError(where + ": unknown action \"" + action + "\"");
+        if (input.action == A::ReleaseMainSkill)
+        {
+            if (!e.contains("unit") || !e["unit"].is_string() || e["unit"].get<std::string>().empty())
+                return MakeError(where + ": a release names its \"unit\"");
+            input.unit = e["unit"].get<std::string>();
+        }
+        out.push_back(std::move(input));
+    }
+    return out;
+}
+
+Result<void> CheckBattleInputs(const std::vector<BattleInput>& inputs, const LevelInfo& level)
+{
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+    {
+        if (inputs[i].unit.empty())
+            continue;
+        bool known = false;
+        for (int32_t k = 0; k < level.playerWarrior.Count() && !known; ++k)
+            known = level.playerWarrior[k] && level.playerWarrior[k]->warriorName.str() == inputs[i].unit;
+        if (!known)
+            return MakeError("inputs entry " + std::to_string(i) + ": no player unit named \"" + inputs[i].unit + "\"");
+    }
+    return {};
 }
 
 namespace

@@ -448,5 +448,47 @@ TEST_F(FightReplayTest, ABattleThatNobodyWinsEndsAsADefeatAtTheScreensTimeOut)
     EXPECT_GE(lastFightFrame, 30 * 92 - 2);
     EXPECT_LE(lastFightFrame, 30 * 92 + 2);
 }
+
+TEST_F(FightReplayTest, RecordedInputsActAtTheirFramesAndBadOnesAreRefusedBeforeAnyBattle)
+{
+    struct Case
+    {
+        const char* json;
+        const char* error; // part of the message, or empty when the inputs are good
+    };
+    const Case cases[] = {
+        {R"([{"frame": 30, "action": "skip"}, {"frame": 2, "action": "release", "unit": "guanyu"}])", ""},
+        {R"({"frame": 1})", "not a JSON list"},
+        {R"([{"frame": 1, "action": "skip"}, {"action": "skip"}])", "entry 1"},
+        {R"([{"frame": 1, "action": "dance"}])", "unknown action"},
+        {R"([{"frame": -1, "action": "skip"}])", "out of range"},
+        {R"([{"frame": 1, "action": "release"}])", "names its"},
+        {R"([{"frame": 1, "action": "release", "unit": "caocao"}])", "no player unit named \"caocao\""},
+        {"[{", "not a JSON list"},
+    };
+    const Ref<LevelInfo> info = FightLevel(LevelMode::PVE, 7);
+    for (const Case& c : cases)
+    {
+        auto parsed = ParseBattleInputs(c.json);
+        std::string error = parsed ? "" : parsed.error().message;
+        if (parsed)
+            if (auto checked = CheckBattleInputs(parsed.value(), *info); !checked)
+                error = checked.error().message;
+        if (*c.error == 0)
+            EXPECT_EQ(error, "") << c.json;
+        else
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.json << " -> " << error;
+    }
+    // The good inputs: the skip at frame 30 ends the fight as a skipped defeat.
+    level->Recycle();
+    BattleSimulation simulation;
+    simulation.inputs = ParseBattleInputs(cases[0].json).value();
+    const BattleSimulation::Outcome out = simulation.Run(engine, info);
+    ASSERT_TRUE(out.finished);
+    ASSERT_NE(out.end, nullptr);
+    EXPECT_EQ(out.type, LevelBehaviour::GameOverType::Skip);
+    EXPECT_TRUE(out.end->bSkip);
+    EXPECT_FALSE(out.end->isWin);
+}
 } // namespace
 } // namespace zev
