@@ -24,6 +24,16 @@ struct EnemyInfoOnBattleEnd
     int32_t rowId = 0;
     int32_t colId = 0;
     bool alive = false;
+    // Filled by the result for units that were on the field.
+    int64_t bloodLossThisRound = 0;
+    float lq = 0;
+    int64_t totalDam = 0;
+    int32_t star = 0;
+    int32_t breakLevel = 0;
+    bool isWujiang = false;
+    std::vector<int64_t> skillTotalDams;
+    int64_t normalDam = 0;
+    int64_t totalTreatmen = 0;
 };
 
 /// A troop group on the road: its warriors laid out in rows behind an anchor, a first wave placed when the

@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "protocol/messages/battle.h"
 #include "resources/audio_manager.h"
@@ -156,6 +157,7 @@ void LevelBehaviour::Update()
 {
     if (!gaming)
         return;
+    fightClock += Time::deltaTime();
     QualityManager::DetectOnUpdate();
     DealWithCrowd(crowdPlayer);
     DealWithCrowd(crowdEnemy);
@@ -242,6 +244,8 @@ void LevelBehaviour::RegisterMsgCenter()
         return;
     bus->Subscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction(*this, &LevelBehaviour::OnRecycleMessage));
     bus->Subscribe(MsgDef::Notify_IfCanUseMainSkill, MsgAction(*this, &LevelBehaviour::OnIfCanUseMainSkill));
+    bus->Subscribe(MsgDef::Notify_SoldierDead, MsgAction(*this, &LevelBehaviour::OnSoldierDead));
+    bus->Subscribe(MsgDef::Notify_SoldierVanish, MsgAction(*this, &LevelBehaviour::OnSoldierVanish));
 }
 
 void LevelBehaviour::UnRegisterMsgCenter()
@@ -251,6 +255,8 @@ void LevelBehaviour::UnRegisterMsgCenter()
         return;
     bus->Unsubscribe(SysMsgDef::Notify_Battle_Recyle, MsgAction(*this, &LevelBehaviour::OnRecycleMessage));
     bus->Unsubscribe(MsgDef::Notify_IfCanUseMainSkill, MsgAction(*this, &LevelBehaviour::OnIfCanUseMainSkill));
+    bus->Unsubscribe(MsgDef::Notify_SoldierDead, MsgAction(*this, &LevelBehaviour::OnSoldierDead));
+    bus->Unsubscribe(MsgDef::Notify_SoldierVanish, MsgAction(*this, &LevelBehaviour::OnSoldierVanish));
 }
 
 void LevelBehaviour::OnRecycleMessage(const Variant&)

@@ -203,6 +203,9 @@ void LevelBehaviour::ClearState()
             if (Soldier* s = unit.Get())
                 s->Recycle();
     inactive.clear();
+    fallen.clear();
+    gameOver.Stop();
+    fightClock = 0;
     crowdPlayer.clear();
     crowdEnemy.clear();
     playerFlock.clear();

@@ -311,7 +311,46 @@ public:
     /// when no scene is loaded (then sceneInfo is filled).
     void PrepareLevelAssets(LevelInfo& level, std::vector<std::string>& names, std::optional<SceneInfo>& sceneInfo);
 
+    // Victory, defeat and the result (src/battle/combat/level_game_over.cpp).
+    /// The victory camera show: slow motion with a zoom and an exposure swell, from row "win" of "gameover".
+    struct GameOverFX
+    {
+        GameOverFX();
+        Routine DoGameOverShowWin();
+
+        float slowFactor = 0.3f;
+        float slowTime = 0.8f;
+        float beginSlowF = 0.6f;
+        float zoomInDist = 2.5f;
+        float exposeFactor = 2.5f;
+        int32_t zoomInTween = 25;
+    };
+    /// 112: counters, lists and the mode's rule; 113: the body goes to the pool.
+    void OnSoldierDead(const Variant& msg);
+    void OnSoldierVanish(const Variant& msg);
+    /// Ends the fight once; later calls do nothing.
+    void OnGameOver(GameOverType goType);
+    void SkipGame() { OnGameOver(GameOverType::Skip); }
+    void TimeOut() { OnGameOver(GameOverType::TimeOut); }
+    [[nodiscard]] bool NoActiveEnemy(CampType camp) const;
+    /// Slow motion back to normal, effects halted, floating texts and highlights cleared.
+    void ClearFX();
+    /// A soul flies from an enemy's death place to the kill counter (message 136).
+    void PlaySoulFx(Vector2 deathPos);
+    /// The victory show of modes 1, 10 and 11: one hero stays on the field for the camera.
+    Routine PlaySpecialWin();
+    /// Units that started dying this battle, with the id they had, so a pooled body can be told apart from a
+    /// reused one.
+    std::vector<std::pair<Handle<Soldier>, int32_t>> fallen;
+    RoutineHandle gameOver;
+    /// Game time of this fight, summed frame by frame from its start, so that timings inside a battle do not
+    /// depend on how long the program ran before it.
+    float fightClock = 0;
+    GameOverType lastGameOver = GameOverType::Win;
+
 private:
+    Routine DoGameOver(GameOverType goType);
+    Routine DoPlaySoulFX(Vector2 deathPos);
     Routine DoLevelResponse(Ref<LevelInfo> level);
     void BroadcastLevelLoaded(Ref<LevelInfo> level);
     void FreeScene();

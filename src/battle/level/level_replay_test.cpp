@@ -1,13 +1,18 @@
+#include "battle/combat/battle_end_info.h"
+#include "battle/combat/battle_simulation.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_setup_fixture.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
+#include "battle/stage/fx_manager.h"
 #include "battle/units/routine_ids.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/base/random.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -259,6 +264,303 @@ TEST_F(LevelReplayTest, AScreenReadingTheMainSkillsEveryFrameChangesNothingInThe
         EXPECT_EQ(polledRun, quiet) << static_cast<int32_t>(mode);
         EXPECT_EQ(again, contacts);
     }
+}
+/// Levels that fight to their result: melee generals and soldiers against archers, with clips, hit windows,
+/// weapon volumes and arrows.
+class FightReplayTest : public LevelReplayTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelReplayTest::SetUp();
+        std::vector<testing::TableDef> tables = testing::LevelTables();
+        tables.push_back(testing::Rows(
+            "job",
+            {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
+             "atk4EndF"},
+            {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}));
+        tables.push_back(StateTable("job1", ""));
+        tables.push_back(StateTable("job2", "fx_arrow"));
+        UseTables(tables);
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        WriteFightAssets();
+        for (int32_t id = MsgDef::Notify_BattleEnd; id <= MsgDef::Notify_WiseSkill; ++id)
+            bus->Subscribe(id, MsgAction::Bind(owner, &events, [this, id](const Variant& v) { Record(id, v); }));
+        bus->Subscribe(SysMsgDef::Notify_Battle_Recyle,
+                       MsgAction::Bind(owner, &events, [this](const Variant& v) { Record(3, v); }));
+    }
+
+    /// The 17 states of a job: attacks a1..a4, the rest "stand"; the attacks carry the given effect.
+    static testing::TableDef StateTable(const std::string& job, const std::string& atkFx)
+    {
+        static const char* const states[17] = {"atk1",    "atk2",  "atk3",     "hit",     "hitLoop", "parry",
+                                               "prepare", "stand", "dieFront", "dieBack", "up",      "win1",
+                                               "win2",    "run",   "stun",     "bounce",  "atk4"};
+        std::vector<std::string> header{"row"}, actions{"actionFullName"}, fx{"fxFullName"}, sounds{"soundFullName"};
+        for (const char* st : states)
+        {
+            header.emplace_back(st);
+            const bool atk = std::strncmp(st, "atk", 3) == 0;
+            actions.emplace_back(atk ? std::string("a") + st[3] : std::string("stand"));
+            fx.emplace_back(atk ? atkFx : "");
+            sounds.emplace_back("");
+        }
+        return testing::Rows(job + "_state", header, {actions, fx, sounds});
+    }
+
+    void WriteFightAssets()
+    {
+        ResourcePackWriter writer("Sources/Product/Units");
+        std::string mapping;
+        for (const char* name : {"scene_plain", "scene_road", "fx_amb_plain"})
+            mapping += std::string(name) + ",Sources/Product/Scene/" + name + ".prefab\r\n";
+        const auto prefab = [&](const std::string& name, const std::string& json)
+        {
+            const std::string path = "Sources/Product/Units/" + name + ".prefab";
+            ASSERT_TRUE(
+                writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end())).ok());
+            mapping += name + "," + path + "\r\n";
+        };
+        prefab("mod_job1_guanyu",
+               R"({"name":"mod_job1_guanyu","components":[{"type":"Animation"}],"children":[{"name":"Bip01 Spine",)"
+               R"("children":[{"name":"Bip01 R Hand","children":[{"name":"PropR"}]},)"
+               R"({"name":"Bip01 L Hand","children":[{"name":"PropL"}]}]}]})");
+        prefab("mod_job2_bandit", R"({"name":"mod_job2_bandit","components":[{"type":"Animation"}]})");
+        prefab("mod_wep_blade", R"({"name":"mod_wep_blade","components":[{"type":"BoxCollider"}]})");
+        prefab("fx_arrow", R"({"name":"fx_arrow","components":[{"type":"ParticleSystem","duration":1,"loop":true,)"
+                           R"("startLifetime":1},{"type":"SphereCollider","radius":0.2}]})");
+        const auto clip = [&](const std::string& name, float length, WrapMode wrap)
+        {
+            AnimationClip c;
+            c.length = length;
+            c.wrapMode = wrap;
+            const std::string path = "Sources/Product/Units/" + name + ".anim";
+            ASSERT_TRUE(writer.AddAsset(path, c).ok());
+            mapping += name + "," + path + "\r\n";
+        };
+        clip("a1", 1.0f, WrapMode::Once);
+        clip("a2", 1.2f, WrapMode::Once);
+        clip("a3", 0.8f, WrapMode::Once);
+        clip("a4", 1.0f, WrapMode::Once);
+        clip("stand", 1.0f, WrapMode::Loop);
+        ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/units").ok());
+        manager->LoadAssetMapping(mapping);
+    }
+
+    /// The marching level with fighters: generals and soldiers with blades, archers shooting arrows.
+    Ref<LevelInfo> FightLevel(LevelMode mode, int32_t seed)
+    {
+        Ref<LevelInfo> info = MarchingLevel(mode, seed);
+        for (const Ref<WarriorData>& wd : {info->playerWarrior[0], info->playerWarrior[1], info->enemyWarrior[0]})
+        {
+            wd->data->life = 400;
+            wd->data->normalDamage = 60;
+            wd->data->attackInterval = 1.5f;
+        }
+        Ref<WarriorData> guanyu = info->playerWarrior[0];
+        guanyu->data->life = 3000;
+        guanyu->hasRightHandWeapon = true;
+        guanyu->rightHandWeapon = MakeRef<WeaponData>(Text("equip_blade"));
+        for (const Ref<WarriorData>& archer : {info->playerWarrior[1], info->enemyWarrior[0]})
+        {
+            archer->rangeSpeed1 = 12;
+            archer->atkRange = 7;
+        }
+        return info;
+    }
+
+    /// A unit's name and its place in the order units first appear in this battle.
+    std::string Label(const Soldier* s)
+    {
+        if (!s)
+            return "none";
+        const auto it = std::find(seen.begin(), seen.end(), s);
+        const auto k = static_cast<std::size_t>(it - seen.begin());
+        if (it == seen.end())
+            seen.push_back(s);
+        return s->gameObject().name + "#" + std::to_string(k);
+    }
+
+    std::string Describe(const Variant& v)
+    {
+        std::ostringstream out;
+        switch (v.kind())
+        {
+        case Variant::Kind::Handle:
+            out << Label(v.AsHandle<Soldier>().Get());
+            break;
+        case Variant::Kind::List:
+            for (const Variant& e : v.AsList())
+                out << Describe(e) << ",";
+            break;
+        case Variant::Kind::Bool:
+            out << (v.AsBool() ? "T" : "F");
+            break;
+        case Variant::Kind::Int:
+            out << v.AsInt();
+            break;
+        case Variant::Kind::Int64:
+            out << v.AsInt64();
+            break;
+        case Variant::Kind::Float:
+        {
+            const float f = v.AsFloat();
+            uint32_t bits = 0;
+            std::memcpy(&bits, &f, sizeof bits);
+            out << "f" << std::hex << bits << std::dec;
+            break;
+        }
+        case Variant::Kind::Shared:
+            if (auto end = v.AsShared<BattleEndInfo>())
+            {
+                out << "win " << end->isWin << " skip " << end->bSkip << " alive " << end->alivePlayerCnt << " wave "
+                    << end->nowEnemyFlockId;
+                for (const auto& p : end->playerInfo)
+                    out << " P" << p.name << ":" << p.bloodLoss << ":" << p.killCnt << ":" << p.alive << ":"
+                        << p.totalDam;
+                for (const auto& e : end->enemyInfo)
+                    out << " E" << e.name << ":" << e.bloodLoss << ":" << e.flockId << "/" << e.rowId << "/" << e.colId
+                        << ":" << e.alive;
+            }
+            break;
+        default:
+            break;
+        }
+        return out.str();
+    }
+
+    void Record(int32_t id, const Variant& v)
+    {
+        if (!tracing)
+            return;
+        // The set-up's loading takes what the caches make of it; the fight counts from 116.
+        if (id == MsgDef::Notify_LevelLoaded)
+            loadedAt = Time::frameCount();
+        const std::string when = loadedAt < 0 ? "set-up" : std::to_string(Time::frameCount() - loadedAt);
+        trace.push_back(when + " " + std::to_string(id) + " " + Describe(v));
+    }
+
+    /// Every event from set-up to the result, through the headless battle runner; false when the level never ends.
+    bool Fight(LevelMode mode, int32_t seed)
+    {
+        level->Recycle();
+        trace.clear();
+        seen.clear();
+        loadedAt = -1;
+        tracing = true;
+        BattleSimulation simulation;
+        outcome = simulation.Run(engine, FightLevel(mode, seed));
+        tracing = false;
+        return outcome.finished && outcome.end;
+    }
+
+    /// Where two traces first part.
+    static std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+    {
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i])
+                return "event " + std::to_string(i) + ": " + a[i] + " / " + b[i];
+        return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+    }
+
+    std::vector<std::string> trace;
+    std::vector<const Soldier*> seen;
+    std::shared_ptr<int> owner = std::make_shared<int>(0);
+    std::vector<int> events;
+    bool tracing = false;
+    int32_t loadedAt = 0;
+    BattleSimulation::Outcome outcome;
+};
+
+TEST_F(FightReplayTest, AFightingLevelEndsInItsResultAndPlaysTheSameEveryTime)
+{
+    for (LevelMode mode : {LevelMode::PVE, LevelMode::PVP})
+    {
+        SCOPED_TRACE(static_cast<int32_t>(mode));
+        ASSERT_TRUE(Fight(mode, 7));
+        const std::vector<std::string> first = trace;
+        const auto count = [&first](const char* id)
+        {
+            return std::count_if(first.begin(), first.end(),
+                                 [id](const std::string& e) { return e.find(std::string(" ") + id + " ") != e.npos; });
+        };
+        EXPECT_GT(count("115"), 0); // blows and arrows struck
+        EXPECT_GT(count("112"), 0); // and killed
+        EXPECT_EQ(count("111"), 1);
+        const std::string result = BattleEndJson(*outcome.end);
+        const int32_t frames = outcome.frames;
+        EXPECT_NE(result.find("\"playerInfo\":[{\"name\":\"guanyu\""), std::string::npos) << result;
+        Random::Global().InitState(4321); // the UI's generator plays no part
+        ASSERT_TRUE(Fight(mode, 7));
+        EXPECT_EQ(FirstDifference(first, trace), "");
+        EXPECT_EQ(BattleEndJson(*outcome.end), result);
+        EXPECT_EQ(outcome.frames, frames);
+        ASSERT_TRUE(Fight(mode, 8));
+        EXPECT_NE(FirstDifference(first, trace), "");
+    }
+}
+
+TEST_F(FightReplayTest, ABattleThatNobodyWinsEndsAsADefeatAtTheScreensTimeOut)
+{
+    Ref<LevelInfo> info = FightLevel(LevelMode::PVE, 7);
+    for (const auto* camp : {&info->playerWarrior, &info->enemyWarrior})
+        for (const Ref<WarriorData>& wd : *camp)
+            wd->speed = 0; // the camps never meet
+    level->Recycle();
+    BattleSimulation simulation;
+    int32_t lastFightFrame = -1;
+    simulation.onFightFrame = [&lastFightFrame](int32_t f) { lastFightFrame = f; };
+    const BattleSimulation::Outcome out = simulation.Run(engine, info);
+    ASSERT_TRUE(out.finished);
+    ASSERT_NE(out.end, nullptr);
+    EXPECT_EQ(out.type, LevelBehaviour::GameOverType::TimeOut);
+    EXPECT_FALSE(out.end->isWin);
+    EXPECT_FALSE(out.end->bSkip);
+    // 90 s of fight, then the 2 s before the result.
+    EXPECT_GE(lastFightFrame, 30 * 92 - 2);
+    EXPECT_LE(lastFightFrame, 30 * 92 + 2);
+}
+
+TEST_F(FightReplayTest, RecordedInputsActAtTheirFramesAndBadOnesAreRefusedBeforeAnyBattle)
+{
+    struct Case
+    {
+        const char* json;
+        const char* error; // part of the message, or empty when the inputs are good
+    };
+    const Case cases[] = {
+        {R"([{"frame": 30, "action": "skip"}, {"frame": 2, "action": "release", "unit": "guanyu"}])", ""},
+        {R"({"frame": 1})", "not a JSON list"},
+        {R"([{"frame": 1, "action": "skip"}, {"action": "skip"}])", "entry 1"},
+        {R"([{"frame": 1, "action": "dance"}])", "unknown action"},
+        {R"([{"frame": -1, "action": "skip"}])", "out of range"},
+        {R"([{"frame": 1, "action": "release"}])", "names its"},
+        {R"([{"frame": 1, "action": "release", "unit": "caocao"}])", "no player unit named \"caocao\""},
+        {"[{", "not a JSON list"},
+    };
+    const Ref<LevelInfo> info = FightLevel(LevelMode::PVE, 7);
+    for (const Case& c : cases)
+    {
+        auto parsed = ParseBattleInputs(c.json);
+        std::string error = parsed ? "" : parsed.error().message;
+        if (parsed)
+            if (auto checked = CheckBattleInputs(parsed.value(), *info); !checked)
+                error = checked.error().message;
+        if (*c.error == 0)
+            EXPECT_EQ(error, "") << c.json;
+        else
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.json << " -> " << error;
+    }
+    // The good inputs: the skip at frame 30 ends the fight as a skipped defeat.
+    level->Recycle();
+    BattleSimulation simulation;
+    simulation.inputs = ParseBattleInputs(cases[0].json).value();
+    const BattleSimulation::Outcome out = simulation.Run(engine, info);
+    ASSERT_TRUE(out.finished);
+    ASSERT_NE(out.end, nullptr);
+    EXPECT_EQ(out.type, LevelBehaviour::GameOverType::Skip);
+    EXPECT_TRUE(out.end->bSkip);
+    EXPECT_FALSE(out.end->isWin);
 }
 } // namespace
 } // namespace zev

@@ -100,6 +100,7 @@ void Soldier::Revive(const WarriorData& wd)
     started = false;
     SubscribeSounding();
     killCnt = 0;
+    lastAtkTime = NeverAttacked;
     // A pooled unit reports only this life's statistics in the battle result.
     totalDam = 0;
     normalDam = 0;

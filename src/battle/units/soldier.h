@@ -113,6 +113,8 @@ public:
     static constexpr float SILIENCE_VOL = 0.0f;
     static constexpr int32_t Ani_atk4 = 16;
     static constexpr float SkillTickSeconds = 0.05f;
+    /// The last attack start of a unit that has not attacked yet: long enough ago for any interval.
+    static constexpr float NeverAttacked = -1e9f;
 
     static const Vector4 HIT_COLOR;
     static const Vector4 FREEZE_COLOR;
@@ -290,7 +292,7 @@ public:
     float _atkSpeedFactor = 1;
     int32_t round = 0;
     int32_t skillIdInAtk = -1;
-    float lastAtkTime = 0;
+    float lastAtkTime = NeverAttacked; ///< on the level's fight clock
     AttackState atkState = AttackState::Stopped;
 
     // Ground motion and body.
@@ -447,9 +449,16 @@ public:
     StateRoutine DoMove(int32_t routineId, Param param);
     StateRoutine DoCrowd(int32_t routineId, Param param);
     StateRoutine DoFloatUp(int32_t routineId, Param param);
-    /// Attack is a stand-in until it comes: it faces its target and keeps the hand-over rules. Dead plays the death,
-    /// sends 112, sinks and sends 113 (gates stay); AutoRevive keeps the fox companion beside its summoner.
+    /// Attack strikes its target at the attack interval (src/battle/combat/soldier_attack.cpp). Dead plays the
+    /// death, sends 112, sinks and sends 113 (gates stay); AutoRevive keeps the fox companion beside its summoner.
     StateRoutine DoAttack(int32_t routineId, Param param);
+    /// One swing of the combo: the clip with its hit window, the weapons on inside it.
+    void DoMeleeAttack(Soldier& enemy, int32_t aniId);
+    /// One shot: the clip, and at its animation time flyStart the projectile toward the enemy's chest.
+    void DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart);
+    /// Flies the clip's effect from the shooting pivot toward targetPos as a hit source of the current round, for
+    /// at most FLY_LIFE_SEC.
+    Routine DoFlyTo(int32_t aniId, Vector3 targetPos);
     StateRoutine DoDead(int32_t routineId, Param param);
     StateRoutine DoAutoRevive(int32_t routineId, Param param);
     /// The fox companion's life refill in one-second steps while its summoner lives; clears reviving at its end.

@@ -1,0 +1,261 @@
+// A campaign battle simulated headless from its level to its result, as the battle runner plays it: 30 player
+// units (a general with a blade, soldiers and archers) against two waves of 15 archers and swordsmen, packs and
+// tables warm. Target: the whole battle (set-up included) at most 5 ms. The counters give the frames, the frames
+// per second of simulation and the share of the set-up (to message 116).
+#include "battle/combat/battle_end_info.h"
+#include "battle/combat/battle_simulation.h"
+#include "battle/flock/flock.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/fx_manager.h"
+#include "boot/init_behaviour.h"
+#include "core/msg_center.h"
+#include "core/settings.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/resource_pack_writer.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/table_root_testing.h"
+#include "protocol/messages/battle.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+#include "resources/res_manager.h"
+#include "testing/scoped_data_root.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+testing::TableDef Rows(std::string name, std::vector<std::string> header, std::vector<std::vector<std::string>> rows)
+{
+    testing::TableDef t{std::move(name), {}};
+    for (std::size_t c = 0; c < header.size(); ++c)
+    {
+        testing::ColumnDef col{header[c], {}};
+        for (const auto& row : rows)
+            col.cells.push_back(c < row.size() ? row[c] : "");
+        t.columns.push_back(std::move(col));
+    }
+    return t;
+}
+
+testing::TableDef StateTable(const std::string& job, const std::string& atkFx)
+{
+    static const char* const states[17] = {"atk1",    "atk2",  "atk3",     "hit",     "hitLoop", "parry",
+                                           "prepare", "stand", "dieFront", "dieBack", "up",      "win1",
+                                           "win2",    "run",   "stun",     "bounce",  "atk4"};
+    std::vector<std::string> header{"row"}, actions{"actionFullName"}, fx{"fxFullName"}, sounds{"soundFullName"};
+    for (const char* st : states)
+    {
+        header.emplace_back(st);
+        const bool atk = std::strncmp(st, "atk", 3) == 0;
+        actions.emplace_back(atk ? std::string("a") + st[3] : std::string("stand"));
+        fx.emplace_back(atk ? atkFx : "");
+        sounds.emplace_back("");
+    }
+    testing::TableDef t{job + "_state", {}};
+    for (std::size_t c = 0; c < header.size(); ++c)
+        t.columns.push_back({header[c], {actions[c], fx[c], sounds[c]}});
+    return t;
+}
+
+struct Battle
+{
+    ScopedDataRoot root{"zev-fight-bench"};
+    Engine engine;
+    LevelBehaviour* level = nullptr;
+    ResManager* manager = nullptr;
+
+    Battle()
+    {
+        Fs::CreateDirs(Paths::Packaged() / "config");
+        Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
+                         R"({"maxGraphicLevel": 2, "waitSec": 3, "countSec": 5, "targetFPS": 30})");
+        Settings::Reload();
+        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
+        const auto tables = testing::MakeRoot({
+            Rows("graphicMatrix",
+                 {"level", "hitFx", "soulFx", "starFx", "weaponFx", "hudText", "waterFx", "fogFx", "actorShadow",
+                  "actorRenderQueue", "fullQiFx", "hasLightmap"},
+                 {{"2", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}),
+            Rows("scene", {"sceneName", "lightmap1FullName", "lightmap2FullName", "fxFullName"},
+                 {{"scene_plain", "", "", ""}}),
+            Rows("actor", {"actorName", "job", "modName"},
+                 {{"guanyu", "job1", "guanyu"}, {"bandit", "job2", "bandit"}, {"swordsman", "job1", "guanyu"}}),
+            Rows("equip_mod", {"equipName", "modFullName"}, {{"equip_blade", "mod_wep_blade"}}),
+            Rows("job",
+                 {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
+                  "atk4EndF"},
+                 {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}),
+            StateTable("job1", ""),
+            StateTable("job2", "fx_arrow"),
+        });
+        ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
+        ResTableContainer::UnloadAll();
+        ResTableContainer::LoadTables();
+        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        engine.CreateObject("Init").AddComponent<InitBehaviour>();
+        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        WriteAssets();
+    }
+
+    void WriteAssets()
+    {
+        ResourcePackWriter writer("Sources/Product/Units");
+        std::string mapping;
+        const auto prefab = [&](const std::string& name, const std::string& json)
+        {
+            const std::string path = "Sources/Product/Units/" + name + ".prefab";
+            (void)writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end()));
+            mapping += name + "," + path + "\r\n";
+        };
+        prefab("scene_plain", R"({"name":"scene_plain","children":[{"name":"ground"}]})");
+        prefab("mod_job1_guanyu",
+               R"({"name":"mod_job1_guanyu","components":[{"type":"Animation"}],"children":[{"name":"Bip01 Spine",)"
+               R"("children":[{"name":"Bip01 R Hand","children":[{"name":"PropR"}]},)"
+               R"({"name":"Bip01 L Hand","children":[{"name":"PropL"}]}]}]})");
+        prefab("mod_job2_bandit", R"({"name":"mod_job2_bandit","components":[{"type":"Animation"}]})");
+        prefab("mod_wep_blade", R"({"name":"mod_wep_blade","components":[{"type":"BoxCollider"}]})");
+        prefab("fx_arrow", R"({"name":"fx_arrow","components":[{"type":"ParticleSystem","duration":1,"loop":true,)"
+                           R"("startLifetime":1},{"type":"SphereCollider","radius":0.2}]})");
+        const auto clip = [&](const std::string& name, float length, WrapMode wrap)
+        {
+            AnimationClip c;
+            c.length = length;
+            c.wrapMode = wrap;
+            const std::string path = "Sources/Product/Units/" + name + ".anim";
+            (void)writer.AddAsset(path, c);
+            mapping += name + "," + path + "\r\n";
+        };
+        clip("a1", 1.0f, WrapMode::Once);
+        clip("a2", 1.2f, WrapMode::Once);
+        clip("a3", 0.8f, WrapMode::Once);
+        clip("a4", 1.0f, WrapMode::Once);
+        clip("stand", 1.0f, WrapMode::Loop);
+        (void)writer.WriteFile(Paths::Persistent() / "sources/product/units");
+        manager->LoadAssetMapping(mapping);
+    }
+
+    static Ref<WarriorData> Warrior(const char* name, bool ranged)
+    {
+        auto wd = MakeRef<WarriorData>();
+        wd->warriorName = Text(name);
+        wd->data->life = 400;
+        wd->data->normalDamage = 60;
+        wd->data->attackInterval = 1.5f;
+        wd->speed = 3;
+        wd->visionRange = 14;
+        wd->atkRange = ranged ? 7.0f : 1.2f;
+        wd->bodyRadius = 0.5f;
+        wd->height = 2;
+        wd->mass = 60;
+        if (ranged)
+            wd->rangeSpeed1 = 12;
+        else
+        {
+            wd->hasRightHandWeapon = true;
+            wd->rightHandWeapon = MakeRef<WeaponData>(Text("equip_blade"));
+        }
+        return wd;
+    }
+
+    static Ref<LevelInfo> Campaign()
+    {
+        auto info = MakeRef<LevelInfo>();
+        info->mode = static_cast<int32_t>(LevelMode::PVE);
+        info->map->name = Text("plain");
+        info->map->roadLength = 0;
+        info->map->originYOffset = 10;
+        info->randomSeed = 7;
+        Ref<WarriorData> general = Warrior("guanyu", false);
+        general->flag = 1;
+        general->data->life = 6000;
+        info->playerWarrior.Add(general);
+        info->playerWarrior.Add(Warrior("swordsman", false));
+        info->playerWarrior.Add(Warrior("bandit", true));
+        info->enemyWarrior.Add(Warrior("bandit", true));
+        info->enemyWarrior.Add(Warrior("swordsman", false));
+        const auto group = [](std::vector<int32_t> ids, float y, float dirY, int32_t count, Soldier::FightMode fm)
+        {
+            auto g = MakeRef<FlockData>();
+            for (int32_t v : ids)
+                g->warriorId.Add(v);
+            g->posY = y;
+            g->dirY = dirY;
+            g->typeId = 2;
+            g->fightMode = static_cast<int32_t>(fm);
+            g->createCnt = count;
+            g->supplementCnt = 0;
+            g->supplementDt = 1;
+            return g;
+        };
+        std::vector<int32_t> players{-5, 0, 1, 1, 1, 1};
+        for (int32_t r = 0; r < 5; ++r)
+            for (int32_t v : {-5, r % 2 ? 2 : 1, 1, 1, 2, 2})
+                players.push_back(v);
+        info->playerFlockData.Add(group(players, 0, 1, 30, Soldier::FightMode::Positive));
+        for (float y : {24.0f, 30.0f})
+        {
+            std::vector<int32_t> enemies;
+            for (int32_t r = 0; r < 3; ++r)
+                for (int32_t v : {-5, 1, 0, 1, 0, 1})
+                    enemies.push_back(v);
+            info->enemyFlockData.Add(group(enemies, y, -1, 15, Soldier::FightMode::Passive));
+        }
+        return info;
+    }
+};
+
+void BM_CampaignBattleSimulated(benchmark::State& state)
+{
+    Battle battle;
+    int64_t frames = 0;
+    double setupSeconds = 0;
+    double totalSeconds = 0;
+    int64_t battles = 0;
+    bool won = false;
+    for (auto _ : state)
+    {
+        battle.level->Recycle();
+        BattleSimulation simulation;
+        const auto start = std::chrono::steady_clock::now();
+        auto fightStart = start;
+        simulation.onFightFrame = [&fightStart](int32_t f)
+        {
+            if (f == 0)
+                fightStart = std::chrono::steady_clock::now();
+        };
+        const BattleSimulation::Outcome out = simulation.Run(battle.engine, Battle::Campaign());
+        const auto end = std::chrono::steady_clock::now();
+        if (!out.finished || !out.end)
+        {
+            state.SkipWithError("the battle did not end");
+            return;
+        }
+        won = out.end->isWin;
+        frames += out.frames;
+        setupSeconds += std::chrono::duration<double>(fightStart - start).count();
+        totalSeconds += std::chrono::duration<double>(end - start).count();
+        ++battles;
+    }
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(battles);
+    state.counters["framesPerSec"] = static_cast<double>(frames) / totalSeconds;
+    state.counters["setupShare"] = setupSeconds / totalSeconds;
+    state.counters["won"] = won ? 1 : 0;
+}
+BENCHMARK(BM_CampaignBattleSimulated)->Unit(benchmark::kMillisecond);
+} // namespace
+} // namespace zev
+
+BENCHMARK_MAIN();

@@ -1,0 +1,497 @@
+// The Attack state: a unit faces its target and strikes it at its attack interval, in a melee combo whose weapon
+// swings hit during each clip's window, or with projectiles launched at the clip's launch time.
+
+#include "battle/ai/soldier_steer.h"
+#include "battle/ai/state_support.h"
+#include "battle/buffs/trigger_buff.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/fx_manager.h"
+#include "battle/units/dub_manager.h"
+#include "battle/units/fly_binder.h"
+#include "battle/units/routine_ids.h"
+#include "battle/units/soldier.h"
+#include "core/math/fly_solver.h"
+#include "engine/anim/animation.h"
+#include "engine/game_object.h"
+#include "engine/render/particle_system.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+using namespace ai;
+using R = RoutineId_Soldier;
+using LocalUtils::FrameTest;
+using LocalUtils::AdditionalMath::DirectFlySolver;
+using LocalUtils::AdditionalMath::FlyPose;
+using LocalUtils::AdditionalMath::FlyShooter;
+using LocalUtils::AdditionalMath::FlySolver;
+using LocalUtils::AdditionalMath::GravityFlySolver;
+
+namespace
+{
+constexpr float kRangeJitter = 0.15f;
+// A skill without a clip of its own borrows atk3 when it replaces a ranged attack.
+constexpr int32_t kRangeSkillAni = 2;
+
+void Lock(Soldier* target, int32_t by)
+{
+    // Dying units reset their count while attackers still hold it, so a late release must not go below none.
+    if (target)
+        target->lockCnt = std::max(0, target->lockCnt + by);
+}
+
+Vector3 LaunchPoint(const Soldier& unit)
+{
+    if (const Transform* pivot = unit.ShootPivot())
+        return pivot->position();
+    return unit.transform().position() + Vector3{0, unit.midHeight, 0};
+}
+
+/// The shooter as the flight solvers read it; a shooter gone keeps its last values.
+class UnitShooter final : public FlyShooter
+{
+public:
+    explicit UnitShooter(Soldier& unit)
+        : self(unit), pivot(LaunchPoint(unit)), speed(unit.RangeFlySpeed()), speedY(unit.RangeFlySpeedY())
+    {
+    }
+    [[nodiscard]] Vector3 ShootPivotPosition() const override { return self.Get() ? LaunchPoint(*self.Get()) : pivot; }
+    [[nodiscard]] float RangeFlySpeed() const override { return self.Get() ? self.Get()->RangeFlySpeed() : speed; }
+    [[nodiscard]] float RangeFlySpeedY() const override { return self.Get() ? self.Get()->RangeFlySpeedY() : speedY; }
+
+private:
+    Handle<Soldier> self;
+    Vector3 pivot;
+    float speed;
+    float speedY;
+};
+
+/// What every hand-over out of Attack undoes, also when the state is dropped from outside (death, victory).
+struct AttackExit
+{
+    explicit AttackExit(Soldier& u) : unit(u) {}
+    AttackExit(const AttackExit&) = delete;
+    AttackExit& operator=(const AttackExit&) = delete;
+    ~AttackExit()
+    {
+        Soldier* u = unit.Get();
+        if (!u)
+            return;
+        u->atkState = Soldier::AttackState::Stopped;
+        u->attackId = 0;
+        if (Animation* anim = u->animation())
+            anim->cullingType = culling;
+        if (!u->isLongRange)
+            Lock(u->lockTarget.Get(), -1);
+    }
+
+    Handle<Soldier> unit;
+    AnimationCullingType culling = AnimationCullingType::AlwaysAnimate;
+};
+
+void Face(Soldier& unit, Vector2 dir)
+{
+    if (dir.sqrMagnitude() > 0)
+        unit.transform().SetRotation(Quaternion::LookRotation({dir.x, 0, dir.y}));
+}
+
+bool AttackStops(const Soldier& unit)
+{
+    return !unit.fightData || unit.fightData->life <= 0 || unit.skillIdInAtk >= 0 || unit.IsStunned() ||
+           unit.atkState != Soldier::AttackState::Attacking;
+}
+
+void EndSwing(Soldier& unit, const Handle<Soldier>& enemy)
+{
+    // A swing cut by the state's own exit leaves the state as the exit set it.
+    if (unit.skillIdInAtk >= 0 || unit.atkState == Soldier::AttackState::Stopped)
+        return;
+    unit.atkState = Soldier::Alive(enemy.Get()) ? Soldier::AttackState::Preparing : Soldier::AttackState::Stopped;
+}
+
+float SwingSpeed(const Soldier& unit)
+{
+    return unit.atkSpeedFactor() * Soldier::ATK_SPEED_FACTOR;
+}
+} // namespace
+
+StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
+{
+    peaceTime = 0;
+    AttackExit leave(*this);
+    if (Animation* anim = animation())
+    {
+        leave.culling = anim->cullingType;
+        anim->cullingType = AnimationCullingType::AlwaysAnimate;
+    }
+    lockTarget = nullptr;
+    if (Soldier* t = UnitAt(param, 0))
+    {
+        lockTarget = Handle<Soldier>(*t);
+        if (!isLongRange)
+            Lock(t, 1);
+        const Vector2 to = (t->pos - pos).normalized();
+        vel = to * vel.magnitude();
+        Face(*this, vel);
+    }
+    skillIdInAtk = -1;
+    atkState = AttackState::Preparing;
+    bool enemyHiding = false;
+
+    const auto fallBack = [this](Soldier* lost)
+    {
+        if (IsDefender(*this))
+            Run(R::Move, MoveParam(MoveState::DefenceAt));
+        else if (mode == FightMode::Alarm)
+            Run(R::Idle, {});
+        else if (lost)
+            Run(R::Move, MoveParam(MoveState::Seek, lost));
+        else
+            Run(R::Move, MoveParam(MoveState::Forward));
+    };
+    const auto afterSkill = [this]
+    {
+        skillIdInAtk = -1;
+        if (Soldier* tele = teleTargetOfSkill.Get(); Alive(tele) && tele != lockTarget.Get())
+        {
+            if (!isLongRange)
+            {
+                Lock(lockTarget.Get(), -1);
+                Lock(tele, 1);
+            }
+            lockTarget = Handle<Soldier>(*tele);
+        }
+        atkState = Alive(lockTarget.Get()) ? AttackState::Preparing : AttackState::Stopped;
+        attackId = 0;
+    };
+
+    bool landed = false; // back from a float-up: the checks of this frame are done
+    for (;;)
+    {
+        if (!landed)
+        {
+            if (NoLife(*this))
+            {
+                Run(R::Dead, {});
+                co_return;
+            }
+            int32_t msgId = 0;
+            Param msg;
+            while (GetMessage(routineId, msgId, msg))
+            {
+                if (msgId == R::FloatUp)
+                {
+                    StateYield child = PushRunImmediate(routineId, msgId, msg);
+                    co_yield child;
+                    landed = true;
+                    break;
+                }
+                if (IsSkillMsg(msgId))
+                {
+                    skillIdInAtk = msgId;
+                    break;
+                }
+                if (msgId == R::Idle)
+                {
+                    Run(R::Idle, msg);
+                    co_return;
+                }
+                if (msgId == R::Move)
+                {
+                    if (MoveStateAt(msg) == MoveState::Seek && UnitAt(msg, 1) == lockTarget.Get())
+                        break;
+                    Run(R::Move, msg);
+                    co_return;
+                }
+            }
+            if (landed)
+                continue;
+        }
+        landed = false;
+        if (IsStunned())
+        {
+            co_yield StateYield::NextFrame();
+            continue;
+        }
+        if (skillIdInAtk >= 0)
+        {
+            atkState = AttackState::Attacking;
+            StateYield child = PushRunImmediate(routineId, skillIdInAtk, TargetParam(lockTarget.Get()));
+            co_yield child;
+            afterSkill();
+            co_yield StateYield::NextFrame();
+            continue;
+        }
+        if (atkState != AttackState::Attacking)
+        {
+            Soldier* t = lockTarget.Get();
+            if (!Alive(t) || t->camp == camp)
+            {
+                Soldier* next = InRangeEnemy();
+                if (!Alive(next))
+                {
+                    fallBack(nullptr);
+                    co_return;
+                }
+                if (!isLongRange)
+                {
+                    Lock(t, -1);
+                    Lock(next, 1);
+                }
+                lockTarget = Handle<Soldier>(*next);
+                atkState = AttackState::Preparing;
+            }
+            else
+            {
+                enemyHiding = !t->CanBeLocked();
+                if (enemyHiding)
+                {
+                    Run(R::Idle, {});
+                    co_return;
+                }
+                if (!IsInAtkRange(*t))
+                {
+                    fallBack(t);
+                    co_return;
+                }
+            }
+        }
+        Soldier* t = lockTarget.Get();
+        // Only a job with normal attacks has clips and windows to index.
+        if (atkState == AttackState::Preparing && !enemyHiding && t && totalAtkCnt > 0)
+        {
+            const Vector2 dir = (t->pos - pos).normalized();
+            if (dir.sqrMagnitude() > 0)
+                Steer().SetSmoothedHead(dir);
+            Face(*this, dir);
+            LevelBehaviour* level = LevelBehaviour::instance();
+            float interval = fightData->attackInterval;
+            if (isLongRange && level)
+                interval += level->battleRandom().Range(-kRangeJitter, kRangeJitter);
+            interval /= atkSpeedFactor();
+            const float now = level ? level->fightClock : Time::time();
+            if (interval < now - lastAtkTime)
+            {
+                lastAtkTime = now;
+                atkState = AttackState::Attacking;
+                const int32_t i = std::clamp(attackId, 0, totalAtkCnt - 1);
+                const int32_t aniId = ToAniId(i);
+                const bool last = i + 1 == totalAtkCnt;
+                attackId = last ? 0 : i + 1;
+                Param skillParam;
+                if (isLongRange)
+                {
+                    skillIdInAtk = skills ? skills->GetRoundSkillId() : -1;
+                    if (skillIdInAtk < 0)
+                        DoRangeAttack(*t, aniId, static_cast<std::size_t>(i) < rangeStart.size() ? rangeStart[i] : 0);
+                    else
+                        skillParam = {Variant(Handle<Soldier>(*t)), Variant(kRangeSkillAni)};
+                }
+                else
+                {
+                    skillIdInAtk = last && skills ? skills->GetPoundSkillId() : -1;
+                    if (skillIdInAtk < 0 && skills)
+                        skillIdInAtk = skills->GetRoundSkillId();
+                    if (skillIdInAtk < 0)
+                        DoMeleeAttack(*t, aniId);
+                    else
+                        skillParam = {Variant(Handle<Soldier>(*t)), Variant(aniId), Variant(totalAtkCnt - 1)};
+                }
+                if (skillIdInAtk >= 0)
+                {
+                    StateYield child = PushRunImmediate(routineId, skillIdInAtk, skillParam);
+                    co_yield child;
+                    afterSkill();
+                }
+            }
+        }
+        if (atkState == AttackState::Preparing && !hitByAtkAning)
+            Play(Ani_prepare, false, true);
+        co_yield StateYield::NextFrame();
+    }
+}
+
+void Soldier::DoMeleeAttack(Soldier& enemy, int32_t aniId)
+{
+    if (buff)
+        buff->trigger().Atk();
+    const auto k = static_cast<std::size_t>(ToAtkId(aniId));
+    if (k < meleeTest.size())
+        meleeTest[k].Clear();
+    if (otherSkillSounding < 1 && dubManager)
+        dubManager->DubAtk(aniId);
+    PlaySound(aniId);
+    const float s = SwingSpeed(*this);
+    if (!HasAni(aniId))
+    {
+        // A clip that cannot play never reports its end: the attack is given up, the next interval tries again.
+        LogError("no attack clip " + std::to_string(aniId));
+        atkState = AttackState::Preparing;
+        return;
+    }
+    Handle<Soldier> self(*this);
+    Handle<Soldier> foe(enemy);
+    auto systems = std::make_shared<std::vector<Handle<ParticleSystem>>>();
+    const FxStartAction onFx = [s, systems](GameObject&, const std::vector<ParticleSystem*>& started)
+    {
+        if (std::abs(s - 1) < 0.1f)
+            return;
+        for (ParticleSystem* ps : started)
+            if (ps)
+            {
+                ps->simulationSpeed = s;
+                systems->emplace_back(*ps);
+            }
+    };
+    const UpdateTest everyFrame = [self, k](AnimationState& state)
+    {
+        Soldier* u = self.Get();
+        if (!u || AttackStops(*u))
+            return false;
+        if (k >= u->meleeTest.size())
+            return true;
+        switch (u->meleeTest[k].Test(state.time, true))
+        {
+        case FrameTest::Type::FirstEnable:
+            u->IncRound(true);
+            u->EnableWeaponCollision(true);
+            break;
+        case FrameTest::Type::FirstDisable:
+            u->EnableWeaponCollision(false);
+            break;
+        default:
+            break;
+        }
+        return true;
+    };
+    const FinishAction done = [self, foe, systems]
+    {
+        if (Soldier* u = self.Get(); u && u->skillIdInAtk < 0)
+        {
+            u->EnableWeaponCollision(false);
+            EndSwing(*u, foe);
+        }
+        for (const Handle<ParticleSystem>& ps : *systems)
+            if (ParticleSystem* p = ps.Get())
+                p->simulationSpeed = 1;
+    };
+    PlayAniOnceWithFx(aniId, true, onFx, everyFrame, done, false, s);
+}
+
+void Soldier::DoRangeAttack(Soldier& enemy, int32_t aniId, float flyStart)
+{
+    if (buff)
+        buff->trigger().Atk();
+    const Transform* aim = enemy.Chest();
+    const Vector3 targetPos = aim ? aim->position() : enemy.transform().position();
+    IncRound(true);
+    if (Animation* anim = animation())
+        anim->cullingType = AnimationCullingType::AlwaysAnimate;
+    if (otherSkillSounding < 1 && dubManager)
+        dubManager->DubAtk(aniId);
+    PlaySound(aniId);
+    if (!HasAni(aniId))
+    {
+        LogError("no attack clip " + std::to_string(aniId));
+        atkState = AttackState::Preparing;
+        return;
+    }
+    Handle<Soldier> self(*this);
+    Handle<Soldier> foe(enemy);
+    auto launched = std::make_shared<bool>(false);
+    const UpdateTest everyFrame = [self, launched, aniId, flyStart, targetPos](AnimationState& state)
+    {
+        Soldier* u = self.Get();
+        if (!u || AttackStops(*u))
+            return false;
+        if (!*launched && state.time >= flyStart)
+        {
+            *launched = true;
+            u->StartCoroutine(u->DoFlyTo(aniId, targetPos));
+        }
+        return true;
+    };
+    const FinishAction done = [self, foe]
+    {
+        if (Soldier* u = self.Get())
+            EndSwing(*u, foe);
+    };
+    PlayAnimationOnce(aniId, nullptr, everyFrame, done, false, SwingSpeed(*this));
+    const Ref<AniInfo> info = GetAniInfo(aniId);
+    if (info && !info->subFxName.empty())
+        if (FXManager* fx = FXManager::instance())
+            fx->PlayLocal(
+                info->subFxName, &transform(),
+                [self]
+                {
+                    const Soldier* u = self.Get();
+                    return !u || u->atkState != AttackState::Attacking;
+                },
+                nullptr);
+}
+
+Routine Soldier::DoFlyTo(int32_t aniId, Vector3 targetPos)
+{
+    Handle<Soldier> self(*this);
+    const int32_t shotRound = round;
+    auto binder = std::make_shared<Handle<FlyBinder>>();
+    const FxStartAction onStart = [self, shotRound, binder](GameObject& fx, const std::vector<ParticleSystem*>&)
+    {
+        Soldier* u = self.Get();
+        if (!u)
+            return;
+        FlyBinder& b = FlyBinder::Decorate(fx);
+        b.SetOwner(*u);
+        b.SetEnabled(true);
+        b.round = shotRound;
+        *binder = Handle<FlyBinder>(b);
+    };
+    const HaltTest halt = [binder]
+    {
+        const FlyBinder* b = binder->Get();
+        return !b || !b->IsEnabled();
+    };
+    GameObject* fx = PlayFxWorld(aniId, LaunchPoint(*this), onStart, halt, nullptr);
+    if (!fx)
+        co_return;
+    Handle<GameObject> flying(*fx);
+    auto shooter = MakeRef<UnitShooter>(*this);
+    std::unique_ptr<FlySolver> solver;
+    if (rangeSpeedY1 > 0)
+        solver = std::make_unique<GravityFlySolver>(shooter, targetPos);
+    else
+        solver = std::make_unique<DirectFlySolver>(shooter, targetPos);
+    float elapsed = 0;
+    bool first = true;
+    for (;;)
+    {
+        if (!first)
+        {
+            elapsed += FrameTime();
+            const FlyBinder* b = binder->Get();
+            if (elapsed >= FLY_LIFE_SEC || !b || !b->IsEnabled())
+                break;
+        }
+        first = false;
+        GameObject* obj = flying.Get();
+        if (!obj)
+            break;
+        Transform& trans = obj->transform();
+        FlyPose pose{trans.position(), trans.rotation()};
+        solver->Update(pose);
+        trans.SetPosition(pose.position);
+        trans.SetRotation(pose.rotation);
+        co_await NextFrame();
+    }
+    if (FlyBinder* b = binder->Get())
+        b->SetEnabled(false);
+}
+
+} // namespace zev
