@@ -23,6 +23,7 @@
 #include "engine/scene.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
@@ -294,6 +295,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     wrapper.RegisterHooks();
     ZevDestinyHelper::RegisterHooks();
     RegisterWuJiangHints();
+    WuJiangDetailHooks::RegisterProgramHooks();
     bool synced = false;
     bool syncFailed = false;
     std::string syncError;

@@ -269,6 +269,11 @@ void GenSDKHelper::consume(const SdkRole& role, int32_t amount, const Text& reas
 {
     activity.CallWith("consume", RoleArgs(role, {amount, Boxed(reason), balance, int32_t{1}}));
 }
+void GenSDKHelper::useItem(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName,
+                           int32_t amount)
+{
+    activity.CallWith("useItem", RoleArgs(role, {Boxed(category), Boxed(itemId), Boxed(itemName), amount}));
+}
 void GenSDKHelper::task(const SdkRole& role, int32_t taskType, const Text& taskId, const Text& taskName,
                         int32_t taskState)
 {

@@ -141,6 +141,8 @@ public:
                   const Text& productName, const Text& productText, const Text& money, int32_t gold);
     void give(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
     void consume(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
+    /// The item-use statistics: the category, the item's id and name, and the amount used.
+    void useItem(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName, int32_t amount);
     void task(const SdkRole& role, int32_t taskType, const Text& taskId, const Text& taskName, int32_t taskState);
     void userCenter(const SdkRole& role, int32_t level, int32_t vipLevel);
     void gameUpdate(const Text& address);

@@ -260,6 +260,12 @@ TEST_F(GenSDKHelperTest, RoleReportsCarryTheRoleThenTheirOwnValuesInOrder)
     const auto consume = BridgeRecorder::CallsOf("consume");
     ASSERT_EQ(consume.size(), 1u);
     EXPECT_EQ(consume[0].args.back(), Variant(int32_t{1})); // the spend kind
+    sdk->useItem(role, Text(""), Text("JingYanYaoShui_1"), Text(""), 1);
+    const auto used = BridgeRecorder::CallsOf("useItem");
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0].args,
+              (std::vector<Variant>{Variant("s1"), Variant("Luoyang"), Variant("u9"), Variant("p1"), Variant("Cao"),
+                                    Variant(""), Variant("JingYanYaoShui_1"), Variant(""), Variant(int32_t{1})}));
 }
 } // namespace
 } // namespace zev

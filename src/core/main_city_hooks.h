@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hook_registry.h"
+#include "core/text.h"
 
 #include <functional>
 #include <tuple>
@@ -9,16 +10,19 @@ namespace zev
 {
 /// What layers below the main city screen ask of its class-wide state: the battle launcher clears it as a
 /// battle opens (isLogin false), the logout reset as at a login (true); a battle screen puts the fade-in
-/// cover back. The main city fills them; an empty hook is skipped. Hooks filled under an Engine end with it.
-/// Main thread only.
+/// cover back; a general's new look drops its kept models. The main city fills them; an empty hook is skipped. Hooks
+/// filled under an Engine end with it. Main thread only.
 struct MainCityHooks final
 {
     /// mainZevUIManager.clear(isLogin).
     inline static std::function<void(bool isLogin)> clear;
     /// mainZevUIManager.showShadow = true: the next entry waits for the cover to fade again.
     inline static std::function<void()> setShowShadow;
+    /// mainZevUIManager.refreshWuJiang(name): the city drops its kept models of the general and builds them
+    /// again with its new look.
+    inline static std::function<void(const Text& wuJiangName)> refreshWuJiang;
 
-    static auto Members() { return std::tie(clear, setShowShadow); }
+    static auto Members() { return std::tie(clear, setShowShadow, refreshWuJiang); }
     inline static const bool resetWithEngine = ResetWithEngine<MainCityHooks>();
 };
 } // namespace zev

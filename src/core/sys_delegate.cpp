@@ -11,7 +11,7 @@ auto SysDelegate::Members()
     return std::tie(hideFloatHint, playUISound, playLocalFx, OnHover, OnLeave, OnPress, OnRelease, OnClick, OnSubmit,
                     OnDoubleClick, OnSelect, OnInput, OnKey, showAlertView, showLoading, hideLoading, hideLoadAll,
                     showLoadCollider, hideLoadCollider, isLoadShow, ShowTopWindowContent, HideTopWindow, hasTopWindow,
-                    onBattleLoading, hideBattleLoading, showMainScene, closeBattleCam, showShadow, hideShadow,
+                    onBattleLoading, hideBattleLoading, showMainScene, clearMainScene, deactivateMainBackground, closeBattleCam, showShadow, hideShadow,
                     showWarning, getLocalStr, showBuyCountAlertView, BindValue, hasNewGuide, changeWindow, loadResRoot,
                     clearAtlas, clearStarResource, NeedSaveMem, getWiseSkillType, setEnabelMapMove, getPlayerInfo,
                     getJiangLingCount, getJiangHunCount, getPackageItemNum, clearStatus, clearHudText, wwwPost, wwwGet,

@@ -85,6 +85,10 @@ public:
     inline static std::function<void(float progress)> onBattleLoading; // 0 to 1
     inline static Action hideBattleLoading;
     inline static std::function<void(bool show)> showMainScene;
+    /// As a battle screen opens: the city backdrop hides, or is freed on memory-saving devices.
+    inline static Action clearMainScene;
+    /// The battle loading screen switches the flat city backdrop off.
+    inline static Action deactivateMainBackground;
     inline static Action closeBattleCam;
     inline static std::function<void(bool before3D, int32_t depth)> showShadow;
     inline static Action hideShadow;

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
+#include "gamedata/state/state_hooks.h"
 #include "gamedata/tables/localization.h"
 #include "generals/cards/wujiang_detail_widgets.h"
 #include "generals/cards/wujiang_detail_window.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zev
 {
@@ -118,6 +120,40 @@ TEST_F(DetailLevelupLoopbackTest, AHeldPotionLevelsTheFirstGeneralInTheCacheAndT
 
     EXPECT_EQ(window.initResp->detail->detail->level, 11);
     EXPECT_EQ(window.detail_level->text(), "Lv.11");
+}
+
+TEST_F(DetailLevelupLoopbackTest, AQueuedRefusalIsToastedAndThePotionIsKept)
+{
+    ASSERT_TRUE(Enter("guan-xing"));
+    std::vector<std::string> toasts;
+    StateHooks::showFloat = [&](const Text& text, float, float) { toasts.push_back(text.str()); };
+    wujiangdetailZevUIManager& window = Window();
+    bool opened = false;
+    window.ZevDoInitShow(UIManager::Pars::New(), [&] { opened = true; });
+    ASSERT_TRUE(RunUntil([&] { return opened; }));
+    window.ZevLoadDetailValue(window.initResp->detail);
+    const Text first = window.initResp->detail->name;
+    const auto held = [&]
+    {
+        for (const auto& item : wrapper->state.wuJCache->packageItems)
+            if (item->itemId == Text("item_xiaohao_jingyan_1"))
+                return item->count;
+        return 0;
+    };
+    ASSERT_EQ(held(), 5);
+
+    server->QueueLevelupStatus(3);
+    window.OnYaoShuiZevClick(window.initResp->yaoshuis[0]);
+    ASSERT_TRUE(RunUntil([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts, std::vector<std::string>{"wuJiangLevelupStatus_3"});
+    EXPECT_EQ(wrapper->ZevGetWuJiangDetail(first)->detail->level, 10);
+    EXPECT_EQ(window.detail_level->text(), "Lv.10");
+
+    // The next one feeds a potion: the stack the server keeps comes back one smaller.
+    window.OnYaoShuiZevClick(window.initResp->yaoshuis[0]);
+    ASSERT_TRUE(RunUntil([&] { return held() == 4; }));
+    EXPECT_EQ(window.detail_level->text(), "Lv.11");
+    StateHooks::showFloat = {};
 }
 } // namespace
 } // namespace zev

@@ -147,7 +147,7 @@ struct DevServer::Impl
         RegisterFacadeHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterMainCityHandlers(table, options.carnivalTitles);
-        RegisterGeneralsHandlers(table);
+        RegisterGeneralsHandlers(table, levelupStatuses);
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
         RegisterRecruitHandlers(table);
@@ -237,6 +237,7 @@ struct DevServer::Impl
     std::mutex mutex; // guards everything below but the HTTP server itself
     HandlerTable table;
     NextReplies nextReplies;
+    std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
     ResourceStore resources; // locks itself: pack GETs run beside the requests
     SessionTable sessions;
     std::unique_ptr<Database> database;
@@ -397,5 +398,11 @@ void DevServer::SetNextReply(std::string name, ReplyOverride reply)
 {
     std::lock_guard lock(impl->mutex);
     impl->nextReplies.Set(std::move(name), std::move(reply));
+}
+
+void DevServer::QueueLevelupStatus(int32_t status)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->levelupStatuses->Queue(status);
 }
 } // namespace zev::devserver

@@ -94,6 +94,8 @@ public:
 
     /// Test hook: the next reply to that request name is the override's error, or carries its side data.
     void SetNextReply(std::string name, ReplyOverride reply);
+    /// Test hook: the next general level-up reply answers this status and changes nothing (queued in order).
+    void QueueLevelupStatus(int32_t status);
 
 private:
     struct Impl; // keeps <httplib.h> out of every includer

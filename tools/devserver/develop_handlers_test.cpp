@@ -3,6 +3,7 @@
 #include "devserver/formation_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/handler_table.h"
+#include "devserver/inventory_stock.h"
 #include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
 #include "devserver/recruit_handlers.h"
@@ -141,6 +142,85 @@ TEST_F(DevelopHandlersTest, LevellingSpendsSilverPerLevelAndStopsAtWhatThePlayer
     EXPECT_EQ(Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelup", req).status, 0);
     EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 15);
     EXPECT_EQ(Stored().silver, 50);
+}
+
+TEST_F(DevelopHandlersTest, APotionLevelFeedsOneHeldPotionUpToThePlayersLevel)
+{
+    PlayerState start = Stored();
+    start.level = 12;
+    ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
+    const auto held = [this]
+    {
+        const StockPlayer owner{*session.accountId, Zone(), {}};
+        auto potion = FindStockItem(*database, owner, Text("item_xiaohao_jingyan_1"));
+        return potion && *potion ? (*potion)->count : 0;
+    };
+    struct Case
+    {
+        const char* general;
+        int32_t potion;
+        int32_t status;
+        int32_t level; // the general's level afterwards
+        int32_t held;  // potions held afterwards
+    };
+    const Case cases[] = {
+        {"wj_guanyu", 1, 1, 11, 4},    {"wj_guanyu", 7, 4, 11, 4}, // a potion not held
+        {"wj_guanyu", 1, 1, 12, 3},    {"wj_guanyu", 1, 3, 12, 3}, // at the player's level
+        {"wj_zhangfei", 1, 2, 100, 3},                             // at the top
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.general) + " " + std::to_string(c.potion));
+        ZevWuJiangLevelupReq req;
+        req.wuJiangName = Text(c.general);
+        req.yaoshuiID = c.potion;
+        req.level = General(Stored(), c.general)->level;
+        const auto reply = Ask<ZevWuJiangLevelupResp>("WuJiangLevelup", req);
+        EXPECT_EQ(reply.status, c.status);
+        ASSERT_TRUE(reply.wuJiang);
+        EXPECT_EQ(reply.wuJiang->detail->level, c.level);
+        EXPECT_EQ(General(Stored(), c.general)->level, c.level);
+        EXPECT_EQ(held(), c.held);
+        if (c.status == 1)
+        {
+            ASSERT_TRUE(reply.yaoshui);
+            EXPECT_EQ(reply.yaoshui->count, c.held);
+        }
+    }
+    EXPECT_EQ(Stored().silver, 2500); // potions, not silver
+    // A general the player lacks is refused.
+    ZevWuJiangLevelupReq stranger;
+    stranger.wuJiangName = Text("wj_nobody");
+    stranger.yaoshuiID = 1;
+    EXPECT_TRUE(Answer("WuJiangLevelup", Serialize(stranger)).IsError());
+    EXPECT_EQ(held(), 3);
+}
+
+TEST_F(DevelopHandlersTest, QueuedStatusesAnswerTheNextLevelupsInOrderAndChangeNothing)
+{
+    auto statuses = std::make_shared<LevelupStatuses>();
+    RegisterGeneralsHandlers(table, statuses);
+    PlayerState start = Stored();
+    start.level = 30;
+    ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
+    statuses->Queue(0);
+    statuses->Queue(3);
+    ZevWuJiangLevelupReq potion;
+    potion.wuJiangName = Text("wj_guanyu");
+    potion.yaoshuiID = 1;
+    ZevWuJiangAutoLevelupReq automatic;
+    automatic.name = Text("wj_guanyu");
+
+    const auto first = Ask<ZevWuJiangLevelupResp>("WuJiangLevelup", potion);
+    EXPECT_EQ(first.status, 0);
+    ASSERT_TRUE(first.wuJiang);
+    EXPECT_EQ(first.wuJiang->detail->level, 10);
+    EXPECT_EQ(Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelOnce", automatic).status, 3);
+    EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 10);
+    EXPECT_EQ(Stored().silver, 2500);
+    // The queue empty, the rule answers again.
+    EXPECT_EQ(Ask<ZevWuJiangLevelupResp>("WuJiangLevelup", potion).status, 1);
+    EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 11);
 }
 
 TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarAndAnswersDetailAndSummary)

@@ -2,6 +2,7 @@
 
 #include "devserver/develop_state.h"
 #include "devserver/handler_table.h"
+#include "devserver/inventory_stock.h"
 #include "devserver/wire.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/equipment.h"
@@ -40,8 +41,10 @@ int32_t LevelUp(DevelopPlayer& player, GeneralRecord& general, int32_t levels)
     return gained > 0 ? R::Done : R::NotEnough;
 }
 
+using Statuses = std::shared_ptr<LevelupStatuses>;
+
 template <class Reply, class Fill>
-HandlerReply LevelReply(RequestContext& context, const Text& name, int32_t levels, Fill fill)
+HandlerReply LevelReply(RequestContext& context, const Statuses& statuses, const Text& name, int32_t levels, Fill fill)
 {
     auto player = DevelopPlayer::Load(context);
     if (!player)
@@ -53,6 +56,12 @@ HandlerReply LevelReply(RequestContext& context, const Text& name, int32_t level
         reply.status = R::NoSuchGeneral;
         return HandlerReply::Message(reply);
     }
+    if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
+    {
+        reply.status = *queued;
+        reply.wuJiang = DetailOf(*general);
+        return HandlerReply::Message(reply);
+    }
     reply.status = LevelUp(*player, *general, levels);
     if (auto saved = player->Save(context); !saved)
         return StoreFailure(context.name, saved.error());
@@ -61,14 +70,57 @@ HandlerReply LevelReply(RequestContext& context, const Text& name, int32_t level
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Levelup(ZevWuJiangLevelupReq& req, RequestContext& context)
+// One held potion for one level, up to the player's level. A general the player lacks is refused.
+HandlerReply PotionLevelup(const ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
-    return LevelReply<ZevWuJiangLevelupResp>(context, req.wuJiangName, 1, [](auto&, const DevelopPlayer&) {});
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    GeneralRecord* general = player->Find(req.wuJiangName.str());
+    if (!general)
+        return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return StockFailure(context.name, stock.error());
+    const Text itemId(R::PotionItemPrefix + std::to_string(req.yaoshuiID));
+    auto potion = FindStockItem(context.database, *stock, itemId);
+    if (!potion)
+        return StockFailure(context.name, potion.error());
+    ZevWuJiangLevelupResp reply;
+    if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
+        reply.status = *queued;
+    else if (general->level >= R::MaxLevel)
+        reply.status = R::PotionAtTheTop;
+    else if (general->level >= player->state.level)
+        reply.status = R::PotionPlayerLevel;
+    else if (!*potion || (*potion)->count < 1)
+        reply.status = R::PotionNotHeld;
+    else
+    {
+        --(*potion)->count;
+        if (auto put = PutStockCount(context.database, *stock, *potion); !put)
+            return StockFailure(context.name, put.error());
+        ++general->level;
+        if (auto saved = player->Save(context); !saved)
+            return StoreFailure(context.name, saved.error());
+        reply.status = R::PotionLevelled;
+        reply.yaoshui = *potion;
+    }
+    reply.wuJiang = DetailOf(*general);
+    return HandlerReply::Message(reply);
 }
 
-HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, int32_t levels)
+HandlerReply Levelup(ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
-    return LevelReply<ZevWuJiangAutoLevelupResp>(context, req.name, levels, [](auto&, const DevelopPlayer&) {});
+    if (req.yaoshuiID > 0)
+        return PotionLevelup(req, context, statuses);
+    return LevelReply<ZevWuJiangLevelupResp>(context, statuses, req.wuJiangName, 1, [](auto&, const DevelopPlayer&) {});
+}
+
+HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, const Statuses& statuses, int32_t levels)
+{
+    return LevelReply<ZevWuJiangAutoLevelupResp>(context, statuses, req.name, levels,
+                                                 [](auto&, const DevelopPlayer&) {});
 }
 
 HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
@@ -118,15 +170,26 @@ template <class Reply> void Fixed(HandlerTable& table, const char* name)
 }
 } // namespace
 
-void RegisterGeneralsHandlers(HandlerTable& table)
+std::optional<int32_t> LevelupStatuses::Take()
+{
+    if (waiting.empty())
+        return std::nullopt;
+    const int32_t status = waiting.front();
+    waiting.pop_front();
+    return status;
+}
+
+void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
 {
     table.RegisterTyped<ZevWuJiangReq>("WuJiangDetail", &Detail);
-    table.RegisterTyped<ZevWuJiangLevelupReq>("WuJiangLevelup", &Levelup);
-    table.RegisterTyped<ZevWuJiangAutoLevelupReq>(
-        "WuJiangAutoLevelOnce", [](ZevWuJiangAutoLevelupReq& req, RequestContext& c) { return AutoLevel(req, c, 1); });
+    table.RegisterTyped<ZevWuJiangLevelupReq>("WuJiangLevelup", [statuses](ZevWuJiangLevelupReq& req, RequestContext& c)
+                                              { return Levelup(req, c, statuses); });
+    table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelOnce",
+                                                  [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
+                                                  { return AutoLevel(req, c, statuses, 1); });
     table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelup",
-                                                  [](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
-                                                  { return AutoLevel(req, c, R::MaxLevel); });
+                                                  [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
+                                                  { return AutoLevel(req, c, statuses, R::MaxLevel); });
     table.RegisterTyped<ZevWuJiangBreakupReq>("WuJiangBreakup", &Starup);
     Fixed<ZevWuJiangBreakupResp>(table, "WuJiangAwakeup");
     Fixed<ZevWuJiangBreakupResp>(table, "wuJiangActive");

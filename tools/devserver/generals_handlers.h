@@ -1,14 +1,33 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+
 namespace zev::devserver
 {
 class HandlerTable;
 
-/// The general-developing requests. A general's detail, levelling ("WuJiangLevelup", "WuJiangAutoLevelOnce",
-/// "WuJiangAutoLevelup": silver) and star-up ("WuJiangBreakup": gold) act on the player's stored state; the
-/// other requests of generals, equipment, mounts, books, the forge, fight souls and strategist skills answer
-/// a fixed empty reply of their kind.
-void RegisterGeneralsHandlers(HandlerTable& table);
+/// Statuses queued by a test for the next level-up replies ("WuJiangLevelup", "WuJiangAutoLevelOnce",
+/// "WuJiangAutoLevelup"), first in first out: such a reply carries the status and the general as it is,
+/// and nothing is spent. Not thread-safe: the server holds it under its lock.
+class LevelupStatuses final
+{
+public:
+    void Queue(int32_t status) { waiting.push_back(status); }
+    [[nodiscard]] std::optional<int32_t> Take();
+
+private:
+    std::deque<int32_t> waiting;
+};
+
+/// The general-developing requests. A general's detail, levelling and star-up ("WuJiangBreakup": gold) act
+/// on the player's stored state: "WuJiangLevelup" with a potion id feeds one held experience potion of the
+/// stock for one level up to the player's level; without one, and the automatic level-ups, level with
+/// silver. The other requests of generals, equipment, mounts, books, the forge, fight souls and strategist
+/// skills answer a fixed empty reply of their kind. `statuses` (optional) queues level-up statuses.
+void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses = {});
 
 namespace GeneralRules
 {
@@ -20,5 +39,12 @@ constexpr int Done = 0; // the status of the replies
 constexpr int NotEnough = 1;
 constexpr int NoSuchGeneral = 2;
 constexpr int AtTheTop = 3;
+// The statuses of a level-up with a potion, as the client reads them.
+constexpr int PotionLevelled = 1;
+constexpr int PotionAtTheTop = 2;
+constexpr int PotionPlayerLevel = 3; // the general has reached the player's level
+constexpr int PotionNotHeld = 4;
+/// The stock item of an experience potion of that id.
+constexpr const char* PotionItemPrefix = "item_xiaohao_jingyan_";
 } // namespace GeneralRules
 } // namespace zev::devserver

@@ -98,11 +98,7 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
     yaoShui->exp = 100;
     yaoShui->name = Text("item_xiaohao_jingyan_1");
     ext.yaoShuis.Add(yaoShui);
-    // Held, so that the detail window can feed the potion.
-    auto potions = Make<ZevPackageItemInfo>();
-    potions->itemId = yaoShui->name;
-    potions->count = 5;
-    ext.packageItems.Add(potions);
+    // The potions held come with the stock, which the level-up consumes.
     auto kill = Make<ZevYaoShuiItem>();
     kill->id = 2;
     kill->exp = 500;

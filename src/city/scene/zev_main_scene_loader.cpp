@@ -93,12 +93,26 @@ void ZevMainSceneLoader::AfterAwake()
         if (ZevMainSceneLoader* loader = instance())
             loader->ShowScene(show);
     };
+    SysDelegate::clearMainScene = []
+    {
+        if (ZevMainSceneLoader* loader = instance())
+            loader->clear();
+    };
+    SysDelegate::deactivateMainBackground = []
+    {
+        if (ZevMainBackground* backdrop = ZevMainBackground::instance())
+            backdrop->DoDeactive();
+    };
 }
 
 void ZevMainSceneLoader::OnDestroy()
 {
     if (instance() == this)
+    {
         SysDelegate::showMainScene = nullptr;
+        SysDelegate::clearMainScene = nullptr;
+        SysDelegate::deactivateMainBackground = nullptr;
+    }
 }
 
 void ZevMainSceneLoader::Start()

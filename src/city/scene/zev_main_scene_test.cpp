@@ -244,5 +244,38 @@ TEST_F(MainSceneTest, TheFlatBackdropShowsAndHidesByLayerAndCamera)
     EXPECT_EQ(backdrop.gameObject().layer(), LayerManager::NameToLayer("NoShow"));
     EXPECT_TRUE(backdrop.gameObject().activeSelf());
 }
+TEST_F(MainSceneTest, TheBattleScreensReachTheBackdropThroughTheSharedHooksWhileTheLoaderLives)
+{
+    ResourceManager& resources = engine.CreateObject("ResourceManager").AddComponent<ResourceManager>();
+    (*resources.LoadConfig())["is2DMain"] = Variant(true);
+    ZevMainSceneLoader& loader = Loader();
+    ASSERT_TRUE(SysDelegate::clearMainScene && SysDelegate::deactivateMainBackground);
+    ASSERT_TRUE(StepUntil([] { return ZevMainBackground::instance() != nullptr; }));
+    ZevMainBackground& backdrop = *ZevMainBackground::instance();
+    loader.ShowScene(true);
+    ASSERT_EQ(backdrop.gameObject().layer(), LayerManager::NameToLayer("mainBackground"));
+
+    SysDelegate::clearMainScene();
+    EXPECT_EQ(backdrop.gameObject().layer(), LayerManager::NameToLayer("NoShow"));
+    SysDelegate::deactivateMainBackground();
+    EXPECT_FALSE(backdrop.gameObject().activeSelf());
+
+    engine.world().DestroyImmediate(loader.gameObject());
+    EXPECT_FALSE(SysDelegate::clearMainScene);
+    EXPECT_FALSE(SysDelegate::deactivateMainBackground);
+}
+
+TEST_F(MainSceneTest, TheBattleScreensHookFreesTheCityOnAMemorySavingDevice)
+{
+    ZevMainSceneLoader& loader = Loader();
+    loader.ShowScene(true);
+    ASSERT_TRUE(StepUntil([&loader] { return static_cast<bool>(loader.scene); }));
+    saveMem = true;
+    ASSERT_TRUE(SysDelegate::clearMainScene);
+    SysDelegate::clearMainScene();
+    EXPECT_FALSE(loader.scene);
+    StepFrames(2);
+    EXPECT_EQ(Instances(), 0);
+}
 } // namespace
 } // namespace zev::testing

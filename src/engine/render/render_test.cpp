@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/static_batching.h"
+#include "engine/template.h"
 #include "engine/world.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,35 @@ TEST(StaticBatchingTest, MarksEveryRendererBelowTheRootAndNoOther)
     EXPECT_TRUE(a.isStaticBatched());
     EXPECT_TRUE(b.isStaticBatched());
     EXPECT_FALSE(c.isStaticBatched());
+}
+
+TEST(RendererMeshTest, ATemplateNamesTheMeshACopyKeepsItAndAssigningShares)
+{
+    Engine engine;
+    auto tpl = Template::FromJson(R"({"name":"weapon","components":[],"children":[
+        {"name":"mod_sword","components":[{"type":"Renderer","mesh":"sword_01"}]},
+        {"name":"bare","components":[{"type":"Renderer","mesh":""}]}]})");
+    ASSERT_TRUE(tpl) << tpl.error().message;
+    GameObject& weapon = engine.world().Instantiate(**tpl);
+    Renderer* sword = weapon.transform().Find("mod_sword")->GetComponent<Renderer>();
+    Renderer* bare = weapon.transform().Find("bare")->GetComponent<Renderer>();
+    ASSERT_NE(sword, nullptr);
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(sword->mesh, nullptr);
+    EXPECT_EQ(sword->mesh->name, "sword_01");
+    EXPECT_EQ(bare->mesh, nullptr);
+
+    GameObject& copy = engine.world().Instantiate(weapon);
+    const Renderer* copied = copy.transform().Find("mod_sword")->GetComponent<Renderer>();
+    ASSERT_NE(copied->mesh, nullptr);
+    EXPECT_EQ(copied->mesh->name, "sword_01");
+
+    // An effect takes over the model's shape; the model going away leaves the effect's mesh.
+    Renderer& fx = engine.CreateObject("fx").AddComponent<Renderer>();
+    fx.mesh = sword->mesh;
+    engine.world().DestroyImmediate(weapon);
+    ASSERT_NE(fx.mesh, nullptr);
+    EXPECT_EQ(fx.mesh->name, "sword_01");
 }
 
 TEST(ImageTest, EachMipLevelAveragesTwoByTwoBlocksOfTheLevelAbove)

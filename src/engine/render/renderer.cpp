@@ -46,9 +46,26 @@ void WriteScaleOffset(Renderer& r, const Variant& value)
     }
     r.lightmapScaleOffset = {list[0].AsFloat(), list[1].AsFloat(), list[2].AsFloat(), list[3].AsFloat()};
 }
+Variant ReadMesh(const Renderer& r)
+{
+    return r.mesh ? r.mesh->name : std::string();
+}
+
+// An empty name or null is no mesh.
+void WriteMesh(Renderer& r, const Variant& value)
+{
+    if (value.kind() != Variant::Kind::String && !value.IsNull())
+    {
+        LogWarning("Renderer: mesh needs a name");
+        return;
+    }
+    const std::string& name = value.AsString();
+    r.mesh = name.empty() ? nullptr : std::make_shared<const Mesh>(Mesh{name});
+}
 } // namespace
 
 ZEV_REGISTER_TYPE(Renderer)
     .Property("lightmapIndex", &Renderer::lightmapIndex)
-    .Property("lightmapScaleOffset", &ReadScaleOffset, &WriteScaleOffset);
+    .Property("lightmapScaleOffset", &ReadScaleOffset, &WriteScaleOffset)
+    .Property("mesh", &ReadMesh, &WriteMesh);
 } // namespace zev

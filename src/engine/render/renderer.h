@@ -5,19 +5,30 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace zev
 {
 class Material;
 class StaticBatching;
 
-/// What the game reads and writes of a renderer: its materials, its baked-lightmap slot and
-/// whether static batching took it. Owned by its GameObject.
+/// A mesh as the game refers to it: nothing is drawn, so only the name of the asset it came from is
+/// kept. Shared by the renderers that draw it.
+struct Mesh
+{
+    std::string name;
+};
+
+/// What the game reads and writes of a renderer: its materials, its mesh, its baked-lightmap slot
+/// and whether static batching took it. Owned by its GameObject.
 class Renderer final : public Component
 {
 public:
     int32_t lightmapIndex = -1;                          // none
     Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f}; // scale x, y, offset x, y
+    /// The mesh drawn; null when none. Assigning another renderer's shares it (an effect taking over
+    /// a model's shape). Templates name it ("mesh"); every name read gives a mesh of its own.
+    std::shared_ptr<const Mesh> mesh;
     [[nodiscard]] bool isStaticBatched() const { return staticBatched; }
 
     /// The material shared with every renderer that uses it; null when none was set.

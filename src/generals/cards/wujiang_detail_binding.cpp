@@ -157,6 +157,10 @@ void Window::TakeWidgets()
             stars.push_back(At(pars, W::Objects.size() + static_cast<std::size_t>(i)));
             backStars.push_back(At(pars, W::Objects.size() + static_cast<std::size_t>(W::Stars + i)));
         }
+        const std::size_t shows = W::Objects.size() + 2 * static_cast<std::size_t>(W::Stars);
+        killAnimPanel = At(pars, shows);
+        killSuccess = At(pars, shows + 1);
+        killSuccessFx = At(pars, shows + 2);
     }
     breakdownLabels.clear();
     if (GameObject* panel = wujiangAttributeDetail.Get())

@@ -1,6 +1,8 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 
+#include "boot/gen_sdk_helper.h"
 #include "core/hook_registry.h"
+#include "core/main_city_hooks.h"
 
 #include <tuple>
 
@@ -9,6 +11,22 @@ namespace zev
 auto WuJiangDetailHooks::Members()
 {
     return std::tie(useItem, refreshMainWuJiang);
+}
+
+void WuJiangDetailHooks::RegisterProgramHooks()
+{
+    useItem = [](const Text& serverId, const Text& serverName, const Text& playerId, const Text& playerName,
+                 const Text& category, const Text& itemId, const Text& itemName, int32_t amount)
+    {
+        if (GenSDKHelper* sdk = GenSDKHelper::instance())
+            sdk->useItem(SdkRole{serverId, serverName, sdk->userId, playerId, playerName}, category, itemId, itemName,
+                         amount);
+    };
+    refreshMainWuJiang = [](const Text& wuJiangName)
+    {
+        if (MainCityHooks::refreshWuJiang)
+            MainCityHooks::refreshWuJiang(wuJiangName);
+    };
 }
 
 void WuJiangDetailHooks::Clear()

@@ -21,6 +21,9 @@ struct WuJiangDetailHooks final
     /// Drops the main city's kept model of the general so that the city builds it again.
     inline static std::function<void(const Text& wuJiangName)> refreshMainWuJiang;
 
+    /// The program's hooks: the use reported through the SDK bridge (GenSDKHelper::useItem, nothing without it)
+    /// and the model refresh through the main city's hook (MainCityHooks::refreshWuJiang, nothing while empty).
+    static void RegisterProgramHooks();
     static void Clear();
     static auto Members();
 

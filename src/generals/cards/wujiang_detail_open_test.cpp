@@ -1,3 +1,5 @@
+#include "engine/anim/skeleton_player.h"
+#include "engine/ui/panel.h"
 #include "generals/cards/wujiang_detail_lists.h"
 #include "generals/cards/wujiang_detail_test_fixture.h"
 #include "protocol/messages/equipment.h"
@@ -86,6 +88,20 @@ TEST_F(DetailOpenTest, WithoutANameTheFormationsFirstOpensAndSwipesPageThroughTh
     EXPECT_EQ(w->checkIndex, 2);
     w->MoveBefore();
     EXPECT_EQ(Current(*w), "wujiang_1");
+}
+
+TEST_F(DetailOpenTest, ThePackedWindowCarriesTheWidgetsOfItsShows)
+{
+    Generals(1, 1);
+    wujiangdetailZevUIManager* w = Open(UIManager::Pars::New());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->killAnimPanel && w->killSuccess && w->killSuccessFx && w->killPanel);
+    EXPECT_EQ(w->killAnimPanel->transform().parent(), &w->killPanel->transform());
+    EXPECT_NE(w->killAnimPanel->GetComponent<ui::Panel>(), nullptr);
+    EXPECT_NE(w->killSuccessFx->GetComponent<SkeletonPlayer>(), nullptr);
+    ASSERT_TRUE(w->swornResult);
+    EXPECT_NE(w->swornResult->GetComponentInChildren<ui::Label>(true), nullptr);
+    EXPECT_NE(w->swornResult->GetComponentInChildren<ui::TextureWidget>(true), nullptr);
 }
 
 TEST_F(DetailOpenTest, ANameOpensThatGeneral)

@@ -19,11 +19,15 @@
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang_state_source.h"
 #include "resources/zev_asset_helper.h"
 #include "ui/effects/ui3d_fx.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zev
 {
@@ -230,5 +234,29 @@ void WuJiangDetailPanel::Favorability(wujiangdetailZevUIManager& w, const ZevWuJ
         label->gameObject().SetActive(!full);
         label->SetText(std::to_string(static_cast<int32_t>(std::floor(fill * 100))) + "%");
     }
+}
+List<Ref<ZevDestiny>>& WuJiangDetailPanel::SortDestinyList(List<Ref<ZevDestiny>>& destinies,
+                                                           const DestinyCheckSource& source)
+{
+    if (!destinies)
+        return destinies;
+    // Judged once each: the test reads the general cache per member.
+    std::vector<std::pair<bool, Ref<ZevDestiny>>> keyed;
+    for (const Ref<ZevDestiny>& destiny : destinies)
+        keyed.emplace_back(destiny && destiny->CanlevelUp(source), destiny);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b)
+                     {
+                         if (a.first != b.first)
+                             return a.first;
+                         const int32_t ida = a.second ? a.second->id : 0;
+                         const int32_t idb = b.second ? b.second->id : 0;
+                         return ida < idb;
+                     });
+    // In place: holders of the list see the new order.
+    std::vector<Ref<ZevDestiny>>& items = *destinies;
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        items[i] = std::move(keyed[i].second);
+    return destinies;
 }
 } // namespace zev

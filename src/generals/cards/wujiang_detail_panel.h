@@ -1,11 +1,16 @@
 #pragma once
 
+#include "core/list.h"
+#include "core/ref.h"
+
 #include <cstdint>
 #include <string>
 
 namespace zev
 {
+class DestinyCheckSource;
 class ZevHttpWrapper;
+struct ZevDestiny;
 class wujiangdetailZevUIManager;
 struct ZevWuJiang;
 
@@ -23,5 +28,7 @@ struct WuJiangDetailPanel final
     [[nodiscard]] static float FavorFill(int32_t curDegree, int32_t maxDegree);
     /// The country sprite of a code 0–3; "" for any other code (the sprite then stays as it is).
     [[nodiscard]] static std::string CountrySprite(int32_t county);
+    /// Sorts the destiny list in place, those that can be raised first, then by id, and returns it.
+    static List<Ref<ZevDestiny>>& SortDestinyList(List<Ref<ZevDestiny>>& destinies, const DestinyCheckSource& source);
 };
 } // namespace zev

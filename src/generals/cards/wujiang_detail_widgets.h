@@ -95,4 +95,7 @@ inline constexpr std::array<std::string_view, 48> Objects = {
     "killLockObj",
 };
 inline constexpr int Stars = 7;
+
+/// Objects after the stars: the battle-spirit success show.
+inline constexpr std::array<std::string_view, 3> ShowObjects = {"killAnimPanel", "killSuccess", "killSuccessFx"};
 } // namespace zev::WuJiangDetailWidgets

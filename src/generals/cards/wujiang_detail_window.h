@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ public:
     Handle<GameObject> detailObj, jingyanWindow, btnWindow, wujiangAttributeDetail, starUpWindows, KillPanel,
         killTblObj, fightAddPanel, killPanel, Favorability_panel, Sworn_Panel, swornResult, success, killTitleObj,
         BrgTexture;
+    /// The battle-spirit success show: its panel, the growing title and the skeletal animation's object.
+    Handle<GameObject> killAnimPanel, killSuccess, killSuccessFx;
     // Buttons.
     Handle<GameObject> levelupBtn, starupBtn, breakupBtn, skillBtn, fightSoulBtn, horseBtn, bookBtn, exclusiveForgeBtn,
         magicWeaponBtn, startUpbtn, killBtn, yuanfenBtn, Favorability_Btn, Sworn_Btn, descendantBtn;
@@ -148,10 +151,25 @@ public:
     void OnCloseAttributeDetailZevClick(const Variant& sender);
     void OnCloseExpAddZevClick(const Variant& sender);
     void ClickLevelupBy(const Variant&) { ClickLevelup(); }
+    /// Opens the sworn window over the others, for the current general, refreshing the panel afterwards.
+    void OnSworn_BtnZevClick(const Variant& sender);
+    void ZevUpdatePrestigeInfo();
+    /// The weapon page's after-upgrade callback: the weapon-up effect on the model.
+    void ZevAfterWeaponUp();
 
     // ---- Routines (real time) ----
     static Routine FightAdd(Handle<wujiangdetailZevUIManager> self, int64_t finalVal);
     static Routine ShowLevelUpSuccess(Handle<wujiangdetailZevUIManager> self);
+    /// The upgrade effect on the hand points of the weapon's hand type, then the new weapon models.
+    static Routine PlayWeaponUp(Handle<wujiangdetailZevUIManager> self);
+    /// On one hand point: the effect takes the old weapon's shape, the old weapon goes, onFinish, then
+    /// the effect goes.
+    static Routine PlayWeaponUpFx(Handle<wujiangdetailZevUIManager> self, Handle<GameObject> pivot,
+                                  std::function<void()> onFinish);
+    /// The sworn or marriage result, typed out, then the sworn window.
+    static Routine ShowAni(Handle<wujiangdetailZevUIManager> self);
+    /// The battle-spirit level-up show; its panel stays until the player closes it.
+    static Routine ShowKillLevelUp(Handle<wujiangdetailZevUIManager> self);
 
 private:
     void TakeWidgets();

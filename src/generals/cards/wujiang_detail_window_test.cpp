@@ -1,9 +1,13 @@
+#include "boot/gen_sdk_helper.h"
+#include "core/main_city_hooks.h"
+#include "engine/bridge/java_bridge.h"
 #include "generals/cards/wujiang_detail_checks.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_detail_panel.h"
 #include "generals/cards/wujiang_detail_test_fixture.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang_state_source.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -51,6 +55,55 @@ TEST(WuJiangDetailPanelTest, AnEmptyFavourabilityFillsToZeroAndUnknownCountriesK
     EXPECT_EQ(WuJiangDetailPanel::CountrySprite(3), "ui_com_qun1");
     EXPECT_EQ(WuJiangDetailPanel::CountrySprite(4), "");
     EXPECT_EQ(WuJiangDetailPanel::CountrySprite(-1), "");
+}
+
+class DestinySource final : public DestinyCheckSource
+{
+public:
+    [[nodiscard]] int32_t destinyMaxLevel() const override { return 5; }
+    [[nodiscard]] Ref<WuJiangBase> ZevGetWuJiang(std::string_view name) const override
+    {
+        for (const auto& general : owned)
+            if (general->name == zev::Text(name))
+                return general;
+        return nullptr;
+    }
+    std::vector<Ref<WuJiangBase>> owned;
+};
+
+TEST(WuJiangDetailPanelTest, DestiniesThatCanBeRaisedComeFirstThenByIdInPlace)
+{
+    DestinySource source;
+    for (const auto& [name, star] : {std::pair{"wj_a", 3}, std::pair{"wj_b", 1}})
+    {
+        auto general = MakeRef<WuJiangBase>();
+        general->name = zev::Text(name);
+        general->isWuJiang = true;
+        general->star = star;
+        source.owned.push_back(general);
+    }
+    const auto destiny = [](int32_t id, const char* member, int32_t level)
+    {
+        auto d = MakeRef<ZevDestiny>();
+        d->id = id;
+        d->wuJiangs.Add(zev::Text(member));
+        d->currentdestinyLv = MakeRef<ZevDestinyLvItem>();
+        d->currentdestinyLv->lv = level;
+        d->nextdestinyLv = MakeRef<ZevDestinyLvItem>();
+        d->nextdestinyLv->lv = level + 1;
+        return d;
+    };
+    // 9 and 5 can be raised; 2 lacks stars, 1 is at the top, 7 names a general not owned.
+    List<Ref<ZevDestiny>> list{destiny(9, "wj_a", 2), destiny(2, "wj_b", 1), destiny(7, "wj_c", 1),
+                               destiny(1, "wj_a", 5), destiny(5, "wj_a", 1)};
+    const List<Ref<ZevDestiny>> holder = list;
+    WuJiangDetailPanel::SortDestinyList(list, source);
+    std::vector<int32_t> ids;
+    for (const auto& d : holder)
+        ids.push_back(d->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{5, 9, 1, 2, 7}));
+    List<Ref<ZevDestiny>> none;
+    EXPECT_TRUE(WuJiangDetailPanel::SortDestinyList(none, source).IsNull());
 }
 
 class DetailWindowTest : public DetailTest
@@ -167,6 +220,34 @@ TEST_F(DetailWindowTest, OnlyTheSinglePotionReportsItsUseAndOnlyForStatusesZeroA
         server->Reply(status == 1 ? "WuJiangAutoLevelup" : "WuJiangAutoLevelOnce", reply);
     }
     EXPECT_TRUE(reports.empty());
+    WuJiangDetailHooks::Clear();
+}
+
+TEST_F(DetailWindowTest, TheProgramsHooksReportThePotionThroughTheSdkAndDropTheCitysModel)
+{
+    GenSDKHelper& sdk = engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+    sdk.SetUserId(zev::Text("u7"));
+    BridgeRecorder::Clear();
+    std::vector<std::string> refreshed;
+    MainCityHooks::refreshWuJiang = [&refreshed](const zev::Text& name) { refreshed.push_back(name.str()); };
+    WuJiangDetailHooks::RegisterProgramHooks();
+    facade->ZevserverDbName = zev::Text("s3");
+    facade->ZevserverName = zev::Text("Xuchang");
+    Player().playerId = zev::Text("p5");
+    Player().nickName = zev::Text("Cao");
+    const auto general = General("wujiang_a", 10);
+    Potion(2, 5);
+    MakeWindow();
+    Load(general);
+
+    window->ZevLevelUp(2);
+    server->Reply("WuJiangLevelup", LevelReply(1, nullptr));
+    const auto used = BridgeRecorder::CallsOf("useItem");
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0].args,
+              (std::vector<Variant>{Variant("s3"), Variant("Xuchang"), Variant("u7"), Variant("p5"), Variant("Cao"),
+                                    Variant(""), Variant("JingYanYaoShui_2"), Variant(""), Variant(int32_t{1})}));
+    EXPECT_EQ(refreshed, std::vector<std::string>{"wujiang_a"});
     WuJiangDetailHooks::Clear();
 }
 
