@@ -179,7 +179,11 @@ void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
             Log(LogType::Log, "角色为：" + (enemy ? enemy->gameObject().name : std::string()));
         }
         if (unit.fightData->life > 0)
+        {
+            if (unit.skills)
+                unit.skills->AccHurt(static_cast<float>(dHp));
             buffs::BroadcastDecreaseBlood(unit, static_cast<int32_t>(type), dHp);
+        }
         else if (unit.buff && unit.buff->IsEnabled(B::autoRevive))
         {
             auto& revive = unit.buff->autoRevive();
@@ -188,9 +192,14 @@ void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
         }
         else
         {
-            if (Soldier::Alive(enemy) && enemy->camp == CampType::Red)
-                if (Soldier* credited = buffs::CreditTarget(*enemy))
-                    credited->killCnt += 1;
+            if (Soldier::Alive(enemy))
+            {
+                if (enemy->camp == CampType::Red)
+                    if (Soldier* credited = buffs::CreditTarget(*enemy))
+                        credited->killCnt += 1;
+                if (enemy->IsWujiang() && enemy->skills)
+                    enemy->skills->AccQiByEnemyDead();
+            }
             buffs::BroadcastDecreaseBlood(unit, static_cast<int32_t>(type), dHp);
         }
     }
@@ -232,8 +241,13 @@ float DoHitByAttack(Soldier& defender, Soldier& enemy)
     float damage = 0;
     const HitDamType type = NormalDamageBy(defender, enemy, damage);
     DecHp(defender, damage, type, &enemy);
-    if (type != HitDamType::Miss && enemy.buff)
-        enemy.buff->atkBite().TryBite(damage);
+    if (type != HitDamType::Miss)
+    {
+        if (defender.skills)
+            defender.skills->AccQiByDamage(damage);
+        if (enemy.buff)
+            enemy.buff->atkBite().TryBite(damage);
+    }
     return damage;
 }
 
@@ -292,12 +306,16 @@ void GradeUp(Soldier& unit, int32_t up)
     if (unit.grade >= unit.maxGrade)
         return;
     unit.grade = std::min(unit.maxGrade, unit.grade + std::max(up, 1));
+    if (unit.skills)
+        unit.skills->SetGrade(unit.grade);
     Broadcast(MsgDef::Notify_GradeUp, Variant(unit.grade));
 }
 
 void GradeClear(Soldier& unit)
 {
     unit.grade = 0;
+    if (unit.skills)
+        unit.skills->SetGrade(0);
     Broadcast(MsgDef::Notify_GradeClear, Variant());
 }
 

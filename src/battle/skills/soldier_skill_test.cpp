@@ -1,3 +1,4 @@
+#include "battle/combat/soldier_damage.h"
 #include "battle/skills/skill_test_fixture.h"
 #include "battle/units/routine_ids.h"
 #include "engine/base/log.h"
@@ -47,6 +48,32 @@ TEST_F(SoldierSkillTest, ChargeGainsFollowTheOwnersFactors)
     EXPECT_FLOAT_EQ(unit.RageVal(), 16);
     unit.skills->AccQiByEnemyDead();
     EXPECT_FLOAT_EQ(unit.RageVal(), 23);
+}
+
+TEST_F(SoldierSkillTest, HitsKillsAndGradesInTheFightReachTheSkills)
+{
+    Soldier& general = Member(CampType::Red, 1000);
+    general.flag = 1; // a general
+    general.fightData->qiKillFactor = 7;
+    Soldier& defender = Member(CampType::Black, 1000000); // survives every hit
+    defender.fightData->qiDamFactor = 2;
+    Load(general, {Def("main", SkillData::TRIGGER_QI, 100)}, 0);
+    Load(defender, {Def("main", SkillData::TRIGGER_QI, 100), Def("hurt", SkillData::TRIGGER_HURT, 0.5f)}, 0);
+
+    for (int i = 0; i < 20 && defender.RageVal() == 0; ++i)
+        (void)combat::DoHitByAttack(defender, general);
+    EXPECT_GT(defender.RageVal(), 0); // charge from the damage taken
+    EXPECT_GT(defender.skills->GetSkill(1)->hurt, 0);
+
+    Soldier& victim = Member(CampType::Black, 10);
+    combat::DecHp(victim, 100, Soldier::HitDamType::Normal, &general);
+    EXPECT_FLOAT_EQ(general.RageVal(), 7); // the kill charge of a general
+
+    general.maxGrade = 2;
+    combat::GradeUp(general, 1);
+    EXPECT_EQ(general.skills->nowGrade, 1);
+    combat::GradeClear(general);
+    EXPECT_EQ(general.skills->nowGrade, 0);
 }
 
 TEST_F(SoldierSkillTest, ReadyOnlyAtAFullRateAndBlockedByStunOrSilence)
