@@ -114,14 +114,14 @@ void MainChangePasswordZevUIManager::OnConfirmZevClick(const Variant&)
         Text("repassword"), std::move(req), std::move(handler), nullptr, true, true, true, true);
 }
 
-void MainChangePasswordZevUIManager::OnCancelZevClick(const Variant& sender)
+void MainChangePasswordZevUIManager::OnCancelZevClick(const Variant&)
 {
-    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void MainChangePasswordZevUIManager::OncloseBtnZevClick(const Variant& sender)
+void MainChangePasswordZevUIManager::OncloseBtnZevClick(const Variant&)
 {
-    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 ZEV_REGISTER_TYPE(MainChangePasswordZevUIManager)

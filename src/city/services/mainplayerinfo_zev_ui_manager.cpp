@@ -229,9 +229,9 @@ void mainplayerinfoZevUIManager::UpdatePlayerName()
     SetLabel(playerName, facade->ZevPlayerInfo()->nickName.str());
 }
 
-void mainplayerinfoZevUIManager::OncloseBtnZevClick(const Variant& sender)
+void mainplayerinfoZevUIManager::OncloseBtnZevClick(const Variant&)
 {
-    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 void mainplayerinfoZevUIManager::OnchangeNameBtnZevClick(const Variant& sender)
@@ -296,9 +296,9 @@ void mainplayerinfoZevUIManager::onUserBtnZevClick(const Variant&)
                     p.Level, p.VipLevel);
 }
 
-void mainplayerinfoZevUIManager::onquitBtnZevClick(const Variant& sender)
+void mainplayerinfoZevUIManager::onquitBtnZevClick(const Variant&)
 {
-    ZevReturnBack(sender.AsHandle<GameObject>(), [] { LogOutLocally(); });
+    ZevReturnBack(Handle<GameObject>(gameObject()), [] { LogOutLocally(); });
 }
 
 void mainplayerinfoZevUIManager::OnMusicBtnZevClick(const Variant&)

@@ -17,7 +17,7 @@
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
-#include "resources/atlas_manager.h"
+#include "resources/zev_atlas_helper.h"
 #include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/template_containers.h"
@@ -51,25 +51,9 @@ std::string TrimmedCell(const Ref<IResTable>& table, const Text& key, const char
 // Sets the icon once its atlas is in memory, at the image's own size; `then` runs after.
 void LoadIcon(Handle<ui::Sprite> sprite, const Text& atlas, const Text& icon, std::function<void()> then)
 {
-    AtlasManager* atlases = AtlasManager::instance();
-    if (!atlases)
-    {
-        if (then)
-            then();
-        return;
-    }
-    atlases->LoadAtlas(atlas,
-                       [sprite, atlas, icon, then](std::shared_ptr<const Atlas>)
-                       {
-                           if (ui::Sprite* s = sprite.Get())
-                           {
-                               s->atlas = atlas.str();
-                               s->spriteName = icon.str();
-                               s->MakePixelPerfect();
-                           }
-                           if (then)
-                               then();
-                       });
+    ZevAtlasHelper::ZevBindSprite(sprite.Get(), atlas, icon, true);
+    if (then)
+        then();
 }
 
 void SetLabel(const Handle<ui::Label>& label, std::string text)
@@ -219,17 +203,17 @@ void playerlevelupZevUIManager::ZevDoAfterEnable()
                    { static_cast<playerlevelupZevUIManager&>(w).OncloseZevClick(sender); });
 }
 
-void playerlevelupZevUIManager::OncloseZevClick(const Variant& sender)
+void playerlevelupZevUIManager::OncloseZevClick(const Variant&)
 {
     if (closed)
         return;
     closed = true;
-    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-void playerlevelupZevUIManager::ZevCloseWindow(const Variant& sender)
+void playerlevelupZevUIManager::ZevCloseWindow(const Variant&)
 {
-    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 Routine playerlevelupZevUIManager::TimedClose(Handle<playerlevelupZevUIManager> self, bool guarded)
@@ -271,7 +255,6 @@ void playerlevelupunlockZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
         LogWarning("playerlevelupunlockZevUIManager: opened without a ZevLevelUpUnlock; going back");
         if (onFinished)
             onFinished();
-        ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
         return;
     }
     const Ref<IResTable> table = ResTableContainer::GetTable(Text(Tbl::TableName));
@@ -290,13 +273,31 @@ void playerlevelupunlockZevUIManager::ZevDoShowUI()
 
 void playerlevelupunlockZevUIManager::ZevDoAfterEnable()
 {
+    if (!unlockInfo)
+    {
+        StartRoutine("GoBack", GoBackWhenSettled(Handle<playerlevelupunlockZevUIManager>(*this)));
+        return;
+    }
     BindShadeClick(*this, [](UIManager& w, const Variant& sender)
                    { static_cast<playerlevelupunlockZevUIManager&>(w).OnStretchZevClick(sender); });
 }
 
-void playerlevelupunlockZevUIManager::OnStretchZevClick(const Variant& sender)
+Routine playerlevelupunlockZevUIManager::GoBackWhenSettled(Handle<playerlevelupunlockZevUIManager> self)
 {
-    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+    // A window cannot go back while its own opening is still in progress.
+    auto settled = []
+    {
+        const UIController* controller = UIController::instance();
+        return !controller || !controller->isShowingWindow;
+    };
+    co_await WaitUntil(settled);
+    if (playerlevelupunlockZevUIManager* window = self.Get())
+        window->ZevReturnBack(Handle<GameObject>(window->gameObject()), nullptr);
+}
+
+void playerlevelupunlockZevUIManager::OnStretchZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 void playerlevelupunlockZevUIManager::OnGotoZevClick(const Variant&)

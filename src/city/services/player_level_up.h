@@ -96,5 +96,8 @@ public:
 
     void OnStretchZevClick(const Variant& sender);
     void OnGotoZevClick(const Variant& sender);
+
+private:
+    static Routine GoBackWhenSettled(Handle<playerlevelupunlockZevUIManager> self);
 };
 } // namespace zev
