@@ -241,6 +241,27 @@ HandlerReply PlayerFeedback(UpdateBugReq& request, RequestContext& context)
 }
 } // namespace
 
+std::vector<std::string> RecentScrollNotices(Database& database, int64_t nowMs, int64_t windowMs)
+{
+    std::vector<std::string> notices;
+    if (auto made = database.ExecuteScript(Schema); !made)
+    {
+        LogError("devserver: the notices cannot be read: " + made.error().message);
+        return notices;
+    }
+    auto rows = database.Query("SELECT content FROM server_notices WHERE kind = 'scroll' AND created_ms > ? AND "
+                               "created_ms <= ? ORDER BY created_ms, rowid",
+                               {nowMs - windowMs, nowMs});
+    if (!rows)
+    {
+        LogError("devserver: the notices cannot be read: " + rows.error().message);
+        return notices;
+    }
+    for (const auto& row : *rows)
+        notices.push_back(SqlText(row[0]));
+    return notices;
+}
+
 void RegisterServicesHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ServerAccept>("getPlayerLevelUp", &GetPlayerLevelUp);

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace zev::devserver
 {
+class Database;
 class HandlerTable;
+
+/// The scrolling notices (table server_notices, kind "scroll") added within the last `windowMs` before
+/// `nowMs`, oldest first; none when the table cannot be read (logged).
+[[nodiscard]] std::vector<std::string> RecentScrollNotices(Database& database, int64_t nowMs, int64_t windowMs);
 
 /// The player services: "getPlayerLevelUp" (the stored level, no extra reward), "getCenterNotice" (the
 /// centre notices of table server_notices), "changeNickName" (the first rename free, later ones RenamePrice

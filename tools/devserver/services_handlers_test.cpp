@@ -1,3 +1,4 @@
+#include "devserver/facade_handlers.h"
 #include "devserver/handler_testing.h"
 #include "devserver/player_store.h"
 #include "devserver/services_handlers.h"
@@ -120,5 +121,26 @@ TEST_F(ServicesHandlersTest, HeadsAreOwnedGeneralsAndCentreNoticesComeFromTheTab
     const ZevPlayerLevelupInfoExt up = Ask<ZevPlayerLevelupInfoExt>("getPlayerLevelUp", ServerAccept());
     ASSERT_TRUE(up.levelupInfo);
     EXPECT_EQ(up.levelupInfo->level, 1);
+}
+TEST_F(ServicesHandlersTest, TheNoticePollCarriesTheScrollNoticesOfItsLastSeconds)
+{
+    int64_t now = 1'000'000'000;
+    RegisterFacadeHandlers(table, [&now] { return now; });
+    ASSERT_TRUE(database->ExecuteScript("CREATE TABLE IF NOT EXISTS server_notices (kind TEXT NOT NULL, content TEXT "
+                                        "NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL "
+                                        "DEFAULT 0);"));
+    for (const auto& [text, at] :
+         {std::pair{"old", now - 61'000}, std::pair{"first", now - 30'000}, std::pair{"second", now - 1'000}})
+        ASSERT_TRUE(database->Execute("INSERT INTO server_notices (kind, content, created_ms) VALUES ('scroll', ?, ?)",
+                                      {std::string(text), at}));
+    ServerAccept poll;
+    poll.accStr = Text("60");
+    const ZevSysNoticeEx reply = Ask<ZevSysNoticeEx>("syncSysInfo", poll);
+    ASSERT_TRUE(reply.notice);
+    ASSERT_EQ(reply.notice->noticeList.Count(), 2u);
+    EXPECT_EQ(reply.notice->noticeList[0].str(), "first");
+    EXPECT_EQ(reply.notice->noticeList[1].str(), "second");
+    now += 60'000;
+    EXPECT_TRUE(Ask<ZevSysNoticeEx>("syncSysInfo", poll).notice->noticeList.IsNullOrEmpty());
 }
 } // namespace zev::devserver
