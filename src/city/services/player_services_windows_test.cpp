@@ -5,6 +5,8 @@
 #include "city/services/services_test_fixture.h"
 #include "city/services/updatebug_zev_ui_manager.h"
 #include "city/services/zev_music_setting.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
@@ -14,6 +16,7 @@
 #include "protocol/messages/startup.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/zone.h"
+#include "protocol/transport/http_behaviour.h"
 
 #include <string>
 #include <vector>
@@ -296,5 +299,32 @@ TEST_F(PlayerServicesWindowsTest, FeedbackNeedsBothTextsAndAFailedReplyKeepsTheW
     EXPECT_EQ(toasts.back(), "bug_success");
     Settle();
     EXPECT_EQ(controller->currentWindow, "ui_win_home");
+}
+TEST_F(PlayerServicesWindowsTest, LoggingOutResetsLocallyAndDropsTheSessionWithoutARequest)
+{
+    HttpBehaviour& http = engine.CreateObject("http").AddComponent<HttpBehaviour>();
+    http.SetConnectState(true);
+    http.symKey = {1, 2, 3};
+    http.symIV = {4, 5, 6};
+    http.cookie = Text("session-cookie");
+    http.serverURL = Text("http://zone.example/game");
+    std::vector<std::string> steps;
+    SysDelegate::clearStatus = [&steps] { steps.push_back("clearStatus"); };
+    if (auto* bus = MsgCenter::instance())
+        bus->Subscribe(SysMsgDef::Notify_Battle_Recyle,
+                       MsgAction::FromFunction([&steps](const Variant&) { steps.push_back("bus 3"); }));
+    auto* info = Open<mainplayerinfoZevUIManager>("ui_win_mainplayerinfo");
+    ASSERT_NE(info, nullptr);
+    const std::size_t sentBefore = server->sent.size();
+    info->onquitBtnZevClick(Variant());
+    Settle();
+    EXPECT_EQ(steps, (std::vector<std::string>{"bus 3", "clearStatus"}));
+    EXPECT_EQ(controller->currentWindow, "ui_win_start");
+    EXPECT_FALSE(http.IsServerConnect());
+    EXPECT_TRUE(http.symKey.empty());
+    EXPECT_TRUE(http.symIV.empty());
+    EXPECT_EQ(http.cookie, HttpBehaviour::noCookie);
+    EXPECT_EQ(http.serverURL.str(), ""); // "LoginURL", empty in the tests' configuration
+    EXPECT_EQ(server->sent.size(), sentBefore);
 }
 } // namespace zev::testing
