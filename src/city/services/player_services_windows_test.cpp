@@ -1,5 +1,6 @@
 #include "city/services/change_language_zev_ui_manager.h"
 #include "city/services/changename_zev_ui_manager.h"
+#include "city/services/choosehead_zev_ui_manager.h"
 #include "city/services/main_change_password.h"
 #include "city/services/mainplayerinfo_zev_ui_manager.h"
 #include "city/services/services_test_fixture.h"
@@ -8,11 +9,14 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "protocol/messages/account.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/generals.h"
 #include "protocol/messages/startup.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/zone.h"
@@ -326,5 +330,37 @@ TEST_F(PlayerServicesWindowsTest, LoggingOutResetsLocallyAndDropsTheSessionWitho
     EXPECT_EQ(http.cookie, HttpBehaviour::noCookie);
     EXPECT_EQ(http.serverURL.str(), ""); // "LoginURL", empty in the tests' configuration
     EXPECT_EQ(server->sent.size(), sentBefore);
+}
+TEST_F(PlayerServicesWindowsTest, TheHeadWindowListsRecruitedGeneralsAndSendsTheProfilesTimeAndChannel)
+{
+    for (const auto& [name, real] : {std::pair{"wujiang_a", true}, std::pair{"wujiang_soul", false}})
+    {
+        auto general = MakeRef<WuJiangBase>();
+        general->name = Text(name);
+        general->isWuJiang = real;
+        facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+    }
+    bool refreshed = false;
+    auto pars = UIManager::Pars::New();
+    pars.Add(ActionPar([&] { refreshed = true; }));
+    auto* window = Open<chooseheadZevUIManager>("ui_win_choosehead", pars);
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> cells;
+    for (Transform* cell : window->grid->transform().children())
+        cells.push_back(cell->gameObject().name);
+    EXPECT_EQ(cells, (std::vector<std::string>{"wujiang_a"}));
+    window->ChooseHead(Text("wujiang_a"));
+    auto sent = server->Open("chooseChatHead");
+    ASSERT_TRUE(sent);
+    const auto& req = *static_cast<const ZevChooseHeadReq*>(sent->message.get());
+    EXPECT_EQ(req.time.str(), "-1");
+    EXPECT_EQ(req.chatType, 0);
+    auto reply = MakeRef<ZevChatInfo>();
+    reply->headTex = Text("wujiang_a");
+    server->Reply<ZevChatInfo>("chooseChatHead", reply);
+    Settle();
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(Player().headTexture.str(), "wujiang_a");
+    EXPECT_EQ(controller->currentWindow, "ui_win_home");
 }
 } // namespace zev::testing
