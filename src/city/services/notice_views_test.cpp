@@ -167,6 +167,20 @@ TEST_F(NoticeViewsTest, AnInactiveBarQueuesAndTheNextReplyThatFindsItActiveStart
     EXPECT_EQ(seen, (std::vector<std::string>{"queued", "system", "new"}));
 }
 
+TEST_F(NoticeViewsTest, ABarHiddenMidScrollScrollsAgainAtTheNextReply)
+{
+    view->StartMove();
+    ReplyNotices({"cut", "waiting"});
+    StepFrames(30);
+    view->gameObject().SetActive(false);
+    view->gameObject().SetActive(true);
+    EXPECT_FALSE(view->isLabelMoving);
+    auto more = MakeRef<ZevSysNotice>();
+    more->noticeList = List<Text>({Text("new")});
+    view->OnNotice(more);
+    EXPECT_EQ(Scrolled(30 * 30), (std::vector<std::string>{"waiting", "new"}));
+}
+
 TEST_F(NoticeViewsTest, AVipLineStaysTenSecondsFromTheLatestMessage)
 {
     GameObject& vip = *view->vipwindow;

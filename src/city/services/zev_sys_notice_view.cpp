@@ -35,6 +35,11 @@ void ZevSysNoticeView::AfterAwake()
     vipwindow = ObjectAt(self, 1);
 }
 
+void ZevSysNoticeView::OnDisable()
+{
+    isLabelMoving = false;
+}
+
 void ZevSysNoticeView::StartMove()
 {
     if (ui::Label* label = notice.Get())

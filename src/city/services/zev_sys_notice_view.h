@@ -55,6 +55,8 @@ public:
     float lastTime = 0;
 
     void AfterAwake() override;
+    /// The scroll routine ends with the object; the next reply with notices starts it again.
+    void OnDisable() override;
     void StartMove();
     void EndMove();
     void DoGetNotice();
