@@ -4,6 +4,7 @@
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
 #include "devserver/facade_handlers.h"
+#include "devserver/services_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/generals_handlers.h"
@@ -145,6 +146,7 @@ struct DevServer::Impl
         RegisterRoleHandlers(table);
         RegisterMainDataHandlers(table);
         RegisterFacadeHandlers(table);
+        RegisterServicesHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterGeneralsHandlers(table, levelupStatuses);

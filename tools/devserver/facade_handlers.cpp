@@ -1,8 +1,10 @@
 #include "devserver/facade_handlers.h"
 
+#include "core/parse.h"
 #include "devserver/account_store.h"
 #include "devserver/handler_table.h"
 #include "devserver/player_store.h"
+#include "devserver/services_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
 #include "engine/base/log.h"
@@ -11,6 +13,7 @@
 #include "protocol/messages/startup.h"
 #include "protocol/messages/tower.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace zev::devserver
@@ -98,7 +101,7 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
                                           return HandlerReply::Message(*BuildTimeRecord(*state, id, nowMs()));
                                       });
     table.RegisterTyped<ServerAccept>("syncSysInfo",
-                                      [nowMs](ServerAccept&, RequestContext& context)
+                                      [nowMs](ServerAccept& request, RequestContext& context)
                                       {
                                           auto state = LoadPlayer(context);
                                           if (!state)
@@ -107,6 +110,12 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
                                           ZevSysNoticeEx reply;
                                           reply.notice = MakeRef<ZevSysNotice>();
                                           reply.notice->noticeList = List<Text>::New();
+                                          // The poll names the seconds it looks back over ("60").
+                                          const int64_t window =
+                                              std::clamp<int64_t>(ParseInt64Or(request.accStr.view(), 60), 1, 3600);
+                                          for (const std::string& text :
+                                               RecentScrollNotices(context.database, nowMs(), window * 1000))
+                                              reply.notice->noticeList.Add(Text(text));
                                           reply.notice->time = Text("");
                                           reply.time = BuildTimeRecord(*state, id, nowMs());
                                           reply.playerInfo = PlayerRecord(*state, id);

@@ -7,6 +7,8 @@
 #include "boot/start/zone_hooks.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
+#include "city/services/zev_center_view.h"
+#include "city/services/zev_sys_notice_view.h"
 #include "core/anim/time_source.h"
 #include "core/global_delegate.h"
 #include "core/main_city_hooks.h"
@@ -477,7 +479,10 @@ void mainZevUIManager::ZevDoEnable()
     if (statics().MoveSysNotice)
     {
         statics().MoveSysNotice = false;
-        // The scrolling and centre notices start here once their views exist.
+        if (ZevSysNoticeView* notices = ZevSysNoticeView::instance())
+            notices->StartMove();
+        if (ZevCenterView* centre = ZevCenterView::instance())
+            centre->ZevShow();
     }
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2.0f, 1.0f);

@@ -111,11 +111,60 @@ const MessageInfo& ZevMainChatInfo::Info()
     return info;
 }
 
+const MessageInfo& ZevChatDetail::Info()
+{
+    using M = ZevChatDetail;
+    static const MessageInfo info = Describe<M>("ZevChatDetail", {
+        {1, ZEV_MEMBER(sender)},
+        {2, ZEV_MEMBER(context)},
+        {3, ZEV_MEMBER(vip)},
+        {4, ZEV_MEMBER(time)},
+        {5, ZEV_MEMBER(isMy)},
+        {6, ZEV_MEMBER(textureName)},
+        {7, ZEV_MEMBER(senderId)},
+        {8, ZEV_MEMBER(isFriend)},
+    });
+    return info;
+}
+
+const MessageInfo& ZevChatInfo::Info()
+{
+    using M = ZevChatInfo;
+    static const MessageInfo info = Describe<M>("ZevChatInfo", {
+        {1, ZEV_MEMBER(detailList)},
+        {2, ZEV_MEMBER(time)},
+        {3, ZEV_MEMBER(num_xiaolaba)},
+        {4, ZEV_MEMBER(headTex)},
+        {5, ZEV_MEMBER(silenced)},
+        {6, ZEV_MEMBER(silenceHour)},
+        {7, ZEV_MEMBER(num_dalaba)},
+        {8, ZEV_MEMBER(num_jinlaba)},
+        {9, ZEV_MEMBER(success)},
+        {10, ZEV_MEMBER(serverTime)},
+        {11, ZEV_MEMBER(packageItems)},
+        {12, ZEV_MEMBER(playerInfo)},
+        {13, ZEV_MEMBER(wujiangsList)},
+        {14, ZEV_MEMBER(status)},
+        {15, ZEV_MEMBER(rewardItems), field::Absent},
+    });
+    return info;
+}
+
+const MessageInfo& ZevChatHeadsInfo::Info()
+{
+    using M = ZevChatHeadsInfo;
+    static const MessageInfo info = Describe<M>("ZevChatHeadsInfo", {
+        {1, ZEV_MEMBER(wujiangIds)},
+    });
+    return info;
+}
+
 namespace
 {
 const MessageRegistrar registrar{
     &ZevNewBlockPlayer::Info, &ZevChatInitInfo::Info, &ZevSysChatReq::Info, &ZevSysSingleChatReq::Info,
     &ZevDoChatReq::Info, &ZevSingleChatReq::Info, &ZevBlockPlayerResp::Info, &ZevMainChatReq::Info,
-    &ZevMainChatDetail::Info, &ZevMainChatInfo::Info};
+    &ZevMainChatDetail::Info, &ZevMainChatInfo::Info, &ZevChatDetail::Info, &ZevChatInfo::Info,
+    &ZevChatHeadsInfo::Info};
 } // namespace
 } // namespace zev

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "protocol/message_fwd.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/social.h"
@@ -112,6 +114,51 @@ struct ZevMainChatDetail final : MessageBase
 struct ZevMainChatInfo final : MessageBase
 {
     List<Ref<ZevMainChatDetail>> detailList = List<Ref<ZevMainChatDetail>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// One chat line as the server-side chat requests return it.
+struct ZevChatDetail final : MessageBase
+{
+    Text sender;
+    Text context;
+    int32_t vip = 0;
+    Text time;
+    bool isMy = false;
+    Text textureName;
+    Text senderId;
+    bool isFriend = false;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of the server-side chat requests and of "chooseChatHead".
+struct ZevChatInfo final : MessageBase
+{
+    List<Ref<ZevChatDetail>> detailList = List<Ref<ZevChatDetail>>::New();
+    Text time;
+    int32_t num_xiaolaba = 0;
+    Text headTex; // the chosen head picture
+    bool silenced = false;
+    int32_t silenceHour = 0;
+    int32_t num_dalaba = 0;
+    int32_t num_jinlaba = 0;
+    bool success = false;
+    int64_t serverTime = 0;
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> wujiangsList = List<Ref<WuJiangBase>>::New();
+    int32_t status = 0;
+    List<Ref<ZevRewardItem>> rewardItems; // absent until a reply fills it
+
+    static const MessageInfo& Info();
+};
+
+/// The generals whose heads may be the player's picture; built by the facade, never sent.
+struct ZevChatHeadsInfo final : MessageBase
+{
+    List<Text> wujiangIds = List<Text>::New();
 
     static const MessageInfo& Info();
 };

@@ -52,6 +52,33 @@ const ExpectedMessage Catalogue[] = {
         {3, "time", WireKind::Text, false, false, false, false}}},
     {"ZevMainChatInfo", {
         {1, "detailList", WireKind::Message, true, false, false, false}}},
+    {"ZevChatDetail", {
+        {1, "sender", WireKind::Text, false, false, false, false},
+        {2, "context", WireKind::Text, false, false, false, false},
+        {3, "vip", WireKind::Int32, false, false, false, false},
+        {4, "time", WireKind::Text, false, false, false, false},
+        {5, "isMy", WireKind::Bool, false, false, false, false},
+        {6, "textureName", WireKind::Text, false, false, false, false},
+        {7, "senderId", WireKind::Text, false, false, false, false},
+        {8, "isFriend", WireKind::Bool, false, false, false, false}}},
+    {"ZevChatInfo", {
+        {1, "detailList", WireKind::Message, true, false, false, false},
+        {2, "time", WireKind::Text, false, false, false, false},
+        {3, "num_xiaolaba", WireKind::Int32, false, false, false, false},
+        {4, "headTex", WireKind::Text, false, false, false, false},
+        {5, "silenced", WireKind::Bool, false, false, false, false},
+        {6, "silenceHour", WireKind::Int32, false, false, false, false},
+        {7, "num_dalaba", WireKind::Int32, false, false, false, false},
+        {8, "num_jinlaba", WireKind::Int32, false, false, false, false},
+        {9, "success", WireKind::Bool, false, false, false, false},
+        {10, "serverTime", WireKind::Int64, false, false, false, false},
+        {11, "packageItems", WireKind::Message, true, false, false, false},
+        {12, "playerInfo", WireKind::Message, false, false, false, false},
+        {13, "wujiangsList", WireKind::Message, true, false, false, false},
+        {14, "status", WireKind::Int32, false, false, false, false},
+        {15, "rewardItems", WireKind::Message, true, false, true, false}}},
+    {"ZevChatHeadsInfo", {
+        {1, "wujiangIds", WireKind::Text, true, false, false, false}}},
 };
 // clang-format on
 

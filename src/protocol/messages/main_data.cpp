@@ -40,6 +40,33 @@ const MessageInfo& ZevLevelUpUnlock::Info()
     return info;
 }
 
+const MessageInfo& ZevPlayerLevelUpInfo::Info()
+{
+    using M = ZevPlayerLevelUpInfo;
+    static const MessageInfo info = Describe<M>("ZevPlayerLevelUpInfo", {
+        {1, ZEV_MEMBER(level)},
+        {2, ZEV_MEMBER(yuanbaoReward)},
+        {3, ZEV_MEMBER(powerReward)},
+        {4, ZEV_MEMBER(yinbiReward)},
+        {5, ZEV_MEMBER(unlocks), field::Optional},
+    });
+    return info;
+}
+
+const MessageInfo& ZevPlayerLevelupInfoExt::Info()
+{
+    using M = ZevPlayerLevelupInfoExt;
+    static const MessageInfo info = Describe<M>("ZevPlayerLevelupInfoExt", {
+        {1, ZEV_MEMBER(levelupInfo)},
+        {2, ZEV_MEMBER(playerInfo)},
+        {3, ZEV_MEMBER(infos)},
+        {4, ZEV_MEMBER(packageItems)},
+        {5, ZEV_MEMBER(hasNewDaGuanUnlock)},
+        {6, ZEV_MEMBER(levelUpGuanQiaInfo)},
+    });
+    return info;
+}
+
 const MessageInfo& ZevPackageResp::Info()
 {
     using M = ZevPackageResp;
@@ -186,7 +213,8 @@ std::string FormatMainSummary(const ZevMainPBRespExt& ext)
 namespace
 {
 const MessageRegistrar registrar{
-    &ZevMainPBReq::Info, &ZevMainPBResponse::Info, &ZevLevelUpUnlock::Info, &ZevPackageResp::Info,
+    &ZevMainPBReq::Info, &ZevMainPBResponse::Info, &ZevLevelUpUnlock::Info, &ZevPlayerLevelUpInfo::Info, &ZevPlayerLevelupInfoExt::Info,
+    &ZevPackageResp::Info,
     &ZevMainPBRespExt::Info};
 } // namespace
 } // namespace zev

@@ -71,6 +71,31 @@ struct ZevLevelUpUnlock final : MessageBase
     static const MessageInfo& Info();
 };
 
+/// The figures of a player level-up: the new level and what it gave.
+struct ZevPlayerLevelUpInfo final : MessageBase
+{
+    int32_t level = 0;
+    int32_t yuanbaoReward = 0; // gold
+    int32_t powerReward = 0;
+    int32_t yinbiReward = 0; // silver
+    List<Ref<ZevLevelUpUnlock>> unlocks = List<Ref<ZevLevelUpUnlock>>::New();
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "getPlayerLevelUp".
+struct ZevPlayerLevelupInfoExt final : MessageBase
+{
+    Ref<ZevPlayerLevelUpInfo> levelupInfo;
+    Ref<ZevPlayerInfo> playerInfo;
+    List<Ref<WuJiangBase>> infos = List<Ref<WuJiangBase>>::New();
+    List<Ref<ZevPackageItemInfo>> packageItems = List<Ref<ZevPackageItemInfo>>::New();
+    bool hasNewDaGuanUnlock = false;
+    Ref<LevelUpGuanQiaInfo> levelUpGuanQiaInfo;
+
+    static const MessageInfo& Info();
+};
+
 /// Reply of "useItem", "sellItem" and "sellItems".
 struct ZevPackageResp final : MessageBase
 {

@@ -29,6 +29,19 @@ const ExpectedMessage Catalogue[] = {
         {3, "backDownShowLimitLevel", WireKind::Int32, false, false, false, false}}},
     {"ZevLevelUpUnlock", {
         {1, "unlockId", WireKind::Text, false, false, false, false}}},
+    {"ZevPlayerLevelUpInfo", {
+        {1, "level", WireKind::Int32, false, false, false, false},
+        {2, "yuanbaoReward", WireKind::Int32, false, false, false, false},
+        {3, "powerReward", WireKind::Int32, false, false, false, false},
+        {4, "yinbiReward", WireKind::Int32, false, false, false, false},
+        {5, "unlocks", WireKind::Message, true, true, false, false}}},
+    {"ZevPlayerLevelupInfoExt", {
+        {1, "levelupInfo", WireKind::Message, false, false, false, false},
+        {2, "playerInfo", WireKind::Message, false, false, false, false},
+        {3, "infos", WireKind::Message, true, false, false, false},
+        {4, "packageItems", WireKind::Message, true, false, false, false},
+        {5, "hasNewDaGuanUnlock", WireKind::Bool, false, false, false, false},
+        {6, "levelUpGuanQiaInfo", WireKind::Message, false, false, false, false}}},
     {"ZevPackageResp", {
         {1, "success", WireKind::Bool, false, false, false, false},
         {2, "items", WireKind::Message, true, false, false, false},

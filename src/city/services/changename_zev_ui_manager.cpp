@@ -1,0 +1,201 @@
+#include "city/services/changename_zev_ui_manager.h"
+
+#include "api/player_services_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/start/nick_names.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/anim/time_source.h"
+#include "engine/assets/asset.h"
+#include "engine/type_registry.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "gamedata/state/state_hooks.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/zone.h"
+#include "resources/object_cache.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+std::string_view AssetText(ObjectCache& cache, const char* name)
+{
+    if (!cache.IsCached(name))
+        return {};
+    const std::shared_ptr<const TextAsset> asset = cache.SharedTextAsset(name);
+    return asset ? asset->text() : std::string_view();
+}
+
+const ZevPlayerInfo* Player()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo().get() : nullptr;
+}
+} // namespace
+
+Text RenameFailure(const Text& name)
+{
+    if (name.IsNullOrEmpty())
+        return Text("warning_name_invalid");
+    return NickNameFailure(name);
+}
+
+void changenameZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    nickname = services::LabelAt(gameObject(), 0);
+    consumeTip = services::LabelAt(gameObject(), 1);
+    nicknameInput = services::InputAt(gameObject(), 0);
+}
+
+void changenameZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    onUpdate = pars && pars.Count() > 0 ? ParAction(pars[0]) : Action();
+    onUpdatePlayerName = pars && pars.Count() > 1 ? ParAction(pars[1]) : Action();
+    Handle<changenameZevUIManager> self(*this);
+    auto loaded = [self, onFinished]
+    {
+        changenameZevUIManager* window = self.Get();
+        if (!window)
+            return;
+        if (ObjectCache* cache = ObjectCache::instance())
+        {
+            window->lineArray1 = SplitNameLines(AssetText(*cache, "name1"));
+            window->lineArray2 = SplitNameLines(AssetText(*cache, "name2"));
+        }
+        window->SetName(RandomNickName(window->lineArray1, window->lineArray2, CurrentGeneralRandom()));
+        window->BindPrice();
+        if (onFinished)
+            onFinished();
+    };
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+    {
+        loaded();
+        return;
+    }
+    cache->CacheAssets(false, ZevgroupName().str(), nullptr, loaded, {"name1", "name2", "name1-audit"});
+}
+
+void changenameZevUIManager::ZevDoAfterEnable()
+{
+    Handle<changenameZevUIManager> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (changenameZevUIManager* window = self.Get())
+                    window->OncloseBtnZevClick(Variant(sender));
+            });
+}
+
+Text changenameZevUIManager::Name() const
+{
+    if (const ui::Input* input = nicknameInput.Get())
+        return Text(input->value());
+    const ui::Label* label = nickname.Get();
+    return Text(label ? label->text() : std::string());
+}
+
+void changenameZevUIManager::SetName(const Text& name)
+{
+    if (ui::Input* input = nicknameInput.Get())
+        input->SetValue(name.view());
+    else if (ui::Label* label = nickname.Get())
+        label->SetText(name.str());
+}
+
+void changenameZevUIManager::BindPrice()
+{
+    const ZevPlayerInfo* p = Player();
+    const int32_t price = p ? p->changenamePrice : 0;
+    if (ui::Label* label = consumeTip.Get())
+        label->SetText((price == 0 ? CityLoc("ThisTimeForFree") : CityLocFormat("MoneyForChangeName", price)).str());
+}
+
+void changenameZevUIManager::OnRandomNickNameZevClick(const Variant&)
+{
+    SetName(RandomNickName(lineArray1, lineArray2, CurrentGeneralRandom()));
+}
+
+void changenameZevUIManager::OnConfirmNickNameZevClick(const Variant&)
+{
+    const Text name = Name();
+    if (const Text failed = RenameFailure(name); !failed.IsNull())
+    {
+        ZevShowWarning(CityLoc("tip"), CityLoc(failed.str().c_str()), CityLoc("sure"), nullptr, false);
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevPlayerInfo* p = Player();
+    if (!facade || !p)
+        return;
+    if (p->gold >= p->changenamePrice)
+    {
+        Handle<changenameZevUIManager> self(*this);
+        ZevChangename(
+            *facade, name,
+            [self](const Ref<ZevChangeNicknameResp>& reply)
+            {
+                if (changenameZevUIManager* window = self.Get(); window && reply)
+                    window->OnRenamed(*reply);
+            },
+            nullptr);
+        return;
+    }
+    Handle<changenameZevUIManager> self(*this);
+    ZevShowAlertView(
+        CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self]
+        {
+            changenameZevUIManager* window = self.Get();
+            if (!window)
+                return;
+            const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+            const ZevPlayerInfo* player = Player();
+            if (ZevPaySdk* sdk = StateHooks::paySdk; sdk && sdk->is3rdSubmit())
+            {
+                if (f && player)
+                    sdk->submit(f->ZevserverDbName, f->ZevserverName, player->playerId, player->nickName, player->Level,
+                                player->VipLevel);
+                return;
+            }
+            auto pars = Pars::New();
+            pars.Add(ActionPar(window->onUpdate));
+            window->ZevChangeWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_pay"), pars, true, nullptr);
+        },
+        false);
+}
+
+void changenameZevUIManager::OnRenamed(const ZevChangeNicknameResp& reply)
+{
+    if (reply.changenameStatus != 0)
+    {
+        CityToast(CityLoc(("changenameStatus" + std::to_string(reply.changenameStatus)).c_str()));
+        return;
+    }
+    if (onUpdate)
+        onUpdate();
+    if (onUpdatePlayerName)
+        onUpdatePlayerName();
+    CityToast(CityLoc("changenameSuccess"));
+    BindPrice();
+}
+
+void changenameZevUIManager::OncloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(changenameZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnRandomNickNameZevClick", &changenameZevUIManager::OnRandomNickNameZevClick)
+    .Handler("OnConfirmNickNameZevClick", &changenameZevUIManager::OnConfirmNickNameZevClick)
+    .Handler("OncloseBtnZevClick", &changenameZevUIManager::OncloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/text.h"
+#include "engine/base/handle.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev
+{
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// What the player services call in the chat library above the city: the nickname later chat messages carry
+/// and the VIP badge of a chat line. The chat library fills them at start-up; an empty hook does nothing
+/// (the badge then hides below VIP 1 and shows its level text otherwise). Main thread only; filled hooks
+/// end with their Engine.
+struct ServicesHooks final
+{
+    inline static std::function<void(const Text& nickName)> updateNickName;
+    inline static std::function<void(int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label> label)>
+        bindMsgVipInfo;
+
+    static void Clear();
+    static auto Members();
+
+private:
+    static bool RegisterWithEngine();
+    inline static const bool resetWithEngine = RegisterWithEngine();
+};
+
+/// The chat manager's nickname (through the hook).
+void UpdateChatNickName(const Text& nickName);
+/// The chat line's VIP badge: the chat library's binder when filled, else hidden below VIP 1.
+void BindMsgVIPInfo(int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label> label);
+} // namespace zev

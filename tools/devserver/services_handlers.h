@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+
+/// The scrolling notices (table server_notices, kind "scroll") added within the last `windowMs` before
+/// `nowMs`, oldest first; none when the table cannot be read (logged).
+[[nodiscard]] std::vector<std::string> RecentScrollNotices(Database& database, int64_t nowMs, int64_t windowMs);
+
+/// The player services: "getPlayerLevelUp" (the stored level, no extra reward), "getCenterNotice" (the
+/// centre notices of table server_notices), "changeNickName" (the first rename free, later ones RenamePrice
+/// gold; status 1 for a name another role holds, 2 for too little gold), "chooseChatHead" (an owned general's
+/// head), "repassword" (the session's account only: the old digest must match, the new one is kept as the
+/// login keeps it) and "playerFeedback" (filed under the session's player, whatever the request names).
+void RegisterServicesHandlers(HandlerTable& table);
+
+/// Gold of a rename after the first.
+inline constexpr int32_t RenamePrice = 100;
+} // namespace zev::devserver
