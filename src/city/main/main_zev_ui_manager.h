@@ -6,10 +6,13 @@
 #include "core/static_reset.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/base/vector.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +20,9 @@
 namespace zev
 {
 class ButtonList;
+class Camera;
 class Routine;
+class ZevObjectPicker;
 class UI3DFX;
 struct CreateRoleRewardResp;
 struct ZevConditionGiftResp;
@@ -214,6 +219,60 @@ public:
     /// failure only returns.
     void ZevChangeFormation(const VariantList& names);
 
+    // ---- City generals (main_city_generals.cpp) ----
+    /// Where one general of a formation stands: world position, turn about the vertical axis (degrees), uniform
+    /// scale and whether the speech bubble opens to the left.
+    struct Placement
+    {
+        Vector3 pos;
+        float rotateY = 0;
+        float scale = 1;
+        bool isLeft = false;
+    };
+    /// The places for a formation of that many generals, by slot; none for 0 or more than five.
+    [[nodiscard]] static std::span<const Placement> PlacementsFor(std::size_t count);
+    Handle<Camera> main3DCamera;
+    Handle<GameObject> cfwCam;
+    Handle<ZevObjectPicker> objPicker;
+    Handle<GameObject> zhangfeiObj;
+    std::map<int32_t, bool> aniMap; ///< by model id: its greeting clip plays
+    float lastSayTime = 0;          ///< real time of the last random line
+    void ZevCreateCamera();
+    /// Caches the models of the formation's generals not kept already, then places them all.
+    void ZevDoLoadWuJiangs();
+    void ZevShowWuJiangs();
+    void ZevLoadWuJiang(const Text& wuj, Vector3 pos, Vector3 rotate, Vector3 scale, bool isLeft, bool sayHello,
+                        bool ShowHelloDialog);
+    static void ZevInitObj(GameObject& obj, Vector3 pos, Vector3 rotate, Vector3 scale);
+    /// Only the first "_body" or "_all" skinned mesh makes the model tappable: a trigger box of its bounds on
+    /// its root bone. The weapons' boxes go off.
+    static void ZevAddCollider(GameObject& obj);
+    [[nodiscard]] static GameObject* ZevFindWuJiangObjFromCache(std::string_view name);
+    /// Moves everything under the UI 3D root into the kept models, switched off (destroyed to save memory).
+    void ZevRecycle();
+    /// Destroys the kept models of generals that left the formation.
+    void ZevClearUnbattledWuJiang();
+    /// The next placement builds that general's model anew.
+    static void refreshWuJiang(std::string_view name);
+    void ZevListen(GameObject* obj);
+    /// None of the eleven tap guards holds.
+    [[nodiscard]] bool CanSelect(const GameObject& obj) const;
+    /// The "mainAni" row: standing clip, standing sound, greeting clip, greeting sound.
+    [[nodiscard]] static std::array<Text, 4> ZevLoadAni(const Text& characterName);
+    static void ZevAniAsset(const Text& characterName, std::vector<std::string>& assets);
+    void ZevShowWuJiangName(GameObject& wuJiang, const Text& name, bool isLeft, bool sayHello, float height,
+                            bool ShowHelloDialog);
+    void ZevPlayAni(GameObject& obj, int32_t aniIndex);
+    void ZevSayHello(const Text& wuJiangName);
+    void ZevSay(const Text& wuJiangName);
+    void ZevSay(const Text& wuJiangName, const Text& showName, const Text& content);
+    void StartRandomSay();
+    void ZevLoadZhangfei();
+    void ZevDoZhangFei(const Variant& sender);
+    void OnZhangfeiZevClick(const Variant&) {}
+    void OndialogsureZevClick(const Variant& sender);
+    void OndialogstretchZevClick(const Variant& sender);
+
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
     void ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player);
@@ -231,6 +290,10 @@ private:
     static Routine DoWhenUnlock(Handle<mainZevUIManager> self);
     static Routine ShrinkRotate(Handle<mainZevUIManager> self, bool wasShrinked);
     static Routine PowerAdd(Handle<mainZevUIManager> self);
+    static Routine RandomSay(Handle<mainZevUIManager> self);
+    static Routine AfterDialogBox(Handle<mainZevUIManager> self);
+    void EndPlacement();
+    void CreatePicker();
     void LoadMainData(Action onFinished);
     void OnMainDataFailed(Action onFinished);
     void ReportEntry();
