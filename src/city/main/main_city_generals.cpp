@@ -230,10 +230,11 @@ void mainZevUIManager::ZevLoadWuJiang(const Text& wuj, Vector3 pos, Vector3 rota
             return;
         }
         model->name = wuj.str();
-        if (Component* weapon = ModelWrapper::EquipWeapon(*model, general->weapon, general->weaponHandType != 1))
-            if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
-                helper->LoadWeaponFx(&weapon->gameObject(), general->weapon, Text(s.WuJiangGroup), true);
-        if (general->weaponHandType == 2)
+        if (!general->weapon.IsNullOrEmpty())
+            if (Component* weapon = ModelWrapper::EquipWeapon(*model, general->weapon, general->weaponHandType != 1))
+                if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                    helper->LoadWeaponFx(&weapon->gameObject(), general->weapon, Text(s.WuJiangGroup), true);
+        if (general->weaponHandType == 2 && !general->assistWeapon.IsNullOrEmpty())
             if (Component* assist = ModelWrapper::EquipWeapon(*model, general->assistWeapon, false))
                 if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
                     helper->LoadWeaponFx(&assist->gameObject(), general->assistWeapon, Text(s.WuJiangGroup), true);
