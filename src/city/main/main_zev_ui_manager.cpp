@@ -471,6 +471,7 @@ void mainZevUIManager::ZevDoEnable()
 {
     CreatePicker();
     StartRandomSay();
+    SubscribeLegionRestart(true);
     ZevUpdatePlayer();
     Handle<mainZevUIManager> self(*this);
     StartRoutine(DoEnableListen(self));
@@ -498,6 +499,7 @@ void mainZevUIManager::ZevDoDisable()
 {
     enableListen = false;
     StopRoutine("RandomSay");
+    SubscribeLegionRestart(false);
     if (HUDTextManager* hud = HUDTextManager::instance())
         for (const auto& [name, model] : showWuJiangs)
             if (model)
@@ -627,6 +629,8 @@ TypeBuilder<mainZevUIManager> WithEntries(TypeBuilder<mainZevUIManager> builder)
                     .Handler("OnTomorrowGiftZevClick", &mainZevUIManager::OnTomorrowGiftZevClick)
                     .Handler("OnFormationZevClick", &mainZevUIManager::OnFormationZevClick)
                     .Handler("OnZhangfeiZevClick", &mainZevUIManager::OnZhangfeiZevClick)
+                    .Handler("OnLiaotianZevClick", &mainZevUIManager::OnLiaotianZevClick)
+                    .Handler("OnLegionZevClick", &mainZevUIManager::OnLegionZevClick)
                     .Handler("OndialogsureZevClick", &mainZevUIManager::OndialogsureZevClick)
                     .Handler("OndialogstretchZevClick", &mainZevUIManager::OndialogstretchZevClick));
 } // namespace zev

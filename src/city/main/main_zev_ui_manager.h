@@ -25,6 +25,7 @@ class Routine;
 class ZevObjectPicker;
 class UI3DFX;
 struct CreateRoleRewardResp;
+struct ZevMainChatDetail;
 struct ZevConditionGiftResp;
 struct ZevMainPBResponse;
 struct ZevPlayerInfo;
@@ -273,6 +274,24 @@ public:
     void OndialogsureZevClick(const Variant& sender);
     void OndialogstretchZevClick(const Variant& sender);
 
+    // ---- Chat row and legion entry (main_city_chat.cpp) ----
+    std::vector<Ref<ZevMainChatDetail>> chatList; ///< received lines not yet shown
+    void OnLiaotianZevClick(const Variant& sender);
+    /// Opens the chat window with the content, unless the main data turned chat off (type 0).
+    void ZevLiaoTianClick(const Text& content, int32_t chatType);
+    /// The screen is shown and both chat rows still exist.
+    [[nodiscard]] bool ZevCheckChatItems() const;
+    /// "syncChatDetail": asks for zone chat lines every 30 s; nothing starts it by itself.
+    void StartChatSync();
+    /// "syncChatFinished": shows queued lines in the rows every 5 s until the queue is empty.
+    void StartChatDisplay();
+    /// A chat reply: queued in time-text order, dropped when the rows are gone.
+    void OnChatLines(const List<Ref<ZevMainChatDetail>>& lines);
+    /// Asks "InitLegion", then opens the legion window or the join window.
+    void OnLegionZevClick(const Variant& sender);
+    /// Listener of the legion restart message: the legion entry again.
+    void ZevRestartLegion(const Variant& obj);
+
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
     void ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player);
@@ -292,6 +311,9 @@ private:
     static Routine PowerAdd(Handle<mainZevUIManager> self);
     static Routine RandomSay(Handle<mainZevUIManager> self);
     static Routine AfterDialogBox(Handle<mainZevUIManager> self);
+    static Routine SyncChatDetail(Handle<mainZevUIManager> self);
+    static Routine SyncChatFinished(Handle<mainZevUIManager> self);
+    void SubscribeLegionRestart(bool on);
     void EndPlacement();
     void CreatePicker();
     void LoadMainData(Action onFinished);
