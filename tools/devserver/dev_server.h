@@ -5,6 +5,7 @@
 #include "devserver/connections.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/handler_table.h"
+#include "devserver/main_city_entry_handlers.h"
 #include "devserver/player_store.h"
 #include "engine/base/result.h"
 #include "protocol/messages/login.h"
@@ -46,6 +47,8 @@ struct DevServerOptions
     std::vector<std::string> carnivalTitles;
     /// "InitWiseSkill" answers code -1 (the client then keeps its strategist data unloaded).
     bool wiseSkillInitFails = false;
+    /// The legion, the zone chat lines and the donate events the main city's entries find.
+    MainCityWorld mainCity;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();
