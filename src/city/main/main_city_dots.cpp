@@ -1,3 +1,4 @@
+#include "api/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/game_object.h"
@@ -78,22 +79,26 @@ bool mainZevUIManager::ZevJiangLiHint()
 
 bool mainZevUIManager::ZevhasVipReward()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && hasUnRewardVipLevelGiftItem(*facade);
 }
 
 bool mainZevUIManager::ZevHasLeiJiLoginHint()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevLeiJiLoginHint(*facade);
 }
 
 bool mainZevUIManager::ZevHasConditionGiftHint()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevConditionGiftHint(*facade);
 }
 
 bool mainZevUIManager::ZevhasFirstPayHint()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevFirstPayHint(*facade);
 }
 
 bool mainZevUIManager::ZevhasJiaNianhuaHint()

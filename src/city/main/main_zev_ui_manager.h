@@ -195,6 +195,14 @@ public:
     void OnCreateRoleRewardZevClick(const Variant& sender);
     void OnConditionGiftZevClick(const Variant& sender);
     void OnTomorrowGiftZevClick(const Variant& sender);
+    /// The facade's gift-trigger flags, passed through for scripts.
+    [[nodiscard]] static bool ZevPlayerLevelGiftIsTrigger();
+    [[nodiscard]] static bool ZevAdvanceGiftIsTrigger();
+    [[nodiscard]] static bool ZevBuyTenGiftIsTrigger();
+    [[nodiscard]] static bool ZevHorseLevelGiftIsTrigger();
+    [[nodiscard]] static bool ZevHuntSoulLevelGiftIsTrigger();
+    [[nodiscard]] static bool ZevSwornGiftIsTrigger();
+    [[nodiscard]] static bool ZevEquipBookGiftIsTrigger();
 
     // ---- Entries (main_city_entries.cpp) ----
     /// Opens the entry of a handler name ("OnMailZevClick", ...) as its row says, after its check; false for a
