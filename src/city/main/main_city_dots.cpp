@@ -4,6 +4,8 @@
 #include "engine/game_object.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
 
 namespace zev
 {
@@ -147,5 +149,14 @@ bool mainZevUIManager::ZevTherionBossHint()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevShowTherionHint();
+}
+
+void mainZevUIManager::ZevLoadWiseskillHintItem()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !info || !sysInfo || !wiseskillHint)
+        return;
+    if (info->Level >= sysInfo->unlockWiseskillLevel && levelId >= sysInfo->unlockWiseskillLevelId)
+        facade->ZevCheckWiseSkillResp(wiseskillHint);
 }
 } // namespace zev

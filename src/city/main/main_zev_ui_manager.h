@@ -177,6 +177,8 @@ public:
     [[nodiscard]] static bool ZevhasLifetimeCardHint() { return true; }
     [[nodiscard]] static bool ZevhasFirstPayHint();
     [[nodiscard]] static bool ZevTherionBossHint();
+    /// Once the strategist skills are unlocked, the facade shows their mark when a skill can be activated.
+    void ZevLoadWiseskillHintItem();
 
     // ---- Gift and event timers (main_city_timers.cpp) ----
     Ref<CreateRoleRewardResp> createRoleRewardinfo; ///< the create-role gift last bound
