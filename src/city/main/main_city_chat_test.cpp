@@ -2,6 +2,7 @@
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/transform.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/legion.h"
 
@@ -193,5 +194,27 @@ TEST_F(MainCityChatTest, TheLegionRestartMessageReopensOnlyWhileTheScreenIsEnabl
     MsgCenter::instance()->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
     StepFrames(1);
     EXPECT_EQ(server->Count("InitLegion"), 1);
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityChatTest, ADonateEventOpensItsWindowWithTheReplyWhileItRunsAndElseExplains)
+{
+    for (const bool running : {false, true})
+    {
+        SCOPED_TRACE(running);
+        OpenMain();
+        TakeRequested();
+        toasts.clear();
+        Main()->OnSnowmanZevClick(Variant());
+        StepFrames(1);
+        auto reply = MakeRef<SnowmanInitResp>();
+        reply->timesup = running;
+        server->Reply("SnowManInit", reply);
+        StepFrames(2);
+        EXPECT_EQ(TakeRequested(), running ? std::vector<std::string>{"ui_win_Snowman"} : std::vector<std::string>{});
+        EXPECT_EQ(toasts, running ? std::vector<std::string>{} : std::vector<std::string>{"Snowman_Timesout"});
+    }
 }
 } // namespace zev::testing

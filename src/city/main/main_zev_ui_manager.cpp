@@ -631,6 +631,9 @@ TypeBuilder<mainZevUIManager> WithEntries(TypeBuilder<mainZevUIManager> builder)
                     .Handler("OnZhangfeiZevClick", &mainZevUIManager::OnZhangfeiZevClick)
                     .Handler("OnLiaotianZevClick", &mainZevUIManager::OnLiaotianZevClick)
                     .Handler("OnLegionZevClick", &mainZevUIManager::OnLegionZevClick)
+                    .Handler("OnSnowmanZevClick", &mainZevUIManager::OnSnowmanZevClick)
+                    .Handler("OnCaoChuanJieJianZevClick", &mainZevUIManager::OnCaoChuanJieJianZevClick)
+                    .Handler("OnDaYanSanJunZevClick", &mainZevUIManager::OnDaYanSanJunZevClick)
                     .Handler("OndialogsureZevClick", &mainZevUIManager::OndialogsureZevClick)
                     .Handler("OndialogstretchZevClick", &mainZevUIManager::OndialogstretchZevClick));
 } // namespace zev

@@ -302,6 +302,12 @@ public:
     /// Listener of the legion restart message: the legion entry again.
     void ZevRestartLegion(const Variant& obj);
 
+    // ---- Donate events (main_city_events.cpp) ----
+    /// Each asks its event and opens its window with the reply while it runs; otherwise a toast.
+    void OnSnowmanZevClick(const Variant& sender);
+    void OnCaoChuanJieJianZevClick(const Variant& sender);
+    void OnDaYanSanJunZevClick(const Variant& sender);
+
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
     void ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player);
@@ -324,6 +330,7 @@ private:
     static Routine SyncChatDetail(Handle<mainZevUIManager> self);
     static Routine SyncChatFinished(Handle<mainZevUIManager> self);
     void SubscribeLegionRestart(bool on);
+    template <class Reply> void OpenDonateEvent(std::string_view request, const char* window);
     void EndPlacement();
     void CreatePicker();
     void LoadMainData(Action onFinished);
