@@ -82,6 +82,7 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     // The main city screen opened from its own template and filled its panel from the main data.
     EXPECT_NE(run.out.find("zev: main city: panel: Lv.1 " + role + " V0"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("zev: main city: bars: bottom ["), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: main city: generals: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("; home window \"ui_win_main\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("zev: main data: " + role), std::string::npos) << run.out;
     // The game scene set-up opened the first window; its completion made the shared views.

@@ -23,8 +23,8 @@ Component* FindWindowFx(GameObject& object)
 
 auto CityHooks::Members()
 {
-    return std::tie(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, isPlatformSubmit,
-                    logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
+    return std::tie(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, chatWindowOverCity,
+                    isPlatformSubmit, logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
 }
 
 void CityHooks::Clear()

@@ -35,6 +35,8 @@ struct CityHooks final
     /// Whether the new-player guide highlights a step, and the current guide's index (0 when none).
     inline static std::function<bool()> guideIsHinting;
     inline static std::function<int32_t()> guideCurrentId;
+    /// Whether the chat window is open over the main city.
+    inline static std::function<bool()> chatWindowOverCity;
     /// Whether payments go through the platform SDK (the VIP-rights route needs it).
     inline static std::function<bool()> isPlatformSubmit;
     /// The SDK's achievement hook for an obtained item.

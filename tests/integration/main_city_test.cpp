@@ -44,7 +44,8 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        manager->LoadAssetMapping("ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n");
+        manager->LoadAssetMapping("ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n"
+                                  "ui_win_a,Sources/Product/UI/TestWindows/ui_win_a.prefab\r\n");
         UIDelegate::UseMarkChangedHelper();
         LocalPlayerData::SetCurrentUser("main-city-player");
         ButtonList::Clear();
@@ -53,6 +54,8 @@ protected:
         UIController::checkWindowHook = [this](const Text& name)
         {
             asked.push_back(name.str());
+            if (name == "ui_win_addLegion")
+                return Text("ui_win_a"); // the join window's stand-in
             return name == "ui_win_main" ? name : Text(""); // only the screen itself opens
         };
     }
@@ -112,6 +115,17 @@ TEST_F(MainCityLoopbackTest, AfterTheMainSyncTheScreenShowsThePlayerAndOnlyTheUn
     // The day's first entry: the server lists the carnival, and the screen opens it.
     ASSERT_TRUE(RunUntil([this] { return !asked.empty() && asked.back() == "ui_win_jianianhua"; }));
     EXPECT_FALSE(wrapper->ZevGongGaoDailyFirst);
+}
+
+TEST_F(MainCityLoopbackTest, TheLegionButtonAsksTheServerAndOpensTheJoinWindowForAPlayerWithoutALegion)
+{
+    ASSERT_TRUE(ConnectLoginAndSync("guan-yu"));
+    mainZevUIManager* main = OpenMain();
+    ASSERT_NE(main, nullptr);
+    asked.clear();
+    main->OnLegionZevClick(Variant());
+    ASSERT_TRUE(RunUntil([this] { return controller->currentWindow == "ui_win_a" && !controller->isShowingWindow; }));
+    EXPECT_EQ(asked, std::vector<std::string>{"ui_win_addLegion"});
 }
 } // namespace
 } // namespace zev

@@ -1,6 +1,8 @@
 #include "devserver/dev_server.h"
 
 #include "devserver/battle_handlers.h"
+#include "devserver/bazhentu_handlers.h"
+#include "devserver/boss_handlers.h"
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
 #include "devserver/facade_handlers.h"
@@ -11,20 +13,19 @@
 #include "devserver/horse_gift_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
-#include "devserver/main_city_handlers.h"
+#include "devserver/king_handlers.h"
 #include "devserver/login_handlers.h"
 #include "devserver/lua_handlers.h"
+#include "devserver/main_city_entry_handlers.h"
+#include "devserver/main_city_handlers.h"
 #include "devserver/main_data_handlers.h"
+#include "devserver/pvp_handlers.h"
 #include "devserver/recruit_handlers.h"
 #include "devserver/resource_handlers.h"
 #include "devserver/role_handlers.h"
+#include "devserver/run_mode_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
-#include "devserver/bazhentu_handlers.h"
-#include "devserver/boss_handlers.h"
-#include "devserver/king_handlers.h"
-#include "devserver/pvp_handlers.h"
-#include "devserver/run_mode_handlers.h"
 #include "devserver/stage_mode_handlers.h"
 #include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
@@ -149,6 +150,7 @@ struct DevServer::Impl
         RegisterServicesHandlers(table);
         RegisterInventoryHandlers(table);
         RegisterMainCityHandlers(table, options.carnivalTitles);
+        RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterGeneralsHandlers(table, levelupStatuses);
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);

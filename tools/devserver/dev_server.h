@@ -6,6 +6,7 @@
 #include "devserver/facade_handlers.h"
 #include "devserver/guide_rewards.h"
 #include "devserver/handler_table.h"
+#include "devserver/main_city_entry_handlers.h"
 #include "devserver/player_store.h"
 #include "engine/base/result.h"
 #include "protocol/messages/login.h"
@@ -49,6 +50,8 @@ struct DevServerOptions
     bool wiseSkillInitFails = false;
     /// What finishing a guide step earns the first time (none by default).
     std::vector<GuideStepReward> guideRewards;
+    /// The legion, the zone chat lines and the donate events the main city's entries find.
+    MainCityWorld mainCity;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

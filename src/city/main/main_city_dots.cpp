@@ -1,8 +1,11 @@
+#include "api/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/game_object.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
 
 namespace zev
 {
@@ -78,22 +81,26 @@ bool mainZevUIManager::ZevJiangLiHint()
 
 bool mainZevUIManager::ZevhasVipReward()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && hasUnRewardVipLevelGiftItem(*facade);
 }
 
 bool mainZevUIManager::ZevHasLeiJiLoginHint()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevLeiJiLoginHint(*facade);
 }
 
 bool mainZevUIManager::ZevHasConditionGiftHint()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevConditionGiftHint(*facade);
 }
 
 bool mainZevUIManager::ZevhasFirstPayHint()
 {
-    return false;
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevFirstPayHint(*facade);
 }
 
 bool mainZevUIManager::ZevhasJiaNianhuaHint()
@@ -142,5 +149,14 @@ bool mainZevUIManager::ZevTherionBossHint()
 {
     const ZevHttpWrapper* facade = Facade();
     return facade && facade->ZevShowTherionHint();
+}
+
+void mainZevUIManager::ZevLoadWiseskillHintItem()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !info || !sysInfo || !wiseskillHint)
+        return;
+    if (info->Level >= sysInfo->unlockWiseskillLevel && levelId >= sysInfo->unlockWiseskillLevelId)
+        facade->ZevCheckWiseSkillResp(wiseskillHint);
 }
 } // namespace zev

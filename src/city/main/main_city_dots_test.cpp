@@ -1,6 +1,10 @@
 #include "city/main/main_city_test_fixture.h"
+#include "gamedata/state/zev_pay_cache.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
 
 namespace zev::testing
 {
@@ -111,5 +115,39 @@ TEST_F(MainCityDotsTest, AMissingMarkIsSkippedAndTheOthersAreStillSet)
     main->goaltaskHint->SetActive(false);
     main->LoadHint();
     EXPECT_TRUE(main->goaltaskHint->activeSelf());
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityDotsTest, TheGiftDotsFollowThePayAndGiftCaches)
+{
+    OpenMain();
+    mainZevUIManager* main = Main();
+    ASSERT_TRUE(main->vipHint && main->firstPayHint && main->conditionGiftHint && main->leiJiLoginHint);
+    main->LoadHint();
+    for (const Handle<GameObject>& dot : {main->vipHint, main->firstPayHint, main->conditionGiftHint})
+        EXPECT_FALSE(dot->activeSelf()) << dot->name; // nothing cached yet
+
+    auto vip = MakeRef<ZevVIPLevelGiftItem>();
+    vip->status = 1;
+    facade->state.payCache->vipLevelGiftResp = MakeRef<ZevVIPLevelGiftResp>();
+    facade->state.payCache->vipLevelGiftResp->items.Add(vip);
+    facade->state.payCache->firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+    auto tab = MakeRef<ZevConditionGiftTab>();
+    auto gift = MakeRef<ZevConditionGiftResp>();
+    gift->isConditionGift = true;
+    gift->leaveTime = 60000;
+    gift->conditionGiftTabs.Add(tab);
+    facade->conditionGiftRespsCache.Add(gift);
+    main->LoadHint();
+    for (const Handle<GameObject>& dot : {main->vipHint, main->firstPayHint, main->conditionGiftHint})
+        EXPECT_TRUE(dot->activeSelf()) << dot->name;
+
+    facade->state.payCache->firstPayGift->ReceivedStatus = 2;
+    gift->leaveTime = 0;
+    main->LoadHint();
+    EXPECT_FALSE(main->firstPayHint->activeSelf());
+    EXPECT_FALSE(main->conditionGiftHint->activeSelf());
 }
 } // namespace zev::testing

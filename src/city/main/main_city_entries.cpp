@@ -1,4 +1,5 @@
 #include "api/boss_modes_api.h"
+#include "api/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -79,6 +80,18 @@ bool LimitWuJiangRuns()
     return facade && facade->ZevShowLimitWuJiangActivity();
 }
 
+bool DailyPayRuns()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevShowDailyPayGift(*facade);
+}
+
+bool DailyConsumeRuns()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && ZevShowSpendGoldGift(*facade);
+}
+
 bool BuyGiftShown()
 {
     const ZevHttpWrapper* facade = Facade();
@@ -120,6 +133,10 @@ constexpr std::array entries{
           nullptr},
     Entry{"OnBuyGiftBtnZevClick", Op::Show, "ui_win_buygift", Par::None, false, false, false, &BuyGiftShown,
           "todaynoGift"},
+    Entry{"OnDailyPayBtnZevClick", Op::Show, "ui_win_dailypayjl", Par::Refresh, false, false, false, &DailyPayRuns,
+          "dailypayend"},
+    Entry{"OnDailyConsumeBtnZevClick", Op::Show, "ui_win_dailyconsumejl", Par::Refresh, false, false, false,
+          &DailyConsumeRuns, "dailyconsumeend"},
     Entry{"OnCountryWarBtnZevClick", Op::Change, "ui_win_CountryWarSituation", Par::None, false, true, false, nullptr,
           nullptr},
     Entry{"OnBaGuaZevClick", Op::Change, "ui_win_baguayinyang", Par::None, true, true, true, nullptr, nullptr},

@@ -1,6 +1,8 @@
 #include "city/main/main_city_test_fixture.h"
 #include "engine/type_registry.h"
 #include "gamedata/state/challenge_caches.h"
+#include "gamedata/state/zev_pay_cache.h"
+#include "protocol/messages/recharge.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
@@ -62,6 +64,22 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
         {"OnBaGuaZevClick", nothing, "ui_win_baguayinyang", ""},
         {"OnBuyGiftBtnZevClick", [this] { facade->showBuyGift = true; }, "ui_win_buygift", ""},
         {"OnBuyGiftBtnZevClick", [this] { facade->showBuyGift = false; }, "", "todaynoGift"},
+        {"OnDailyPayBtnZevClick", nothing, "", "dailypayend"},
+        {"OnDailyPayBtnZevClick",
+         [this]
+         {
+             facade->state.payCache->dailyPayGiftResp = MakeRef<ZevDailyPayGiftResp>();
+             facade->state.payCache->dailyPayGiftResp->timesup = true;
+         },
+         "ui_win_dailypayjl", ""},
+        {"OnDailyConsumeBtnZevClick", nothing, "", "dailyconsumeend"},
+        {"OnDailyConsumeBtnZevClick",
+         [this]
+         {
+             facade->state.payCache->spendgoldGiftResp = MakeRef<ZevSpendGoldGiftResp>();
+             facade->state.payCache->spendgoldGiftResp->timesup = true;
+         },
+         "ui_win_dailyconsumejl", ""},
         {"OnRouletteZevClick", nothing, "", "huodongjieshu"},
         {"OnLimitWuJiangZevClick", nothing, "", "huodongjieshu"},
         {"OnLimitBossZevClick", nothing, "", ""},
@@ -87,6 +105,8 @@ TEST_F(MainCityEntriesTest, EachEntryOpensItsWindowOrRefusesWithItsToast)
     {
         facade->showBuyGift = false;
         facade->state.moWangCache->resp->timesup = false;
+        facade->state.payCache->dailyPayGiftResp = nullptr;
+        facade->state.payCache->spendgoldGiftResp = nullptr;
         Rules().unlockMoWangLevel = 0;
         toasts.clear();
         c.arrange();

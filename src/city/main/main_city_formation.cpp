@@ -70,6 +70,9 @@ void mainZevUIManager::ZevChangeFormation(const VariantList& names)
                     return;
                 window->resp = reply;
                 window->ZevDoInit(nullptr);
+                window->ZevRecycle();
+                window->ZevClearUnbattledWuJiang();
+                window->ZevDoLoadWuJiangs();
             },
             [self]
             {

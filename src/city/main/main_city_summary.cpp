@@ -2,9 +2,13 @@
 
 #include "city/main/main_zev_ui_manager.h"
 #include "engine/game_object.h"
+#include "engine/transform.h"
 #include "engine/ui/label.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/shared_records.h"
 #include "ui/controls/button_list.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace zev
@@ -33,6 +37,39 @@ std::string Bar(const char* name, const Handle<ButtonList>& bar)
         line += "-";
     return line + "]";
 }
+
+std::string Number(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value) == 0 ? 0.0 : static_cast<double>(value));
+    return text;
+}
+
+// In slot order: where each general of the formation stands, or that it was not placed.
+std::string Generals(const mainZevUIManager& screen)
+{
+    std::string line = "generals:";
+    bool any = false;
+    if (screen.resp && screen.resp->formation)
+        for (const Text& name : screen.resp->formation->wuJiangs)
+        {
+            if (name.IsNullOrEmpty())
+                continue;
+            any = true;
+            const auto shown = screen.showWuJiangs.find(name.str());
+            if (shown == screen.showWuJiangs.end() || !shown->second)
+            {
+                line += " " + name.str() + " not placed;";
+                continue;
+            }
+            const Vector3 at = shown->second->transform().localPosition();
+            line += " " + name.str() + " at (" + Number(at.x) + ", " + Number(at.y) + ", " + Number(at.z) + ");";
+        }
+    if (!any)
+        return line + " none";
+    line.pop_back();
+    return line;
+}
 } // namespace
 
 std::string DescribeMainCity(const mainZevUIManager& screen)
@@ -43,6 +80,7 @@ std::string DescribeMainCity(const mainZevUIManager& screen)
     text += "bars: " + Bar("bottom", screen.bottomList) + " " + Bar("second", screen.secondBottomList) + " " +
             Bar("right", screen.rightList) + " " + Bar("topRight", screen.topRightList) + " " +
             Bar("bottomLeft", screen.bottomLeftList) + "\n";
+    text += Generals(screen) + "\n";
     text += "popups:";
     if (screen.popupsAsked.empty())
         text += " none";

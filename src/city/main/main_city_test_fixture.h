@@ -21,6 +21,7 @@
 #include "ui/controls/button_list.h"
 
 #include <string>
+#include <vector>
 
 namespace zev::testing
 {
@@ -31,17 +32,18 @@ protected:
     {
         CityTest::SetUp();
         // The mapping is replaced whole: the test windows again, and the screen's own template.
-        std::string mapping = "ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n";
+        mainMapping = "ui_win_main,Sources/Product/UI/MainCity/ui_win_main.prefab\r\n";
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
-            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+            mainMapping +=
+                std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        manager->LoadAssetMapping(mainMapping);
         LocalPlayerData::SetCurrentUser("main-city-user");
         ButtonList::Clear();
         mainZevUIManager::ResetStatics();
         mainZevUIManager::RegisterHooks();
         BridgeRecorder::Clear();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
-        const auto root = MakeRoot({
+        std::vector<TableDef> tables{
             {"playerCourse",
              {{"key", {"15", "20", "30", "-1"}},
               {"levelId", {"0", "23", "0", "99"}},
@@ -52,7 +54,9 @@ protected:
             {"mainWinBtnInfo", {{"key", {"Jiangli"}}, {"fxName", {"fx_jiangli"}}}},
             {"pve_xiaoguan", {{"key", {"PVE_03_04"}}, {"ID", {"4"}}, {"title", {"Red Cliff"}}}},
             {"item", {{"key", {"ui_head_npc54"}}, {"atlasName", {""}}, {"logo", {"npc54"}}}},
-        });
+        };
+        tables.insert(tables.end(), moreTables.begin(), moreTables.end());
+        const auto root = MakeRoot(tables);
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
@@ -123,5 +127,7 @@ protected:
     }
 
     GenSDKHelper* sdk = nullptr;
+    std::string mainMapping;          ///< the screen's and the test windows' asset mapping
+    std::vector<TableDef> moreTables; ///< tables a derived fixture adds (set before SetUp)
 };
 } // namespace zev::testing

@@ -1,4 +1,5 @@
 #include "api/boss_modes_api.h"
+#include "api/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -211,6 +212,16 @@ bool mainZevUIManager::ZevConditionGiftEnableFunc(GameObject& button) const
         return facade && facade->ZevShowGoalTask && !hideActivity;
     if (name == "buyGiftBtn" || name == "qianggou")
         return facade && facade->showBuyGift;
+    if (name == "LifeTimeCardgift")
+        return facade && ShowLifeTimeCardGift(*facade);
+    if (name == "FirstPaygift")
+        return facade && ZevShowFirstPayGift(*facade);
+    if (name == "LeiJiLoginGift")
+        return sysInfo && sysInfo->showLeiJiLogin && facade && ZevShowLeiJiLoginGift(*facade) && !platformSubmit;
+    if (name == "TomorrowGift")
+        return facade && ZevTomarrowGiftHint(*facade);
+    if (name == "ConditionGift")
+        return ZevHasConditionGiftHint() && !platformSubmit;
     if (name == "CreateRoleReward")
     {
         const Ref<CreateRoleRewardResp> gift = CreateRoleGift();
@@ -308,5 +319,47 @@ void mainZevUIManager::OnTomorrowGiftZevClick(const Variant&)
     }
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_TomorrowGift"), One(Variant::Shared(gift)), true,
                   nullptr);
+}
+
+bool mainZevUIManager::ZevPlayerLevelGiftIsTrigger()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerLevelGiftTrigger;
+}
+
+bool mainZevUIManager::ZevAdvanceGiftIsTrigger()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevAdvanceGiftTrigger;
+}
+
+bool mainZevUIManager::ZevBuyTenGiftIsTrigger()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevBuyTenGiftTrigger;
+}
+
+bool mainZevUIManager::ZevHorseLevelGiftIsTrigger()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevHorseLevelGiftTrigger;
+}
+
+bool mainZevUIManager::ZevHuntSoulLevelGiftIsTrigger()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevHuntSoulLevelGiftTrigger;
+}
+
+bool mainZevUIManager::ZevSwornGiftIsTrigger()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevSwornGiftTrigger;
+}
+
+bool mainZevUIManager::ZevEquipBookGiftIsTrigger()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevEquipBookGiftTrigger;
 }
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
 #include "protocol/messages/zone.h"
+#include "ui/effects/ui3d_fx.h"
 
 #include <functional>
 #include <string>
@@ -251,5 +252,46 @@ TEST_F(MainCityTimersTest, TheGiftBarShowsEachButtonByItsOwnRuleAndAnyOtherNameA
         GameObject& button = engine.CreateObject(c.button);
         EXPECT_EQ(main->ZevConditionGiftEnableFunc(button), c.shown) << c.button;
     }
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+class MainCityLimitBossTest : public MainCityTimersTest
+{
+protected:
+    MainCityLimitBossTest() { moreTables = {{"limitboss", {{"key", {"boss_lvbu"}}, {"fx", {"fx_boss_lvbu"}}}}}; }
+
+    static Ref<ZevLimitBossResp> Reply(int64_t slotStart, int64_t slotEnd)
+    {
+        auto slot = MakeRef<ZevLimitBossTime>();
+        slot->startTime = slotStart;
+        slot->endTime = slotEnd;
+        auto reply = MakeRef<ZevLimitBossResp>();
+        reply->bossName = Text("boss_lvbu");
+        reply->times.Add(slot);
+        return reply;
+    }
+};
+
+TEST_F(MainCityLimitBossTest, TheLimitedBossButtonFollowsTheReplyTakenAtTheStartAndPlaysTheBossEffect)
+{
+    const Ref<ZevLimitBossResp> reply = Reply(0, Hour);
+    facade->limitBossResp = reply;
+    OpenWithGift();
+    ASSERT_TRUE(main->limitBossBtn && main->limitBossFx);
+    StepFrames(FramesFor(1.0f));
+    EXPECT_TRUE(main->limitBossBtn->activeSelf());
+    EXPECT_TRUE(main->limitBossFx->IsPlaying());
+    EXPECT_EQ(main->limitBossFx->fxName, "fx_boss_lvbu");
+
+    reply->times[0]->startTime = Hour; // the fight window has not opened
+    StepFrames(FramesFor(1.0f));
+    EXPECT_FALSE(main->limitBossBtn->activeSelf());
+
+    // A reply the facade replaces by a new object is seen only after the screen is enabled again.
+    facade->limitBossResp = Reply(0, Hour);
+    StepFrames(FramesFor(1.0f));
+    EXPECT_FALSE(main->limitBossBtn->activeSelf());
 }
 } // namespace zev::testing

@@ -289,6 +289,7 @@ void mainZevUIManager::ZevDoUnlock()
     if (ButtonList* bar = conditionGiftList.Get())
         bar->ForeachEnable(rule(&mainZevUIManager::ZevConditionGiftEnableFunc), nullptr);
     RestartGiftTimers();
+    ZevLoadWiseskillHintItem();
     ButtonList* bottom = bottomList.Get();
     if (bottom && bottom->hasNewUnlock(rule(&mainZevUIManager::ZevbottomEnableFunc)))
         bottom->DirectSlideIn(

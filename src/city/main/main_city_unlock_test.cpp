@@ -246,3 +246,29 @@ TEST_F(MainCityUnlockTest, ThePreviewNamesTheNextUnmetRowByLevelOrByStage)
     Localization::SetLanguageSource({});
 }
 } // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MainCityUnlockTest, TheStrategistMarkIsAskedForOnlyOnceItsLevelAndStageAreReached)
+{
+    struct Case
+    {
+        int32_t level;
+        int32_t stage;
+        bool asks;
+    };
+    Rules().unlockWiseskillLevel = 20;
+    Rules().unlockWiseskillLevelId = 5;
+    for (const Case c : {Case{19, 9, false}, Case{20, 4, false}, Case{20, 5, true}})
+    {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.stage));
+        SetPlayer(c.level, c.stage);
+        if (!Main())
+            OpenMain();
+        const int before = server->Count("InitWiseSkill");
+        Main()->ZevDoUnlock();
+        StepFrames(2);
+        EXPECT_EQ(server->Count("InitWiseSkill") > before, c.asks);
+    }
+}
+} // namespace zev::testing

@@ -31,6 +31,7 @@
 #include "resources/update/resource_update_manager.h"
 #include "ui/controls/button_list.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/hud/hud_text_manager.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
 
@@ -470,6 +471,9 @@ void mainZevUIManager::PlayFestivalFx()
 
 void mainZevUIManager::ZevDoEnable()
 {
+    CreatePicker();
+    StartRandomSay();
+    SubscribeLegionRestart(true);
     ZevUpdatePlayer();
     Handle<mainZevUIManager> self(*this);
     StartRoutine(DoEnableListen(self));
@@ -499,6 +503,12 @@ Routine mainZevUIManager::DoEnableListen(Handle<mainZevUIManager> self)
 void mainZevUIManager::ZevDoDisable()
 {
     enableListen = false;
+    StopRoutine("RandomSay");
+    SubscribeLegionRestart(false);
+    if (HUDTextManager* hud = HUDTextManager::instance())
+        for (const auto& [name, model] : showWuJiangs)
+            if (model)
+                hud->ZevClearText(model.Get());
     BaseZevUIManager::ZevDoDisable();
     fromDisable = true;
     ReleaseBlock();
@@ -507,34 +517,48 @@ void mainZevUIManager::ZevDoDisable()
 void mainZevUIManager::ZevdoHide()
 {
     BaseZevUIManager::ZevdoHide();
+    ZevRecycle();
+    if (cfwCam)
+        cfwCam->SetActive(false);
 }
 
 void mainZevUIManager::ZevdoUnhide()
 {
     BaseZevUIManager::ZevdoUnhide();
+    if (cfwCam)
+        cfwCam->SetActive(true);
     ZevDoShow3D();
 }
 
 void mainZevUIManager::ZevDeActive()
 {
+    ZevRecycle();
     showWuJiangs.clear();
-    for (const char* name : {"powerAdd", "MoWangFight", "LimitBossTime", "ShowSecretStore", "DoChangeWindow"})
+    aniMap.clear();
+    if (HUDTextManager* hud = HUDTextManager::instance())
+        hud->ZevClearText();
+    if (cfwCam)
+        LocalUtils::Utils::FreeAndNull(cfwCam);
+    main3DCamera = nullptr;
+    objPicker = nullptr;
+    for (const char* name :
+         {"powerAdd", "MoWangFight", "LimitBossTime", "ShowSecretStore", "DoChangeWindow", "RandomSay"})
         StopRoutine(name);
     SubscribePlayerInfo(false);
     ReleaseBlock();
 }
 
-// Until the city generals stand in the scene, placing them is done at once and the cover fades.
 void mainZevUIManager::ZevDoShow3D()
 {
-    if (shadowObj)
-        shadowObj->SetActive(false);
-    ShowShadowFinished();
+    ZevClearUnbattledWuJiang();
+    ZevDoLoadWuJiangs();
 }
 
 void mainZevUIManager::ShowShadowFinished()
 {
     statics().showShadow = false;
+    if (shadowObj)
+        shadowObj->SetActive(false);
 }
 
 void mainZevUIManager::ZevAfterReloadValue()
@@ -608,5 +632,13 @@ TypeBuilder<mainZevUIManager> WithEntries(TypeBuilder<mainZevUIManager> builder)
                     .Handler("OnCreateRoleRewardZevClick", &mainZevUIManager::OnCreateRoleRewardZevClick)
                     .Handler("OnConditionGiftZevClick", &mainZevUIManager::OnConditionGiftZevClick)
                     .Handler("OnTomorrowGiftZevClick", &mainZevUIManager::OnTomorrowGiftZevClick)
-                    .Handler("OnFormationZevClick", &mainZevUIManager::OnFormationZevClick));
+                    .Handler("OnFormationZevClick", &mainZevUIManager::OnFormationZevClick)
+                    .Handler("OnZhangfeiZevClick", &mainZevUIManager::OnZhangfeiZevClick)
+                    .Handler("OnLiaotianZevClick", &mainZevUIManager::OnLiaotianZevClick)
+                    .Handler("OnLegionZevClick", &mainZevUIManager::OnLegionZevClick)
+                    .Handler("OnSnowmanZevClick", &mainZevUIManager::OnSnowmanZevClick)
+                    .Handler("OnCaoChuanJieJianZevClick", &mainZevUIManager::OnCaoChuanJieJianZevClick)
+                    .Handler("OnDaYanSanJunZevClick", &mainZevUIManager::OnDaYanSanJunZevClick)
+                    .Handler("OndialogsureZevClick", &mainZevUIManager::OndialogsureZevClick)
+                    .Handler("OndialogstretchZevClick", &mainZevUIManager::OndialogstretchZevClick));
 } // namespace zev

@@ -6,10 +6,13 @@
 #include "core/static_reset.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
+#include "engine/base/vector.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +20,12 @@
 namespace zev
 {
 class ButtonList;
+class Camera;
 class Routine;
+class ZevObjectPicker;
 class UI3DFX;
 struct CreateRoleRewardResp;
+struct ZevMainChatDetail;
 struct ZevConditionGiftResp;
 struct ZevMainPBResponse;
 struct ZevPlayerInfo;
@@ -171,6 +177,8 @@ public:
     [[nodiscard]] static bool ZevhasLifetimeCardHint() { return true; }
     [[nodiscard]] static bool ZevhasFirstPayHint();
     [[nodiscard]] static bool ZevTherionBossHint();
+    /// Once the strategist skills are unlocked, the facade shows their mark when a skill can be activated.
+    void ZevLoadWiseskillHintItem();
 
     // ---- Gift and event timers (main_city_timers.cpp) ----
     Ref<CreateRoleRewardResp> createRoleRewardinfo; ///< the create-role gift last bound
@@ -189,6 +197,14 @@ public:
     void OnCreateRoleRewardZevClick(const Variant& sender);
     void OnConditionGiftZevClick(const Variant& sender);
     void OnTomorrowGiftZevClick(const Variant& sender);
+    /// The facade's gift-trigger flags, passed through for scripts.
+    [[nodiscard]] static bool ZevPlayerLevelGiftIsTrigger();
+    [[nodiscard]] static bool ZevAdvanceGiftIsTrigger();
+    [[nodiscard]] static bool ZevBuyTenGiftIsTrigger();
+    [[nodiscard]] static bool ZevHorseLevelGiftIsTrigger();
+    [[nodiscard]] static bool ZevHuntSoulLevelGiftIsTrigger();
+    [[nodiscard]] static bool ZevSwornGiftIsTrigger();
+    [[nodiscard]] static bool ZevEquipBookGiftIsTrigger();
 
     // ---- Entries (main_city_entries.cpp) ----
     /// Opens the entry of a handler name ("OnMailZevClick", ...) as its row says, after its check; false for a
@@ -214,6 +230,84 @@ public:
     /// failure only returns.
     void ZevChangeFormation(const VariantList& names);
 
+    // ---- City generals (main_city_generals.cpp) ----
+    /// Where one general of a formation stands: world position, turn about the vertical axis (degrees), uniform
+    /// scale and whether the speech bubble opens to the left.
+    struct Placement
+    {
+        Vector3 pos;
+        float rotateY = 0;
+        float scale = 1;
+        bool isLeft = false;
+    };
+    /// The places for a formation of that many generals, by slot; none for 0 or more than five.
+    [[nodiscard]] static std::span<const Placement> PlacementsFor(std::size_t count);
+    Handle<Camera> main3DCamera;
+    Handle<GameObject> cfwCam;
+    Handle<ZevObjectPicker> objPicker;
+    Handle<GameObject> zhangfeiObj;
+    std::map<int32_t, bool> aniMap; ///< by model id: its greeting clip plays
+    float lastSayTime = 0;          ///< real time of the last random line
+    void ZevCreateCamera();
+    /// Caches the models of the formation's generals not kept already, then places them all.
+    void ZevDoLoadWuJiangs();
+    void ZevShowWuJiangs();
+    void ZevLoadWuJiang(const Text& wuj, Vector3 pos, Vector3 rotate, Vector3 scale, bool isLeft, bool sayHello,
+                        bool ShowHelloDialog);
+    static void ZevInitObj(GameObject& obj, Vector3 pos, Vector3 rotate, Vector3 scale);
+    /// Only the first "_body" or "_all" skinned mesh makes the model tappable: a trigger box of its bounds on
+    /// its root bone. The weapons' boxes go off.
+    static void ZevAddCollider(GameObject& obj);
+    [[nodiscard]] static GameObject* ZevFindWuJiangObjFromCache(std::string_view name);
+    /// Moves everything under the UI 3D root into the kept models, switched off (destroyed to save memory).
+    void ZevRecycle();
+    /// Destroys the kept models of generals that left the formation.
+    void ZevClearUnbattledWuJiang();
+    /// The next placement builds that general's model anew.
+    static void refreshWuJiang(std::string_view name);
+    void ZevListen(GameObject* obj);
+    /// None of the eleven tap guards holds.
+    [[nodiscard]] bool CanSelect(const GameObject& obj) const;
+    /// The "mainAni" row: standing clip, standing sound, greeting clip, greeting sound.
+    [[nodiscard]] static std::array<Text, 4> ZevLoadAni(const Text& characterName);
+    static void ZevAniAsset(const Text& characterName, std::vector<std::string>& assets);
+    void ZevShowWuJiangName(GameObject& wuJiang, const Text& name, bool isLeft, bool sayHello, float height,
+                            bool ShowHelloDialog);
+    void ZevPlayAni(GameObject& obj, int32_t aniIndex);
+    void ZevSayHello(const Text& wuJiangName);
+    void ZevSay(const Text& wuJiangName);
+    void ZevSay(const Text& wuJiangName, const Text& showName, const Text& content);
+    void StartRandomSay();
+    void ZevLoadZhangfei();
+    void ZevDoZhangFei(const Variant& sender);
+    void OnZhangfeiZevClick(const Variant&) {}
+    void OndialogsureZevClick(const Variant& sender);
+    void OndialogstretchZevClick(const Variant& sender);
+
+    // ---- Chat row and legion entry (main_city_chat.cpp) ----
+    std::vector<Ref<ZevMainChatDetail>> chatList; ///< received lines not yet shown
+    void OnLiaotianZevClick(const Variant& sender);
+    /// Opens the chat window with the content, unless the main data turned chat off (type 0).
+    void ZevLiaoTianClick(const Text& content, int32_t chatType);
+    /// The screen is shown and both chat rows still exist.
+    [[nodiscard]] bool ZevCheckChatItems() const;
+    /// "syncChatDetail": asks for zone chat lines every 30 s; nothing starts it by itself.
+    void StartChatSync();
+    /// "syncChatFinished": shows queued lines in the rows every 5 s until the queue is empty.
+    void StartChatDisplay();
+    /// A chat reply: queued in time-text order, dropped when the rows are gone.
+    void OnChatLines(const List<Ref<ZevMainChatDetail>>& lines);
+    /// Asks "InitLegion", then opens the legion window or the join window.
+    void OnLegionZevClick(const Variant& sender);
+    /// Listener of the legion restart message: the legion entry again.
+    void ZevRestartLegion(const Variant& obj);
+
+    // ---- Donate events (main_city_events.cpp) ----
+    /// Each asks its event and opens its window with the reply while it runs; otherwise a toast.
+    void OnSnowmanZevClick(const Variant& sender);
+    void OnCaoChuanJieJianZevClick(const Variant& sender);
+    void OnDaYanSanJunZevClick(const Variant& sender);
+
     // ---- Player panel (main_player_panel.cpp) ----
     void ZevInitPlayerInfo(const Ref<ZevPlayerInfo>& player);
     void ZevUpdatePlayerInfo(const Ref<ZevPlayerInfo>& player);
@@ -231,6 +325,14 @@ private:
     static Routine DoWhenUnlock(Handle<mainZevUIManager> self);
     static Routine ShrinkRotate(Handle<mainZevUIManager> self, bool wasShrinked);
     static Routine PowerAdd(Handle<mainZevUIManager> self);
+    static Routine RandomSay(Handle<mainZevUIManager> self);
+    static Routine AfterDialogBox(Handle<mainZevUIManager> self);
+    static Routine SyncChatDetail(Handle<mainZevUIManager> self);
+    static Routine SyncChatFinished(Handle<mainZevUIManager> self);
+    void SubscribeLegionRestart(bool on);
+    template <class Reply> void OpenDonateEvent(std::string_view request, const char* window);
+    void EndPlacement();
+    void CreatePicker();
     void LoadMainData(Action onFinished);
     void OnMainDataFailed(Action onFinished);
     void ReportEntry();

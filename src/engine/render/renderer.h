@@ -20,8 +20,8 @@ struct Mesh
 };
 
 /// What the game reads and writes of a renderer: its materials, its mesh, its baked-lightmap slot
-/// and whether static batching took it. Owned by its GameObject.
-class Renderer final : public Component
+/// and whether static batching took it. A skinned mesh renderer derives from it. Owned by its GameObject.
+class Renderer : public Component
 {
 public:
     int32_t lightmapIndex = -1;                          // none

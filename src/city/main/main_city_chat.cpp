@@ -1,0 +1,183 @@
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/ui/label.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/requests.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+constexpr float ChatPollSeconds = 30;
+constexpr float ChatShowSeconds = 5;
+
+void Write(const Handle<GameObject>& row, const std::string& first, const std::string& second)
+{
+    const std::vector<ui::Label*> labels = row->GetComponentsInChildren<ui::Label>(true);
+    if (!labels.empty())
+        labels[0]->SetText(first);
+    if (labels.size() > 1)
+        labels[1]->SetText(second);
+}
+} // namespace
+
+void mainZevUIManager::OnLiaotianZevClick(const Variant&)
+{
+    ZevLiaoTianClick(Text(""), 0);
+}
+
+void mainZevUIManager::ZevLiaoTianClick(const Text& content, int32_t)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || facade->ChatType == 0)
+        return;
+    Handle<mainZevUIManager> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(ActionPar(
+        [self]
+        {
+            if (mainZevUIManager* main = self.Get())
+                main->ZevUpdatePlayer();
+        }));
+    pars.Add(Variant(content.str()));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_chat"), pars, false, nullptr);
+}
+
+bool mainZevUIManager::ZevCheckChatItems() const
+{
+    if (!gameObject().activeInHierarchy() || chatItems.empty())
+        return false;
+    return std::all_of(chatItems.begin(), chatItems.end(),
+                       [](const Handle<GameObject>& row) { return row && !row->IsPendingDestroy(); });
+}
+
+void mainZevUIManager::StartChatSync()
+{
+    StopRoutine("syncChatDetail");
+    StartRoutine("syncChatDetail", SyncChatDetail(Handle<mainZevUIManager>(*this)));
+}
+
+void mainZevUIManager::StartChatDisplay()
+{
+    StopRoutine("syncChatFinished");
+    StartRoutine("syncChatFinished", SyncChatFinished(Handle<mainZevUIManager>(*this)));
+}
+
+Routine mainZevUIManager::SyncChatDetail(Handle<mainZevUIManager> self)
+{
+    for (;;)
+    {
+        mainZevUIManager* window = self.Get();
+        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        if (!window)
+            co_return;
+        if (facade)
+        {
+            auto request = MakeRef<ZevMainChatReq>();
+            request->requireOne = window->initChat;
+            facade->ZevHttpRequest<ZevMainChatReq, ZevMainChatInfo>(
+                Text(RequestName::SyncMainChatInfo), request,
+                [self](const Ref<ZevMainChatInfo>& reply)
+                {
+                    if (mainZevUIManager* main = self.Get())
+                        main->OnChatLines(reply ? reply->detailList : List<Ref<ZevMainChatDetail>>());
+                },
+                nullptr, true, true, false, false);
+        }
+        co_await WaitSeconds(ChatPollSeconds);
+    }
+}
+
+void mainZevUIManager::OnChatLines(const List<Ref<ZevMainChatDetail>>& lines)
+{
+    initChat = false;
+    if (!ZevCheckChatItems())
+        return;
+    for (const Ref<ZevMainChatDetail>& line : lines)
+        if (line)
+            chatList.push_back(line);
+    // Ordinal on the text: the server writes its times with fixed-width fields; equal texts keep arrival order.
+    std::stable_sort(chatList.begin(), chatList.end(),
+                     [](const Ref<ZevMainChatDetail>& a, const Ref<ZevMainChatDetail>& b)
+                     { return a->time.str() < b->time.str(); });
+}
+
+// Rows fill in order while lines remain; a row without a line is cleared.
+Routine mainZevUIManager::SyncChatFinished(Handle<mainZevUIManager> self)
+{
+    for (;;)
+    {
+        mainZevUIManager* window = self.Get();
+        if (!window || !window->ZevCheckChatItems() || window->chatList.empty())
+            co_return;
+        for (const Handle<GameObject>& row : window->chatItems)
+        {
+            if (window->chatList.empty())
+            {
+                Write(row, "", "");
+                continue;
+            }
+            const Ref<ZevMainChatDetail> line = window->chatList.front();
+            window->chatList.erase(window->chatList.begin());
+            Write(row, line->sender.str() + ":", line->context.str());
+        }
+        co_await WaitSeconds(ChatShowSeconds);
+    }
+}
+
+void mainZevUIManager::OnLegionZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    Handle<mainZevUIManager> self(*this);
+    facade->ZevHttpRequest<ServerAccept, ZevInitLegionResp>(
+        Text(RequestName::InitLegion), MakeRef<ServerAccept>(),
+        [self](const Ref<ZevInitLegionResp>& reply)
+        {
+            mainZevUIManager* window = self.Get();
+            if (!window || !reply)
+                return;
+            const Handle<GameObject> sender(window->gameObject());
+            Pars pars = Pars::New();
+            if (reply->isLegion)
+            {
+                pars.Add(Variant::Shared(reply->legionInfo));
+                pars.Add(Variant());
+                window->ZevChangeWindow(sender, Text("ui_win_legion"), pars, false, nullptr);
+                return;
+            }
+            pars.Add(Variant::Shared(reply->addLegion));
+            pars.Add(Variant(static_cast<int64_t>(reply->remainingTime)));
+            pars.Add(Variant());
+            window->ZevChangeWindow(sender, Text("ui_win_addLegion"), pars, false, nullptr);
+        },
+        nullptr, true, true, true, true);
+}
+
+void mainZevUIManager::ZevRestartLegion(const Variant&)
+{
+    OnLegionZevClick(Variant(ObjectHandle(gameObject())));
+}
+
+void mainZevUIManager::SubscribeLegionRestart(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus)
+        return;
+    const MsgAction action(Handle<mainZevUIManager>(*this), &mainZevUIManager::ZevRestartLegion);
+    if (on)
+        bus->Subscribe(ZevWorkMsg::Notify_RestartLegion, action);
+    else
+        bus->Unsubscribe(ZevWorkMsg::Notify_RestartLegion, action);
+}
+} // namespace zev
