@@ -1,5 +1,7 @@
 #include "api/zev_http_wrapper.h"
+#include "battle/view/end/zev_battle_end_lists.h"
 #include "battle/view/end/zev_battle_end_pve_wujiang_prop.h"
+#include "engine/assets/asset.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -10,7 +12,9 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
+#include "resources/atlas_manager.h"
 #include "testing/scoped_data_root.h"
+#include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +54,13 @@ protected:
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
+        auto& atlases = engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
+        for (const char* name : {"atlas_head", "atlas_general", "atlas_item"})
+        {
+            auto atlas = std::make_shared<Atlas>();
+            atlas->name = name;
+            atlases.atlasMap[name] = atlas;
+        }
     }
     void TearDown() override
     {
@@ -81,6 +92,33 @@ protected:
             marks.pars.emplace_back(m);
         }
         auto& row = object.AddComponent<ZevBattleEndPVEWujiangProp>();
+        engine.Step(0.02f);
+        return row;
+    }
+
+    /// An item row as its template lays it out: icon, frame, book; count; chip mark and star root.
+    ZevBattleEndItemProp& ItemRow()
+    {
+        GameObject& object = engine.CreateObject("item");
+        auto& sprites = object.AddComponent<UISpriteContainer>();
+        for (int32_t i = 0; i < 3; ++i)
+        {
+            GameObject& s = engine.CreateObject("sprite" + std::to_string(i));
+            s.transform().SetParent(&object.transform(), false);
+            sprites.sprites.emplace_back(s.AddComponent<ui::Sprite>());
+        }
+        GameObject& l = engine.CreateObject("count");
+        l.transform().SetParent(&object.transform(), false);
+        object.AddComponent<UILabelContainer>().labels.emplace_back(l.AddComponent<ui::Label>());
+        auto& marks = object.AddComponent<ObjectListContainer>();
+        GameObject& chip = engine.CreateObject("chip");
+        chip.transform().SetParent(&object.transform(), false);
+        chip.AddComponent<ui::Sprite>();
+        marks.pars.emplace_back(chip);
+        GameObject& stars = engine.CreateObject("stars");
+        stars.transform().SetParent(&object.transform(), false);
+        marks.pars.emplace_back(stars);
+        auto& row = object.AddComponent<ZevBattleEndItemProp>();
         engine.Step(0.02f);
         return row;
     }
@@ -214,6 +252,55 @@ TEST_F(BattleEndRowsTest, StoppingSetsTheFinalTextsAndAMissingKillLevelIsNeverOf
         engine.Step(0.02f);
     EXPECT_EQ(Shown(row.killNum), "kills 90");
     EXPECT_FALSE(Active(row.canKillLevelUpObj));
+}
+
+TEST_F(BattleEndRowsTest, AnItemIsStyledByTheBeginningOfItsName)
+{
+    struct Case
+    {
+        const char* name;
+        bool chip;
+        const char* chipSprite;
+        std::string frame;
+        const char* count;
+        bool book;
+    };
+    const Case cases[] = {
+        {"soul_zhaoyun", true, "ui_com_jianghun1", ZevStarHelper::ZevGetHeadFrameName(8).str(), "x3", false},
+        {"wujiang_zhaoyun", false, "ui_com_jianghun1", ZevStarHelper::ZevGetHeadFrameName(0).str(), "", false},
+        {"jiangling_1", true, "ui_com_jiangling01", ZevStarHelper::ZevGetHeadFrameName(14).str(), "x3", false},
+        {"chip_sword", true, "ui_com_jianghun1", "", "x3", false},
+        {"skill_book1", false, "ui_com_jianghun1", "", "x3", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZevBattleEndItemProp& row = ItemRow();
+        auto item = MakeRef<BattleDropItem>();
+        item->name = Text(c.name);
+        item->count = 3;
+        row.SetZevValue(item);
+        EXPECT_TRUE(row.gameObject().activeSelf());
+        EXPECT_EQ(Active(row.chipSprite), c.chip);
+        EXPECT_EQ(row.chipSprite->spriteName, c.chipSprite);
+        if (!c.frame.empty())
+            EXPECT_EQ(row.spItemFrame->spriteName, c.frame);
+        EXPECT_EQ(row.spItemFrame->width(), 88);
+        EXPECT_EQ(row.icon->width(), 76);
+        EXPECT_EQ(Shown(row.count), c.count);
+        EXPECT_EQ(Active(row.jinengshu), c.book);
+        EXPECT_EQ(row.itemName.str(), c.name);
+    }
+}
+
+TEST_F(BattleEndRowsTest, AnEmptyItemRowIsHiddenAndIgnoresPresses)
+{
+    ZevBattleEndItemProp& row = ItemRow();
+    row.SetZevValue(nullptr);
+    EXPECT_TRUE(row.isNull);
+    EXPECT_FALSE(row.gameObject().activeSelf());
+    row.OnPress(true);
+    EXPECT_EQ(row.depth, -1);
 }
 
 TEST_F(BattleEndRowsTest, AnEmptyRowIsHidden)
