@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/hook_registry.h"
+#include "core/text.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev
+{
+class UIManager;
+
+/// What the battle-end screens reach above the battle layer; the feature that owns each fills it.
+struct BattleEndHooks
+{
+    /// Opens page `link` (1 level-up, 3 and 4 weapon, 5 skill, 6 fight soul) when `current` is the general
+    /// detail window, and does nothing for any other window.
+    inline static std::function<void(UIManager& current, int32_t link)> openDetailPage;
+    /// The drop report of one obtained item to the publisher SDK.
+    inline static std::function<void(const Text& dropName)> logUnlockedAchievementItem;
+    /// Back to the campaign map after a lost stage.
+    inline static std::function<void()> BackXiaoGuan;
+
+    static auto Members() { return std::tie(openDetailPage, logUnlockedAchievementItem, BackXiaoGuan); }
+    inline static const bool resetWithEngine = ResetWithEngine<BattleEndHooks>();
+};
+} // namespace zev

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "engine/routine.h"
+#include "ui/lists/zev_list_base.h"
+
+#include <cstdint>
+
+namespace zev
+{
+struct ZevBattleEndWuJiang;
+class GameObject;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// Kill-count and kill-gain texts ("battleend_killNum", "battleend_addNum").
+[[nodiscard]] Text BattleEndKillText(int32_t kills);
+[[nodiscard]] Text BattleEndAddText(int32_t gained);
+
+/// A general's progress row of a battle-end screen: head, name, level, an experience bar that runs over ten
+/// frames, and a kill count-up that ZevPlayFx starts.
+class ZevBattleEndPVEWujiangProp final : public ZevListItemBase<Ref<ZevBattleEndWuJiang>>
+{
+public:
+    static constexpr int32_t ExpFrames = 10;
+    static constexpr float KillDelaySec = 0.2f;
+    static constexpr float KillCountSec = 2;
+
+    Handle<ui::Sprite> logo, spHeadFrame;
+    Handle<GameObject> levelUp;
+    Handle<ui::Label> expAdd;
+    Handle<ui::Sprite> expBar, maxExpBar;
+    Handle<ui::Label> level, wujiangName, killNum, addNum;
+    Handle<GameObject> addNumObj, canKillLevelUpObj;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<ZevBattleEndWuJiang>& value) override;
+    void ZevPlayFx();
+    void ZevStopFx();
+
+private:
+    static Routine ExpBar(Handle<ZevBattleEndPVEWujiangProp> self, Ref<ZevBattleEndWuJiang> w);
+    static Routine KillCount(Handle<ZevBattleEndPVEWujiangProp> self, int32_t addVal, int32_t finalVal,
+                             int32_t killLevel);
+    void CheckKillLevel(int32_t finalVal, int32_t killLevel);
+};
+} // namespace zev
