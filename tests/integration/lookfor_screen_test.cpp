@@ -1,8 +1,10 @@
 // The recruitment window against the development server over loopback: a gold ten-draw from the packed
 // template is paid from the stored gold, the reply's ten items are revealed one after the other into the ten
 // cells, and a tap after the last brings the draw panel back.
+#include "api/api_hooks.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/dev_server.h"
+#include "devserver/facade_handlers.h"
 #include "devserver/recruit_handlers.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zev
 {
@@ -99,6 +102,41 @@ TEST_F(LookForScreenTest, AGoldTenDrawIsPaidAndRevealsEveryItemThenThePanelComes
     EXPECT_FALSE(window->resp);
     for (const auto& cell : window->ten)
         EXPECT_FALSE(cell->gameObject().activeSelf());
+}
+TEST_F(LookForScreenTest, AFailedDrawGivesThePanelBackAndAnotherDrawGoesOut)
+{
+    ASSERT_TRUE(ConnectAndLogin("sun-jian"));
+    ASSERT_TRUE(Grant());
+    ASSERT_TRUE(LoadMain());
+    lookforZevUIManager* window = OpenLookFor();
+    ASSERT_NE(window, nullptr);
+
+    // The facade shows the server's error; its "sure" hands the failure to the window.
+    std::vector<std::string> warnings;
+    ApiHooks::ShowWarning = [&warnings](const Text&, const Text& content, const Text&, std::function<void()> onSure)
+    {
+        warnings.push_back(content.str());
+        if (onSure)
+            onSure();
+    };
+    devserver::ReplyOverride failed;
+    failed.code = 1001;
+    server->SetNextReply("DoLookFor", failed);
+    window->OnlookforZevClick(Variant());
+    ASSERT_TRUE(window->inLookFor);
+    ASSERT_TRUE(RunUntil([&] { return !window->inLookFor; }));
+    EXPECT_TRUE(window->right->activeSelf());
+    EXPECT_TRUE(window->closeBtn->activeSelf());
+    EXPECT_FALSE(window->resp);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 1500);
+    ApiHooks::ShowWarning = nullptr;
+
+    window->OnlookforZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return window->continueObj && window->continueObj->activeSelf(); }, 600));
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 1500 - devserver::DrawRules::GoldPerDraw);
+    ASSERT_TRUE(window->one);
+    EXPECT_TRUE(window->one->gameObject().activeSelf());
 }
 } // namespace
 } // namespace zev
