@@ -1,0 +1,194 @@
+#include "city/frame/zev_top_window_content.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "generals/recruit/lookfor_parts.h"
+#include "generals/recruit/lookfor_zev_ui_manager.h"
+#include "generals/recruit/zev_title_script.h"
+#include "protocol/messages/recruit.h"
+#include "ui/popups/zev_show_wujiang_item.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace zev
+{
+using lookforparts::Prefixed;
+using lookforparts::SetCellShown;
+using lookforparts::SetShown;
+
+// ---- Reveal ----
+
+int32_t lookforZevUIManager::RevealCount() const
+{
+    if (!resp)
+        return 0;
+    return std::min<int32_t>(static_cast<int32_t>(resp->wuJiangs.Count()), MaxCells);
+}
+
+void lookforZevUIManager::RevealCurrent()
+{
+    const Ref<ZevLookForRespItem> item = resp->wuJiangs[index];
+    if (item && Prefixed(item->name, "wujiang_"))
+        ZevLoad3D(item, true);
+    else
+        ShowSoul(item);
+}
+
+void lookforZevUIManager::ShowTenCellsUpTo(int32_t last)
+{
+    for (int32_t i = 0; i <= last && i < static_cast<int32_t>(ten.size()); ++i)
+    {
+        SetCellShown(ten[i], true);
+        if (ZevTitleScript* cell = ten[i].Get())
+            cell->SetZevRespWuJiang(resp->wuJiangs[i]);
+    }
+}
+
+void lookforZevUIManager::ZevLoad3D(const Ref<ZevLookForRespItem>& item, bool showContinue)
+{
+    SetShown(hei, true);
+    SetShown(closeBtn, false);
+    if (resp->wuJiangs.Count() > 1)
+        ShowTenCellsUpTo(index);
+    else
+    {
+        SetCellShown(one, true);
+        if (ZevTitleScript* cell = one.Get())
+            cell->SetZevRespWuJiang(item);
+    }
+    OnZhaohuanFinished(item, showContinue, true);
+}
+
+void lookforZevUIManager::OnZhaohuanFinished(const Ref<ZevLookForRespItem>& item, bool showContinue, bool isNew)
+{
+    const std::string& full = item->name.str();
+    const std::string name = isNew || full.size() < 5 ? full : full.substr(5);
+    auto items = std::make_shared<ZevShowWuJiangItems>();
+    items->emplace_back(Text(name), item->star, isNew);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(items));
+    ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_showwujiang"), pars, false, nullptr);
+    if (showContinue)
+        SetShown(continueObj, true);
+}
+
+void lookforZevUIManager::ShowSoul(const Ref<ZevLookForRespItem>& item)
+{
+    SetShown(hei, true);
+    const bool bigSoul = item && Prefixed(item->name, "soul_") && item->count > 6;
+    Handle<lookforZevUIManager> self(*this);
+    if (resp->wuJiangs.Count() > 1)
+    {
+        ShowTenCellsUpTo(index);
+        if (bigSoul)
+            OnZhaohuanFinished(item, true, false);
+        else
+        {
+            auto next = [self]
+            {
+                lookforZevUIManager* window = self.Get();
+                if (!window)
+                    return;
+                if (window->index < window->RevealCount() - 1)
+                    window->DoOnbackgroundZevClick(true);
+                else
+                    SetShown(window->continueObj, true);
+            };
+            if (index < static_cast<int32_t>(ten.size()))
+                StartRoutine(ShowSoulFX(self, ten[index], std::move(next)));
+        }
+    }
+    else
+    {
+        SetCellShown(one, true);
+        if (ZevTitleScript* cell = one.Get())
+            cell->SetZevRespWuJiang(item);
+        if (bigSoul)
+            OnZhaohuanFinished(item, true, false);
+        else
+        {
+            auto shown = [self]
+            {
+                if (lookforZevUIManager* window = self.Get())
+                    SetShown(window->continueObj, true);
+            };
+            StartRoutine(ShowSoulFX(self, one, std::move(shown)));
+        }
+    }
+    SetShown(right, false);
+    SetTopBar(false);
+    SetShown(closeBtn, false);
+}
+
+Routine lookforZevUIManager::ShowSoulFX(Handle<lookforZevUIManager> self, Handle<ZevTitleScript> cell,
+                                        Action onFinished)
+{
+    auto scale = [&cell](float s)
+    {
+        if (ZevTitleScript* c = cell.Get())
+            c->transform().SetLocalScale(Vector3{s, s, s});
+    };
+    scale(0.0001f);
+    float t = 0;
+    while (true)
+    {
+        co_await NextFrame();
+        t += Time::deltaTime();
+        if (t >= 0.2f)
+            break;
+        scale(std::min(1.0f, t / 0.3f));
+    }
+    scale(1);
+    if (!self)
+        co_return;
+    if (self->resp && self->resp->wuJiangs.Count() >= 2 && self->index < self->RevealCount() - 1)
+    {
+        t = 0;
+        while (t < 0.05f)
+        {
+            co_await NextFrame();
+            t += Time::deltaTime();
+        }
+    }
+    if (self && onFinished)
+        onFinished();
+}
+
+Routine lookforZevUIManager::DelayDoOnbackgroundZevClick(Handle<lookforZevUIManager> self)
+{
+    co_await NextFrame();
+    if (self)
+        self->DoOnbackgroundZevClick(true);
+}
+
+void lookforZevUIManager::OnbackgroundZevClick(const Variant&)
+{
+    DoOnbackgroundZevClick(false);
+}
+
+void lookforZevUIManager::DoOnbackgroundZevClick(bool isAuto)
+{
+    SetShown(closeBtn, true);
+    SetShown(continueObj, false);
+    if (!isAuto)
+    {
+        SetShown(hei, false);
+        for (const auto& cell : ten)
+            SetCellShown(cell, false);
+    }
+    SetCellShown(one, false);
+    SetCellShown(icon, false);
+    if (resp && index < RevealCount() - 1)
+    {
+        ++index;
+        RevealCurrent();
+        return;
+    }
+    resp = nullptr;
+    index = 0;
+    ZevDoRefreshUI();
+}
+
+} // namespace zev

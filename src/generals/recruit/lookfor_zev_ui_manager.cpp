@@ -1,0 +1,577 @@
+#include "generals/recruit/lookfor_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/fx_manager.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "core/format.h"
+#include "core/sys_delegate.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "generals/recruit/lookfor_parts.h"
+#include "generals/recruit/zev_title_script.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/popups/zev_show_wujiang_item.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace zev
+{
+using lookforparts::Prefixed;
+using lookforparts::SetCellShown;
+using lookforparts::SetShown;
+
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Ref<ZevPlayerInfo> Player()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->state.playerInfo : nullptr;
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void PlayFx(const Handle<UI3DFX>& fx)
+{
+    if (UI3DFX* effect = fx.Get())
+        effect->Play();
+}
+
+Handle<ZevTitleScript> CellOf(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    ZevTitleScript* existing = o->GetComponent<ZevTitleScript>();
+    return Handle<ZevTitleScript>(existing ? *existing : o->AddComponent<ZevTitleScript>());
+}
+
+SdkRole Role()
+{
+    SdkRole role;
+    if (const ZevHttpWrapper* facade = Facade())
+    {
+        role.serverId = facade->ZevserverDbName;
+        role.serverName = facade->ZevserverName;
+    }
+    if (const GenSDKHelper* sdk = GenSDKHelper::instance())
+        role.userId = sdk->userId;
+    if (const Ref<ZevPlayerInfo> player = Player())
+    {
+        role.playerId = player->playerId;
+        role.playerName = player->nickName;
+    }
+    return role;
+}
+} // namespace
+
+// ---- Steps ----
+
+void lookforZevUIManager::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    if (auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        right = At(pars, 0);
+        continueObj = At(pars, 1);
+        hei = At(pars, 2);
+        one = CellOf(At(pars, 3));
+        ten.clear();
+        for (size_t i = 4; i <= 13; ++i)
+            ten.push_back(CellOf(At(pars, i)));
+        icon = CellOf(At(pars, 14));
+        goFreeTime = At(pars, 16);
+        free = At(pars, 17);
+        goMoney = At(pars, 18);
+        tendesp = At(pars, 19);
+        goSilverFreeTime = At(pars, 20);
+        silverFree = At(pars, 21);
+        goSilverMoney = At(pars, 22);
+        closeBtn = At(pars, 24);
+    }
+    if (auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        const auto& l = labels->labels;
+        freeTime = At(l, 0);
+        money = At(l, 1);
+        tenmoney = At(l, 2);
+        silverFreeTime = At(l, 3);
+        silverFreeCount = At(l, 4);
+        silverMoney = At(l, 5);
+        silverTenmoney = At(l, 6);
+    }
+    if (auto* effects = root.GetComponent<UI3DFxContainer>())
+    {
+        silverFx0 = At(effects->ui3dFx, 0);
+        silverFx1 = At(effects->ui3dFx, 1);
+        goldFx0 = At(effects->ui3dFx, 2);
+        goldFx1 = At(effects->ui3dFx, 3);
+    }
+    if (auto* textures = root.GetComponent<UITextureContainer>())
+        background = At(textures->textures, 0);
+    if (Transform* t = root.transform().Find("result/joylog/joylog"))
+        if (auto* player = t->gameObject().GetComponent<SkeletonPlayer>())
+            skeletonAni = Handle<SkeletonPlayer>(*player);
+}
+
+void lookforZevUIManager::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void lookforZevUIManager::ZevDeActive()
+{
+    if (FXManager* fx = FXManager::instance())
+        fx->HaltAll();
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    StopRoutine("ShowTime");
+    StopRoutine("ShowSilverTime");
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(ZevgroupName().str(), false);
+}
+
+void lookforZevUIManager::ZevDoEnable()
+{
+    BaseZevUIManager::ZevDoEnable();
+    StartCountdowns();
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+}
+
+void lookforZevUIManager::ZevdoUnhide()
+{
+    BaseZevUIManager::ZevdoUnhide();
+    if (resp && index < RevealCount() - 1)
+        StartRoutine("DelayDoOnbackgroundZevClick", DelayDoOnbackgroundZevClick(Handle<lookforZevUIManager>(*this)));
+}
+
+void lookforZevUIManager::ZevDoShowUI()
+{
+    BaseZevUIManager::ZevDoShowUI();
+    if (ui::TextureWidget* texture = background.Get())
+        texture->SetTextureName("ui_background_xf");
+}
+
+void lookforZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    if (pars.Count() > 0)
+        if (Action action = ParAction(pars[0]))
+            backAction = std::move(action);
+    Handle<lookforZevUIManager> self(*this);
+    auto keep = [self, onFinished](const Ref<ZevLookForInitResp>& state)
+    {
+        if (lookforZevUIManager* window = self.Get())
+        {
+            window->myInitResp = state;
+            window->ZevDoRefreshUI();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    if (ZevHttpWrapper* facade = Facade())
+        facade->InitLookFor(std::move(keep), nullptr);
+    else if (onFinished)
+        onFinished();
+}
+
+void lookforZevUIManager::ZevAfterReloadValue()
+{
+    Handle<lookforZevUIManager> self(*this);
+    auto keep = [self](const Ref<ZevLookForInitResp>& state)
+    {
+        if (lookforZevUIManager* window = self.Get())
+        {
+            window->myInitResp = state;
+            window->ZevDoRefreshUI();
+        }
+    };
+    if (ZevHttpWrapper* facade = Facade())
+        facade->InitLookFor(std::move(keep), nullptr);
+}
+
+// ---- Panel ----
+
+void lookforZevUIManager::SetTopBar(bool shown)
+{
+    ZevTopWindowContent* bar = ZevTopWindowContent::instance();
+    if (!bar)
+        return;
+    if (!shown)
+        bar->Hide();
+    else
+        bar->Show(true, bar->panel ? bar->panel->depth + 1 : 0);
+}
+
+void lookforZevUIManager::ZevShowCommon()
+{
+    SetShown(right, true);
+    for (const auto* fx : {&silverFx0, &silverFx1, &goldFx0, &goldFx1})
+        PlayFx(*fx);
+    SetTopBar(true);
+    SetShown(closeBtn, true);
+    SetShown(continueObj, false);
+    if (SkeletonPlayer* ani = skeletonAni.Get())
+        ani->gameObject().SetActive(false);
+    SetCellShown(one, false);
+    SetShown(hei, false);
+    for (const auto& cell : ten)
+        SetCellShown(cell, false);
+    SetCellShown(icon, false);
+    if (!myInitResp)
+        return;
+    SetLabel(tenmoney, std::to_string(myInitResp->tenMoney));
+    SetLabel(silverTenmoney, std::to_string(myInitResp->silverTenMoney));
+    SetShown(tendesp, myInitResp->isFirstTen);
+}
+
+void lookforZevUIManager::ZevDoRefreshUI()
+{
+    ZevShowCommon();
+    if (!myInitResp)
+        return;
+    if (myInitResp->isFree)
+        ZevShowFree();
+    else
+        ZevShowNeedMoney();
+    if (myInitResp->isSilverFree && myInitResp->silverFreeCount > 0)
+        ZevShowSilverFree();
+    else
+        ZevShowSilverNeedMoney();
+    StartCountdowns();
+    LoadHint();
+}
+
+void lookforZevUIManager::StartCountdowns()
+{
+    // A named start replaces the running routine, so one countdown writes each label. A covered
+    // window starts them again when it is enabled.
+    if (!gameObject().activeInHierarchy())
+        return;
+    Handle<lookforZevUIManager> self(*this);
+    if (ShowFreeTime)
+        StartRoutine("ShowTime", ShowTime(self));
+    if (ShowSilverFreeTime)
+        StartRoutine("ShowSilverTime", ShowSilverTime(self));
+}
+
+void lookforZevUIManager::ZevShowFree()
+{
+    SetShown(free, true);
+    SetShown(goFreeTime, false);
+    SetShown(goMoney, false);
+    ShowFreeTime = false;
+}
+
+void lookforZevUIManager::ZevShowNeedMoney()
+{
+    SetShown(free, false);
+    SetShown(goFreeTime, true);
+    SetShown(goMoney, true);
+    SetLabel(money, std::to_string(myInitResp->money));
+    ZevShowTimeEx();
+    ShowFreeTime = true;
+}
+
+void lookforZevUIManager::ZevShowSilverFree()
+{
+    if (myInitResp)
+        SetLabel(silverFreeCount,
+                 Format(CityLoc("LookForFreeCount"), {myInitResp->silverFreeCount, myInitResp->silverFreeTotalCount}));
+    SetShown(silverFree, true);
+    SetShown(goSilverFreeTime, false);
+    SetShown(goSilverMoney, false);
+    ShowSilverFreeTime = false;
+}
+
+void lookforZevUIManager::ZevShowSilverNeedMoney()
+{
+    SetShown(silverFree, false);
+    SetShown(goSilverFreeTime, true);
+    SetShown(goSilverMoney, true);
+    SetLabel(silverMoney, std::to_string(myInitResp->silverMoney));
+    if (myInitResp->silverFreeCount < 1)
+    {
+        SetShown(goSilverFreeTime, false);
+        ShowSilverFreeTime = false;
+        return;
+    }
+    ZevShowSilverTimeEx();
+    ShowSilverFreeTime = true;
+}
+
+std::string lookforZevUIManager::CountdownText(int64_t milliseconds)
+{
+    const int64_t seconds = milliseconds / 1000;
+    const int64_t hours = seconds / 3600;
+    const int64_t minutes = seconds / 60 % 60;
+    return Format(CityLoc("NextLookForFreeTime"),
+                  {mainZevUIManager::ZevCompleteZero(hours), mainZevUIManager::ZevCompleteZero(minutes),
+                   mainZevUIManager::ZevCompleteZero(seconds % 60)});
+}
+
+void lookforZevUIManager::ZevShowTimeEx()
+{
+    if (myInitResp && myInitResp->nextFreeTime > 0)
+        SetLabel(freeTime, CountdownText(myInitResp->nextFreeTime));
+}
+
+void lookforZevUIManager::ZevShowSilverTimeEx()
+{
+    if (myInitResp && myInitResp->nextSilverFreeTime > 0)
+        SetLabel(silverFreeTime, CountdownText(myInitResp->nextSilverFreeTime));
+}
+
+Routine lookforZevUIManager::ShowTime(Handle<lookforZevUIManager> self)
+{
+    while (self && self->myInitResp && self->myInitResp->nextFreeTime > 0 && self->isActiveAndEnabled())
+    {
+        self->ZevShowTimeEx();
+        co_await WaitSeconds(1);
+    }
+    if (self && self->myInitResp && self->myInitResp->nextFreeTime <= 0)
+        self->ZevShowFree();
+}
+
+Routine lookforZevUIManager::ShowSilverTime(Handle<lookforZevUIManager> self)
+{
+    while (self && self->myInitResp && self->myInitResp->nextSilverFreeTime > 0 && self->isActiveAndEnabled())
+    {
+        self->ZevShowSilverTimeEx();
+        co_await WaitSeconds(1);
+    }
+    if (self && self->myInitResp && self->myInitResp->isSilverFree && self->myInitResp->silverFreeCount > 0)
+        self->ZevShowSilverFree();
+}
+
+// ---- Draws ----
+
+void lookforZevUIManager::OnlookforZevClick(const Variant&)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (!myInitResp)
+        return;
+    ZevDoLookFor(myInitResp->isFree || (player && player->gold >= myInitResp->money), 1);
+}
+
+void lookforZevUIManager::OnlookfortenZevClick(const Variant&)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (!myInitResp)
+        return;
+    ZevDoLookFor(player && player->gold >= myInitResp->tenMoney, 10);
+}
+
+void lookforZevUIManager::OnsilverlookforZevClick(const Variant&)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (!myInitResp)
+        return;
+    const bool freeDraw = myInitResp->isSilverFree && myInitResp->silverFreeCount > 0;
+    ZevDoSilverLookFor(freeDraw || (player && player->silver >= myInitResp->silverMoney), 1);
+}
+
+void lookforZevUIManager::OnsilverlookfortenZevClick(const Variant&)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (!myInitResp)
+        return;
+    ZevDoSilverLookFor(player && player->silver >= myInitResp->silverTenMoney, 10);
+}
+
+GameObject* lookforZevUIManager::TopBarSender()
+{
+    return &gameObject();
+}
+
+void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
+{
+    if (!isEnable)
+    {
+        ZevShowAlertView(
+            CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+            [self = Handle<lookforZevUIManager>(*this)]
+            {
+                if (ZevTopWindowContent* bar = ZevTopWindowContent::instance(); bar && self)
+                    bar->AddGold(Handle<GameObject>(self->gameObject()));
+            },
+            false);
+        return;
+    }
+    StopRoutine("ShowTime");
+    inLookFor = true;
+    const Ref<ZevPlayerInfo> player = Player();
+    const bool report = count == 10 || !myInitResp->isFree;
+    if (report)
+        if (GenSDKHelper* sdk = GenSDKHelper::instance())
+            sdk->consume(Role(), count == 10 ? myInitResp->tenMoney : myInitResp->money,
+                         Text(Format("GoldLookFor_{0}", {count})), player ? player->gold : 0);
+    SetShown(right, false);
+    SetTopBar(false);
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<lookforZevUIManager> self(*this);
+    auto onReply = [self](const Ref<ZevLookForResp>& reply)
+    {
+        if (lookforZevUIManager* window = self.Get())
+            window->ZevOnRespSuccess(reply);
+    };
+    auto onError = [self]
+    {
+        if (lookforZevUIManager* window = self.Get())
+            window->ShowPanelAfterFailure(false);
+    };
+    facade->DoLookFor(count, false, std::move(onReply), std::move(onError));
+}
+
+void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
+{
+    if (!isEnable)
+    {
+        const Ref<ZevPlayerInfo> player = Player();
+        const int64_t price = count == 10 ? myInitResp->silverTenMoney : (count == 1 ? myInitResp->silverMoney : -1);
+        if (price >= 0 && (!player || player->silver < price))
+            ZevShowAlertView(
+                CityLoc("BuyTitle"), CityLoc("buy_silver"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+                [self = Handle<lookforZevUIManager>(*this)]
+                {
+                    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance(); bar && self)
+                        bar->AddSilver(Handle<GameObject>(self->gameObject()));
+                },
+                false);
+        return;
+    }
+    StopRoutine("ShowSilverTime");
+    inLookFor = true;
+    const bool report = count == 10 || !myInitResp->isSilverFree;
+    if (report)
+        if (GenSDKHelper* sdk = GenSDKHelper::instance())
+            sdk->useItem(Role(), Text(""), Text("Silver"), Text(""),
+                         count == 10 ? myInitResp->silverTenMoney : myInitResp->silverMoney);
+    SetShown(right, false);
+    SetTopBar(false);
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<lookforZevUIManager> self(*this);
+    auto onReply = [self](const Ref<ZevLookForResp>& reply)
+    {
+        if (lookforZevUIManager* window = self.Get())
+            window->ZevOnRespSuccess(reply);
+    };
+    auto onError = [self]
+    {
+        if (lookforZevUIManager* window = self.Get())
+            window->ShowPanelAfterFailure(true);
+    };
+    facade->DoLookFor(count, true, std::move(onReply), std::move(onError));
+}
+
+void lookforZevUIManager::ShowPanelAfterFailure(bool)
+{
+    // The facade has reported the failure; the player gets the panel and its countdowns back.
+    inLookFor = false;
+    ZevDoRefreshUI();
+}
+
+void lookforZevUIManager::ZevOnRespSuccess(const Ref<ZevLookForResp>& reply)
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->UpdateValue();
+    resp = reply;
+    index = 0;
+    if (SkeletonPlayer* ani = skeletonAni.Get())
+    {
+        ani->gameObject().SetActive(true);
+        if (!ani->animationName.empty())
+            ani->Play(0, ani->animationName, false);
+    }
+    if (myInitResp && gameObject().activeInHierarchy())
+    {
+        if (!myInitResp->isFree)
+            StartRoutine("ShowTime", ShowTime(Handle<lookforZevUIManager>(*this)));
+        if (!myInitResp->isSilverFree)
+            StartRoutine("ShowSilverTime", ShowSilverTime(Handle<lookforZevUIManager>(*this)));
+    }
+    if (SysDelegate::logUnlockedAchievementItem && reply)
+        for (const auto& item : reply->wuJiangs)
+            if (item)
+                SysDelegate::logUnlockedAchievementItem(item->name);
+    inLookFor = false;
+    if (RevealCount() == 0)
+    {
+        // Nothing arrived to reveal: back to the panel at once.
+        DoOnbackgroundZevClick(false);
+        return;
+    }
+    RevealCurrent();
+}
+
+void lookforZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    Handle<lookforZevUIManager> self(*this);
+    ZevReturnBack(Handle<GameObject>(gameObject()),
+                  [self]
+                  {
+                      if (self && self->backAction)
+                          self->backAction();
+                  });
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+}
+
+bool lookforZevUIManager::ShowHint(const Variant&) const
+{
+    return !inLookFor && right && right->activeSelf();
+}
+
+bool lookforZevUIManager::ZevShowHintClose(const Variant&) const
+{
+    return !inLookFor && closeBtn && closeBtn->activeSelf();
+}
+
+ZEV_REGISTER_TYPE(lookforZevUIManager)
+    .Base<BaseZevUIManager>()
+    .Handler("OnlookforZevClick", &lookforZevUIManager::OnlookforZevClick)
+    .Handler("OnlookfortenZevClick", &lookforZevUIManager::OnlookfortenZevClick)
+    .Handler("OnsilverlookforZevClick", &lookforZevUIManager::OnsilverlookforZevClick)
+    .Handler("OnsilverlookfortenZevClick", &lookforZevUIManager::OnsilverlookfortenZevClick)
+    .Handler("OnbackgroundZevClick", &lookforZevUIManager::OnbackgroundZevClick)
+    .Handler("OnCloseBtnZevClick", &lookforZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
