@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
+#include "generals/cards/page_widgets.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -41,49 +42,7 @@ ZevHttpWrapper* Facade()
     return ZevHttpWrapper::instance();
 }
 
-template <class T, class C, class F> Handle<T> At(GameObject& object, std::size_t i, F list)
-{
-    if (auto* container = object.GetComponent<C>())
-    {
-        const auto& items = list(*container);
-        if (i < items.size())
-            return items[i];
-    }
-    return {};
-}
-
-Handle<ui::Label> LabelAt(GameObject& o, std::size_t i)
-{
-    return At<ui::Label, UILabelContainer>(
-        o, i, [](UILabelContainer & c) -> auto& { return c.labels; });
-}
-Handle<ui::Sprite> SpriteAt(GameObject& o, std::size_t i)
-{
-    return At<ui::Sprite, UISpriteContainer>(
-        o, i, [](UISpriteContainer & c) -> auto& { return c.sprites; });
-}
-Handle<GameObject> ObjectAt(GameObject& o, std::size_t i)
-{
-    return At<GameObject, ObjectListContainer>(
-        o, i, [](ObjectListContainer & c) -> auto& { return c.pars; });
-}
-Handle<OnClickWrapper> ClickAt(GameObject& o, std::size_t i)
-{
-    return At<OnClickWrapper, OnClickContainer>(
-        o, i, [](OnClickContainer & c) -> auto& { return c.onClickWrappers; });
-}
-
-void SetText(const Handle<ui::Label>& label, const std::string& text)
-{
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
-}
-
-void SetActive(const Handle<GameObject>& object, bool active)
-{
-    if (GameObject* o = object.Get())
-        o->SetActive(active);
-}
+using namespace page_widgets;
 
 void Toast(const char* key)
 {
@@ -189,11 +148,7 @@ void Page::Awake()
     for (std::size_t i = 0; i < std::size(objects); ++i)
         *objects[i] = ObjectAt(o, i);
     for (std::size_t i = 0; i < AwakeSlots; ++i)
-        if (GameObject* cell = ObjectAt(o, 11 + i).Get())
-        {
-            auto* item = cell->GetComponent<ZevWuJiangAwakeItem>();
-            wujiangAwakeItem[i] = Handle<ZevWuJiangAwakeItem>(item ? *item : cell->AddComponent<ZevWuJiangAwakeItem>());
-        }
+        wujiangAwakeItem[i] = Attach<ZevWuJiangAwakeItem>(ObjectAt(o, 11 + i));
     starUpObj = ObjectAt(o, 19);
     awakeupObj = ObjectAt(o, 20);
     awaketotalAttribute = ObjectAt(o, 21);
@@ -211,8 +166,7 @@ void Page::Awake()
     }
     if (auto* sliders = o.GetComponent<UISliderContainer>(); sliders && !sliders->sliders.empty())
         slider = sliders->sliders[0];
-    if (auto* fx = o.GetComponent<UI3DFxContainer>(); fx && !fx->ui3dFx.empty())
-        successFx = fx->ui3dFx[0];
+    successFx = FxAt(o, 0);
 }
 
 void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
