@@ -17,6 +17,7 @@
 #include "generals/cards/page_widgets.h"
 #include "generals/cards/skill_desc_values.h"
 #include "generals/cards/skill_upgrade_rules.h"
+#include "generals/cards/wujiang_detail_window.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
@@ -175,6 +176,8 @@ void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj,
         parent, obj, TemplateName,
         [wuJ, skillType, update = std::move(update), cacheObj = std::move(cacheObj)](Page& page)
         {
+            if (auto* detail = page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
+                page.depth = detail->depth;
             page.Show(wuJ, update, skillType);
             if (cacheObj)
                 cacheObj(Handle<GameObject>(page.gameObject()));

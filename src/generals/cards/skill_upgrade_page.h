@@ -58,7 +58,7 @@ public:
 
     int32_t type = 1;
     Ref<ZevWuJiang> oldWuJiang;
-    /// The detail window's depth; the page's panels stand above it.
+    /// The detail window's depth (taken from it when the page opens); the page's panels stand above it.
     int32_t depth = 0;
     /// The gold spend report before a refill (amount, reason, balance); the SDK's by default.
     std::function<void(int32_t, const Text&, int32_t)> consumeReport;
