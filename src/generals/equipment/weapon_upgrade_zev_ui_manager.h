@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ref.h"
+#include "core/static_reset.h"
 #include "engine/base/handle.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -41,6 +42,8 @@ public:
     std::function<void()> afterWeaponUp;
     std::function<void()> playWuJiangBreakUpFx;
     inline static bool showFinished = false;
+    static void ResetStatics() { showFinished = false; }
+    inline static StaticReset statics{&WeaponUpgradeZevUIManager::ResetStatics};
 
     Handle<ZevEquipItemProp> weaponTab, clothTab, accessoryTab;
     Handle<ZevEquipItem> before_item;
