@@ -131,5 +131,26 @@ TEST_F(BookTechTest, TenResearchesFailingAtTheSeventhFloatSixResultsAndToastTheR
     StepFrames(200);
     EXPECT_EQ(shownExp(6), "");
 }
+TEST_F(BookTechTest, BreakUpNeedsEveryMaterialAndABreakPoint)
+{
+    const auto tech = Tech("szbf", true);
+    tech->breakUpMats.Add(Need("item_seal", 2));
+    const auto w = Reader({tech});
+    BookTechZevUIManager& page = MakePage();
+    page.Show(w, nullptr, -1);
+    page.OnbookBreakupBtnZevClick();
+    Hold("item_seal", 2);
+    page.OnbookBreakupBtnZevClick();
+    EXPECT_EQ(toasts, (std::vector<std::string>{"booktech_breakup_1", "booktech_breakup_2"}));
+    EXPECT_TRUE(server->sent.empty());
+
+    toasts.clear();
+    tech->isBreakUp = true;
+    page.OnbookBreakupBtnZevClick();
+    auto reply = MakeRef<ZevBookTechIntensifyResp>();
+    reply->status = true;
+    server->Reply("BookTechIntensify", reply);
+    EXPECT_EQ(toasts, std::vector<std::string>{"booktech_breakup_0"});
+}
 } // namespace
 } // namespace zev::testing

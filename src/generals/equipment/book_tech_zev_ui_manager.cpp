@@ -237,6 +237,45 @@ void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchRes
         StartRoutine("floatExp", floatExp(Handle<BookTechZevUIManager>(*this), scan.shown, results));
 }
 
+bool BookTechZevUIManager::ZevBookCanBreakUP() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!currentBookTech || !facade)
+        return false;
+    for (const auto& mat : currentBookTech->breakUpMats)
+    {
+        const auto held = mat ? facade->ZevGetPackageItem(mat->name) : nullptr;
+        if (!held || held->count < mat->needCount)
+            return false;
+    }
+    return true;
+}
+
+void BookTechZevUIManager::OnbookBreakupBtnZevClick()
+{
+    if (!currentBookTech || !wuJiang)
+        return;
+    if (!ZevBookCanBreakUP())
+        return CityToast(CityLoc("booktech_breakup_1"));
+    if (!currentBookTech->isActive || !currentBookTech->isBreakUp)
+        return CityToast(CityLoc("booktech_breakup_2"));
+    const Handle<BookTechZevUIManager> self(*this);
+    ZevHttpWrapper::instance()->ZevBookBreakUp(
+        wuJiang->name, currentBookTech->techType, currentBookTech->level,
+        [self](const Ref<ZevBookTechIntensifyResp>& resp)
+        {
+            if (resp && resp->status)
+                CityToast(CityLoc("booktech_breakup_0"));
+            if (BookTechZevUIManager* page = self.Get())
+            {
+                page->BindDetail();
+                if (page->onPropUpdate)
+                    page->onPropUpdate();
+            }
+        },
+        nullptr);
+}
+
 Routine BookTechZevUIManager::floatExp(Handle<BookTechZevUIManager> self, int32_t num,
                                        List<Ref<ZevBookTechResearchResult>> results)
 {

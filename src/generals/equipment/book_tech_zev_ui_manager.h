@@ -56,6 +56,9 @@ public:
     void OnResearchBtnZevClick();
     void DoResearchBook(int32_t kind, int32_t count);
     void OnResearchReply(const List<Ref<ZevBookTechResearchResult>>& results);
+    /// Every break-up material held in its count; an empty list suffices.
+    [[nodiscard]] bool ZevBookCanBreakUP() const;
+    void OnbookBreakupBtnZevClick();
 
 private:
     void BindDetail();
