@@ -77,6 +77,16 @@ TEST_F(BookTechTest, WithoutAnActiveTechniqueTheFirstIsChosenQuietlyAndASecondCl
     Hold("book_szbf", 2);
     page.OnBookZevClick(w->bookTechs[0]);
     EXPECT_EQ(alerts, std::vector<std::string>{"tip/isactivebookTech"});
+
+    ASSERT_TRUE(lastSure);
+    lastSure();
+    auto reply = MakeRef<ZevBookTechActivrResp>();
+    reply->bookTech = Tech("szbf", true);
+    reply->bookTech->level = 4;
+    server->Reply("BookTechActive", reply);
+    EXPECT_TRUE(w->bookTechs[0]->isActive);
+    EXPECT_EQ(w->bookTechs[0]->level, 4);
+    EXPECT_EQ(toasts.back(), "booktech_activestatus_0");
 }
 
 TEST_F(BookTechTest, AnActiveTechniqueIsChosenFirstAndResearchRefusalsToastTheirReason)

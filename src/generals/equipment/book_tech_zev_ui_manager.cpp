@@ -116,9 +116,15 @@ void BookTechZevUIManager::OnBookZevClick(const Ref<ZevBookTech>& book)
         if (held > 0)
         {
             if (SysDelegate::showAlertView)
-                SysDelegate::showAlertView(CityLoc("tip"), Text(Format(CityLoc("isactivebookTech"), {techName, held})),
-                                           CityLoc("cancel"), nullptr, CityLoc("sure"), nullptr, false, true, false,
-                                           nullptr);
+                SysDelegate::showAlertView(
+                    CityLoc("tip"), Text(Format(CityLoc("isactivebookTech"), {techName, held})), CityLoc("cancel"),
+                    nullptr, CityLoc("sure"),
+                    [self = Handle<BookTechZevUIManager>(*this)]
+                    {
+                        if (BookTechZevUIManager* page = self.Get())
+                            page->SendActivation();
+                    },
+                    false, true, false, nullptr);
         }
         else
             CityToast(CityLocFormat("booktech_activestatus_2", techName));
@@ -235,6 +241,46 @@ void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchRes
         onPropUpdate();
     if (scan.shown > 0)
         StartRoutine("floatExp", floatExp(Handle<BookTechZevUIManager>(*this), scan.shown, results));
+}
+
+void BookTechZevUIManager::SendActivation()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !currentBookTech || !wuJiang)
+        return;
+    auto req = MakeRef<ZevBookTechActiveReq>();
+    req->techType = currentBookTech->techType;
+    req->wuJiangName = wuJiang->name;
+    const Handle<BookTechZevUIManager> self(*this);
+    facade->ZevHttpRequest<ZevBookTechActiveReq, ZevBookTechActivrResp>(
+        Text("BookTechActive"), std::move(req),
+        [self](const Ref<ZevBookTechActivrResp>& resp)
+        {
+            if (BookTechZevUIManager* page = self.Get(); page && resp)
+                page->OnActivationReply(resp);
+        },
+        nullptr, true, true, true, true);
+}
+
+void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& resp)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (resp->status == 0 && facade && resp->bookTech)
+    {
+        if (resp->bookItem)
+            facade->ZevUpdatePackageItem(resp->bookItem);
+        if (resp->wuJiang)
+            facade->state.wuJCache->ZevUpdateWuJiangDetail(resp->wuJiang);
+        if (wuJiang)
+            for (const auto& tech : wuJiang->bookTechs)
+                if (tech && tech->techType == resp->bookTech->techType)
+                    tech->CopyFrom(resp->bookTech);
+        currentBookTech = resp->bookTech;
+        BindDetail();
+        if (onPropUpdate)
+            onPropUpdate();
+    }
+    CityToast(CityLoc(("booktech_activestatus_" + std::to_string(resp->status)).c_str()));
 }
 
 bool BookTechZevUIManager::ZevBookCanBreakUP() const

@@ -15,6 +15,7 @@ namespace zev
 {
 class ZevgetexpresultProp;
 struct ZevBookTech;
+struct ZevBookTechActivrResp;
 struct ZevBookTechResearchResult;
 namespace ui
 {
@@ -49,6 +50,9 @@ public:
     void ZevLoadValue() override;
 
     void OnBookZevClick(const Ref<ZevBookTech>& book);
+    /// "BookTechActive" for the chosen technique; the page folds the reply into the caches itself.
+    void SendActivation();
+    void OnActivationReply(const Ref<ZevBookTechActivrResp>& resp);
     void OnAddResearchBtnZevClick();
     void OnReduceResearchBtnZevClick();
     void bookResearchInputVal(const std::string& typed);
