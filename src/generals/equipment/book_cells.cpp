@@ -1,0 +1,80 @@
+#include "generals/equipment/book_cells.h"
+
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/general_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/equipment/material_cells.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "protocol/messages/equipment.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+namespace zev
+{
+using wiseparts::At;
+using wiseparts::SetShown;
+
+void ZevBookTechItem::Awake()
+{
+    GameObject& object = gameObject();
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        checkObj = At(objects->pars, 0);
+        lockIcon = At(objects->pars, 1);
+        hint = At(objects->pars, 2);
+    }
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+        icon = At(sprites->sprites, 0);
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+        techName = At(labels->labels, 0);
+}
+
+void ZevBookTechItem::ZevDoBindValue(const Ref<ZevBookTech>& tech)
+{
+    if (!tech)
+        return;
+    if (ui::Label* name = techName.Get())
+        name->SetText(ZevBookTechTbl::GetTechName(tech->techType).str());
+    const Text table(ZevBookTechTbl::tableName);
+    ZevAtlasHelper::ZevBindSprite(icon.Get(), ResTableFullNameWrapper::GetItem(table, tech->techType, Text("atlas")),
+                                  ResTableFullNameWrapper::GetItem(table, tech->techType, Text("bigicon")), true);
+    SetShown(lockIcon, !tech->isActive);
+    SetShown(hint, !tech->isActive && OwnedMaterialCount(ZevBookTechTbl::GetBookName(tech->techType)) > 0);
+    if (ui::Sprite* s = icon.Get())
+        s->color = tech->isActive ? ui::Color::White() : ui::Color{180 / 255.f, 180 / 255.f, 180 / 255.f, 1.f};
+}
+
+void ZevBookReserchItem::Awake()
+{
+    if (auto* objects = gameObject().GetComponent<ObjectListContainer>())
+        selecet = At(objects->pars, 0);
+    if (OnClickWrapper* click = gameObject().GetComponent<OnClickWrapper>())
+    {
+        onclickResearch = Handle<OnClickWrapper>(*click);
+        Handle<ZevBookReserchItem> self(*this);
+        click->onClick = [self](Handle<GameObject>)
+        {
+            if (ZevBookReserchItem* item = self.Get())
+                item->ZevOnResearchZevClick();
+        };
+    }
+}
+
+void ZevBookReserchItem::ZevBindValue(bool isSelect, std::function<void(ZevBookReserchItem&)> back)
+{
+    SetShown(selecet, isSelect);
+    onBack = std::move(back);
+}
+
+void ZevBookReserchItem::ZevOnResearchZevClick()
+{
+    if (onBack)
+        onBack(*this);
+}
+
+ZEV_REGISTER_TYPE(ZevBookTechItem);
+ZEV_REGISTER_TYPE(ZevBookReserchItem);
+} // namespace zev

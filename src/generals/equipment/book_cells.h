@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "ui/lists/zev_checked_list_base.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace zev
+{
+class OnClickWrapper;
+struct ZevBookTech;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// One technique of the book list: big icon, name, the lock while inactive and the red dot while its
+/// book can activate it; the icon is greyed while inactive. Template: objects mark, lock, hint; sprite
+/// icon; label name.
+class ZevBookTechItem final : public ZevCheckedItemBase<Ref<ZevBookTech>>
+{
+public:
+    Handle<ui::Sprite> icon;
+    Handle<ui::Label> techName;
+    Handle<GameObject> lockIcon;
+    Handle<GameObject> hint;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<ZevBookTech>& tech) override;
+};
+
+/// One of the two research kinds (0 silver, 1 gold): its mark and a click that hands the cell to the page.
+class ZevBookReserchItem final : public Behaviour
+{
+public:
+    int32_t type = 0;
+    Handle<GameObject> selecet;
+    Handle<OnClickWrapper> onclickResearch;
+    std::function<void(ZevBookReserchItem&)> onBack;
+
+    void Awake() override;
+    void ZevBindValue(bool isSelect, std::function<void(ZevBookReserchItem&)> back);
+    void ZevOnResearchZevClick();
+};
+} // namespace zev

@@ -1,0 +1,473 @@
+#include "generals/equipment/equip_upgrade_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/anim/my_tween.h"
+#include "core/sys_delegate.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "generals/cards/wujiang_detail_hooks.h"
+#include "generals/equipment/equip_pieces.h"
+#include "generals/equipment/zev_equip_item.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <string>
+
+namespace zev
+{
+using wiseparts::At;
+using wiseparts::SetShown;
+
+bool EquipCheckSilver(int32_t needSilver)
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        return top->CheckSilver(needSilver);
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    return player && player->silver >= static_cast<int64_t>(needSilver);
+}
+
+void ReportEquipSilver(int32_t amount)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!WuJiangDetailHooks::useItem || !facade || !facade->ZevPlayerInfo())
+        return;
+    const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+    WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId, player.nickName,
+                                Text(""), Text("Silver"), Text(""), amount);
+}
+
+namespace
+{
+using Page = EquipUpgradeZevUIManager;
+
+void SetLabel(const Handle<ui::Label>& label, int32_t value)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(std::to_string(value));
+}
+
+void Toast(const std::string& text)
+{
+    CityToast(Text(text));
+}
+
+void PlayUI(const char* sound)
+{
+    if (SysDelegate::playUISound)
+        SysDelegate::playUISound(Text(sound));
+}
+
+void Play(const Handle<UI3DFX>& effect)
+{
+    if (UI3DFX* e = effect.Get())
+        e->Play();
+}
+
+void Stop(const Handle<UI3DFX>& effect)
+{
+    if (UI3DFX* e = effect.Get())
+        e->Stop();
+}
+
+template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    T* component = o->GetComponent<T>();
+    return Handle<T>(component ? *component : o->AddComponent<T>());
+}
+
+void Bind(const Handle<OnClickWrapper>& click, Handle<Page> self, void (Page::*action)())
+{
+    if (OnClickWrapper* c = click.Get())
+        c->onClick = [self, action](Handle<GameObject>)
+        {
+            if (Page* page = self.Get())
+                (page->*action)();
+        };
+}
+
+void SetScale(const Handle<GameObject>& object, float s)
+{
+    if (GameObject* o = object.Get())
+        o->transform().SetLocalScale(Vector3{s, s, s});
+}
+} // namespace
+
+void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept, const Ref<ZevWuJiang>& wuJ,
+                int32_t type, std::function<void()> update, KeepObject keep)
+{
+    WuJiangDetailUIBase<Page>::Show(parent, kept, TemplateName,
+                                    [wuJ, type, update = std::move(update), keep = std::move(keep)](Page& page)
+                                    {
+                                        page.Show(wuJ, update, type);
+                                        if (keep)
+                                            keep(Handle<GameObject>(page.gameObject()));
+                                    });
+}
+
+void Page::Awake()
+{
+    WuJiangDetailPage::Awake();
+    GameObject& object = gameObject();
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        const auto& o = objects->pars;
+        weapon = At(o, 0);
+        cloth = At(o, 1);
+        accessory = At(o, 2);
+        success = At(o, 5);
+        successShadow = At(o, 6);
+        beforeDesp = At(o, 7);
+        beforeVal = At(o, 8);
+        afterProp = At(o, 9);
+        hint = At(o, 10);
+        silverObj = At(o, 11);
+        stretch = At(o, 12);
+        weaponTab = ComponentOf<ZevEquipItemProp>(weapon);
+        clothTab = ComponentOf<ZevEquipItemProp>(cloth);
+        accessoryTab = ComponentOf<ZevEquipItemProp>(accessory);
+        before_item = ComponentOf<ZevEquipItem>(At(o, 3));
+        after_item = ComponentOf<ZevEquipItem>(At(o, 4));
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        const auto& l = labels->labels;
+        before_life = At(l, 0);
+        before_hurt = At(l, 1);
+        before_normalDefense = At(l, 2);
+        before_magicDefense = At(l, 3);
+        after_life = At(l, 4);
+        after_hurt = At(l, 5);
+        after_normalDefense = At(l, 6);
+        after_magicDefense = At(l, 7);
+        silver = At(l, 8);
+    }
+    if (auto* buttons = object.GetComponent<UIButtonContainer>())
+    {
+        levelupBtn = At(buttons->buttons, 0);
+        autoLevelupBtn = At(buttons->buttons, 1);
+    }
+    if (auto* effects = object.GetComponent<UI3DFxContainer>())
+    {
+        successFx = At(effects->ui3dFx, 0);
+        procFx = At(effects->ui3dFx, 1);
+        procFxEnd = At(effects->ui3dFx, 2);
+    }
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+    {
+        const auto& c = clicks->onClickWrappers;
+        levelUpZevClick = At(c, 1);
+        autoLevelUpZevClick = At(c, 2);
+        weaponZevClick = At(c, 3);
+        clothZevClick = At(c, 4);
+        accessoryZevClick = At(c, 5);
+        autoLevelUpAllEquipZevClick = At(c, 6);
+    }
+}
+
+void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
+{
+    equipType = subType;
+    SetShown(success, false);
+    SetShown(successShadow, false);
+    SetShown(stretch, false);
+    BindClicks();
+    WuJiangDetailPage::Show(wuJ, std::move(update), subType);
+}
+
+void Page::BindClicks()
+{
+    const Handle<Page> self(*this);
+    Bind(levelUpZevClick, self, &Page::OnLevelupZevClick);
+    Bind(autoLevelUpZevClick, self, &Page::OnAutoLevelupZevClick);
+    Bind(weaponZevClick, self, &Page::OnweaponZevClick);
+    Bind(clothZevClick, self, &Page::OnclothZevClick);
+    Bind(accessoryZevClick, self, &Page::OnaccessoryZevClick);
+    Bind(autoLevelUpAllEquipZevClick, self, &Page::OnAutoLevelupAllEquipZevClick);
+}
+
+void Page::ZevLoadValue()
+{
+    ZevBindValue();
+    ZevLoadTab();
+}
+
+void Page::ZevBindValue()
+{
+    if (!wuJiang)
+        return;
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    if (!piece.equip || !piece.equip->detail)
+        return;
+    const ZevEquipAttrDetail& now = *piece.equip->detail;
+    if (ZevEquipItem* card = before_item.Get())
+        card->ZevBindLevelUp(piece.id, now.breakLevel, now.level);
+    SetLabel(before_life, now.life);
+    SetLabel(before_hurt, now.hurt);
+    SetLabel(before_normalDefense, now.normalDefense);
+    SetLabel(before_magicDefense, now.magicDefense);
+    if (const ZevEquipAttrDetail* next = piece.nextLevel.get())
+    {
+        if (ZevEquipItem* card = after_item.Get())
+            card->ZevBindLevelUp(piece.id, next->breakLevel, next->level);
+        SetLabel(after_life, next->life);
+        SetLabel(after_hurt, next->hurt);
+        SetLabel(after_normalDefense, next->normalDefense);
+        SetLabel(after_magicDefense, next->magicDefense);
+    }
+    SetLabel(silver, piece.equip->nextLevelMoney);
+    const bool can = ZevCanLevelUp();
+    ZevButtonHelper::ZevSetButtonEnabledOrange(levelupBtn.Get(), can, !can);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(autoLevelupBtn.Get(), can, !can);
+
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevSysInfo> rules = facade ? facade->state.sysInfo : nullptr;
+    const bool atTop = rules && now.level >= rules->maxEquipLevel;
+    const Handle<GameObject> beforeObject =
+        before_item.Get() ? Handle<GameObject>(before_item.Get()->gameObject()) : Handle<GameObject>();
+    SetPositionX(beforeObject, atTop ? 0.f : -88.f);
+    SetPositionX(beforeDesp, atTop ? 55.f : 0.f);
+    SetPositionX(beforeVal, atTop ? 135.f : 45.f);
+    if (ZevEquipItem* card = after_item.Get())
+        card->gameObject().SetActive(!atTop);
+    SetShown(afterProp, !atTop);
+    SetShown(silverObj, !atTop);
+    if (ui::Button* b = levelupBtn.Get())
+        b->gameObject().SetActive(!atTop);
+    if (ui::Button* b = autoLevelupBtn.Get())
+        b->gameObject().SetActive(!atTop);
+    SetShown(hint, atTop);
+}
+
+void Page::ZevLoadTab()
+{
+    const Handle<ZevEquipItemProp>* tabs[] = {&weaponTab, &clothTab, &accessoryTab};
+    for (int32_t type = 0; type < 3; ++type)
+        if (ZevEquipItemProp* tab = tabs[type]->Get())
+            tab->ZevBindValue(wuJiang, 2, type, equipType);
+}
+
+bool Page::ZevCanLevelUp() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !wuJiang || !wuJiang->detail || !facade->state.sysInfo || !facade->ZevPlayerInfo())
+        return false;
+    const ZevSysInfo& rules = *facade->state.sysInfo;
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    return facade->ZevPlayerInfo()->Level >= rules.equipupLevel && facade->CurrentLevelId() >= rules.equipupLevelId &&
+           piece.equip && piece.equip->detail && piece.equip->detail->level < wuJiang->detail->level;
+}
+
+bool Page::ZevCheckEquipUp()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !wuJiang || !wuJiang->detail || !facade->state.sysInfo || !facade->ZevPlayerInfo())
+        return false;
+    const ZevSysInfo& rules = *facade->state.sysInfo;
+    if (facade->ZevPlayerInfo()->Level < rules.equipupLevel)
+    {
+        CityToast(CityLocFormat("equipupUnlock", rules.equipupLevel));
+        return false;
+    }
+    if (facade->CurrentLevelId() < rules.equipupLevelId)
+    {
+        CityToast(CityLocFormat("equipupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(rules.equipupLevelId)));
+        return false;
+    }
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    if (!piece.equip || !piece.equip->detail || piece.equip->detail->level >= wuJiang->detail->level)
+    {
+        CityToast(CityLoc("equipupmaxlevel"));
+        return false;
+    }
+    return true;
+}
+
+void Page::OnLevelupZevClick()
+{
+    if (!ZevCheckEquipUp())
+        return;
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    if (!EquipCheckSilver(piece.equip->nextLevelMoney))
+        return;
+    ZevStopFX();
+    ReportEquipSilver(piece.equip->nextLevelMoney);
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Handle<Page> self(*this);
+    facade->ZevLevelupEquip(
+        wuJiang->name, piece.equip->detail->level, equipType,
+        [self](int32_t status)
+        {
+            if (Page* page = self.Get())
+                page->OnLevelupReply(status);
+            else
+                PlayUI("sound_forge");
+        },
+        nullptr);
+}
+
+void Page::OnLevelupReply(int32_t status)
+{
+    if (IsEquipLevelupFailure(status))
+        Toast(CityLoc(EquipLevelupStatusKey(status).c_str()).str());
+    else if (gameObject().activeInHierarchy())
+        StartSuccess();
+    PlayUI("sound_forge");
+}
+
+void Page::OnAutoLevelupZevClick()
+{
+    if (!ZevCheckEquipUp())
+        return;
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    if (!EquipCheckSilver(piece.equip->nextLevelMoney))
+        return;
+    ZevStopFX();
+    const Handle<Page> self(*this);
+    ZevHttpWrapper::instance()->ZevAutoLevelupEquip(
+        wuJiang->name, piece.equip->detail->level, equipType,
+        [self](const Ref<ZevEquipAutoLevelupResp>& resp)
+        {
+            if (!resp)
+                return;
+            if (Page* page = self.Get())
+                page->OnAutoLevelupReply(resp);
+            else
+                ReportEquipSilver(resp->costMoney);
+        },
+        nullptr);
+}
+
+void Page::OnAutoLevelupReply(const Ref<ZevEquipAutoLevelupResp>& resp)
+{
+    ReportEquipSilver(resp->costMoney);
+    if (IsEquipLevelupFailure(resp->status))
+        Toast(CityLoc(EquipLevelupStatusKey(resp->status).c_str()).str());
+    else if (gameObject().activeInHierarchy())
+        StartSuccess();
+}
+
+void Page::OnAutoLevelupAllEquipZevClick()
+{
+    if (!wuJiang || !EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
+        return;
+    const Handle<Page> self(*this);
+    ZevHttpWrapper::instance()->ZevAutoLevelupAllEquip(
+        wuJiang->name,
+        [self](const Ref<ZevEquipAutoLevelupResp>& resp)
+        {
+            if (!resp)
+                return;
+            if (Page* page = self.Get())
+                page->OnAutoLevelupAllReply(resp);
+            else
+                ReportEquipSilver(resp->costMoney);
+        },
+        nullptr);
+}
+
+void Page::OnAutoLevelupAllReply(const Ref<ZevEquipAutoLevelupResp>& resp)
+{
+    ReportEquipSilver(resp->costMoney);
+    if (resp->status != 0)
+        Toast(CityLoc(("autoLevelupAllEquipStatus_" + std::to_string(resp->status)).c_str()).str());
+    else if (gameObject().activeInHierarchy())
+        StartSuccess();
+}
+
+void Page::OnTab(int32_t type)
+{
+    if (equipType == type)
+        return;
+    ZevStopFX();
+    equipType = type;
+    ZevLoadValue();
+}
+
+void Page::StartSuccess()
+{
+    StopRoutine("ShowSuccess");
+    StartRoutine("ShowSuccess", ShowSuccess(Handle<Page>(*this)));
+}
+
+Routine Page::ShowSuccess(Handle<Page> self)
+{
+    if (!self)
+        co_return;
+    SetShown(self->stretch, true);
+    PlayUI("sound_forge");
+    Play(self->procFx);
+    float t0 = Time::realTime();
+    while (self && Time::realTime() - t0 < 0.7f)
+        co_await NextFrame();
+    if (!self)
+        co_return;
+    PlayUI("music_succeed");
+    Play(self->procFxEnd);
+    SetShown(self->success, true);
+    Play(self->successFx);
+    t0 = Time::realTime();
+    while (self && Time::realTime() - t0 < 0.5f)
+    {
+        SetScale(self->success, LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.2f, 2 * (Time::realTime() - t0)));
+        co_await NextFrame();
+    }
+    if (!self)
+        co_return;
+    SetScale(self->success, 1.2f);
+    t0 = Time::realTime();
+    while (self && Time::realTime() - t0 < 0.5f)
+        co_await NextFrame();
+    if (!self)
+        co_return;
+    SetShown(self->success, false);
+    Stop(self->successFx);
+    self->ZevUpdateValue();
+    SetShown(self->stretch, false);
+}
+
+void Page::ZevStopFX()
+{
+    Stop(procFx);
+    Stop(procFxEnd);
+    Stop(successFx);
+    StopRoutine("ShowSuccess");
+    SetShown(success, false);
+    SetShown(stretch, false);
+    ZevUpdateValue();
+}
+
+void Page::ZevUpdateValue()
+{
+    if (onPropUpdate)
+        onPropUpdate();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+    ZevLoadValue();
+}
+
+void Page::OnCloseBtnZevClick(const Variant& sender)
+{
+    ZevUpdateValue();
+    WuJiangDetailPage::OnCloseBtnZevClick(sender);
+}
+
+ZEV_REGISTER_TYPE(EquipUpgradeZevUIManager);
+} // namespace zev

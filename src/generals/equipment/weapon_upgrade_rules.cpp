@@ -1,0 +1,183 @@
+#include "generals/equipment/weapon_upgrade_rules.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "generals/equipment/equip_pieces.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
+
+namespace zev
+{
+namespace
+{
+struct Facts
+{
+    int32_t playerLevel = 0;
+    int32_t stage = 0;
+    const ZevSysInfo* rules = nullptr;
+};
+
+Facts Read()
+{
+    Facts facts;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return facts;
+    facts.rules = facade->state.sysInfo.get();
+    facts.playerLevel = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    facts.stage = facade->CurrentLevelId();
+    return facts;
+}
+
+// A missing item never suffices, not even for a need of 0.
+bool Enough(const Ref<ZevUseMaterial>& mat)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const auto held = mat && facade ? facade->ZevGetPackageItem(mat->name) : nullptr;
+    return held && held->count >= mat->needCount;
+}
+
+bool BothEnough(const EquipPiece& piece)
+{
+    return Enough(piece.mat1) && Enough(piece.mat2);
+}
+
+int32_t GeneralLevel(const ZevWuJiang& w)
+{
+    return w.detail ? w.detail->level : 0;
+}
+
+int32_t PieceBreakLevel(const EquipPiece& piece)
+{
+    return piece.equip && piece.equip->detail ? piece.equip->detail->breakLevel : 0;
+}
+
+int32_t PieceLevel(const EquipPiece& piece)
+{
+    return piece.equip && piece.equip->detail ? piece.equip->detail->level : 0;
+}
+
+std::string Loc(const char* key)
+{
+    return CityLoc(key).str();
+}
+
+std::string LocFormat(const char* key, const FormatArg& arg)
+{
+    return CityLocFormat(key, arg).str();
+}
+} // namespace
+
+bool WeaponUpgradeRules::AllMatEnough() const
+{
+    for (int32_t type = EquipType::Weapon; type <= EquipType::Accessory; ++type)
+        if (BothEnough(ZevPiece(wuJiang, type)))
+            return true;
+    return false;
+}
+
+std::string WeaponUpgradeRules::BreakupRefusal(bool isAll) const
+{
+    const Facts f = Read();
+    if (!f.rules)
+        return Loc("breakupmaxlevel");
+    if (f.playerLevel < f.rules->weaponupLevel)
+        return LocFormat("weaponupUnlock", f.rules->weaponupLevel);
+    if (f.stage < f.rules->weaponupLevelId)
+        return LocFormat("weaponupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(f.rules->weaponupLevelId));
+    const int32_t generalBreak = wuJiang.CurBreakLevel();
+    if (isAll)
+    {
+        const int32_t lowest = ZevAllEquipBreakLevel(wuJiang);
+        if (lowest >= f.rules->maxEquipStar)
+            return Loc("breakupmaxlevel");
+        if (GeneralLevel(wuJiang) < ZevAllNextBreakUpLevel(wuJiang))
+            return LocFormat("unlockBreakupLevel", ZevAllNextBreakUpLevel(wuJiang));
+        if (generalBreak < lowest)
+            return Loc("breakupbreakleveltoohigh");
+        return {};
+    }
+    const EquipPiece piece = ZevPiece(wuJiang, equipType);
+    if (PieceBreakLevel(piece) >= f.rules->maxEquipStar)
+        return Loc("breakupmaxlevel");
+    if (GeneralLevel(wuJiang) < piece.nextBreakupLevel)
+        return LocFormat("unlockBreakupLevel", piece.nextBreakupLevel);
+    if (generalBreak < PieceBreakLevel(piece))
+        return Loc("breakupbreakleveltoohigh");
+    return {};
+}
+
+std::string WeaponUpgradeRules::LevelupRefusal(bool isAll) const
+{
+    const Facts f = Read();
+    if (!f.rules)
+        return Loc("equipupmaxlevel");
+    if (f.playerLevel < f.rules->equipupLevel)
+        return LocFormat("equipupUnlock", f.rules->equipupLevel);
+    if (f.stage < f.rules->equipupLevelId)
+        return LocFormat("equipupUnlockLevelId", ZevCheckStatusHelper::ZevLevelTitle(f.rules->equipupLevelId));
+    if (isAll)
+    {
+        const int32_t lowest = ZevCheckAllEquipLevel(wuJiang);
+        if (lowest >= GeneralLevel(wuJiang))
+            return Loc(lowest >= f.rules->maxEquipLevel ? "equipupallmaxlevel" : "equipupmaxlevel");
+        return {};
+    }
+    if (PieceLevel(ZevPiece(wuJiang, equipType)) >= GeneralLevel(wuJiang))
+        return Loc("equipupmaxlevel");
+    return {};
+}
+
+bool WeaponUpgradeRules::CanUpgrade() const
+{
+    return BreakupRefusal(false).empty() && BothEnough(ZevPiece(wuJiang, equipType));
+}
+
+bool WeaponUpgradeRules::CanAllUpgrade() const
+{
+    return BreakupRefusal(true).empty() && AllMatEnough();
+}
+
+bool WeaponUpgradeRules::CanEquipUp() const
+{
+    return LevelupRefusal(false).empty();
+}
+
+bool WeaponUpgradeRules::CanAllEquipUp() const
+{
+    return LevelupRefusal(true).empty();
+}
+
+const char* BreakUpFxName(int32_t b)
+{
+    if (b >= 13)
+        return "fx_ui_zb_jj4";
+    if (b >= 8)
+        return "fx_ui_zb_jj3";
+    if (b >= 4)
+        return "fx_ui_zb_jj2";
+    if (b >= 1)
+        return "fx_ui_zb_jj1";
+    return "";
+}
+
+Ref<ZevSkill> UnlockedSkill(const ZevWuJiang& w, int32_t b)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevSysInfo* rules = facade ? facade->state.sysInfo.get() : nullptr;
+    if (!rules)
+        return nullptr;
+    if (b == rules->unlockSkill0)
+        return w.activeSkill;
+    if (b == rules->unlockSkill1)
+        return w.autoSkill1;
+    if (b == rules->unlockSkill2)
+        return w.autoSkill2;
+    return nullptr;
+}
+} // namespace zev

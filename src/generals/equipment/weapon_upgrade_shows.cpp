@@ -1,0 +1,236 @@
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/anim/my_tween.h"
+#include "core/sys_delegate.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/equipment/equip_pieces.h"
+#include "generals/equipment/equip_upgrade_zev_ui_manager.h"
+#include "generals/equipment/material_cells.h"
+#include "generals/equipment/weapon_upgrade_parts.h"
+#include "generals/equipment/weapon_upgrade_rules.h"
+#include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
+#include "generals/equipment/zev_equip_item.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang_state_source.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+using wiseparts::SetShown;
+
+namespace weaponup
+{
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void PlayUI(const char* sound)
+{
+    if (SysDelegate::playUISound)
+        SysDelegate::playUISound(Text(sound));
+}
+
+void SetScale(const Handle<GameObject>& object, float s)
+{
+    if (GameObject* o = object.Get())
+        o->transform().SetLocalScale(Vector3{s, s, s});
+}
+
+int32_t FightOf(const ZevWuJiang& w)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? w.Fight(facade->WuJiangSource()) : 0;
+}
+
+void SetAttributes(const WeaponUpgradeZevUIManager& page, const ZevEquipAttrDetail& d)
+{
+    SetLabel(page.before_life, std::to_string(d.life));
+    SetLabel(page.before_hurt, std::to_string(d.hurt));
+    SetLabel(page.before_normalDefense, std::to_string(d.normalDefense));
+    SetLabel(page.before_magicDefense, std::to_string(d.magicDefense));
+}
+
+void SetGains(const WeaponUpgradeZevUIManager& page, const ZevEquipAttrDetail* from, const ZevEquipAttrDetail* to)
+{
+    auto gain = [from, to](int32_t ZevEquipAttrDetail::*field)
+    { return from && to ? "+" + std::to_string(to->*field - from->*field) : std::string(); };
+    SetLabel(page.after_life, gain(&ZevEquipAttrDetail::life));
+    SetLabel(page.after_hurt, gain(&ZevEquipAttrDetail::hurt));
+    SetLabel(page.after_normalDefense, gain(&ZevEquipAttrDetail::normalDefense));
+    SetLabel(page.after_magicDefense, gain(&ZevEquipAttrDetail::magicDefense));
+}
+} // namespace weaponup
+
+using namespace weaponup;
+using Page = WeaponUpgradeZevUIManager;
+
+Routine Page::ShowCurValue(Handle<Page> self, Ref<ZevEquipAttrDetail> from)
+{
+    if (!self || !self->wuJiang)
+        co_return;
+    const EquipPiece piece = ZevPiece(*self->wuJiang, self->equipType);
+    if (!piece.equip)
+        co_return;
+    const auto to = MakeRef<ZevEquipAttrDetail>();
+    to->CopyFrom(piece.equip->detail);
+    const float t0 = Time::realTime();
+    auto live = [&self] { return self && self->gameObject().activeInHierarchy(); };
+    while (live() && Time::realTime() - t0 < 0.5f)
+    {
+        const float t = std::clamp((Time::realTime() - t0) / 0.5f, 0.f, 1.f);
+        ZevEquipAttrDetail now;
+        auto lerp = [t](int32_t a, int32_t b)
+        { return static_cast<int32_t>(LocalUtils::Animations::MyTween::Linear(float(a), float(b), t)); };
+        now.life = lerp(from->life, to->life);
+        now.hurt = lerp(from->hurt, to->hurt);
+        now.normalDefense = lerp(from->normalDefense, to->normalDefense);
+        now.magicDefense = lerp(from->magicDefense, to->magicDefense);
+        SetAttributes(*self, now);
+        co_await NextFrame();
+    }
+    if (!live())
+        co_return;
+    SetAttributes(*self, *to);
+    SetGains(*self, from.get(), to.get());
+    const float shown = Time::realTime();
+    while (self && Time::realTime() - shown < 2.f)
+        co_await NextFrame();
+    if (self)
+        SetGains(*self, nullptr, nullptr);
+}
+
+Routine Page::ShowWeaponSuccess(Handle<Page> self, bool wuJiangUp)
+{
+    if (!self)
+        co_return;
+    self->hintable = false;
+    SetShown(self->stretch, true);
+    if (self->afterWeaponUp)
+        self->afterWeaponUp();
+    if (self && self->onPropUpdate)
+        self->onPropUpdate();
+    const float t0 = Time::realTime();
+    while (self && Time::realTime() - t0 < 0.2f)
+        co_await NextFrame();
+    if (!self)
+        co_return;
+    if (wuJiangUp)
+        self->StartRoutine("ShowWuJiangUp", ShowWuJiangUp(self));
+    else
+        SetShown(self->stretch, false);
+}
+
+Routine Page::ShowEquipSuccess(Handle<Page> self, bool wuJiangUp)
+{
+    if (!self)
+        co_return;
+    SetShown(self->stretch, true);
+    PlayUI("music_succeed");
+    const float t0 = Time::realTime();
+    while (self && Time::realTime() - t0 < 0.5f)
+        co_await NextFrame();
+    if (!self)
+        co_return;
+    if (wuJiangUp)
+        self->StartRoutine("ShowWuJiangUp", ShowWuJiangUp(self));
+    else
+        SetShown(self->stretch, false);
+}
+
+Routine Page::ShowWuJiangUp(Handle<Page> self)
+{
+    if (!self)
+        co_return;
+    SetShown(self->stretch, true);
+    SetShown(self->shadow, true);
+    SetShown(self->successFx, false);
+    SetShown(self->success, true);
+    self->ZevBindSuccessValue();
+    const float t0 = Time::realTime();
+    while (self && Time::realTime() - t0 < 0.5f)
+    {
+        SetScale(self->success, LocalUtils::Animations::MyTween::EaseOutBack(0.1f, 1.f, (Time::realTime() - t0) * 2));
+        co_await NextFrame();
+    }
+    if (!self)
+        co_return;
+    SetScale(self->success, 1.f);
+    self->StartRoutine("WujiangBreak", WujiangBreak(self));
+    if (self->playWuJiangBreakUpFx)
+        self->playWuJiangBreakUpFx();
+    if (!self)
+        co_return;
+    SetShown(self->successFx, true);
+    self->hintable = true;
+}
+
+Routine Page::WujiangBreak(Handle<Page> self)
+{
+    if (!self || !self->wuJiang)
+        co_return;
+    const int32_t b = self->wuJiang->CurBreakLevel();
+    if (const char* fx = BreakUpFxName(b); *fx)
+        if (UI3DFX* effect = self->breakUpFx.Get())
+            effect->Play(std::string(fx));
+    const float t0 = Time::realTime();
+    while (self && Time::realTime() - t0 < 1.4f)
+        co_await NextFrame();
+    if (self)
+        ZevStarHelper::ZevBindHeadFrame(self->toFrame.Get(), b, true);
+}
+
+int32_t Page::ZevBindSuccessValue()
+{
+    if (!wuJiang)
+        return 0;
+    const int32_t b = wuJiang->CurBreakLevel();
+    ZevAtlasHelper::ZevBindDropSprite(fromIcon.Get(), wuJiang->name, false);
+    ZevAtlasHelper::ZevBindDropSprite(toIcon.Get(), wuJiang->name, false);
+    ZevStarHelper::ZevBindHeadFrame(fromFrame.Get(), b - 1, true);
+    ZevStarHelper::ZevBindHeadFrame(toFrame.Get(), b - 1, true);
+    SetLabel(beforFight, std::to_string(oldFightVal));
+    SetLabel(afterFight, std::to_string(FightOf(*wuJiang)));
+    const Ref<ZevSkill> skill = UnlockedSkill(*wuJiang, b);
+    const bool withSkill = skill && skill->detail;
+    const int32_t height = withSkill ? 390 : 284;
+    SetShown(skillObj, withSkill);
+    if (ui::Sprite* background = successBackground.Get())
+        background->SetHeight(height);
+    if (GameObject* line = tip.Get())
+        line->transform().SetLocalPosition(Vector3{0, withSkill ? -235.f : -123.f, 0});
+    if (withSkill)
+    {
+        const Text key = skill->detail->resName;
+        SetLabel(skillName, ResTableFullNameWrapper::GetItem(Text("skill"), key, Text("title")).str());
+        SetLabel(skillDesp, ResTableFullNameWrapper::GetItem(Text("skill"), key, Text("desp1")).str());
+        ZevAtlasHelper::ZevBindDropSprite(skillIcon.Get(), key, false);
+    }
+    return height;
+}
+
+} // namespace zev

@@ -1,0 +1,456 @@
+#include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/anim/my_tween.h"
+#include "core/sys_delegate.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/equipment/equip_pieces.h"
+#include "generals/equipment/equip_upgrade_zev_ui_manager.h"
+#include "generals/equipment/material_cells.h"
+#include "generals/equipment/weapon_upgrade_parts.h"
+#include "generals/equipment/weapon_upgrade_rules.h"
+#include "generals/equipment/zev_equip_item.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang_state_source.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+using wiseparts::At;
+using wiseparts::SetShown;
+using namespace weaponup;
+
+namespace
+{
+using Page = WeaponUpgradeZevUIManager;
+
+template <class T> Handle<T> ComponentOf(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    T* component = o->GetComponent<T>();
+    return Handle<T>(component ? *component : o->AddComponent<T>());
+}
+
+void Toast(const std::string& text)
+{
+    if (!text.empty())
+        CityToast(Text(text));
+}
+
+void LookOf(const Handle<GameObject>& button, bool enabled)
+{
+    ZevButtonHelper::ZevSetButtonEnabled(button.Get(), enabled, Text("ui_com_anniu4"), Text("ui_com_anniu2"), !enabled);
+}
+
+Handle<GameObject> ObjectOf(const Handle<ui::Button>& button)
+{
+    return button.Get() ? Handle<GameObject>(button.Get()->gameObject()) : Handle<GameObject>();
+}
+
+bool SameBreakLevels(const ZevWuJiang& w)
+{
+    if (!w.weapon || !w.cloth || !w.accessory)
+        return false;
+    const int32_t b = w.weapon->detail->breakLevel;
+    return w.cloth->detail->breakLevel == b && w.accessory->detail->breakLevel == b;
+}
+
+} // namespace
+void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept, const Ref<ZevWuJiang>& wuJ,
+                int32_t type, std::function<void()> update, std::function<void()> afterUp,
+                std::function<void()> breakFx, KeepObject keep)
+{
+    WuJiangDetailUIBase<Page>::Show(parent, kept, TemplateName,
+                                    [=](Page& page)
+                                    {
+                                        page.afterWeaponUp = afterUp;
+                                        page.playWuJiangBreakUpFx = breakFx;
+                                        page.Show(wuJ, update, type);
+                                        if (keep)
+                                            keep(Handle<GameObject>(page.gameObject()));
+                                    });
+}
+
+void Page::Awake()
+{
+    WuJiangDetailPage::Awake();
+    GameObject& object = gameObject();
+    if (auto* list = object.GetComponent<ObjectListContainer>())
+    {
+        const auto& o = list->pars;
+        weaponTab = ComponentOf<ZevEquipItemProp>(At(o, 0));
+        clothTab = ComponentOf<ZevEquipItemProp>(At(o, 1));
+        accessoryTab = ComponentOf<ZevEquipItemProp>(At(o, 2));
+        before_item = ComponentOf<ZevEquipItem>(At(o, 3));
+        materials[0] = ComponentOf<ZevUseMatPropItem>(At(o, 5));
+        materials[1] = ComponentOf<ZevUseMatPropItem>(At(o, 6));
+        Handle<GameObject>* fields[] = {&success,    &stretch,   &mainWindow,    &matWindow,    &hint,   &beforeDesp,
+                                        &beforeVal,  &afterProp, &skillObj,      &tip,          &shadow, &maxlevelUp,
+                                        &equipUpObj, &successFx, &allLevelupBtn, &allBreakUpBtn};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(o, 7 + i);
+    }
+    if (auto* list = object.GetComponent<UILabelContainer>())
+    {
+        Handle<ui::Label>* fields[] = {&before_life, &before_hurt, &before_normalDefense, &before_magicDefense,
+                                       &after_life,  &after_hurt,  &after_normalDefense,  &after_magicDefense,
+                                       &skillName,   &skillDesp,   &beforFight,           &afterFight,
+                                       &curLevel,    &needSilver};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(list->labels, i);
+    }
+    if (auto* list = object.GetComponent<UIButtonContainer>())
+    {
+        breakupBtn = At(list->buttons, 0);
+        levelupBtn = At(list->buttons, 1);
+        autoLevelupBtn = At(list->buttons, 2);
+    }
+    if (auto* list = object.GetComponent<UISpriteContainer>())
+    {
+        Handle<ui::Sprite>* fields[] = {&fromIcon, &fromFrame, &toIcon, &toFrame, &successBackground, &skillIcon};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(list->sprites, 1 + i);
+    }
+    if (auto* list = object.GetComponent<OnClickContainer>())
+        for (size_t i = 0; i < std::size(clicks); ++i)
+            clicks[i] = At(list->onClickWrappers, i);
+    if (auto* list = object.GetComponent<UI3DFxContainer>())
+        breakUpFx = At(list->ui3dFx, 1);
+}
+
+void Page::OnDestroy()
+{
+    WuJiangDetailPage::OnDestroy();
+    // The page's sound was cached under the detail window's own group name.
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup("WuJiangDetail", false);
+}
+
+bool Page::ZevisShow() const
+{
+    const ui::Panel* main = panel.Get();
+    const GameObject* shown = success.Get();
+    return main && main->gameObject().activeInHierarchy() && hintable && !(shown && shown->activeSelf());
+}
+
+void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
+{
+    showFinished = false;
+    equipType = subType;
+    SetShown(success, false);
+    SetShown(shadow, false);
+    SetShown(stretch, false);
+    const Handle<Page> self(*this);
+    const std::function<void()> actions[] = {
+        nullptr,
+        [self] { self ? self.Get()->OnBreakupZevClick() : void(); },
+        [self] { self ? self.Get()->OnTab(0) : void(); },
+        [self] { self ? self.Get()->OnTab(1) : void(); },
+        [self] { self ? self.Get()->OnTab(2) : void(); },
+        [self] { self ? self.Get()->OnSuccessCloseZevClick() : void(); },
+        [self] { self ? self.Get()->OnCloseBtnZevClick(Variant()) : void(); },
+        [self] { self ? self.Get()->OnLevelupZevClick() : void(); },
+        [self] { self ? self.Get()->OnAutoLevelupZevClick() : void(); },
+        [self] { self ? self.Get()->OnAllLevelUpZevClick() : void(); },
+        [self] { self ? self.Get()->OnAllBreakUpZevClick() : void(); },
+    };
+    for (size_t i = 1; i < std::size(clicks); ++i)
+        if (OnClickWrapper* click = clicks[i].Get())
+            click->onClick = [action = actions[i]](Handle<GameObject>) { action(); };
+    WuJiangDetailPage::Show(wuJ, std::move(update), subType);
+}
+
+void Page::ZevLoadValue()
+{
+    ZevBindValue();
+    ZevLoadTab();
+}
+
+void Page::ZevBindValue()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!wuJiang || !facade || !facade->state.sysInfo)
+        return;
+    const ZevSysInfo& rules = *facade->state.sysInfo;
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    if (!piece.equip || !piece.equip->detail)
+        return;
+    const ZevEquipAttrDetail& d = *piece.equip->detail;
+    beforeEquip->CopyFrom(piece.equip->detail);
+    if (ZevEquipItem* card = before_item.Get())
+        card->ZevBindBreakUp(piece.id, d.breakLevel, d.star, d.level);
+    SetAttributes(*this, d);
+    SetGains(*this, nullptr, nullptr);
+    SetLabel(curLevel, CityLocFormat("equipupgrade_level", d.level).str());
+    SetLabel(needSilver, std::to_string(piece.equip->nextLevelMoney));
+    const WeaponUpgradeRules check(*wuJiang, equipType);
+    const bool notMax = d.breakLevel < rules.maxEquipStar;
+    ZevCalcPosition(!notMax);
+    if (notMax)
+    {
+        const Handle<Page> self(*this);
+        const MaterialAction add = [self](const Ref<ZevUseMaterial>& mat)
+        {
+            if (Page* page = self.Get())
+                page->ZevDoAddMaterial(mat);
+        };
+        if (ZevUseMatPropItem* cell = materials[0].Get())
+            cell->ZevBindValue(piece.mat1, add);
+        if (ZevUseMatPropItem* cell = materials[1].Get())
+            cell->ZevBindValue(piece.mat2, add);
+        LookOf(ObjectOf(breakupBtn), check.CanUpgrade());
+    }
+    const bool canUp = check.CanEquipUp();
+    LookOf(ObjectOf(levelupBtn), canUp);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(autoLevelupBtn.Get(), canUp, !canUp);
+    const bool canAllUp = check.CanAllEquipUp();
+    ZevButtonHelper::ZevSetButtonEnabledOrange(allLevelupBtn.Get(), canAllUp, !canAllUp);
+    const bool canAllBreak = check.CanAllUpgrade();
+    ZevButtonHelper::ZevSetButtonEnabledOrange(allBreakUpBtn.Get(), canAllBreak, !canAllBreak);
+    const bool atTop = d.level >= rules.maxEquipLevel;
+    SetShown(maxlevelUp, atTop);
+    SetShown(equipUpObj, !atTop);
+}
+
+void Page::ZevCalcPosition(bool isMaxLevel)
+{
+    if (ZevEquipItem* card = before_item.Get())
+        SetPositionX(Handle<GameObject>(card->gameObject()), 0);
+    SetPositionX(beforeDesp, -113);
+    SetPositionX(beforeVal, 43);
+    SetShown(afterProp, !isMaxLevel);
+    SetShown(matWindow, !isMaxLevel);
+    SetShown(hint, isMaxLevel);
+}
+
+void Page::ZevLoadTab()
+{
+    const Handle<ZevEquipItemProp>* tabs[] = {&weaponTab, &clothTab, &accessoryTab};
+    for (int32_t type = 0; type < 3; ++type)
+        if (ZevEquipItemProp* tab = tabs[type]->Get())
+            tab->ZevBindValue(wuJiang, 1, type, equipType);
+}
+
+void Page::OnTab(int32_t type)
+{
+    if (equipType == type)
+        return;
+    equipType = type;
+    ZevLoadValue();
+}
+
+void Page::OnSuccessCloseZevClick()
+{
+    showFinished = true;
+    SetShown(success, false);
+    SetShown(stretch, false);
+    SetShown(shadow, false);
+}
+
+void Page::ZevDoAddMaterial(const Ref<ZevUseMaterial>& mat)
+{
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    if (!mat || !current || !wuJiang)
+        return;
+    const Handle<Page> self(*this);
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant(mat->name.str()));
+    pars.Add(Variant(mat->needCount));
+    pars.Add(ActionPar(
+        [self]
+        {
+            if (Page* page = self.Get())
+                page->ZevUpdateValue();
+        }));
+    pars.Add(Variant(wuJiang->name.str()));
+    current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
+}
+
+void Page::ZevUpdateValue()
+{
+    ZevLoadValue();
+    if (onPropUpdate)
+        onPropUpdate();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+
+void Page::OnBreakupZevClick()
+{
+    if (!wuJiang)
+        return;
+    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(false);
+    if (!refusal.empty())
+        return Toast(refusal);
+    oldFightVal = FightOf(*wuJiang);
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    const Handle<Page> self(*this);
+    ZevHttpWrapper::instance()->ZevEquipBreakup(
+        wuJiang->name, equipType, piece.equip->detail->breakLevel,
+        [self](int32_t status)
+        {
+            if (Page* page = self.Get())
+                page->OnBreakupReply(status, false);
+        },
+        nullptr);
+}
+
+void Page::OnAllBreakUpZevClick()
+{
+    if (!wuJiang)
+        return;
+    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).BreakupRefusal(true);
+    if (!refusal.empty())
+        return Toast(refusal);
+    oldFightVal = FightOf(*wuJiang);
+    const Handle<Page> self(*this);
+    ZevHttpWrapper::instance()->ZevAllEquipBreakup(
+        wuJiang->name,
+        [self](int32_t status)
+        {
+            if (Page* page = self.Get())
+                page->OnBreakupReply(status, true);
+        },
+        nullptr);
+}
+
+void Page::OnBreakupReply(int32_t status, bool isAll)
+{
+    if (!wuJiang)
+        return;
+    if (!IsBreakupSuccess(status))
+    {
+        if (status == 4)
+        {
+            const int32_t need =
+                isAll ? ZevAllNextBreakUpLevel(*wuJiang) : ZevPiece(*wuJiang, equipType).nextBreakupLevel;
+            Toast(CityLocFormat("unlockBreakupLevel", need).str());
+        }
+        else
+            Toast(CityLoc(("WeaponBreak_" + std::to_string(status)).c_str()).str());
+        return;
+    }
+    const auto from = MakeRef<ZevEquipAttrDetail>();
+    from->CopyFrom(beforeEquip);
+    StartRoutine("ShowCurValue", ShowCurValue(Handle<Page>(*this), from));
+    ZevUpdateValue();
+    const bool up = status == 3;
+    if (equipType == EquipType::Weapon)
+        StartRoutine("ShowWeaponSuccess", ShowWeaponSuccess(Handle<Page>(*this), up));
+    else
+        StartRoutine("ShowEquipSuccess", ShowEquipSuccess(Handle<Page>(*this), up));
+    if (SameBreakLevels(*wuJiang))
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->CacheAssets(false, "WuJiangDetail", nullptr, [] { PlayUI("sound_gongxi_shengjie"); },
+                               {"sound_gongxi_shengjie"});
+}
+
+void Page::OnLevelupZevClick()
+{
+    if (!wuJiang)
+        return;
+    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(false);
+    if (!refusal.empty())
+        return Toast(refusal);
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    if (!EquipCheckSilver(piece.equip->nextLevelMoney))
+        return;
+    ReportEquipSilver(piece.equip->nextLevelMoney);
+    const Handle<Page> self(*this);
+    ZevHttpWrapper::instance()->ZevLevelupEquip(
+        wuJiang->name, piece.equip->detail->level, equipType,
+        [self](int32_t status)
+        {
+            if (Page* page = self.Get())
+                page->OnLevelupReply(status);
+            PlayUI("sound_forge");
+        },
+        nullptr);
+}
+
+void Page::OnAutoLevelupZevClick()
+{
+    if (!wuJiang)
+        return;
+    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(false);
+    if (!refusal.empty())
+        return Toast(refusal);
+    const EquipPiece piece = ZevPiece(*wuJiang, equipType);
+    if (!EquipCheckSilver(piece.equip->nextLevelMoney))
+        return;
+    const Handle<Page> self(*this);
+    ZevHttpWrapper::instance()->ZevAutoLevelupEquip(
+        wuJiang->name, piece.equip->detail->level, equipType,
+        [self](const Ref<ZevEquipAutoLevelupResp>& resp)
+        {
+            if (!resp)
+                return;
+            ReportEquipSilver(resp->costMoney);
+            if (Page* page = self.Get())
+                page->OnLevelupReply(resp->status);
+        },
+        nullptr);
+}
+
+void Page::OnAllLevelUpZevClick()
+{
+    if (!wuJiang)
+        return;
+    const std::string refusal = WeaponUpgradeRules(*wuJiang, equipType).LevelupRefusal(true);
+    if (!refusal.empty())
+        return Toast(refusal);
+    if (!EquipCheckSilver(ZevCheckAllNextMoney(*wuJiang)))
+        return;
+    const Handle<Page> self(*this);
+    ZevHttpWrapper::instance()->ZevAllLevelupEquip(
+        wuJiang->name,
+        [self](const Ref<ZevEquipAutoLevelupResp>& resp)
+        {
+            if (Page* page = self.Get(); page && resp)
+                page->OnLevelupReply(resp->status);
+        },
+        nullptr);
+}
+
+void Page::OnLevelupReply(int32_t status)
+{
+    if (IsEquipLevelupFailure(status))
+        return Toast(CityLoc(EquipLevelupStatusKey(status).c_str()).str());
+    if (!gameObject().activeInHierarchy())
+        return;
+    const auto from = MakeRef<ZevEquipAttrDetail>();
+    from->CopyFrom(beforeEquip);
+    StartRoutine("ShowCurValue", ShowCurValue(Handle<Page>(*this), from));
+    Toast(CityLoc(EquipLevelupStatusKey(9).c_str()).str());
+    ZevUpdateValue();
+}
+
+ZEV_REGISTER_TYPE(WeaponUpgradeZevUIManager);
+} // namespace zev
