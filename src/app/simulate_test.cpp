@@ -112,6 +112,26 @@ TEST_F(SimulateTest, TheEncipheredLevelFileGivesTheSameBattleAsItsSource)
     EXPECT_EQ(fromFile.out, fromSource.out);
 }
 
+TEST_F(SimulateTest, RecordedInputsActInTheSimulatedBattle)
+{
+    AppArguments arguments = Level("res/levels/level_1_2.json");
+    const Run plain = Simulate(arguments);
+    ASSERT_EQ(plain.exit, 0) << plain.err;
+    arguments.inputs = Write("skip.json", R"([{"frame": 30, "action": "skip"}])");
+    const Run skipped = Simulate(arguments);
+    ASSERT_EQ(skipped.exit, 0) << skipped.err;
+    EXPECT_NE(skipped.out.find("\"gameOver\":\"Skip\""), std::string::npos) << skipped.out;
+    EXPECT_NE(skipped.out.find("\"isWin\":false,\"bSkip\":true"), std::string::npos) << skipped.out;
+    EXPECT_NE(skipped.out, plain.out);
+    // A time-out asked by the inputs ends the battle long before the screen's own.
+    arguments.inputs = Write("timeout.json", R"([{"frame": 60, "action": "timeout"}])");
+    const Run early = Simulate(arguments);
+    ASSERT_EQ(early.exit, 0) << early.err;
+    EXPECT_NE(early.out.find("\"gameOver\":\"TimeOut\""), std::string::npos) << early.out;
+    const auto frames = [](const std::string& out) { return std::stoi(out.substr(out.find("\"frames\":") + 9)); };
+    EXPECT_LT(frames(early.out) + 30 * 60, frames(plain.out)) << early.out << plain.out;
+}
+
 TEST_F(SimulateTest, ABadLevelBadInputsOrMissingPacksStopBeforeAnyBattle)
 {
     const std::string level = "res/levels/level_1_2.json";
