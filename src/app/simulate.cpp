@@ -8,6 +8,7 @@
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
 #include "core/settings.h"
+#include "engine/assets/asset.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -56,35 +57,54 @@ Result<std::string> ReadSmallFile(const std::filesystem::path& file, const char*
     return std::move(*text);
 }
 
-/// The first level of a level file: readable JSON when its name ends in ".json", else enciphered as the client
-/// keeps local level files.
-Result<Ref<LevelInfo>> ReadLevel(const std::filesystem::path& file)
+/// The record of a level file: readable JSON when its name ends in ".json", else enciphered as the client keeps
+/// local level files.
+Result<Ref<PBLevelInfo>> ReadLevelRecord(const std::filesystem::path& file)
 {
     auto text = ReadSmallFile(file, "level");
     if (!text)
         return text.error();
-    Ref<PBLevelInfo> record;
     if (file.extension() == ".json")
-    {
-        auto parsed = MessageFromJsonText<PBLevelInfo>(*text, file.string());
-        if (!parsed)
-            return parsed.error();
-        record = *parsed;
-    }
-    else
-    {
-        const std::span bytes(reinterpret_cast<const uint8_t*>(text->data()), text->size());
-        auto plain = MyPBFileHelper::Decipher(bytes);
-        if (!plain)
-            return MakeError(file.string() + ": not a level file (" + plain.error().message + ")");
-        auto parsed = MyPBFileHelper::DoRead<PBLevelInfo>(*plain);
-        if (!parsed)
-            return MakeError(file.string() + ": not a level file (" + parsed.error().message + ")");
-        record = *parsed;
-    }
-    if (!record || !record->firstLevelInfo)
+        return MessageFromJsonText<PBLevelInfo>(*text, file.string());
+    const std::span bytes(reinterpret_cast<const uint8_t*>(text->data()), text->size());
+    auto plain = MyPBFileHelper::Decipher(bytes);
+    if (!plain)
+        return MakeError(file.string() + ": not a level file (" + plain.error().message + ")");
+    auto parsed = MyPBFileHelper::DoRead<PBLevelInfo>(*plain);
+    if (!parsed)
+        return MakeError(file.string() + ": not a level file (" + parsed.error().message + ")");
+    return *parsed;
+}
+
+/// The first level of a level file.
+Result<Ref<LevelInfo>> ReadLevel(const std::filesystem::path& file)
+{
+    auto record = ReadLevelRecord(file);
+    if (!record)
+        return record.error();
+    if (!*record || !(*record)->firstLevelInfo)
         return MakeError(file.string() + ": the file holds no level");
-    return record->firstLevelInfo;
+    return (*record)->firstLevelInfo;
+}
+
+/// Data assets from the object cache, as the resource manager binds them, except a special level's own file
+/// ("spec" and its number), which is read beside the level (its JSON source or the enciphered file).
+void ServeSpecialLevels(const std::filesystem::path& folder)
+{
+    MyPBFileHelper::SetAssetSource(
+        [folder](std::string_view name) -> std::optional<std::vector<uint8_t>>
+        {
+            const bool special = name.size() > 4 && name.starts_with("spec") &&
+                                 name.find_first_not_of("0123456789", 4) == std::string_view::npos;
+            if (special)
+                for (const std::filesystem::path& file :
+                     {folder / (std::string(name) + ".json"), folder / std::string(name)})
+                    if (auto record = ReadLevelRecord(file); record && *record)
+                        return MyPBFileHelper::Encipher(MyPBFileHelper::DoWrite(**record));
+            ObjectCache* cache = ObjectCache::instance();
+            const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
+            return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+        });
 }
 
 /// A data folder of its own, removed at the end: a run starts from the shipped packs alone and leaves the
@@ -262,7 +282,11 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
     ScopedSimulationFolders folders(arguments.res);
     struct UnboundAtEnd // the tables' loader is class-wide and would outlive the run's root
     {
-        ~UnboundAtEnd() { ResTableContainer::SetRootLoader({}); }
+        ~UnboundAtEnd()
+        {
+            ResTableContainer::SetRootLoader({});
+            MyPBFileHelper::SetAssetSource({});
+        }
     } unbound;
     std::string result;
     BattleSimulation::Outcome outcome;
@@ -274,6 +298,7 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
             return Fail(err, loaded.error().message);
         if (auto tables = LoadTables(arguments.res / "tables"); !tables)
             return Fail(err, tables.error().message);
+        ServeSpecialLevels(arguments.level.parent_path());
         LocalPrefs::SetInt(QualityManager::QualityLevelKey, SimulationQualityLevel);
         engine.CreateObject("Init").AddComponent<InitBehaviour>();
         engine.CreateObject("FXManager").AddComponent<FXManager>();
