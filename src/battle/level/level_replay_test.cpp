@@ -585,7 +585,8 @@ protected:
                                        {{"guanyu", "job1", "guanyu"},
                                         {"bandit", "job2", "bandit"},
                                         {Summoner, "job1", "guanyu"},
-                                        {Fox, "job1", "guanyu"}}));
+                                        {Fox, "job1", "guanyu"},
+                                        {"gate", "door", "wood"}}));
         tables.push_back(testing::Rows(
             "job",
             {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
@@ -597,6 +598,54 @@ protected:
             "gameover", {"row", "slowFactor", "slowSec", "beginSlowF", "zoomInDist", "exposeFactor", "zoomTweenType"},
             {{"win", "0.5", "0.6", "0.5", "2", "2", "21"}}));
         UseTables(tables);
+        WriteGateScene();
+    }
+
+    /// The plain scene with a wooden gate standing in it, which a gate unit of the level takes as its model.
+    void WriteGateScene()
+    {
+        ResourcePackWriter writer("Sources/Product/Scene");
+        std::string mapping;
+        const auto add = [&](const std::string& name, const std::string& json)
+        {
+            const std::string path = "Sources/Product/Scene/" + name + ".prefab";
+            ASSERT_TRUE(
+                writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end())).ok());
+            mapping += name + "," + path + "\r\n";
+        };
+        add("scene_plain", R"({"name":"scene_plain","children":[{"name":"mod_door_wood","components":[)"
+                           R"({"type":"Animation"}]}]})");
+        add("scene_road", R"({"name":"scene_road"})");
+        add("fx_amb_plain", R"({"name":"fx_amb_plain"})");
+        ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/scene").ok());
+        // The mapping is read whole: the fighters' models and clips stay in it.
+        for (const char* name : {"mod_job1_guanyu", "mod_job2_bandit", "mod_wep_blade", "fx_arrow"})
+            mapping += std::string(name) + ",Sources/Product/Units/" + name + ".prefab\r\n";
+        for (const char* name : {"a1", "a2", "a3", "a4", "stand"})
+            mapping += std::string(name) + ",Sources/Product/Units/" + name + ".anim\r\n";
+        manager->LoadAssetMapping(mapping);
+    }
+
+    /// The enemy's gate stands behind its groups: the siege is won when it falls.
+    Ref<LevelInfo> GateLevel(int32_t seed)
+    {
+        Ref<LevelInfo> info = FightLevel(LevelMode::PVE_SIEGE, seed);
+        Ref<WarriorData> gate = testing::Warrior("gate", nullptr);
+        gate->flag = 16;
+        gate->bodyRadius = 1;
+        gate->height = 3;
+        gate->data->life = 200;
+        info->enemyWarrior.Add(gate);
+        auto g = MakeRef<FlockData>();
+        g->warriorId.Add(-1);
+        g->warriorId.Add(1);
+        g->posY = 20;
+        g->dirY = -1;
+        g->typeId = 2;
+        g->fightMode = static_cast<int32_t>(Soldier::FightMode::Passive);
+        g->createCnt = 1;
+        info->enemyFlockData.Add(g);
+        return info;
     }
 
     /// The enemy's units besiege the player's line: the defence is won once the last of them falls.
@@ -655,6 +704,7 @@ TEST_F(ModeReplayTest, DefenceSiegeAndFoxLevelsPlayTheSameTwiceAndDifferWithAnot
         // No gate stands against the player: the siege is lost once the general falls.
         {"siege", [this](int32_t seed) { return FightLevel(LevelMode::PVE_SIEGE, seed); }, GO::Lose},
         {"fox", [this](int32_t seed) { return FoxLevel(seed); }, GO::Lose},
+        {"gate", [this](int32_t seed) { return GateLevel(seed); }, GO::Win},
     };
     for (const Case& c : cases)
     {
@@ -665,6 +715,15 @@ TEST_F(ModeReplayTest, DefenceSiegeAndFoxLevelsPlayTheSameTwiceAndDifferWithAnot
         const int32_t frames = outcome.frames;
         const auto type = outcome.type;
         EXPECT_EQ(type, c.type);
+        if (std::string(c.name) == "gate") // the gate fell (112) and, being a gate, never vanished (113)
+        {
+            EXPECT_NE(std::find_if(first.begin(), first.end(),
+                                   [](const std::string& e) { return e.find(" 112 gate#") != e.npos; }),
+                      first.end());
+            EXPECT_EQ(std::find_if(first.begin(), first.end(),
+                                   [](const std::string& e) { return e.find(" 113 gate#") != e.npos; }),
+                      first.end());
+        }
         EXPECT_GT(
             std::count_if(first.begin(), first.end(), [](const std::string& e) { return e.find(" 115 ") != e.npos; }),
             0);
