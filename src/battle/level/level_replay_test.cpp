@@ -648,6 +648,28 @@ protected:
         return info;
     }
 
+    /// The defence with the player's gate standing behind the player's groups.
+    Ref<LevelInfo> GuardedGateLevel(int32_t seed)
+    {
+        Ref<LevelInfo> info = DefenceLevel(seed);
+        Ref<WarriorData> gate = testing::Warrior("gate", nullptr);
+        gate->flag = 16;
+        gate->bodyRadius = 1;
+        gate->height = 3;
+        gate->data->life = 300;
+        info->playerWarrior.Add(gate);
+        auto g = MakeRef<FlockData>();
+        g->warriorId.Add(-1);
+        g->warriorId.Add(static_cast<int32_t>(info->playerWarrior.Count() - 1));
+        g->posY = -8;
+        g->dirY = 1;
+        g->typeId = 2;
+        g->fightMode = static_cast<int32_t>(Soldier::FightMode::Passive);
+        g->createCnt = 1;
+        info->playerFlockData.Add(g);
+        return info;
+    }
+
     /// The enemy's units besiege the player's line: the defence is won once the last of them falls.
     Ref<LevelInfo> DefenceLevel(int32_t seed)
     {
@@ -705,6 +727,8 @@ TEST_F(ModeReplayTest, DefenceSiegeAndFoxLevelsPlayTheSameTwiceAndDifferWithAnot
         {"siege", [this](int32_t seed) { return FightLevel(LevelMode::PVE_SIEGE, seed); }, GO::Lose},
         {"fox", [this](int32_t seed) { return FoxLevel(seed); }, GO::Lose},
         {"gate", [this](int32_t seed) { return GateLevel(seed); }, GO::Win},
+        // The besiegers fall before they reach the gate: won with the gate standing.
+        {"guarded gate", [this](int32_t seed) { return GuardedGateLevel(seed); }, GO::Win},
     };
     for (const Case& c : cases)
     {
@@ -715,14 +739,20 @@ TEST_F(ModeReplayTest, DefenceSiegeAndFoxLevelsPlayTheSameTwiceAndDifferWithAnot
         const int32_t frames = outcome.frames;
         const auto type = outcome.type;
         EXPECT_EQ(type, c.type);
+        const auto fell = [&first](const char* what)
+        {
+            return std::find_if(first.begin(), first.end(),
+                                [what](const std::string& e) { return e.find(what) != e.npos; }) != first.end();
+        };
         if (std::string(c.name) == "gate") // the gate fell (112) and, being a gate, never vanished (113)
         {
-            EXPECT_NE(std::find_if(first.begin(), first.end(),
-                                   [](const std::string& e) { return e.find(" 112 gate#") != e.npos; }),
-                      first.end());
-            EXPECT_EQ(std::find_if(first.begin(), first.end(),
-                                   [](const std::string& e) { return e.find(" 113 gate#") != e.npos; }),
-                      first.end());
+            EXPECT_TRUE(fell(" 112 gate#"));
+            EXPECT_FALSE(fell(" 113 gate#"));
+        }
+        if (std::string(c.name) == "guarded gate") // placed with the player's units, and never fell
+        {
+            EXPECT_TRUE(fell(",gate#"));
+            EXPECT_FALSE(fell(" 112 gate#"));
         }
         EXPECT_GT(
             std::count_if(first.begin(), first.end(), [](const std::string& e) { return e.find(" 115 ") != e.npos; }),
