@@ -1,22 +1,53 @@
 #include "app/app_arguments.h"
 
+#include <charconv>
+
 namespace zev
 {
 std::string_view AppUsage()
 {
     return "usage: zev [--server URL] [--res DIR]\n"
+           "       zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]\n"
            "  Without --server, starts the development server in-process on a free loopback port; then\n"
            "  connects, logs in as a new account, prints the zones and the session, loads the main data\n"
            "  and prints the player.\n"
            "  --server URL  the game server to talk to instead (\"http://host:port/\")\n"
-           "  --res DIR     the folder holding config/localconfig.json (default \"res\", the source tree's)\n"
-           "  -h, --help    this text\n";
+           "  --res DIR     the folder holding config/localconfig.json (default \"res\", the source tree's);\n"
+           "                simulate also reads the tables of DIR/tables\n"
+           "  -h, --help    this text\n"
+           "  simulate runs the battle of LEVEL (a local level file, or its readable JSON source ending in\n"
+           "  \".json\") headless on the virtual clock, without a server, and writes its result as JSON.\n"
+           "  Exit status 0 when the battle ended, 3 when it did not end within its frame limit.\n"
+           "  --inputs FILE recorded inputs: a JSON list of {\"frame\", \"action\", \"unit\"} (release, auto_on,\n"
+           "                auto_off, skip, timeout), frames counted from the battle's start\n"
+           "  --seed N      replaces the level's random seed\n"
+           "  --out FILE    writes the result there instead of to the standard output\n";
 }
+
+namespace
+{
+Result<int32_t> ParseSeed(std::string_view text)
+{
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return MakeError("--seed takes a whole number from -2147483648 to 2147483647, not \"" + std::string(text) +
+                         "\"");
+    return value;
+}
+} // namespace
 
 Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
 {
     AppArguments parsed;
-    for (std::size_t i = 0; i < arguments.size(); ++i)
+    std::size_t i = 0;
+    if (!arguments.empty() && std::string_view(arguments[0]) == "simulate")
+    {
+        parsed.command = AppArguments::Command::Simulate;
+        i = 1;
+    }
+    const bool simulate = parsed.command == AppArguments::Command::Simulate;
+    for (; i < arguments.size(); ++i)
     {
         const std::string_view arg = arguments[i];
         if (arg == "-h" || arg == "--help")
@@ -24,8 +55,17 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
             parsed.help = true;
             continue;
         }
-        if (arg != "--server" && arg != "--res")
-            return MakeError("unknown option \"" + std::string(arg) + "\"");
+        if (simulate && !arg.starts_with("-"))
+        {
+            if (!parsed.level.empty())
+                return MakeError("simulate takes one level, not also \"" + std::string(arg) + "\"");
+            parsed.level = arg;
+            continue;
+        }
+        const bool known =
+            arg == "--res" || (simulate ? arg == "--inputs" || arg == "--seed" || arg == "--out" : arg == "--server");
+        if (!known)
+            return MakeError("unknown option \"" + std::string(arg) + "\"" + (simulate ? " of simulate" : ""));
         if (i + 1 == arguments.size())
             return MakeError(std::string(arg) + " needs a value");
         const std::string_view value = arguments[++i];
@@ -33,9 +73,22 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
             return MakeError(std::string(arg) + " needs a value, not an empty text");
         if (arg == "--server")
             parsed.server = value;
-        else
+        else if (arg == "--res")
             parsed.res = value;
+        else if (arg == "--inputs")
+            parsed.inputs = value;
+        else if (arg == "--out")
+            parsed.out = value;
+        else
+        {
+            auto seed = ParseSeed(value);
+            if (!seed)
+                return seed.error();
+            parsed.seed = *seed;
+        }
     }
+    if (simulate && parsed.level.empty() && !parsed.help)
+        return MakeError("simulate needs a LEVEL file");
     return parsed;
 }
 } // namespace zev

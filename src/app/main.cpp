@@ -1,6 +1,7 @@
 // zev: the client program (AppUsage says what it does).
 #include "app/app.h"
 #include "app/app_arguments.h"
+#include "app/simulate.h"
 
 #include <cstdio>
 #include <span>
@@ -23,5 +24,7 @@ int main(int argc, char** argv)
         std::fwrite(usage.data(), 1, usage.size(), stdout);
         return 0;
     }
+    if (arguments->command == AppArguments::Command::Simulate)
+        return RunSimulation(*arguments, stdout, stderr);
     return RunProgram(*arguments, stdout, stderr).exitCode;
 }

@@ -1,5 +1,6 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_simulation.h"
+#include "battle/combat/battle_trace.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_setup_fixture.h"
 #include "battle/skills/skill_manager.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -561,6 +563,230 @@ TEST_F(FightReplayTest, RecordedInputsActAtTheirFramesAndBadOnesAreRefusedBefore
     EXPECT_EQ(out.type, LevelBehaviour::GameOverType::Skip);
     EXPECT_TRUE(out.end->bSkip);
     EXPECT_FALSE(out.end->isWin);
+}
+
+/// The defence and siege rules, the fox companion beside its summoner and the victory show's own row: levels
+/// built on the fighting level.
+class ModeReplayTest : public FightReplayTest
+{
+protected:
+    static constexpr const char* Fox = "zhaohuan_huangyueying2_huli";
+    static constexpr const char* Summoner = "wujiang_huangyueying";
+
+    void SetUp() override
+    {
+        FightReplayTest::SetUp();
+        std::vector<testing::TableDef> tables;
+        for (testing::TableDef& t : testing::LevelTables())
+            if (t.name != "actor")
+                tables.push_back(std::move(t));
+        // The summoner and the fox wear the general's model.
+        tables.push_back(testing::Rows("actor", {"actorName", "job", "modName"},
+                                       {{"guanyu", "job1", "guanyu"},
+                                        {"bandit", "job2", "bandit"},
+                                        {Summoner, "job1", "guanyu"},
+                                        {Fox, "job1", "guanyu"},
+                                        {"gate", "door", "wood"}}));
+        tables.push_back(testing::Rows(
+            "job",
+            {"jobName", "atk1StartF", "atk1EndF", "atk2StartF", "atk2EndF", "atk3StartF", "atk3EndF", "atk4StartF",
+             "atk4EndF"},
+            {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}));
+        tables.push_back(StateTable("job1", ""));
+        tables.push_back(StateTable("job2", "fx_arrow"));
+        tables.push_back(testing::Rows(
+            "gameover", {"row", "slowFactor", "slowSec", "beginSlowF", "zoomInDist", "exposeFactor", "zoomTweenType"},
+            {{"win", "0.5", "0.6", "0.5", "2", "2", "21"}}));
+        UseTables(tables);
+        WriteGateScene();
+    }
+
+    /// The plain scene with a wooden gate standing in it, which a gate unit of the level takes as its model.
+    void WriteGateScene()
+    {
+        ResourcePackWriter writer("Sources/Product/Scene");
+        std::string mapping;
+        const auto add = [&](const std::string& name, const std::string& json)
+        {
+            const std::string path = "Sources/Product/Scene/" + name + ".prefab";
+            ASSERT_TRUE(
+                writer.AddAsset(path, AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end())).ok());
+            mapping += name + "," + path + "\r\n";
+        };
+        add("scene_plain", R"({"name":"scene_plain","children":[{"name":"mod_door_wood","components":[)"
+                           R"({"type":"Animation"}]}]})");
+        add("scene_road", R"({"name":"scene_road"})");
+        add("fx_amb_plain", R"({"name":"fx_amb_plain"})");
+        ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/scene").ok());
+        // The mapping is read whole: the fighters' models and clips stay in it.
+        for (const char* name : {"mod_job1_guanyu", "mod_job2_bandit", "mod_wep_blade", "fx_arrow"})
+            mapping += std::string(name) + ",Sources/Product/Units/" + name + ".prefab\r\n";
+        for (const char* name : {"a1", "a2", "a3", "a4", "stand"})
+            mapping += std::string(name) + ",Sources/Product/Units/" + name + ".anim\r\n";
+        manager->LoadAssetMapping(mapping);
+    }
+
+    /// The enemy's gate stands behind its groups: the siege is won when it falls.
+    Ref<LevelInfo> GateLevel(int32_t seed)
+    {
+        Ref<LevelInfo> info = FightLevel(LevelMode::PVE_SIEGE, seed);
+        Ref<WarriorData> gate = testing::Warrior("gate", nullptr);
+        gate->flag = 16;
+        gate->bodyRadius = 1;
+        gate->height = 3;
+        gate->data->life = 200;
+        info->enemyWarrior.Add(gate);
+        auto g = MakeRef<FlockData>();
+        g->warriorId.Add(-1);
+        g->warriorId.Add(1);
+        g->posY = 20;
+        g->dirY = -1;
+        g->typeId = 2;
+        g->fightMode = static_cast<int32_t>(Soldier::FightMode::Passive);
+        g->createCnt = 1;
+        info->enemyFlockData.Add(g);
+        return info;
+    }
+
+    /// The defence with the player's gate standing behind the player's groups.
+    Ref<LevelInfo> GuardedGateLevel(int32_t seed)
+    {
+        Ref<LevelInfo> info = DefenceLevel(seed);
+        Ref<WarriorData> gate = testing::Warrior("gate", nullptr);
+        gate->flag = 16;
+        gate->bodyRadius = 1;
+        gate->height = 3;
+        gate->data->life = 300;
+        info->playerWarrior.Add(gate);
+        auto g = MakeRef<FlockData>();
+        g->warriorId.Add(-1);
+        g->warriorId.Add(static_cast<int32_t>(info->playerWarrior.Count() - 1));
+        g->posY = -8;
+        g->dirY = 1;
+        g->typeId = 2;
+        g->fightMode = static_cast<int32_t>(Soldier::FightMode::Passive);
+        g->createCnt = 1;
+        info->playerFlockData.Add(g);
+        return info;
+    }
+
+    /// The enemy's units besiege the player's line: the defence is won once the last of them falls.
+    Ref<LevelInfo> DefenceLevel(int32_t seed)
+    {
+        Ref<LevelInfo> info = FightLevel(LevelMode::PVE_DEF, seed);
+        info->enemyWarrior[0]->flag |= 4;
+        return info;
+    }
+    /// The player's general is the summoner and a fox fights in the second group.
+    Ref<LevelInfo> FoxLevel(int32_t seed)
+    {
+        Ref<LevelInfo> info = FightLevel(LevelMode::PVE, seed);
+        info->playerWarrior[0]->warriorName = Text(Summoner);
+        Ref<WarriorData> fox = testing::Warrior(Fox, nullptr);
+        fox->speed = 3;
+        fox->visionRange = 14;
+        fox->atkRange = 1.2f;
+        fox->bodyRadius = 0.5f;
+        fox->height = 2;
+        fox->data->life = 300;
+        fox->data->normalDamage = 40;
+        fox->data->attackInterval = 1.5f;
+        info->playerWarrior.Add(fox);
+        info->playerFlockData[1]->warriorId.Add(-1); // a row of one: the fox
+        info->playerFlockData[1]->warriorId.Add(2);
+        return info;
+    }
+
+    bool FightWith(Ref<LevelInfo> info)
+    {
+        level->Recycle();
+        trace.clear();
+        seen.clear();
+        loadedAt = -1;
+        tracing = true;
+        BattleSimulation simulation;
+        outcome = simulation.Run(engine, std::move(info));
+        tracing = false;
+        return outcome.finished && outcome.end;
+    }
+};
+
+TEST_F(ModeReplayTest, DefenceSiegeAndFoxLevelsPlayTheSameTwiceAndDifferWithAnotherSeed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Ref<LevelInfo>(int32_t)> make;
+        LevelBehaviour::GameOverType type;
+    };
+    using GO = LevelBehaviour::GameOverType;
+    const Case cases[] = {
+        // The last besieger falls: a defence is won even after the general fell.
+        {"defence", [this](int32_t seed) { return DefenceLevel(seed); }, GO::Win},
+        // No gate stands against the player: the siege is lost once the general falls.
+        {"siege", [this](int32_t seed) { return FightLevel(LevelMode::PVE_SIEGE, seed); }, GO::Lose},
+        {"fox", [this](int32_t seed) { return FoxLevel(seed); }, GO::Lose},
+        {"gate", [this](int32_t seed) { return GateLevel(seed); }, GO::Win},
+        // The besiegers fall before they reach the gate: won with the gate standing.
+        {"guarded gate", [this](int32_t seed) { return GuardedGateLevel(seed); }, GO::Win},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FightWith(c.make(7)));
+        const std::vector<std::string> first = trace;
+        const std::string result = BattleEndJson(*outcome.end);
+        const int32_t frames = outcome.frames;
+        const auto type = outcome.type;
+        EXPECT_EQ(type, c.type);
+        const auto fell = [&first](const char* what)
+        {
+            return std::find_if(first.begin(), first.end(),
+                                [what](const std::string& e) { return e.find(what) != e.npos; }) != first.end();
+        };
+        if (std::string(c.name) == "gate") // the gate fell (112) and, being a gate, never vanished (113)
+        {
+            EXPECT_TRUE(fell(" 112 gate#"));
+            EXPECT_FALSE(fell(" 113 gate#"));
+        }
+        if (std::string(c.name) == "guarded gate") // placed with the player's units, and never fell
+        {
+            EXPECT_TRUE(fell(",gate#"));
+            EXPECT_FALSE(fell(" 112 gate#"));
+        }
+        EXPECT_GT(
+            std::count_if(first.begin(), first.end(), [](const std::string& e) { return e.find(" 115 ") != e.npos; }),
+            0);
+        Random::Global().InitState(99); // the UI's generator plays no part
+        ASSERT_TRUE(FightWith(c.make(7)));
+        EXPECT_EQ(FirstDifference(first, trace), "");
+        EXPECT_EQ(BattleEndJson(*outcome.end), result);
+        EXPECT_EQ(outcome.frames, frames);
+        EXPECT_EQ(outcome.type, type);
+        ASSERT_TRUE(FightWith(c.make(8)));
+        EXPECT_NE(FirstDifference(first, trace), "");
+    }
+}
+
+TEST_F(ModeReplayTest, TheLibraryTraceOfARunIsTheSameForTheSameSeedAndDiffersForAnother)
+{
+    const auto digest = [this](int32_t seed)
+    {
+        level->Recycle();
+        BattleTrace recorder;
+        BattleSimulation simulation;
+        outcome = simulation.Run(engine, FoxLevel(seed));
+        EXPECT_TRUE(outcome.finished);
+        // The fox takes part in the battle's events under its own name.
+        EXPECT_NE(std::find_if(recorder.Lines().begin(), recorder.Lines().end(),
+                               [](const std::string& l) { return l.find(std::string(Fox) + "#") != l.npos; }),
+                  recorder.Lines().end());
+        return recorder.Digest();
+    };
+    const std::string first = digest(7);
+    EXPECT_EQ(first.size(), 16u);
+    EXPECT_EQ(digest(7), first);
+    EXPECT_NE(digest(8), first);
 }
 } // namespace
 } // namespace zev

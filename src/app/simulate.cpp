@@ -1,0 +1,333 @@
+#include "app/simulate.h"
+
+#include "battle/combat/battle_end_info.h"
+#include "battle/combat/battle_simulation.h"
+#include "battle/combat/battle_trace.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/fx_manager.h"
+#include "boot/init_behaviour.h"
+#include "core/msg_center.h"
+#include "core/settings.h"
+#include "engine/assets/asset.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/res_table_container.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/battle.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+#include "resources/res_manager.h"
+#include "resources/resource_manager.h"
+#include "resources/update/resource_update_manager.h"
+#include "table_builder.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace zev
+{
+namespace
+{
+// Level and inputs files are small; a bigger file is not one.
+constexpr std::uintmax_t MaxFileBytes = 4u << 20;
+// The graphics level battles are simulated at: its switches decide whether some effect draws happen.
+constexpr int32_t SimulationQualityLevel = 2;
+constexpr int ExitFailure = 1;
+constexpr int ExitUnfinished = 3;
+
+Result<std::string> ReadSmallFile(const std::filesystem::path& file, const char* what)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return MakeError("there is no " + std::string(what) + " file \"" + file.string() + "\"");
+    if (std::filesystem::file_size(file, ec) > MaxFileBytes)
+        return MakeError(file.string() + ": too large for " + std::string(what) + " file");
+    auto text = Fs::ReadAllText(file);
+    if (!text)
+        return MakeError(file.string() + ": cannot be read");
+    return std::move(*text);
+}
+
+/// The record of a level file: readable JSON when its name ends in ".json", else enciphered as the client keeps
+/// local level files.
+Result<Ref<PBLevelInfo>> ReadLevelRecord(const std::filesystem::path& file)
+{
+    auto text = ReadSmallFile(file, "level");
+    if (!text)
+        return text.error();
+    if (file.extension() == ".json")
+        return MessageFromJsonText<PBLevelInfo>(*text, file.string());
+    const std::span bytes(reinterpret_cast<const uint8_t*>(text->data()), text->size());
+    auto plain = MyPBFileHelper::Decipher(bytes);
+    if (!plain)
+        return MakeError(file.string() + ": not a level file (" + plain.error().message + ")");
+    auto parsed = MyPBFileHelper::DoRead<PBLevelInfo>(*plain);
+    if (!parsed)
+        return MakeError(file.string() + ": not a level file (" + parsed.error().message + ")");
+    return *parsed;
+}
+
+/// The first level of a level file.
+Result<Ref<LevelInfo>> ReadLevel(const std::filesystem::path& file)
+{
+    auto record = ReadLevelRecord(file);
+    if (!record)
+        return record.error();
+    if (!*record || !(*record)->firstLevelInfo)
+        return MakeError(file.string() + ": the file holds no level");
+    return (*record)->firstLevelInfo;
+}
+
+/// Data assets from the object cache, as the resource manager binds them, except a special level's own file
+/// ("spec" and its number), which is read beside the level (its JSON source or the enciphered file).
+void ServeSpecialLevels(const std::filesystem::path& folder)
+{
+    MyPBFileHelper::SetAssetSource(
+        [folder](std::string_view name) -> std::optional<std::vector<uint8_t>>
+        {
+            const bool special = name.size() > 4 && name.starts_with("spec") &&
+                                 name.find_first_not_of("0123456789", 4) == std::string_view::npos;
+            if (special)
+                for (const std::filesystem::path& file :
+                     {folder / (std::string(name) + ".json"), folder / std::string(name)})
+                    if (auto record = ReadLevelRecord(file); record && *record)
+                        return MyPBFileHelper::Encipher(MyPBFileHelper::DoWrite(**record));
+            ObjectCache* cache = ObjectCache::instance();
+            const auto text = cache ? cache->SharedTextAsset(name) : nullptr;
+            return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+        });
+}
+
+/// A data folder of its own, removed at the end: a run starts from the shipped packs alone and leaves the
+/// player's preferences and unpacked packs as they were.
+struct ScopedSimulationFolders
+{
+    ScopedSimulationFolders(const std::filesystem::path& res)
+    {
+        kept = Paths::Roots();
+        AppFolders roots = kept;
+        roots.packaged = res;
+        static int runs = 0;
+        root = std::filesystem::temp_directory_path() /
+               ("zev-simulate-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+        roots.persistent = root / "persistent";
+        roots.temporary = root / "temporary";
+        std::filesystem::create_directories(roots.persistent, ec);
+        std::filesystem::create_directories(roots.temporary, ec);
+        Paths::SetRoots(roots);
+        Settings::Reload();
+    }
+    ~ScopedSimulationFolders()
+    {
+        Paths::SetRoots(kept);
+        Settings::Reload();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    AppFolders kept;
+    std::filesystem::path root;
+};
+
+/// Warnings and errors to the error stream, the rest nowhere.
+struct QuietLog
+{
+    explicit QuietLog(std::FILE* err)
+        : id(AddLogSink(
+              [err](LogType type, std::string_view line)
+              {
+                  if (type != LogType::Log)
+                      std::fprintf(err, "zev: %s: %.*s\n", type == LogType::Error ? "error" : "warning",
+                                   static_cast<int>(line.size()), line.data());
+              }))
+    {
+    }
+    ~QuietLog() { RemoveLogSink(id); }
+    int id;
+};
+
+/// Steps until done holds; bounded in real time, since the unpacking runs on worker threads.
+template <class Done> bool StepUntilDone(Engine& engine, Done done, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+    {
+        engine.Step(Engine::DefaultStep);
+        std::this_thread::yield();
+    }
+    return done();
+}
+
+/// The boot's resource steps without its connection: the shipped packs unpacked, the configuration bundle read,
+/// the bundle manager started.
+Result<void> LoadPacks(Engine& engine)
+{
+    const std::filesystem::path shipped = Paths::Streaming();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(shipped / "localFiles.txt", ec))
+        return MakeError("there are no shipped packs in \"" + shipped.string() +
+                         "\" (no localFiles.txt): build the zev target, which puts them beside the program");
+    bool unpacked = false;
+    engine.CreateObject("updateObj")
+        .AddComponent<ResourceUpdateManager>()
+        .checkLocalResourcesUnZip([&] { unpacked = true; });
+    if (!StepUntilDone(
+            engine, [&] { return unpacked; }, 60))
+        return MakeError("the shipped packs of \"" + shipped.string() + "\" did not unpack");
+    auto& bundles = engine.CreateObject("ResManager").AddComponent<ResManager>();
+    engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+    auto& resources = engine.CreateObject("ResourceManager").AddComponent<ResourceManager>();
+    bool configured = false;
+    resources.StartRoutine(resources.LoadLocalConf([&] { configured = true; }));
+    if (!StepUntilDone(
+            engine, [&] { return configured; }, 60))
+        return MakeError("the configuration bundle did not load");
+    bundles.StartRoutine(bundles.Init());
+    if (!StepUntilDone(
+            engine, [&] { return bundles.IsInitialized(); }, 60) ||
+        bundles.AssetMappingArray().empty())
+        return MakeError("the shipped packs of \"" + shipped.string() + "\" hold no asset mapping");
+    bool cached = false;
+    resources.StartRoutine(
+        [](ResourceManager& r, bool& done) -> Routine
+        {
+            co_await r.LoadLocalResource();
+            done = true;
+        }(resources, cached));
+    StepUntilDone(
+        engine, [&] { return cached; }, 60);
+    return {};
+}
+
+/// The tables of the readable sources, built as the table builder builds the root, kept for this run.
+Result<void> LoadTables(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return MakeError("there is no tables folder \"" + folder.string() + "\"");
+    auto sources = ReadTableFolder(folder);
+    if (!sources)
+        return sources.error();
+    auto root = BuildRoot(*sources);
+    if (!root)
+        return root.error();
+    ResTableContainer::SetRootLoader([root = *root](std::string_view, bool) { return root; });
+    ResTableContainer::UnloadAll();
+    ResTableContainer::LoadTables();
+    return {};
+}
+
+const char* GameOverName(LevelBehaviour::GameOverType type)
+{
+    switch (type)
+    {
+    case LevelBehaviour::GameOverType::Win:
+        return "Win";
+    case LevelBehaviour::GameOverType::Lose:
+        return "Lose";
+    case LevelBehaviour::GameOverType::TimeOut:
+        return "TimeOut";
+    case LevelBehaviour::GameOverType::SkillShowed:
+        return "SkillShowed";
+    case LevelBehaviour::GameOverType::Skip:
+        return "Skip";
+    }
+    return "Unknown";
+}
+
+int Fail(std::FILE* err, const std::string& why)
+{
+    std::fprintf(err, "zev: simulate: %s\n", why.c_str());
+    return ExitFailure;
+}
+} // namespace
+
+int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
+{
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(arguments.res / Settings::FileName, missing))
+        return Fail(err, "there is no " + std::string(Settings::FileName) + " in \"" + arguments.res.string() +
+                             "\": run zev from the repository's root, or pass --res DIR");
+    // Everything the battle reads from outside is checked before any of it starts.
+    auto level = ReadLevel(arguments.level);
+    if (!level)
+        return Fail(err, level.error().message);
+    std::vector<BattleInput> inputs;
+    if (!arguments.inputs.empty())
+    {
+        auto text = ReadSmallFile(arguments.inputs, "inputs");
+        if (!text)
+            return Fail(err, text.error().message);
+        auto parsed = ParseBattleInputs(*text);
+        if (!parsed)
+            return Fail(err, arguments.inputs.string() + ": " + parsed.error().message);
+        if (auto checked = CheckBattleInputs(*parsed, **level); !checked)
+            return Fail(err, arguments.inputs.string() + ": " + checked.error().message);
+        inputs = std::move(*parsed);
+    }
+    if (arguments.seed)
+        (*level)->randomSeed = *arguments.seed;
+
+    QuietLog quiet(err);
+    ScopedSimulationFolders folders(arguments.res);
+    struct UnboundAtEnd // the tables' loader is class-wide and would outlive the run's root
+    {
+        ~UnboundAtEnd()
+        {
+            ResTableContainer::SetRootLoader({});
+            MyPBFileHelper::SetAssetSource({});
+        }
+    } unbound;
+    std::string result;
+    BattleSimulation::Outcome outcome;
+    std::string digest;
+    {
+        Engine engine(ClockMode::Virtual);
+        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        if (auto loaded = LoadPacks(engine); !loaded)
+            return Fail(err, loaded.error().message);
+        if (auto tables = LoadTables(arguments.res / "tables"); !tables)
+            return Fail(err, tables.error().message);
+        ServeSpecialLevels(arguments.level.parent_path());
+        LocalPrefs::SetInt(QualityManager::QualityLevelKey, SimulationQualityLevel);
+        engine.CreateObject("Init").AddComponent<InitBehaviour>();
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+        BattleTrace trace;
+        BattleSimulation simulation;
+        simulation.inputs = std::move(inputs);
+        outcome = simulation.Run(engine, *level);
+        digest = trace.Digest();
+        engine.RequestQuit();
+        engine.Step(Engine::DefaultStep);
+    }
+    result = std::string("{\"finished\":") + (outcome.finished ? "true" : "false") + ",\"gameOver\":" +
+             (outcome.finished ? "\"" + std::string(GameOverName(outcome.type)) + "\"" : std::string("null")) +
+             ",\"frames\":" + std::to_string(outcome.frames) + ",\"seed\":" + std::to_string((*level)->randomSeed) +
+             ",\"digest\":\"" + digest +
+             "\",\"result\":" + (outcome.end ? BattleEndJson(*outcome.end) : std::string("null")) + "}\n";
+    if (!arguments.out.empty())
+    {
+        if (auto written = Fs::WriteAllText(arguments.out, result); !written)
+            return Fail(err, "cannot write \"" + arguments.out.string() + "\": " + written.error().message);
+    }
+    else
+        std::fwrite(result.data(), 1, result.size(), out);
+    if (!outcome.finished)
+    {
+        std::fprintf(err, "zev: simulate: the battle did not end within %d frames\n", outcome.frames);
+        return ExitUnfinished;
+    }
+    return 0;
+}
+} // namespace zev

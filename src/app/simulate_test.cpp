@@ -1,0 +1,246 @@
+#include "app/app_arguments.h"
+#include "app/simulate.h"
+#include "core/settings.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/battle.h"
+#include "testing/scoped_data_root.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+std::string ReadAll(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+/// Runs from the repository's root with the packs zev ships in the streaming folder.
+class SimulateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override
+    {
+        Paths::ResetRoots();
+        Settings::Reload();
+    }
+
+    struct Run
+    {
+        int exit = 0;
+        std::string out;
+        std::string err;
+    };
+    static Run Simulate(const AppArguments& arguments)
+    {
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        Run run;
+        run.exit = RunSimulation(arguments, out, err);
+        run.out = ReadAll(out);
+        run.err = ReadAll(err);
+        return run;
+    }
+    AppArguments Level(const std::string& path)
+    {
+        AppArguments arguments;
+        arguments.command = AppArguments::Command::Simulate;
+        arguments.level = path;
+        return arguments;
+    }
+    std::filesystem::path Write(const std::string& name, const std::string& text)
+    {
+        const auto path = dataRoot.Root() / name;
+        EXPECT_TRUE(Fs::WriteAllText(path, text));
+        return path;
+    }
+
+    ScopedDataRoot dataRoot{"zev-simulate-test"};
+};
+
+TEST_F(SimulateTest, ASampleLevelRunsToItsResultTheSameEveryTimeWithoutAServer)
+{
+    AppArguments arguments = Level("res/levels/level_1_2.json");
+    arguments.seed = 7;
+    const Run first = Simulate(arguments);
+    ASSERT_EQ(first.exit, 0) << first.err;
+    EXPECT_TRUE(first.out.starts_with("{\"finished\":true,\"gameOver\":\"")) << first.out;
+    EXPECT_NE(first.out.find(",\"seed\":7,\"digest\":\""), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(",\"result\":{\"isWin\":"), std::string::npos) << first.out;
+    EXPECT_TRUE(first.out.ends_with("}}\n")) << first.out;
+    // A second run in the same process starts from the shipped packs again and gives the same bytes.
+    const Run again = Simulate(arguments);
+    ASSERT_EQ(again.exit, 0) << again.err;
+    EXPECT_EQ(again.out, first.out);
+    // --out writes the same text to the file and nothing to the output stream.
+    arguments.out = dataRoot.Root() / "result.json";
+    const Run toFile = Simulate(arguments);
+    ASSERT_EQ(toFile.exit, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(Fs::ReadAllText(arguments.out).value_or(""), first.out);
+}
+
+TEST_F(SimulateTest, TheEncipheredLevelFileGivesTheSameBattleAsItsSource)
+{
+    const auto source = Fs::ReadAllText("res/levels/level_1_2.json");
+    ASSERT_TRUE(source);
+    auto record = MessageFromJsonText<PBLevelInfo>(*source, "level_1_2.json");
+    ASSERT_TRUE(record) << record.error().message;
+    const auto file = dataRoot.Root() / "level_1_2";
+    ASSERT_TRUE(MyPBFileHelper::WritePbFile(**record, file, true));
+    const Run fromSource = Simulate(Level("res/levels/level_1_2.json"));
+    const Run fromFile = Simulate(Level(file.string()));
+    ASSERT_EQ(fromFile.exit, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, fromSource.out);
+}
+
+TEST_F(SimulateTest, RecordedInputsActInTheSimulatedBattle)
+{
+    AppArguments arguments = Level("res/levels/level_1_2.json");
+    const Run plain = Simulate(arguments);
+    ASSERT_EQ(plain.exit, 0) << plain.err;
+    arguments.inputs = Write("skip.json", R"([{"frame": 30, "action": "skip"}])");
+    const Run skipped = Simulate(arguments);
+    ASSERT_EQ(skipped.exit, 0) << skipped.err;
+    EXPECT_NE(skipped.out.find("\"gameOver\":\"Skip\""), std::string::npos) << skipped.out;
+    EXPECT_NE(skipped.out.find("\"isWin\":false,\"bSkip\":true"), std::string::npos) << skipped.out;
+    EXPECT_NE(skipped.out, plain.out);
+    // A time-out asked by the inputs ends the battle long before the screen's own.
+    arguments.inputs = Write("timeout.json", R"([{"frame": 60, "action": "timeout"}])");
+    const Run early = Simulate(arguments);
+    ASSERT_EQ(early.exit, 0) << early.err;
+    EXPECT_NE(early.out.find("\"gameOver\":\"TimeOut\""), std::string::npos) << early.out;
+    const auto frames = [](const std::string& out) { return std::stoi(out.substr(out.find("\"frames\":") + 9)); };
+    EXPECT_LT(frames(early.out) + 30 * 60, frames(plain.out)) << early.out << plain.out;
+}
+
+TEST_F(SimulateTest, ASpecialLevelIsReadFromItsOwnFileBesideTheLevel)
+{
+    // Stage 1-3 names special level 3, whose file spec3.json sits beside it.
+    const Run run = Simulate(Level("res/levels/level_1_3.json"));
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("{\"finished\":true,")) << run.out;
+    // Without that file no level sets up, and the run says the battle never ended.
+    const auto alone = dataRoot.Root() / "alone";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file("res/levels/level_1_3.json", alone / "level_1_3.json");
+    const Run lost = Simulate(Level((alone / "level_1_3.json").string()));
+    EXPECT_EQ(lost.exit, 3);
+    EXPECT_TRUE(lost.out.starts_with("{\"finished\":false,\"gameOver\":null,")) << lost.out;
+    EXPECT_NE(lost.err.find("the battle did not end within"), std::string::npos) << lost.err;
+}
+
+TEST_F(SimulateTest, ABadLevelBadInputsOrMissingPacksStopBeforeAnyBattle)
+{
+    const std::string level = "res/levels/level_1_2.json";
+    const auto corrupt = Write("corrupt.json", R"({"firstLevelInfo": {"map": 3}})");
+    const auto binary = Write("level_x", "not enciphered at all");
+    const auto badList = Write("bad_inputs.json", R"([{"frame": 1, "action": "dance"}])");
+    const auto stranger = Write("stranger.json", R"([{"frame": 1, "action": "release", "unit": "caocao"}])");
+    struct Case
+    {
+        std::string level;
+        std::string inputs;
+        std::string error; // part of the one line on the error stream
+    };
+    const std::vector<Case> cases = {
+        {"res/levels/no_such_level.json", "", "there is no level file \"res/levels/no_such_level.json\""},
+        {corrupt.string(), "", corrupt.string()},
+        {binary.string(), "", binary.string() + ": not a level file"},
+        {level, (dataRoot.Root() / "none.json").string(), "there is no inputs file"},
+        {level, badList.string(), badList.string() + ": inputs entry 0: unknown action \"dance\""},
+        {level, stranger.string(), "inputs entry 0: no player unit named \"caocao\""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.level + " " + c.inputs);
+        AppArguments arguments = Level(c.level);
+        arguments.inputs = c.inputs;
+        const Run run = Simulate(arguments);
+        EXPECT_EQ(run.exit, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("zev: simulate: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+    // Without the shipped packs nothing runs either.
+    std::filesystem::remove_all(Paths::Streaming());
+    std::filesystem::create_directories(Paths::Streaming());
+    const Run run = Simulate(Level(level));
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("there are no shipped packs in \"" + Paths::Streaming().string() + "\""), std::string::npos)
+        << run.err;
+}
+
+Result<AppArguments> Parse(std::vector<const char*> arguments)
+{
+    return ParseAppArguments(arguments);
+}
+
+TEST(SimulateArgumentsTest, TakesTheLevelTheInputsTheSeedTheOutputAndTheResourceFolder)
+{
+    const auto parsed = Parse({"simulate", "--seed", "-12", "res/levels/level_1_1.json", "--inputs", "in.json", "--out",
+                               "o.json", "--res", "../res"});
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_EQ(parsed->command, AppArguments::Command::Simulate);
+    EXPECT_EQ(parsed->level, "res/levels/level_1_1.json");
+    EXPECT_EQ(parsed->inputs, "in.json");
+    EXPECT_EQ(parsed->out, "o.json");
+    EXPECT_EQ(parsed->res, "../res");
+    EXPECT_EQ(parsed->seed, -12);
+    const auto plain = Parse({"simulate", "l.json"});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->seed);
+    EXPECT_TRUE(plain->inputs.empty());
+    EXPECT_EQ(Parse({})->command, AppArguments::Command::Run);
+}
+
+TEST(SimulateArgumentsTest, AMissingLevelABadSeedOrAnOptionOfTheOtherCommandIsNamed)
+{
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"simulate"}, "simulate needs a LEVEL file"},
+        {{"simulate", "a.json", "b.json"}, "simulate takes one level, not also \"b.json\""},
+        {{"simulate", "a.json", "--seed", "x"},
+         "--seed takes a whole number from -2147483648 to 2147483647, not \"x\""},
+        {{"simulate", "a.json", "--seed", "2147483648"},
+         "--seed takes a whole number from -2147483648 to 2147483647, not \"2147483648\""},
+        {{"simulate", "a.json", "--seed", "7s"},
+         "--seed takes a whole number from -2147483648 to 2147483647, not \"7s\""},
+        {{"simulate", "a.json", "--server", "http://h:1/"}, "unknown option \"--server\" of simulate"},
+        {{"simulate", "a.json", "--inputs"}, "--inputs needs a value"},
+        {{"--seed", "7"}, "unknown option \"--seed\""},
+        {{"--server", "http://h:1/", "simulate"}, "unknown option \"simulate\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        const auto parsed = Parse(c.arguments);
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.error().message, c.message);
+    }
+}
+} // namespace
+} // namespace zev

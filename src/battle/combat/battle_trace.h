@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class Soldier;
+class Variant;
+
+/// Every battle event (3 and 111 to 141) with its frame counted from the level's 116 and its payload, as lines:
+/// units by name and by the order they first appear in this battle (their ids count on across battles),
+/// integers exact, floats by bit pattern. Listens on the message bus from construction to destruction.
+class BattleTrace final
+{
+public:
+    BattleTrace();
+    ~BattleTrace();
+    BattleTrace(const BattleTrace&) = delete;
+    BattleTrace& operator=(const BattleTrace&) = delete;
+
+    [[nodiscard]] const std::vector<std::string>& Lines() const { return lines; }
+    /// FNV-1a over the lines, each ended by a newline: 16 lower-case hex digits.
+    [[nodiscard]] std::string Digest() const;
+
+private:
+    void Record(int32_t id, const Variant& payload);
+    std::string Describe(const Variant& payload);
+    std::string Label(const Soldier* unit);
+
+    std::vector<std::string> lines;
+    std::vector<const Soldier*> seen;
+    std::shared_ptr<int> owner = std::make_shared<int>(0);
+    int32_t loadedAt = -1;
+};
+} // namespace zev
