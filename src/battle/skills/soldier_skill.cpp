@@ -4,6 +4,7 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/camp_bodies.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/dub_manager.h"
 #include "core/debuger.h"
@@ -378,8 +379,11 @@ bool SoldierSkill::SkillHalted() const
 
 void SoldierSkill::ToRelease()
 {
-    if (!routining)
-        owner->Post(doSkillId);
+    if (routining)
+        return;
+    // A release may move units before the next unit's tick reads the bodies.
+    CampBodies::Forget();
+    owner->Post(doSkillId);
 }
 
 void SoldierSkill::ToReleaseFirst()
