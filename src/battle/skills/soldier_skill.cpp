@@ -301,6 +301,15 @@ bool Touches(Vector2 lb, Vector2 rt, const std::array<float, 4>& b)
     return std::max(b[0], lb.x) < std::min(b[1], rt.x) && std::max(b[2], lb.y) < std::min(b[3], rt.y);
 }
 
+/// Whether any of the squares overlaps the box. Most ticks find none, so the whole list is read without branches.
+bool Touches(Vector2 lb, Vector2 rt, const SoldierSkill::Bodies& bodies)
+{
+    bool any = false;
+    for (const std::array<float, 4>& b : bodies)
+        any |= (std::max(b[0], lb.x) < std::min(b[1], rt.x)) & (std::max(b[2], lb.y) < std::min(b[3], rt.y));
+    return any;
+}
+
 bool Counts(const LevelBehaviour& level, const Soldier& s)
 {
     return !s.IsTherion() && !(level.specId == 5 && !s.gameObject().activeSelf());
@@ -353,10 +362,7 @@ bool SoldierSkill::IsReadyAmong(const Bodies& bodies) const
     if (!Level())
         return false;
     effectRange.SetPivot(owner->pos, {0, 1});
-    for (const std::array<float, 4>& b : bodies)
-        if (Touches(effectRange.leftBottom, effectRange.rightTop, b))
-            return true;
-    return false;
+    return Touches(effectRange.leftBottom, effectRange.rightTop, bodies);
 }
 
 bool SoldierSkill::IsInRange(const Soldier& enemy) const
