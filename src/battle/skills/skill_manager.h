@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/skills/enemy_bodies.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/routine.h"
@@ -88,7 +89,7 @@ public:
     int32_t clears = 0;
 
 private:
-    std::vector<std::array<float, 4>> enemyBodies;
+    EnemyBodies enemyBodies;
     void Tick(bool sharedBodies);
     [[nodiscard]] bool RageImmune() const;
     [[nodiscard]] RoutineHandle ReleaseFirstOf(int32_t triggerType, int32_t fromRoutineId);

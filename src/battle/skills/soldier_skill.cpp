@@ -301,13 +301,16 @@ bool Touches(Vector2 lb, Vector2 rt, const std::array<float, 4>& b)
     return std::max(b[0], lb.x) < std::min(b[1], rt.x) && std::max(b[2], lb.y) < std::min(b[3], rt.y);
 }
 
-/// Whether any of the squares overlaps the box. Most ticks find none, so the whole list is read without branches.
+/// Whether any body overlaps the box. A box clear of the bodies' bounds is clear of every body; otherwise the walk
+/// stops at the first body it meets.
 bool Touches(Vector2 lb, Vector2 rt, const SoldierSkill::Bodies& bodies)
 {
-    bool any = false;
-    for (const std::array<float, 4>& b : bodies)
-        any |= (std::max(b[0], lb.x) < std::min(b[1], rt.x)) & (std::max(b[2], lb.y) < std::min(b[3], rt.y));
-    return any;
+    if (!Touches(lb, rt, bodies.bounds))
+        return false;
+    for (const std::array<float, 4>& b : bodies.squares)
+        if (Touches(lb, rt, b))
+            return true;
+    return false;
 }
 
 bool Counts(const LevelBehaviour& level, const Soldier& s)
