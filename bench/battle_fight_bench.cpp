@@ -217,7 +217,25 @@ struct Battle
     }
 };
 
-void BM_CampaignBattleSimulated(benchmark::State& state)
+/// Every fighter with three skills whose ticks run all battle: a charge skill, an opening skill and a low-life one,
+/// each with a reach test against the enemies (the stand-in release only does the bookkeeping).
+void GiveSkills(LevelInfo& info)
+{
+    for (const auto* camp : {&info.playerWarrior, &info.enemyWarrior})
+        for (const Ref<WarriorData>& wd : *camp)
+            for (const int32_t type : {SkillData::TRIGGER_QI, SkillData::TRIGGER_BEGIN, SkillData::TRIGGER_HP_LOW_THAN})
+            {
+                auto d = MakeRef<SkillData>();
+                d->name = Text("s" + std::to_string(type));
+                d->triggerType = type;
+                d->triggerVal = type == SkillData::TRIGGER_QI ? 100 : 30;
+                d->effectDist = 3;
+                d->damFactor = 1;
+                wd->skill.Add(d);
+            }
+}
+
+void RunBattles(benchmark::State& state, bool withSkills)
 {
     Battle battle;
     int64_t frames = 0;
@@ -236,7 +254,10 @@ void BM_CampaignBattleSimulated(benchmark::State& state)
             if (f == 0)
                 fightStart = std::chrono::steady_clock::now();
         };
-        const BattleSimulation::Outcome out = simulation.Run(battle.engine, Battle::Campaign());
+        Ref<LevelInfo> info = Battle::Campaign();
+        if (withSkills)
+            GiveSkills(*info);
+        const BattleSimulation::Outcome out = simulation.Run(battle.engine, info);
         const auto end = std::chrono::steady_clock::now();
         if (!out.finished || !out.end)
         {
@@ -254,7 +275,18 @@ void BM_CampaignBattleSimulated(benchmark::State& state)
     state.counters["setupShare"] = setupSeconds / totalSeconds;
     state.counters["won"] = won ? 1 : 0;
 }
+
+void BM_CampaignBattleSimulated(benchmark::State& state)
+{
+    RunBattles(state, false);
+}
 BENCHMARK(BM_CampaignBattleSimulated)->Unit(benchmark::kMillisecond);
+
+void BM_CampaignBattleWithSkillTicks(benchmark::State& state)
+{
+    RunBattles(state, true);
+}
+BENCHMARK(BM_CampaignBattleWithSkillTicks)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zev
 

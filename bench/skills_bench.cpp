@@ -1,7 +1,9 @@
 // The skill tick of a battle: 60 units (30 a camp) with three active skills each, every skill fully charged and
-// tested for reach against the 30 enemies (none in reach, so the whole camp list is walked and nothing is
-// released). Target: under 10 µs a tick, with no heap allocation per readiness test.
+// tested for reach against the 30 enemies (none in reach, so nothing is released). Target: under 10 µs a tick, with no
+// heap allocation per readiness test. As a frame runs it, each camp's bodies are read once and shared; the unit's own
+// reads are measured beside it.
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/camp_bodies.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/soldier.h"
 #include "boot/init_behaviour.h"
@@ -28,38 +30,64 @@ Ref<SkillData> Def(const char* name, int32_t triggerType)
     return d;
 }
 
+/// Sixty units with their skills on a level; the engine lives as long as the set.
+struct SkillTickSet
+{
+    /// Interleaved: the camps alternate 10 apart on one line, so that the bounds of the enemies cover every box and
+    /// each reach test walks the whole list; else the camps stand 20 apart and the bounds answer at once.
+    explicit SkillTickSet(bool interleaved)
+    {
+        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        engine.CreateObject("Init").AddComponent<InitBehaviour>();
+        auto& level = engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+        List<Ref<SkillData>> defs = List<Ref<SkillData>>::New();
+        defs.Add(Def("a", SkillData::TRIGGER_QI));
+        defs.Add(Def("b", SkillData::TRIGGER_BEGIN));
+        defs.Add(Def("c", SkillData::TRIGGER_HP_LOW_THAN));
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            const CampType camp = i < 30 ? CampType::Red : CampType::Black;
+            Soldier& unit = engine.CreateObject("unit").AddComponent<Soldier>();
+            unit.camp = camp;
+            unit.fightData = MakeRef<FightData>();
+            unit.fightData->life = 100;
+            unit.oriFightData = MakeRef<FightData>();
+            unit.oriFightData->life = 1000;
+            unit.bodyRadius = 0.5f;
+            if (interleaved)
+                unit.pos = {static_cast<float>((i % 30) * 20 + (camp == CampType::Red ? 0 : 10)), 0};
+            else
+                unit.pos = {static_cast<float>(i % 10) - 5, camp == CampType::Red ? 0.0f : 20.0f};
+            unit.autoReleaseMainSkill = true;
+            (camp == CampType::Red ? level.player : level.activeEnemy).emplace_back(unit);
+            unit.skills->Reload(defs, 0, 0);
+            units.push_back(&unit);
+        }
+    }
+    Engine engine;
+    std::vector<Soldier*> units;
+};
+
 void BM_SkillTick(benchmark::State& state)
 {
-    Engine engine;
-    engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-    engine.CreateObject("Init").AddComponent<InitBehaviour>();
-    auto& level = engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-    List<Ref<SkillData>> defs = List<Ref<SkillData>>::New();
-    defs.Add(Def("a", SkillData::TRIGGER_QI));
-    defs.Add(Def("b", SkillData::TRIGGER_BEGIN));
-    defs.Add(Def("c", SkillData::TRIGGER_HP_LOW_THAN));
-    std::vector<Soldier*> units;
-    for (int32_t i = 0; i < 60; ++i)
-    {
-        const CampType camp = i < 30 ? CampType::Red : CampType::Black;
-        Soldier& unit = engine.CreateObject("unit").AddComponent<Soldier>();
-        unit.camp = camp;
-        unit.fightData = MakeRef<FightData>();
-        unit.fightData->life = 100;
-        unit.oriFightData = MakeRef<FightData>();
-        unit.oriFightData->life = 1000;
-        unit.bodyRadius = 0.5f;
-        unit.pos = {static_cast<float>(i % 10) - 5, camp == CampType::Red ? 0.0f : 20.0f};
-        unit.autoReleaseMainSkill = true;
-        (camp == CampType::Red ? level.player : level.activeEnemy).emplace_back(unit);
-        unit.skills->Reload(defs, 0, 0);
-        units.push_back(&unit);
-    }
+    SkillTickSet set(state.range(0) != 0);
     for (auto _ : state)
-        for (Soldier* unit : units)
+    {
+        CampBodies::Forget(); // a new frame
+        for (Soldier* unit : set.units)
+            unit->skills->UpdateInFrame();
+    }
+}
+BENCHMARK(BM_SkillTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_SkillTickOwnReads(benchmark::State& state)
+{
+    SkillTickSet set(state.range(0) != 0);
+    for (auto _ : state)
+        for (Soldier* unit : set.units)
             unit->skills->Update();
 }
-BENCHMARK(BM_SkillTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SkillTickOwnReads)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace
 } // namespace zev
 

@@ -222,7 +222,8 @@ void PullBuff::DoEnable(const RecPtr& rec)
         return;
     ReplaceBuff::DoEnable(rec);
     pullSec = rec->sec;
-    start = Time::time();
+    elapsed = 0;
+    lastFrame = Time::frameCount();
     startPos = owner->pos;
     Vector2 end = owner->pos;
     if (rec->senderSkill && rec->senderSkill->targetPos.x != FLT_MAX)
@@ -245,7 +246,13 @@ void PullBuff::Pulling()
 {
     if (pullSec <= 0)
         return;
-    const float t = std::clamp((Time::time() - start) / pullSec, 0.0f, 1.0f);
+    // Counted frame by frame rather than from the clock's reading, which a replay starts at another value.
+    if (const int32_t frame = Time::frameCount(); frame != lastFrame)
+    {
+        lastFrame = frame;
+        elapsed += Time::deltaTime();
+    }
+    const float t = std::clamp(elapsed / pullSec, 0.0f, 1.0f);
     const Vector2 wanted(startPos.x + dir.x * t, startPos.y + dir.y * t);
     const float dx = wanted.x - owner->pos.x;
     const float dz = wanted.y - owner->pos.y;

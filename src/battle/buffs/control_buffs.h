@@ -58,7 +58,8 @@ public:
     void Pulling();
 
     float pullSec = 0;
-    float start = 0;
+    float elapsed = 0;
+    int32_t lastFrame = 0;
     Vector2 startPos;
     Vector2 dir;
 };

@@ -1,3 +1,5 @@
+#include "battle/buffs/buff.h"
+#include "battle/buffs/soldier_buffs.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_simulation.h"
 #include "battle/combat/battle_trace.h"
@@ -275,6 +277,18 @@ protected:
     void SetUp() override
     {
         LevelReplayTest::SetUp();
+        UseTables(FightTables());
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        WriteFightAssets();
+        for (int32_t id = MsgDef::Notify_BattleEnd; id <= MsgDef::Notify_WiseSkill; ++id)
+            bus->Subscribe(id, MsgAction::Bind(owner, &events, [this, id](const Variant& v) { Record(id, v); }));
+        bus->Subscribe(SysMsgDef::Notify_Battle_Recyle,
+                       MsgAction::Bind(owner, &events, [this](const Variant& v) { Record(3, v); }));
+    }
+
+    /// The level tables with the jobs' hit windows and states.
+    static std::vector<testing::TableDef> FightTables()
+    {
         std::vector<testing::TableDef> tables = testing::LevelTables();
         tables.push_back(testing::Rows(
             "job",
@@ -283,13 +297,7 @@ protected:
             {{"job1", "3", "6", "4", "8", "2", "5", "6", "9"}, {"job2", "15", "", "12", "", "", "", "", ""}}));
         tables.push_back(StateTable("job1", ""));
         tables.push_back(StateTable("job2", "fx_arrow"));
-        UseTables(tables);
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        WriteFightAssets();
-        for (int32_t id = MsgDef::Notify_BattleEnd; id <= MsgDef::Notify_WiseSkill; ++id)
-            bus->Subscribe(id, MsgAction::Bind(owner, &events, [this, id](const Variant& v) { Record(id, v); }));
-        bus->Subscribe(SysMsgDef::Notify_Battle_Recyle,
-                       MsgAction::Bind(owner, &events, [this](const Variant& v) { Record(3, v); }));
+        return tables;
     }
 
     /// The 17 states of a job: attacks a1..a4, the rest "stand"; the attacks carry the given effect.
@@ -787,6 +795,263 @@ TEST_F(ModeReplayTest, TheLibraryTraceOfARunIsTheSameForTheSameSeedAndDiffersFor
     EXPECT_EQ(first.size(), 16u);
     EXPECT_EQ(digest(7), first);
     EXPECT_NE(digest(8), first);
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+using B = SkillData::BuffIds;
+
+/// Fighting levels in which buffs act, skills charge from the fight and release, and the fox revives under its
+/// halo; each records, beside the events, every 10th frame's lives, buffs and skill states.
+class BuffSkillFightReplayTest : public FightReplayTest
+{
+protected:
+    void SetUp() override
+    {
+        FightReplayTest::SetUp();
+        std::vector<testing::TableDef> tables = FightTables();
+        for (testing::TableDef& t : tables)
+            if (t.name == "actor")
+                t = testing::Rows("actor", {"actorName", "job", "modName"},
+                                  {{"guanyu", "job1", "guanyu"},
+                                   {"bandit", "job2", "bandit"},
+                                   {"wujiang_huangyueying", "job1", "guanyu"},
+                                   {"zhaohuan_huangyueying2_huli", "job2", "bandit"}});
+        UseTables(tables);
+    }
+
+    using Shape = std::function<void(LevelInfo&)>;
+    using Act = std::function<void(int32_t frame)>;
+
+    bool FightWith(LevelMode mode, int32_t seed, const Shape& shape, const Act& act)
+    {
+        level->Recycle();
+        trace.clear();
+        seen.clear();
+        loadedAt = -1;
+        tracing = true;
+        Ref<LevelInfo> info = FightLevel(mode, seed);
+        if (shape)
+            shape(*info);
+        BattleSimulation simulation;
+        released.clear();
+        simulation.onFightFrame = [this, &act](int32_t frame)
+        {
+            if (act)
+                act(frame);
+            CountReleases();
+            if (frame % 10 == 0)
+                Snapshot(frame);
+        };
+        outcome = simulation.Run(engine, info);
+        tracing = false;
+        return outcome.finished && outcome.end;
+    }
+
+    static std::string Bits(float f)
+    {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        std::ostringstream out;
+        out << std::hex << bits;
+        return out.str();
+    }
+
+    void Snapshot(int32_t frame)
+    {
+        std::ostringstream out;
+        out << "frame " << frame;
+        for (const auto* camp : {&level->player, &level->activeEnemy})
+            for (const Handle<Soldier>& h : *camp)
+                if (const Soldier* s = h.Get(); s && s->fightData)
+                {
+                    uint64_t enabled = 0;
+                    for (int32_t id = 0; s->buff && id < B::totalCnt; ++id)
+                        if (s->buff->IsEnabled(id))
+                            enabled |= uint64_t{1} << id;
+                    out << " " << Label(s) << ":" << s->Hp() << ":" << std::hex << enabled << std::dec << ":"
+                        << Bits(s->pos.x) << "," << Bits(s->pos.y);
+                    if (s->skills)
+                        for (int32_t i = 0; i < s->skills->AllCount(); ++i)
+                        {
+                            const SoldierSkill* sk = s->skills->GetAnySkill(i);
+                            out << "/" << Bits(sk->RageVal()) << "," << released[sk].second;
+                        }
+                }
+        trace.push_back(out.str());
+    }
+
+    /// A release shows as a new release time; the times themselves follow the clock, which runs on between runs.
+    void CountReleases()
+    {
+        for (const auto* camp : {&level->player, &level->activeEnemy})
+            for (const Handle<Soldier>& h : *camp)
+                if (const Soldier* s = h.Get(); s && s->skills)
+                    for (int32_t i = 0; i < s->skills->AllCount(); ++i)
+                    {
+                        const SoldierSkill* sk = s->skills->GetAnySkill(i);
+                        auto [it, fresh] = released.try_emplace(sk, sk->lastReleaseTime, 0);
+                        if (!fresh && it->second.first != sk->lastReleaseTime)
+                            it->second = {sk->lastReleaseTime, it->second.second + 1};
+                    }
+    }
+
+    /// Count of releases of a skill of the player general.
+    int32_t ReleasesOf(int32_t ith)
+    {
+        const Soldier* general = FirstOf(level->player, true);
+        const SoldierSkill* sk = general && general->skills ? general->skills->GetAnySkill(ith) : nullptr;
+        const auto it = released.find(sk);
+        return it == released.end() ? 0 : it->second.second;
+    }
+
+    /// The first living unit of a camp that is (or is not) a general.
+    static Soldier* FirstOf(const std::vector<Handle<Soldier>>& camp, bool general)
+    {
+        for (const Handle<Soldier>& h : camp)
+            if (Soldier* s = h.Get(); Soldier::Alive(s) && s->IsWujiang() == general)
+                return s;
+        return nullptr;
+    }
+
+    /// Per skill: its last release time and how many releases were seen.
+    std::map<const SoldierSkill*, std::pair<float, int32_t>> released;
+    /// Whether the skill looked for was released, and whether a buff of each kind was seen.
+    int32_t releases = 0;
+    bool sawStun = false, sawFreeze = false, sawPoison = false, sawShield = false, sawHalo = false;
+    bool haloKeptThroughDispel = false;
+};
+
+TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameEveryTimeAndDifferByTheSeed)
+{
+    // Buffs set up on the units at fixed frames: a shield, a trigger that releases a skill, poison, stuns, a
+    // freeze, a pull and the kill chance.
+    const Act buffsAct = [this](int32_t frame)
+    {
+        Soldier* general = FirstOf(level->player, true);
+        Soldier* enemy = FirstOf(level->activeEnemy, false);
+        Soldier* soldier = FirstOf(level->player, false);
+        if (!general || !enemy)
+            return;
+        if (frame == 60)
+        {
+            general->buff->Enable(B::hpShield, general, nullptr, 2000, 30);
+            // The general's passive skill fires when the general strikes or is struck, at 0.5 with 2 s between.
+            SoldierSkill* by = general->skills->GetAnySkill(0);
+            auto param = std::make_shared<buffs::BuffTriggerParam>();
+            param->situations = {-1, -2};
+            param->triggerSkillId = 1;
+            by->triggerSituation = param;
+            general->skills->triggerMap[1] = 1;
+            general->buff->Enable(B::trigger, general, by, -(500 * 10000 + 20), 60);
+        }
+        if (frame % 30 == 0 && frame >= 120)
+            enemy->buff->Enable(B::stun, general, nullptr, 500, 1);
+        if (frame == 130)
+            enemy->buff->Enable(B::poison, general, nullptr, 500, 4);
+        if (frame == 140 && soldier)
+            soldier->buff->Enable(B::freeze, enemy, nullptr, 600, 1.5f);
+        if (frame == 160)
+            enemy->buff->Enable(B::pull, general, nullptr, -3, 0.5f);
+        if (frame % 40 == 0 && frame >= 200)
+            enemy->buff->Enable(B::die, general, nullptr, -(300 * 10000 + 1), 1);
+        sawStun = sawStun || enemy->IsStunned();
+        sawFreeze = sawFreeze || (soldier && soldier->buff->IsEnabled(B::freeze));
+        sawPoison = sawPoison || enemy->buff->IsEnabled(B::poison);
+        sawShield = sawShield || general->buff->IsEnabled(B::hpShield);
+        releases = std::max(releases, ReleasesOf(1));
+    };
+    // The skill the trigger fires: passive, so nothing else releases it.
+    const Shape buffsShape = [](LevelInfo& info)
+    {
+        auto answer = MakeRef<SkillData>();
+        answer->name = Text("answer");
+        answer->releaseType = SkillData::RELEASE_TYPE_PASSIVE;
+        info.playerWarrior[0]->skill.Add(answer);
+    };
+    // Skills that charge from hits and kills, open the battle, answer low life and time, released by the
+    // stand-in release routine.
+    const Shape skillsShape = [](LevelInfo& info) { GiveSkills(info); };
+    const Act skillsAct = [this](int32_t)
+    {
+        releases = std::max(releases, ReleasesOf(1)); // the charge skill
+    };
+    // The fox falls beside its living summoner and refills under a halo of invincibility with no sender skill,
+    // which a dispel leaves alone.
+    const Shape foxShape = [](LevelInfo& info)
+    {
+        info.playerWarrior[0]->warriorName = Text("wujiang_huangyueying");
+        Ref<WarriorData> fox = testing::Warrior("zhaohuan_huangyueying2_huli", nullptr);
+        fox->data->life = 150;
+        fox->data->normalDamage = 30;
+        fox->data->attackInterval = 1.5f;
+        fox->speed = 3;
+        fox->visionRange = 14;
+        fox->atkRange = 1.2f;
+        fox->bodyRadius = 0.5f;
+        fox->height = 2;
+        info.playerWarrior.Add(fox);
+        info.playerFlockData[0]->warriorId[2] = 2; // in the front row
+    };
+    const Act foxAct = [this](int32_t)
+    {
+        for (const Handle<Soldier>& h : level->player)
+            if (Soldier* s = h.Get(); s && s->gameObject().name == "zhaohuan_huangyueying2_huli" && s->buff)
+            {
+                const buffs::Buff* invincible = s->buff->GetBuff(B::invincible);
+                if (!s->buff->IsEnabled(B::invincible) || !invincible->lastForever())
+                    continue;
+                if (sawHalo && !haloKeptThroughDispel)
+                {
+                    haloKeptThroughDispel = true;
+                    if (Soldier* enemy = FirstOf(level->activeEnemy, false))
+                        s->buff->Enable(B::dispel, enemy, nullptr, 0, 0);
+                }
+                sawHalo = true;
+            }
+    };
+    struct Case
+    {
+        const char* name;
+        Shape shape;
+        Act act;
+    };
+    const Case cases[] = {
+        {"buffs", buffsShape, buffsAct}, {"skills", skillsShape, skillsAct}, {"fox", foxShape, foxAct}};
+    for (const Case& c : cases)
+        for (LevelMode mode : {LevelMode::PVE, LevelMode::PVP})
+        {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int32_t>(mode)));
+            releases = 0;
+            sawStun = sawFreeze = sawPoison = sawShield = sawHalo = haloKeptThroughDispel = false;
+            ASSERT_TRUE(FightWith(mode, 7, c.shape, c.act));
+            const std::vector<std::string> first = trace;
+            const std::string result = BattleEndJson(*outcome.end);
+            if (std::string(c.name) == "buffs")
+            {
+                EXPECT_TRUE(sawStun && sawFreeze && sawPoison && sawShield);
+                EXPECT_GT(releases, 0); // the trigger released the passive skill
+            }
+            if (std::string(c.name) == "skills")
+                EXPECT_GT(releases, 0); // the charge skill charged in the fight and was released
+            if (std::string(c.name) == "fox")
+            {
+                EXPECT_TRUE(sawHalo);
+                EXPECT_TRUE(haloKeptThroughDispel);
+            }
+            Random::Global().InitState(4321); // the UI's generator plays no part
+            for (int i = 0; i < 7; ++i)
+                (void)Random::Global().value();
+            ASSERT_TRUE(FightWith(mode, 7, c.shape, c.act));
+            EXPECT_EQ(FirstDifference(first, trace), "");
+            EXPECT_EQ(BattleEndJson(*outcome.end), result);
+            ASSERT_TRUE(FightWith(mode, 8, c.shape, c.act));
+            EXPECT_NE(FirstDifference(first, trace), "");
+        }
 }
 } // namespace
 } // namespace zev

@@ -3,6 +3,7 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/camp_bodies.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/units/soldier.h"
 #include "engine/game_object.h"
@@ -191,8 +192,19 @@ SoldierSkill* SoldierSkillManager::GetAnySkill(int32_t ith) const
 
 void SoldierSkillManager::Update()
 {
-    // The enemies' bodies are read once a tick for all the unit's skills, into a list that keeps its room.
-    bool collected = false;
+    Tick(false);
+}
+
+void SoldierSkillManager::UpdateInFrame()
+{
+    Tick(true);
+}
+
+void SoldierSkillManager::Tick(bool sharedBodies)
+{
+    // The enemies' bodies are read at most once a tick for all the unit's skills: from the camp's shared read in
+    // the frame's update, else into a list of the unit's own that keeps its room.
+    const SoldierSkill::Bodies* bodies = nullptr;
     for (size_t i = 0; i < activeSkill.size(); ++i)
     {
         SoldierSkill& sk = *activeSkill[i];
@@ -203,12 +215,17 @@ void SoldierSkillManager::Update()
             continue;
         if (sk.routining || sk.ReadyRate() != 1.0f || sk.canNotSkill())
             continue;
-        if (!collected)
+        if (!bodies)
         {
-            SoldierSkill::CollectEnemyBodies(*owner, enemyBodies);
-            collected = true;
+            if (sharedBodies)
+                bodies = &CampBodies::EnemiesOf(*owner);
+            else
+            {
+                SoldierSkill::CollectEnemyBodies(*owner, enemyBodies);
+                bodies = &enemyBodies;
+            }
         }
-        if (sk.IsReadyAmong(enemyBodies))
+        if (sk.IsReadyAmong(*bodies))
             sk.ToRelease();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/skills/enemy_bodies.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/routine.h"
@@ -40,6 +41,8 @@ public:
     /// Posts the release of every ready active skill but the round and pound skills (and the main skill unless
     /// the unit releases it by itself).
     void Update();
+    /// Update as the unit's frame runs it: the reach tests read the enemies' bodies the camp shares this frame.
+    void UpdateInFrame();
     /// For every normal attack: the routine id of the round skill that replaces it, else -1.
     int32_t GetRoundSkillId();
     bool IsRoundReady(int32_t ith);
@@ -86,7 +89,8 @@ public:
     int32_t clears = 0;
 
 private:
-    std::vector<std::array<float, 4>> enemyBodies;
+    EnemyBodies enemyBodies;
+    void Tick(bool sharedBodies);
     [[nodiscard]] bool RageImmune() const;
     [[nodiscard]] RoutineHandle ReleaseFirstOf(int32_t triggerType, int32_t fromRoutineId);
     [[nodiscard]] int32_t NextOf(int32_t from, int32_t triggerType) const;

@@ -231,3 +231,40 @@ TEST_F(SkillManagerTest, FightPowerTakesTheSkillsDamageAndTheShareOfAttacksTheyR
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SkillManagerTest, AFramesTickSharesEachCampsBodiesUntilTheNextFrameAPostedReleaseOrAChangedCamp)
+{
+    Soldier& a = Member(CampType::Red, 100, {0, 0});
+    Soldier& b = Member(CampType::Red, 100, {0, 0});
+    Soldier& enemy = Member(CampType::Black, 100, {0, 10});
+    for (Soldier* unit : {&a, &b})
+    {
+        auto def = Def("open", SkillData::TRIGGER_BEGIN, 0);
+        def->effectDist = 5;
+        def->damFactor = 1;
+        Load(*unit, {def});
+        unit->Bind(99, &Listening, true);
+        unit->RunImmediate(99);
+    }
+    const auto posts = [](Soldier& unit)
+    {
+        const size_t before = unit.routines().at(99)->msgBox.size();
+        unit.skills->UpdateInFrame();
+        return unit.routines().at(99)->msgBox.size() - before;
+    };
+    EXPECT_EQ(posts(a), 0u); // out of reach
+    enemy.pos = {0, 1};
+    EXPECT_EQ(posts(b), 0u); // the camp was read once this frame
+    Step();
+    EXPECT_EQ(posts(b), 1u); // read again in the next frame; the posted release drops the read
+    enemy.pos = {0, 10};
+    EXPECT_EQ(posts(a), 0u);
+    Member(CampType::Black, 100, {0, 2});
+    EXPECT_EQ(posts(a), 1u); // a unit joined the camp
+}
+} // namespace
+} // namespace zev

@@ -4,6 +4,7 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/skills/camp_bodies.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/dub_manager.h"
 #include "core/debuger.h"
@@ -300,6 +301,18 @@ bool Touches(Vector2 lb, Vector2 rt, const std::array<float, 4>& b)
     return std::max(b[0], lb.x) < std::min(b[1], rt.x) && std::max(b[2], lb.y) < std::min(b[3], rt.y);
 }
 
+/// Whether any body overlaps the box. A box clear of the bodies' bounds is clear of every body; otherwise the walk
+/// stops at the first body it meets.
+bool Touches(Vector2 lb, Vector2 rt, const SoldierSkill::Bodies& bodies)
+{
+    if (!Touches(lb, rt, bodies.bounds))
+        return false;
+    for (const std::array<float, 4>& b : bodies.squares)
+        if (Touches(lb, rt, b))
+            return true;
+    return false;
+}
+
 bool Counts(const LevelBehaviour& level, const Soldier& s)
 {
     return !s.IsTherion() && !(level.specId == 5 && !s.gameObject().activeSelf());
@@ -352,10 +365,7 @@ bool SoldierSkill::IsReadyAmong(const Bodies& bodies) const
     if (!Level())
         return false;
     effectRange.SetPivot(owner->pos, {0, 1});
-    for (const std::array<float, 4>& b : bodies)
-        if (Touches(effectRange.leftBottom, effectRange.rightTop, b))
-            return true;
-    return false;
+    return Touches(effectRange.leftBottom, effectRange.rightTop, bodies);
 }
 
 bool SoldierSkill::IsInRange(const Soldier& enemy) const
@@ -378,8 +388,11 @@ bool SoldierSkill::SkillHalted() const
 
 void SoldierSkill::ToRelease()
 {
-    if (!routining)
-        owner->Post(doSkillId);
+    if (routining)
+        return;
+    // A release may move units before the next unit's tick reads the bodies.
+    CampBodies::Forget();
+    owner->Post(doSkillId);
 }
 
 void SoldierSkill::ToReleaseFirst()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/buffs/buff.h"
+#include "battle/skills/enemy_bodies.h"
 #include "battle/skills/skill_params.h"
 #include "battle/units/i_skill.h"
 #include "battle/units/soldier.h"
@@ -86,7 +87,7 @@ public:
     [[nodiscard]] bool canNotSkill() const;
     [[nodiscard]] bool IsDistReady() const;
     /// The bodies of the enemies the reach test looks at, as bounding squares (left, right, bottom, top).
-    using Bodies = std::vector<std::array<float, 4>>;
+    using Bodies = EnemyBodies;
     static void CollectEnemyBodies(const Soldier& owner, Bodies& bodies);
     /// IsReady with the reach tested against bodies collected this tick.
     [[nodiscard]] bool IsReadyAmong(const Bodies& bodies) const;

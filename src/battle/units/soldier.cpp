@@ -1,7 +1,6 @@
 #include "battle/units/soldier.h"
 
 #include "battle/combat/soldier_damage.h"
-
 #include "battle/level/level_behaviour.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
@@ -75,7 +74,7 @@ void Soldier::Update()
 {
     if (!started || !IsAlive() || !tCheckSkill || !tCheckSkill->IsReady())
         return;
-    skills->Update();
+    skills->UpdateInFrame();
     const Vector3 p = transform().position();
     transform().SetPosition({p.x, 0, p.z});
 }
@@ -238,7 +237,6 @@ void Soldier::IncRound(bool accQi)
     if (accQi)
         skills->AccQiByRound();
 }
-
 
 std::vector<int64_t> Soldier::GetSkillDamage() const
 {
