@@ -229,6 +229,6 @@ Component& YaoShuiPropList::EnsureItem(GameObject& row)
 
 ZEV_REGISTER_TYPE(WuJiangDetailWuJiangItem);
 ZEV_REGISTER_TYPE(WuJiangDetailWuJiangList);
-ZEV_REGISTER_TYPE(ZevYaoShuiPropItem);
+ZEV_REGISTER_TYPE(ZevYaoShuiPropItem).Handler("HideBtn", &ZevYaoShuiPropItem::HideBtn);
 ZEV_REGISTER_TYPE(YaoShuiPropList);
 } // namespace zev

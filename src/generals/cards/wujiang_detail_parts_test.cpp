@@ -1,4 +1,5 @@
 #include "core/anim/time_source.h"
+#include "engine/type_registry.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/cards/wujiang_detail_extras.h"
 #include "generals/cards/wujiang_detail_lists.h"
@@ -279,6 +280,19 @@ TEST_F(PotionCellTest, AHeldPotionShowsItsCountAndOneNotHeldShowsTheGetMoreButto
         if (c.detail)
             EXPECT_EQ(cell.num->text(), "x4");
     }
+}
+
+TEST_F(PotionCellTest, TheGuideHidesTheUseButtonThroughTheHandlerTheCellRegisters)
+{
+    ZevYaoShuiPropItem& cell = Cell();
+    cell.SetZevValue(Potion(static_cast<int32_t>(Cache().yaoshuis.Count()) + 1, 0));
+    ASSERT_TRUE(cell.onBtnZevClick->gameObject().activeSelf());
+    const TypeInfo* type = TypeRegistry::Find<ZevYaoShuiPropItem>();
+    ASSERT_TRUE(type);
+    const HandlerInfo* hide = type->FindHandler("hidebtn", Case::Insensitive);
+    ASSERT_TRUE(hide);
+    hide->call(cell, {});
+    EXPECT_FALSE(cell.onBtnZevClick->gameObject().activeSelf());
 }
 } // namespace
 } // namespace zev::testing
