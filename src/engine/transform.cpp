@@ -5,6 +5,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zev
 {
@@ -207,6 +208,14 @@ void Transform::SetAsLastSibling()
         SetSiblingIndex(static_cast<int32_t>(parentPtr->childList.size()));
 }
 
+void Transform::LeaveParentList()
+{
+    auto& siblings = parentPtr->childList;
+    const auto at = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (at != siblings.rend())
+        siblings.erase(std::next(at).base());
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays)
 {
     GameObject& object = gameObject();
@@ -219,16 +228,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     }
     if (newParent && newParent->gameObject().IsDestroyed())
         return;
-    const Vector3 worldPosition = position();
-    const Quaternion worldRotation = rotation();
-    const Vector3 worldLossy = lossyScale();
+    // The world pose is only needed to keep it; pooled items are moved by the thousand without.
+    const Vector3 worldPosition = worldPositionStays ? position() : Vector3();
+    const Quaternion worldRotation = worldPositionStays ? rotation() : Quaternion::identity();
+    const Vector3 worldLossy = worldPositionStays ? lossyScale() : Vector3::one();
 
     World& world = object.world();
     if (parentPtr)
-    {
-        auto& siblings = parentPtr->childList;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    }
+        LeaveParentList();
     else
         world.RemoveRoot(object);
     parentPtr = newParent;

@@ -65,6 +65,9 @@ private:
     Transform(GameObject& object, detail::LifeBlock* sharedLife);
     void MarkDirty();
     void Refresh() const;
+    /// Takes this out of its parent's child list; searched from the end, where pools and holders
+    /// take their children back from, so detaching the newest of many children stays cheap.
+    void LeaveParentList();
 
     Vector3 localPos;
     Quaternion localRot;

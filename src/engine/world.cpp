@@ -633,8 +633,7 @@ void World::DestroyObjectNow(GameObject& object)
     Transform& t = object.transform();
     if (t.parent())
     {
-        auto& siblings = t.parent()->childList;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
+        t.LeaveParentList();
         t.parentPtr = nullptr;
     }
     else

@@ -198,6 +198,35 @@ TEST(WorldTest, SetParentKeepsTheWorldPoseUnlessAskedNotTo)
     ExpectNear(other.position(), {10, 0, -2});
 }
 
+TEST(WorldTest, MovingOrDestroyingAChildKeepsItsSiblingsInOrder)
+{
+    Engine engine;
+    Transform& parent = engine.CreateObject("parent").transform();
+    Transform& other = engine.CreateObject("other").transform();
+    std::vector<Transform*> made;
+    for (const char* name : {"c0", "c1", "c2", "c3", "c4"})
+    {
+        made.push_back(&engine.CreateObject(name).transform());
+        made.back()->SetParent(&parent, false);
+    }
+    const auto names = [](const Transform& t)
+    {
+        std::vector<std::string> seen;
+        for (const Transform* child : t.children())
+            seen.push_back(child->name());
+        return seen;
+    };
+
+    made[4]->SetParent(&other, false);                      // the newest child
+    made[1]->SetParent(&other, false);                      // one in the middle
+    engine.world().DestroyImmediate(made[0]->gameObject()); // the oldest
+    EXPECT_EQ(names(parent), (std::vector<std::string>{"c2", "c3"}));
+    EXPECT_EQ(names(other), (std::vector<std::string>{"c4", "c1"}));
+    made[1]->SetParent(nullptr);
+    EXPECT_EQ(names(other), (std::vector<std::string>{"c4"}));
+    EXPECT_EQ(made[1]->parent(), nullptr);
+}
+
 TEST(WorldTest, ParentingUnderADescendantIsRefused)
 {
     Engine engine;

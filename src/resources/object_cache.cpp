@@ -312,23 +312,25 @@ const ObjectCacheRec* ObjectCache::TemplateRecord(std::string_view name, const c
 
 GameObject* ObjectCache::CreateObject(std::string_view name, bool createActive, Transform* parent)
 {
-    if (!_cachedAssets.contains(std::string(name)))
+    const std::string key(name); // made once: every text and row of a screen comes through here
+    if (!_cachedAssets.contains(key))
     {
         Debuger::LogFormat("没有找到资源{0},请查看资源是否存在或者是否对此资源做过DoCacheAssets",
-                           {std::string(name), LogLevel::Error});
+                           {key, LogLevel::Error});
         return nullptr;
     }
-    const ObjectCacheRec* rec = TemplateRecord(name, "CreateObject");
+    const ObjectCacheRec* rec = TemplateRecord(key, "CreateObject");
     if (!rec)
         return nullptr;
 
     GameObject* instance = nullptr;
-    if (auto pool = objClones.find(std::string(name)); pool != objClones.end())
+    if (auto pool = objClones.find(key); pool != objClones.end())
     {
         while (!pool->second.empty() && !instance)
         {
             Handle<GameObject> last = std::move(pool->second.back());
             pool->second.pop_back(); // last in, first out; a destroyed one is dropped
+            pooledIds.erase(last.Identity());
             if (GameObject* alive = last.Get(); alive && !alive->IsPendingDestroy())
                 instance = alive;
         }
@@ -340,7 +342,7 @@ GameObject* ObjectCache::CreateObject(std::string_view name, bool createActive, 
     {
         const auto& object = static_cast<const TemplateObject&>(*rec->CachedObject());
         instance = &gameObject().world().Instantiate(*object.tpl, parent);
-        instance->name = std::string(name);
+        instance->name = key;
     }
     if (instance->activeSelf() != createActive)
         instance->SetActive(createActive);
@@ -356,13 +358,11 @@ void ObjectCache::Recycle(GameObject* go, Component* comp)
     GameObject& root = WarmUpRoot();
     if (_cachedAssets.contains(go->name))
     {
-        auto& pool = objClones[go->name];
-        const Handle<GameObject> handle(*go);
-        if (std::find(pool.begin(), pool.end(), handle) != pool.end())
+        if (!pooledIds.insert(go->InstanceId()).second)
             return; // pooled already: a second recycle must not hand it out twice
         go->SetActive(false);
         go->transform().SetParent(&root.transform());
-        pool.push_back(handle);
+        objClones[go->name].push_back(Handle<GameObject>(*go));
         return;
     }
     go->transform().SetParent(&root.transform());
@@ -390,6 +390,7 @@ void ObjectCache::WarmupObject(std::string_view name, int32_t count)
         instance.name = std::string(name);
         instance.SetActive(false);
         pool.push_back(Handle<GameObject>(instance));
+        pooledIds.insert(instance.InstanceId());
     }
 }
 
@@ -539,8 +540,11 @@ void ObjectCache::DestroyPool(const std::string& name)
     if (pool == objClones.end())
         return;
     for (auto it = pool->second.rbegin(); it != pool->second.rend(); ++it)
+    {
+        pooledIds.erase(it->Identity());
         if (GameObject* instance = it->Get(); instance && !instance->IsPendingDestroy())
             Free(*instance);
+    }
     objClones.erase(pool);
 }
 

@@ -148,6 +148,8 @@ private:
 
     std::unordered_map<std::string, std::vector<Ref<ObjectCacheRec>>> _cachedAssets;
     std::unordered_map<std::string, std::vector<Handle<GameObject>>> objClones;
+    /// Instance ids of everything in objClones, so a second recycle is refused without scanning the pool.
+    std::unordered_set<int32_t> pooledIds;
     Handle<GameObject> _warmUpRoot;
     std::vector<std::string> waitClearGroup;
     bool enableGC = true;

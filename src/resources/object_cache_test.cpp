@@ -201,6 +201,30 @@ TEST_F(ObjectCacheTest, WarmupFillsThePoolUpToTheCount)
     EXPECT_TRUE(log.Contains(LogType::Error, "No asset named by not_cached"));
 }
 
+TEST_F(ObjectCacheTest, AnInstanceTakenFromThePoolIsPooledAgainWhenRecycledAgain)
+{
+    ASSERT_TRUE(Cache({"ui_win_sample"}, "w"));
+    cache->WarmupObject("ui_win_sample", 2);
+    GameObject* first = cache->CreateObject("ui_win_sample");
+    GameObject* second = cache->CreateObject("ui_win_sample");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(cache->PoolCount("ui_win_sample"), 0);
+
+    for (int round = 0; round < 3; ++round)
+    {
+        cache->Recycle(first);
+        cache->Recycle(first);
+        EXPECT_EQ(cache->PoolCount("ui_win_sample"), 1);
+        EXPECT_EQ(cache->CreateObject("ui_win_sample"), first);
+    }
+    cache->Recycle(second);
+    cache->Recycle(first);
+    EXPECT_EQ(cache->PoolCount("ui_win_sample"), 2);
+    EXPECT_EQ(cache->CreateObject("ui_win_sample"), first);
+    EXPECT_EQ(cache->CreateObject("ui_win_sample"), second);
+}
+
 TEST_F(ObjectCacheTest, RecyclingAnInstanceOfAnUnknownNameDestroysIt)
 {
     GameObject& stray = engine.CreateObject("stray");

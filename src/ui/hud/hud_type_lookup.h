@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/type_registry.h"
 #include "engine/world.h"
 
 #include <string>
@@ -15,6 +16,14 @@ namespace zev::detail
 /// the first Base there is. Null, with an error, for a kind that is unknown or not a Base.
 template <class Base> Base* GetOrAddKind(GameObject& instance, std::string_view kind)
 {
+    // A pooled instance usually carries the kind asked for as its only piece: found without a copy of the
+    // component list or of any type name.
+    if (Base* first = instance.GetComponent<Base>())
+    {
+        const TypeInfo* type = first->typeInfo();
+        if (kind.empty() || (type && AsciiEqualsIgnoreCase(type->name, kind)))
+            return first;
+    }
     for (Component* c : instance.Components())
         if (auto* b = dynamic_cast<Base*>(c); b && (kind.empty() || AsciiEqualsIgnoreCase(c->TypeName(), kind)))
             return b;

@@ -98,8 +98,10 @@ void ZevHUDText::ZevRecycleChildren()
 {
     ObjectCache* cache = ObjectCache::instance();
     std::vector<GameObject*> children;
-    for (Transform* child : transform().children())
-        children.push_back(&child->gameObject());
+    children.reserve(transform().children().size());
+    // The newest first: each leaves the end of the child list, so a clear of many texts stays linear.
+    for (auto child = transform().children().rbegin(); child != transform().children().rend(); ++child)
+        children.push_back(&(*child)->gameObject());
     for (GameObject* child : children)
     {
         if (cache)

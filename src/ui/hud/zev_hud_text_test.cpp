@@ -176,6 +176,30 @@ TEST_F(FloatingTextTest, ARebindAndTheClearHookDropEveryText)
     EXPECT_EQ(hudManager->HolderOf(&other), nullptr);
 }
 
+TEST_F(FloatingTextTest, AClearPoolsEveryItemAndLaterTextsReuseThemInOrder)
+{
+    const int32_t pooled = cache->PoolCount("ui_item_decreasebloodtext");
+    for (int32_t i = 0; i < 30; ++i)
+        hudManager->ZevAddText(target, Values("burst" + std::to_string(i)), "TestFloatText");
+    EXPECT_EQ(holder->transform().childCount(), 30); // made at the add, waiting as inactive children
+    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 2; }));
+    holder->ZevClearText();
+    EXPECT_EQ(holder->transform().childCount(), 0);
+    EXPECT_EQ(cache->PoolCount("ui_item_decreasebloodtext"), pooled + 30);
+
+    Shows().clear();
+    for (const char* text : {"a", "b", "c"})
+        hudManager->ZevAddText(target, Values(text), "TestFloatText");
+    EXPECT_EQ(cache->PoolCount("ui_item_decreasebloodtext"), pooled + 27);
+    ASSERT_TRUE(testing::StepUntil(engine, [] { return Shows().size() == 3; }));
+    EXPECT_EQ(Shows()[0].text, "a");
+    EXPECT_EQ(Shows()[1].text, "b");
+    EXPECT_EQ(Shows()[2].text, "c");
+    // Done, each goes back once more: the pool is whole again.
+    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 0; }));
+    EXPECT_EQ(cache->PoolCount("ui_item_decreasebloodtext"), pooled + 30);
+}
+
 TEST_F(FloatingTextTest, TheReferenceMovingTwoUnitsEndsATextEarly)
 {
     GameObject* unitObject = target;
