@@ -6,6 +6,7 @@
 #include "devserver/player_store.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/startup.h"
@@ -292,6 +293,19 @@ Result<void> AddDrawTimes(Database& db, int64_t accountId, ZevLoadTimeResp& repl
         return clock.error();
     reply.nextFreeTime = clock->nextFreeTime;
     reply.nextSilverFreeTime = clock->nextSilverFreeTime;
+    return {};
+}
+
+Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState&,
+                                ZevMainPBRespExt& ext)
+{
+    const int64_t now = SystemNowMs();
+    auto times = LoadTimes(db, accountId, zone, now);
+    if (!times)
+        return times.error();
+    if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
+        return kept.error();
+    ext.lookForInit = Prices(*times, now);
     return {};
 }
 

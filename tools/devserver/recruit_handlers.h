@@ -9,12 +9,14 @@
 namespace zev
 {
 struct ZevLoadTimeResp;
-}
+struct ZevMainPBRespExt;
+} // namespace zev
 
 namespace zev::devserver
 {
 class Database;
 class HandlerTable;
+struct PlayerState;
 
 /// The recruitment requests. "DoLookFor" acts on the player's stored state: each draw costs gold (silver for a
 /// silver draw) and brings the next general of the draw pool the player lacks, or a star for one he has; the
@@ -50,6 +52,10 @@ struct DrawClock
                                                 int64_t nowMs);
 /// Puts the free-draw countdowns into a "loadTime" reply of the logged-in player.
 [[nodiscard]] Result<void> AddDrawTimes(Database& db, int64_t accountId, ZevLoadTimeResp& reply, int64_t nowMs);
+
+/// The main data's recruitment state (prices, free draws, countdowns), on the system clock as the main data.
+[[nodiscard]] Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::string& zone,
+                                              const PlayerState& state, ZevMainPBRespExt& ext);
 
 /// The souls of a general the player holds; added to (or taken from) by count.
 [[nodiscard]] Result<int64_t> StoredSouls(Database& db, int64_t accountId, const std::string& zone,

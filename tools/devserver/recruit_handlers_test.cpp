@@ -1,8 +1,10 @@
 #include "devserver/facade_handlers.h"
 #include "devserver/handler_testing.h"
+#include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
 #include "devserver/recruit_handlers.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/startup.h"
@@ -27,6 +29,7 @@ protected:
         auto clock = [this] { return now; };
         RegisterRecruitHandlers(table, clock);
         RegisterFacadeHandlers(table, clock);
+        RegisterMainDataHandlers(table);
         PlayerState start;
         start.nickName = "liubei";
         start.gold = 10000;
@@ -128,6 +131,20 @@ TEST_F(RecruitHandlersTest, LoadTimeAnswersTheStoredCountdowns)
     EXPECT_EQ(times.nextSilverFreeTime, 0);
     now += Day;
     EXPECT_EQ(Ask<ZevLoadTimeResp>("loadTime", ServerAccept{}).nextFreeTime, 0);
+}
+
+TEST_F(RecruitHandlersTest, TheMainDataCarriesTheRecruitmentStateOfAPlayerSeenForTheFirstTime)
+{
+    // The main data runs on the system clock: the first free gold single is a day away from now.
+    const ZevMainPBRespExt main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.lookForInit);
+    EXPECT_FALSE(main.lookForInit->isFree);
+    EXPECT_GT(main.lookForInit->nextFreeTime, Day - Minute);
+    EXPECT_LE(main.lookForInit->nextFreeTime, Day);
+    EXPECT_TRUE(main.lookForInit->isSilverFree);
+    EXPECT_EQ(main.lookForInit->silverFreeCount, R::SilverFreePerDay);
+    EXPECT_EQ(main.lookForInit->money, R::GoldPerDraw);
+    EXPECT_EQ(main.lookForInit->tenMoney, 10 * R::GoldPerDraw);
 }
 
 TEST_F(RecruitHandlersTest, ASummonNeedsTheSoulsAndAGeneralNotYetOwned)
