@@ -282,6 +282,29 @@ TEST_F(SummonWindowTest, ASummonReportsTheSoulsKeepsTheGeneralSelectedAsOwnedAnd
     EXPECT_EQ(items->front().itemName.str(), "wujiang_b");
     EXPECT_EQ(items->front().star, 2);
     EXPECT_TRUE(items->front().isNew);
+
+    // Covered, the stage camera is off; back from the show window it is on again, the general still selected.
+    ASSERT_TRUE(w->cfwCam);
+    EXPECT_FALSE(w->cfwCam->activeSelf());
+    controller->ReturnBack(Current(), nullptr);
+    Settle();
+    ASSERT_EQ(controller->currentWindow, "ui_win_summon");
+    EXPECT_TRUE(w->cfwCam->activeSelf());
+    EXPECT_EQ(Selected(*w), "b");
+}
+
+TEST_F(SummonWindowTest, TheStageCameraLivesWhileTheWindowIsOpen)
+{
+    summonZevUIManager* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->cfwCam);
+    EXPECT_EQ(w->cfwCam->name, "summonWuJiangCam");
+    EXPECT_TRUE(w->cfwCam->activeSelf());
+    const Handle<GameObject> camera = w->cfwCam;
+    w->OnCloseBtnZevClick(Variant());
+    Settle();
+    EXPECT_EQ(controller->currentWindow, "ui_win_home");
+    EXPECT_FALSE(camera);
 }
 
 TEST_F(SummonWindowTest, TabsShowTheirCountryAndAnEmptyOneShowsTheHint)
