@@ -15,6 +15,8 @@
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/sys_info.h"
 #include "ui/popups/zev_show_wujiang_item.h"
+#include "ui/ui3d/ui3d_manager.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -291,6 +293,21 @@ TEST_F(SummonWindowTest, ASummonReportsTheSoulsKeepsTheGeneralSelectedAsOwnedAnd
     ASSERT_EQ(controller->currentWindow, "ui_win_summon");
     EXPECT_TRUE(w->cfwCam->activeSelf());
     EXPECT_EQ(Selected(*w), "b");
+}
+
+TEST_F(SummonWindowTest, AModelThatFailsToLoadStartsNoActionCycle)
+{
+    // The UI 3D layer is there, but no model of these generals is packed.
+    engine.CreateObject("UI3DManager").AddComponent<UI3DManager>();
+    engine.CreateObject("UI3DHelper").AddComponent<ZevUI3DHelper>();
+    summonZevUIManager* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->OnPageChange(3, {});
+    Settle();
+    EXPECT_EQ(Selected(*w), "d");
+    EXPECT_FALSE(w->currentObj);
+    EXPECT_FALSE(w->showRandomAction);
+    EXPECT_EQ(Text_(w->wuJiangName), "[white]Ma"); // the detail shows all the same
 }
 
 TEST_F(SummonWindowTest, TheStageCameraLivesWhileTheWindowIsOpen)
