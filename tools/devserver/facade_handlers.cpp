@@ -4,6 +4,7 @@
 #include "devserver/account_store.h"
 #include "devserver/handler_table.h"
 #include "devserver/player_store.h"
+#include "devserver/recruit_handlers.h"
 #include "devserver/services_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
@@ -97,8 +98,13 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
                                           auto state = LoadPlayer(context);
                                           if (!state)
                                               return Unreadable(context.name, state.error());
-                                          const std::string id = PlayerIdOf(context.session.accountId.value_or(0));
-                                          return HandlerReply::Message(*BuildTimeRecord(*state, id, nowMs()));
+                                          const int64_t account = context.session.accountId.value_or(0);
+                                          const int64_t now = nowMs();
+                                          auto times = BuildTimeRecord(*state, PlayerIdOf(account), now);
+                                          if (auto draws = AddDrawTimes(context.database, account, *times, now);
+                                              !draws)
+                                              return Unreadable(context.name, draws.error());
+                                          return HandlerReply::Message(*times);
                                       });
     table.RegisterTyped<ServerAccept>("syncSysInfo",
                                       [nowMs](ServerAccept& request, RequestContext& context)

@@ -10,6 +10,7 @@
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
 #include "devserver/pvp_handlers.h"
+#include "devserver/recruit_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
@@ -56,7 +57,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
     }
     // The mode parts keep the sample's when their state cannot be read.
-    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData})
+    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

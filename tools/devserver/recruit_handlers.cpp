@@ -3,12 +3,16 @@
 #include "devserver/database.h"
 #include "devserver/develop_state.h"
 #include "devserver/handler_table.h"
+#include "devserver/player_store.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/generals.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
+#include "protocol/messages/startup.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace zev::devserver
@@ -21,7 +25,15 @@ constexpr const char* Schema = R"(
 CREATE TABLE IF NOT EXISTS player_draws (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, gold_draws INTEGER NOT NULL,
     PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_draw_times (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, gold_free_at INTEGER NOT NULL,
+    silver_free_at INTEGER NOT NULL, silver_day INTEGER NOT NULL, silver_used INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_souls (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, count INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, general));
 )";
+constexpr int64_t DayMs = 24LL * 3600 * 1000;
 constexpr int MaxCount = 10; // a ten-draw at most
 constexpr int MaxStar = 5;
 
@@ -36,13 +48,96 @@ Result<int64_t> GoldDraws(Database& db, const DevelopPlayer& p)
     return rows->empty() ? 0 : SqlInt((*rows)[0][0]);
 }
 
-Ref<ZevLookForInitResp> Prices()
+int64_t SystemNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t DayOf(int64_t ms)
+{
+    return ms >= 0 ? ms / DayMs : (ms - DayMs + 1) / DayMs;
+}
+
+// When each free single comes back, as stored; a player seen for the first time waits a day for the gold one
+// and may take his silver ones at once. A new day gives the silver ones back.
+struct DrawTimes
+{
+    int64_t goldFreeAt = 0;
+    int64_t silverFreeAt = 0;
+    int64_t silverDay = 0;
+    int32_t silverUsed = 0;
+
+    [[nodiscard]] bool GoldFree(int64_t now) const { return now >= goldFreeAt; }
+    [[nodiscard]] int32_t SilverLeft() const { return std::max(0, R::SilverFreePerDay - silverUsed); }
+    [[nodiscard]] bool SilverFree(int64_t now) const { return SilverLeft() > 0 && now >= silverFreeAt; }
+};
+
+Result<DrawTimes> LoadTimes(Database& db, int64_t accountId, const std::string& zone, int64_t now)
+{
+    if (auto made = db.ExecuteScript(Schema); !made)
+        return made.error();
+    auto rows = db.Query("SELECT gold_free_at, silver_free_at, silver_day, silver_used FROM player_draw_times "
+                         "WHERE account_id = ? AND zone = ?",
+                         {accountId, zone});
+    if (!rows)
+        return rows.error();
+    DrawTimes t;
+    if (rows->empty())
+    {
+        t.goldFreeAt = now + R::GoldFreeEveryMs;
+        t.silverFreeAt = now;
+        t.silverDay = DayOf(now);
+    }
+    else
+    {
+        const SqlRow& row = (*rows)[0];
+        t.goldFreeAt = SqlInt(row[0]);
+        t.silverFreeAt = SqlInt(row[1]);
+        t.silverDay = SqlInt(row[2]);
+        t.silverUsed = static_cast<int32_t>(SqlInt(row[3]));
+    }
+    if (DayOf(now) != t.silverDay)
+    {
+        t.silverDay = DayOf(now);
+        t.silverUsed = 0;
+    }
+    return t;
+}
+
+Result<void> SaveTimes(Database& db, int64_t accountId, const std::string& zone, const DrawTimes& t)
+{
+    return db.Execute("INSERT INTO player_draw_times VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
+                      "UPDATE SET gold_free_at = excluded.gold_free_at, silver_free_at = excluded.silver_free_at, "
+                      "silver_day = excluded.silver_day, silver_used = excluded.silver_used",
+                      {accountId, zone, t.goldFreeAt, t.silverFreeAt, t.silverDay, int64_t{t.silverUsed}});
+}
+
+DrawClock ClockOf(const DrawTimes& t, int64_t now)
+{
+    DrawClock clock;
+    clock.nextFreeTime = std::max<int64_t>(0, t.goldFreeAt - now);
+    // With no free silver single left today, the count comes back with the next day.
+    clock.nextSilverFreeTime =
+        t.SilverLeft() > 0 ? std::max<int64_t>(0, t.silverFreeAt - now) : (DayOf(now) + 1) * DayMs - now;
+    clock.silverFreeCount = t.SilverLeft();
+    return clock;
+}
+
+Ref<ZevLookForInitResp> Prices(const DrawTimes& t, int64_t now)
 {
     auto init = MakeRef<ZevLookForInitResp>();
     init->money = R::GoldPerDraw;
     init->tenMoney = R::GoldPerDraw * MaxCount;
     init->silverMoney = R::SilverPerDraw;
     init->silverTenMoney = R::SilverPerDraw * MaxCount;
+    const DrawClock clock = ClockOf(t, now);
+    init->isFree = t.GoldFree(now);
+    init->nextFreeTime = clock.nextFreeTime;
+    init->isSilverFree = t.SilverFree(now);
+    init->nextSilverFreeTime = clock.nextSilverFreeTime;
+    init->silverFreeCount = clock.silverFreeCount;
+    init->silverFreeTotalCount = R::SilverFreePerDay;
     return init;
 }
 
@@ -66,7 +161,7 @@ GeneralRecord& Drawn(DevelopPlayer& player, bool& isNew)
     return *player.Find(R::Pool[0]);
 }
 
-HandlerReply LookFor(ZevLookForReq& req, RequestContext& context)
+HandlerReply LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
 {
     auto player = DevelopPlayer::Load(context);
     if (!player)
@@ -74,17 +169,28 @@ HandlerReply LookFor(ZevLookForReq& req, RequestContext& context)
     auto counted = GoldDraws(context.database, *player);
     if (!counted)
         return StoreFailure(context.name, counted.error());
+    auto times = LoadTimes(context.database, player->accountId, player->zone, now);
+    if (!times)
+        return StoreFailure(context.name, times.error());
     const int32_t count = std::clamp(req.count, 1, MaxCount);
     ZevLookForRespExt reply;
     reply.resp = MakeRef<ZevLookForResp>();
-    reply.initResp = Prices();
     int64_t goldDraws = *counted;
-    const int64_t cost = int64_t{count} * (req.isSilverLookFor ? R::SilverPerDraw : R::GoldPerDraw);
+    // Only a single draw can be free, and only while its countdown has run out.
+    const bool free = count == 1 && (req.isSilverLookFor ? times->SilverFree(now) : times->GoldFree(now));
+    const int64_t cost = free ? 0 : int64_t{count} * (req.isSilverLookFor ? R::SilverPerDraw : R::GoldPerDraw);
     const int64_t purse = req.isSilverLookFor ? player->state.silver : player->state.gold;
     if (purse < cost)
         reply.resp->type = R::NoMoney;
     else
     {
+        if (free && req.isSilverLookFor)
+        {
+            ++times->silverUsed;
+            times->silverFreeAt = now + R::SilverFreeEveryMs;
+        }
+        else if (free)
+            times->goldFreeAt = now + R::GoldFreeEveryMs;
         if (req.isSilverLookFor)
             player->state.silver -= cost;
         else
@@ -117,8 +223,46 @@ HandlerReply LookFor(ZevLookForReq& req, RequestContext& context)
             !put)
             return StoreFailure(context.name, put.error());
     }
+    if (auto kept = SaveTimes(context.database, player->accountId, player->zone, *times); !kept)
+        return StoreFailure(context.name, kept.error());
+    reply.initResp = Prices(*times, now);
     reply.playerInfo = PlayerRecordOf(*player);
     reply.totalGoldLookForCount = static_cast<int32_t>(std::min<int64_t>(goldDraws, INT32_MAX));
+    return HandlerReply::Message(reply);
+}
+
+Result<void> Prepare(Database& db)
+{
+    return db.ExecuteScript(Schema);
+}
+
+// Refused (success false, nothing changed) without the name, for a general the player has, or without the
+// souls; otherwise the souls are spent and the general joins at one star.
+HandlerReply Summon(ZevSummonReq& req, RequestContext& context)
+{
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    const std::string name = req.name.str();
+    ZevSummonResp reply;
+    if (name.empty() || player->Find(name))
+        return HandlerReply::Message(reply);
+    auto souls = StoredSouls(context.database, player->accountId, player->zone, name);
+    if (!souls)
+        return StoreFailure(context.name, souls.error());
+    if (*souls < R::SoulsToSummon)
+        return HandlerReply::Message(reply);
+    GeneralRecord g;
+    g.name = name;
+    g.fight = R::DrawFight;
+    player->state.generals.push_back(g);
+    if (auto spent = AddSouls(context.database, player->accountId, player->zone, name, -R::SoulsToSummon); !spent)
+        return StoreFailure(context.name, spent.error());
+    if (auto saved = player->Save(context); !saved)
+        return StoreFailure(context.name, saved.error());
+    reply.success = true;
+    reply.wuJiangBase = SummaryOf(g);
+    reply.wuJiangBase->soulCount = static_cast<int32_t>(*souls - R::SoulsToSummon);
     return HandlerReply::Message(reply);
 }
 
@@ -128,12 +272,74 @@ template <class Reply> void Fixed(HandlerTable& table, const char* name)
 }
 } // namespace
 
-void RegisterRecruitHandlers(HandlerTable& table)
+Result<DrawClock> StoredDrawClock(Database& db, int64_t accountId, const std::string& zone, int64_t nowMs)
 {
-    table.RegisterTyped<ZevLookForReq>("DoLookFor", &LookFor);
+    auto times = LoadTimes(db, accountId, zone, nowMs);
+    if (!times)
+        return times.error();
+    if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
+        return kept.error();
+    return ClockOf(*times, nowMs);
+}
+
+Result<void> AddDrawTimes(Database& db, int64_t accountId, ZevLoadTimeResp& reply, int64_t nowMs)
+{
+    PlayerStore players(db);
+    auto zone = players.CurrentZone(accountId);
+    if (!zone)
+        return zone.error();
+    auto clock = StoredDrawClock(db, accountId, *zone, nowMs);
+    if (!clock)
+        return clock.error();
+    reply.nextFreeTime = clock->nextFreeTime;
+    reply.nextSilverFreeTime = clock->nextSilverFreeTime;
+    return {};
+}
+
+Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState&,
+                                ZevMainPBRespExt& ext)
+{
+    const int64_t now = SystemNowMs();
+    auto times = LoadTimes(db, accountId, zone, now);
+    if (!times)
+        return times.error();
+    if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
+        return kept.error();
+    ext.lookForInit = Prices(*times, now);
+    return {};
+}
+
+Result<int64_t> StoredSouls(Database& db, int64_t accountId, const std::string& zone, const std::string& general)
+{
+    if (auto made = Prepare(db); !made)
+        return made.error();
+    auto rows = db.Query("SELECT count FROM player_souls WHERE account_id = ? AND zone = ? AND general = ?",
+                         {accountId, zone, general});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : SqlInt((*rows)[0][0]);
+}
+
+Result<void> AddSouls(Database& db, int64_t accountId, const std::string& zone, const std::string& general,
+                      int64_t count)
+{
+    auto held = StoredSouls(db, accountId, zone, general);
+    if (!held)
+        return held.error();
+    return db.Execute("INSERT INTO player_souls VALUES (?, ?, ?, ?) ON CONFLICT (account_id, zone, general) DO "
+                      "UPDATE SET count = excluded.count",
+                      {accountId, zone, general, std::max<int64_t>(0, *held + count)});
+}
+
+void RegisterRecruitHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+{
+    if (!nowMs)
+        nowMs = &SystemNowMs;
+    table.RegisterTyped<ZevLookForReq>("DoLookFor", [nowMs](ZevLookForReq& req, RequestContext& context)
+                                       { return LookFor(req, context, nowMs()); });
     Fixed<ZevHuntSoulResp>(table, "DoHuntSoul");
     Fixed<ZevHuntHorseResp>(table, "DoHuntHorse");
-    Fixed<ZevSummonResp>(table, "SummonWuJiang");
+    table.RegisterTyped<ZevSummonReq>("SummonWuJiang", &Summon);
     Fixed<ZevLimitWuJiangResp>(table, "InitLimitWuJiang");
     Fixed<ZevStartLimitWuJiangResp>(table, "StartLimitWuJiang");
     Fixed<ZevRewardLimitWuJiangResp>(table, "RewardLimitWuJiang");

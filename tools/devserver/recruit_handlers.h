@@ -1,14 +1,31 @@
 #pragma once
 
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+struct ZevLoadTimeResp;
+struct ZevMainPBRespExt;
+} // namespace zev
+
 namespace zev::devserver
 {
+class Database;
 class HandlerTable;
+struct PlayerState;
 
 /// The recruitment requests. "DoLookFor" acts on the player's stored state: each draw costs gold (silver for a
 /// silver draw) and brings the next general of the draw pool the player lacks, or a star for one he has; the
-/// gold draws are counted. The hunts, the summons, the limited general, the tavern and the fostering answer a
-/// fixed empty reply of their kind.
-void RegisterRecruitHandlers(HandlerTable& table);
+/// gold draws are counted. A gold single is free once a day and a silver single a few times a day, ten minutes
+/// apart; the times are kept in the database and the reply carries the countdowns. "SummonWuJiang" turns the
+/// stored souls of a general the player lacks into that general. The hunts, the limited general, the tavern
+/// and the fostering answer a fixed empty reply of their kind. nowMs is the server's clock (the system clock
+/// when empty).
+void RegisterRecruitHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
 
 namespace DrawRules
 {
@@ -18,5 +35,31 @@ constexpr int DrawFight = 2000; // the base fight of a drawn general
 inline constexpr const char* Pool[] = {"wj_machao", "wj_huangzhong", "wj_zhaoyun", "wj_guanyu", "wj_zhangfei"};
 constexpr int Success = 1; // the reply's type
 constexpr int NoMoney = 2;
+constexpr int64_t GoldFreeEveryMs = 24LL * 3600 * 1000; // the first free gold single comes a day after the first
+constexpr int64_t SilverFreeEveryMs = 10LL * 60 * 1000;
+constexpr int SilverFreePerDay = 5;
+constexpr int SoulsToSummon = 30;
 } // namespace DrawRules
+
+/// The player's free-draw countdowns (milliseconds; 0 when the draw is free), made on first sight.
+struct DrawClock
+{
+    int64_t nextFreeTime = 0;
+    int64_t nextSilverFreeTime = 0;
+    int32_t silverFreeCount = 0; // free silver singles left today
+};
+[[nodiscard]] Result<DrawClock> StoredDrawClock(Database& db, int64_t accountId, const std::string& zone,
+                                                int64_t nowMs);
+/// Puts the free-draw countdowns into a "loadTime" reply of the logged-in player.
+[[nodiscard]] Result<void> AddDrawTimes(Database& db, int64_t accountId, ZevLoadTimeResp& reply, int64_t nowMs);
+
+/// The main data's recruitment state (prices, free draws, countdowns), on the system clock as the main data.
+[[nodiscard]] Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::string& zone,
+                                              const PlayerState& state, ZevMainPBRespExt& ext);
+
+/// The souls of a general the player holds; added to (or taken from) by count.
+[[nodiscard]] Result<int64_t> StoredSouls(Database& db, int64_t accountId, const std::string& zone,
+                                          const std::string& general);
+[[nodiscard]] Result<void> AddSouls(Database& db, int64_t accountId, const std::string& zone,
+                                    const std::string& general, int64_t count);
 } // namespace zev::devserver

@@ -1,3 +1,5 @@
+#include "city/frame/zev_top_window_content.h"
+#include "engine/base/log.h"
 #include "generals/recruit/lookfor_window_test_fixture.h"
 
 #include <functional>
@@ -172,5 +174,54 @@ TEST_F(LookForWindowTest, SilverOffersFreeDrawsWhileSomeAreLeftAndHidesItsCountd
     window->ZevDoRefreshUI();
     EXPECT_EQ(LabelText(window->silverFreeCount), "2/5 free");
 }
+TEST_F(LookForWindowTest, TheBuyDialogsSureOpensThePurchaseWindowOfItsCurrency)
+{
+    engine.CreateObject("topWindow").AddComponent<ZevTopWindowContent>();
+    struct Case
+    {
+        const char* name;
+        void (lookforZevUIManager::*click)(const Variant&);
+        const char* alert;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"gold", &lookforZevUIManager::OnlookfortenZevClick, "Buy/Not enough gold", "ui_win_pay"},
+        {"silver", &lookforZevUIManager::OnsilverlookfortenZevClick, "Buy/Not enough silver", "ui_win_buysilver"},
+    };
+    SetPlayer(30, 50); // past the silver purchase's unlock
+    Player().gold = 0;
+    Player().silver = 0;
+    lookforZevUIManager* window = Open();
+    ASSERT_NE(window, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        requested.clear();
+        lastSure = nullptr;
+        (window->*c.click)(Variant());
+        ASSERT_EQ(alerts, std::vector<std::string>{c.alert});
+        Settle();
+        EXPECT_EQ(controller->currentWindow, "ui_win_lookfor");
+        ASSERT_TRUE(lastSure);
+        // The purchase windows open with the others hidden; their templates are not in the test packs, so
+        // the window manager's report of the missing template names the window it was asked for.
+        std::vector<std::string> opened;
+        const int sink = AddLogSink(
+            [&opened](LogType, std::string_view line)
+            {
+                if (line.find("the window template") != std::string_view::npos)
+                    opened.emplace_back(line);
+            });
+        lastSure();
+        Settle();
+        RemoveLogSink(sink);
+        EXPECT_EQ(opened, std::vector<std::string>{std::string("UIController: the window template ") + c.opened +
+                                                   " is missing"});
+        EXPECT_EQ(OpenDraw(), "none");
+        ASSERT_EQ(controller->currentWindow, "ui_win_lookfor");
+    }
+}
+
 } // namespace
 } // namespace zev

@@ -1,0 +1,150 @@
+#include "battle/stage/battle_camera.h"
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "gamedata/tables/res_table_container.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "generals/recruit/summon_stage.h"
+#include "generals/recruit/summon_zev_ui_manager.h"
+#include "protocol/messages/generals.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <charconv>
+
+// The summon window's 3D side: its steps around the stage, the camera, the model and the bird.
+namespace zev
+{
+namespace
+{
+using Window = summonZevUIManager;
+
+void Show(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+} // namespace
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* model = currentObj.Get())
+        model->world().Destroy(*model);
+    currentObj = nullptr;
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+        cfwCam = Handle<GameObject>(SummonStage::CreateCamera(gameObject().world()));
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    if (currentObj)
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->HideAll3DModel();
+    Show(cfwCam, false);
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    Show(cfwCam, true);
+    ShowStage();
+    ZevReload3DWuJiang();
+    ZevDoShow3D();
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    Show(backgroundObj, false);
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    Show(backgroundObj, false);
+    ShowStage();
+    StartRoutine("LoadBird", SummonStage::LoadBird(Group));
+}
+
+// ---- The stage ----
+
+void Window::ShowStage()
+{
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->ShowScene(Text(Stage), Vector3{0, 0, 0}, Vector3{0, 0, 0}, LightmapTime::Day);
+}
+
+void Window::ZevReload3DWuJiang()
+{
+    ZevRecycle3DModel();
+    if (currentWuJiang)
+        ZevLoad3DWuJiang(currentWuJiang);
+}
+
+void Window::ZevRecycle3DModel()
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        return;
+    helper->RecycleAll3DModel();
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(helper->UI3DGroup(), false);
+}
+
+void Window::ZevLoad3DWuJiang(const Ref<WuJiangBase>& wuJ)
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper || !wuJ)
+        return;
+    const Text name = wuJ->name;
+    List<Text> row = List<Text>::New();
+    if (const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni")))
+        row = startAni->GetRowAll(name);
+    // Cells are counted with the name as cell 0; the table's row leaves the name out.
+    auto cell = [&row](size_t i) { return row && i >= 1 && i - 1 < row.Count() ? row[i - 1] : Text(""); };
+    int32_t handType = 0;
+    const std::string hand = cell(1).str();
+    std::from_chars(hand.data(), hand.data() + hand.size(), handType);
+    const List<Text> actions = SummonStage::Actions(name);
+    Handle<Window> self(*this);
+    helper->DoLoad3DModel(
+        helper->UI3DGroup(), name, handType, cell(2), cell(3), Vector3{-100, 0, 0}, Vector3{0, -15, 0},
+        Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+        [self, actions, name](GameObject* model)
+        {
+            Window* w = self.Get();
+            ZevUI3DHelper* h = ZevUI3DHelper::instance();
+            if (!w || !model || !h)
+                return;
+            w->currentObj = Handle<GameObject>(*model);
+            w->showRandomAction = true;
+            w->StopRoutine("DoAni");
+            auto mayRun = [self] { return self && self->showRandomAction; };
+            w->StartRoutine("DoAni", SummonStage::ActionCycle(AnimatorOf(*model), actions, mayRun));
+            h->LoadWuJiangFx(model, name, 5, Text(""));
+            h->SetPosition(model, Vector3{0, 0, 0}, true);
+        },
+        true, true);
+}
+
+} // namespace zev
