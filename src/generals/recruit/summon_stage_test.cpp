@@ -172,8 +172,9 @@ TEST_F(SummonStageTest, TheCycleBindsTheKneelLastAndPlaysTheExtraActionsOnAnEven
         host.StopRoutine("DoAni");
         SetGeneralRandom(nullptr);
         EXPECT_EQ(model->Plays(), c.plays);
-        if (c.actions == 4)
+        if (c.actions == 4) {
             EXPECT_EQ(model->calls[3], "bind10:act3");
+        }
     }
 }
 
