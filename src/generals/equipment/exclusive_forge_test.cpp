@@ -1,8 +1,16 @@
+#include "core/layer_manager.h"
 #include "core/sys_delegate.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/root.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
 #include "generals/equipment/exclusive_forge_cells.h"
 #include "generals/equipment/exclusive_forge_test_fixture.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/player_info.h"
+#include "ui/scale_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -231,5 +239,104 @@ TEST_F(ExclusiveForgeTest, WeaponRowsShowTitleLevelAndStateMarks)
     EXPECT_EQ(Text_(item._weaponName), "[e2c9b7]Blade[-][ffdf7f]+2[-]");
     EXPECT_FALSE(Shown(item._hintQuenching));
     EXPECT_TRUE(Shown(item._hintForgeComplete));
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+class ForgeCameraTest : public ForgeWindowTest
+{
+protected:
+    void AtScreen(int32_t width, int32_t height)
+    {
+        ui::UiSystem::For(engine).SetScreenSize(width, height);
+        auto* scale = ScaleManager::instance();
+        if (!scale)
+            scale = &engine.CreateObject("ScaleManager").AddComponent<ScaleManager>();
+        scale->Init();
+        Weapon("guanyu", "equip_blade", WeaponState::Forge);
+        OpenForge("guanyu");
+    }
+    Camera& Selection() const { return *forge->_selectedCfwCam->GetComponent<Camera>(); }
+};
+} // namespace
+
+TEST_F(ForgeCameraTest, TheSelectionCameraCoversTheDesignBandAtEveryScreen)
+{
+    struct Case
+    {
+        int32_t width;
+        int32_t height;
+        float scale;
+        ViewportRect rect;
+    };
+    const Case cases[] = {
+        {1280, 720, 1.0f, {0, 0, 1, 640.0f / 720.0f}},
+        {2340, 1080, 1.5f, {0, 0, 1, 640.0f / 720.0f}},
+        {1024, 768, 0.8f, {0, 0.125f, 1, 640.0f / 960.0f}}, // taller than the design: the band is centred
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        ZevExclusiveForgeInfo().exclusiveWeapons->clear();
+        AtScreen(c.width, c.height);
+        const Camera& camera = Selection();
+        EXPECT_TRUE(camera.orthographic);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, 320 * c.scale);
+        EXPECT_NEAR(camera.rect.y, c.rect.y, 1e-5f);
+        EXPECT_NEAR(camera.rect.height, c.rect.height, 1e-5f);
+        EXPECT_FLOAT_EQ(camera.rect.width, 1);
+        EXPECT_FLOAT_EQ(camera.depth, 6);
+        EXPECT_FLOAT_EQ(forge->_selectedCfwCam->transform().localPosition().y, -40 * c.scale);
+        const Camera& weaponCamera = *forge->_weaponCfwCam->GetComponent<Camera>();
+        EXPECT_FALSE(weaponCamera.orthographic);
+        EXPECT_FLOAT_EQ(weaponCamera.fieldOfView, 32);
+    }
+}
+
+TEST_F(ForgeCameraTest, ATapInsideTheSelectionBandReachesAColliderOnTheEffectLayer)
+{
+    AtScreen(2340, 1080);
+    GameObject& fx = engine.CreateObject("selectedFx");
+    fx.SetLayer(LayerManager::UI3DFxLayer());
+    fx.transform().SetPosition({0, -60, 0});
+    fx.AddComponent<ui::Widget>();
+    fx.AddComponent<ui::BoxCollider>();
+    StepFrames(1);
+    const auto* input = forge->_selectedCfwCam->GetComponent<ui::UiCamera>();
+    ASSERT_NE(input, nullptr);
+    ui::EventSystem& events = ui::UiSystem::For(engine).events();
+    const uint32_t mask = static_cast<uint32_t>(LayerManager::GetLayerMask(LayerManager::UI3DFxLayer()));
+    // World y -60 is 60 px below the screen's centre at 1080 px high.
+    EXPECT_EQ(events.Raycast({1170, 480}, *input, mask), &fx);
+    EXPECT_EQ(events.Raycast({1170, 1060}, *input, mask), nullptr); // above the band
+}
+
+TEST_F(ForgeCameraTest, HidingDropsTheWeaponCameraAndLeavingDropsBoth)
+{
+    AtScreen(1280, 720);
+    const Handle<GameObject> selection = forge->_selectedCfwCam;
+    forge->ZevdoHide();
+    StepFrames(1);
+    EXPECT_FALSE(forge->_weaponCfwCam);
+    EXPECT_TRUE(selection);
+    forge->ZevDoEnable();
+    EXPECT_TRUE(forge->_weaponCfwCam);
+    EXPECT_EQ(forge->_selectedCfwCam, selection); // re-shown, not made again
+    forge->ZevDeActive();
+    StepFrames(1);
+    EXPECT_FALSE(forge->_weaponCfwCam);
+    EXPECT_FALSE(selection);
+}
+
+TEST_F(ForgeCameraTest, TheMaterialWindowAndTheDropGuideHideTheSelectionCamera)
+{
+    AtScreen(1280, 720);
+    forge->OnQuenchingBtnZevClick(Variant());
+    EXPECT_FALSE(forge->_selectedCfwCam->activeSelf());
+    forge->OnCloseQuenchingMaterialWindowBtnZevClick(Variant());
+    EXPECT_TRUE(forge->_selectedCfwCam->activeSelf());
 }
 } // namespace zev::testing
