@@ -163,7 +163,7 @@ protected:
     static void Click(const Handle<OnClickWrapper>& click)
     {
         if (OnClickWrapper* c = click.Get(); c && c->onClick)
-            c->onClick(Handle<GameObject>());
+            c->onClick(Handle<GameObject>(c->gameObject()));
     }
     static bool Shown(const Handle<GameObject>& object) { return object && object->activeSelf(); }
     static std::string Text_(const Handle<ui::Label>& label) { return label ? label->text() : "<none>"; }
