@@ -21,8 +21,8 @@ protected:
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_ExclusiveForge", "ui_item_ExclusiveForgeWeapon", "ui_item_ExclusiveForgeAttribute",
-                                 "ui_item_ExclusiveForgeQuenchingMaterial"})
+        for (const char* name : {"ui_win_ExclusiveForge", "ui_item_ExclusiveForgeWeapon",
+                                 "ui_item_ExclusiveForgeAttribute", "ui_item_ExclusiveForgeQuenchingMaterial"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
