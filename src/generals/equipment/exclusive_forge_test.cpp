@@ -1,5 +1,6 @@
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/event_system.h"
@@ -101,9 +102,21 @@ TEST_F(ExclusiveForgeTest, WithoutAGeneralTheFirstSortedWeaponIsShownAfterEveryR
 TEST_F(ExclusiveForgeTest, AGeneralWithoutAWeaponLeavesTheWindowWithoutOne)
 {
     Weapon("zhangfei", "equip_spear", WeaponState::Forge);
+    LogCapture log;
     OpenForge("guanyu");
     EXPECT_EQ(forge->_currentWeapon, nullptr);
     EXPECT_EQ(Panels(), "00000");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "currentWeapon is null"));
+}
+
+TEST_F(ExclusiveForgeTest, AnEmptyPlacementCellIsLoggedAndTheWeaponStillShows)
+{
+    Weapon("zhangfei", "equip_spear", WeaponState::Forge); // its row has an empty position x and scale z
+    LogCapture log;
+    OpenForge("zhangfei");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "equip_mod equip_spear positionX"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "equip_mod equip_spear e_scaleZ"));
+    EXPECT_EQ(Text_(forge->_weaponName), "Spear");
 }
 
 TEST_F(ExclusiveForgeTest, ForgingWithoutMaterialsGoesAtOnceWithEveryMaterialSlotHidden)
