@@ -8,6 +8,7 @@
 #include "devserver/facade_handlers.h"
 #include "devserver/services_handlers.h"
 #include "devserver/first_connect.h"
+#include "devserver/forge_handlers.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/horse_gift_handlers.h"
@@ -169,6 +170,7 @@ struct DevServer::Impl
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails); // after the fixed replies it replaces
+        RegisterForgeHandlers(table, options.forgeClock); // after the fixed replies it replaces
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ struct DevServerOptions
     std::vector<GuideStepReward> guideRewards;
     /// The legion, the zone chat lines and the donate events the main city's entries find.
     MainCityWorld mainCity;
+    /// The clock the forge timers run on, in milliseconds (the system clock when empty).
+    std::function<int64_t()> forgeClock;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

@@ -324,6 +324,26 @@ TEST_F(EventSystemTest, ACameraMapsTouchesThroughItsOwnSizeAndViewport)
 
 namespace zev::ui
 {
+TEST_F(EventSystemTest, AnEngineCameraOnTheObjectLendsItsViewportToTouches)
+{
+    ui.SetScreenSize(1280, 720);
+    GameObject& cam = engine.CreateObject("selection");
+    auto& camera = cam.AddComponent<UiCamera>();
+    Camera& engineCamera = cam.AddComponent<Camera>();
+    engineCamera.orthographic = true;
+    engineCamera.orthographicSize = 100;
+    engineCamera.rect = ViewportRect{0, 0.25f, 1, 0.5f}; // the middle half of the height
+    cam.transform().SetLocalPosition({0, -40, 0});
+    EXPECT_FALSE(camera.ContainsPixel({640, 100}));
+    EXPECT_TRUE(camera.ContainsPixel({640, 300}));
+    // The viewport's centre (the screen's centre here) is the camera's position, its top edge `size` above.
+    EXPECT_NEAR(camera.ScreenToWorldPoint({640, 360}).y, -40, 1e-3f);
+    EXPECT_NEAR(camera.ScreenToWorldPoint({640, 540}).y, 60, 1e-3f);
+    EXPECT_NEAR(camera.aspect(), 1280.0f / 360.0f, 1e-4f);
+    const Vector2 back = camera.WorldToScreenPoint({0, 60, 0});
+    EXPECT_NEAR(back.y, 540, 1e-3f);
+}
+
 TEST_F(EventSystemTest, AWorldCameraHitsPhysicsCollidersAndAOneCameraFormKeepsToItsMask)
 {
     ui.SetScreenSize(1280, 720);

@@ -56,6 +56,13 @@ float UiCamera::EffectiveDepth() const
     return camera ? camera->depth : depth;
 }
 
+ViewRect UiCamera::EffectiveRect() const
+{
+    if (const Camera* camera = gameObject().GetComponent<Camera>())
+        return {camera->rect.x, camera->rect.y, camera->rect.width, camera->rect.height};
+    return rect;
+}
+
 uint32_t UiCamera::EffectiveCullingMask() const
 {
     const Camera* camera = gameObject().GetComponent<Camera>();
@@ -65,6 +72,7 @@ uint32_t UiCamera::EffectiveCullingMask() const
 float UiCamera::aspect() const
 {
     const UiSystem& s = SystemOf(*this);
+    const ViewRect rect = EffectiveRect();
     return (rect.width * static_cast<float>(s.screenWidth())) / (rect.height * static_cast<float>(s.screenHeight()));
 }
 
@@ -73,6 +81,7 @@ bool UiCamera::ContainsPixel(Vector2 pixel) const
     const UiSystem& s = SystemOf(*this);
     const float w = static_cast<float>(s.screenWidth());
     const float h = static_cast<float>(s.screenHeight());
+    const ViewRect rect = EffectiveRect();
     return pixel.x >= rect.x * w && pixel.x <= (rect.x + rect.width) * w && pixel.y >= rect.y * h &&
            pixel.y <= (rect.y + rect.height) * h;
 }
@@ -81,6 +90,7 @@ Vector3 UiCamera::ScreenToWorldPoint(Vector2 pixel) const
 {
     const UiSystem& s = SystemOf(*this);
     const float size = orthographicSize();
+    const ViewRect rect = EffectiveRect();
     const float vx = (pixel.x / static_cast<float>(s.screenWidth()) - rect.x) / rect.width;
     const float vy = (pixel.y / static_cast<float>(s.screenHeight()) - rect.y) / rect.height;
     const Vector3 local{(vx - 0.5f) * 2.0f * size * aspect(), (vy - 0.5f) * 2.0f * size, 0.0f};
@@ -91,6 +101,7 @@ Vector2 UiCamera::WorldToScreenPoint(Vector3 world) const
 {
     const UiSystem& s = SystemOf(*this);
     const float size = orthographicSize();
+    const ViewRect rect = EffectiveRect();
     const Vector3 c = Quaternion::Inverse(transform().rotation()) * (world - transform().position());
     const float vx = 0.5f + c.x / (2.0f * size * aspect());
     const float vy = 0.5f + c.y / (2.0f * size);

@@ -49,8 +49,8 @@ struct ViewRect
 /// The orthographic camera of a UI root, looking along +z, with the masks that choose which layers
 /// receive touches. Touches are tried on cameras by descending depth and mapped through the
 /// camera's own size and viewport. When its object carries an engine `Camera`, that camera's
-/// depth, culling mask and (if orthographic) size are read instead of the fields here: the two are
-/// one camera.
+/// depth, culling mask, viewport and (if orthographic) size are read instead of the fields here: the
+/// two are one camera, so it hit-tests where it draws.
 class UiCamera : public Behaviour
 {
 public:
@@ -66,6 +66,8 @@ public:
     /// 0 or less: back to H/2.
     void SetOrthographicSize(float size) { sizeValue = size; }
     [[nodiscard]] float EffectiveDepth() const;
+    /// The viewport touches are mapped through: the engine camera's, else `rect`.
+    [[nodiscard]] ViewRect EffectiveRect() const;
     [[nodiscard]] uint32_t EffectiveCullingMask() const;
     [[nodiscard]] float aspect() const;
     /// Whether the pixel (from the bottom left) lies inside the viewport, edges included.

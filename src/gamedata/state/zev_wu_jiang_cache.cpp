@@ -308,7 +308,7 @@ void ZevWuJiangCache::ZevUpdateExclusiveWeapon(const Ref<ExclusiveWeapon>& weapo
     const Ref<ExclusiveWeapon> cached =
         FindBy(exclusiveForgeInfo->exclusiveWeapons, weapon->wuJiangName, &ExclusiveWeapon::wuJiangName);
     if (cached && cached != weapon)
-        detail::CopyRecord(*cached, weapon);
+        cached->CopyFrom(weapon);
 }
 
 std::vector<Ref<LegionTechInfo>> ZevWuJiangCache::ZevcheckLegionTechInfo() const

@@ -249,6 +249,29 @@ TEST_F(ZevWuJiangCacheTest, ActivityAndForgeLookUpsFindNothingWhereNothingIsCach
     EXPECT_EQ(cache.exclusiveForgeInfo->exclusiveWeapons.Count(), 0u);
 }
 
+TEST_F(ZevWuJiangCacheTest, AWeaponUpdateFillsTheCachedWeaponAndItsOwnAttributeList)
+{
+    auto held = MakeRef<ExclusiveWeapon>();
+    held->wuJiangName = Text("Lu Bu");
+    cache.exclusiveForgeInfo->exclusiveWeapons.Add(held);
+    const auto heldList = held->exclusiveAttributes;
+
+    auto reply = MakeRef<ExclusiveWeapon>();
+    reply->wuJiangName = Text("Lu Bu");
+    reply->weaponState = 2;
+    reply->forgeRestTime = int64_t{3} << 32;
+    reply->exclusiveAttributes.Add(MakeRef<ExclusiveAttributeItem>());
+    cache.ZevUpdateExclusiveWeapon(reply);
+
+    ASSERT_EQ(cache.exclusiveForgeInfo->exclusiveWeapons.Count(), 1u);
+    EXPECT_EQ(cache.exclusiveForgeInfo->exclusiveWeapons[0], held);
+    EXPECT_EQ(held->weaponState, 2);
+    EXPECT_EQ(held->forgeRestTime, int64_t{3} << 32);
+    EXPECT_TRUE(held->exclusiveAttributes.SameAs(heldList));
+    ASSERT_EQ(held->exclusiveAttributes.Count(), 1u);
+    EXPECT_EQ(held->exclusiveAttributes[0], reply->exclusiveAttributes[0]);
+}
+
 TEST(ZevSortExclusiveWeaponTest, OrdersTheForgeWeaponsByState)
 {
     const auto weapon = [](int32_t state, int32_t exp)

@@ -62,6 +62,21 @@ const MessageInfo& ExclusiveWeapon::Info()
     return info;
 }
 
+void ExclusiveWeapon::CopyFrom(const Ref<ExclusiveWeapon>& sou)
+{
+    if (!CopySourcePresent(sou.get(), "ExclusiveWeapon"))
+        return;
+    weaponName = sou->weaponName;
+    wuJiangName = sou->wuJiangName;
+    weaponState = sou->weaponState;
+    currentQuenchingExp = sou->currentQuenchingExp;
+    alreadyInputNum = sou->alreadyInputNum;
+    forgeRestTime = sou->forgeRestTime;
+    forgeLevel = sou->forgeLevel;
+    CopyRefilled(exclusiveAttributes, sou->exclusiveAttributes);
+    breakLevel = sou->breakLevel;
+}
+
 const MessageInfo& ForgeMaterialItemInfo::Info()
 {
     using M = ForgeMaterialItemInfo;

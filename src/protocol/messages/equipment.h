@@ -101,6 +101,33 @@ struct ExclusiveAttributeItem final : MessageBase
     static const MessageInfo& Info();
 };
 
+/// The attribute keys of exclusive weapons; each is also the localization key of its name.
+struct ExclusiveAttributeItemType final
+{
+    static constexpr std::string_view Life = "life";
+    static constexpr std::string_view Hurt = "hurt";
+    static constexpr std::string_view Crit = "crit";
+    static constexpr std::string_view Dodge = "dodge";
+    static constexpr std::string_view HitRate = "hitRate";
+    static constexpr std::string_view MagDam = "maghurt";
+    static constexpr std::string_view PhyDef = "normalDefense";
+    static constexpr std::string_view MagDef = "magicDefense";
+    static constexpr std::string_view PhyCritDam = "phyCritDam";
+    static constexpr std::string_view MagCritDam = "magCritDam";
+};
+
+/// Values of ExclusiveWeapon.weaponState.
+struct WeaponState final
+{
+    static constexpr int32_t NotOpen = -2;
+    static constexpr int32_t NotGet = -1;
+    static constexpr int32_t Quenching = 0;
+    static constexpr int32_t Forge = 1;
+    static constexpr int32_t Forging = 2;
+    static constexpr int32_t ForgeComplete = 3;
+    static constexpr int32_t MaxForgeLevel = 4;
+};
+
 /// A general's exclusive weapon.
 struct ExclusiveWeapon final : MessageBase
 {
@@ -115,6 +142,9 @@ struct ExclusiveWeapon final : MessageBase
     int32_t breakLevel = 0;
 
     static const MessageInfo& Info();
+    /// Every member from the source; the own attribute list is kept and refilled with the source's items
+    /// themselves, so holders of either list see the same attribute objects.
+    void CopyFrom(const Ref<ExclusiveWeapon>& sou);
 };
 
 /// One material a forge needs.

@@ -1,0 +1,757 @@
+#include "generals/equipment/exclusive_forge_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/anim/my_tween.h"
+#include "core/layer_manager.h"
+#include "core/parse.h"
+#include "core/util/utils.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/root.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/equipment/exclusive_forge_cells.h"
+#include "generals/equipment/forge_rules.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/mat_binder.h"
+#include "resources/model_wrapper.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/scale_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_exclusive_weapon_rotate.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+
+#include <limits>
+
+namespace zev
+{
+using wiseparts::At;
+using wiseparts::SetShown;
+using Window = ExclusiveForgeZevUIManager;
+
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+template <class T> Handle<T> GetOrAdd(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    T* existing = o->GetComponent<T>();
+    return Handle<T>(existing ? *existing : o->AddComponent<T>());
+}
+
+Handle<ui::Sprite> SpriteOn(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    ui::Sprite* sprite = o ? o->GetComponent<ui::Sprite>() : nullptr;
+    return sprite ? Handle<ui::Sprite>(*sprite) : Handle<ui::Sprite>();
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void SetFill(const Handle<ui::Sprite>& sprite, float fill)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->SetFillAmount(fill);
+}
+
+Text Loc(const char* key)
+{
+    return Localization::Localize(Text(key));
+}
+
+void Toast(const Text& key)
+{
+    CityToast(Localization::Localize(key));
+}
+
+float UiScale()
+{
+    const ScaleManager* scale = ScaleManager::instance();
+    return scale && scale->Scale() > 0 ? scale->Scale() : 1.0f;
+}
+
+// An empty or unreadable placement cell reads as the given value, with a note in the log.
+float PlacementCell(const Text& weaponName, const char* column, float fallback)
+{
+    const Text cell = ResTableFullNameWrapper::GetItem(Text("equip_mod"), weaponName, Text(column));
+    if (float value = 0; TryParseFloat(cell, value))
+        return value;
+    LogWarning("equip_mod " + weaponName.str() + " " + column + ": no number in \"" + cell.str() + "\"");
+    return fallback;
+}
+
+void DestroyObject(Handle<GameObject>& object)
+{
+    if (GameObject* o = object.Get())
+        o->world().Destroy(*o);
+    object = nullptr;
+}
+} // namespace
+
+// ---- Steps ----
+
+void Window::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    if (auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        _exclusiveWeaponList = GetOrAdd<ZevExclusiveWeaponList>(At(pars, 0));
+        _quenchingWindow = At(pars, 1);
+        _attributesWindow = At(pars, 2);
+        _attributeList = GetOrAdd<ZevExclusiveForgeAttributeList>(At(pars, 3));
+        _forgeWindow = At(pars, 4);
+        _exclusiveForgeMaterials.clear();
+        for (size_t i = 5; i <= 8; ++i)
+            _exclusiveForgeMaterials.push_back(At(pars, i));
+        _quenchingMaterialList = GetOrAdd<ZevExclusiveQuenchingMaterialList>(At(pars, 10));
+        _quenchingMaterialWindow = At(pars, 11);
+        _forgingWindow = At(pars, 12);
+        _forgeCompleteWindow = At(pars, 13);
+        _forgeLevelMaxWindow = At(pars, 14);
+        _forgeBtn = At(pars, 15);
+        _backgroundPanel = At(pars, 16);
+        _weaponIcon = SpriteOn(At(pars, 17));
+        _weaponFrame = SpriteOn(At(pars, 18));
+        _successPanel = At(pars, 20);
+        _fightForceAdditionObj = At(pars, 21);
+        _confirmBtn = At(pars, 22);
+        _quenchingObj = At(pars, 23);
+        _weaponDisplayObj = At(pars, 24);
+    }
+    if (auto* sprites = root.GetComponent<UISpriteContainer>())
+    {
+        const auto& s = sprites->sprites;
+        _selectItemIcon = At(s, 0);
+        _selectItemFrame = At(s, 1);
+        _quenchingSlider = At(s, 2);
+        _hintSlider = At(s, 3);
+        _forgingSlider = At(s, 4);
+    }
+    if (auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        const auto& l = labels->labels;
+        _weaponName = At(l, 0);
+        _quenchingCompleteness = At(l, 1);
+        _quenchingAlreadyInput = At(l, 2);
+        _quenchingMoneyCost = At(l, 3);
+        _forgeCompleteness = At(l, 4);
+        _selectItemName = At(l, 5);
+        _inputNum = At(l, 6);
+        _totalExp = At(l, 7);
+        _fightForceAddition = At(l, 8);
+        _wuJiangName = At(l, 9);
+        _successLabel = At(l, 10);
+        _quenchingCompletenessOther = At(l, 11);
+    }
+    if (auto* sliders = root.GetComponent<UISliderContainer>())
+        _inputSlider = At(sliders->sliders, 0);
+    if (auto* effects = root.GetComponent<UI3DFxContainer>())
+        _fireFx = At(effects->ui3dFx, 0);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    initWujiangName = Text("");
+    if (pars.Count() > 0 && pars[0].kind() == Variant::Kind::String)
+        initWujiangName = Text(pars[0].AsString());
+    Handle<Window> self(*this);
+    auto ready = [self, onFinished]
+    {
+        if (onFinished)
+            onFinished();
+        Window* window = self.Get();
+        if (!window)
+            return;
+        if (ui::Slider* slider = window->_inputSlider.Get())
+        {
+            const Delegate<void(ui::ProgressBar*)> dragEnd(self, &Window::OnSliderDragEnd);
+            if (!slider->onDragEnd.Contains(dragEnd))
+                slider->onDragEnd.Add(dragEnd);
+        }
+        LocalUtils::Utils::SetLayer(window->_backgroundPanel, LayerManager::After3DUILayer());
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(ready),
+                           {"ui_item_ExclusiveForgeWeapon", "ui_item_ExclusiveForgeAttribute",
+                            "ui_item_ExclusiveForgeQuenchingMaterial"});
+    else
+        ready();
+}
+
+void Window::ZevDeActive()
+{
+    DestroyWeaponCamera();
+    DestroyObject(_selectedCfwCam);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    StopFireFx();
+}
+
+void Window::ZevDoEnable()
+{
+    if (UI3DFX* fx = _fireFx.Get())
+    {
+        const Handle<GameObject> fxObject(fx->gameObject());
+        if (!fx->IsPlaying())
+        {
+            LocalUtils::Utils::SetLayer(fxObject, LayerManager::UI3DFxLayer());
+            fx->Play();
+        }
+        LocalUtils::Utils::SetLayer(fxObject, LayerManager::After3DUILayer());
+    }
+    _inputTips = Loc("exclusiveForge_tips2");
+    CreateCameras();
+}
+
+void Window::ZevdoHide()
+{
+    DestroyWeaponCamera();
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    StopFireFx();
+}
+
+void Window::ZevdoUnhide()
+{
+    ZevDoShowUI();
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    if (initWujiangName.IsNullOrEmpty())
+    {
+        const List<Ref<ExclusiveWeapon>>& weapons = facade->ZevGetExclusiveWeaponList();
+        if (weapons.Count() > 0 && weapons[0])
+            SetCurrentWeapon(weapons[0]->wuJiangName);
+        else
+            _currentWeapon = nullptr;
+    }
+    else if (!_currentWeapon)
+        SetCurrentWeapon(initWujiangName);
+    const Ref<ExclusiveForgeResp>& forge = facade->ZevGetExclusiveForgeInfo();
+    _limitNum = forge->limitNum;
+    _maxQuenchingExp = forge->requireQuenchingExp;
+    _maxForgeLevel = forge->maxForgeLevel;
+    _forgeTotalTime = forge->forgeTotalTime;
+
+    Handle<Window> self(*this);
+    if (ZevExclusiveWeaponList* list = _exclusiveWeaponList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ExclusiveWeapon> weapon)
+            {
+                if (Window* window = self.Get())
+                    window->ZevLoadWeaponDetail(weapon);
+            });
+    if (ZevExclusiveQuenchingMaterialList* list = _quenchingMaterialList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<QuenchingMaterialItem> material)
+            {
+                if (Window* window = self.Get())
+                    window->OnQuenchingMaterialItemBtnZevClick(material);
+            });
+
+    bool anyOpen = false;
+    for (const auto& weapon : facade->ZevGetExclusiveWeaponList())
+        anyOpen = anyOpen || (weapon && weapon->weaponState >= 0);
+    const Ref<ZevPlayerInfo>& player = facade->state.playerInfo;
+    const Ref<ZevSysInfo>& rules = facade->state.sysInfo;
+    SetShown(_weaponDisplayObj, anyOpen && player && rules && player->Level >= rules->unLockWeaponDisplayLevel);
+    LoadExclusiveWeaponListInfo();
+}
+
+// ---- Weapons ----
+
+void Window::SetCurrentWeapon(const Text& wuJiangName)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    _currentWeapon = facade->ZevGetExclusiveWeapon(wuJiangName);
+    if (!_currentWeapon)
+        return;
+    if (const Ref<WuJiangBase> general = facade->ZevGetWuJiang(wuJiangName))
+        _oldFightVal = general->fight;
+}
+
+void Window::LoadExclusiveWeaponListInfo()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const List<Ref<ExclusiveWeapon>>& weapons = facade->ZevGetExclusiveWeaponList();
+    int32_t start = 0;
+    if (_currentWeapon)
+        for (size_t i = 0; i < weapons.Count(); ++i)
+            if (weapons[i] && weapons[i]->weaponName == _currentWeapon->weaponName)
+            {
+                start = static_cast<int32_t>(i);
+                break;
+            }
+    ZevExclusiveWeaponList* list = _exclusiveWeaponList.Get();
+    if (list)
+    {
+        list->UpdateList(weapons, start, false);
+        list->Reposition();
+    }
+    if (!_currentWeapon)
+    {
+        LogWarning("currentWeapon is null");
+        return;
+    }
+    if (!list || list->ZevCheckedValue() == _currentWeapon)
+        ZevLoadWeaponDetail(_currentWeapon);
+    else
+        list->SetZevCheckedValue(_currentWeapon);
+}
+
+void Window::ZevLoadWeaponDetail(const Ref<ExclusiveWeapon>& weapon)
+{
+    if (!weapon)
+        return;
+    SetCurrentWeapon(weapon->wuJiangName);
+    if (!_currentWeapon)
+        _currentWeapon = weapon;
+    ZevLoadCurrentWeaponInfo();
+    ShowPanels();
+}
+
+void Window::ZevLoadCurrentWeaponInfo()
+{
+    const Ref<ExclusiveWeapon> weapon = _currentWeapon;
+    if (!weapon)
+        return;
+    SetLabel(_weaponName, ResTableFullNameWrapper::GetItem(Text("equip"), weapon->weaponName, Text("title")).str());
+    std::vector<float> place;
+    for (const char* column : {"positionX", "positionY", "positionZ", "rotationX", "rotationY", "rotationZ"})
+        place.push_back(PlacementCell(weapon->weaponName, column, 0));
+    for (const char* column : {"e_scaleX", "e_scaleY", "e_scaleZ"})
+        place.push_back(PlacementCell(weapon->weaponName, column, 1));
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    StopRoutine("DoLoad3DEquip");
+    StartRoutine("DoLoad3DEquip", DoLoad3DEquip(Handle<Window>(*this), weapon->weaponName, std::move(place)));
+    ZevAtlasHelper::ZevBindEquipSprite(_weaponIcon.Get(), weapon->weaponName, false);
+    ZevStarHelper::ZevBindHeadFrame(_weaponFrame.Get(), weapon->breakLevel, false);
+    SetLabel(_wuJiangName,
+             Loc("e_tips_belong").str() +
+                 ResTableFullNameWrapper::GetItem(Text("actor"), weapon->wuJiangName, Text("title")).str());
+}
+
+void Window::ShowPanels()
+{
+    const Ref<ExclusiveWeapon> weapon = _currentWeapon;
+    if (!weapon)
+        return;
+    const int32_t state = weapon->weaponState;
+    const bool open = state >= WeaponState::Quenching;
+    SetShown(_attributesWindow, open);
+    if (open)
+        LoadAttributesInfo();
+    SetShown(_quenchingWindow, state == WeaponState::Quenching);
+    if (state == WeaponState::Quenching)
+        SetQuenchingSliderInfo(_selectItemInputNum);
+    else
+        CloseQuenchingMaterialWindow();
+    SetShown(_forgeWindow, state == WeaponState::Forge);
+    SetShown(_forgeBtn, state == WeaponState::Forge);
+    if (state == WeaponState::Forge)
+        FillForgeMaterials();
+    SetShown(_forgingWindow, state == WeaponState::Forging);
+    SetShown(_forgeCompleteWindow, state == WeaponState::ForgeComplete);
+    StopRoutine("ShowForgeCutdownTime");
+    if (state == WeaponState::Forging)
+    {
+        if (weapon->forgeRestTime == 0)
+            weapon->forgeRestTime = 1;
+        StartRoutine("ShowForgeCutdownTime", ShowForgeCutdownTime(Handle<Window>(*this)));
+    }
+}
+
+void Window::FillForgeMaterials()
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentWeapon)
+        return;
+    const List<Ref<ForgeMaterialItemInfo>> materials = facade->ZevGetForgeMaterialItemInfos(_currentWeapon);
+    Handle<Window> self(*this);
+    auto getItem = [self](const Text& itemId, int32_t need)
+    {
+        if (Window* window = self.Get())
+            window->GotoGetItem(itemId, need);
+    };
+    for (size_t i = 0; i < _exclusiveForgeMaterials.size(); ++i)
+    {
+        GameObject* slot = _exclusiveForgeMaterials[i].Get();
+        if (!slot)
+            continue;
+        const Ref<ForgeMaterialItemInfo> material = i < materials.Count() ? materials[i] : nullptr;
+        if (!material)
+        {
+            slot->SetActive(false);
+            continue;
+        }
+        auto* prop = slot->GetComponent<ZevExclusiveForgeMatProp>();
+        if (!prop)
+            prop = &slot->AddComponent<ZevExclusiveForgeMatProp>();
+        prop->ZevBindValue(material->itemId, facade->ZevGetPackageItemNum(material->itemId), material->requireNum,
+                           getItem);
+    }
+}
+
+void Window::GotoGetItem(const Text& itemId, int32_t needCount)
+{
+    UIController* controller = UIController::instance();
+    if (!controller)
+        return;
+    Handle<Window> self(*this);
+    UIController::Pars pars = UIController::Pars::New();
+    pars.Add(Variant(itemId.str()));
+    pars.Add(Variant(needCount));
+    pars.Add(ActionPar(
+        [self]
+        {
+            if (Window* window = self.Get())
+                window->ZevPropUpdate();
+        }));
+    auto shown = [self]
+    {
+        if (Window* window = self.Get())
+            window->SetSelectionCameraShown(false);
+    };
+    controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_dropguide"), pars, true, shown);
+}
+
+void Window::ZevPropUpdate()
+{
+    LoadExclusiveWeaponListInfo();
+}
+
+int64_t Window::GetTotalCost() const
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentWeapon)
+        return 0;
+    return ForgeRules::FastForgeCost(_currentWeapon->forgeRestTime,
+                                     facade->ZevGetFastForgeCost(_currentWeapon->forgeLevel));
+}
+
+// ---- Forging ----
+
+void Window::OnForgeBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentWeapon)
+        return;
+    for (const auto& material : facade->ZevGetForgeMaterialItemInfos(_currentWeapon))
+        if (material && facade->ZevGetPackageItemNum(material->itemId) < material->requireNum)
+            return Toast(Text("e_tips_materialLack"));
+    Handle<Window> self(*this);
+    facade->ZevSendForgeReq(_currentWeapon->wuJiangName,
+                            [self](const Text& tip)
+                            {
+                                Window* window = self.Get();
+                                if (!window)
+                                    return;
+                                if (tip == Text("e_tips_startForge"))
+                                    window->ShowSuccessAnimation(tip);
+                                else
+                                    Toast(tip);
+                                window->LoadExclusiveWeaponListInfo();
+                            });
+}
+
+void Window::OnFastForgeBtnZevClick(const Variant&)
+{
+    if (!_currentWeapon)
+        return;
+    const int64_t cost = GetTotalCost();
+    const int32_t shown = static_cast<int32_t>(std::min<int64_t>(cost, std::numeric_limits<int32_t>::max()));
+    Handle<Window> self(*this);
+    ZevShowBuyCountAlertView(
+        Loc("tip"), Loc("e_tips_fastForgeTips"), shown, Loc("cancel"), nullptr, Loc("sure"),
+        [self]
+        {
+            if (Window* window = self.Get())
+                window->OnTipsPanelSureBtnZevClick();
+        },
+        false, Text("ui_com_yuanbao"));
+}
+
+void Window::OnTipsPanelSureBtnZevClick()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentWeapon)
+        return;
+    const int64_t cost = GetTotalCost();
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    if (top && !top->CheckGold(static_cast<int32_t>(std::min<int64_t>(cost, std::numeric_limits<int32_t>::max()))))
+        return;
+    Handle<Window> self(*this);
+    facade->ZevSendFastForgeReq(_currentWeapon->wuJiangName,
+                                [self](const Text& tip)
+                                {
+                                    Window* window = self.Get();
+                                    if (!window)
+                                        return;
+                                    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                                        bar->UpdateValue();
+                                    Toast(tip);
+                                    window->LoadExclusiveWeaponListInfo();
+                                });
+}
+
+void Window::OnForgeCompleteBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !_currentWeapon)
+        return;
+    Handle<Window> self(*this);
+    facade->ZevSendForgeCompleteReq(_currentWeapon->wuJiangName,
+                                    [self](const Text& tip)
+                                    {
+                                        Window* window = self.Get();
+                                        if (!window)
+                                            return;
+                                        if (tip == Text("e_tips_forgeSuccess"))
+                                            window->ShowSuccessAnimation(tip);
+                                        else
+                                            Toast(tip);
+                                        window->LoadExclusiveWeaponListInfo();
+                                    });
+}
+
+void Window::ShowSuccessAnimation(const Text& tip)
+{
+    StopRoutine("ShowSuccessAnimation");
+    StartRoutine("ShowSuccessAnimation", DoShowSuccessAnimation(Handle<Window>(*this), tip));
+}
+
+Routine Window::ShowForgeCutdownTime(Handle<Window> self)
+{
+    while (self)
+    {
+        const Ref<ExclusiveWeapon> weapon = self->_currentWeapon;
+        if (!weapon || weapon->forgeRestTime <= 0)
+        {
+            self->LoadExclusiveWeaponListInfo();
+            co_return;
+        }
+        SetLabel(self->_forgeCompleteness, ForgeRules::CountdownText(weapon->forgeRestTime));
+        SetFill(self->_forgingSlider, self->_forgeTotalTime == 0 ? 0.0f
+                                                                 : static_cast<float>(weapon->forgeRestTime) /
+                                                                       static_cast<float>(self->_forgeTotalTime));
+        co_await WaitSeconds(1);
+    }
+}
+
+Routine Window::DoShowSuccessAnimation(Handle<Window> self, Text tip)
+{
+    if (!self)
+        co_return;
+    const Ref<ExclusiveWeapon> weapon = self->_currentWeapon;
+    const bool stillQuenching = weapon && weapon->weaponState == WeaponState::Quenching;
+    const bool showGain =
+        !(tip == Text("e_tips_startForge") || (tip == Text("e_tips_quenchingSuccess") && stillQuenching));
+    int64_t gain = 0;
+    if (showGain)
+    {
+        const ZevHttpWrapper* facade = Facade();
+        const Ref<WuJiangBase> general = facade && weapon ? facade->ZevGetWuJiang(weapon->wuJiangName) : nullptr;
+        gain = int64_t{general ? general->fight : 0} - self->_oldFightVal;
+    }
+    SetShown(self->_fightForceAdditionObj, showGain);
+    SetShown(self->_successPanel, true);
+    SetLabel(self->_successLabel, Localization::Localize(tip).str());
+    if (GameObject* panel = self->_successPanel.Get())
+        panel->transform().SetLocalPosition(Vector3{0, 0, 0});
+    const float start = Time::realTime();
+    while (self)
+    {
+        const float elapsed = Time::realTime() - start;
+        if (elapsed >= 1.0f)
+        {
+            SetShown(self->_successPanel, false);
+            co_return;
+        }
+        if (GameObject* panel = self->_successPanel.Get())
+            panel->transform().SetLocalPosition(
+                Vector3{0, LocalUtils::Animations::MyTween::EaseOutBack(0, 80, elapsed), 0});
+        if (showGain)
+            SetLabel(self->_fightForceAddition, "+" + std::to_string(gain));
+        co_await NextFrame();
+    }
+}
+
+Routine Window::DoLoad3DEquip(Handle<Window> self, Text weaponName, std::vector<float> place)
+{
+    co_await NextFrame();
+    std::vector<std::string> assets;
+    ModelWrapper::PrepareResOfEquip(weaponName, assets);
+    ObjectCache* cache = ObjectCache::instance();
+    if (!self || !cache)
+        co_return;
+    auto loaded = [self, weaponName, place]
+    {
+        ObjectCache* objects = ObjectCache::instance();
+        ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+        if (!self || !objects || !helper)
+            return;
+        const Text modName = ResTableFullNameWrapper::GetItem(Text("equip_mod"), weaponName, Text("modFullName"));
+        GameObject* model = objects->CreateObject(modName.view(), true);
+        if (!model)
+            return;
+        GameObject& holder = model->world().CreateObject("exclusiveWeapon");
+        model->transform().SetParent(&holder.transform());
+        model->transform().SetLocalPosition(Vector3{place[0], place[1], place[2]});
+        model->transform().SetLocalRotation(Quaternion::Euler(Vector3{place[3], place[4], place[5]}));
+        model->transform().SetLocalScale(Vector3{place[6], place[7], place[8]});
+        LocalUtils::Utils::SetLayer(Handle<GameObject>(holder), LayerManager::Weapon());
+        const Text mat = ResTableFullNameWrapper::GetItem(Text("equip_mod"), weaponName, Text("matFullName"));
+        MatBinder::Decorate(*model, mat.view(), true);
+        helper->InitObj(&holder, Vector3{0, 1.16f, 0}, Vector3{0, 0, 0}, Vector3{1, 1, 1}, false);
+        helper->LoadWeaponFx(model, weaponName, Text(helper->UI3DGroup()), false);
+        holder.AddComponent<ZevExclusiveWeaponRotate>();
+    };
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        co_return;
+    cache->CacheAssets(false, std::string(helper->UI3DGroup()), nullptr, std::move(loaded), std::move(assets));
+}
+
+// ---- Cameras ----
+
+void Window::CreateCameras()
+{
+    const float scale = UiScale();
+    if (!_weaponCfwCam)
+    {
+        GameObject& object = gameObject().world().CreateObject("weaponCfwCam");
+        Camera& camera = object.AddComponent<Camera>();
+        camera.orthographic = false;
+        camera.fieldOfView = 32;
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 1;
+        const int32_t layers[] = {LayerManager::Body(), LayerManager::Default(), LayerManager::Weapon()};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 500;
+        object.transform().SetLocalPosition(Vector3{0, 2.1f, 5});
+        object.transform().SetLocalRotation(Quaternion::Euler(Vector3{7.5f, 180, 0}));
+        _weaponCfwCam = Handle<GameObject>(object);
+    }
+    else
+        _weaponCfwCam->SetActive(true);
+    if (!_selectedCfwCam)
+    {
+        GameObject& object = gameObject().world().CreateObject("selectedCfwCam");
+        Camera& camera = object.AddComponent<Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 320 * scale;
+        camera.transparencySortMode = TransparencySortMode::Orthographic;
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 6;
+        camera.cullingMask = LayerManager::GetLayerMask(LayerManager::UI3DFxLayer());
+        camera.nearClipPlane = -200;
+        camera.farClipPlane = 200;
+        const float designHeight = Camera::ScreenSize().y / scale;
+        camera.rect = ViewportRect{0, (designHeight / 2 - 360) / designHeight, 1, 640 / designHeight};
+        object.transform().SetLocalPosition(Vector3{0, -40 * scale, 0});
+        object.transform().SetLocalRotation(Quaternion::Euler(Vector3{0, 0, 0}));
+        ui::UiCamera& input = object.AddComponent<ui::UiCamera>();
+        input.eventType = ui::EventType::UI2D;
+        input.eventMask = static_cast<uint32_t>(LayerManager::GetLayerMask(LayerManager::UI3DFxLayer()));
+        _selectedCfwCam = Handle<GameObject>(object);
+    }
+    else
+        _selectedCfwCam->SetActive(true);
+}
+
+void Window::DestroyWeaponCamera()
+{
+    DestroyObject(_weaponCfwCam);
+}
+
+void Window::SetSelectionCameraShown(bool shown)
+{
+    SetShown(_selectedCfwCam, shown);
+}
+
+void Window::StopFireFx()
+{
+    if (UI3DFX* fx = _fireFx.Get())
+        fx->Stop();
+}
+
+// ---- Rules and leaving ----
+
+void Window::OnRuleBtnZevClick(const Variant&)
+{
+    Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), _ruleObj.Get(), ZevERuleType::exclusiveForge,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* window = self.Get(); window && view)
+                                      window->_ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnRuleCloseZevClick(const Variant&)
+{
+    SetShown(_ruleObj, false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ExclusiveForgeZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &Window::OnRuleBtnZevClick)
+    .Handler("OnRuleCloseZevClick", &Window::OnRuleCloseZevClick)
+    .Handler("OnForgeBtnZevClick", &Window::OnForgeBtnZevClick)
+    .Handler("OnFastForgeBtnZevClick", &Window::OnFastForgeBtnZevClick)
+    .Handler("OnForgeCompleteBtnZevClick", &Window::OnForgeCompleteBtnZevClick)
+    .Handler("OnQuenchingBtnZevClick", &Window::OnQuenchingBtnZevClick)
+    .Handler("OnConfirmQuenchingBtnZevClick", &Window::OnConfirmQuenchingBtnZevClick)
+    .Handler("OnAddBtnZevClick", &Window::OnAddBtnZevClick)
+    .Handler("OnReduceBtnZevClick", &Window::OnReduceBtnZevClick)
+    .Handler("OnSweepBtnZevClick", &Window::OnSweepBtnZevClick)
+    .Handler("OnCloseQuenchingMaterialWindowBtnZevClick", &Window::OnCloseQuenchingMaterialWindowBtnZevClick)
+    .Handler("OnShadeZevClick", &Window::OnShadeZevClick);
+} // namespace zev

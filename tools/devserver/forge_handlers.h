@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// The exclusive forge on the player's weapons in the server's database: "ExclusiveForge" and
+/// "exclusiveWeapons" list one weapon per owned general (a player the forge has not seen gets his weapons
+/// and a kit of forge materials, gold and silver to try it with); "Quenching", "Forge", "FastForge" and
+/// "ForgeComplete" spend materials, silver and gold and answer a tip key, "e_tips_quenchingSuccess",
+/// "e_tips_startForge", "e_tips_fastForgeSuccess", "e_tips_forgeSuccess" or the refusal's key. Forge timers
+/// run on `nowMs` (milliseconds; the system clock when empty).
+void RegisterForgeHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+} // namespace zev::devserver
