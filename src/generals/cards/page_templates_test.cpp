@@ -2,6 +2,7 @@
 // every widget a page takes by position is the template's widget of that role.
 
 #include "engine/anim/skeleton_player.h"
+#include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/panel.h"
@@ -146,6 +147,7 @@ TEST_F(PageTemplatesTest, TheSkillPageTakesEveryWidgetAndItsFourCells)
               (V{"activeSkillItem", "autoSkill1Item", "autoSkill2Item", "talentSkillItem"}));
     EXPECT_EQ(Names({p.talentSkillItem->locked}), V{"locked"});
     EXPECT_EQ(Names({p.talentSkillItem->onSkillZevClick}), V{"onSkillZevClick"});
+    EXPECT_TRUE(p.breakSuccessFx);
     // Every panel stands above the detail window's depth (0 here).
     const auto* panels = kept->GetComponent<UIPanelContainer>();
     ASSERT_NE(panels, nullptr);
@@ -250,6 +252,11 @@ TEST_F(PageTemplatesTest, TheWeaponPageTakesItsTabsMaterialsAndElevenClicks)
     EXPECT_EQ(clicks, (V{"closeBtn", "breakupBtn", "weapon", "cloth", "accessory", "stretch", "backBtn", "levelupBtn",
                          "autoLevelupBtn", "allLevelupBtn", "allBreakUpBtn"}));
     EXPECT_EQ(Names({p.breakUpFx}), V{"breakUpFx"});
+    EXPECT_NE(p.shadow->GetComponent<ui::BoxCollider>(), nullptr);
+    EXPECT_NE(p.successFx->GetComponent<SkeletonPlayer>(), nullptr);
+    EXPECT_EQ(
+        (std::vector<int32_t>{p.panel->depth, p.successPanel->depth, p.successFx->GetComponent<ui::Panel>()->depth}),
+        (std::vector<int32_t>{19, 20, 22}));
     for (int i = 0; i < 2; ++i)
     {
         ASSERT_TRUE(p.materials[i]);
