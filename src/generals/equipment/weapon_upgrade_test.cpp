@@ -1,6 +1,5 @@
 #include "core/sys_delegate.h"
 #include "engine/ui/box_collider.h"
-#include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "generals/equipment/equipment_test_fixture.h"
 #include "generals/equipment/material_cells.h"
