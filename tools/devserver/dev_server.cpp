@@ -2,9 +2,11 @@
 
 #include "devserver/battle_handlers.h"
 #include "devserver/bazhentu_handlers.h"
+#include "devserver/book_handlers.h"
 #include "devserver/boss_handlers.h"
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
+#include "devserver/equipment_handlers.h"
 #include "devserver/facade_handlers.h"
 #include "devserver/services_handlers.h"
 #include "devserver/first_connect.h"
@@ -27,6 +29,7 @@
 #include "devserver/run_mode_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
+#include "devserver/skill_handlers.h"
 #include "devserver/stage_mode_handlers.h"
 #include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
@@ -153,6 +156,10 @@ struct DevServer::Impl
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterGeneralsHandlers(table, levelupStatuses);
+        // After the generals: the stored growth rules replace their fixed answers.
+        RegisterEquipmentHandlers(table, levelupStatuses);
+        RegisterBookHandlers(table, levelupStatuses);
+        RegisterSkillHandlers(table, levelupStatuses);
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
         RegisterRecruitHandlers(table);

@@ -7,6 +7,7 @@
 #include "core/anim/my_tween.h"
 #include "core/parse.h"
 #include "core/sys_delegate.h"
+#include "engine/anim/skeleton_player.h"
 #include "engine/base/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -25,6 +26,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "resources/zev_atlas_helper.h"
+#include "ui/effects/skeleton_replay.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -238,6 +240,9 @@ void Page::Awake()
     levelUpAllZevClick = ClickAt(o, 4);
     strenchZevClick = ClickAt(o, 5);
     breakUpFx = FxAt(o, 2);
+    if (GameObject* fx = ObjectAt(o, 12).Get())
+        if (auto* player = fx->GetComponent<SkeletonPlayer>())
+            breakSuccessFx = Handle<SkeletonPlayer>(*player);
 }
 
 void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
@@ -627,6 +632,8 @@ Routine Page::ShowBreakSuccess(Handle<Page> self)
         SysDelegate::playUISound(Text("music_succeed"));
     SetActive(self->breakSuccessWindow, true);
     SetActive(self->shadow, true);
+    if (SkeletonPlayer* fx = self->breakSuccessFx.Get())
+        SkeletonReplay::For(*fx).playAnimation(false);
     float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 0.5f)
     {

@@ -12,6 +12,7 @@
 
 namespace zev
 {
+class SkeletonPlayer;
 class UI3DFX;
 struct FactionSkillInfo;
 struct SkillCheckState;
@@ -72,6 +73,7 @@ public:
     Handle<WuJiangTalentSkillItem> talentSkillItem;
     Handle<OnClickWrapper> addZevClick, breakUpZevClick, levelUpZevClick, levelUpAllZevClick, strenchZevClick;
     Handle<UI3DFX> breakUpFx;
+    Handle<SkeletonPlayer> breakSuccessFx;
 
     static void Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj, const Ref<ZevWuJiang>& wuJ,
                      int32_t skillType, std::function<void()> update, std::function<void(Handle<GameObject>)> cacheObj);

@@ -30,6 +30,8 @@ void ZevBookTechItem::Awake()
         icon = At(sprites->sprites, 0);
     if (auto* labels = object.GetComponent<UILabelContainer>())
         techName = At(labels->labels, 0);
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+        onDetailZevClick = At(clicks->onClickWrappers, 0);
 }
 
 void ZevBookTechItem::ZevDoBindValue(const Ref<ZevBookTech>& tech)
@@ -45,6 +47,21 @@ void ZevBookTechItem::ZevDoBindValue(const Ref<ZevBookTech>& tech)
     SetShown(hint, !tech->isActive && OwnedMaterialCount(ZevBookTechTbl::GetBookName(tech->techType)) > 0);
     if (ui::Sprite* s = icon.Get())
         s->color = tech->isActive ? ui::Color::White() : ui::Color{180 / 255.f, 180 / 255.f, 180 / 255.f, 1.f};
+}
+
+Component& ZevBookList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevBookTechItem>())
+        return *item;
+    return row.AddComponent<ZevBookTechItem>();
+}
+
+void ZevBookList::RebindVisible()
+{
+    for (const Handle<GameObject>& row : items)
+        if (GameObject* object = row.Get())
+            if (auto* item = object->GetComponent<ZevBookTechItem>())
+                item->ZevRefresh();
 }
 
 void ZevBookReserchItem::Awake()
@@ -76,5 +93,6 @@ void ZevBookReserchItem::ZevOnResearchZevClick()
 }
 
 ZEV_REGISTER_TYPE(ZevBookTechItem);
+ZEV_REGISTER_TYPE(ZevBookList);
 ZEV_REGISTER_TYPE(ZevBookReserchItem);
 } // namespace zev

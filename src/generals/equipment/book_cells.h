@@ -34,6 +34,17 @@ public:
     void ZevDoBindValue(const Ref<ZevBookTech>& tech) override;
 };
 
+/// The general's techniques; its checked value is the technique on show, and a click on a cell's detail area
+/// selects it (the page's selection step is the detail action).
+class ZevBookList final : public ZevCheckedListBase<Ref<ZevBookTech>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_booktech"); }
+    Component& EnsureItem(GameObject& row) override;
+    /// Binds every shown cell again (the values are the general's records, so they show the new state).
+    void RebindVisible();
+};
+
 /// One of the two research kinds (0 silver, 1 gold): its mark and a click that hands the cell to the page.
 class ZevBookReserchItem final : public Behaviour
 {

@@ -3,21 +3,32 @@
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
 #include "core/sys_delegate.h"
-#include "engine/time.h"
+#include "engine/anim/skeleton_player.h"
 #include "engine/type_registry.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/general_tables.h"
 #include "generals/cards/wujiang_detail_extras.h"
+#include "generals/cards/wujiang_detail_window.h"
+#include "generals/equipment/book_cells.h"
 #include "generals/equipment/book_tech_rules.h"
 #include "generals/equipment/material_cells.h"
 #include "generals/recruit/wise_skill_parts.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/player_info.h"
+#include "resources/object_cache.h"
+#include "ui/popups/zev_rule_view.h"
 #include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/ui_manager.h"
 
 #include <string>
 
@@ -27,31 +38,48 @@ using wiseparts::At;
 
 namespace
 {
-void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+template <class T> Handle<T> Attached(const Handle<GameObject>& object)
 {
-    if (ui::Label* l = label.Get())
-        l->SetText(text);
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    T* found = o->GetComponent<T>();
+    return Handle<T>(found ? *found : o->AddComponent<T>());
 }
 
-std::string FailTip(int32_t reason, int32_t kind)
+using Action = void (BookTechZevUIManager::*)();
+void Bind(const Handle<OnClickWrapper>& relay, const Handle<BookTechZevUIManager>& self, Action action)
 {
-    const std::string key = "booktech_researchFailTip_" + std::to_string(reason);
-    if (reason == 6)
-        return CityLocFormat(key.c_str(), CityLoc(("booktech_researchMoneyType_" + std::to_string(kind)).c_str()))
-            .str();
-    return CityLoc(key.c_str()).str();
-}
-void ReportGold(int64_t spent, int64_t balance)
-{
-    GenSDKHelper* sdk = GenSDKHelper::instance();
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (spent <= 0 || !sdk || !facade || !facade->ZevPlayerInfo())
-        return;
-    const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-    sdk->consume(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player.playerId, player.nickName},
-                 static_cast<int32_t>(spent), Text("BookTechResearch"), static_cast<int32_t>(balance));
+    if (OnClickWrapper* click = relay.Get())
+        click->onClick = [self, action](Handle<GameObject>)
+        {
+            if (BookTechZevUIManager* page = self.Get())
+                (page->*action)();
+        };
 }
 } // namespace
+
+void BookTechZevUIManager::Show(const Handle<GameObject>& parent, const Handle<GameObject>& obj,
+                                const Ref<ZevWuJiang>& wuJ, std::function<void()> update,
+                                std::function<void(Handle<GameObject>)> cacheObj)
+{
+    const auto open = [parent, obj, wuJ, update = std::move(update), cacheObj = std::move(cacheObj)]
+    {
+        WuJiangDetailUIBase<BookTechZevUIManager>::Show(
+            parent, obj, TemplateName,
+            [wuJ, update, cacheObj](BookTechZevUIManager& page)
+            {
+                if (auto* detail = page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
+                    page.depth = detail->depth;
+                page.Show(wuJ, update, -1);
+                if (cacheObj)
+                    cacheObj(Handle<GameObject>(page.gameObject()));
+            });
+    };
+    // The list's rows come from their own template, cached with the page's.
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, PageGroup, nullptr, open, {BookRowTemplate});
+}
 
 void BookTechZevUIManager::Awake()
 {
@@ -59,46 +87,130 @@ void BookTechZevUIManager::Awake()
     GameObject& object = gameObject();
     if (auto* labels = object.GetComponent<UILabelContainer>())
     {
-        bookTechName = At(labels->labels, 0);
-        bookTechDesc = At(labels->labels, 1);
-        bookExp = At(labels->labels, 2);
-        bookLevel = At(labels->labels, 3);
-        bookResearchTimes = At(labels->labels, 8);
+        Handle<ui::Label>* fields[] = {&bookTechName,      &bookTechDesc,     &bookExp,        &bookLevel,
+                                       &bookFromAddVal,    &bookFromLevel,    &bookToAddVal,   &bookToLevel,
+                                       &bookResearchTimes, &bookCostSilver,   &bookCostGold,   &booklastlevel,
+                                       &booklastval,       &bookcurrentlevel, &bookcurrentval, &bookResearchVal};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(labels->labels, i);
     }
     if (auto* sprites = object.GetComponent<UISpriteContainer>())
-        bookExpIcon = At(sprites->sprites, 2);
+    {
+        Handle<ui::Sprite>* fields[] = {&bookIcon, &bookFrame, &bookExpIcon, &needIcon};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(sprites->sprites, i);
+    }
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+    {
+        Handle<OnClickWrapper>* fields[] = {&bookStrenchClick,      &bookTechRuleClick, &addResearchClick,
+                                            &reduceReseachClick,    &reseachClick,      &bookBreakupClick,
+                                            &successStretchZevClick};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(clicks->onClickWrappers, i + 1);
+    }
     if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        const auto& o = objects->pars;
+        Handle<GameObject>* fields[] = {&BookBreakupObj,   &BooklevelupObj, &bookFromObj,      &bookToObj,
+                                        &bookMaxLevelTips, &researchBtn,    &booktechBreakBtn, &bookupSuccessPanel};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(o, i);
+        if (GameObject* fx = At(o, 9).Get())
+            if (auto* player = fx->GetComponent<SkeletonPlayer>())
+                bookfx = Handle<SkeletonPlayer>(*player);
+        bookList = Attached<ZevBookList>(At(o, 10));
+        for (size_t i = 0; i < reseachSelect.size(); ++i)
+            reseachSelect[i] = Attached<ZevBookReserchItem>(At(o, 11 + i));
         for (int32_t i = 0; i < FloatCells; ++i)
-            if (GameObject* cell = At(objects->pars, 13 + i).Get())
-            {
-                auto* prop = cell->GetComponent<ZevgetexpresultProp>();
-                expList[i] = Handle<ZevgetexpresultProp>(prop ? *prop : cell->AddComponent<ZevgetexpresultProp>());
-            }
+            expList[i] = Attached<ZevgetexpresultProp>(At(o, 13 + static_cast<size_t>(i)));
+        for (size_t i = 0; i < bookBreakUPmats.size(); ++i)
+            bookBreakUPmats[i] = Attached<ZevUseBookMatItem>(At(o, 20 + i));
+    }
+    if (auto* panels = object.GetComponent<UIPanelContainer>())
+    {
+        bookListPanel = At(panels->panels, 2);
+        explistPanel = At(panels->panels, 3);
+    }
     if (auto* inputs = object.GetComponent<UIInputContainer>())
         bookResearchInput = At(inputs->inputs, 0);
+    const Handle<BookTechZevUIManager> self(*this);
     if (ui::Input* input = bookResearchInput.Get())
-        input->onChange.Add(
-            Delegate<void(ui::Input*)>(Handle<BookTechZevUIManager>(*this), &BookTechZevUIManager::OnCountTyped));
+        input->onChange.Add(Delegate<void(ui::Input*)>(self, &BookTechZevUIManager::OnCountTyped));
+    if (ZevBookList* list = bookList.Get())
+        list->SetOnDetailZevClick(
+            [self](const Ref<ZevBookTech>& book)
+            {
+                if (BookTechZevUIManager* page = self.Get())
+                    page->OnBookZevClick(book);
+            });
+}
+
+void BookTechZevUIManager::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_t subType)
+{
+    const Handle<BookTechZevUIManager> self(*this);
+    if (OnClickWrapper* close = bookStrenchClick.Get())
+        close->onClick = [self](Handle<GameObject> sender)
+        {
+            if (BookTechZevUIManager* page = self.Get())
+                page->OnCloseBtnZevClick(Variant(sender));
+        };
+    Bind(bookTechRuleClick, self, &BookTechZevUIManager::OnBooktechRuleBtnZevClick);
+    Bind(addResearchClick, self, &BookTechZevUIManager::OnAddResearchBtnZevClick);
+    Bind(reduceReseachClick, self, &BookTechZevUIManager::OnReduceResearchBtnZevClick);
+    Bind(reseachClick, self, &BookTechZevUIManager::OnResearchBtnZevClick);
+    Bind(bookBreakupClick, self, &BookTechZevUIManager::OnbookBreakupBtnZevClick);
+    Bind(successStretchZevClick, self, &BookTechZevUIManager::OnCloseSuccessStrClick);
+    WuJiangDetailPage::Show(wuJ, std::move(update), subType);
+    if (ui::Panel* main = panel.Get())
+        main->depth = depth + 19;
+    if (ui::Panel* list = bookListPanel.Get())
+        list->depth = depth + 20;
+    if (ui::Panel* second = successPanel.Get())
+        second->depth = depth + 21;
+    if (ui::Panel* floats = explistPanel.Get())
+        floats->depth = depth + 23;
 }
 
 void BookTechZevUIManager::ZevLoadValue()
 {
     curBookReseachType = 0;
-    if (!wuJiang || wuJiang->bookTechs.IsNullOrEmpty())
-        return;
-    Ref<ZevBookTech> chosen;
-    for (const auto& tech : wuJiang->bookTechs)
-        if (tech && tech->isActive)
-        {
-            chosen = tech;
-            break;
-        }
-    if (!chosen)
+    if (wuJiang && !wuJiang->bookTechs.IsNullOrEmpty())
     {
-        chosen = wuJiang->bookTechs[0];
-        isFirstTimeOfBooktech = true;
+        Ref<ZevBookTech> chosen;
+        for (const auto& tech : wuJiang->bookTechs)
+            if (tech && tech->isActive)
+            {
+                chosen = tech;
+                break;
+            }
+        if (!chosen)
+        {
+            chosen = wuJiang->bookTechs[0];
+            isFirstTimeOfBooktech = true;
+        }
+        if (ZevBookList* list = bookList.Get())
+        {
+            list->UpdateList(wuJiang->bookTechs.Clone(), 0, false);
+            // Selecting through the list runs the selection step even when the choice is unchanged.
+            list->checkedValue = nullptr;
+            list->SetZevCheckedValue(chosen);
+        }
+        else
+            OnBookZevClick(chosen);
     }
-    OnBookZevClick(chosen);
+    const Handle<BookTechZevUIManager> self(*this);
+    for (size_t i = 0; i < reseachSelect.size(); ++i)
+        if (ZevBookReserchItem* cell = reseachSelect[i].Get())
+        {
+            cell->type = static_cast<int32_t>(i);
+            cell->ZevBindValue(i == 0,
+                               [self](ZevBookReserchItem& clicked)
+                               {
+                                   if (BookTechZevUIManager* page = self.Get())
+                                       page->OnbookResearchTypeZevSelect(clicked);
+                               });
+        }
+    BindBookStatus();
 }
 
 void BookTechZevUIManager::OnBookZevClick(const Ref<ZevBookTech>& book)
@@ -107,7 +219,8 @@ void BookTechZevUIManager::OnBookZevClick(const Ref<ZevBookTech>& book)
         return;
     currentBookTech = book;
     currentBookType = book->techType;
-    BindDetail();
+    ZevBindValueOfBookTechDetail();
+    BindBookStatus();
     if (!isFirstTimeOfBooktech && !book->isActive)
     {
         const Text bookName = ZevBookTechTbl::GetBookName(book->techType);
@@ -130,26 +243,6 @@ void BookTechZevUIManager::OnBookZevClick(const Ref<ZevBookTech>& book)
             CityToast(CityLocFormat("booktech_activestatus_2", techName));
     }
     isFirstTimeOfBooktech = false;
-}
-
-void BookTechZevUIManager::BindDetail()
-{
-    const ZevBookTech* tech = currentBookTech.get();
-    if (!tech)
-        return;
-    const Text format = ZevBookTechTbl::GetFormat(tech->techType);
-    SetLabel(bookTechName, ZevBookTechTbl::GetTechName(tech->techType).str());
-    SetLabel(bookTechDesc,
-             Format(ZevBookTechTbl::GetDesc(tech->techType), {BookBonusText(tech->addVal, format, false)}));
-    SetLabel(bookLevel, std::to_string(tech->level));
-    const bool atTop = tech->level >= tech->maxLevel && tech->isActive;
-    SetLabel(bookExp, atTop ? std::string() : std::to_string(tech->exp) + "/" + std::to_string(tech->needExp));
-    if (ui::Sprite* bar = bookExpIcon.Get())
-        bar->SetFillAmount(atTop ? 1.f : (tech->needExp > 0 ? float(tech->exp) / float(tech->needExp) : 0.f));
-    SetLabel(bookResearchTimes, std::to_string(OwnedMaterialCount(tech->researchMat)));
-    if (OwnedMaterialCount(tech->researchMat) <= 0 && !ZevHttpWrapper::instance()->ZevGetPackageItem(tech->researchMat))
-        CurBookReseachCount = 0;
-    ShowCount();
 }
 
 void BookTechZevUIManager::ShowCount()
@@ -193,6 +286,15 @@ void BookTechZevUIManager::bookResearchInputVal(const std::string& typed)
     ShowCount();
 }
 
+void BookTechZevUIManager::OnbookResearchTypeZevSelect(ZevBookReserchItem& cell)
+{
+    curBookReseachType = cell.type;
+    for (const auto& other : reseachSelect)
+        if (ZevBookReserchItem* c = other.Get())
+            c->ZevBindValue(c == &cell, c->onBack);
+    BindBookStatus();
+}
+
 void BookTechZevUIManager::OnResearchBtnZevClick()
 {
     if (CurBookReseachCount > 0)
@@ -201,147 +303,78 @@ void BookTechZevUIManager::OnResearchBtnZevClick()
         CityToast(CityLoc("booktech_notsetCount"));
 }
 
-void BookTechZevUIManager::DoResearchBook(int32_t kind, int32_t count)
+void BookTechZevUIManager::OnBooktechRuleBtnZevClick()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !currentBookTech || !wuJiang || !facade->ZevPlayerInfo())
-        return;
-    const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
-    const int32_t reason = BookResearchRefusal(*currentBookTech, kind, OwnedMaterialCount(currentBookTech->researchMat),
-                                               player.silver, player.gold);
-    if (reason != 0)
-        return CityToast(Text(FailTip(reason, kind)));
     const Handle<BookTechZevUIManager> self(*this);
-    const int64_t goldBefore = player.gold;
-    facade->ZevBookTechResearchTen(
-        wuJiang->name, currentBookTech->techType, kind, count,
-        [self, kind, goldBefore](const List<Ref<ZevBookTechResearchResult>>& results)
-        {
-            // Gold is reported once the server says what the batch really spent.
-            if (kind == 1)
-                ReportGold(ScanResearchResults(results).spent, goldBefore);
-            if (BookTechZevUIManager* page = self.Get())
-                page->OnResearchReply(results);
-        },
-        nullptr);
+    ZevRuleView::ShowRuleView(&gameObject(), bookTechRuleObj.Get(), ZevERuleType::bookTech,
+                              [self](GameObject* view)
+                              {
+                                  if (BookTechZevUIManager* page = self.Get(); page && view)
+                                      page->bookTechRuleObj = Handle<GameObject>(*view);
+                              });
 }
 
-void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchResult>>& results)
+void BookTechZevUIManager::OnCloseSuccessStrClick()
 {
-    // An empty batch shows nothing and only refreshes.
-    const BookResearchScan scan = ScanResearchResults(results);
-    if (scan.failStatus != 0)
-        CityToast(Text(FailTip(scan.failStatus, curBookReseachType)));
-    if (wuJiang)
-        for (const auto& tech : wuJiang->bookTechs)
-            if (tech && tech->techType == currentBookType)
-                currentBookTech = tech;
-    BindDetail();
+    wiseparts::SetShown(bookupSuccessPanel, false);
+}
+
+void BookTechZevUIManager::ZevaddBookTechMat(const Ref<ZevUseMaterial>& mat)
+{
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    if (!mat || !current || !wuJiang)
+        return;
+    const Handle<BookTechZevUIManager> self(*this);
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant(mat->name.str()));
+    pars.Add(Variant(1));
+    pars.Add(ActionPar(
+        [self]
+        {
+            if (BookTechZevUIManager* page = self.Get())
+                page->ZevBindValueOfBookTechDetail();
+        }));
+    pars.Add(Variant(wuJiang->name.str()));
+    current->ZevShowWindow(Handle<GameObject>(current->gameObject()), Text("ui_win_dropguide"), pars, true, nullptr);
+}
+
+void BookTechZevUIManager::ZevUpdateValue()
+{
+    BindBookStatus();
     if (onPropUpdate)
         onPropUpdate();
-    if (scan.shown > 0)
-        StartRoutine("floatExp", floatExp(Handle<BookTechZevUIManager>(*this), scan.shown, results));
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
 }
 
-void BookTechZevUIManager::SendActivation()
+void BookTechZevUIManager::ZevUpdateBooktechDetail()
 {
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !currentBookTech || !wuJiang)
+    ZevBindValueOfBookTechDetail();
+    if (ZevBookList* list = bookList.Get())
+        list->RebindVisible();
+    Reselect();
+}
+
+void BookTechZevUIManager::Reselect()
+{
+    if (!wuJiang)
         return;
-    auto req = MakeRef<ZevBookTechActiveReq>();
-    req->techType = currentBookTech->techType;
-    req->wuJiangName = wuJiang->name;
-    const Handle<BookTechZevUIManager> self(*this);
-    facade->ZevHttpRequest<ZevBookTechActiveReq, ZevBookTechActivrResp>(
-        Text("BookTechActive"), std::move(req),
-        [self](const Ref<ZevBookTechActivrResp>& resp)
+    for (const auto& tech : wuJiang->bookTechs)
+        if (tech && tech->techType == currentBookType)
         {
-            if (BookTechZevUIManager* page = self.Get(); page && resp)
-                page->OnActivationReply(resp);
-        },
-        nullptr, true, true, true, true);
-}
-
-void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& resp)
-{
-    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (resp->status == 0 && facade && resp->bookTech)
-    {
-        if (resp->bookItem)
-            facade->ZevUpdatePackageItem(resp->bookItem);
-        if (resp->wuJiang)
-            facade->state.wuJCache->ZevUpdateWuJiangDetail(resp->wuJiang);
-        if (wuJiang)
-            for (const auto& tech : wuJiang->bookTechs)
-                if (tech && tech->techType == resp->bookTech->techType)
-                    tech->CopyFrom(resp->bookTech);
-        currentBookTech = resp->bookTech;
-        BindDetail();
-        if (onPropUpdate)
-            onPropUpdate();
-    }
-    CityToast(CityLoc(("booktech_activestatus_" + std::to_string(resp->status)).c_str()));
-}
-
-bool BookTechZevUIManager::ZevBookCanBreakUP() const
-{
-    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!currentBookTech || !facade)
-        return false;
-    for (const auto& mat : currentBookTech->breakUpMats)
-    {
-        const auto held = mat ? facade->ZevGetPackageItem(mat->name) : nullptr;
-        if (!held || held->count < mat->needCount)
-            return false;
-    }
-    return true;
-}
-
-void BookTechZevUIManager::OnbookBreakupBtnZevClick()
-{
-    if (!currentBookTech || !wuJiang)
-        return;
-    if (!ZevBookCanBreakUP())
-        return CityToast(CityLoc("booktech_breakup_1"));
-    if (!currentBookTech->isActive || !currentBookTech->isBreakUp)
-        return CityToast(CityLoc("booktech_breakup_2"));
-    const Handle<BookTechZevUIManager> self(*this);
-    ZevHttpWrapper::instance()->ZevBookBreakUp(
-        wuJiang->name, currentBookTech->techType, currentBookTech->level,
-        [self](const Ref<ZevBookTechIntensifyResp>& resp)
-        {
-            if (resp && resp->status)
-                CityToast(CityLoc("booktech_breakup_0"));
-            if (BookTechZevUIManager* page = self.Get())
+            if (ZevBookList* list = bookList.Get())
             {
-                page->BindDetail();
-                if (page->onPropUpdate)
-                    page->onPropUpdate();
+                list->checkedValue = nullptr;
+                list->SetZevCheckedValue(tech);
             }
-        },
-        nullptr);
+            else
+                OnBookZevClick(tech);
+            return;
+        }
 }
 
-Routine BookTechZevUIManager::floatExp(Handle<BookTechZevUIManager> self, int32_t num,
-                                       List<Ref<ZevBookTechResearchResult>> results)
-{
-    for (int32_t i = 0; i < num && self; ++i)
-    {
-        if (i > 0)
-        {
-            const float t0 = Time::realTime();
-            while (self && Time::realTime() - t0 < 0.2f)
-                co_await NextFrame();
-            if (!self)
-                co_return;
-        }
-        if (ZevgetexpresultProp* cell = self->expList[BookFloatCell(i)].Get())
-        {
-            cell->gameObject().SetActive(true);
-            cell->ZevBindValue(results[i]->addExp, results[i]->multiple, false);
-        }
-    }
-}
-
-ZEV_REGISTER_TYPE(BookTechZevUIManager);
+ZEV_REGISTER_TYPE(BookTechZevUIManager)
+    .Handler("OnsilverResearchBooktechZevClick", &BookTechZevUIManager::OnsilverResearchBooktechZevClick)
+    .Handler("OngoldResearchBooktechZevClick", &BookTechZevUIManager::OngoldResearchBooktechZevClick);
 } // namespace zev

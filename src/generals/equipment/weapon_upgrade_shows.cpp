@@ -3,9 +3,11 @@
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
 #include "core/sys_delegate.h"
+#include "engine/anim/skeleton_player.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -26,6 +28,7 @@
 #include "protocol/messages/wujiang_state_source.h"
 #include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
+#include "ui/effects/skeleton_replay.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/items/zev_star_helper.h"
@@ -85,6 +88,17 @@ void SetGains(const WeaponUpgradeZevUIManager& page, const ZevEquipAttrDetail* f
     SetLabel(page.after_magicDefense, gain(&ZevEquipAttrDetail::magicDefense));
 }
 } // namespace weaponup
+
+namespace
+{
+/// Switches the click box of the success shade.
+void ShadeClicks(const Handle<GameObject>& shade, bool on)
+{
+    if (GameObject* o = shade.Get())
+        if (auto* box = o->GetComponent<ui::BoxCollider>())
+            box->SetEnabled(on);
+}
+} // namespace
 
 using namespace weaponup;
 using Page = WeaponUpgradeZevUIManager;
@@ -169,6 +183,8 @@ Routine Page::ShowWuJiangUp(Handle<Page> self)
     SetShown(self->stretch, true);
     SetShown(self->shadow, true);
     SetShown(self->successFx, false);
+    // The shade takes no click until the break effect has played.
+    ShadeClicks(self->shadow, false);
     SetShown(self->success, true);
     self->ZevBindSuccessValue();
     const float t0 = Time::realTime();
@@ -186,6 +202,9 @@ Routine Page::ShowWuJiangUp(Handle<Page> self)
     if (!self)
         co_return;
     SetShown(self->successFx, true);
+    if (GameObject* fx = self->successFx.Get())
+        if (auto* player = fx->GetComponent<SkeletonPlayer>())
+            SkeletonReplay::For(*player).playAnimation(false);
     self->hintable = true;
 }
 
@@ -200,8 +219,10 @@ Routine Page::WujiangBreak(Handle<Page> self)
     const float t0 = Time::realTime();
     while (self && Time::realTime() - t0 < 1.4f)
         co_await NextFrame();
-    if (self)
-        ZevStarHelper::ZevBindHeadFrame(self->toFrame.Get(), b, true);
+    if (!self)
+        co_return;
+    ZevStarHelper::ZevBindHeadFrame(self->toFrame.Get(), b, true);
+    ShadeClicks(self->shadow, true);
 }
 
 int32_t Page::ZevBindSuccessValue()

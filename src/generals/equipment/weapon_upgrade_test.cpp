@@ -1,4 +1,5 @@
 #include "core/sys_delegate.h"
+#include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
 #include "generals/equipment/equipment_test_fixture.h"
 #include "generals/equipment/material_cells.h"
@@ -132,6 +133,21 @@ TEST_F(WeaponUpgradeTest, ARisenGeneralGetsItsBreakUpShowUntilThePlayerClosesIt)
     EXPECT_TRUE(WeaponUpgradeZevUIManager::ShowHint());
     EXPECT_FALSE(Shown(page.success));
     EXPECT_FALSE(Shown(page.stretch));
+}
+
+TEST_F(WeaponUpgradeTest, TheShadeTakesNoClickUntilTheGeneralsBreakEffectHasPlayed)
+{
+    WeaponUpgradeZevUIManager& page = MakePage();
+    auto& box = page.shadow->AddComponent<ui::BoxCollider>();
+    page.Show(Armed(), nullptr, 1);
+    page.OnAllBreakUpZevClick();
+    ReplyBreakup("BreakUpAllEquip", 3);
+    ASSERT_TRUE(StepUntil([&] { return Shown(page.success); }));
+    EXPECT_FALSE(box.enabled());
+    ASSERT_TRUE(StepUntil([&] { return page.hintable; }));
+    EXPECT_FALSE(box.enabled()); // the effect runs 1.4 s after the panel has grown
+    ASSERT_TRUE(StepUntil([&] { return box.enabled(); }));
+    EXPECT_TRUE(Shown(page.success));
 }
 
 TEST_F(WeaponUpgradeTest, ThePieceShowWithoutARiseEndsByItselfAndEqualBreakLevelsCongratulate)

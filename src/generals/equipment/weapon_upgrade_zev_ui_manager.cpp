@@ -13,6 +13,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/wujiang_detail_window.h"
 #include "generals/equipment/equip_pieces.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 #include "generals/equipment/material_cells.h"
@@ -89,6 +90,9 @@ void Page::Show(const Handle<GameObject>& parent, const Handle<GameObject>& kept
     WuJiangDetailUIBase<Page>::Show(parent, kept, TemplateName,
                                     [=](Page& page)
                                     {
+                                        if (auto* detail =
+                                                page.gameObject().GetComponentInParent<wujiangdetailZevUIManager>(true))
+                                            page.depth = detail->depth;
                                         page.afterWeaponUp = afterUp;
                                         page.playWuJiangBreakUpFx = breakFx;
                                         page.Show(wuJ, update, type);
@@ -184,6 +188,13 @@ void Page::Show(const Ref<ZevWuJiang>& wuJ, std::function<void()> update, int32_
         if (OnClickWrapper* click = clicks[i].Get())
             click->onClick = [action = actions[i]](Handle<GameObject>) { action(); };
     WuJiangDetailPage::Show(wuJ, std::move(update), subType);
+    if (ui::Panel* main = panel.Get())
+        main->depth = depth + 19;
+    if (ui::Panel* second = successPanel.Get())
+        second->depth = depth + 20;
+    if (GameObject* fx = successFx.Get())
+        if (auto* fxPanel = fx->GetComponent<ui::Panel>())
+            fxPanel->depth = depth + 22;
 }
 
 void Page::ZevLoadValue()

@@ -36,6 +36,8 @@ public:
     using KeepObject = std::function<void(const Handle<GameObject>&)>;
 
     int32_t equipType = 0;
+    /// The detail window's depth (taken from it when the page opens); the page's panels stand above it.
+    int32_t depth = 0;
     Ref<ZevEquipAttrDetail> beforeEquip = MakeRef<ZevEquipAttrDetail>();
     int32_t oldFightVal = 0;
     bool hintable = false;

@@ -1,0 +1,120 @@
+// The book technique page's faces: the chosen technique's detail and the research status.
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/general_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/equipment/book_tech_rules.h"
+#include "generals/equipment/book_tech_zev_ui_manager.h"
+#include "generals/equipment/material_cells.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/player_info.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+
+#include <string>
+
+namespace zev
+{
+using wiseparts::SetShown;
+
+namespace
+{
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+/// Whether the research material is in the inventory at all.
+bool HasStack(const Text& itemId)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevGetPackageItem(itemId) != nullptr;
+}
+} // namespace
+
+void BookTechZevUIManager::ZevBindValueOfBookTechDetail()
+{
+    const ZevBookTech* tech = currentBookTech.get();
+    if (!tech)
+        return;
+    const Text format = ZevBookTechTbl::GetFormat(tech->techType);
+    SetLabel(bookTechName, ZevBookTechTbl::GetTechName(tech->techType).str());
+    SetLabel(bookTechDesc,
+             Format(ZevBookTechTbl::GetDesc(tech->techType), {BookBonusText(tech->addVal, format, false)}));
+    ZevStarHelper::ZevBindItemFrame(bookFrame.Get(), ZevBookTechTbl::GetFrame(tech->techType), true);
+    const Text table(ZevBookTechTbl::tableName);
+    ZevAtlasHelper::ZevBindSprite(bookIcon.Get(),
+                                  ResTableFullNameWrapper::GetItem(table, tech->techType, Text("atlas")),
+                                  ResTableFullNameWrapper::GetItem(table, tech->techType, Text("smallicon")), true);
+    SetLabel(bookLevel, std::to_string(tech->level));
+    SetLabel(bookFromLevel, std::to_string(tech->level));
+    SetLabel(bookFromAddVal, BookBonusText(tech->addVal, format, true));
+
+    const bool atTop = tech->level >= tech->maxLevel && tech->isActive;
+    SetShown(bookFromObj, !atTop);
+    SetShown(bookToObj, !atTop);
+    SetShown(bookMaxLevelTips, atTop);
+    SetLabel(bookExp, atTop ? std::string() : std::to_string(tech->exp) + "/" + std::to_string(tech->needExp));
+    if (ui::Sprite* bar = bookExpIcon.Get())
+        bar->SetFillAmount(atTop ? 1.f : (tech->needExp > 0 ? float(tech->exp) / float(tech->needExp) : 0.f));
+    if (!atTop)
+    {
+        SetLabel(bookToAddVal, BookBonusText(tech->nextAddVal, format, true));
+        SetLabel(bookToLevel, std::to_string(tech->nextlevel));
+    }
+
+    SetShown(BooklevelupObj, !tech->isBreakUp);
+    SetShown(BookBreakupObj, tech->isBreakUp);
+    if (!tech->isBreakUp)
+    {
+        SetLabel(bookCostSilver, "X" + std::to_string(tech->researchSilver));
+        SetLabel(bookCostGold, "X" + std::to_string(tech->researchGold));
+        SetLabel(bookResearchTimes, std::to_string(OwnedMaterialCount(tech->researchMat)));
+        return;
+    }
+    const Handle<BookTechZevUIManager> self(*this);
+    const MaterialAction add = [self](const Ref<ZevUseMaterial>& mat)
+    {
+        if (BookTechZevUIManager* page = self.Get())
+            page->ZevaddBookTechMat(mat);
+    };
+    for (size_t i = 0; i < bookBreakUPmats.size(); ++i)
+        if (ZevUseBookMatItem* cell = bookBreakUPmats[i].Get())
+        {
+            const bool used = i < tech->breakUpMats.Count();
+            cell->gameObject().SetActive(used);
+            if (used)
+                cell->ZevBindValue(tech->breakUpMats[i], add);
+        }
+    // A break-up that cannot go is not clickable at all.
+    ZevButtonHelper::ZevSetButtonEnabledOrange(booktechBreakBtn.Get(), ZevBookCanBreakUP(), false);
+}
+
+void BookTechZevUIManager::BindBookStatus()
+{
+    const ZevBookTech* tech = currentBookTech.get();
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    SetLabel(bookResearchVal, CityLoc(curBookReseachType == 0 ? "bookTech_silver" : "bookTech_gold").str());
+    if (tech && facade)
+    {
+        SetLabel(bookCostSilver, "X" + std::to_string(tech->researchSilver));
+        SetLabel(bookCostGold, "X" + std::to_string(tech->researchGold));
+        const auto player = facade->ZevPlayerInfo();
+        const bool money = player && (curBookReseachType == 0 ? player->silver >= tech->researchSilver
+                                                              : player->gold >= tech->researchGold);
+        const bool material = OwnedMaterialCount(tech->researchMat) >= 1;
+        ZevButtonHelper::ZevSetButtonEnabledOrange(
+            researchBtn.Get(), money && material && tech->isActive && tech->level < tech->maxLevel, true);
+        if (!HasStack(tech->researchMat))
+            CurBookReseachCount = 0;
+    }
+    ShowCount();
+}
+} // namespace zev

@@ -1,0 +1,195 @@
+// The book technique page's requests: research batches, activation and break-up, with their replies.
+
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/sys_delegate.h"
+#include "gamedata/tables/general_tables.h"
+#include "generals/equipment/book_tech_rules.h"
+#include "generals/equipment/book_tech_zev_ui_manager.h"
+#include "generals/equipment/material_cells.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/player_info.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+std::string FailTip(int32_t reason, int32_t kind)
+{
+    const std::string key = "booktech_researchFailTip_" + std::to_string(reason);
+    if (reason == 6)
+        return CityLocFormat(key.c_str(), CityLoc(("booktech_researchMoneyType_" + std::to_string(kind)).c_str()))
+            .str();
+    return CityLoc(key.c_str()).str();
+}
+
+void ReportGold(int64_t spent, int64_t balance)
+{
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (spent <= 0 || !sdk || !facade || !facade->ZevPlayerInfo())
+        return;
+    const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+    sdk->consume(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId, player.playerId, player.nickName},
+                 static_cast<int32_t>(spent), Text("BookTechResearch"), static_cast<int32_t>(balance));
+}
+
+void PlayerChanged()
+{
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
+}
+
+} // namespace
+
+void BookTechZevUIManager::DoResearchBook(int32_t kind, int32_t count)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !currentBookTech || !wuJiang || !facade->ZevPlayerInfo())
+        return;
+    const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+    const int32_t reason = BookResearchRefusal(*currentBookTech, kind, OwnedMaterialCount(currentBookTech->researchMat),
+                                               player.silver, player.gold);
+    if (reason != 0)
+        return CityToast(Text(FailTip(reason, kind)));
+    const ZevBookTech& tech = *currentBookTech;
+    oldLevel = tech.level;
+    oldFill = tech.needExp > 0 ? float(tech.exp) / float(tech.needExp) : 0.f;
+    oldBonus = BookBonusText(tech.addVal, ZevBookTechTbl::GetFormat(tech.techType), false);
+    const Handle<BookTechZevUIManager> self(*this);
+    const int64_t goldBefore = player.gold;
+    facade->ZevBookTechResearchTen(
+        wuJiang->name, tech.techType, kind, count,
+        [self, kind, goldBefore](const List<Ref<ZevBookTechResearchResult>>& results)
+        {
+            // Gold is reported once the server says what the batch really spent.
+            if (kind == 1)
+                ReportGold(ScanResearchResults(results).spent, goldBefore);
+            if (BookTechZevUIManager* page = self.Get())
+                page->OnResearchReply(results);
+        },
+        nullptr);
+}
+
+void BookTechZevUIManager::OnResearchReply(const List<Ref<ZevBookTechResearchResult>>& results)
+{
+    // An empty batch shows nothing and only refreshes.
+    const BookResearchScan scan = ScanResearchResults(results);
+    const bool passed = !results.IsNullOrEmpty() && results[0] && (results[0]->status == 0 || results[0]->status == 1);
+    if (wuJiang)
+        for (const auto& tech : wuJiang->bookTechs)
+            if (tech && tech->techType == currentBookType)
+                currentBookTech = tech;
+    const Handle<BookTechZevUIManager> self(*this);
+    if (passed)
+    {
+        StartRoutine("ExpMovingOfBooktech", ExpMovingOfBooktech(self, oldLevel, oldFill,
+                                                                [self]
+                                                                {
+                                                                    if (BookTechZevUIManager* page = self.Get())
+                                                                        page->ZevUpdateBooktechDetail();
+                                                                }));
+        ZevUpdateValue();
+        PlayerChanged();
+    }
+    else
+    {
+        ZevBindValueOfBookTechDetail();
+        BindBookStatus();
+    }
+    if (scan.failStatus != 0)
+        CityToast(Text(FailTip(scan.failStatus, curBookReseachType)));
+    if (scan.levelUp)
+        StartRoutine("ShowBookupPanel", ShowBookupPanel(self, oldLevel, oldBonus));
+    if (scan.shown > 0)
+        StartRoutine("floatExp", floatExp(self, scan.shown, results, 0.f));
+}
+
+void BookTechZevUIManager::SendActivation()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !currentBookTech || !wuJiang)
+        return;
+    auto req = MakeRef<ZevBookTechActiveReq>();
+    req->techType = currentBookTech->techType;
+    req->wuJiangName = wuJiang->name;
+    const Handle<BookTechZevUIManager> self(*this);
+    facade->ZevHttpRequest<ZevBookTechActiveReq, ZevBookTechActivrResp>(
+        Text("BookTechActive"), std::move(req),
+        [self](const Ref<ZevBookTechActivrResp>& resp)
+        {
+            if (BookTechZevUIManager* page = self.Get(); page && resp)
+                page->OnActivationReply(resp);
+        },
+        nullptr, true, true, true, true);
+}
+
+void BookTechZevUIManager::OnActivationReply(const Ref<ZevBookTechActivrResp>& resp)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (resp->status == 0 && facade && resp->bookTech)
+    {
+        if (resp->bookItem)
+            facade->ZevUpdatePackageItem(resp->bookItem);
+        if (resp->wuJiang)
+            facade->state.wuJCache->ZevUpdateWuJiangDetail(resp->wuJiang);
+        // The list shows the general's own records, so one copy serves both.
+        if (wuJiang)
+            for (const auto& tech : wuJiang->bookTechs)
+                if (tech && tech->techType == resp->bookTech->techType)
+                    tech->CopyFrom(resp->bookTech);
+        currentBookTech = resp->bookTech;
+        ZevUpdateBooktechDetail();
+        BindBookStatus();
+        ZevUpdateValue();
+        PlayerChanged();
+    }
+    CityToast(CityLoc(("booktech_activestatus_" + std::to_string(resp->status)).c_str()));
+}
+
+bool BookTechZevUIManager::ZevBookCanBreakUP() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!currentBookTech || !facade)
+        return false;
+    for (const auto& mat : currentBookTech->breakUpMats)
+    {
+        const auto held = mat ? facade->ZevGetPackageItem(mat->name) : nullptr;
+        if (!held || held->count < mat->needCount)
+            return false;
+    }
+    return true;
+}
+
+void BookTechZevUIManager::OnbookBreakupBtnZevClick()
+{
+    if (!currentBookTech || !wuJiang)
+        return;
+    if (!ZevBookCanBreakUP())
+        return CityToast(CityLoc("booktech_breakup_1"));
+    if (!currentBookTech->isActive || !currentBookTech->isBreakUp)
+        return CityToast(CityLoc("booktech_breakup_2"));
+    const Handle<BookTechZevUIManager> self(*this);
+    ZevHttpWrapper::instance()->ZevBookBreakUp(
+        wuJiang->name, currentBookTech->techType, currentBookTech->level,
+        [self](const Ref<ZevBookTechIntensifyResp>& resp)
+        {
+            if (resp && resp->status)
+                CityToast(CityLoc("booktech_breakup_0"));
+            if (BookTechZevUIManager* page = self.Get())
+            {
+                page->ZevUpdateValue();
+                PlayerChanged();
+                page->ZevUpdateBooktechDetail();
+            }
+        },
+        nullptr);
+}
+
+} // namespace zev
