@@ -93,7 +93,9 @@ TEST_F(ScopeHintTest, UnsupportedAreasAreLoggedAndShowNothing)
         LogCapture log;
         auto hint = ScopeHint::Create(sk);
         if (*c.error)
+        {
             EXPECT_TRUE(log.Contains(LogType::Error, c.error));
+        }
         if (hint)
             hint->HintScope(nullptr, {0, 1}); // a single-target hint without a target shows nothing either
         EXPECT_TRUE(!hint || !hint->groundScope.Get());
