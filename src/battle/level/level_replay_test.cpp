@@ -1055,3 +1055,159 @@ TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameE
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+/// Fighting levels whose skills release for real: main skills tapped on the general, a staged projectile skill, a
+/// summoner, the half-charge mode and the world boss with its opening immunity halo.
+class SkillReleaseReplayTest : public BuffSkillFightReplayTest
+{
+protected:
+    void SetUp() override
+    {
+        BuffSkillFightReplayTest::SetUp();
+        std::vector<testing::TableDef> tables = FightTables();
+        for (testing::TableDef& t : tables)
+            if (t.name == "actor")
+                t = testing::Rows("actor", {"actorName", "job", "modName"},
+                                  {{"guanyu", "job1", "guanyu"},
+                                   {"bandit", "job2", "bandit"},
+                                   {"wujiang_huangyueying", "job1", "guanyu"},
+                                   {"zhaohuan_huangyueying2_huli", "job2", "bandit"}});
+        // The volley flies arrows.
+        std::vector<std::string> header{"skillFullName"};
+        std::vector<std::string> row{"skill_job1_volley0"};
+        for (size_t c = 0; c < SoldierSkill::ResColumns; ++c)
+        {
+            header.push_back("c" + std::to_string(c));
+            row.push_back(c == 15 ? "fx_arrow" : "");
+        }
+        for (testing::TableDef& t : tables)
+            if (t.name == "skill_res")
+                t = testing::Rows("skill_res", header, {row});
+        UseTables(tables);
+    }
+
+    /// A charge skill of the player general that fills over time.
+    static Ref<SkillData> MainOf(LevelInfo& info, const char* name)
+    {
+        auto d = MakeRef<SkillData>();
+        d->name = Text(name);
+        d->triggerType = SkillData::TRIGGER_QI;
+        d->triggerVal = 30;
+        d->incQiValEverySec = 15;
+        d->incQiTotalCnt = 40;
+        d->damFactor = 2;
+        d->effectDist = 8;
+        d->scopeType = SkillData::SCOPE_SINGLE;
+        d->lockType = SkillData::LOCK_NEAREST;
+        Ref<WarriorData> general = info.playerWarrior[0];
+        general->mainSkillId = static_cast<int32_t>(general->skill.Count());
+        general->skill.Add(d);
+        return d;
+    }
+
+    /// The lowest charge requirement the player general's main skill had, and whether an enemy carried the halo.
+    float lowestTrigger = 0;
+    bool sawImmune = false;
+    bool sawSkillDamage = false;
+};
+
+TEST_F(SkillReleaseReplayTest, LevelsWithReleasingSkillsPlayTheSameEveryTimeAndDifferByTheSeed)
+{
+    // The player taps the general every 1.5 s; the watch notes the halved charge, the halo and skill damage.
+    const Act tapAndWatch = [this](int32_t frame)
+    {
+        Soldier* general = FirstOf(level->player, true);
+        if (!general)
+            return;
+        if (frame % 45 == 0)
+            general->TryReleaseMainSkill();
+        if (const SoldierSkill* main = general->skills->MainSkill())
+            lowestTrigger = std::min(lowestTrigger, main->TriggerValue());
+        releases = std::max(releases, ReleasesOf(general->skills->mainId));
+        for (int64_t dam : general->GetSkillDamage())
+            sawSkillDamage = sawSkillDamage || dam > 0;
+        for (const Handle<Soldier>& h : level->activeEnemy)
+            if (const Soldier* s = h.Get(); s && s->buff && s->buff->IsEnabled(B::immune))
+                sawImmune = true;
+    };
+    const Shape tapped = [](LevelInfo& info)
+    {
+        GiveSkills(info);
+        info.playerWarrior[0]->mainSkillId = 0; // the charge skill, tapped
+    };
+    const Shape staged = [](LevelInfo& info)
+    {
+        Ref<SkillData> d = MainOf(info, "volley0");
+        for (float v : {0.0f, 15.0f, 0.3f, 18.0f})
+            d->flyInfo.Add(v);
+        d->bootTime = 0.5f; // holds the release until the second stage has left
+    };
+    const Shape summoner = [](LevelInfo& info)
+    {
+        info.playerWarrior[0]->warriorName = Text("wujiang_huangyueying");
+        Ref<SkillData> d = MainOf(info, "huangyueying2");
+        for (int32_t v : {1, SkillData::BuffIds::summon, 500, 20000}) // after 0.5 s, for 20 s
+            d->enbuffs.Add(v);
+        Ref<WarriorData> fox = testing::Warrior("zhaohuan_huangyueying2_huli", nullptr);
+        fox->data->life = 150;
+        fox->data->normalDamage = 30;
+        fox->data->attackInterval = 1.5f;
+        fox->speed = 3;
+        fox->visionRange = 14;
+        fox->atkRange = 7;
+        fox->rangeSpeed1 = 12;
+        fox->bodyRadius = 0.5f;
+        fox->height = 2;
+        info.playerWarrior.Add(fox);
+    };
+    const Shape halfCharge = [](LevelInfo& info) { (void)MainOf(info, "main"); };
+    struct Case
+    {
+        const char* name;
+        LevelMode mode;
+        Shape shape;
+        Act act;
+    };
+    const Case cases[] = {
+        {"tapped", LevelMode::PVE, tapped, tapAndWatch},
+        {"staged", LevelMode::PVE, staged, tapAndWatch},
+        {"summoner", LevelMode::PVE, summoner, tapAndWatch},
+        {"half charge", LevelMode::PVE_HEROS, halfCharge, tapAndWatch},
+        {"world boss", LevelMode::PVE_WORLDBOSS, nullptr, tapAndWatch},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        releases = 0;
+        lowestTrigger = 1e9f;
+        sawImmune = sawSkillDamage = false;
+        ASSERT_TRUE(FightWith(c.mode, 7, c.shape, c.act));
+        const std::vector<std::string> first = trace;
+        const std::string result = BattleEndJson(*outcome.end);
+        const std::string name = c.name;
+        if (name != "world boss")
+            EXPECT_GT(releases, 0);
+        if (name == "staged") // the volley's arrows struck
+            EXPECT_TRUE(sawSkillDamage);
+        if (name == "summoner")
+            EXPECT_NE(std::find_if(first.begin(), first.end(),
+                                   [](const std::string& e)
+                                   { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
+                      first.end());
+        if (name == "half charge")
+            EXPECT_FLOAT_EQ(lowestTrigger, 30.0f / 8);
+        if (name == "world boss")
+            EXPECT_TRUE(sawImmune);
+        ASSERT_TRUE(FightWith(c.mode, 7, c.shape, c.act));
+        EXPECT_EQ(FirstDifference(first, trace), "");
+        EXPECT_EQ(BattleEndJson(*outcome.end), result);
+        ASSERT_TRUE(FightWith(c.mode, 8, c.shape, c.act));
+        EXPECT_NE(FirstDifference(first, trace), "");
+    }
+}
+} // namespace
+} // namespace zev

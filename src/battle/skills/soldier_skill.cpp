@@ -195,7 +195,8 @@ float SoldierSkill::TriggerRate() const
         break;
     case SkillData::TRIGGER_TIME:
         // No presentation row leaves the cool-down at 0: ready at once.
-        a = cooldownSec > 0 ? (Time::time() - lastReleaseTime) / cooldownSec : 1.0f;
+        // In double: the clock runs on from battle to battle, and a float difference would round by its base.
+        a = cooldownSec > 0 ? static_cast<float>((Time::timeAsDouble() - releaseClock) / cooldownSec) : 1.0f;
         break;
     case SkillData::TRIGGER_BEGIN:
         a = beginTriggered ? 0.0f : 1.0f;
@@ -274,6 +275,7 @@ void SoldierSkill::BeginRelease()
         break;
     }
     lastReleaseTime = Time::time();
+    releaseClock = Time::timeAsDouble();
 }
 
 bool SoldierSkill::canNotSkill() const
@@ -516,6 +518,7 @@ void SoldierSkill::ClearSkillState()
 void SoldierSkill::BattleBegin()
 {
     lastReleaseTime = Time::time();
+    releaseClock = Time::timeAsDouble();
     if (ISkillCollider* collider = skillCollider.Get())
         collider->gameObject().SetActive(false);
     if (sData->incQiValEverySec > 0)

@@ -204,6 +204,7 @@ public:
     Soldier* owner;
     int64_t totalDam = 0;
     float lastReleaseTime = 0;
+    double releaseClock = 0; ///< lastReleaseTime unrounded, for the cool-down
     float rageVal = 0;
     float hurt = 0;
     int32_t gradeUp = 0;
