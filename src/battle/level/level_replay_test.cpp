@@ -973,8 +973,7 @@ TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameE
         answer->releaseType = SkillData::RELEASE_TYPE_PASSIVE;
         info.playerWarrior[0]->skill.Add(answer);
     };
-    // Skills that charge from hits and kills, open the battle, answer low life and time, released by the
-    // stand-in release routine.
+    // Skills that charge from hits and kills, open the battle, answer low life and time, and release.
     const Shape skillsShape = [](LevelInfo& info) { GiveSkills(info); };
     const Act skillsAct = [this](int32_t)
     {

@@ -147,85 +147,102 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
         state->flying = false;
         co_return;
     }
+    const float lifeSec = self->flyLifeSec;
     self.reset(); // the flight does not keep a recycled skill alive
+    Vector3 facing = dir;
 
     for (;;)
     {
         GameObject* obj = flyGb.Get();
-        std::shared_ptr<SoldierSkill> sk = weak.lock();
-        if (!obj || !state->flying || Time::time() - startTime > (sk ? sk->flyLifeSec : 0) || state->Halted() || !sk)
+        if (!obj || !state->flying || Time::time() - startTime > lifeSec || state->Halted())
             break;
         Transform& tr = obj->transform();
         const float step = flySpeed * Time::deltaTime();
-        const auto move = [&]
+        const auto move = [&](Vector3 p)
         {
             if (arc)
             {
-                FlyPose pose{tr.position(), tr.rotation()};
+                FlyPose pose{p, tr.rotation()};
                 FlySolver::GrvFlyUpdate(g, arcSpeed, dir, vy, pose);
                 tr.SetPosition(pose.position);
                 tr.SetRotation(pose.rotation);
             }
             else
-                tr.SetPosition(tr.position() + dir * step);
+                tr.SetPosition(p + dir * step);
+        };
+        // The skill is only asked for at an arrival: a recycled one strikes nothing.
+        const auto strike = [&](Soldier* unit)
+        {
+            if (auto sk = weak.lock())
+                sk->DirectHit(scope, unit, 0, true);
+        };
+        const auto hitFxAt = [&](Vector3 at)
+        {
+            if (auto sk = weak.lock())
+                sk->PlayHitFxOnTargetPos(at, chestH, headH, isBoss);
         };
         Soldier* t = target.Get();
         const bool alive = Soldier::Alive(t);
+        const Vector3 p = tr.position();
         if (scope == SkillData::SCOPE_SINGLE)
         {
-            const Vector3 p = tr.position();
             if (alive)
                 lastPos2D = t->pos;
             const Vector2 rest = lastPos2D - Vector2{p.x, p.z};
             if (rest.x * dir2.x + rest.y * dir2.y < step)
             {
                 if (alive)
-                    sk->DirectHit(scope, t, 0, true);
+                    strike(t);
                 else
-                    sk->PlayHitFxOnTargetPos({lastPos2D.x, 0, lastPos2D.y}, chestH, headH, isBoss);
+                    hitFxAt({lastPos2D.x, 0, lastPos2D.y});
                 break;
             }
-            move();
+            move(p);
         }
         else if (scope == SkillData::SCOPE_ALL || scope == SkillData::SCOPE_PARAM_BOX_WORLD)
         {
-            const Vector3 p = tr.position();
             const Vector2 q{p.x, p.z};
             if ((q - targetPos).sqrMagnitude() < step * step)
             {
-                if (scope == SkillData::SCOPE_PARAM_BOX_WORLD)
+                if (auto sk = weak.lock())
                 {
-                    const Vector3 f = tr.forward();
-                    sk->TestEnemiesInParamBox(targetPos, Vector2{f.x, f.z}.normalized());
-                    sk->PlayTargetFx(targetPos);
+                    if (scope == SkillData::SCOPE_PARAM_BOX_WORLD)
+                    {
+                        const Vector3 f = tr.forward();
+                        sk->TestEnemiesInParamBox(targetPos, Vector2{f.x, f.z}.normalized());
+                        sk->PlayTargetFx(targetPos);
+                    }
+                    sk->DirectHit(scope, nullptr, 0, true);
                 }
-                sk->DirectHit(scope, nullptr, 0, true);
                 break;
             }
-            move();
+            move(p);
         }
         else if (scope == SkillData::SCOPE_FLY_COLLIDER_BOX)
-            move();
+            move(p);
         else
         {
             if (alive)
                 lastPos3D = t->Chest() ? t->Chest()->position() : t->transform().position();
-            Vector3 to = lastPos3D - tr.position();
+            Vector3 to = lastPos3D - p;
             const float dist = to.magnitude();
             if (dist < step)
             {
                 if (alive)
-                    sk->DirectHit(scope, t, 0, true);
+                    strike(t);
                 else
-                    sk->PlayHitFxOnTargetPos(lastPos3D, chestH, headH, isBoss);
+                    hitFxAt(lastPos3D);
                 break;
             }
             if (dist > 1e-10f)
                 to = to / dist;
-            tr.SetPosition(tr.position() + to * step);
-            Turn(tr, to);
+            tr.SetPosition(p + to * step);
+            if (to.x != facing.x || to.y != facing.y || to.z != facing.z) // a turn only when the heading changes
+            {
+                Turn(tr, to);
+                facing = to;
+            }
         }
-        sk.reset();
         co_await NextFrame();
     }
     state->flying = false;

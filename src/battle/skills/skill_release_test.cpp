@@ -253,5 +253,27 @@ TEST_F(SkillReleaseTest, AStunnedReleaseSpendsNothingAndATargetThatIsNotAUnitIsL
     EXPECT_LT(enemy.Hp(), 100000); // aimed at the nearest enemy instead
     EXPECT_FLOAT_EQ(sk.ReadyRate(), 0);
 }
+TEST_F(SkillReleaseTest, AStrategistsReleaseIsAnnouncedBeforeItAimsAlsoWhenItIsCutShortInPreparation)
+{
+    std::vector<std::string> announced;
+    bus->Subscribe(MsgDef::Notify_WiseSkill,
+                   MsgAction::Bind(token, &announced,
+                                   [&announced](const Variant& v)
+                                   {
+                                       const VariantList& p = v.AsList();
+                                       announced.push_back(p[0].AsString() + (p[1].AsBool() ? " red" : " black"));
+                                   }));
+    Soldier& wise = Member(CampType::Red, 1000);
+    wise.flag = 1048576;
+    Member(CampType::Black, 100000, {0, 3});
+    Load(wise, {Strike("fire", SkillData::TRIGGER_QI, 10, 0)}, 0);
+    SoldierSkill& sk = *wise.skills->GetSkill(0);
+    wise.RunImmediate(sk.doSkillId);
+    EXPECT_EQ(announced, (std::vector<std::string>{"fire red"}));
+    Apply(wise, B::stun, &wise, nullptr, 1000, 1000);
+    Step(2);
+    EXPECT_TRUE(sk.beInterrupted);
+    EXPECT_FALSE(sk.routining);
+}
 } // namespace
 } // namespace zev
