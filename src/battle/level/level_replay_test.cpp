@@ -1210,3 +1210,77 @@ TEST_F(SkillReleaseReplayTest, LevelsWithReleasingSkillsPlayTheSameEveryTimeAndD
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SkillReleaseReplayTest, ASummonReplacesThePreviousOneOfItsKindAndNoAimPointPutsItAheadAndToTheRight)
+{
+    Soldier* first = nullptr;
+    Soldier* second = nullptr;
+    Vector2 expected;
+    bool missingLogged = false;
+    const Shape shape = [](LevelInfo& info)
+    {
+        Ref<WarriorData> fox = testing::Warrior("zhaohuan_huangyueying2_huli", nullptr);
+        fox->data->life = 150;
+        fox->speed = 0;
+        fox->bodyRadius = 0.5f;
+        fox->height = 2;
+        info.playerWarrior.Add(fox);
+        info.playerWarrior.Add(testing::Warrior("zhaohuan_nobody", nullptr)); // no actor row, no model
+    };
+    const Act act = [&](int32_t frame)
+    {
+        Soldier* general = FirstOf(level->player, true);
+        if (!general || frame < 30 || frame > 32)
+            return;
+        SoldierSkill& sk = *general->skills->GetAnySkill(0);
+        const List<Ref<WarriorData>> defs = level->GetWarriorData(CampType::Red);
+        const WarriorData& fox = *defs[defs.Count() - 2];
+        const Vector2 none{SoldierSkill::NoPoint, SoldierSkill::NoPoint};
+        if (frame == 30)
+        {
+            expected =
+                general->pos + LevelBehaviour::GetForward(CampType::Red) + LevelBehaviour::GetRight(CampType::Red);
+            first = sk.PlaceSummon(fox, none, 0);
+        }
+        if (frame == 31)
+            second = sk.PlaceSummon(fox, {1, 2}, 0);
+        if (frame == 32)
+        {
+            LogCapture log;
+            EXPECT_EQ(sk.PlaceSummon(*defs[defs.Count() - 1], none, 0), nullptr);
+            missingLogged = log.Contains(LogType::Error, "no unit for the summon zhaohuan_nobody");
+        }
+        if (frame == 30 && first)
+        {
+            EXPECT_FLOAT_EQ(first->pos.x, expected.x);
+            EXPECT_FLOAT_EQ(first->pos.y, expected.y);
+            EXPECT_EQ(first->summonOwner.Get(), general);
+            EXPECT_TRUE(first->autoReleaseMainSkill);
+        }
+        if (frame == 31 && first && second)
+        {
+            EXPECT_FALSE(first->IsAlive()); // the new one of the kind replaces it
+            EXPECT_TRUE(second->IsAlive());
+        }
+    };
+    ASSERT_TRUE(FightWith(
+        LevelMode::PVE, 7,
+        [&shape](LevelInfo& info)
+        {
+            GiveSkills(info);
+            shape(info);
+        },
+        act));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(missingLogged);
+    EXPECT_NE(std::find_if(trace.begin(), trace.end(),
+                           [](const std::string& e) { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
+              trace.end());
+}
+} // namespace
+} // namespace zev
