@@ -1,11 +1,12 @@
 #pragma once
 
 // Test-only: skill units with the object cache and the effect player, over a pack of projectile effects with
-// their colliders ("fx_fly" a ball of radius 0.5, "fx_box" a box 1.5 wide, "fx_capsule"), a hit effect and the
-// scope markers ("sh_*").
+// their colliders ("fx_fly" a ball of radius 0.5, "fx_box" a box 1.5 wide, "fx_capsule"), a hit effect, the
+// scope markers ("sh_*") and a prepare sound of 2 s ("snd_prepare").
 
 #include "battle/skills/skill_test_fixture.h"
 #include "battle/stage/fx_manager.h"
+#include "engine/assets/asset.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -51,6 +52,11 @@ protected:
         add("fx_hit", R"({"type":"ParticleSystem","duration":0.5,"loop":false,"startLifetime":0.5})");
         for (const char* marker : Markers)
             add(marker, "");
+        AudioClip sound;
+        sound.length = 2;
+        ASSERT_TRUE(writer.AddAsset("Sources/Product/Skills/snd_prepare.ogg", sound).ok());
+        mapping += "snd_prepare,Sources/Product/Skills/snd_prepare.ogg\r\n";
+        names.emplace_back("snd_prepare");
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/skills").ok());
         manager->LoadAssetMapping(mapping);
         bool finished = false;

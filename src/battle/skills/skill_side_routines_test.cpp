@@ -1,5 +1,6 @@
-#include "battle/skills/skill_test_fixture.h"
+#include "battle/skills/skill_fx_fixture.h"
 #include "core/msg_def.h"
+#include "engine/audio/audio.h"
 #include "resources/audio_manager.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,33 @@ TEST_F(SkillSideRoutinesTest, ThePrepareSoundMutesTheOthersWhileItPlaysAndNothin
     audio->SetSoundEnabled(true);
     sk.PlayPrepareSound(); // no clip to play: over at once
     EXPECT_EQ(sounding, (std::vector<bool>{true, false}));
+}
+class PrepareSoundTest : public testing::SkillFxTest
+{
+};
+
+TEST_F(PrepareSoundTest, APrepareSoundOfTwoSecondsMutesTheOthersForTwoSecondsOfGameTime)
+{
+    auto& audio = engine.CreateObject("AudioManager").AddComponent<AudioManager>();
+    audio.SetSoundEnabled(true);
+    std::vector<std::pair<bool, int32_t>> sounding;
+    bus->Subscribe(MsgDef::Notify_MainSkillSounding,
+                   MsgAction::Bind(token, &sounding,
+                                   [this, &sounding](const Variant& v)
+                                   { sounding.emplace_back(v.AsList()[1].AsBool(), Time::frameCount()); }));
+    Soldier& unit = Placed(CampType::Red, 1000, {0, 0});
+    unit.actChannel = Handle<AudioSource>(unit.gameObject().AddComponent<AudioSource>());
+    Load(unit, {Def("main", SkillData::TRIGGER_QI, 10)}, 0);
+    SoldierSkill& sk = *unit.skills->GetSkill(0);
+    sk.prepareSoundFullName = "snd_prepare";
+    sk.PlayPrepareSound();
+    ASSERT_EQ(sounding.size(), 1u);
+    EXPECT_TRUE(sounding[0].first);
+    EXPECT_EQ(unit.actChannel.Get()->clip->length, 2);
+    Step(61);
+    ASSERT_EQ(sounding.size(), 2u);
+    EXPECT_FALSE(sounding[1].first);
+    EXPECT_NEAR(sounding[1].second - sounding[0].second, 60, 1);
 }
 } // namespace
 } // namespace zev
