@@ -253,6 +253,43 @@ TEST_F(SkillReleaseTest, AStunnedReleaseSpendsNothingAndATargetThatIsNotAUnitIsL
     EXPECT_LT(enemy.Hp(), 100000); // aimed at the nearest enemy instead
     EXPECT_FLOAT_EQ(sk.ReadyRate(), 0);
 }
+TEST_F(SkillReleaseTest, TheAfterSkillTriggerIsHandedBackBeforeTheQueuedRequestsAndOnlyForTheFirstThreeSkills)
+{
+    Soldier& unit = Member(CampType::Red, 1000);
+    Member(CampType::Black, 100000, {0, 3});
+    auto answer = Def("answer", SkillData::TRIGGER_TIME, 5);
+    answer->releaseType = SkillData::RELEASE_TYPE_PASSIVE;
+    Load(unit, {Strike("first", SkillData::TRIGGER_TIME, 5, 0.5f), answer,
+                Strike("other", SkillData::TRIGGER_TIME, 5, 0), Strike("fourth", SkillData::TRIGGER_TIME, 5, 0.5f)});
+    SoldierSkill& first = *unit.skills->GetAnySkill(0);
+    const SoldierSkill& triggered = *unit.skills->GetAnySkill(1);
+    const SoldierSkill& other = *unit.skills->GetAnySkill(2);
+    SoldierSkill& fourth = *unit.skills->GetAnySkill(3);
+    // A trigger that always answers the release of any skill with the passive one.
+    auto param = std::make_shared<buffs::BuffTriggerParam>();
+    param->situations = {-8, -9, -10, -11};
+    param->triggerSkillId = 1;
+    first.triggerSituation = param;
+    unit.skills->triggerMap[1] = 1;
+    Apply(unit, B::trigger, &unit, &first, -(1000 * 10000), -1000);
+    RunUnderParent(unit, first.doSkillId);
+    Step(3);
+    unit.Post(other.doSkillId);
+    Step(15);
+    ASSERT_TRUE(parentDone);
+    EXPECT_EQ(read, (std::vector<int32_t>{triggered.doSkillId, other.doSkillId}));
+    parentDone = false;
+    RunUnderParent(unit, fourth.doSkillId);
+    Step(18);
+    ASSERT_TRUE(parentDone);
+    EXPECT_TRUE(read.empty());
+    parentDone = false;
+    RunUnderParent(unit, first.doSkillId); // the trigger still answers the first skill
+    Step(18);
+    ASSERT_TRUE(parentDone);
+    EXPECT_EQ(read, (std::vector<int32_t>{triggered.doSkillId}));
+}
+
 TEST_F(SkillReleaseTest, AStrategistsReleaseIsAnnouncedBeforeItAimsAlsoWhenItIsCutShortInPreparation)
 {
     std::vector<std::string> announced;
