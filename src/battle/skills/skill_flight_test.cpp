@@ -132,22 +132,35 @@ TEST_F(SkillFlightTest, ASweepingProjectileFliesAlongTheHeadingAndHaltsOnceItsCo
     EXPECT_TRUE(log.Contains(LogType::Error, "assert failed only fly box can be lock-free."));
 }
 
-TEST_F(SkillFlightTest, AnArcWithAVerticalSpeedRisesAndComesDownAtTheTarget)
+TEST_F(SkillFlightTest, AnArcWithAVerticalSpeedRisesAndComesDownAtTheTargetAlsoOnAStagesSpeed)
 {
-    Soldier& unit = Placed(CampType::Red, 1000, {0, 0});
-    Soldier& enemy = Placed(CampType::Black, 100000, {0, 10});
-    SoldierSkill& sk = Shooter(unit, SkillData::SCOPE_SINGLE, 20);
-    sk.flySpeedY = 6;
-    unit.RunImmediate(sk.doSkillId);
-    Step(8); // mid-flight: d / flySpeed is 0.5 s
-    const std::vector<GameObject*> flying = Live("fx_fly");
-    ASSERT_EQ(flying.size(), 1u);
-    EXPECT_GT(flying[0]->transform().position().y, 0.5f); // 6t - 12t² peaks at 0.75
-    Step(6);
-    ASSERT_EQ(Live("fx_fly").size(), 1u);
-    EXPECT_NEAR(Live("fx_fly")[0]->transform().position().y, 0, 0.25f);
-    Step(3);
-    EXPECT_EQ(enemy.attacker.Get(), &unit);
+    struct Case
+    {
+        const char* what;
+        float flySpeed;
+        std::vector<float> flyInfo;
+    };
+    // A staged definition without a speed of its own solves its arc with the stage's speed.
+    for (const Case& c : {Case{"plain", 20, {}}, Case{"staged", 0, {0, 20}}})
+    {
+        SCOPED_TRACE(c.what);
+        Soldier& unit = Placed(CampType::Red, 1000, {0, 0});
+        Soldier& enemy = Placed(CampType::Black, 100000, {0, 10});
+        SoldierSkill& sk = Shooter(unit, SkillData::SCOPE_SINGLE, c.flySpeed, c.flyInfo);
+        sk.flySpeedY = 6;
+        unit.RunImmediate(sk.doSkillId);
+        Step(8); // mid-flight: d / flySpeed is 0.5 s
+        ASSERT_EQ(Live("fx_fly").size(), 1u);
+        EXPECT_GT(Live("fx_fly")[0]->transform().position().y, 0.5f); // 6t - 12t² peaks at 0.75
+        Step(6);
+        ASSERT_EQ(Live("fx_fly").size(), 1u);
+        EXPECT_NEAR(Live("fx_fly")[0]->transform().position().y, 0, 0.25f);
+        Step(3);
+        EXPECT_EQ(enemy.attacker.Get(), &unit);
+        Step(60);
+        level->player.clear();
+        level->activeEnemy.clear();
+    }
 }
 } // namespace
 } // namespace zev
