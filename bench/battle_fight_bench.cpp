@@ -1,7 +1,8 @@
 // A campaign battle simulated headless from its level to its result, as the battle runner plays it: 30 player
 // units (a general with a blade, soldiers and archers) against two waves of 15 archers and swordsmen, packs and
 // tables warm. Target: the whole battle (set-up included) at most 5 ms. The counters give the frames, the frames
-// per second of simulation and the share of the set-up (to message 116).
+// per second of simulation and the share of the set-up (to message 116). The battle runs without skills, with skills
+// that release by themselves, and with the player generals' main skills tapped every 1.5 s ("taps").
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_simulation.h"
 #include "battle/flock/flock.h"
