@@ -1,7 +1,8 @@
 // A campaign battle simulated headless from its level to its result, as the battle runner plays it: 30 player
 // units (a general with a blade, soldiers and archers) against two waves of 15 archers and swordsmen, packs and
 // tables warm. Target: the whole battle (set-up included) at most 5 ms. The counters give the frames, the frames
-// per second of simulation and the share of the set-up (to message 116).
+// per second of simulation and the share of the set-up (to message 116). The battle runs without skills, with skills
+// that release by themselves, and with the player generals' main skills tapped every 1.5 s ("taps").
 #include "battle/combat/battle_end_info.h"
 #include "battle/combat/battle_simulation.h"
 #include "battle/flock/flock.h"
@@ -218,7 +219,7 @@ struct Battle
 };
 
 /// Every fighter with three skills whose ticks run all battle: a charge skill, an opening skill and a low-life one,
-/// each with a reach test against the enemies (the stand-in release only does the bookkeeping).
+/// each with a reach test against the enemies; released ones strike the nearest enemy.
 void GiveSkills(LevelInfo& info)
 {
     for (const auto* camp : {&info.playerWarrior, &info.enemyWarrior})
@@ -231,17 +232,42 @@ void GiveSkills(LevelInfo& info)
                 d->triggerVal = type == SkillData::TRIGGER_QI ? 100 : 30;
                 d->effectDist = 3;
                 d->damFactor = 1;
+                d->scopeType = SkillData::SCOPE_SINGLE;
+                d->lockType = SkillData::LOCK_NEAREST;
+                d->hitTime = 0.3f;
                 wd->skill.Add(d);
             }
 }
 
-void RunBattles(benchmark::State& state, bool withSkills)
+/// GiveSkills, with the charge skill of each general its main skill, tapped every 1.5 s for the player; the others
+/// release by themselves, and the enemy's main skills too.
+void GiveTappedSkills(LevelInfo& info)
+{
+    GiveSkills(info);
+    for (const auto* camp : {&info.playerWarrior, &info.enemyWarrior})
+        for (const Ref<WarriorData>& wd : *camp)
+        {
+            wd->mainSkillId = static_cast<int32_t>(wd->skill.Count()) - 3;
+            wd->skill[static_cast<size_t>(wd->mainSkillId)]->incQiValEverySec = 20;
+            wd->skill[static_cast<size_t>(wd->mainSkillId)]->incQiTotalCnt = 90;
+        }
+}
+
+enum class Skills
+{
+    None,
+    Ticks,
+    Tapped,
+};
+
+void RunBattles(benchmark::State& state, Skills skills)
 {
     Battle battle;
     int64_t frames = 0;
     double setupSeconds = 0;
     double totalSeconds = 0;
     int64_t battles = 0;
+    int64_t tapped = 0;
     bool won = false;
     for (auto _ : state)
     {
@@ -249,14 +275,25 @@ void RunBattles(benchmark::State& state, bool withSkills)
         BattleSimulation simulation;
         const auto start = std::chrono::steady_clock::now();
         auto fightStart = start;
-        simulation.onFightFrame = [&fightStart](int32_t f)
+        int64_t* releases = &tapped;
+        LevelBehaviour* level = battle.level;
+        simulation.onFightFrame = [&fightStart, skills, level, releases](int32_t f)
         {
             if (f == 0)
                 fightStart = std::chrono::steady_clock::now();
+            if (skills == Skills::Tapped && f % 45 == 0)
+                for (const Handle<Soldier>& h : level->player)
+                    if (Soldier* s = h.Get(); s && s->IsWujiang() && s->IsMainSkillReady())
+                    {
+                        s->TryReleaseMainSkill();
+                        ++*releases;
+                    }
         };
         Ref<LevelInfo> info = Battle::Campaign();
-        if (withSkills)
+        if (skills == Skills::Ticks)
             GiveSkills(*info);
+        if (skills == Skills::Tapped)
+            GiveTappedSkills(*info);
         const BattleSimulation::Outcome out = simulation.Run(battle.engine, info);
         const auto end = std::chrono::steady_clock::now();
         if (!out.finished || !out.end)
@@ -274,19 +311,26 @@ void RunBattles(benchmark::State& state, bool withSkills)
     state.counters["framesPerSec"] = static_cast<double>(frames) / totalSeconds;
     state.counters["setupShare"] = setupSeconds / totalSeconds;
     state.counters["won"] = won ? 1 : 0;
+    state.counters["taps"] = static_cast<double>(tapped) / static_cast<double>(battles);
 }
 
 void BM_CampaignBattleSimulated(benchmark::State& state)
 {
-    RunBattles(state, false);
+    RunBattles(state, Skills::None);
 }
 BENCHMARK(BM_CampaignBattleSimulated)->Unit(benchmark::kMillisecond);
 
 void BM_CampaignBattleWithSkillTicks(benchmark::State& state)
 {
-    RunBattles(state, true);
+    RunBattles(state, Skills::Ticks);
 }
 BENCHMARK(BM_CampaignBattleWithSkillTicks)->Unit(benchmark::kMillisecond);
+
+void BM_CampaignBattleWithTappedMainSkills(benchmark::State& state)
+{
+    RunBattles(state, Skills::Tapped);
+}
+BENCHMARK(BM_CampaignBattleWithTappedMainSkills)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zev
 

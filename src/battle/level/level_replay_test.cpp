@@ -973,8 +973,7 @@ TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameE
         answer->releaseType = SkillData::RELEASE_TYPE_PASSIVE;
         info.playerWarrior[0]->skill.Add(answer);
     };
-    // Skills that charge from hits and kills, open the battle, answer low life and time, released by the
-    // stand-in release routine.
+    // Skills that charge from hits and kills, open the battle, answer low life and time, and release.
     const Shape skillsShape = [](LevelInfo& info) { GiveSkills(info); };
     const Act skillsAct = [this](int32_t)
     {
@@ -1052,6 +1051,236 @@ TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameE
             ASSERT_TRUE(FightWith(mode, 8, c.shape, c.act));
             EXPECT_NE(FirstDifference(first, trace), "");
         }
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+/// Fighting levels whose skills release for real: main skills tapped on the general, a staged projectile skill, a
+/// summoner, the half-charge mode and the world boss with its opening immunity halo.
+class SkillReleaseReplayTest : public BuffSkillFightReplayTest
+{
+protected:
+    void SetUp() override
+    {
+        BuffSkillFightReplayTest::SetUp();
+        std::vector<testing::TableDef> tables = FightTables();
+        for (testing::TableDef& t : tables)
+            if (t.name == "actor")
+                t = testing::Rows("actor", {"actorName", "job", "modName"},
+                                  {{"guanyu", "job1", "guanyu"},
+                                   {"bandit", "job2", "bandit"},
+                                   {"wujiang_huangyueying", "job1", "guanyu"},
+                                   {"zhaohuan_huangyueying2_huli", "job2", "bandit"}});
+        // The volley flies arrows.
+        std::vector<std::string> header{"skillFullName"};
+        std::vector<std::string> row{"skill_job1_volley0"};
+        for (size_t c = 0; c < SoldierSkill::ResColumns; ++c)
+        {
+            header.push_back("c" + std::to_string(c));
+            row.push_back(c == 15 ? "fx_arrow" : "");
+        }
+        for (testing::TableDef& t : tables)
+            if (t.name == "skill_res")
+                t = testing::Rows("skill_res", header, {row});
+        UseTables(tables);
+    }
+
+    /// A charge skill of the player general that fills over time.
+    static Ref<SkillData> MainOf(LevelInfo& info, const char* name)
+    {
+        auto d = MakeRef<SkillData>();
+        d->name = Text(name);
+        d->triggerType = SkillData::TRIGGER_QI;
+        d->triggerVal = 30;
+        d->incQiValEverySec = 15;
+        d->incQiTotalCnt = 40;
+        d->damFactor = 2;
+        d->effectDist = 8;
+        d->scopeType = SkillData::SCOPE_SINGLE;
+        d->lockType = SkillData::LOCK_NEAREST;
+        Ref<WarriorData> general = info.playerWarrior[0];
+        general->mainSkillId = static_cast<int32_t>(general->skill.Count());
+        general->skill.Add(d);
+        return d;
+    }
+
+    /// The lowest charge requirement the player general's main skill had, and whether an enemy carried the halo.
+    float lowestTrigger = 0;
+    bool sawImmune = false;
+    bool sawSkillDamage = false;
+};
+
+TEST_F(SkillReleaseReplayTest, LevelsWithReleasingSkillsPlayTheSameEveryTimeAndDifferByTheSeed)
+{
+    // The player taps the general every 1.5 s; the watch notes the halved charge, the halo and skill damage.
+    const Act tapAndWatch = [this](int32_t frame)
+    {
+        Soldier* general = FirstOf(level->player, true);
+        if (!general)
+            return;
+        if (frame % 45 == 0)
+            general->TryReleaseMainSkill();
+        if (const SoldierSkill* main = general->skills->MainSkill())
+            lowestTrigger = std::min(lowestTrigger, main->TriggerValue());
+        releases = std::max(releases, ReleasesOf(general->skills->mainId));
+        for (int64_t dam : general->GetSkillDamage())
+            sawSkillDamage = sawSkillDamage || dam > 0;
+        for (const Handle<Soldier>& h : level->activeEnemy)
+            if (const Soldier* s = h.Get(); s && s->buff && s->buff->IsEnabled(B::immune))
+                sawImmune = true;
+    };
+    const Shape tapped = [](LevelInfo& info)
+    {
+        GiveSkills(info);
+        info.playerWarrior[0]->mainSkillId = 0; // the charge skill, tapped
+    };
+    const Shape staged = [](LevelInfo& info)
+    {
+        Ref<SkillData> d = MainOf(info, "volley0");
+        for (float v : {0.0f, 15.0f, 0.3f, 18.0f})
+            d->flyInfo.Add(v);
+        d->bootTime = 0.5f; // holds the release until the second stage has left
+    };
+    const Shape summoner = [](LevelInfo& info)
+    {
+        info.playerWarrior[0]->warriorName = Text("wujiang_huangyueying");
+        Ref<SkillData> d = MainOf(info, "huangyueying2");
+        for (int32_t v : {1, SkillData::BuffIds::summon, 500, 20000}) // after 0.5 s, for 20 s
+            d->enbuffs.Add(v);
+        Ref<WarriorData> fox = testing::Warrior("zhaohuan_huangyueying2_huli", nullptr);
+        fox->data->life = 150;
+        fox->data->normalDamage = 30;
+        fox->data->attackInterval = 1.5f;
+        fox->speed = 3;
+        fox->visionRange = 14;
+        fox->atkRange = 7;
+        fox->rangeSpeed1 = 12;
+        fox->bodyRadius = 0.5f;
+        fox->height = 2;
+        info.playerWarrior.Add(fox);
+    };
+    const Shape halfCharge = [](LevelInfo& info) { (void)MainOf(info, "main"); };
+    struct Case
+    {
+        const char* name;
+        LevelMode mode;
+        Shape shape;
+        Act act;
+    };
+    const Case cases[] = {
+        {"tapped", LevelMode::PVE, tapped, tapAndWatch},
+        {"staged", LevelMode::PVE, staged, tapAndWatch},
+        {"summoner", LevelMode::PVE, summoner, tapAndWatch},
+        {"half charge", LevelMode::PVE_HEROS, halfCharge, tapAndWatch},
+        {"world boss", LevelMode::PVE_WORLDBOSS, nullptr, tapAndWatch},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        releases = 0;
+        lowestTrigger = 1e9f;
+        sawImmune = sawSkillDamage = false;
+        ASSERT_TRUE(FightWith(c.mode, 7, c.shape, c.act));
+        const std::vector<std::string> first = trace;
+        const std::string result = BattleEndJson(*outcome.end);
+        const std::string name = c.name;
+        if (name != "world boss")
+            EXPECT_GT(releases, 0);
+        if (name == "staged") // the volley's arrows struck
+            EXPECT_TRUE(sawSkillDamage);
+        if (name == "summoner")
+            EXPECT_NE(std::find_if(first.begin(), first.end(),
+                                   [](const std::string& e)
+                                   { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
+                      first.end());
+        if (name == "half charge")
+            EXPECT_FLOAT_EQ(lowestTrigger, 30.0f / 8);
+        if (name == "world boss")
+            EXPECT_TRUE(sawImmune);
+        ASSERT_TRUE(FightWith(c.mode, 7, c.shape, c.act));
+        EXPECT_EQ(FirstDifference(first, trace), "");
+        EXPECT_EQ(BattleEndJson(*outcome.end), result);
+        ASSERT_TRUE(FightWith(c.mode, 8, c.shape, c.act));
+        EXPECT_NE(FirstDifference(first, trace), "");
+    }
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SkillReleaseReplayTest, ASummonReplacesThePreviousOneOfItsKindAndNoAimPointPutsItAheadAndToTheRight)
+{
+    Soldier* first = nullptr;
+    Soldier* second = nullptr;
+    Vector2 expected;
+    bool missingLogged = false;
+    const Shape shape = [](LevelInfo& info)
+    {
+        Ref<WarriorData> fox = testing::Warrior("zhaohuan_huangyueying2_huli", nullptr);
+        fox->data->life = 150;
+        fox->speed = 0;
+        fox->bodyRadius = 0.5f;
+        fox->height = 2;
+        info.playerWarrior.Add(fox);
+        info.playerWarrior.Add(testing::Warrior("zhaohuan_nobody", nullptr)); // no actor row, no model
+    };
+    const Act act = [&](int32_t frame)
+    {
+        Soldier* general = FirstOf(level->player, true);
+        if (!general || frame < 30 || frame > 32)
+            return;
+        SoldierSkill& sk = *general->skills->GetAnySkill(0);
+        const List<Ref<WarriorData>> defs = level->GetWarriorData(CampType::Red);
+        const WarriorData& fox = *defs[defs.Count() - 2];
+        const Vector2 none{SoldierSkill::NoPoint, SoldierSkill::NoPoint};
+        if (frame == 30)
+        {
+            expected =
+                general->pos + LevelBehaviour::GetForward(CampType::Red) + LevelBehaviour::GetRight(CampType::Red);
+            first = sk.PlaceSummon(fox, none, 0);
+        }
+        if (frame == 31)
+            second = sk.PlaceSummon(fox, {1, 2}, 0);
+        if (frame == 32)
+        {
+            LogCapture log;
+            EXPECT_EQ(sk.PlaceSummon(*defs[defs.Count() - 1], none, 0), nullptr);
+            missingLogged = log.Contains(LogType::Error, "no unit for the summon zhaohuan_nobody");
+        }
+        if (frame == 30 && first)
+        {
+            EXPECT_FLOAT_EQ(first->pos.x, expected.x);
+            EXPECT_FLOAT_EQ(first->pos.y, expected.y);
+            EXPECT_EQ(first->summonOwner.Get(), general);
+            EXPECT_TRUE(first->autoReleaseMainSkill);
+        }
+        if (frame == 31 && first && second)
+        {
+            EXPECT_FALSE(first->IsAlive()); // the new one of the kind replaces it
+            EXPECT_TRUE(second->IsAlive());
+        }
+    };
+    ASSERT_TRUE(FightWith(
+        LevelMode::PVE, 7,
+        [&shape](LevelInfo& info)
+        {
+            GiveSkills(info);
+            shape(info);
+        },
+        act));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(missingLogged);
+    EXPECT_NE(std::find_if(trace.begin(), trace.end(),
+                           [](const std::string& e) { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
+              trace.end());
 }
 } // namespace
 } // namespace zev

@@ -483,7 +483,6 @@ void SoldierSkill::DoSummon(Vector2 startPos)
     if (!param)
         return;
     for (const SummonChoice& choice : ChooseSummons(startPos))
-        if (summonAt)
-            summonAt(*this, choice, *param);
+        DoSummonAt(choice.startPos, choice.wd, *param);
 }
 } // namespace zev

@@ -5,6 +5,7 @@
 #include "battle/buffs/value_buffs.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/skills/camp_bodies.h"
+#include "battle/skills/scope_hint.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/units/dub_manager.h"
 #include "core/debuger.h"
@@ -36,18 +37,6 @@ LevelBehaviour* Level()
 SoldierSkill* MainOf(const Soldier& unit)
 {
     return unit.skills ? unit.skills->MainSkill() : nullptr;
-}
-
-StateRoutine StandInRelease(std::weak_ptr<SoldierSkill> weak)
-{
-    // The release routine proper belongs to the skill's execution; until then a release only does its
-    // bookkeeping, so that triggers are spent and the charge restarts.
-    if (auto skill = weak.lock())
-    {
-        skill->BeginRelease();
-        skill->ClearSkillState();
-    }
-    co_return;
 }
 
 Routine IncQiOverTime(std::weak_ptr<SoldierSkill> weak, float startSec, float perSec, int32_t totalCnt)
@@ -95,6 +84,8 @@ Ref<SoldierSkill> SoldierSkill::Create(Soldier& owner, Ref<SkillData> sData, int
     auto skill = std::make_shared<SoldierSkill>(owner, std::move(sData), ithSkill, showHint);
     if (!skill->colliderFullName.empty())
         skill->CreateSkillCollider(skill->colliderFullName);
+    if (showHint)
+        skill->prepareHint = ScopeHint::Create(*skill);
     return skill;
 }
 
@@ -190,8 +181,11 @@ float SoldierSkill::HurtSteps() const
 
 float SoldierSkill::ReadyRate() const
 {
-    if (runningCnt > 0)
-        return 0;
+    return runningCnt > 0 ? 0.0f : TriggerRate();
+}
+
+float SoldierSkill::TriggerRate() const
+{
     const float v = sData->triggerVal;
     float a = 0;
     switch (sData->triggerType)
@@ -201,7 +195,8 @@ float SoldierSkill::ReadyRate() const
         break;
     case SkillData::TRIGGER_TIME:
         // No presentation row leaves the cool-down at 0: ready at once.
-        a = cooldownSec > 0 ? (Time::time() - lastReleaseTime) / cooldownSec : 1.0f;
+        // In double: the clock runs on from battle to battle, and a float difference would round by its base.
+        a = cooldownSec > 0 ? static_cast<float>((Time::timeAsDouble() - releaseClock) / cooldownSec) : 1.0f;
         break;
     case SkillData::TRIGGER_BEGIN:
         a = beginTriggered ? 0.0f : 1.0f;
@@ -258,7 +253,7 @@ void SoldierSkill::BeginRelease()
         beginTriggered = true;
         break;
     case SkillData::TRIGGER_HP_LOW_THAN:
-        if (ReadyRate() >= 1)
+        if (TriggerRate() >= 1)
             hpLowThanTriggered = true;
         break;
     case SkillData::TRIGGER_HURT:
@@ -273,13 +268,14 @@ void SoldierSkill::BeginRelease()
             firstDead = -1;
         break;
     case SkillData::TRIGGER_TEAM_HP_FIRST_LOWER_THAN:
-        if (ReadyRate() >= 1)
+        if (TriggerRate() >= 1)
             teamLowerThanTriggered = true;
         break;
     default:
         break;
     }
     lastReleaseTime = Time::time();
+    releaseClock = Time::timeAsDouble();
 }
 
 bool SoldierSkill::canNotSkill() const
@@ -460,7 +456,13 @@ void SoldierSkill::Reactive()
     Subscribe(true);
     const std::weak_ptr<SoldierSkill> weak = weak_from_this();
     owner->Bind(
-        doSkillId, [weak](int32_t, CoroutineBehaviour::Param) { return StandInRelease(weak); }, true);
+        doSkillId,
+        [weak](int32_t id, CoroutineBehaviour::Param param)
+        {
+            auto self = weak.lock();
+            return self ? DoSkill(std::move(self), id, std::move(param)) : StateRoutine();
+        },
+        true);
     if (aniId >= 1)
         owner->BindAni(aniId, actionFullName, 0.15f);
     if (prepareAniId >= 1)
@@ -483,6 +485,9 @@ void SoldierSkill::Recycle()
     if (ISkillCollider* collider = skillCollider.Get())
         LocalUtils::Utils::Free(collider->gameObject());
     skillCollider = nullptr;
+    if (prepareHint)
+        prepareHint->Recycle();
+    prepareHint.reset();
 }
 
 void SoldierSkill::ClearSkillState()
@@ -513,6 +518,7 @@ void SoldierSkill::ClearSkillState()
 void SoldierSkill::BattleBegin()
 {
     lastReleaseTime = Time::time();
+    releaseClock = Time::timeAsDouble();
     if (ISkillCollider* collider = skillCollider.Get())
         collider->gameObject().SetActive(false);
     if (sData->incQiValEverySec > 0)

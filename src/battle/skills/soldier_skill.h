@@ -24,6 +24,7 @@
 namespace zev
 {
 class Soldier;
+class ScopeHint;
 struct SkillData;
 
 /// One skill of one battle unit while a battle runs, over its own copy of the definition: its presentation row,
@@ -138,9 +139,31 @@ public:
     };
     [[nodiscard]] std::vector<SummonChoice> ChooseSummons(Vector2 startPos) const;
     void DoSummon(Vector2 startPos);
-    /// Creates a chosen summon; the release fills it, until then nothing is made.
-    inline static std::function<void(SoldierSkill& skill, const SummonChoice& choice, const SkillSummonParam& param)>
-        summonAt;
+    /// Schedules one summon after the parameter's delay, whatever becomes of the release (skill_summons.cpp).
+    void DoSummonAt(Vector2 startPos, const Ref<WarriorData>& wd, const SkillSummonParam& param);
+    /// Creates, places and starts the summon; nothing once the fight is over or without a model.
+    Soldier* PlaceSummon(const WarriorData& wd, Vector2 startPos, float lifeSec);
+    static Routine KillSummon(Handle<Soldier> unit, float lifeSec);
+
+    // The release (skill_release.cpp) and its projectiles (skill_flight.cpp).
+    /// One release of the skill, run as a child state of the state that received the request.
+    static StateRoutine DoSkill(std::shared_ptr<SoldierSkill> self, int32_t routineId, CoroutineBehaviour::Param param);
+    /// One projectile of a release; it does not hold the release and strikes also after it has ended.
+    static Routine DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldier> target, Vector2 targetPos,
+                              float flyStart, float flySpeed, int32_t round);
+    /// Holds the release for bootTime seconds of game time.
+    void CountBootTime(float seconds);
+    [[nodiscard]] bool CanAniRunning() const { return IsRunning(); }
+
+    // Presentation of a release (skill_presentation.cpp).
+    void PlayShootFx();
+    void PlayPrepareFx(float slowScale, bool isSlow);
+    void PlaySlowPrepareFX(float slowScale);
+    void PlayFxWhileSlowTime(const std::string& fxName, Transform* root, float timeScale, bool controled);
+    void PlaySlowPrepareWhenTimeScaleIsReady(float slowScale);
+    /// The prepare sound with the main-skill line; 135 true at its start and false once it has played out.
+    void PlayPrepareSound();
+    void PlayHitFxOnTargetPos(Vector3 root, float chestHeight, float headHeight, bool isBoss);
 
     // Hits (skill_hits.cpp).
     void DirectHit(int32_t scopeType, Soldier* target, float delayTime, bool runAfterSkillOver);
@@ -181,6 +204,7 @@ public:
     Soldier* owner;
     int64_t totalDam = 0;
     float lastReleaseTime = 0;
+    double releaseClock = 0; ///< lastReleaseTime unrounded, for the cool-down
     float rageVal = 0;
     float hurt = 0;
     int32_t gradeUp = 0;
@@ -264,9 +288,17 @@ public:
     /// Whether a short presentation row was already reported for this skill.
     bool shortRowLogged = false;
 
+    // Release state.
+    std::unique_ptr<ScopeHint> prepareHint;
+    int32_t originCullingType = 0;
+    /// The owner's melee frame test the release's weapon swing follows, -1 for none.
+    int32_t weaponFrameTest = -1;
+
 private:
     void ReadRow(const List<Text>& row);
     void ReadSpecialEntries();
+    /// The rate of the trigger alone; a running release reads it as well (it starts with the rate it had).
+    [[nodiscard]] float TriggerRate() const;
     /// The team-life ratio of trigger 13 over the owner's camp, gates left out.
     [[nodiscard]] float TeamLifeRatio() const;
     /// The rate of the hurt trigger as a whole number of steps.

@@ -249,7 +249,10 @@ TEST_F(SoldierSkillTest, AReleaseIsNotPostedWhileTheReleaseRoutineRunsButAFirstP
     sk.ToRelease();
     EXPECT_TRUE(unit.routines().at(R::Skill)->msgBox.empty());
     unit.RunImmediate(R::Skill);
-    EXPECT_FLOAT_EQ(sk.ReadyRate(), 0); // the stand-in release took the opening trigger
+    EXPECT_FLOAT_EQ(sk.ReadyRate(), 1); // a run started while one runs ends at once and spends nothing
+    sk.routining = false;
+    unit.RunImmediate(R::Skill);        // nothing to play or wait for: the release ends in its first step
+    EXPECT_FLOAT_EQ(sk.ReadyRate(), 0); // and took the opening trigger
     EXPECT_FALSE(sk.routining);
 }
 } // namespace

@@ -1,0 +1,250 @@
+// One projectile of a skill release: launched from the right weapon pivot after its start delay, straight or on a
+// gravity arc, onto a unit, a ground point, sweeping with its own collider, or homing on the target's chest.
+
+#include "battle/level/level_behaviour.h"
+#include "battle/skills/soldier_skill.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/fx_manager.h"
+#include "battle/units/fly_binder.h"
+#include "core/math/fly_solver.h"
+#include "core/util/utils.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "protocol/messages/battle_units.h"
+
+#include <cmath>
+
+namespace zev
+{
+namespace
+{
+using LocalUtils::AdditionalMath::FlyPose;
+using LocalUtils::AdditionalMath::FlySolver;
+
+constexpr float DefaultChestH = 1.4f;
+constexpr float DefaultHeadH = 1.8f;
+constexpr float TrackedFlightSec = 1.6f;
+
+Vector3 LaunchPivot(const Soldier& u)
+{
+    if (const Transform* pivot = u.rightWeaponPivot.Get())
+        return pivot->position();
+    if (const Transform* pivot = u.ShootPivot())
+        return pivot->position();
+    return u.transform().position() + Vector3{0, u.midHeight, 0};
+}
+
+void Turn(Transform& t, Vector3 dir)
+{
+    if (dir.sqrMagnitude() > 0)
+        t.SetRotation(Quaternion::LookRotation(dir));
+}
+
+/// The effect's halt test reads it: cleared when the flight ends, so the effect player halts the effect.
+struct FlightState
+{
+    bool flying = false;
+    Handle<FlyBinder> binder;
+    bool sweeps = false;
+
+    [[nodiscard]] bool Halted() const
+    {
+        if (!flying)
+            return true;
+        if (!sweeps)
+            return false;
+        const FlyBinder* b = binder.Get();
+        return !b || !b->IsEnabled() || !b->enabled();
+    }
+};
+} // namespace
+
+Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldier> target, Vector2 targetPos,
+                                 float flyStart, float flySpeed, int32_t round)
+{
+    if (flyStart > 0)
+        co_await WaitSeconds(flyStart);
+    std::shared_ptr<SoldierSkill> self = weak.lock();
+    if (!self || !self->IsRunning())
+        co_return;
+    Soldier& u = *self->owner;
+    const SkillData& d = *self->sData;
+    const int32_t scope = d.scopeType;
+    auto state = std::make_shared<FlightState>();
+    state->flying = true;
+    state->sweeps = scope == SkillData::SCOPE_FLY_COLLIDER_BOX;
+    const float startTime = Time::time();
+    const Vector3 startPivot = LaunchPivot(u);
+    Vector3 dir;
+    if (d.lockType == SkillData::LOCK_NONE)
+    {
+        LocalUtils::Utils::Assert(scope == SkillData::SCOPE_FLY_COLLIDER_BOX, Text("only fly box can be lock-free."));
+        const Vector2 h = u.SmoothedHead();
+        dir = {h.x, 0, h.y};
+    }
+    else
+        dir = Vector3{targetPos.x - startPivot.x, 0, targetPos.y - startPivot.z}.normalized();
+    // An arc is solved with the definition's speed; a staged definition without one uses the stage's speed, and
+    // with no speed at all it flies straight.
+    const float arcSpeed = d.flySpeed > 0 ? d.flySpeed : flySpeed;
+    const bool arc = self->flySpeedY > 0 && d.lockType != SkillData::LOCK_NONE && arcSpeed > 0;
+    float g = 0;
+    if (arc)
+        FlySolver::GrvFlyInit(startPivot, {targetPos.x, 0, targetPos.y}, arcSpeed, self->flySpeedY, g);
+    float vy = arc ? self->flySpeedY : 0;
+
+    FXManager* player = FXManager::instance();
+    GameObject* fx = nullptr;
+    if (player && !self->flyFxFullName.empty())
+    {
+        const Ref<ISkill> asSkill = self;
+        const Handle<Soldier> shooter(u);
+        const FXManager::StartAction start =
+            [state, asSkill, shooter, round, dir](GameObject& obj, const FXManager::Emitters&)
+        {
+            if (state->sweeps)
+                if (Soldier* s = shooter.Get())
+                {
+                    FlyBinder& b = FlyBinder::Decorate(obj);
+                    b.SetOwner(*s);
+                    b.SetEnabled(true);
+                    b.skill = asSkill;
+                    b.round = round;
+                    state->binder = Handle<FlyBinder>(b);
+                }
+            Turn(obj.transform(), dir);
+        };
+        const FXManager::HaltTest halt = [state] { return state->Halted(); };
+        fx = player->PlayWorld(self->flyFxFullName, startPivot, start, halt, nullptr);
+    }
+    const Handle<GameObject> flyGb = fx ? Handle<GameObject>(*fx) : Handle<GameObject>();
+    if (fx)
+        if (const LevelBehaviour* level = LevelBehaviour::instance();
+            level && level->SpecId() == 4 && u.gameObject().name.find("sunjian") != std::string::npos)
+            if (BattleCamera* cam = BattleCamera::instance())
+                cam->TrackZ(flyGb, TrackedFlightSec);
+
+    float chestH = DefaultChestH;
+    float headH = DefaultHeadH;
+    Vector2 lastPos2D;
+    Vector3 lastPos3D;
+    bool isBoss = false;
+    if (const Soldier* t = target.Get())
+    {
+        const float rootY = t->transform().position().y;
+        chestH = t->Chest() ? t->Chest()->position().y - rootY : DefaultChestH;
+        headH = t->Top() ? t->Top()->position().y - rootY : DefaultHeadH;
+        lastPos2D = t->pos;
+        lastPos3D = t->transform().position();
+        isBoss = t->IsBoss();
+    }
+    const Vector2 dir2{dir.x, dir.z};
+    if (scope != SkillData::SCOPE_SINGLE && scope != SkillData::SCOPE_ALL &&
+        scope != SkillData::SCOPE_PARAM_BOX_WORLD && scope != SkillData::SCOPE_FLY_COLLIDER_BOX &&
+        scope != SkillData::SCOPE_FLY_SINGLE_TRACE)
+    {
+        state->flying = false;
+        co_return;
+    }
+    const float lifeSec = self->flyLifeSec;
+    self.reset(); // the flight does not keep a recycled skill alive
+    Vector3 facing = dir;
+
+    for (;;)
+    {
+        GameObject* obj = flyGb.Get();
+        if (!obj || !state->flying || Time::time() - startTime > lifeSec || state->Halted())
+            break;
+        Transform& tr = obj->transform();
+        const float step = flySpeed * Time::deltaTime();
+        const auto move = [&](Vector3 p)
+        {
+            if (arc)
+            {
+                FlyPose pose{p, tr.rotation()};
+                FlySolver::GrvFlyUpdate(g, arcSpeed, dir, vy, pose);
+                tr.SetPosition(pose.position);
+                tr.SetRotation(pose.rotation);
+            }
+            else
+                tr.SetPosition(p + dir * step);
+        };
+        // The skill is only asked for at an arrival: a recycled one strikes nothing.
+        const auto strike = [&](Soldier* unit)
+        {
+            if (auto sk = weak.lock())
+                sk->DirectHit(scope, unit, 0, true);
+        };
+        const auto hitFxAt = [&](Vector3 at)
+        {
+            if (auto sk = weak.lock())
+                sk->PlayHitFxOnTargetPos(at, chestH, headH, isBoss);
+        };
+        Soldier* t = target.Get();
+        const bool alive = Soldier::Alive(t);
+        const Vector3 p = tr.position();
+        if (scope == SkillData::SCOPE_SINGLE)
+        {
+            if (alive)
+                lastPos2D = t->pos;
+            const Vector2 rest = lastPos2D - Vector2{p.x, p.z};
+            if (rest.x * dir2.x + rest.y * dir2.y < step)
+            {
+                if (alive)
+                    strike(t);
+                else
+                    hitFxAt({lastPos2D.x, 0, lastPos2D.y});
+                break;
+            }
+            move(p);
+        }
+        else if (scope == SkillData::SCOPE_ALL || scope == SkillData::SCOPE_PARAM_BOX_WORLD)
+        {
+            const Vector2 q{p.x, p.z};
+            if ((q - targetPos).sqrMagnitude() < step * step)
+            {
+                if (auto sk = weak.lock())
+                {
+                    if (scope == SkillData::SCOPE_PARAM_BOX_WORLD)
+                    {
+                        const Vector3 f = tr.forward();
+                        sk->TestEnemiesInParamBox(targetPos, Vector2{f.x, f.z}.normalized());
+                        sk->PlayTargetFx(targetPos);
+                    }
+                    sk->DirectHit(scope, nullptr, 0, true);
+                }
+                break;
+            }
+            move(p);
+        }
+        else if (scope == SkillData::SCOPE_FLY_COLLIDER_BOX)
+            move(p);
+        else
+        {
+            if (alive)
+                lastPos3D = t->Chest() ? t->Chest()->position() : t->transform().position();
+            Vector3 to = lastPos3D - p;
+            const float dist = to.magnitude();
+            if (dist < step)
+            {
+                if (alive)
+                    strike(t);
+                else
+                    hitFxAt(lastPos3D);
+                break;
+            }
+            if (dist > 1e-10f)
+                to = to / dist;
+            tr.SetPosition(p + to * step);
+            if (to.x != facing.x || to.y != facing.y || to.z != facing.z) // a turn only when the heading changes
+            {
+                Turn(tr, to);
+                facing = to;
+            }
+        }
+        co_await NextFrame();
+    }
+    state->flying = false;
+}
+} // namespace zev
