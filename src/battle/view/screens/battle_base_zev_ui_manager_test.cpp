@@ -29,76 +29,7 @@ constexpr int32_t General = 1;
 constexpr int32_t ObjectGeneral = 1 | 8;
 constexpr int32_t Gate = 16;
 
-class BattleScreenTest : public ScreensTest
-{
-protected:
-    /// A battle window built in code with widgets in its containers, activated and current.
-    template <class T> T& Build(bool secondRow = false)
-    {
-        GameObject& window = engine.CreateObject("ui_win_battle");
-        window.SetActive(false);
-        auto child = [&](const std::string& name) -> GameObject&
-        {
-            GameObject& object = engine.CreateObject(name);
-            object.transform().SetParent(&window.transform(), false);
-            return object;
-        };
-        auto& labels = window.AddComponent<UILabelContainer>();
-        for (int i = 0; i < 4; ++i)
-            labels.labels.emplace_back(child("label" + std::to_string(i)).template AddComponent<ui::Label>());
-        auto& sprites = window.AddComponent<UISpriteContainer>();
-        for (int i = 0; i < 9; ++i)
-            sprites.sprites.emplace_back(child("sprite" + std::to_string(i)).template AddComponent<ui::Sprite>());
-        auto& objects = window.AddComponent<ObjectListContainer>();
-        for (int i = 0; i < 9; ++i)
-            objects.pars.emplace_back(child("object" + std::to_string(i)));
-        T& screen = window.AddComponent<T>();
-        window.SetActive(true);
-        if (secondRow)
-            screen.wuJiangParent1 = Handle<GameObject>(child("row2"));
-        screen.doactive();
-        screen.doEnable();
-        return screen;
-    }
-
-    /// Prepares the screen for a level of the mode with the units, and lets the templates load.
-    void Show(BattleBaseZevUIManager& screen, const std::vector<Soldier*>& units, LevelMode mode = LevelMode::PVE,
-              VariantList extra = {Variant(true)})
-    {
-        level->mode = mode;
-        auto info = MakeRef<LevelInfo>();
-        info->mode = static_cast<int32_t>(mode);
-        VariantList list;
-        for (Soldier* unit : units)
-            list.emplace_back(Handle<Soldier>(*unit));
-        UIManager::Pars pars = UIManager::Pars::New();
-        pars.Add(Variant(std::move(list)));
-        pars.Add(Variant::Shared(info));
-        for (const Variant& v : extra)
-            pars.Add(v);
-        bool done = false;
-        screen.ZevDoInitShow(pars, [&done] { done = true; });
-        ASSERT_TRUE(StepUntil(engine, [&] { return done; }));
-    }
-
-    std::vector<Soldier*> Generals(int n, CampType camp = CampType::Red, int32_t flag = General)
-    {
-        std::vector<Soldier*> units;
-        for (int i = 0; i < n; ++i)
-            units.push_back(&MakeUnit(camp, 1000, {}, flag, "g" + std::to_string(i)));
-        return units;
-    }
-
-    static std::vector<Vector3> CardPositions(const BattleBaseZevUIManager& screen)
-    {
-        std::vector<Vector3> at;
-        for (const Handle<ZevFightWuJiang>& card : screen.fightWuJiangs)
-            at.push_back(card ? card->transform().localPosition() : Vector3{999, 999, 999});
-        return at;
-    }
-
-    void Announce(Soldier& unit) { bus->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(unit))); }
-};
+using BattleScreenTest = ScreensTest;
 } // namespace
 
 TEST_F(BattleScreenTest, CardsFollowTheGeneralsOfEachLoadedLevel)

@@ -5,14 +5,22 @@
 // asks, the battle screens) are renamed to, the facade with a player, and counters for message 3.
 
 #include "api/zev_http_wrapper.h"
+#include "battle/units/soldier.h"
 #include "battle/view/hud/hud_test_support.h"
+#include "battle/view/hud/zev_fight_wu_jiang.h"
+#include "battle/view/screens/battle_base_zev_ui_manager.h"
 #include "core/msg_def.h"
 #include "core/sys_delegate.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/platform/paths.h"
+#include "engine/transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
 #include "ui/name_map_helper.h"
+#include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_manager.h"
@@ -64,6 +72,8 @@ protected:
     {
         BattleHudTest::SetUp();
         mappedPaths["ui_win_home"] = "Sources/Product/UI/TestWindows/ui_win_home.prefab";
+        mappedPaths["ui_win_a"] = "Sources/Product/UI/TestWindows/ui_win_a.prefab";
+        mappedPaths["ui_win_b"] = "Sources/Product/UI/TestWindows/ui_win_b.prefab";
         std::vector<std::string> recorded;
         for (const std::string& name : BattleWindowNames())
             if (name != "BattleTemp" && name != "battle" && name != "pvpbattle")
@@ -165,6 +175,73 @@ protected:
             MsgDef::Notify_LevelLoaded,
             Variant(VariantList{Variant(std::move(units)), Variant::Shared(start), Variant::Shared(levelInfo)}));
     }
+
+    /// A battle window built in code with widgets in its containers, activated and current.
+    template <class T> T& Build(bool secondRow = false)
+    {
+        GameObject& window = engine.CreateObject("ui_win_battle");
+        window.SetActive(false);
+        auto child = [&](const std::string& name) -> GameObject&
+        {
+            GameObject& object = engine.CreateObject(name);
+            object.transform().SetParent(&window.transform(), false);
+            return object;
+        };
+        auto& labels = window.AddComponent<UILabelContainer>();
+        for (int i = 0; i < 4; ++i)
+            labels.labels.emplace_back(child("label" + std::to_string(i)).template AddComponent<ui::Label>());
+        auto& sprites = window.AddComponent<UISpriteContainer>();
+        for (int i = 0; i < 9; ++i)
+            sprites.sprites.emplace_back(child("sprite" + std::to_string(i)).template AddComponent<ui::Sprite>());
+        auto& objects = window.AddComponent<ObjectListContainer>();
+        for (int i = 0; i < 9; ++i)
+            objects.pars.emplace_back(child("object" + std::to_string(i)));
+        T& screen = window.AddComponent<T>();
+        window.SetActive(true);
+        if (secondRow)
+            screen.wuJiangParent1 = Handle<GameObject>(child("row2"));
+        screen.doactive();
+        screen.doEnable();
+        return screen;
+    }
+
+    /// Prepares the screen for a level of the mode with the units, and lets the templates load.
+    void Show(BattleBaseZevUIManager& screen, const std::vector<Soldier*>& units, LevelMode mode = LevelMode::PVE,
+              VariantList extra = {Variant(true)})
+    {
+        level->mode = mode;
+        auto info = MakeRef<LevelInfo>();
+        info->mode = static_cast<int32_t>(mode);
+        VariantList list;
+        for (Soldier* unit : units)
+            list.emplace_back(Handle<Soldier>(*unit));
+        UIManager::Pars pars = UIManager::Pars::New();
+        pars.Add(Variant(std::move(list)));
+        pars.Add(Variant::Shared(info));
+        for (const Variant& v : extra)
+            pars.Add(v);
+        bool done = false;
+        screen.ZevDoInitShow(pars, [&done] { done = true; });
+        ASSERT_TRUE(StepUntil(engine, [&] { return done; }));
+    }
+
+    std::vector<Soldier*> Generals(int n, CampType camp = CampType::Red, int32_t flag = 1)
+    {
+        std::vector<Soldier*> units;
+        for (int i = 0; i < n; ++i)
+            units.push_back(&MakeUnit(camp, 1000, {}, flag, "g" + std::to_string(i)));
+        return units;
+    }
+
+    static std::vector<Vector3> CardPositions(const BattleBaseZevUIManager& screen)
+    {
+        std::vector<Vector3> at;
+        for (const Handle<ZevFightWuJiang>& card : screen.fightWuJiangs)
+            at.push_back(card ? card->transform().localPosition() : Vector3{999, 999, 999});
+        return at;
+    }
+
+    void Announce(Soldier& unit) { bus->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(unit))); }
 
     std::map<std::string, std::string> mappedPaths;
     std::shared_ptr<int> owner = std::make_shared<int>(0);
