@@ -182,5 +182,6 @@ TEST_F(BattleLauncherOverTheWireTest, ACampaignStageRunsFromTheLauncherToTheCamp
     ASSERT_TRUE(hurts);
     EXPECT_EQ(hurts->myHurts.Count(), record->playerInfo.size());
 }
+
 } // namespace
 } // namespace zev
