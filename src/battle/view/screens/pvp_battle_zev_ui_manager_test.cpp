@@ -1,3 +1,4 @@
+#include "api/api_test_fixture.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/view/screens/battle_screen_hooks.h"
@@ -8,6 +9,7 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion_war.h"
+#include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/nation_war_map.h"
 
@@ -287,5 +289,165 @@ TEST_F(ResultRouteTest, SkippedLegionCountryAndEscortBattlesSendNothingAndGoBack
         EXPECT_EQ(facade->waitingRequests(), 0);
         EXPECT_FALSE(facade->isRequiring()) << "a skipped battle sends no result";
     }
+}
+} // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+class PvpResultRequestTest : public ResultRouteTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultRouteTest::SetUp();
+        auto scripted = std::make_unique<ScriptedServer>();
+        server = scripted.get();
+        facade->SetTransport(std::move(scripted));
+    }
+    /// home → a → b → the PVP screen with the extras.
+    void OpenPvp(UIManager::Pars extras)
+    {
+        controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), {});
+        Settle();
+        Open("a", {});
+        Open("b", {});
+        UIManager::Pars pars{Variant(VariantList{}), Variant::Shared(MakeRef<LevelInfo>())};
+        for (const Variant& v : extras)
+            pars.Add(v);
+        Open("pvpbattle", pars);
+    }
+    std::shared_ptr<BattleEndInfo> Result(bool won)
+    {
+        auto end = std::make_shared<BattleEndInfo>();
+        end->isWin = won;
+        end->info = Msg<LevelInfo>();
+        end->playerInfo.push_back(
+            {.name = "guanyu", .bloodLoss = (1LL << 32) + 5, .killCnt = 2, .alive = true, .lq = 3.7f});
+        end->playerInfo.push_back({.name = "zhangfei", .killCnt = 1});
+        EnemyInfoOnBattleEnd enemy;
+        enemy.name = "lvbu";
+        enemy.isWujiang = true;
+        enemy.alive = true;
+        enemy.bloodLoss = 9;
+        end->enemyInfo.push_back(enemy);
+        end->alivePlayerCnt = 1;
+        return end;
+    }
+    void End(const std::shared_ptr<BattleEndInfo>& end)
+    {
+        bus->Broadcast(MsgDef::Notify_BattleEnd, Variant::Shared(end));
+        engine.RunFrames(3);
+    }
+    template <class T> Ref<T> Sent(const std::string& url) const
+    {
+        auto s = server->Open(url);
+        return s ? std::const_pointer_cast<T>(std::static_pointer_cast<const T>(s->message)) : nullptr;
+    }
+    ScriptedServer* server = nullptr;
+};
+} // namespace
+
+TEST_F(PvpResultRequestTest, LegionWarResultOpensItsWindowOrGoesBackToTheLegionWarWindows)
+{
+    std::vector<std::string> refreshed;
+    BattleScreenHooks::refreshLegionWar = [&](UIManager& w) { refreshed.push_back("war:" + w.gameObject().name); };
+    BattleScreenHooks::reloadLegionWarSelect = [&](UIManager& w)
+    { refreshed.push_back("select:" + w.gameObject().name); };
+    const Variant s("s");
+    struct Case
+    {
+        int32_t status;
+        const char* window;
+        const char* refresh;
+    };
+    for (const Case c : {Case{0, "ui_win_legionwarbattleend", ""}, Case{4, "ui_win_home", "war:ui_win_home"},
+                         Case{2, "ui_win_a", "select:ui_win_a"}})
+    {
+        SCOPED_TRACE(c.status);
+        refreshed.clear();
+        const auto start = MakeRef<ZevStartLegionWarReq>();
+        OpenPvp({s, s, s, Variant::Shared(start)});
+        End(Result(true));
+        const auto req = Sent<ZevLegionWarBattleEndReq>("LegionWarBattleEnd");
+        ASSERT_TRUE(req);
+        EXPECT_EQ(req->startReq, start);
+        EXPECT_TRUE(req->isWin);
+        ASSERT_EQ(req->wuJiangs.Count(), 2u);
+        EXPECT_EQ(req->wuJiangs[0]->bloodLoss, 5) << "the low 32 bits";
+        EXPECT_FLOAT_EQ(req->wuJiangs[0]->anger, 3.7f);
+        EXPECT_TRUE(req->wuJiangs[1]->isDead);
+        ASSERT_EQ(req->enemies.Count(), 1u);
+        auto reply = MakeRef<ZevLegionWarBattleEndResp>();
+        reply->status = c.status;
+        server->Reply("LegionWarBattleEnd", reply);
+        Settle();
+        EXPECT_EQ(Current(), c.window);
+        if (c.status == 0)
+        {
+            ASSERT_EQ(RecordedPars().Count(), 2u);
+            EXPECT_EQ(RecordedPars()[1].AsShared<ZevLegionWarBattleEndResp>(), reply);
+        }
+        else
+            EXPECT_EQ(refreshed, (std::vector<std::string>{c.refresh}));
+    }
+}
+
+TEST_F(PvpResultRequestTest, CrossServerMatchEndsOnTheLastFormationOrGoesOnWithTheNextLevel)
+{
+    const Variant s("s");
+    OpenPvp({s, s, s, Variant(0), Variant(2)});
+    End(Result(true));
+    const auto all = Sent<ZevCrossPvpAllBattleEndReq>("CrossPvpAllBattleEnd");
+    ASSERT_TRUE(all) << "the opponent's last formation lost: the match is over";
+    EXPECT_TRUE(all->isWin);
+    auto score = MakeRef<ZevCrossPvpBattleEndResp>();
+    score->scoreChange = 7;
+    server->Reply("CrossPvpAllBattleEnd", score);
+    Settle();
+    EXPECT_EQ(Current(), "ui_win_pvpbattleend");
+    ASSERT_EQ(RecordedPars().Count(), 3u);
+    EXPECT_EQ(RecordedPars()[2].AsInt(), 7);
+
+    OpenPvp({s, s, s, Variant(1), Variant(0)});
+    End(Result(false));
+    const auto next = Sent<ZevCrossPvpBattleEndReq>("CrossPvpBattleEnd");
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->isWin);
+    EXPECT_EQ(next->myWuJs.Count(), 0u);
+    ASSERT_EQ(next->oppWuJs.Count(), 1u) << "a loss reports the opponent's survivors";
+    EXPECT_EQ(next->oppWuJs[0]->wuJ.str(), "lvbu");
+    EXPECT_EQ(next->oppWuJs[0]->bloodloss, 9);
+    auto reply = MakeRef<ZevBattleResp>();
+    reply->myFormationId = 2;
+    reply->oppFormationId = 1;
+    reply->levelInfo = MakeRef<LevelInfo>();
+    const int32_t before = recycles;
+    server->Reply("CrossPvpBattleEnd", reply);
+    Settle();
+    auto* screen = Window<pvpbattleZevUIManager>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->myFormationId, 2);
+    EXPECT_EQ(screen->oppFormationId, 1);
+    EXPECT_EQ(recycles, before + 1);
+    EXPECT_TRUE(lastRecycle.AsBool()) << "the next battle keeps the assets";
+}
+
+TEST_F(PvpResultRequestTest, AFailedResultRequestLeavesTheBattleAsASkipDoes)
+{
+    const Variant s("s");
+    OpenPvp({s, s, s, Msg<CountryWarAttackReq>()});
+    BattleScreenHooks::countryWarTotalWuJiangCount = [] { return 5; };
+    End(Result(true));
+    const auto req = Sent<CountryWarBattleEndReq>("CountryWarBattleEnd");
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->deadWuJiangCount, 4);
+    EXPECT_EQ(req->enemyDeadWuJiangCount, 3);
+    const int32_t before = recycles;
+    server->Fail("CountryWarBattleEnd", "911");
+    Settle();
+    EXPECT_EQ(Current(), "ui_win_a") << "two windows back";
+    EXPECT_EQ(recycles, before + 1);
 }
 } // namespace zev::testing
