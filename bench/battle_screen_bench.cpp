@@ -59,6 +59,7 @@ Soldier& Unit(Engine& engine, const std::string& name, CampType camp, int32_t fl
 
 void BM_DecreaseBloodThroughTheScreen(benchmark::State& state)
 {
+    const bool throughBus = state.range(0) != 0;
     constexpr int32_t Cards = 10;
     constexpr int32_t Units = 200;
     constexpr int32_t Messages = 10000;
@@ -93,14 +94,18 @@ void BM_DecreaseBloodThroughTheScreen(benchmark::State& state)
     {
         const int64_t before = allocations.load(std::memory_order_relaxed);
         for (int32_t i = 0; i < Messages; ++i)
-            bus.Broadcast(MsgDef::Notify_DecreaseBlood, payloads[static_cast<size_t>(i % Units)]);
+            if (throughBus)
+                bus.Broadcast(MsgDef::Notify_DecreaseBlood, payloads[static_cast<size_t>(i % Units)]);
+            else
+                screen.ZevDecreaseBlood(payloads[static_cast<size_t>(i % Units)]);
         allocated += allocations.load(std::memory_order_relaxed) - before;
         ++rounds;
     }
     state.counters["allocs/msg"] = rounds ? static_cast<double>(allocated) / static_cast<double>(rounds * Messages) : 0;
-    state.SetLabel("10,000 messages 115, 10 cards, 200 units");
+    state.SetLabel(throughBus ? "10,000 messages 115 over the bus, 10 cards, 200 units"
+                              : "the same 10,000 hits straight to the screen's handler");
 }
-BENCHMARK(BM_DecreaseBloodThroughTheScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecreaseBloodThroughTheScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zev
 
