@@ -145,7 +145,6 @@ void BattleBaseZevUIManager::AddBuffIcons(std::vector<Handle<GameObject>>& list,
                                           const Handle<GameObject>& b)
 {
     // The bagua buff icons belong to another feature; it registers its behaviour by name.
-    static bool reported = false;
     const TypeInfo* type = TypeRegistry::FindType(BaGuaBuffType);
     for (const Handle<GameObject>& object : {a, b})
     {
@@ -155,9 +154,9 @@ void BattleBaseZevUIManager::AddBuffIcons(std::vector<Handle<GameObject>>& list,
         list.push_back(object);
         if (type)
             type->AddTo(*icon);
-        else if (!reported)
+        else if (!BattleScreenStatics::baGuaMissingLogged)
         {
-            reported = true;
+            BattleScreenStatics::baGuaMissingLogged = true;
             Debuger::Log(std::string("BattleBaseZevUIManager: no behaviour named ") + BaGuaBuffType +
                              "; the bagua buff icons stay plain",
                          LogLevel::Warning);

@@ -44,8 +44,10 @@ struct BattleScreenStatics final
     inline static bool IsLuaBattle = false;
     /// battleZevUIManager::star: the stars of the last finished stage.
     inline static int32_t star = 0;
+    /// The missing bagua buff-icon behaviour was logged.
+    inline static bool baGuaMissingLogged = false;
 
-    static auto Members() { return std::tie(skipTips, IsLuaBattle, star); }
+    static auto Members() { return std::tie(skipTips, IsLuaBattle, star, baGuaMissingLogged); }
     inline static const bool resetWithEngine = ResetWithEngine<BattleScreenStatics>();
 };
 } // namespace zev
