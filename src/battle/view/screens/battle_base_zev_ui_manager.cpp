@@ -92,6 +92,8 @@ void BattleBaseZevUIManager::ZevInitOther()
     BattleWiseskillZevUIManager::ZevInitOther();
     if (MainCityHooks::setShowShadow)
         MainCityHooks::setShowShadow();
+    else
+        Debuger::Log("BattleBaseZevUIManager: no main city to put its cover back", LogLevel::Info);
     hideTopWindow = true;
     GameObject& window = gameObject();
     time = At(window, &UILabelContainer::labels, 0);
@@ -214,6 +216,8 @@ void BattleBaseZevUIManager::ZevDoEnable()
 {
     if (SysDelegate::clearMainScene)
         SysDelegate::clearMainScene();
+    else
+        Debuger::Log("BattleBaseZevUIManager: no main city scene to release", LogLevel::Info);
     gameObject().SetActive(true);
     SubscribeCurrent(true);
     if (SysDelegate::HideTopWindow)

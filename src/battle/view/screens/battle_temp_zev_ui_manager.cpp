@@ -126,6 +126,8 @@ void BattleTempZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
 {
     if (MainCityHooks::clear)
         MainCityHooks::clear(false);
+    else
+        Debuger::Log("BattleTempZevUIManager: no main city to release", LogLevel::Info);
     if (ObjectCache* cache = ObjectCache::instance())
     {
         const ZevUI3DHelper* ui3d = ZevUI3DHelper::instance();

@@ -516,6 +516,8 @@ void battleZevUIManager::SkipBattle()
                    {
                        if (BattleScreenHooks::reloadConquerBarrier)
                            BattleScreenHooks::reloadConquerBarrier(current);
+                       else
+                           Debuger::Log("battleZevUIManager: no conquest barrier window to reload", LogLevel::Info);
                    });
 }
 

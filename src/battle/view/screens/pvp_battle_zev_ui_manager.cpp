@@ -313,6 +313,8 @@ void pvpbattleZevUIManager::SkipBattle()
                    {
                        if (legion && BattleScreenHooks::refreshLegionWar)
                            BattleScreenHooks::refreshLegionWar(current);
+                       else if (legion)
+                           Debuger::Log("pvpbattleZevUIManager: no legion-war window to refresh", LogLevel::Info);
                    });
 }
 
@@ -495,14 +497,16 @@ void pvpbattleZevUIManager::LegionWarEnd()
             return window->ShowEnd("ui_win_legionwarbattleend",
                                    Pars{window->HurtRecordsValue(), Variant::Shared(reply)});
         const bool gone = reply->status == 4;
-        window->ReturnBackThen(gone ? 3 : 2,
-                               [gone](UIManager& current)
-                               {
-                                   auto& hook = gone ? BattleScreenHooks::refreshLegionWar
-                                                     : BattleScreenHooks::reloadLegionWarSelect;
-                                   if (hook)
-                                       hook(current);
-                               });
+        window->ReturnBackThen(
+            gone ? 3 : 2,
+            [gone](UIManager& current)
+            {
+                auto& hook = gone ? BattleScreenHooks::refreshLegionWar : BattleScreenHooks::reloadLegionWarSelect;
+                if (hook)
+                    hook(current);
+                else
+                    Debuger::Log("pvpbattleZevUIManager: no legion-war window to refresh", LogLevel::Info);
+            });
     };
     auto failed = [self]
     {
@@ -517,8 +521,11 @@ void pvpbattleZevUIManager::CountryWarEnd()
     auto req = MakeRef<CountryWarBattleEndReq>();
     req->attackReq = countryWarAttackReq;
     req->isWin = info->isWin;
-    const int32_t total =
-        BattleScreenHooks::countryWarTotalWuJiangCount ? BattleScreenHooks::countryWarTotalWuJiangCount() : 0;
+    int32_t total = 0;
+    if (BattleScreenHooks::countryWarTotalWuJiangCount)
+        total = BattleScreenHooks::countryWarTotalWuJiangCount();
+    else
+        Debuger::Log("pvpbattleZevUIManager: no country war to count its generals", LogLevel::Warning);
     req->deadWuJiangCount = total - info->alivePlayerCnt;
     int32_t kills = 0;
     for (const PlayerInfoOnBattleEnd& line : info->playerInfo)
