@@ -129,6 +129,13 @@ void LevelBehaviour::StartSeqLevel(Ref<LevelInfo> level, bool keepScene_)
     LevelResponse(Text(), std::move(level));
 }
 
+void LevelBehaviour::StartSpecLevel(int32_t id)
+{
+    auto level = MakeRef<LevelInfo>();
+    level->specId = id;
+    StartLocalLevel(std::move(level));
+}
+
 bool LevelBehaviour::GetLevelInfo(const std::string& pb)
 {
     // A script hands this text in: a bad one is a logged failure, never a thrown one.

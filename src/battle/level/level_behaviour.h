@@ -107,6 +107,10 @@ public:
     void StartLocalLevel(Ref<LevelInfo> level);
     void LuaStartLevel(std::vector<uint8_t> datas, std::string pb);
     void StartSeqLevel(Ref<LevelInfo> level, bool keepScene);
+    /// A built-in level: a LevelInfo that carries only its spec id, started as a local level.
+    void StartSpecLevel(int32_t id);
+    /// The next release of the battle destroys the scene too, even when a series kept it.
+    void ToClearScene() { keepScene = false; }
     /// The level of Base64 text; false, logged and nothing set up, when it is not Base64 of a LevelInfo.
     bool GetLevelInfo(const std::string& pb);
     bool RequestLevel(const std::string& pb) { return GetLevelInfo(pb); }
