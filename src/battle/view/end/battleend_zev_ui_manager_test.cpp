@@ -142,7 +142,7 @@ protected:
             EXPECT_TRUE(Settle());
         else
             EXPECT_TRUE(StepUntil([this, sent] { return server->sent.size() > sent; })); // waits for the answer
-        if (!settle) // still in its change
+        if (!settle)                                                                     // still in its change
             return dynamic_cast<battleendZevUIManager*>(controller->changeWindow.Get());
         GameObject* object = controller->FindChild("ui_win_battleend");
         return object ? object->GetComponent<battleendZevUIManager>() : nullptr;
