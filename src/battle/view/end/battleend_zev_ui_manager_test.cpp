@@ -4,6 +4,7 @@
 #include "battle/level/level_behaviour.h"
 #include "battle/view/end/battle_end_hooks.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
+#include "battle/view/end/hurtinfo_zev_ui_manager.h"
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
 #include "boot/gen_sdk_helper.h"
@@ -53,13 +54,15 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name :
              {"ui_win_battleend", "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
-              "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
+              "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang",
+              "ui_win_hurtinfo", "ui_item_hurtinfo"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             const std::string& n = name.str();
-            if (n.starts_with("ui_win_battleend") || n.starts_with("ui_item_") || n == "ui_win_home" || n == "ui_win_a")
+            if (n.starts_with("ui_win_battleend") || n.starts_with("ui_item_") || n == "ui_win_home" ||
+                n == "ui_win_a" || n == "ui_win_hurtinfo")
                 return name;
             requested.push_back(name.str());
             return Text("");
@@ -461,5 +464,31 @@ TEST_F(CampaignEndScreenTest, ReFightChecksPowerAndAttemptsThenRestartsTheStage)
     EXPECT_EQ(level->url.str(), "PVEBattle");
     EXPECT_EQ(level->info.AsShared<ZevStartPVEPB>(), started.AsShared<ZevStartPVEPB>());
     EXPECT_EQ(controller->currentWindow.str(), "ui_win_home");
+}
+TEST_F(CampaignEndScreenTest, TheStatisticsButtonOpensTheStatisticsWithTheBattlesRecords)
+{
+    auto record = MakeRef<ZevHurtRecord>();
+    auto item = MakeRef<ZevHurtRecordItem>();
+    item->wuJiangName = Text("wujiang_guanyu");
+    item->hurt = 900;
+    record->myHurts.Add(item);
+    auto records = List<Ref<ZevHurtRecord>>::New();
+    records.Add(record);
+    controller->uiManager->ZevShowWindow(Current(), Text("ui_win_battleend"),
+                                         BattleEndManager::EndPars(Record(Stage(1, 2)), 42, records), false, nullptr);
+    ASSERT_TRUE(StepUntil([this] { return server->Open("PVEBattleEnd") != nullptr; }));
+    server->Fail("PVEBattleEnd", "server down");
+    ASSERT_TRUE(Settle());
+    battleendZevUIManager* screen = Window<battleendZevUIManager>("ui_win_battleend");
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->hurtRecords.Count(), 1u);
+
+    screen->OnHurtInfoBtnZevClick(Variant(Handle<GameObject>(*screen->hurtInfoBtn)));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(controller->currentWindow.str(), "ui_win_hurtinfo");
+    auto* statistics = Window<hurtinfoZevUIManager>("ui_win_hurtinfo");
+    ASSERT_TRUE(statistics);
+    ASSERT_EQ(statistics->hurtRecords.Count(), 1u);
+    EXPECT_EQ(statistics->curRecord, record);
 }
 } // namespace zev::testing
