@@ -23,6 +23,7 @@
 #include "engine/scene.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "generals/cards/wujiang_detail_battle_links.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
@@ -296,6 +297,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     ZevDestinyHelper::RegisterHooks();
     RegisterWuJiangHints();
     WuJiangDetailHooks::RegisterProgramHooks();
+    RegisterBattleEndDetailLinks();
     bool synced = false;
     bool syncFailed = false;
     std::string syncError;

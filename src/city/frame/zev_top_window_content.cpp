@@ -1,6 +1,7 @@
 #include "city/frame/zev_top_window_content.h"
 
 #include "api/zev_http_wrapper.h"
+#include "battle/view/end/battle_end_hooks.h"
 #include "city/city_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -108,6 +109,8 @@ void ZevTopWindowContent::RegisterHooks()
             self->BindValue();
     };
     SysDelegate::hasTopWindow = [self] { return static_cast<bool>(self); };
+    // The battle-end screens' re-fight asks the bar; without one the server judges.
+    BattleEndHooks::checkPower = [self](int32_t needPower) { return !self || self->CheckPower(needPower); };
 }
 
 void ZevTopWindowContent::PlayerInfoChanged(const Variant&)

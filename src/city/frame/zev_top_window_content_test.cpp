@@ -1,3 +1,4 @@
+#include "battle/view/end/battle_end_hooks.h"
 #include "city/city_test_fixture.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/msg_def.h"
@@ -161,6 +162,17 @@ TEST_F(TopBarTest, ChecksPassWithEnoughAndOfferThePurchaseWhenShort)
     ASSERT_TRUE(lastSure);
     lastSure();
     EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_buypower"}));
+}
+
+TEST_F(TopBarTest, TheBattleEndReFightChecksPowerThroughTheBar)
+{
+    bar->RegisterHooks();
+    ASSERT_TRUE(BattleEndHooks::checkPower);
+    Player().power = 6;
+    EXPECT_TRUE(BattleEndHooks::checkPower(6));
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_FALSE(BattleEndHooks::checkPower(7));
+    EXPECT_EQ(alerts, (std::vector<std::string>{"BuyTitle/buy_power"}));
 }
 
 TEST_F(TopBarTest, ThePlayerInfoMessageRefreshesTheBarAndItsBoundCallbacks)

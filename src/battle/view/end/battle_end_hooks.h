@@ -20,8 +20,16 @@ struct BattleEndHooks
     inline static std::function<void(const Text& dropName)> logUnlockedAchievementItem;
     /// Back to the campaign map after a lost stage.
     inline static std::function<void()> BackXiaoGuan;
+    /// The top bar's power check before a re-fight: false when power is short (it then offers to buy some).
+    /// Unfilled, the re-fight goes ahead and the server judges.
+    inline static std::function<bool(int32_t needPower)> checkPower;
+    /// Keeps a victory's stars on the main battle screen until a mode window starts the next fight.
+    inline static std::function<void(int32_t star)> setBattleStar;
 
-    static auto Members() { return std::tie(openDetailPage, logUnlockedAchievementItem, BackXiaoGuan); }
+    static auto Members()
+    {
+        return std::tie(openDetailPage, logUnlockedAchievementItem, BackXiaoGuan, checkPower, setBattleStar);
+    }
     inline static const bool resetWithEngine = ResetWithEngine<BattleEndHooks>();
 };
 } // namespace zev

@@ -144,6 +144,22 @@ void BattleEndManager::OnToStrongZevClick(const Variant& sender)
     ZevChangeWindow(sender.AsHandle<GameObject>(), Text("ui_win_Strengthen"), Pars::New(), true, nullptr);
 }
 
+UIManager::Pars BattleEndManager::EndPars(std::shared_ptr<BattleEndInfo> record, int32_t duration,
+                                          const List<Ref<ZevHurtRecord>>& records)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::move(record)));
+    pars.Add(Variant(duration));
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevHurtRecord>>>(records)));
+    return pars;
+}
+
+List<Ref<ZevHurtRecord>> BattleEndManager::HurtRecordsOf(const Variant& par)
+{
+    const auto shared = par.AsShared<List<Ref<ZevHurtRecord>>>();
+    return shared && !shared->IsNull() ? *shared : List<Ref<ZevHurtRecord>>::New();
+}
+
 void BattleEndManager::OnHurtInfoBtnZevClick(const Variant& sender)
 {
     Pars pars = Pars::New();

@@ -68,6 +68,12 @@ public:
     /// Changes to the general detail window and, once there, opens page `link` of it (2: the window only).
     void ChangeToWuJiangDetail(int32_t link);
 
+    /// The opening parameters of an end screen: [record, duration in seconds, damage records].
+    [[nodiscard]] static Pars EndPars(std::shared_ptr<BattleEndInfo> record, int32_t duration,
+                                      const List<Ref<ZevHurtRecord>>& records);
+    /// The damage records of a parameter (a shared list, as EndPars and the statistics button pass them);
+    /// empty for anything else.
+    [[nodiscard]] static List<Ref<ZevHurtRecord>> HurtRecordsOf(const Variant& par);
     /// A local answer for modes whose reply has no general progress: one line per owned general of the names,
     /// in order, its level as old and new level; empty and unknown names are skipped.
     [[nodiscard]] static Ref<ZevBattleEndResp> GetBattleEndResp(bool isWin, const List<Text>& wuJiangNames);

@@ -195,21 +195,25 @@ Routine ZevBattleEndPVEWujiangProp::KillCount(Handle<ZevBattleEndPVEWujiangProp>
     self->CheckKillLevel(finalVal, killLevel);
 }
 
-void ZevBattleEndPVEWujiangProp::CheckKillLevel(int32_t finalVal, int32_t killLevel)
+bool BattleEndCanRaiseKillLevel(int32_t finalKills, int32_t killLevel)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
     const Ref<ZevSysInfo> rules = facade ? facade->ZevSysInfo() : nullptr;
     const Ref<ZevPlayerInfo>& player = facade ? facade->ZevPlayerInfo() : Ref<ZevPlayerInfo>();
     if (!rules || !player)
-        return;
-    if (player->Level >= rules->unlockKillLevel && facade->CurrentLevelId() >= rules->unlockKillLevelId &&
-        killLevel < rules->maxKillLevel)
-    {
-        // A level missing from the table is never reached.
-        const int32_t need = WuJiangKillTbl::getNeedCount(killLevel + 1);
-        if (need != INT32_MIN && finalVal >= need)
-            SetActive(canKillLevelUpObj, true);
-    }
+        return false;
+    if (player->Level < rules->unlockKillLevel || facade->CurrentLevelId() < rules->unlockKillLevelId ||
+        killLevel >= rules->maxKillLevel)
+        return false;
+    // A level missing from the table is never reached.
+    const int32_t need = WuJiangKillTbl::getNeedCount(killLevel + 1);
+    return need != INT32_MIN && finalKills >= need;
+}
+
+void ZevBattleEndPVEWujiangProp::CheckKillLevel(int32_t finalVal, int32_t killLevel)
+{
+    if (BattleEndCanRaiseKillLevel(finalVal, killLevel))
+        SetActive(canKillLevelUpObj, true);
 }
 
 ZEV_REGISTER_TYPE(ZevBattleEndPVEWujiangProp);

@@ -20,6 +20,9 @@ class Sprite;
 /// Kill-count and kill-gain texts ("battleend_killNum", "battleend_addNum").
 [[nodiscard]] Text BattleEndKillText(int32_t kills);
 [[nodiscard]] Text BattleEndAddText(int32_t gained);
+/// Whether a general's kill level may be raised with finalKills: the feature is unlocked for the player, the level
+/// is below the top and the table's next level needs no more kills.
+[[nodiscard]] bool BattleEndCanRaiseKillLevel(int32_t finalKills, int32_t killLevel);
 
 /// A general's progress row of a battle-end screen: head, name, level, an experience bar that runs over ten
 /// frames, and a kill count-up that ZevPlayFx starts.

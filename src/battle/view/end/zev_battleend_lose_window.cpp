@@ -2,8 +2,10 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "core/anim/my_tween.h"
 #include "engine/base/rounding.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -34,10 +36,40 @@ void ZevBattleendLoseWindow::Awake()
     const ObjectListContainer* entries = gameObject().GetComponent<ObjectListContainer>();
     if (!entries)
         return;
+    if (!entries->pars.empty())
+        logo = entries->pars[0];
     Handle<GameObject>* slots[] = {&goLevelUp, &goEquipUp, &goWeaponUp, &goStarUp, &goSkillUp, &goFightSoul};
     for (size_t i = 0; i < std::size(slots); ++i)
         if (i + 1 < entries->pars.size())
             *slots[i] = entries->pars[i + 1];
+}
+
+void ZevBattleendLoseWindow::ZevLoseEffect()
+{
+    if (gameObject().activeInHierarchy() && enabled())
+        StartRoutine("LogoTurn", LogoTurn(Handle<ZevBattleendLoseWindow>(*this)));
+}
+
+Routine ZevBattleendLoseWindow::LogoTurn(Handle<ZevBattleendLoseWindow> self)
+{
+    using LocalUtils::Animations::MyTween;
+    const Handle<GameObject> logo = self->logo;
+    for (const auto [from, to] : {std::pair{0.0f, 90.0f}, {90.0f, 0.0f}, {0.0f, 90.0f}, {90.0f, 0.0f}})
+    {
+        const float start = Time::realTime();
+        float t = 0;
+        while (self && self->enabled() && t < 1)
+        {
+            t = std::min((Time::realTime() - start) / LogoPhaseSec, 1.0f);
+            if (GameObject* turned = logo.Get())
+                turned->transform().SetLocalEulerAngles(
+                    Vector3(0, MyTween::Tween(MyTween::TweenType::EaseInQuint, from, to, t), 0));
+            co_await NextFrame();
+        }
+    }
+    // Ended early or not, the logo faces the player again.
+    if (GameObject* turned = logo.Get())
+        turned->transform().SetLocalEulerAngles(Vector3(0, 0, 0));
 }
 
 int32_t ZevBattleendLoseWindow::ZevPlayerLevel() const

@@ -4,6 +4,7 @@
 #include "core/ref.h"
 #include "engine/base/handle.h"
 #include "engine/component.h"
+#include "engine/routine.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,8 @@ public:
 
     Handle<GameObject> goLevelUp, goEquipUp, goWeaponUp, goStarUp, goSkillUp, goFightSoul;
     Handle<GameObject> toStrongBtn;
+    /// Entry 0 of the panel's object list: it turns in the show step.
+    Handle<GameObject> logo;
     bool TwoLine = true;
     List<Ref<WuJiangBase>> wuJiangs = List<Ref<WuJiangBase>>::New();
 
@@ -32,7 +35,11 @@ public:
     [[nodiscard]] int32_t ZevPlayerLevel() const;
 
     virtual void ZevBindValue(const List<Ref<ZevHurtRecord>>& hurtRecords, bool twoLine);
-    virtual void ZevDoShowUI() {}
+    static constexpr float LogoPhaseSec = 0.2f;
+
+    virtual void ZevDoShowUI() { ZevLoseEffect(); }
+    /// The logo turns edge-on and back twice, 0.2 s of real time per quarter turn, easing in.
+    void ZevLoseEffect();
     void ZevSetWuJiangs(const List<Ref<ZevHurtRecord>>& hurtRecords);
     void ZevBindUpgrade();
     void ZevBindObject(std::vector<Handle<GameObject>>& objs, const Handle<GameObject>& go, int32_t unlockLevel,
@@ -47,6 +54,7 @@ public:
     [[nodiscard]] float ZevFightSoulValue() const;
 
 private:
+    static Routine LogoTurn(Handle<ZevBattleendLoseWindow> self);
     [[nodiscard]] float Share(const std::function<float(const WuJiangBase&)>& part, float perGeneral) const;
 };
 } // namespace zev

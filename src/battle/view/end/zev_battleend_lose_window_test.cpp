@@ -205,4 +205,28 @@ TEST_F(LoseWindowTest, ASecondDefeatOnTheSamePanelAdvisesOnItsOwnGeneralsOnly)
     ASSERT_EQ(panel.wuJiangs.Count(), 1);
     EXPECT_EQ(Percent(panel.goLevelUp), "20%");
 }
+
+TEST_F(LoseWindowTest, TheShowStepTurnsTheLogoEdgeOnTwiceAndBackAndStopsWhenDisabled)
+{
+    ZevBattleendLoseWindow& panel = Panel();
+    ASSERT_TRUE(panel.logo);
+    const auto angle = [&panel] { return panel.logo->transform().localEulerAngles().y; };
+    panel.ZevDoShowUI();
+    float widest = 0;
+    for (int32_t frame = 0; frame < 60; ++frame) // 4 × 0.2 s and then some
+    {
+        engine.Step(0.02f);
+        widest = std::max(widest, angle());
+    }
+    EXPECT_GT(widest, 45.0f);
+    EXPECT_NEAR(angle(), 0.0f, 1e-3f);
+
+    panel.ZevLoseEffect();
+    for (int32_t frame = 0; frame < 9; ++frame)
+        engine.Step(0.02f);
+    EXPECT_GT(angle(), 1.0f); // turning
+    panel.SetEnabled(false);
+    engine.Step(0.02f);
+    EXPECT_NEAR(angle(), 0.0f, 1e-3f); // a disabled panel stops and faces the player
+}
 } // namespace zev::testing

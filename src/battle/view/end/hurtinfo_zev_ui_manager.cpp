@@ -1,0 +1,326 @@
+#include "battle/view/end/hurtinfo_zev_ui_manager.h"
+
+#include "battle/view/end/battle_end_manager.h"
+#include "battle/view/end/zev_hurt_info_lists.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/localization.h"
+#include "protocol/messages/battle.h"
+#include "resources/object_cache.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/template_containers.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+template <class L> Handle<L> ListOn(GameObject& window, size_t entry)
+{
+    GameObject* root = At(window, &ObjectListContainer::pars, entry).Get();
+    if (!root)
+        return {};
+    L* list = root->GetComponent<L>();
+    return Handle<L>(list ? *list : root->AddComponent<L>());
+}
+
+int64_t Largest(const List<Ref<ZevHurtRecordItem>>& mine, const List<Ref<ZevHurtRecordItem>>& enemy,
+                int64_t ZevHurtRecordItem::*field)
+{
+    int64_t best = 0;
+    for (const List<Ref<ZevHurtRecordItem>>* side : {&mine, &enemy})
+        if (!side->IsNull())
+            for (const Ref<ZevHurtRecordItem>& item : *side)
+                if (item)
+                    best = std::max(best, (*item).*field);
+    return best;
+}
+
+void Cache(UIManager& window, const char* rowTemplate, std::function<void()> loaded)
+{
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, window.ZevgroupName().str(), {}, std::move(loaded), {rowTemplate});
+    else
+        loaded();
+}
+
+template <class W> void CloseOnShade(W& window)
+{
+    const Handle<W> self(window);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (W* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+const List<Ref<ZevHurtRecordItem>>& Side(const Ref<ZevHurtRecord>& record, bool enemy)
+{
+    static const List<Ref<ZevHurtRecordItem>> none = List<Ref<ZevHurtRecordItem>>::New();
+    if (!record)
+        return none;
+    return enemy ? record->enemyHurts : record->myHurts;
+}
+
+template <class L> void Show(const Handle<L>& list, const List<Ref<ZevHurtRecordItem>>& items)
+{
+    if (L* l = list.Get())
+        l->UpdateList(List<Ref<ZevHurtRecordItem>>(std::vector<Ref<ZevHurtRecordItem>>(items.begin(), items.end())), 0,
+                      false);
+}
+} // namespace
+
+int64_t ZevMaxVal(const List<Ref<ZevHurtRecordItem>>& mine, const List<Ref<ZevHurtRecordItem>>& enemy)
+{
+    return Largest(mine, enemy, &ZevHurtRecordItem::hurt);
+}
+
+int64_t ZevMaxTreatVal(const List<Ref<ZevHurtRecordItem>>& mine, const List<Ref<ZevHurtRecordItem>>& enemy)
+{
+    return Largest(mine, enemy, &ZevHurtRecordItem::totalTreatmen);
+}
+
+void hurtinfoZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    GameObject& o = gameObject();
+    myList = ListOn<ZevHurtInfoList>(o, 0);
+    enemyList = ListOn<ZevHurtInfoList>(o, 1);
+    pageTable = At(o, &UIPageTableContainer::pageTables, 0);
+    pageType = At(o, &UIPageTableContainer::pageTables, 1);
+    if (const auto* tabs = o.GetComponent<UIPageItemContainer>())
+        pageItems = tabs->pageItems;
+    myDesp = At(o, &UILabelContainer::labels, 0);
+    enemyDesp = At(o, &UILabelContainer::labels, 1);
+    if (ZevHurtInfoList* mine = myList.Get())
+        mine->IsEnemy = false;
+    if (ZevHurtInfoList* theirs = enemyList.Get())
+        theirs->IsEnemy = true;
+    const Handle<hurtinfoZevUIManager> self(*this);
+    if (UIPageTable* battles = pageTable.Get())
+        battles->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
+        {
+            if (hurtinfoZevUIManager* w = self.Get())
+                w->ZevOnPageChanged(index, page);
+        };
+    if (UIPageTable* kinds = pageType.Get())
+        kinds->doOnShow = [self](int32_t index, const Handle<GameObject>& page)
+        {
+            if (hurtinfoZevUIManager* w = self.Get())
+                w->ZevShowPageInfo(index, page);
+        };
+}
+
+void hurtinfoZevUIManager::ZevDoAfterEnable()
+{
+    CloseOnShade(*this);
+}
+
+void hurtinfoZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    hurtRecords =
+        !pars.IsNull() && pars.Count() > 0 ? BattleEndManager::HurtRecordsOf(pars[0]) : List<Ref<ZevHurtRecord>>::New();
+    const Handle<hurtinfoZevUIManager> self(*this);
+    Cache(*this, "ui_item_hurtinfo",
+          [self, onFinished = std::move(onFinished)]
+          {
+              if (hurtinfoZevUIManager* w = self.Get())
+                  w->Present();
+              if (onFinished)
+                  onFinished();
+          });
+}
+
+void hurtinfoZevUIManager::Present()
+{
+    indexStatistics = DamagePage;
+    // No record at all shows the one empty battle rather than a tab that points nowhere.
+    if (hurtRecords.Count() <= 1)
+    {
+        if (UIPageTable* battles = pageTable.Get())
+            battles->gameObject().SetActive(false);
+        curRecord = hurtRecords.Count() == 1 ? hurtRecords[0] : MakeRef<ZevHurtRecord>();
+        ZevBindValue();
+    }
+    else
+    {
+        if (UIPageTable* battles = pageTable.Get())
+            battles->gameObject().SetActive(true);
+        for (size_t i = 0; i < pageItems.size(); ++i)
+            if (UIPageItem* tab = pageItems[i].Get())
+                tab->gameObject().SetActive(i < hurtRecords.Count());
+        if (!pageItems.empty())
+            if (UIPageItem* first = pageItems[0].Get())
+                first->OnChecked(true, false);
+    }
+    if (UIPageTable* kinds = pageType.Get())
+        kinds->Check(DamagePage, false);
+}
+
+void hurtinfoZevUIManager::ZevOnPageChanged(int32_t index, const Handle<GameObject>&)
+{
+    if (index < 0 || static_cast<size_t>(index) >= hurtRecords.Count())
+        return;
+    curRecord = hurtRecords[static_cast<size_t>(index)];
+    ZevBindValue();
+    for (const Handle<ZevHurtInfoList>* side : {&myList, &enemyList})
+        if (ZevHurtInfoList* list = side->Get())
+        {
+            list->Reposition();
+            list->StartMove();
+        }
+}
+
+void hurtinfoZevUIManager::ZevShowPageInfo(int32_t index, const Handle<GameObject>&)
+{
+    indexStatistics = index;
+    if (index == HealingPage || index == DamagePage)
+    {
+        const Localization* loc = Localization::instance();
+        const Text caption = Text(index == HealingPage ? "hurtinfo_treate" : "hurtinfo_hurt");
+        const std::string text = loc ? loc->GetString(caption, {}).str() : caption.str();
+        for (const Handle<ui::Label>* label : {&myDesp, &enemyDesp})
+            if (ui::Label* l = label->Get())
+                l->SetText(text);
+    }
+    ZevBindValue();
+    for (const Handle<ZevHurtInfoList>* side : {&myList, &enemyList})
+        if (ZevHurtInfoList* list = side->Get())
+        {
+            list->Reposition();
+            list->StartMove();
+        }
+}
+
+void hurtinfoZevUIManager::ZevBindValue()
+{
+    if (indexStatistics != DamagePage && indexStatistics != HealingPage)
+        return;
+    const bool damage = indexStatistics == DamagePage;
+    const List<Ref<ZevHurtRecordItem>>& mine = Side(curRecord, false);
+    const List<Ref<ZevHurtRecordItem>>& theirs = Side(curRecord, true);
+    // One maximum for both sides: the best value of the battle fills its bar.
+    const int64_t best = damage ? ZevMaxVal(mine, theirs) : ZevMaxTreatVal(mine, theirs);
+    for (const Handle<ZevHurtInfoList>* side : {&myList, &enemyList})
+        if (ZevHurtInfoList* list = side->Get())
+        {
+            list->MaxHurt = best;
+            list->isHurt = damage;
+        }
+    Show(myList, mine);
+    Show(enemyList, theirs);
+}
+
+void hurtinfoZevUIManager::ShowDetail(int32_t side, const Variant& sender)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant(side));
+    pars.Add(Variant::Shared(curRecord ? curRecord : MakeRef<ZevHurtRecord>()));
+    ZevShowWindow(sender.AsHandle<GameObject>(), Text("ui_win_hurtinfoDetail"), pars, true, nullptr);
+}
+
+void hurtinfoZevUIManager::OnmyDetailZevClick(const Variant& sender)
+{
+    ShowDetail(0, sender);
+}
+
+void hurtinfoZevUIManager::OnenemyDetailZevClick(const Variant& sender)
+{
+    ShowDetail(1, sender);
+}
+
+void hurtinfoZevUIManager::OnCloseBtnZevClick(const Variant& sender)
+{
+    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+}
+
+void hurtinfoDetailZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    GameObject& o = gameObject();
+    list = ListOn<ZevHurtDetaiInfoList>(o, 0);
+    pageTable = At(o, &UIPageTableContainer::pageTables, 0);
+    const Handle<hurtinfoDetailZevUIManager> self(*this);
+    if (UIPageTable* sides = pageTable.Get())
+        sides->doOnShow = [self](int32_t tab, const Handle<GameObject>& page)
+        {
+            if (hurtinfoDetailZevUIManager* w = self.Get())
+                w->ZevOnPageChanged(tab, page);
+        };
+}
+
+void hurtinfoDetailZevUIManager::ZevDoAfterEnable()
+{
+    CloseOnShade(*this);
+}
+
+void hurtinfoDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars.IsNull() ? 0 : pars.Count();
+    index = count > 0 ? pars[0].AsInt() : 0;
+    curRecord = count > 1 ? pars[1].AsShared<ZevHurtRecord>() : nullptr;
+    if (!curRecord)
+        curRecord = MakeRef<ZevHurtRecord>();
+    const Handle<hurtinfoDetailZevUIManager> self(*this);
+    Cache(*this, "ui_item_hurtinfoDetail",
+          [self, onFinished = std::move(onFinished)]
+          {
+              if (hurtinfoDetailZevUIManager* w = self.Get())
+              {
+                  // Any side other than 0 is the enemy's, which the second tab shows.
+                  if (UIPageTable* sides = w->pageTable.Get())
+                      sides->Check(w->index == 0 ? 0 : 1, false);
+                  else
+                      w->ZevBindValue();
+              }
+              if (onFinished)
+                  onFinished();
+          });
+}
+
+void hurtinfoDetailZevUIManager::ZevOnPageChanged(int32_t tab, const Handle<GameObject>&)
+{
+    index = tab;
+    ZevBindValue();
+}
+
+void hurtinfoDetailZevUIManager::ZevBindValue()
+{
+    ZevHurtDetaiInfoList* rows = list.Get();
+    if (!rows)
+        return;
+    rows->MaxHurt = ZevMaxVal(Side(curRecord, false), Side(curRecord, true));
+    Show(list, Side(curRecord, index != 0));
+    rows->Reposition();
+}
+
+void hurtinfoDetailZevUIManager::OnCloseBtnZevClick(const Variant& sender)
+{
+    ZevReturnBack(sender.AsHandle<GameObject>(), nullptr);
+}
+
+ZEV_REGISTER_TYPE(hurtinfoZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnmyDetailZevClick", &hurtinfoZevUIManager::OnmyDetailZevClick)
+    .Handler("OnenemyDetailZevClick", &hurtinfoZevUIManager::OnenemyDetailZevClick)
+    .Handler("OnCloseBtnZevClick", &hurtinfoZevUIManager::OnCloseBtnZevClick);
+ZEV_REGISTER_TYPE(hurtinfoDetailZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &hurtinfoDetailZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
