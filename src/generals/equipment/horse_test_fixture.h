@@ -93,7 +93,7 @@ protected:
             // The list hosts stay absent: the page then keeps the shown values itself.
             if (i == 3 || i == 4)
                 objects.pars.emplace_back();
-            else if (i >= 17 && i <= 20)
+            else if (i == 8 || (i >= 17 && i <= 20))
                 objects.pars.emplace_back(Button(object));
             else
                 objects.pars.emplace_back(Child(object, "object" + std::to_string(i)));
