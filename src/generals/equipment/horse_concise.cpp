@@ -309,6 +309,8 @@ Routine Page::DoConcise(Handle<Page> self, int32_t count, HorseConciseTargets ta
         co_return;
     // A reply that came in after a stopped run must not end this one before it starts.
     self->isConsiseOver = false;
+    // The button reads "stop" from the start, so the run counts as under way before its first reply.
+    self->doConsise = true;
     self->LoadConciseBtnL(true);
     self->RestCurrentConcise(isAutoAwake);
     if (self->currentIsAwake)

@@ -32,12 +32,12 @@ TEST_F(HorseRulesTest, TheGradeFollowsThePositionFormulaAndItsBands)
     // horse_red has posType 2, horse_grey posType 0 (life + physical + critical).
     const Case cases[] = {
         {"horse_red", 1000, 900, 900, 500, "B"}, // 500 + (1000 + 1800 / 1.8) = 2500
-        {"horse_red", 0, 1, 0, 0, ""},            // 1 / 1.8 truncates to 0
-        {"horse_red", 1, 1, 0, 0, "C"},
-        {"horse_grey", 2399, 0, 9999, 0, "C"},    {"horse_grey", 2400, 0, 0, 0, "B"},
-        {"horse_grey", 3999, 0, 0, 1, "A"},       {"horse_grey", 6000, 0, 0, 0, "S"},
-        {"horse_grey", 8000, 499, 0, 0, "SS"},    {"horse_grey", 8000, 500, 0, 0, "SSS"},
-        {"horse_grey", 0, 0, 500, 0, ""},         {"horse_bad", 3000, 0, 0, 0, ""},
+        {"horse_red", 0, 1, 0, 0, ""},           // 1 / 1.8 truncates to 0
+        {"horse_red", 1, 1, 0, 0, "C"},          {"horse_grey", 2399, 0, 9999, 0, "C"},
+        {"horse_grey", 2400, 0, 0, 0, "B"},      {"horse_grey", 3999, 0, 0, 1, "A"},
+        {"horse_grey", 6000, 0, 0, 0, "S"},      {"horse_grey", 8000, 499, 0, 0, "SS"},
+        {"horse_grey", 8000, 500, 0, 0, "SSS"},  {"horse_grey", 0, 0, 500, 0, ""},
+        {"horse_bad", 3000, 0, 0, 0, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HorseGrade(Value(c.name, c.life, c.phy, c.mag, c.crit)).str(), c.grade)
@@ -66,9 +66,8 @@ TEST(HorseRules, BreakStarsAreTensAndOnesUpToNineAndTheBigStarAbove)
 
 TEST(HorseRules, TheCountTypedIsReadWithinZeroAndAThousand)
 {
-    const std::pair<const char*, int32_t> cases[] = {{"", 0},     {"x", 0},      {"12", 12},   {"5000", 1000},
-                                                     {"-3", 0},   {"7x", 0},     {"1000", 1000},
-                                                     {"99999999999", 1000}};
+    const std::pair<const char*, int32_t> cases[] = {{"", 0},   {"x", 0},  {"12", 12},     {"5000", 1000},
+                                                     {"-3", 0}, {"7x", 0}, {"1000", 1000}, {"99999999999", 1000}};
     for (const auto& [text, count] : cases)
         EXPECT_EQ(HorseConciseCountOf(text), count) << '"' << text << '"';
 }

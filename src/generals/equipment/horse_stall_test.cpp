@@ -52,7 +52,7 @@ TEST_F(HorseStallTest, TabsListEveryOtherHorseFreeHorsesAndHorsesOfOtherGenerals
     EXPECT_EQ(Ids(page->horsePackageCache[0]), (std::vector<int32_t>{3, 1})); // sorted: level 5 before level 1
     EXPECT_EQ(Ids(page->horsePackageCache[1]), (std::vector<int32_t>{1}));
     EXPECT_EQ(Ids(page->horsePackageCache[2]), (std::vector<int32_t>{3}));
-    EXPECT_EQ(page->horsePackageCache[0][1], page->horsePackageCache[1][0]); // one value in two tabs
+    EXPECT_EQ(page->horsePackageCache[0][1], page->horsePackageCache[1][0]);     // one value in two tabs
     EXPECT_NE(page->horsePackageCache[1][0]->horse, page->horseResp->horses[2]); // a copy
     EXPECT_TRUE(page->ShowHintHorse(Variant()));
 }
@@ -72,8 +72,8 @@ TEST_F(HorseStallTest, PickingTwiceUnchecksAndTheThreeTestsFollowThePick)
     ReplyDetail(150);
     Frames(0.6f);
     EXPECT_EQ(LabelText(page->horseLifeL), "150");
-    EXPECT_EQ(page->horseLifeL->color.g, 0.7607843f);     // a gain is green
-    EXPECT_EQ(page->horsePhyHurtL->color.r, 0.8980392f);  // an equal value is red
+    EXPECT_EQ(page->horseLifeL->color.g, 0.7607843f);    // a gain is green
+    EXPECT_EQ(page->horsePhyHurtL->color.r, 0.8980392f); // an equal value is red
     page->OnHorseZevClick(free);
     EXPECT_FALSE(free->isChecked);
     EXPECT_TRUE(page->canUnloadHorse());

@@ -4,9 +4,9 @@
 // and the recorders of warnings and alerts.
 
 #include "core/sys_delegate.h"
-#include "gamedata/tables/localization.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
+#include "gamedata/tables/localization.h"
 #include "generals/equipment/equipment_test_fixture.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
 #include "protocol/messages/horses.h"
@@ -35,7 +35,13 @@ protected:
               {"desc1", {"", "", "", ""}}}},
             {"item", {{"key", {"forage_1", "forage_2"}}, {"name", {"Hay", "Oats"}}}},
             {"horseTalent",
-             {{"key", {"7"}}, {"name", {"Speed"}}, {"c1", {"x"}}, {"c2", {"x"}}, {"c3", {"x"}}, {"fmt", {"+{0}"}}, {"c5", {"x"}},
+             {{"key", {"7"}},
+              {"name", {"Speed"}},
+              {"c1", {"x"}},
+              {"c2", {"x"}},
+              {"c3", {"x"}},
+              {"fmt", {"+{0}"}},
+              {"c5", {"x"}},
               {"c6", {"Swift"}}}},
         });
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
@@ -172,7 +178,8 @@ protected:
     {
         if (!page)
             MakePage();
-        page->Show(general, [this] { ++updates; }, -1);
+        page->Show(
+            general, [this] { ++updates; }, -1);
         if (server->Open("initHorse"))
             server->Reply("initHorse", overview ? overview : Overview());
         return *page;
