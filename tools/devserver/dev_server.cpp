@@ -11,6 +11,7 @@
 #include "devserver/formation_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/horse_gift_handlers.h"
+#include "devserver/horse_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/king_handlers.h"
@@ -154,6 +155,7 @@ struct DevServer::Impl
         RegisterGeneralsHandlers(table, levelupStatuses);
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
+        RegisterHorseHandlers(table);
         RegisterRecruitHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
