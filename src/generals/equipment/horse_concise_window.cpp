@@ -321,6 +321,7 @@ template <int32_t A> Variant Reduce(Window& w, std::span<const Variant>)
 } // namespace
 
 ZEV_REGISTER_TYPE(horseconciseZevUIManager)
+    .Base<UIManager>()
     .Handler("OnlifeselectBtnZevClick", &Select<0>)
     .Handler("OnphyselectBtnZevClick", &Select<1>)
     .Handler("OnmagselectBtnZevClick", &Select<2>)

@@ -26,6 +26,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
+#include "resources/object_cache.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_button_helper.h"
@@ -153,6 +154,9 @@ void Page::Awake()
             });
     if (ui::Label* life = horseLifeL.Get())
         starColor = life->color;
+    // The lists' rows come from the page's group; the stall and the fodder list open well after this.
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, PageGroup, nullptr, nullptr, {"ui_item_horse", "ui_item_fodder"});
     consumeReport = [](int32_t amount, const Text& reason, int32_t balance)
     {
         const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
