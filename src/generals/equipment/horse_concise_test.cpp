@@ -229,6 +229,21 @@ TEST_F(HorseConciseTest, StoppingARunKeepsItsResultAndLowersTheBlocker)
     EXPECT_EQ(Sent("saveConcise"), 1);
 }
 
+TEST_F(HorseConciseTest, StopWorksBeforeTheFirstReply)
+{
+    Refining();
+    Quick(5, 5000, false);
+    Frames(0.1f);
+    ASSERT_EQ(Sent("horseConcise"), 1);
+    page->OnSaveConciseBtnZevClick(); // the button reads "stop" already
+    EXPECT_EQ(toasts.back(), "(1)");
+    EXPECT_EQ(Sent("saveConcise"), 0);
+    Reply(0, 1300); // the reply still in flight is kept as the pending result
+    Frames(2.f);
+    EXPECT_EQ(Sent("horseConcise"), 1);
+    EXPECT_EQ(page->horseConciseDetail->lifeAptitude, 1300);
+}
+
 TEST_F(HorseConciseTest, HidingThePageMidAnimationLowersTheBlocker)
 {
     Refining();
