@@ -14,6 +14,7 @@
 #include "devserver/formation_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/horse_gift_handlers.h"
+#include "devserver/horse_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/king_handlers.h"
@@ -162,6 +163,7 @@ struct DevServer::Impl
         RegisterSkillHandlers(table, levelupStatuses);
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
+        RegisterHorseHandlers(table);
         RegisterRecruitHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);

@@ -1,0 +1,474 @@
+#include "boot/gen_sdk_helper.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/ui/label.h"
+#include "generals/equipment/horse_concise_window.h"
+#include "generals/equipment/horse_page_parts.h"
+#include "generals/equipment/horse_zev_ui_manager.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/wujiang.h"
+#include "ui/ui_controller.h"
+
+namespace zev
+{
+using namespace horseparts;
+using Page = HorseZevUIManager;
+
+namespace
+{
+bool Succeeded(int32_t status)
+{
+    return status == 0 || status == 4;
+}
+
+bool IsAwake(const Ref<ZevHorseDetailPB>& horse)
+{
+    return horse && horse->isAwake;
+}
+
+bool ReplyAwake(const Ref<ZevHorseConciseResp>& resp)
+{
+    return resp->wuJiang && IsAwake(resp->wuJiang->horse);
+}
+
+void CopyPlayer(const Ref<ZevPlayerInfo>& info)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (facade && info && facade->ZevPlayerInfo())
+        facade->ZevPlayerInfo()->CopyFrom(info);
+}
+
+void UpdateStone(const Ref<ZevPackageItemInfo>& item)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && item)
+        facade->ZevUpdatePackageItem(item);
+}
+
+void UpdateGeneral(const Ref<ZevWuJiang>& general)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        facade->ZevupdateWuJiang(general);
+}
+
+void Broadcast134()
+{
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(MsgDef::Notify_PlayerInfoChanged);
+}
+} // namespace
+
+Ref<ZevPackageItemInfo> Page::Stone() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && horseResp ? facade->ZevGetPackageItem(horseResp->horseConcise) : nullptr;
+}
+
+bool Page::HoldsStone() const
+{
+    const Ref<ZevPackageItemInfo> stone = Stone();
+    return stone && stone->count >= 1;
+}
+
+int32_t Page::Gold() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+}
+
+void Page::ReportGold()
+{
+    // Only a refine that gold pays spends currency: a stone refine reports nothing.
+    if (consumeReport && horseResp)
+        consumeReport(horseResp->conciseMoney, Text("HorseConcise"), Gold());
+}
+
+void Page::OnConicsesBtnZevClick()
+{
+    if (curHorseStatus == 3 || !ZevCheckHorseSaveStatus())
+        return;
+    if (curHorseStatus == 1)
+    {
+        CloseHorseStall();
+        RestAttribute();
+    }
+    curHorseStatus = 3;
+    LoadCurHorseStatusPanel();
+    LoadHorse(false, true);
+    LoadConciseBtnL(false);
+}
+
+void Page::LoadConciseBtnL(bool isConsise)
+{
+    const bool in = isConsise || isInHorseConcise;
+    Shown(outHorseConciseBtns, !in);
+    Shown(inHorseConciseBtns, in);
+    SetLabel(horseConciseBtnL, Loc(isConsise ? "stopconcise" : "horse_saveConcise"));
+}
+
+void Page::OnconciseBtnZevClick()
+{
+    const Handle<Page> self(*this);
+    continueConsise = [self]
+    {
+        if (Page* page = self.Get())
+            page->SingleConcise();
+    };
+    SingleConcise();
+}
+
+void Page::SingleConcise()
+{
+    if (!wuJiang || !horseResp)
+        return;
+    const bool stone = HoldsStone();
+    if (!stone && Gold() < horseResp->conciseMoney)
+    {
+        Warn("horseconcise_3");
+        return;
+    }
+    if (!stone)
+        ReportGold();
+    auto req = MakeRef<ZevHorseConciseReq>();
+    req->wuJiang = wuJiang->name;
+    const Handle<Page> self(*this);
+    Request<ZevHorseConciseReq, ZevHorseConciseResp>(RequestName::HorseConcise, req,
+                                                     [self](const Ref<ZevHorseConciseResp>& resp)
+                                                     {
+                                                         Page* page = self.Get();
+                                                         if (!page || !resp)
+                                                             return;
+                                                         // A refused refine leaves the page as it was, as the quick
+                                                         // cycle does.
+                                                         if (!Succeeded(resp->status))
+                                                         {
+                                                             Warn("horseconcise_" + std::to_string(resp->status));
+                                                             return;
+                                                         }
+                                                         page->isInHorseConcise = true;
+                                                         page->LoadConciseBtnL(false);
+                                                         if (!IsAwake(page->wuJiang->horse) && ReplyAwake(resp))
+                                                             Toast(Loc("horseAwakeSuccess"));
+                                                         UpdateStone(resp->item);
+                                                         page->horseConciseDetail = resp->horse;
+                                                         CopyPlayer(resp->playerInfo);
+                                                         page->ZevBindConciseAttribute();
+                                                     });
+}
+
+void Page::OnContinueConciseBtnZevClick()
+{
+    if (isInHorseConcise && continueConsise)
+        continueConsise();
+}
+
+void Page::OnCancelConciseBtnZevClick()
+{
+    if (isInHorseConcise)
+        ZevClearConciseArrtibute();
+}
+
+void Page::ZevClearConciseArrtibute()
+{
+    horseConciseDetail = nullptr;
+    isInHorseConcise = false;
+    continueConsise = nullptr;
+    ZevUpdateValue();
+    ZevBindConciseAttribute();
+    LoadConciseBtnL(false);
+}
+
+void Page::ZevBindConciseAttribute()
+{
+    LoadHorse(false, true);
+    Broadcast134();
+}
+
+void Page::OnSaveConciseBtnZevClick()
+{
+    if (doConsise)
+    {
+        StopAllRoutines();
+        cycleWaiting = false;
+        Toast(Loc("horseConciseCount", consiseCount));
+        Shown(horseShtretch, false);
+        isConsiseOver = false;
+        doConsise = false;
+        LoadConciseBtnL(false);
+        consiseCount = 0;
+        ZevBindConciseAttribute();
+        return;
+    }
+    if (!horseConciseDetail || !isInHorseConcise || !wuJiang)
+        return;
+    auto req = MakeRef<SaveConciseReq>();
+    req->wuJiang = wuJiang->name;
+    const Handle<Page> self(*this);
+    Request<SaveConciseReq, SaveConciseResp>(RequestName::SaveConcise, req,
+                                             [self](const Ref<SaveConciseResp>& resp)
+                                             {
+                                                 Page* page = self.Get();
+                                                 if (!page || !resp)
+                                                     return;
+                                                 if (!Succeeded(resp->status))
+                                                 {
+                                                     Warn("horseconcise_" + std::to_string(resp->status));
+                                                     return;
+                                                 }
+                                                 UpdateGeneral(resp->wuJiang);
+                                                 page->ZevUpdateValue();
+                                                 page->ZevClearConciseArrtibute();
+                                                 Toast(Loc("horse_saveSuccess"));
+                                             });
+}
+
+void Page::OnquickconciseBtnZevClick()
+{
+    UIController* controller = UIController::instance();
+    if (!controller || !wuJiang)
+        return;
+    const Handle<Page> self(*this);
+    List<Variant> pars = List<Variant>::New();
+    pars.Add(Variant::Shared(std::make_shared<horseconciseZevUIManager::ReplyAction>(
+        [self](const Ref<ZevHorseConciseResp>& resp)
+        {
+            if (Page* page = self.Get())
+                page->AfterQuickConcise(resp);
+        })));
+    pars.Add(Variant::Shared(wuJiang));
+    pars.Add(Variant::Shared(horseResp));
+    pars.Add(Variant::Shared(std::make_shared<horseconciseZevUIManager::StartAction>(
+        [self](const List<Variant>& values)
+        {
+            if (Page* page = self.Get())
+                page->BackQuickConsise(values);
+        })));
+    controller->ShowWindow(Handle<GameObject>(controller->gameObject()), Text(horseconciseZevUIManager::WindowName),
+                           pars, true, nullptr);
+}
+
+void Page::BackQuickConsise(const List<Variant>& pars)
+{
+    const auto at = [&pars](std::size_t i) { return pars && i < pars.Count() ? pars[i] : Variant(); };
+    HorseConciseTargets targets;
+    targets.life = at(1).AsInt();
+    targets.phy = at(2).AsInt();
+    targets.mag = at(3).AsInt();
+    targets.crit = at(4).AsInt();
+    StartQuickConsise(at(0).AsInt(), targets, at(5).AsBool());
+}
+
+void Page::StartQuickConsise(int32_t count, HorseConciseTargets targets, bool isAutoAwake)
+{
+    if (!gameObject().activeInHierarchy())
+        return;
+    Shown(horseShtretch, true);
+    const Handle<Page> self(*this);
+    continueConsise = [self]
+    {
+        if (Page* page = self.Get())
+            page->OnquickconciseBtnZevClick();
+    };
+    StartRoutine("DoConcise", DoConcise(self, count, targets, isAutoAwake));
+}
+
+void Page::RestCurrentConcise(bool isAutoAwake)
+{
+    Ref<ZevHorseDetailPB> horse;
+    if (isAutoAwake)
+    {
+        current = HorseConciseTargets{};
+        horse = horseConciseDetail ? horseConciseDetail : (wuJiang ? wuJiang->horse : nullptr);
+    }
+    else if (horseConciseDetail)
+    {
+        horse = horseConciseDetail;
+        current = HorseConciseTargets{horse->lifeAptitude, horse->phyHurtAptitude, horse->magHurtAptitude,
+                                      horse->critAptitude};
+    }
+    else
+    {
+        current = HorseConciseTargets{};
+        horse = wuJiang ? wuJiang->horse : nullptr;
+    }
+    currentIsAwake = IsAwake(horse);
+}
+
+namespace
+{
+std::string CountText(const Page& page)
+{
+    return Loc("horseConciseCount", page.consiseCount);
+}
+} // namespace
+
+Routine Page::DoConcise(Handle<Page> self, int32_t count, HorseConciseTargets targets, bool isAutoAwake)
+{
+    if (!self)
+        co_return;
+    // A reply that came in after a stopped run must not end this one before it starts.
+    self->isConsiseOver = false;
+    // The button reads "stop" from the start, so the run counts as under way before its first reply.
+    self->doConsise = true;
+    self->LoadConciseBtnL(true);
+    self->RestCurrentConcise(isAutoAwake);
+    if (self->currentIsAwake)
+        for (int32_t i = 0; i < count && self && self->currentIsAwake && !self->isConsiseOver; ++i)
+        {
+            if (!HorseBelowTarget(self->current, targets))
+            {
+                self->isConsiseOver = true;
+                Toast(Loc("horseconcise_0") + CountText(*self));
+                break;
+            }
+            co_await Child(*self, QuickConsise(self, isAutoAwake));
+            if (!self)
+                co_return;
+            self->doConsise = true;
+            co_await WaitSeconds(QuickCycleWait);
+        }
+    if (self && !self->currentIsAwake && !isAutoAwake)
+        for (int32_t i = 0; i < count && self && !self->currentIsAwake && !self->isConsiseOver; ++i)
+        {
+            if (!HorseBelowTarget(self->current, targets))
+            {
+                self->isConsiseOver = true;
+                if (!self->currentIsAwake)
+                    Toast(Loc("horseconcise_0") + CountText(*self));
+                break;
+            }
+            co_await Child(*self, QuickConsise(self, false));
+            if (!self)
+                co_return;
+            self->doConsise = true;
+            co_await WaitSeconds(QuickCycleWait);
+        }
+    if (self && !self->currentIsAwake && isAutoAwake)
+        for (int32_t i = 0; i < count && self && !self->currentIsAwake && !self->isConsiseOver; ++i)
+        {
+            co_await Child(*self, QuickConsise(self, true));
+            if (!self)
+                co_return;
+            self->doConsise = true;
+            co_await WaitSeconds(QuickCycleWait);
+        }
+    if (!self)
+        co_return;
+    if (!self->isConsiseOver)
+        Toast(Loc("horseconcise_5") + CountText(*self));
+    self->EndQuickRun();
+}
+
+void Page::EndQuickRun()
+{
+    Shown(horseShtretch, false);
+    isConsiseOver = false;
+    doConsise = false;
+    LoadConciseBtnL(false);
+    consiseCount = 0;
+}
+
+Routine Page::QuickConsise(Handle<Page> self, bool isAutoAwake)
+{
+    co_await WaitEndOfFrame();
+    if (!self || !self->wuJiang || !self->horseResp)
+        co_return;
+    const Ref<ZevPackageItemInfo> stone = self->Stone();
+    const bool hadStone = stone && stone->count > 0;
+    if (!hadStone && self->Gold() < self->horseResp->conciseMoney)
+    {
+        self->isConsiseOver = true;
+        Toast(Loc("horseconcise_3") + CountText(*self));
+        co_return;
+    }
+    ++self->consiseCount;
+    if (!hadStone)
+        self->ReportGold();
+    auto req = MakeRef<ZevHorseConciseReq>();
+    req->wuJiang = self->wuJiang->name;
+    // The cycle waits for its reply, so a slow server never gets refines the targets no longer want.
+    self->cycleWaiting = true;
+    std::function<void(const Ref<ZevHorseConciseResp>&)> onReply =
+        [self, isAutoAwake, hadStone](const Ref<ZevHorseConciseResp>& resp)
+    {
+        if (Page* page = self.Get())
+        {
+            page->cycleWaiting = false;
+            page->OnQuickReply(resp, isAutoAwake, hadStone);
+        }
+    };
+    std::function<void()> onError = [self]
+    {
+        if (Page* page = self.Get())
+        {
+            page->cycleWaiting = false;
+            page->isConsiseOver = true;
+        }
+    };
+    Request<ZevHorseConciseReq, ZevHorseConciseResp>(RequestName::HorseConcise, req, std::move(onReply),
+                                                     std::move(onError));
+    const auto waiting = [self] { return self && self->cycleWaiting; };
+    co_await WaitWhile(waiting);
+}
+
+void Page::OnQuickReply(const Ref<ZevHorseConciseResp>& resp, bool isAutoAwake, bool hadStone)
+{
+    if (!resp)
+    {
+        isConsiseOver = true;
+        return;
+    }
+    if (!Succeeded(resp->status))
+    {
+        // A refused refine ends the run instead of repeating the refusal for every remaining cycle.
+        Warn("horseconcise_" + std::to_string(resp->status));
+        isConsiseOver = true;
+        return;
+    }
+    isInHorseConcise = true;
+    if (!IsAwake(wuJiang ? wuJiang->horse : nullptr) && ReplyAwake(resp))
+    {
+        Toast(Loc("horseAwakeSuccess") + CountText(*this));
+        isConsiseOver = true;
+    }
+    UpdateStone(resp->item);
+    const Ref<ZevPackageItemInfo> stone = Stone();
+    UpdateGeneral(resp->wuJiang);
+    CopyPlayer(resp->playerInfo);
+    horseConciseDetail = resp->horse;
+    ZevBindConciseAttribute();
+    RestCurrentConcise(isAutoAwake);
+    if (hadStone && !(stone && stone->count > 0) && !isConsiseOver)
+    {
+        isConsiseOver = true;
+        Toast(Loc("horseconcise_4") + CountText(*this));
+    }
+    else if (!hadStone && horseResp && Gold() < horseResp->conciseMoney && !isConsiseOver)
+    {
+        isConsiseOver = true;
+        Toast(Loc("horseconcise_5") + CountText(*this));
+    }
+}
+
+void Page::AfterQuickConcise(const Ref<ZevHorseConciseResp>& resp)
+{
+    if (!resp)
+        return;
+    if (resp->status == 1 || resp->status == 2)
+    {
+        Warn("horseconcise_" + std::to_string(resp->status));
+        return;
+    }
+    if (!IsAwake(wuJiang ? wuJiang->horse : nullptr) && ReplyAwake(resp))
+        Toast(Loc("horseAwakeSuccess"));
+    else
+        Toast(Loc(("horseconcise_" + std::to_string(resp->status)).c_str()));
+    UpdateStone(resp->item);
+    UpdateGeneral(resp->wuJiang);
+    CopyPlayer(resp->playerInfo);
+    Broadcast134();
+    ZevUpdateValue();
+    LoadHorse(false, true);
+}
+} // namespace zev

@@ -1,0 +1,316 @@
+#include "engine/anim/skeleton_player.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "generals/equipment/horse_cells.h"
+#include "generals/equipment/horse_page_parts.h"
+#include "generals/equipment/horse_zev_ui_manager.h"
+#include "generals/recruit/wise_skill_parts.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/skeleton_replay.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+
+namespace zev
+{
+using namespace horseparts;
+using Page = HorseZevUIManager;
+
+namespace
+{
+void UpdateGeneral(const Ref<ZevWuJiang>& general)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        facade->ZevupdateWuJiang(general);
+}
+} // namespace
+
+void Page::OneatHorseBtnZevClick()
+{
+    if (!ZevCheckHorseSaveStatus())
+        return;
+    if (curHorseStatus == 1)
+    {
+        CloseHorseStall();
+        RestAttribute();
+    }
+    if (!HasHorse() || !horseResp)
+        return;
+    const ZevHorseDetailPB& h = *wuJiang->horse;
+    if (h.level < horseResp->maxLevel)
+    {
+        if (!h.canBreakup || h.breakMaterialItem.IsNullOrEmpty())
+        {
+            curHorseStatus = 2;
+            LoadCurHorseStatusPanel();
+            loadHorseExpAdd();
+        }
+        else
+        {
+            curHorseStatus = 4;
+            LoadCurHorseStatusPanel();
+            LoadHorseBreakupValue();
+        }
+        return;
+    }
+    curHorseStatus = 0;
+    LoadCurHorseStatusPanel();
+}
+
+void Page::loadHorseExpAdd()
+{
+    if (curHorseStatus != 2 || !horseResp)
+        return;
+    if (ZevHorseFodderList* list = fodderList.Get())
+    {
+        list->UpdateList(horseResp->fodders, 0, false);
+        list->Reposition();
+    }
+}
+
+void Page::OnFodderZevClick(const Ref<ZevFodder>& fodder)
+{
+    if (!fodder || !wuJiang || !horseResp)
+        return;
+    if (fodder->count <= 0)
+    {
+        // The fodder's sources; the guide's refresh reloads the overview.
+        const Handle<Page> self(*this);
+        wiseparts::OpenDropGuide(fodder->fodderName, 1,
+                                 [self]
+                                 {
+                                     if (Page* page = self.Get())
+                                         page->RefreshHorseStall();
+                                 });
+        return;
+    }
+    if (!HasHorse() || wuJiang->horse->level >= horseResp->maxLevel)
+        return;
+    auto req = MakeRef<ZevEatFodderReq>();
+    req->wuJiang = wuJiang->name;
+    req->fodderName = fodder->fodderName;
+    const Handle<Page> self(*this);
+    Request<ZevEatFodderReq, ZevEatFodderResp>(RequestName::EatFodder, req,
+                                               [self, fodder](const Ref<ZevEatFodderResp>& resp)
+                                               {
+                                                   Page* page = self.Get();
+                                                   if (!page || !resp)
+                                                       return;
+                                                   if (resp->status != 0)
+                                                   {
+                                                       Warn("eatfodder_" + std::to_string(resp->status));
+                                                       return;
+                                                   }
+                                                   if (resp->fodder)
+                                                       fodder->CopyFrom(resp->fodder);
+                                                   UpdateGeneral(resp->wuJiang);
+                                                   if (resp->isLevelup)
+                                                   {
+                                                       Toast(Loc("horselevelupSuccess"));
+                                                       page->OneatHorseBtnZevClick();
+                                                   }
+                                                   if (ZevHorseFodderList* list = page->fodderList.Get())
+                                                       list->ZevRefresh();
+                                                   page->ZevUpdateValue();
+                                                   page->LoadHorse(true, false);
+                                               });
+}
+
+void Page::HorseLevelUp(bool islevelMax)
+{
+    if (!HasHorse() || !horseResp)
+        return;
+    const ZevHorseDetailPB& h = *wuJiang->horse;
+    if (h.level >= horseResp->maxLevel)
+    {
+        Toast(Loc("horseLevel_max"));
+        return;
+    }
+    bool anyFodder = false;
+    if (horseResp->fodders)
+        for (const auto& f : horseResp->fodders)
+            anyFodder = anyFodder || (f && f->count > 0);
+    if (!anyFodder)
+    {
+        Toast(Loc("horseLevel_Needfodder"));
+        return;
+    }
+    if (h.canBreakup)
+    {
+        Toast(Loc("horseLevel_needBreak"));
+        return;
+    }
+    auto req = MakeRef<ZevAutoEatFodderReq>();
+    req->wuJiang = wuJiang->name;
+    req->isLevelUpMax = islevelMax;
+    const Handle<Page> self(*this);
+    Request<ZevAutoEatFodderReq, ZevAutoEatFodderResp>(RequestName::AutoEatFodder, req,
+                                                       [self](const Ref<ZevAutoEatFodderResp>& resp)
+                                                       {
+                                                           Page* page = self.Get();
+                                                           if (!page || !resp)
+                                                               return;
+                                                           if (resp->status != 0)
+                                                           {
+                                                               Warn("eatfodder_" + std::to_string(resp->status));
+                                                               return;
+                                                           }
+                                                           page->horseResp->fodders = resp->fodders
+                                                                                          ? resp->fodders
+                                                                                          : List<Ref<ZevFodder>>::New();
+                                                           if (ZevHorseFodderList* list = page->fodderList.Get())
+                                                           {
+                                                               list->UpdateList(page->horseResp->fodders, 0, false);
+                                                               list->Reposition();
+                                                           }
+                                                           UpdateGeneral(resp->wuJiang);
+                                                           page->ZevUpdateValue();
+                                                           page->LoadHorse(true, false);
+                                                           page->OneatHorseBtnZevClick();
+                                                           if (resp->isLevelup)
+                                                               Toast(Loc("horselevelupSuccess"));
+                                                       });
+}
+
+void Page::LoadHorseBreakupValue()
+{
+    if (!HasHorse() || !horseResp)
+        return;
+    const ZevHorseDetailPB& h = *wuJiang->horse;
+    const HorseRow row = HorseRowOf(h.horseName);
+    for (const auto& icon : {breakbeforeIcon, breaktoIcon})
+        ZevAtlasHelper::ZevBindSprite(icon.Get(), row.atlasName, row.icon, true);
+    for (const auto& frame : {breakbeforeFrame, breaktoFrame})
+        ZevStarHelper::ZevBindItemFrame(frame.Get(), h.star, true);
+    if (h.breakMaterialItem.IsNullOrEmpty())
+    {
+        if (ui::Sprite* icon = breakmaticon.Get())
+            icon->gameObject().SetActive(false);
+        SetLabel(breakMatNeedName, "");
+    }
+    else
+    {
+        const HorseRow material = HorseRowOf(h.breakMaterialItem);
+        if (ui::Sprite* icon = breakmaticon.Get())
+            icon->gameObject().SetActive(true);
+        ZevAtlasHelper::ZevBindSprite(breakmaticon.Get(), material.atlasName, material.icon, true);
+        SetLabel(breakMatNeedName, material.horseChName.str());
+    }
+    ZevStarHelper::ZevBindItemFrame(breakmatFrame.Get(), h.star, true);
+    ShowHorseBreakStar(breakbeforeStarRoot, bigBeforeStarObj, bigBeforeStarLabel, h.breakLevel);
+    ShowHorseBreakStar(breaktoStarRoot, bigToStarObj, bigToStarLabel, h.breakLevel + 1);
+    const int32_t count = HorseMaterialCount(*horseResp, h);
+    ZevButtonHelper::ZevSetButtonSpeEnabled(horseBreakup.Get(), h.canBreakup && count >= h.breakMaterialCount,
+                                            Text("ui_com_anniu12"), Text("ui_com_anniu8"), false);
+    SetLabel(breakbeforeName, row.horseChName.str());
+    SetLabel(breaktoName, row.horseChName.str());
+    SetLabel(breakbeforelevel, std::to_string(h.level));
+    SetLabel(breaktolevel, std::to_string(h.level));
+    const std::string grade = horseQuality ? horseQuality->text() : std::string();
+    SetLabel(breakbeforeQuality, grade);
+    SetLabel(breaktoQuality, grade);
+    SetLabel(breakMarNum, HorseMaterialText(count, h.breakMaterialCount));
+}
+
+void Page::OnaddHorseMatBtnZevClick()
+{
+    if (!HasHorse())
+        return;
+    const Handle<Page> self(*this);
+    wiseparts::OpenDropGuide(wuJiang->horse->breakMaterialItem, 1,
+                             [self]
+                             {
+                                 if (Page* page = self.Get())
+                                     page->DropHorseFodder();
+                             });
+}
+
+void Page::DropHorseFodder()
+{
+    const Handle<Page> self(*this);
+    RequestInitHorse(
+        [self](const Ref<ZevInitHorseResp>& resp)
+        {
+            Page* page = self.Get();
+            if (!page || !resp)
+                return;
+            page->horseResp = resp;
+            page->UpdateFodderValue();
+            page->OneatHorseBtnZevClick();
+        });
+}
+
+void Page::OnHorseBreakUpZevClick()
+{
+    if (!HasHorse() || !horseResp)
+        return;
+    const ZevHorseDetailPB& h = *wuJiang->horse;
+    if (!h.canBreakup)
+        return;
+    if (HorseMaterialCount(*horseResp, h) < h.breakMaterialCount)
+    {
+        Toast(Loc("horseBreakUp_notEnough"));
+        return;
+    }
+    auto req = MakeRef<ZevHorseBreakupReq>();
+    req->wuJiang = wuJiang->name;
+    const Handle<Page> self(*this);
+    Request<ZevHorseBreakupReq, ZevHorseBreakupResp>(RequestName::HorseBreakup, req,
+                                                     [self](const Ref<ZevHorseBreakupResp>& resp)
+                                                     {
+                                                         Page* page = self.Get();
+                                                         if (!page || !resp)
+                                                             return;
+                                                         if (resp->status != 0)
+                                                         {
+                                                             Warn("horsebreakup_" + std::to_string(resp->status));
+                                                             return;
+                                                         }
+                                                         page->horseResp->horses = resp->horses
+                                                                                       ? resp->horses
+                                                                                       : List<Ref<ZevHorseBase>>::New();
+                                                         UpdateGeneral(resp->wuJiang);
+                                                         page->ZevUpdateValue();
+                                                         page->LoadHorse(true, false);
+                                                         if (page->gameObject().activeInHierarchy())
+                                                             page->StartRoutine("ShowHorseUp", ShowHorseUp(self));
+                                                         page->LoadHorseBreakupValue();
+                                                         page->OneatHorseBtnZevClick();
+                                                     });
+}
+
+Routine Page::ShowHorseUp(Handle<Page> self)
+{
+    if (!self)
+        co_return;
+    if (ui::Panel* success = self->successPanel.Get())
+        success->gameObject().SetActive(true);
+    self->BindSuccessValue();
+    if (SkeletonPlayer* fx = self->horseFx.Get())
+        SkeletonReplay::For(*fx).playAnimation(false);
+    if (UI3DFX* fx = self->HorsebreakupFx.Get())
+        fx->Play();
+    co_await WaitEndOfFrame();
+}
+
+void Page::BindSuccessValue()
+{
+    if (!HasHorse())
+        return;
+    const ZevHorseDetailPB& h = *wuJiang->horse;
+    SetLabel(beforeLevel, std::to_string(h.breakLevel * 10));
+    SetLabel(afterLevel, std::to_string(h.breakLevel * 10 + 10));
+    const HorseRow row = HorseRowOf(h.horseName);
+    for (const auto& icon : {beforeIcon, afterIcon})
+        ZevAtlasHelper::ZevBindSprite(icon.Get(), row.atlasName, row.icon, true);
+}
+
+void Page::OnshadowSuccessZevClick()
+{
+    if (ui::Panel* success = successPanel.Get())
+        success->gameObject().SetActive(false);
+}
+} // namespace zev

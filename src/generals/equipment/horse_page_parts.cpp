@@ -1,0 +1,93 @@
+#include "generals/equipment/horse_page_parts.h"
+
+#include "city/city_hooks.h"
+#include "core/sys_delegate.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_container.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+
+#include <array>
+
+namespace zev::horseparts
+{
+HorseRow HorseRowOf(const Text& horseName)
+{
+    HorseRow row{Text(""), Text(""), Text(""), Text(""), Text(""), Text("")};
+    const std::array<Text, 6> columns{Text("horseChName"), Text("atlasName"), Text("icon"),
+                                      Text("posType"),     Text("posdesp"),   Text("desc1")};
+    Text* cells[] = {&row.horseChName, &row.atlasName, &row.icon, &row.posType, &row.posdesp, &row.desc1};
+    if (const auto table = ResTableContainer::GetTable(Text("horse")))
+        if (const List<Text> found = table->GetRow(horseName, columns))
+            for (std::size_t i = 0; i < std::size(cells) && i < found.Count(); ++i)
+                if (!found[i].IsNull())
+                    *cells[i] = found[i];
+    return row;
+}
+
+void CopyAptitudes(const ZevHorseDetailPB& from, ZevHorseBase& to)
+{
+    to.horseName = from.horseName;
+    to.lifeAptitude = from.lifeAptitude;
+    to.phyHurtAptitude = from.phyHurtAptitude;
+    to.magHurtAptitude = from.magHurtAptitude;
+    to.critAptitude = from.critAptitude;
+}
+
+std::string Loc(const char* key)
+{
+    return Localization::Localize(Text(key)).str();
+}
+
+std::string Loc(const char* key, const FormatArg& arg)
+{
+    return Format(Localization::Localize(Text(key)), std::span<const FormatArg>(&arg, 1));
+}
+
+void Toast(const std::string& text)
+{
+    CityToast(Text(text));
+}
+
+void Warn(const std::string& key)
+{
+    if (SysDelegate::showWarning)
+        SysDelegate::showWarning(Localization::Localize(Text("warning")), Localization::Localize(Text(key)),
+                                 Localization::Localize(Text("sure")), nullptr, false);
+}
+
+void Alert(const Text& title, const Text& content, const Text& cancelTitle, std::function<void()> onCancel,
+           std::function<void()> onSure)
+{
+    if (!SysDelegate::showAlertView)
+        return;
+    const Text cancel = cancelTitle.IsNullOrEmpty() ? Text("") : Localization::Localize(cancelTitle);
+    SysDelegate::showAlertView(Localization::Localize(title), Localization::Localize(content), cancel,
+                               std::move(onCancel), Localization::Localize(Text("sure")), std::move(onSure), false,
+                               false, false, nullptr);
+}
+
+BlockerGuard::BlockerGuard()
+{
+    if (SysDelegate::showLoadCollider)
+        SysDelegate::showLoadCollider();
+}
+
+BlockerGuard::~BlockerGuard()
+{
+    if (SysDelegate::hideLoadCollider)
+        SysDelegate::hideLoadCollider();
+}
+
+void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<ServerAccept>();
+    if (const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo())
+        req->accStr = player->playerId;
+    Request<ServerAccept, ZevInitHorseResp>(RequestName::InitHorse, req, std::move(onFinished));
+}
+} // namespace zev::horseparts

@@ -1,0 +1,97 @@
+#pragma once
+
+// Shared by the horse page's files: widget writes, the horse's table row, dialogs, the generic requests.
+
+#include "api/zev_http_wrapper.h"
+#include "core/format.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+
+#include <functional>
+#include <string>
+
+namespace zev
+{
+struct ZevHorseBase;
+struct ZevHorseDetailPB;
+struct ZevInitHorseResp;
+
+namespace horseparts
+{
+/// Real seconds of the aptitude bars' slide, the stall's slide and the comparison.
+inline constexpr float AptitudeSlideTime = 0.3f;
+inline constexpr float StallSlideTime = 0.3f;
+inline constexpr float CompareTime = 0.5f;
+inline constexpr float QuickCycleWait = 1.5f;
+
+inline void Shown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+inline void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+inline void ShownLabel(const Handle<ui::Label>& label, bool shown)
+{
+    if (ui::Label* l = label.Get())
+        l->gameObject().SetActive(shown);
+}
+inline void SetBar(const Handle<ui::Slider>& bar, float value)
+{
+    if (ui::Slider* s = bar.Get())
+        s->SetValue(value);
+}
+inline float BarValue(const Handle<ui::Slider>& bar)
+{
+    return bar ? bar->value() : 0.f;
+}
+
+/// The cells of a horse's "horse" row that the page shows (empty texts when missing).
+struct HorseRow
+{
+    Text horseChName, atlasName, icon, posType, posdesp, desc1;
+};
+[[nodiscard]] HorseRow HorseRowOf(const Text& horseName);
+/// The name and four aptitudes of the detail, as the grade reads them.
+void CopyAptitudes(const ZevHorseDetailPB& from, ZevHorseBase& to);
+
+/// The localized text of key, formatted with one argument when given.
+[[nodiscard]] std::string Loc(const char* key);
+[[nodiscard]] std::string Loc(const char* key, const FormatArg& arg);
+void Toast(const std::string& text);
+/// The one-button warning titled "warning" with the localized text of key.
+void Warn(const std::string& key);
+/// The two-button alert with the localized title, text and button titles ("sure" for the second).
+void Alert(const Text& title, const Text& content, const Text& cancelTitle, std::function<void()> onCancel,
+           std::function<void()> onSure);
+
+/// Raises the input blocker while it lives.
+class BlockerGuard final
+{
+public:
+    BlockerGuard();
+    ~BlockerGuard();
+    BlockerGuard(const BlockerGuard&) = delete;
+    BlockerGuard& operator=(const BlockerGuard&) = delete;
+};
+
+/// A horse request through the facade's generic request with all four flags on.
+template <class ReqT, class RespT>
+void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished,
+             std::function<void()> onError = nullptr)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        facade->ZevHttpRequest<ReqT, RespT>(Text(name), std::move(req), std::move(onFinished), std::move(onError), true,
+                                            true, true, true);
+}
+/// "initHorse" with the player's id.
+void RequestInitHorse(std::function<void(const Ref<ZevInitHorseResp>&)> onFinished);
+} // namespace horseparts
+} // namespace zev

@@ -1,0 +1,142 @@
+// The horse page against the development server over loopback: a stabled horse is put on a general, fed,
+// refined and the refine saved, and each change reaches the general cache.
+#include "api/zev_http_wrapper.h"
+#include "devserver/dev_server.h"
+#include "devserver/player_store.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "generals/equipment/horse_zev_ui_manager.h"
+#include "loopback_fixture.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/wujiang.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+class HorsePageLoopbackTest : public testing::LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        const std::vector<devserver::GeneralRecord> generals{{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        StartLoopback(
+            "horse-device", [generals](devserver::DevServerOptions& o) { o.starterGenerals = generals; },
+            [generals](devserver::DevServer& s)
+            { RegisterGrant(s, generals, [](devserver::PlayerState& state) { state.gold = 100; }); });
+    }
+
+    bool Enter(const std::string& account)
+    {
+        if (!ConnectAndLogin(account) || !Grant())
+            return false;
+        bool loaded = false;
+        wrapper->ZevLoadMain([&](const Ref<ZevMainPBResponse>&) { loaded = true; }, [&] { loaded = true; });
+        return RunUntil([&] { return loaded; });
+    }
+
+    HorseZevUIManager& Page()
+    {
+        GameObject& object = engine.CreateObject(HorseZevUIManager::TemplateName);
+        auto& labels = object.AddComponent<UILabelContainer>();
+        for (int i = 0; i < 36; ++i)
+            labels.labels.emplace_back(Child(object).AddComponent<ui::Label>());
+        auto& sliders = object.AddComponent<UISliderContainer>();
+        for (int i = 0; i < 5; ++i)
+            sliders.sliders.emplace_back(Child(object).AddComponent<ui::Slider>());
+        auto& sprites = object.AddComponent<UISpriteContainer>();
+        for (int i = 0; i < 10; ++i)
+            sprites.sprites.emplace_back(Child(object).AddComponent<ui::Sprite>());
+        auto& objects = object.AddComponent<ObjectListContainer>();
+        for (int i = 0; i < 42; ++i)
+            objects.pars.push_back(i == 3 || i == 4 ? Handle<GameObject>() : Handle<GameObject>(Child(object)));
+        auto& panels = object.AddComponent<UIPanelContainer>();
+        for (int i = 0; i < 4; ++i)
+            panels.panels.emplace_back(Child(object).AddComponent<ui::Panel>());
+        auto& clicks = object.AddComponent<OnClickContainer>();
+        for (int i = 0; i < 28; ++i)
+            clicks.onClickWrappers.emplace_back(Child(object).AddComponent<OnClickWrapper>());
+        auto& page = object.AddComponent<HorseZevUIManager>();
+        page.consumeReport = [this](int32_t amount, const Text&, int32_t) { reported += amount; };
+        return page;
+    }
+    GameObject& Child(GameObject& parent)
+    {
+        GameObject& child = engine.CreateObject("part");
+        child.transform().SetParent(&parent.transform());
+        return child;
+    }
+
+    int32_t reported = 0;
+};
+
+TEST_F(HorsePageLoopbackTest, AStabledHorseIsEquippedFedRefinedAndSaved)
+{
+    ASSERT_TRUE(Enter("ma-chao"));
+    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    if (!general)
+    {
+        auto record = MakeRef<ZevWuJiang>();
+        record->name = Text("wj_guanyu");
+        wrapper->ZevupdateWuJiang(record);
+        general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    }
+    ASSERT_TRUE(general);
+    HorseZevUIManager& page = Page();
+    page.Show(general, nullptr, -1);
+    ASSERT_TRUE(RunUntil([&] { return page.horseResp != nullptr; }));
+    const int32_t mount = page.horseResp->horses[page.horseResp->horses.Count() - 2]->horseId;
+
+    // The stall: pick the horse and put it on the general.
+    page.OnhorseHeadBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return page.StallData().Count() > 0; }));
+    Ref<ZevHorseItemVal> picked;
+    for (const auto& v : page.StallData())
+        if (v->horse->horseId == mount)
+            picked = v;
+    ASSERT_TRUE(picked);
+    page.OnHorseZevClick(picked);
+    ASSERT_TRUE(page.canEquipHorse());
+    page.OnEquiphorseBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return general->horse && !general->horse->isEmpty(); }));
+    EXPECT_EQ(general->horse->id, mount);
+    EXPECT_EQ(page.curHorseStatus, 0);
+
+    // Feeding: a fodder worth a level.
+    page.OneatHorseBtnZevClick();
+    ASSERT_EQ(page.curHorseStatus, 2);
+    Ref<ZevFodder> oats;
+    for (const auto& f : page.horseResp->fodders)
+        if (f->fodderName == "forage_2")
+            oats = f;
+    ASSERT_TRUE(oats);
+    const int32_t oatsBefore = oats->count;
+    page.OnFodderZevClick(oats);
+    ASSERT_TRUE(RunUntil([&] { return general->horse->level == 2; }));
+    EXPECT_EQ(oats->count, oatsBefore - 1);
+
+    // Refining with gold, then saving the result.
+    page.OnConicsesBtnZevClick();
+    page.OnconciseBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return page.isInHorseConcise; }));
+    EXPECT_EQ(reported, 20);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 80);
+    const int32_t refined = page.horseConciseDetail->lifeAptitude;
+    page.OnSaveConciseBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return !page.isInHorseConcise; }));
+    EXPECT_EQ(general->horse->lifeAptitude, refined);
+    EXPECT_FALSE(page.horseConciseDetail);
+}
+} // namespace
+} // namespace zev
