@@ -161,6 +161,7 @@ void Window::TakeWidgets()
         killAnimPanel = At(pars, shows);
         killSuccess = At(pars, shows + 1);
         killSuccessFx = At(pars, shows + 2);
+        windows = At(pars, shows + W::ShowObjects.size());
     }
     breakdownLabels.clear();
     if (GameObject* panel = wujiangAttributeDetail.Get())

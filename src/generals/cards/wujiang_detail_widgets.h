@@ -98,4 +98,7 @@ inline constexpr int Stars = 7;
 
 /// Objects after the stars: the battle-spirit success show.
 inline constexpr std::array<std::string_view, 3> ShowObjects = {"killAnimPanel", "killSuccess", "killSuccessFx"};
+
+/// Objects after the success show: the holder of the growth pages.
+inline constexpr std::array<std::string_view, 1> PageObjects = {"windows"};
 } // namespace zev::WuJiangDetailWidgets

@@ -15,6 +15,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/attribute_breakdown.h"
 #include "generals/cards/attribute_labels.h"
+#include "generals/cards/wujiang_detail_actions.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/cards/wujiang_detail_checks.h"
 #include "generals/cards/wujiang_detail_hooks.h"
@@ -401,7 +402,8 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& wuJiang)
 void Window::ZevLoadOtherDetail(const Ref<ZevWuJiang>& detail)
 {
     // The growth pages open here take the new general.
-    for (const Handle<GameObject>* page : {&starUpObj, &weaponUpObj, &equipUpObj, &skillUpObj, &fightSoulObj})
+    for (const Handle<GameObject>* page :
+         {&starUpObj, &weaponUpObj, &equipUpObj, &skillUpObj, &fightSoulObj, &bookTechObj, &horseObj})
         if (GameObject* object = page->Get(); object && object->activeInHierarchy())
             if (auto* base = object->GetComponent<WuJiangDetailPage>())
                 base->ChangeWuJiang(detail);
@@ -513,15 +515,16 @@ void Window::OnCloseExpAddZevClick(const Variant&)
     SetActive(jingyanWindow, false);
 }
 
-ZEV_REGISTER_TYPE(wujiangdetailZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
-    .Handler("ClickLevelup", &Window::ClickLevelupBy)
-    .Handler("OnLevelupZevClick", &Window::OnLevelupZevClick)
-    .Handler("OnStarupZevClick", &Window::OnStarupZevClick)
-    .Handler("OnLevelUpOneBtnZevClick", &Window::OnLevelUpOneBtnZevClick)
-    .Handler("OnautoLevelUpBtnZevClick", &Window::OnautoLevelUpBtnZevClick)
-    .Handler("OnwujiangdetailBtnZevClick", &Window::OnwujiangdetailBtnZevClick)
-    .Handler("OnCloseAttributeDetailZevClick", &Window::OnCloseAttributeDetailZevClick)
-    .Handler("OnCloseExpAddZevClick", &Window::OnCloseExpAddZevClick);
+[[maybe_unused]] static const TypeBuilder<wujiangdetailZevUIManager> wujiangdetailType =
+    WithDetailActions(TypeRegistry::Register<wujiangdetailZevUIManager>("wujiangdetailZevUIManager")
+                          .Base<UIManager>()
+                          .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
+                          .Handler("ClickLevelup", &Window::ClickLevelupBy)
+                          .Handler("OnLevelupZevClick", &Window::OnLevelupZevClick)
+                          .Handler("OnStarupZevClick", &Window::OnStarupZevClick)
+                          .Handler("OnLevelUpOneBtnZevClick", &Window::OnLevelUpOneBtnZevClick)
+                          .Handler("OnautoLevelUpBtnZevClick", &Window::OnautoLevelUpBtnZevClick)
+                          .Handler("OnwujiangdetailBtnZevClick", &Window::OnwujiangdetailBtnZevClick)
+                          .Handler("OnCloseAttributeDetailZevClick", &Window::OnCloseAttributeDetailZevClick)
+                          .Handler("OnCloseExpAddZevClick", &Window::OnCloseExpAddZevClick));
 } // namespace zev

@@ -22,6 +22,9 @@ class UIPageTable;
 class WuJiangDetailWuJiangList;
 class YaoShuiPropList;
 struct ExclusiveWeaponsAttributeResp;
+struct SwornResp;
+struct UseGiftResp;
+struct ZevLockWuJiangResp;
 struct WuJiangBase;
 struct ZevWuJiang;
 struct ZevWuJiangInitResp;
@@ -87,7 +90,10 @@ public:
     Handle<FingerMove> fingerMove;
     Handle<UIPageTable> pageTable;
     Handle<UI3DFX> uiFx, leftFX, rightFX, killFx, anifx, fx;
-    Handle<GameObject> starUpObj, weaponUpObj, equipUpObj, skillUpObj, fightSoulObj;
+    /// The holder of most growth pages (the window's own object when the template has none).
+    Handle<GameObject> windows;
+    Handle<GameObject> starUpObj, weaponUpObj, equipUpObj, skillUpObj, fightSoulObj, bookTechObj, horseObj,
+        destinyUpOnj;
 
     // ---- Lifecycle ----
     void ZevInitOther() override;
@@ -156,6 +162,49 @@ public:
     void ZevUpdatePrestigeInfo();
     /// The weapon page's after-upgrade callback: the weapon-up effect on the model.
     void ZevAfterWeaponUp();
+    /// The star-up page's panel callback: true shows the attribute panel and refreshes, false hides it.
+    void ZevOnPanelActive(bool active);
+
+    // ---- Actions: the growth pages and the windows the buttons open (wujiang_detail_actions.cpp) ----
+    void OnBreakupZevClick(const Variant& sender);
+    void ZevWeaponup();
+    void OnEquipupZevClick(const Variant& sender);
+    void ZevEquipup();
+    void OnSkillupZevClick(const Variant& sender);
+    void ZevSkillup();
+    void OnFightSoulZevClick(const Variant& sender);
+    void ZevClickFightSoul();
+    void OnSoulBtnZevClick(const Variant& sender);
+    void OnHorseBtnZevClick(const Variant& sender);
+    void HorseClick();
+    void OnBookBtnZevClick(const Variant& sender);
+    void OnExclusiveForgeBtnZevClick(const Variant& sender);
+    void OnMagicWeaponBtnZevClick(const Variant& sender);
+    void OnShowSkillBtnZevClick(const Variant& sender);
+    void OnWujiangInhertBtnZevClick(const Variant& sender);
+    void OnDescendantBtnZevClick(const Variant& sender);
+    void OnBackgroundZevClick(const Variant&) {}
+    /// The growth pages' close buttons call it by name; it does nothing.
+    void ZevClickBackground(const Variant&) {}
+    /// The weapon page is up and reports itself showing (queried by name).
+    [[nodiscard]] bool ZevShowBreakHint(const Variant&) const;
+    /// The button panel is shown (queried by name).
+    [[nodiscard]] bool ZevShowSkillHint(const Variant&) const;
+
+    // ---- Actions: formation, favourability, sworn, lock (wujiang_detail_social.cpp) ----
+    void OnFormationBtnZevClick(const Variant& sender);
+    /// The formation window's confirm: [general names, strategist skill ids].
+    void ZevChangeFormation(const std::vector<Variant>& names);
+    void OptimizeFormationFinished();
+    void OnFavorability_BtnZevClick(const Variant& sender);
+    void OnCloseFavorability_BtnZevClick(const Variant& sender);
+    void OnGift_BtnZevClick(const Variant& sender);
+    void ZevUpdateSwornInfo(const Ref<UseGiftResp>& resp);
+    void OnSureSworn_BtnZevClick(const Variant& sender);
+    void OnCancelSworn_BtnZevClick(const Variant& sender);
+    void OnSwornReply(const Ref<SwornResp>& resp);
+    void OnLockWuJiangZevClick(const Variant& sender);
+    void OnLockReply(const Ref<ZevLockWuJiangResp>& resp);
 
     // ---- Routines (real time) ----
     static Routine FightAdd(Handle<wujiangdetailZevUIManager> self, int64_t finalVal);
@@ -180,5 +229,10 @@ private:
     void CacheItemTemplates();
     [[nodiscard]] bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey) const;
     [[nodiscard]] const ZevWuJiang* Current() const;
+    /// The strip's checked general, else the current general's summary in the list, else null.
+    [[nodiscard]] Ref<WuJiangBase> CheckedWuJiang() const;
+    /// Refuses with its toast below the player level alone.
+    [[nodiscard]] bool RefuseLevel(int32_t level, const char* levelKey) const;
+    [[nodiscard]] Handle<GameObject> PageParent();
 };
 } // namespace zev
