@@ -390,6 +390,11 @@ TypeBuilder<Window> WithDetailActions(TypeBuilder<Window> builder)
         .Handler("OnSworn_BtnZevClick", &Window::OnSworn_BtnZevClick)
         .Handler("OnSureSworn_BtnZevClick", &Window::OnSureSworn_BtnZevClick)
         .Handler("OnCancelSworn_BtnZevClick", &Window::OnCancelSworn_BtnZevClick)
-        .Handler("OnLockWuJiangZevClick", &Window::OnLockWuJiangZevClick);
+        .Handler("OnLockWuJiangZevClick", &Window::OnLockWuJiangZevClick)
+        .Handler("OnKillUpBtnZevClick", &Window::OnKillUpBtnZevClick)
+        .Handler("OnKillCloseZevClick", &Window::OnKillCloseZevClick)
+        .Handler("OnKillStretchZevClick", &Window::OnKillStretchZevClick)
+        .Handler("OnKillUpDetailBtnZevClick", &Window::OnKillUpDetailBtnZevClick)
+        .Handler("OnCloseWujiangkillDetailZevClick", &Window::OnCloseWujiangkillDetailZevClick);
 }
 } // namespace zev

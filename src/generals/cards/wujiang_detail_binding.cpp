@@ -3,6 +3,7 @@
 #include "generals/cards/wujiang_detail_lists.h"
 #include "generals/cards/wujiang_detail_widgets.h"
 #include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiang_kill_page.h"
 #include "ui/controls/finger_move.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/effects/ui3d_fx.h"
@@ -163,6 +164,17 @@ void Window::TakeWidgets()
         killSuccessFx = At(pars, shows + 2);
         windows = At(pars, shows + W::ShowObjects.size());
     }
+    if (GameObject* panel = KillPanel.Get())
+        wujiangkillUIManager = Handle<wujiangkillZevUIManager>(Ensure<wujiangkillZevUIManager>(*panel));
+    if (GameObject* panel = killPanel.Get())
+        if (auto* labels = panel->GetComponent<UILabelContainer>())
+        {
+            killDesp = At(labels->labels, 0);
+            killAddVal1 = At(labels->labels, 1);
+            killAddVal2 = At(labels->labels, 2);
+            killBeforFight = At(labels->labels, 3);
+            killAfterFight = At(labels->labels, 4);
+        }
     breakdownLabels.clear();
     if (GameObject* panel = wujiangAttributeDetail.Get())
         if (auto* labels = panel->GetComponent<UILabelContainer>())

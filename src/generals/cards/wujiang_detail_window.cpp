@@ -23,6 +23,7 @@
 #include "generals/cards/wujiang_detail_panel.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
 #include "generals/cards/wujiang_detail_widgets.h"
+#include "generals/cards/wujiang_kill_page.h"
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -322,6 +323,8 @@ void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
             w->ZevLoad3D(detail);
             w->ZevLoadDetailValue(detail);
             w->checkIndex = w->ZevFindIndex(detail->name);
+            if (w->pageIndex == 3 && w->wujiangkillUIManager)
+                w->ZevLoadKillPage();
         },
         nullptr);
 }
@@ -426,6 +429,21 @@ void Window::OnPageChanged(int32_t index)
         SetActive(starUpWindows, false);
     if (index == 2)
         ZevStarup();
+    if (index == 3)
+        if (wujiangkillZevUIManager* page = wujiangkillUIManager.Get())
+        {
+            SetActive(killTblObj, true);
+            Handle<Window> self(*this);
+            page->ZevBindValue(
+                [self]
+                {
+                    if (Window* w = self.Get())
+                    {
+                        w->ZevLoadKillPage();
+                        SetActive(w->killTblObj, false);
+                    }
+                });
+        }
     if (index == 4)
         SetActive(btnWindow, true);
 }

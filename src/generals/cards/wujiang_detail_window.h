@@ -21,6 +21,7 @@ class UI3DFX;
 class UIPageTable;
 class WuJiangDetailWuJiangList;
 class YaoShuiPropList;
+class wujiangkillZevUIManager;
 struct ExclusiveWeaponsAttributeResp;
 struct SwornResp;
 struct UseGiftResp;
@@ -78,6 +79,9 @@ public:
         BrgTexture;
     /// The battle-spirit success show: its panel, the growing title and the skeletal animation's object.
     Handle<GameObject> killAnimPanel, killSuccess, killSuccessFx;
+    /// The battle-spirit page on KillPanel, and the result labels of its level-up panel (killPanel's own list).
+    Handle<wujiangkillZevUIManager> wujiangkillUIManager;
+    Handle<ui::Label> killDesp, killAddVal1, killAddVal2, killBeforFight, killAfterFight;
     // Buttons.
     Handle<GameObject> levelupBtn, starupBtn, breakupBtn, skillBtn, fightSoulBtn, horseBtn, bookBtn, exclusiveForgeBtn,
         magicWeaponBtn, startUpbtn, killBtn, yuanfenBtn, Favorability_Btn, Sworn_Btn, descendantBtn;
@@ -190,6 +194,20 @@ public:
     [[nodiscard]] bool ZevShowBreakHint(const Variant&) const;
     /// The button panel is shown (queried by name).
     [[nodiscard]] bool ZevShowSkillHint(const Variant&) const;
+
+    // ---- Battle spirit (wujiang_detail_kill.cpp) ----
+    void OnKillUpBtnZevClick(const Variant& sender);
+    /// Any battle-spirit potion of the facade's list is held.
+    [[nodiscard]] bool ZevHasKillItem() const;
+    /// One result line of a level-up: a value of at least 1 adds "name +value", odd lines (counted from 1) to
+    /// the first label, even ones to the second.
+    void ZevSetVal(int32_t val, const char* desp, int32_t& count);
+    void OnKillCloseZevClick(const Variant& sender);
+    void OnKillStretchZevClick(const Variant& sender);
+    void OnKillUpDetailBtnZevClick(const Variant& sender);
+    void OnCloseWujiangkillDetailZevClick(const Variant& sender);
+    /// The battle-spirit page loaded with the current general, the refresh and the potion's add button.
+    void ZevLoadKillPage();
 
     // ---- Actions: formation, favourability, sworn, lock (wujiang_detail_social.cpp) ----
     void OnFormationBtnZevClick(const Variant& sender);
