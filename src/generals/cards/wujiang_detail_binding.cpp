@@ -1,5 +1,6 @@
 // The detail window's widgets by position from its lists, and the wiring of its lists and controls.
 #include "engine/game_object.h"
+#include "generals/cards/destiny_rows.h"
 #include "generals/cards/wujiang_detail_lists.h"
 #include "generals/cards/wujiang_detail_widgets.h"
 #include "generals/cards/wujiang_detail_window.h"
@@ -163,6 +164,8 @@ void Window::TakeWidgets()
         killSuccess = At(pars, shows + 1);
         killSuccessFx = At(pars, shows + 2);
         windows = At(pars, shows + W::ShowObjects.size());
+        if (GameObject* host = At(pars, shows + W::ShowObjects.size() + 1).Get())
+            destinyList = Handle<ZevDestinyList>(Ensure<ZevDestinyList>(*host));
     }
     if (GameObject* panel = KillPanel.Get())
         wujiangkillUIManager = Handle<wujiangkillZevUIManager>(Ensure<wujiangkillZevUIManager>(*panel));
@@ -212,6 +215,13 @@ void Window::Wire()
                     w->ZevZevOnYaoShuiAdd(item);
             });
     }
+    if (ZevDestinyList* list = destinyList.Get())
+        list->SetOnDetailZevClick(
+            [self](const Ref<ZevDestiny>& destiny)
+            {
+                if (Window* w = self.Get())
+                    w->OnDestinyDetailClick(destiny);
+            });
     if (FingerMove* swipe = fingerMove.Get())
     {
         swipe->onSlideLeft = [self]

@@ -15,6 +15,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/attribute_breakdown.h"
 #include "generals/cards/attribute_labels.h"
+#include "generals/cards/destiny_rows.h"
 #include "generals/cards/wujiang_detail_actions.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/cards/wujiang_detail_checks.h"
@@ -323,6 +324,8 @@ void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
             w->ZevLoad3D(detail);
             w->ZevLoadDetailValue(detail);
             w->checkIndex = w->ZevFindIndex(detail->name);
+            if (w->pageIndex == 4)
+                w->ZevLoadDestinyList();
             if (w->pageIndex == 3 && w->wujiangkillUIManager)
                 w->ZevLoadKillPage();
         },
@@ -400,6 +403,8 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& wuJiang)
         return;
     WuJiangDetailPanel::Fill(*this, *wuJiang, *facade);
     ZevLoadHint(wuJiang);
+    if (const ZevDestinyList* list = destinyList.Get(); list && list->gameObject().activeInHierarchy())
+        ZevLoadDestinyList();
 }
 
 void Window::ZevLoadOtherDetail(const Ref<ZevWuJiang>& detail)
@@ -445,7 +450,10 @@ void Window::OnPageChanged(int32_t index)
                 });
         }
     if (index == 4)
+    {
         SetActive(btnWindow, true);
+        ZevLoadDestinyList();
+    }
 }
 
 void Window::OnStarupZevClickBack(int32_t index)

@@ -20,6 +20,8 @@ class Routine;
 class UI3DFX;
 class UIPageTable;
 class WuJiangDetailWuJiangList;
+class ZevDestinyList;
+struct ZevDestiny;
 class YaoShuiPropList;
 class wujiangkillZevUIManager;
 struct ExclusiveWeaponsAttributeResp;
@@ -96,6 +98,7 @@ public:
     Handle<UI3DFX> uiFx, leftFX, rightFX, killFx, anifx, fx;
     /// The holder of most growth pages (the window's own object when the template has none).
     Handle<GameObject> windows;
+    Handle<ZevDestinyList> destinyList;
     Handle<GameObject> starUpObj, weaponUpObj, equipUpObj, skillUpObj, fightSoulObj, bookTechObj, horseObj,
         destinyUpOnj;
 
@@ -208,6 +211,14 @@ public:
     void OnCloseWujiangkillDetailZevClick(const Variant& sender);
     /// The battle-spirit page loaded with the current general, the refresh and the potion's add button.
     void ZevLoadKillPage();
+
+    // ---- Destinies (wujiang_detail_destiny.cpp) ----
+    /// Those that can rise first, then by id.
+    static List<Ref<ZevDestiny>>& SortDestinyList(List<Ref<ZevDestiny>>& destinies);
+    /// The destiny list refilled with the current general's destinies, sorted.
+    void ZevLoadDestinyList();
+    void OnDestinyDetailClick(const Ref<ZevDestiny>& destiny);
+    void RefreshDestinyList(const Ref<ZevDestiny>& item);
 
     // ---- Actions: formation, favourability, sworn, lock (wujiang_detail_social.cpp) ----
     void OnFormationBtnZevClick(const Variant& sender);
