@@ -6,9 +6,9 @@
 #include "devserver/campaign_handlers.h"
 #include "devserver/database.h"
 #include "devserver/facade_handlers.h"
-#include "devserver/services_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/formation_handlers.h"
+#include "devserver/general_actions_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/horse_gift_handlers.h"
 #include "devserver/http_listener.h"
@@ -24,6 +24,7 @@
 #include "devserver/resource_handlers.h"
 #include "devserver/role_handlers.h"
 #include "devserver/run_mode_handlers.h"
+#include "devserver/services_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
 #include "devserver/stage_mode_handlers.h"
@@ -152,6 +153,7 @@ struct DevServer::Impl
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterGeneralsHandlers(table, levelupStatuses);
+        RegisterGeneralActionsHandlers(table, killItemStatuses); // replaces fixed replies of the generals
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
         RegisterRecruitHandlers(table);
@@ -242,6 +244,7 @@ struct DevServer::Impl
     HandlerTable table;
     NextReplies nextReplies;
     std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
+    std::shared_ptr<KillItemStatuses> killItemStatuses = std::make_shared<KillItemStatuses>();
     ResourceStore resources; // locks itself: pack GETs run beside the requests
     SessionTable sessions;
     std::unique_ptr<Database> database;
@@ -408,5 +411,11 @@ void DevServer::QueueLevelupStatus(int32_t status)
 {
     std::lock_guard lock(impl->mutex);
     impl->levelupStatuses->Queue(status);
+}
+
+void DevServer::QueueKillItemStatus(int32_t status)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->killItemStatuses->Queue(status);
 }
 } // namespace zev::devserver
