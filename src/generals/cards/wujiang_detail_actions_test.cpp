@@ -7,6 +7,7 @@
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 #include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
+#include "protocol/messages/equipment.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/player_info.h"
 
@@ -172,6 +173,17 @@ TEST_F(DetailActionsTest, TheDescendantsWindowOpensOnceTheServerOpensIt)
 
     EXPECT_TRUE(toasts.empty());
     EXPECT_EQ(windows, std::vector<std::string>{"ui_win_Descendant"});
+}
+
+TEST_F(DetailActionsTest, TheForgeChangesToItsWindowOnceTheForgeStateIsIn)
+{
+    window->Invoke(Variant(), zev::Text("OnExclusiveForgeBtnZevClick"));
+    EXPECT_TRUE(requested.empty());
+    ASSERT_TRUE(server->Open("ExclusiveForge"));
+
+    server->Reply("ExclusiveForge", MakeRef<ExclusiveForgeResp>());
+
+    EXPECT_EQ(requested, std::vector<std::string>{"ui_win_ExclusiveForge"});
 }
 
 TEST_F(DetailActionsTest, TheMagicWeaponStageRefusalNamesTheStageNumberWhereTheWeaponRefusalNamesItsTitle)
