@@ -28,6 +28,7 @@
 #include "ui/items/zev_star_helper.h"
 #include "ui/layer_manager.h"
 #include "ui/popups/zev_rule_view.h"
+#include "ui/scale_manager.h"
 #include "ui/template_containers.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 
@@ -347,7 +348,9 @@ void Window::ZevDoEnable()
                               LayerManager::NameToLayer("Default")};
     camera.cullingMask = LayerManager::GetAllLayerMask(layers);
     camera.orthographic = false;
-    camera.fieldOfView = 35; // the scaling service's design factor is 1 on this layer
+    const ScaleManager* scale = ScaleManager::instance();
+    const float factor = scale ? scale->CaculateLessScaleOfDesignFieldOfView() : 1.0f;
+    camera.fieldOfView = 35 / (factor > 0 ? factor : 1.0f);
     camera.nearClipPlane = 0.01f;
     camera.farClipPlane = 300;
     camObject.transform().SetLocalPosition(Vector3{0.1f, 2, 7});
