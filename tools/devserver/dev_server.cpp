@@ -8,10 +8,10 @@
 #include "devserver/database.h"
 #include "devserver/equipment_handlers.h"
 #include "devserver/facade_handlers.h"
-#include "devserver/services_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/forge_handlers.h"
 #include "devserver/formation_handlers.h"
+#include "devserver/general_actions_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/horse_gift_handlers.h"
 #include "devserver/horse_handlers.h"
@@ -28,6 +28,7 @@
 #include "devserver/resource_handlers.h"
 #include "devserver/role_handlers.h"
 #include "devserver/run_mode_handlers.h"
+#include "devserver/services_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/side_campaign_handlers.h"
 #include "devserver/skill_handlers.h"
@@ -161,6 +162,7 @@ struct DevServer::Impl
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
         RegisterSkillHandlers(table, levelupStatuses);
+        RegisterGeneralActionsHandlers(table, killItemStatuses); // replaces fixed replies of the generals
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
         RegisterHorseHandlers(table);
@@ -253,6 +255,7 @@ struct DevServer::Impl
     HandlerTable table;
     NextReplies nextReplies;
     std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
+    std::shared_ptr<KillItemStatuses> killItemStatuses = std::make_shared<KillItemStatuses>();
     ResourceStore resources; // locks itself: pack GETs run beside the requests
     SessionTable sessions;
     std::unique_ptr<Database> database;
@@ -419,5 +422,11 @@ void DevServer::QueueLevelupStatus(int32_t status)
 {
     std::lock_guard lock(impl->mutex);
     impl->levelupStatuses->Queue(status);
+}
+
+void DevServer::QueueKillItemStatus(int32_t status)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->killItemStatuses->Queue(status);
 }
 } // namespace zev::devserver

@@ -102,6 +102,8 @@ public:
     void SetNextReply(std::string name, ReplyOverride reply);
     /// Test hook: the next general level-up reply answers this status and changes nothing (queued in order).
     void QueueLevelupStatus(int32_t status);
+    /// Test hook: the next battle-spirit potion use answers this status (queued in order).
+    void QueueKillItemStatus(int32_t status);
 
 private:
     struct Impl; // keeps <httplib.h> out of every includer

@@ -1,8 +1,10 @@
 // The detail window's widgets by position from its lists, and the wiring of its lists and controls.
 #include "engine/game_object.h"
+#include "generals/cards/destiny_rows.h"
 #include "generals/cards/wujiang_detail_lists.h"
 #include "generals/cards/wujiang_detail_widgets.h"
 #include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiang_kill_page.h"
 #include "ui/controls/finger_move.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/effects/ui3d_fx.h"
@@ -161,7 +163,21 @@ void Window::TakeWidgets()
         killAnimPanel = At(pars, shows);
         killSuccess = At(pars, shows + 1);
         killSuccessFx = At(pars, shows + 2);
+        windows = At(pars, shows + W::ShowObjects.size());
+        if (GameObject* host = At(pars, shows + W::ShowObjects.size() + 1).Get())
+            destinyList = Handle<ZevDestinyList>(Ensure<ZevDestinyList>(*host));
     }
+    if (GameObject* panel = KillPanel.Get())
+        wujiangkillUIManager = Handle<wujiangkillZevUIManager>(Ensure<wujiangkillZevUIManager>(*panel));
+    if (GameObject* panel = killPanel.Get())
+        if (auto* labels = panel->GetComponent<UILabelContainer>())
+        {
+            killDesp = At(labels->labels, 0);
+            killAddVal1 = At(labels->labels, 1);
+            killAddVal2 = At(labels->labels, 2);
+            killBeforFight = At(labels->labels, 3);
+            killAfterFight = At(labels->labels, 4);
+        }
     breakdownLabels.clear();
     if (GameObject* panel = wujiangAttributeDetail.Get())
         if (auto* labels = panel->GetComponent<UILabelContainer>())
@@ -199,6 +215,13 @@ void Window::Wire()
                     w->ZevZevOnYaoShuiAdd(item);
             });
     }
+    if (ZevDestinyList* list = destinyList.Get())
+        list->SetOnDetailZevClick(
+            [self](const Ref<ZevDestiny>& destiny)
+            {
+                if (Window* w = self.Get())
+                    w->OnDestinyDetailClick(destiny);
+            });
     if (FingerMove* swipe = fingerMove.Get())
     {
         swipe->onSlideLeft = [self]

@@ -363,16 +363,7 @@ void Window::OnautoLevelUpBtnZevClick(const Variant&)
     ZevWujiangLevelUP(true);
 }
 
-// ---- Star-up (the page itself is built with the star-up screens) ----
-
-void Window::ZevStarup()
-{
-    const ZevHttpWrapper* facade = Facade();
-    const ZevSysInfo* rules = facade ? facade->ZevSysInfo().get() : nullptr;
-    if (!rules || Refuse(rules->starupLevel, rules->starupLevelId, "starupUnlock", "starupUnlockLevelId"))
-        return;
-    SetActive(starUpWindows, true);
-}
+// ---- Star-up (the page opens with the other pages, wujiang_detail_actions.cpp) ----
 
 void Window::OnStarupZevClick(const Variant&)
 {

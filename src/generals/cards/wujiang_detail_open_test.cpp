@@ -1,8 +1,13 @@
 #include "engine/anim/skeleton_player.h"
 #include "engine/ui/panel.h"
+#include "generals/cards/destiny_rows.h"
+#include "generals/cards/destiny_upgrade_page.h"
 #include "generals/cards/wujiang_detail_lists.h"
 #include "generals/cards/wujiang_detail_test_fixture.h"
+#include "generals/cards/wujiang_inherit_window.h"
+#include "generals/cards/wujiang_kill_page.h"
 #include "protocol/messages/equipment.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/effects/ui3d_fx.h"
 
@@ -102,6 +107,76 @@ TEST_F(DetailOpenTest, ThePackedWindowCarriesTheWidgetsOfItsShows)
     ASSERT_TRUE(w->swornResult);
     EXPECT_NE(w->swornResult->GetComponentInChildren<ui::Label>(true), nullptr);
     EXPECT_NE(w->swornResult->GetComponentInChildren<ui::TextureWidget>(true), nullptr);
+}
+
+TEST_F(DetailOpenTest, ThePackedWindowCarriesTheBattleSpiritPageTheDestinyListAndThePageHolder)
+{
+    Generals(1, 1);
+    wujiangdetailZevUIManager* w = Open(UIManager::Pars::New());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->windows);
+    ASSERT_TRUE(w->destinyList);
+    EXPECT_EQ(w->destinyList->TemplateName().str(), "ui_item_destiny");
+    ASSERT_TRUE(w->wujiangkillUIManager);
+    EXPECT_TRUE(w->killDesp && w->killAddVal1 && w->killAddVal2 && w->killBeforFight && w->killAfterFight);
+    ASSERT_FALSE(w->breakdownLabels.empty()); // the breakdown panel names its labels from the window's root
+    EXPECT_TRUE(w->breakdownLabels.front() && w->breakdownLabels.back());
+
+    w->OnPageChanged(3);
+    EXPECT_TRUE(w->wujiangkillUIManager->killList);
+    EXPECT_TRUE(w->wujiangkillUIManager->slider);
+    EXPECT_TRUE(w->wujiangkillUIManager->arrows[3]);
+    EXPECT_TRUE(w->wujiangkillUIManager->props[2]);
+    EXPECT_EQ(w->wujiangkillUIManager->wuJiang, w->initResp->detail);
+}
+
+TEST_F(DetailOpenTest, TheGrowthWindowsOpenFromTheirPackedTemplates)
+{
+    manager->LoadAssetMapping("ui_item_destiny,Sources/Product/UI/WuJiangGrowth/ui_item_destiny.prefab\r\n"
+                              "ui_win_destinyunlock,Sources/Product/UI/WuJiangGrowth/ui_win_destinyunlock.prefab\r\n"
+                              "ui_win_WuJiangInherit,Sources/Product/UI/WuJiangGrowth/ui_win_WuJiangInherit.prefab\r\n"
+                              "ui_win_DestinyUp,Sources/Product/UI/WuJiangGrowth/ui_win_DestinyUp.prefab\r\n"
+                              "ui_item_wujiangkill,Sources/Product/UI/WuJiangGrowth/ui_item_wujiangkill.prefab\r\n");
+    Generals(1, 1);
+    auto destiny = MakeRef<ZevDestiny>();
+    destiny->currentdestinyLv = MakeRef<ZevDestinyLvItem>();
+    destiny->currentdestinyLv->name = zev::Text("Oath");
+    auto list = std::make_shared<List<Ref<ZevDestiny>>>(List<Ref<ZevDestiny>>::New());
+    list->Add(destiny);
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(list));
+    controller->ShowWindow(Handle<GameObject>(), zev::Text("ui_win_destinyunlock"), pars, true, nullptr);
+    ASSERT_TRUE(StepUntil(
+        [this]
+        { return controller->uiManager && controller->uiManager->gameObject().name == "ui_win_destinyunlock"; }));
+    auto* popup = dynamic_cast<destinyunlockZevUIManager*>(controller->uiManager.Get());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->item && popup->item->destinyName);
+    EXPECT_EQ(popup->item->destinyName->text(), "Oath");
+    EXPECT_TRUE(popup->item->wuJiangs[4]);
+
+    for (const char* name : {"ui_win_WuJiangInherit", "ui_win_DestinyUp", "ui_item_wujiangkill", "ui_item_destiny"})
+    {
+        bool cached = false;
+        cache->CacheAssets(false, "test", nullptr, [&cached] { cached = true; }, {name});
+        ASSERT_TRUE(StepUntil([&cached] { return cached; })) << name;
+        GameObject* made = cache->CreateObject(name, true);
+        ASSERT_NE(made, nullptr) << name;
+        if (std::string(name) == "ui_win_WuJiangInherit")
+        {
+            auto* inherit = made->GetComponent<WuJiangInheritZevUIManager>();
+            ASSERT_NE(inherit, nullptr);
+            inherit->ZevInitOther();
+            EXPECT_TRUE(inherit->costObj && inherit->_inheritCost && inherit->_wuJiangList);
+            EXPECT_TRUE(inherit->left.adds[8] && inherit->right.values[8] && inherit->left.addFx);
+        }
+        if (std::string(name) == "ui_win_DestinyUp")
+        {
+            auto& page = made->AddComponent<DestinyUpGradePro>();
+            EXPECT_TRUE(page.btnLabel && page.nextAtrr && page.upgradeBtn && page.fx && page.needWujiang[4]);
+            EXPECT_TRUE(page.successDefcrite && page.closeUpgradeSuccsee && page.panel);
+        }
+    }
 }
 
 TEST_F(DetailOpenTest, ANameOpensThatGeneral)

@@ -98,7 +98,8 @@ protected:
         for (std::size_t i = 0; i < W::Sliders.size(); ++i)
             sliders.sliders.emplace_back(Child(object, std::string(W::Sliders[i])).AddComponent<ui::Slider>());
         auto& objects = object.AddComponent<ObjectListContainer>();
-        for (std::size_t i = 0; i < W::Objects.size() + 2 * W::Stars + W::ShowObjects.size(); ++i)
+        for (std::size_t i = 0; i < W::Objects.size() + 2 * W::Stars + W::ShowObjects.size() + W::PageObjects.size();
+             ++i)
         {
             // The list hosts stay absent: the window then works without its strip, potion list and tabs.
             const bool host = i >= 15 && i < 19;

@@ -98,4 +98,7 @@ inline constexpr int Stars = 7;
 
 /// Objects after the stars: the battle-spirit success show.
 inline constexpr std::array<std::string_view, 3> ShowObjects = {"killAnimPanel", "killSuccess", "killSuccessFx"};
+
+/// Objects after the success show: the holder of the growth pages, the destiny list.
+inline constexpr std::array<std::string_view, 2> PageObjects = {"windows", "destinyList"};
 } // namespace zev::WuJiangDetailWidgets

@@ -15,6 +15,8 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "generals/cards/attribute_breakdown.h"
 #include "generals/cards/attribute_labels.h"
+#include "generals/cards/destiny_rows.h"
+#include "generals/cards/wujiang_detail_actions.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/cards/wujiang_detail_checks.h"
 #include "generals/cards/wujiang_detail_hooks.h"
@@ -22,6 +24,7 @@
 #include "generals/cards/wujiang_detail_panel.h"
 #include "generals/cards/wujiang_detail_ui_base.h"
 #include "generals/cards/wujiang_detail_widgets.h"
+#include "generals/cards/wujiang_kill_page.h"
 #include "generals/cards/zev_wu_jiang_grade_helper.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -321,6 +324,10 @@ void Window::ZevOnDetail(const Ref<WuJiangBase>& info)
             w->ZevLoad3D(detail);
             w->ZevLoadDetailValue(detail);
             w->checkIndex = w->ZevFindIndex(detail->name);
+            if (w->pageIndex == 4)
+                w->ZevLoadDestinyList();
+            if (w->pageIndex == 3 && w->wujiangkillUIManager)
+                w->ZevLoadKillPage();
         },
         nullptr);
 }
@@ -396,12 +403,15 @@ void Window::ZevLoadDetail(const Ref<ZevWuJiang>& wuJiang)
         return;
     WuJiangDetailPanel::Fill(*this, *wuJiang, *facade);
     ZevLoadHint(wuJiang);
+    if (const ZevDestinyList* list = destinyList.Get(); list && list->gameObject().activeInHierarchy())
+        ZevLoadDestinyList();
 }
 
 void Window::ZevLoadOtherDetail(const Ref<ZevWuJiang>& detail)
 {
     // The growth pages open here take the new general.
-    for (const Handle<GameObject>* page : {&starUpObj, &weaponUpObj, &equipUpObj, &skillUpObj, &fightSoulObj})
+    for (const Handle<GameObject>* page :
+         {&starUpObj, &weaponUpObj, &equipUpObj, &skillUpObj, &fightSoulObj, &bookTechObj, &horseObj})
         if (GameObject* object = page->Get(); object && object->activeInHierarchy())
             if (auto* base = object->GetComponent<WuJiangDetailPage>())
                 base->ChangeWuJiang(detail);
@@ -424,8 +434,26 @@ void Window::OnPageChanged(int32_t index)
         SetActive(starUpWindows, false);
     if (index == 2)
         ZevStarup();
+    if (index == 3)
+        if (wujiangkillZevUIManager* page = wujiangkillUIManager.Get())
+        {
+            SetActive(killTblObj, true);
+            Handle<Window> self(*this);
+            page->ZevBindValue(
+                [self]
+                {
+                    if (Window* w = self.Get())
+                    {
+                        w->ZevLoadKillPage();
+                        SetActive(w->killTblObj, false);
+                    }
+                });
+        }
     if (index == 4)
+    {
         SetActive(btnWindow, true);
+        ZevLoadDestinyList();
+    }
 }
 
 void Window::OnStarupZevClickBack(int32_t index)
@@ -513,15 +541,16 @@ void Window::OnCloseExpAddZevClick(const Variant&)
     SetActive(jingyanWindow, false);
 }
 
-ZEV_REGISTER_TYPE(wujiangdetailZevUIManager)
-    .Base<UIManager>()
-    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
-    .Handler("ClickLevelup", &Window::ClickLevelupBy)
-    .Handler("OnLevelupZevClick", &Window::OnLevelupZevClick)
-    .Handler("OnStarupZevClick", &Window::OnStarupZevClick)
-    .Handler("OnLevelUpOneBtnZevClick", &Window::OnLevelUpOneBtnZevClick)
-    .Handler("OnautoLevelUpBtnZevClick", &Window::OnautoLevelUpBtnZevClick)
-    .Handler("OnwujiangdetailBtnZevClick", &Window::OnwujiangdetailBtnZevClick)
-    .Handler("OnCloseAttributeDetailZevClick", &Window::OnCloseAttributeDetailZevClick)
-    .Handler("OnCloseExpAddZevClick", &Window::OnCloseExpAddZevClick);
+[[maybe_unused]] static const TypeBuilder<wujiangdetailZevUIManager> wujiangdetailType =
+    WithDetailActions(TypeRegistry::Register<wujiangdetailZevUIManager>("wujiangdetailZevUIManager")
+                          .Base<UIManager>()
+                          .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick)
+                          .Handler("ClickLevelup", &Window::ClickLevelupBy)
+                          .Handler("OnLevelupZevClick", &Window::OnLevelupZevClick)
+                          .Handler("OnStarupZevClick", &Window::OnStarupZevClick)
+                          .Handler("OnLevelUpOneBtnZevClick", &Window::OnLevelUpOneBtnZevClick)
+                          .Handler("OnautoLevelUpBtnZevClick", &Window::OnautoLevelUpBtnZevClick)
+                          .Handler("OnwujiangdetailBtnZevClick", &Window::OnwujiangdetailBtnZevClick)
+                          .Handler("OnCloseAttributeDetailZevClick", &Window::OnCloseAttributeDetailZevClick)
+                          .Handler("OnCloseExpAddZevClick", &Window::OnCloseExpAddZevClick));
 } // namespace zev

@@ -20,8 +20,14 @@ class Routine;
 class UI3DFX;
 class UIPageTable;
 class WuJiangDetailWuJiangList;
+class ZevDestinyList;
+struct ZevDestiny;
 class YaoShuiPropList;
+class wujiangkillZevUIManager;
 struct ExclusiveWeaponsAttributeResp;
+struct SwornResp;
+struct UseGiftResp;
+struct ZevLockWuJiangResp;
 struct WuJiangBase;
 struct ZevWuJiang;
 struct ZevWuJiangInitResp;
@@ -75,6 +81,9 @@ public:
         BrgTexture;
     /// The battle-spirit success show: its panel, the growing title and the skeletal animation's object.
     Handle<GameObject> killAnimPanel, killSuccess, killSuccessFx;
+    /// The battle-spirit page on KillPanel, and the result labels of its level-up panel (killPanel's own list).
+    Handle<wujiangkillZevUIManager> wujiangkillUIManager;
+    Handle<ui::Label> killDesp, killAddVal1, killAddVal2, killBeforFight, killAfterFight;
     // Buttons.
     Handle<GameObject> levelupBtn, starupBtn, breakupBtn, skillBtn, fightSoulBtn, horseBtn, bookBtn, exclusiveForgeBtn,
         magicWeaponBtn, startUpbtn, killBtn, yuanfenBtn, Favorability_Btn, Sworn_Btn, descendantBtn;
@@ -87,7 +96,11 @@ public:
     Handle<FingerMove> fingerMove;
     Handle<UIPageTable> pageTable;
     Handle<UI3DFX> uiFx, leftFX, rightFX, killFx, anifx, fx;
-    Handle<GameObject> starUpObj, weaponUpObj, equipUpObj, skillUpObj, fightSoulObj;
+    /// The holder of most growth pages (the window's own object when the template has none).
+    Handle<GameObject> windows;
+    Handle<ZevDestinyList> destinyList;
+    Handle<GameObject> starUpObj, weaponUpObj, equipUpObj, skillUpObj, fightSoulObj, bookTechObj, horseObj,
+        destinyUpOnj;
 
     // ---- Lifecycle ----
     void ZevInitOther() override;
@@ -156,6 +169,71 @@ public:
     void ZevUpdatePrestigeInfo();
     /// The weapon page's after-upgrade callback: the weapon-up effect on the model.
     void ZevAfterWeaponUp();
+    /// The star-up page's panel callback: true shows the attribute panel and refreshes, false hides it.
+    void ZevOnPanelActive(bool active);
+
+    // ---- Actions: the growth pages and the windows the buttons open (wujiang_detail_actions.cpp) ----
+    void OnBreakupZevClick(const Variant& sender);
+    void ZevWeaponup();
+    void OnEquipupZevClick(const Variant& sender);
+    void ZevEquipup();
+    void OnSkillupZevClick(const Variant& sender);
+    void ZevSkillup();
+    void OnFightSoulZevClick(const Variant& sender);
+    void ZevClickFightSoul();
+    void OnSoulBtnZevClick(const Variant& sender);
+    void OnHorseBtnZevClick(const Variant& sender);
+    void HorseClick();
+    void OnBookBtnZevClick(const Variant& sender);
+    void OnExclusiveForgeBtnZevClick(const Variant& sender);
+    void OnMagicWeaponBtnZevClick(const Variant& sender);
+    void OnShowSkillBtnZevClick(const Variant& sender);
+    void OnWujiangInhertBtnZevClick(const Variant& sender);
+    void OnDescendantBtnZevClick(const Variant& sender);
+    void OnBackgroundZevClick(const Variant&) {}
+    /// The growth pages' close buttons call it by name; it does nothing.
+    void ZevClickBackground(const Variant&) {}
+    /// The weapon page is up and reports itself showing (queried by name).
+    [[nodiscard]] bool ZevShowBreakHint(const Variant&) const;
+    /// The button panel is shown (queried by name).
+    [[nodiscard]] bool ZevShowSkillHint(const Variant&) const;
+
+    // ---- Battle spirit (wujiang_detail_kill.cpp) ----
+    void OnKillUpBtnZevClick(const Variant& sender);
+    /// Any battle-spirit potion of the facade's list is held.
+    [[nodiscard]] bool ZevHasKillItem() const;
+    /// One result line of a level-up: a value of at least 1 adds "name +value", odd lines (counted from 1) to
+    /// the first label, even ones to the second.
+    void ZevSetVal(int32_t val, const char* desp, int32_t& count);
+    void OnKillCloseZevClick(const Variant& sender);
+    void OnKillStretchZevClick(const Variant& sender);
+    void OnKillUpDetailBtnZevClick(const Variant& sender);
+    void OnCloseWujiangkillDetailZevClick(const Variant& sender);
+    /// The battle-spirit page loaded with the current general, the refresh and the potion's add button.
+    void ZevLoadKillPage();
+
+    // ---- Destinies (wujiang_detail_destiny.cpp) ----
+    /// Those that can rise first, then by id.
+    static List<Ref<ZevDestiny>>& SortDestinyList(List<Ref<ZevDestiny>>& destinies);
+    /// The destiny list refilled with the current general's destinies, sorted.
+    void ZevLoadDestinyList();
+    void OnDestinyDetailClick(const Ref<ZevDestiny>& destiny);
+    void RefreshDestinyList(const Ref<ZevDestiny>& item);
+
+    // ---- Actions: formation, favourability, sworn, lock (wujiang_detail_social.cpp) ----
+    void OnFormationBtnZevClick(const Variant& sender);
+    /// The formation window's confirm: [general names, strategist skill ids].
+    void ZevChangeFormation(const std::vector<Variant>& names);
+    void OptimizeFormationFinished();
+    void OnFavorability_BtnZevClick(const Variant& sender);
+    void OnCloseFavorability_BtnZevClick(const Variant& sender);
+    void OnGift_BtnZevClick(const Variant& sender);
+    void ZevUpdateSwornInfo(const Ref<UseGiftResp>& resp);
+    void OnSureSworn_BtnZevClick(const Variant& sender);
+    void OnCancelSworn_BtnZevClick(const Variant& sender);
+    void OnSwornReply(const Ref<SwornResp>& resp);
+    void OnLockWuJiangZevClick(const Variant& sender);
+    void OnLockReply(const Ref<ZevLockWuJiangResp>& resp);
 
     // ---- Routines (real time) ----
     static Routine FightAdd(Handle<wujiangdetailZevUIManager> self, int64_t finalVal);
@@ -180,5 +258,10 @@ private:
     void CacheItemTemplates();
     [[nodiscard]] bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* stageKey) const;
     [[nodiscard]] const ZevWuJiang* Current() const;
+    /// The strip's checked general, else the current general's summary in the list, else null.
+    [[nodiscard]] Ref<WuJiangBase> CheckedWuJiang() const;
+    /// Refuses with its toast below the player level alone.
+    [[nodiscard]] bool RefuseLevel(int32_t level, const char* levelKey) const;
+    [[nodiscard]] Handle<GameObject> PageParent();
 };
 } // namespace zev

@@ -1,0 +1,87 @@
+// The detail window's destiny page: the general's destinies, sorted, and the upgrade page of a tapped one.
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "engine/game_object.h"
+#include "generals/cards/destiny_rows.h"
+#include "generals/cards/destiny_upgrade_page.h"
+#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/zev_destiny_helper.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/sys_info.h"
+
+#include <algorithm>
+
+namespace zev
+{
+using Window = wujiangdetailZevUIManager;
+
+List<Ref<ZevDestiny>>& Window::SortDestinyList(List<Ref<ZevDestiny>>& destinies)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!destinies || !facade)
+        return destinies;
+    const DestinyCheckSource& source = facade->WuJiangSource();
+    std::stable_sort(destinies->begin(), destinies->end(),
+                     [&source](const Ref<ZevDestiny>& a, const Ref<ZevDestiny>& b)
+                     {
+                         const bool upA = a && a->CanlevelUp(source);
+                         const bool upB = b && b->CanlevelUp(source);
+                         if (upA != upB)
+                             return upA;
+                         return (a ? a->id : 0) < (b ? b->id : 0);
+                     });
+    return destinies;
+}
+
+void Window::ZevLoadDestinyList()
+{
+    ZevDestinyList* list = destinyList.Get();
+    const ZevWuJiang* wuJiang = Current();
+    if (!list || !wuJiang)
+        return;
+    List<Ref<ZevDestiny>> destinies = ZevDestinyHelper::ZevGetDestinies(wuJiang->name, false);
+    list->UpdateList(SortDestinyList(destinies), 0, false);
+    list->Reposition();
+}
+
+void Window::OnDestinyDetailClick(const Ref<ZevDestiny>& destiny)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !facade->ZevSysInfo() || !destiny || !destiny->currentdestinyLv || !initResp)
+        return;
+    if (destiny->currentdestinyLv->lv >= facade->ZevSysInfo()->destinyMaxLevel)
+    {
+        CityToast(CityLocFormat("dentinyUpGrade_Max", destiny->currentdestinyLv->name));
+        return;
+    }
+    Handle<Window> self(*this);
+    DestinyUpGradePro::Show(
+        PageParent(), destinyUpOnj, initResp->detail, destiny,
+        [self](const Ref<ZevDestiny>& item)
+        {
+            if (Window* w = self.Get())
+                w->RefreshDestinyList(item);
+        },
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevPropUpdate();
+        },
+        [self](const Handle<GameObject>& page)
+        {
+            if (Window* w = self.Get())
+                w->destinyUpOnj = page;
+        },
+        depth);
+}
+
+void Window::RefreshDestinyList(const Ref<ZevDestiny>& item)
+{
+    if (ZevDestinyList* list = destinyList.Get(); list && item)
+        list->ZevUpdateValue(item);
+    ZevShowFightAdd();
+    if (initResp && initResp->detail)
+        ZevLoadDetail(initResp->detail);
+}
+} // namespace zev

@@ -1,0 +1,166 @@
+// The detail window's battle-spirit level-up and its result panel, and the loading of the battle-spirit page.
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/general_tables.h"
+#include "generals/cards/wujiang_detail_checks.h"
+#include "generals/cards/wujiang_detail_window.h"
+#include "generals/cards/wujiang_kill_page.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/wujiang.h"
+#include "ui/items/zev_drop_helper.h"
+
+namespace zev
+{
+namespace
+{
+using Window = wujiangdetailZevUIManager;
+
+void SetActive(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+bool IsShown(const Handle<GameObject>& object)
+{
+    const GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+void Write(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+std::string LabelText(const Handle<ui::Label>& label)
+{
+    const ui::Label* l = label.Get();
+    return l ? l->text() : std::string();
+}
+} // namespace
+
+void Window::ZevLoadKillPage()
+{
+    wujiangkillZevUIManager* page = wujiangkillUIManager.Get();
+    if (!page || !initResp || !initResp->detail)
+        return;
+    Handle<Window> self(*this);
+    page->ZevLoadValue(
+        initResp->detail,
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevPropUpdate();
+        },
+        [self](const Ref<ZevYaoShuiItem>& potion)
+        {
+            if (Window* w = self.Get())
+                w->OnAddZevClick(potion);
+        });
+}
+
+void Window::OnKillUpDetailBtnZevClick(const Variant&)
+{
+    SetActive(killTblObj, !IsShown(killTblObj));
+    if (IsShown(killTblObj))
+        ZevLoadKillPage();
+}
+
+void Window::OnCloseWujiangkillDetailZevClick(const Variant&)
+{
+    SetActive(killTblObj, false);
+}
+
+bool Window::ZevHasKillItem() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return false;
+    const WuJiangDetailChecks checks(facade->WuJiangSource());
+    for (const auto& potion : facade->ZevgetWuJiangKillYaoShuiItems())
+        if (potion && checks.IsHeld(potion->name))
+            return true;
+    return false;
+}
+
+void Window::ZevSetVal(int32_t val, const char* desp, int32_t& count)
+{
+    if (val < 1)
+        return;
+    ++count;
+    const Handle<ui::Label>& label = count % 2 == 1 ? killAddVal1 : killAddVal2;
+    Write(label, LabelText(label) + Format("{0} +{1}", {FormatArg(CityLoc(desp)), FormatArg(val)}) + "\n");
+}
+
+void Window::OnKillUpBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const ZevWuJiang* wuJiang = Current();
+    if (!facade || !wuJiang || !facade->ZevSysInfo())
+        return;
+    const int32_t beforLevel = wuJiang->killLevel;
+    if (wuJiang->killLevel >= facade->ZevSysInfo()->maxKillLevel)
+    {
+        CityToast(CityLoc("wujiangKillLevelMax"));
+        return;
+    }
+    // Held potions let the request go short of points: the server spends them.
+    const Ref<ZevKillDetail> next = wuJiang->NextKillDetail(facade->WuJiangSource());
+    if (!ZevHasKillItem() && wuJiang->killNum < (next ? next->killNum : 0))
+    {
+        CityToast(CityLoc("wujiangKillNotEnough"));
+        return;
+    }
+    oldFightVal = wuJiang->GetFight(facade->WuJiangSource());
+    const int64_t oldKillFightVal = oldFightVal;
+    Handle<Window> self(*this);
+    facade->ZevUpgradeWuJiangKillLevel(
+        wuJiang->name,
+        [self, beforLevel, oldKillFightVal](const Ref<ZevUpgradeWuJiangKillResp>& resp)
+        {
+            Window* w = self.Get();
+            const ZevHttpWrapper* f = ZevHttpWrapper::instance();
+            if (!w || !f || !resp || !w->Current())
+                return;
+            w->ZevPropUpdate();
+            const ZevWuJiang& general = *w->Current();
+            Write(w->killDesp, Format(CityLoc("wujiangdetailkilldesp"),
+                                      {FormatArg(ZevDropHelper::ZevDropTitle(general.name)),
+                                       FormatArg(WuJiangKillTbl::getTitle(general.killLevel, true))}));
+            Write(w->killAddVal1, "");
+            Write(w->killAddVal2, "");
+            int32_t count = 0;
+            w->ZevSetVal(resp->life, "life", count);
+            w->ZevSetVal(resp->hurt, "hurt", count);
+            w->ZevSetVal(resp->normalDefense, "normalDefense", count);
+            w->ZevSetVal(resp->magicDefense, "magicDefense", count);
+            w->ZevSetVal(resp->hitRate, "hitRate", count);
+            w->ZevSetVal(resp->dodge, "dodge", count);
+            w->ZevSetVal(resp->crit, "crit", count);
+            Write(w->killBeforFight, std::to_string(oldKillFightVal));
+            Write(w->killAfterFight, std::to_string(general.GetFight(f->WuJiangSource())));
+            if (beforLevel < general.killLevel && resp->success)
+                w->StartRoutine("ShowKillLevelUp", ShowKillLevelUp(Handle<Window>(*w)));
+            w->ZevLoadKillPage();
+        },
+        nullptr);
+}
+
+void Window::OnKillCloseZevClick(const Variant&)
+{
+    SetActive(killPanel, false);
+    showKillUpFinished = true;
+}
+
+void Window::OnKillStretchZevClick(const Variant&)
+{
+    SetActive(killPanel, false);
+    showKillUpFinished = true;
+}
+} // namespace zev

@@ -1,0 +1,351 @@
+// The detail window's formation change, favourability and gifts, swearing brotherhood and the lock.
+#include "api/sworn_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/wujiang_detail_lists.h"
+#include "generals/cards/wujiang_detail_window.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "protocol/messages/bonds.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/wujiang.h"
+#include "ui/template_containers.h"
+
+#include <memory>
+
+namespace zev
+{
+namespace
+{
+using Window = wujiangdetailZevUIManager;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+void SetActive(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+bool IsShown(const Handle<GameObject>& object)
+{
+    const GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+Handle<GameObject> SenderOf(const Variant& sender, GameObject& fallback)
+{
+    Handle<GameObject> object = sender.AsHandle<GameObject>();
+    return object ? object : Handle<GameObject>(fallback);
+}
+
+// Label i of a panel's label list.
+ui::Label* PanelLabel(const Handle<GameObject>& panel, std::size_t i)
+{
+    const GameObject* object = panel.Get();
+    const auto* labels = object ? object->GetComponent<UILabelContainer>() : nullptr;
+    return labels && i < labels->labels.size() ? labels->labels[i].Get() : nullptr;
+}
+
+void SetPanelLabel(const Handle<GameObject>& panel, std::size_t i, const Text& text)
+{
+    if (ui::Label* label = PanelLabel(panel, i))
+        label->SetText(text.str());
+}
+
+List<Text> Names(const Variant& value)
+{
+    List<Text> names = List<Text>::New();
+    if (value.kind() == Variant::Kind::List)
+        for (const Variant& name : value.AsList())
+            names.Add(Text(name.AsString()));
+    return names;
+}
+} // namespace
+
+// ---- Formation ----
+
+void Window::OnFormationBtnZevClick(const Variant& sender)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<Window> self(*this);
+    auto confirm = std::make_shared<pveformationZevUIManager::FightAction>(
+        [self](const VariantList& names)
+        {
+            if (Window* w = self.Get())
+                w->ZevChangeFormation(names);
+        });
+    auto optimised = std::make_shared<pveformationZevUIManager::UpdateAction>(
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->OptimizeFormationFinished();
+        });
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(facade->BattleFormation()));
+    pars.Add(Variant::Shared(confirm));
+    pars.Add(Variant(CityLoc("sure").str()));
+    pars.Add(Variant());
+    pars.Add(Variant());
+    pars.Add(Variant::Shared(optimised));
+    ZevShowWindow(SenderOf(sender, gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
+}
+
+void Window::ZevChangeFormation(const std::vector<Variant>& names)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const List<Text> wuJiangs = Names(names.empty() ? Variant() : names[0]);
+    const List<Text> skills = Names(names.size() > 1 ? names[1] : Variant());
+    Handle<Window> self(*this);
+    facade->ZevChangeFormation(
+        wuJiangs, skills,
+        [self]
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            const Ref<WuJiangBase> checked = w->CheckedWuJiang();
+            const Text name = checked ? checked->name : Text("");
+            w->ZevReturnBack(Handle<GameObject>(w->gameObject()), nullptr);
+            ZevHttpWrapper* f = Facade();
+            if (!f)
+                return;
+            f->ZevLoadInitWuJiangDetail(
+                name,
+                [self](const Ref<ZevWuJiangInitResp>& resp)
+                {
+                    Window* win = self.Get();
+                    if (!win || !resp || !resp->detail)
+                        return;
+                    win->initResp = resp;
+                    win->ZevLoadWuJiangs(resp->wujiangs, resp->detail->name);
+                },
+                nullptr);
+        },
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevReturnBack(Handle<GameObject>(w->gameObject()), nullptr);
+        });
+}
+
+void Window::OptimizeFormationFinished()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<Window> self(*this);
+    facade->ZevUpdateHorses(
+        [self](const Ref<ZevInitHorseResp>&)
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* f = Facade();
+            if (!w || !f)
+                return;
+            // The horse page reloads its horses at its next showing once it is built; nothing holds it yet.
+            if (w->horseObj)
+                LogInfo("wujiangdetailZevUIManager: the horse page reloads at its next showing");
+            const Ref<WuJiangBase> checked = w->CheckedWuJiang();
+            f->ZevLoadInitWuJiangDetail(
+                checked ? checked->name : Text(""),
+                [self](const Ref<ZevWuJiangInitResp>& resp)
+                {
+                    Window* win = self.Get();
+                    if (!win || !resp || !resp->detail)
+                        return;
+                    win->initResp = resp;
+                    if (WuJiangDetailWuJiangList* list = win->wuJiangList.Get())
+                    {
+                        list->UpdateList(resp->wujiangs, 0, false);
+                        list->Reposition();
+                    }
+                    win->ZevLoadDetail(resp->detail);
+                },
+                nullptr);
+        },
+        nullptr);
+}
+
+// ---- Favourability and gifts ----
+
+void Window::OnFavorability_BtnZevClick(const Variant&)
+{
+    const ZevWuJiang* wuJiang = Current();
+    if (!wuJiang || !wuJiang->favorInfo)
+        return;
+    const ZevFavorInfo& favor = *wuJiang->favorInfo;
+    const bool female = favor.sex != 0;
+    if (favor.curDegree >= favor.maxDegree)
+    {
+        SetActive(Sworn_Panel, true);
+        const Text title = ResTableFullNameWrapper::GetItem(Text("actor"), wuJiang->name, Text("title"));
+        SetPanelLabel(Sworn_Panel, 0, CityLocFormat(female ? "SwornDesp_Female" : "SwornDesp_Male", title));
+        SetPanelLabel(Sworn_Panel, 1, CityLoc(female ? "SwornTitle_Female" : "SwornTitle_Male"));
+        return;
+    }
+    SetActive(Favorability_panel, true);
+    SetPanelLabel(Favorability_panel, 0,
+                  Format(CityLoc("BeforeSwornGift_Count"),
+                         {FormatArg(favor.maxGiftCount - favor.curGiftCount), FormatArg(favor.maxGiftCount)}));
+    SetPanelLabel(Favorability_panel, 1, CityLoc(female ? "BeforeMarried_Max" : "BeforeSworn_Max"));
+    if (ui::Slider* slider = Favorability_Slider.Get())
+        if (const ui::Sprite* fill = degreeOfFavorability_Sprite.Get())
+            slider->SetValue(fill->fillAmount());
+}
+
+void Window::OnCloseFavorability_BtnZevClick(const Variant&)
+{
+    SetActive(Favorability_panel, false);
+}
+
+void Window::OnGift_BtnZevClick(const Variant& sender)
+{
+    const ZevWuJiang* wuJiang = Current();
+    if (!wuJiang || !wuJiang->favorInfo)
+        return;
+    if (wuJiang->favorInfo->curGiftCount >= wuJiang->favorInfo->maxGiftCount)
+    {
+        CityToast(CityLoc("BeforeSwornGift_NoCount"));
+        return;
+    }
+    Handle<Window> self(*this);
+    auto onGift = std::make_shared<std::function<void(const Ref<UseGiftResp>&)>>(
+        [self](const Ref<UseGiftResp>& resp)
+        {
+            if (Window* w = self.Get())
+                w->ZevUpdateSwornInfo(resp);
+        });
+    Pars pars = Pars::New();
+    pars.Add(Variant(wuJiang->name.str()));
+    pars.Add(Variant::Shared(onGift));
+    ZevShowWindow(SenderOf(sender, gameObject()), Text("ui_win_GiftGiving"), pars, true,
+                  [self]
+                  {
+                      if (Window* w = self.Get())
+                          SetActive(w->Favorability_panel, false);
+                  });
+}
+
+void Window::ZevUpdateSwornInfo(const Ref<UseGiftResp>& resp)
+{
+    if (resp && resp->detail)
+        ZevloadFavorability(resp->detail);
+}
+
+// ---- Sworn ----
+
+void Window::OnCancelSworn_BtnZevClick(const Variant&)
+{
+    if (IsShown(Sworn_Panel))
+        SetActive(Sworn_Panel, false);
+}
+
+void Window::OnSureSworn_BtnZevClick(const Variant&)
+{
+    if (IsShown(Sworn_Panel))
+        SetActive(Sworn_Panel, false);
+    ZevHttpWrapper* facade = Facade();
+    const ZevWuJiang* wuJiang = Current();
+    if (!facade || !wuJiang)
+        return;
+    Handle<Window> self(*this);
+    GoToSworn(
+        *facade, wuJiang->name,
+        [self](const Ref<SwornResp>& resp)
+        {
+            if (Window* w = self.Get())
+                w->OnSwornReply(resp);
+        },
+        nullptr);
+}
+
+void Window::OnSwornReply(const Ref<SwornResp>& resp)
+{
+    if (!resp || !resp->detail || !initResp)
+    {
+        LogWarning("wujiangdetailZevUIManager: the sworn reply carries no general; nothing changes");
+        return;
+    }
+    initResp->detail = resp->detail;
+    if (resp->swornTeamAddValue)
+    {
+        if (!bonus.swornTeamAddValue)
+            bonus.swornTeamAddValue = MakeRef<SwornTeamAddValue>();
+        bonus.swornTeamAddValue->CopyFrom(resp->swornTeamAddValue);
+    }
+    ZevShowFightAdd();
+    ZevLoadDetail(initResp->detail);
+    ZevloadFavorability(initResp->detail);
+    StartRoutine("ShowAni", ShowAni(Handle<Window>(*this)));
+}
+
+// ---- Lock ----
+
+void Window::OnLockWuJiangZevClick(const Variant&)
+{
+    const Ref<WuJiangBase> checked = CheckedWuJiang();
+    if (!checked || !Current())
+        return;
+    Handle<Window> self(*this);
+    const Text name = Current()->name;
+    ZevShowAlertView(
+        CityLoc("tip"), CityLoc(checked->isLocked ? "unlockWuJiang_Tips" : "lockWuJiang_Tips"), CityLoc("cancel"),
+        nullptr, CityLoc("sure"),
+        [self, name]
+        {
+            ZevHttpWrapper* facade = Facade();
+            if (!facade || !self)
+                return;
+            facade->ZevLockWuJiang(
+                name,
+                [self](const Ref<ZevLockWuJiangResp>& resp)
+                {
+                    if (Window* w = self.Get())
+                        w->OnLockReply(resp);
+                },
+                nullptr);
+        },
+        false);
+}
+
+void Window::OnLockReply(const Ref<ZevLockWuJiangResp>& resp)
+{
+    if (!resp || !resp->success)
+        return;
+    if (!resp->wuJiang)
+    {
+        LogWarning("wujiangdetailZevUIManager: the lock reply carries no general; nothing changes");
+        return;
+    }
+    if (initResp)
+        for (const auto& general : initResp->wujiangs)
+            if (general && general->name == resp->wuJiang->name)
+            {
+                if (general != resp->wuJiang)
+                    general->CopyFrom(resp->wuJiang);
+                if (WuJiangDetailWuJiangList* list = wuJiangList.Get())
+                    list->ZevUpdateValue(general);
+                break;
+            }
+    const bool locked = resp->wuJiang->isLocked;
+    if (ui::Sprite* sprite = lockSprite.Get())
+        sprite->spriteName = locked ? "ui_sz_bangdingzhanghao" : "ui_sz_bangdingzhanghao_1";
+    CityToast(CityLoc(locked ? "lockWuJiangSuccess" : "unlockWuJiangSuccess"));
+}
+} // namespace zev

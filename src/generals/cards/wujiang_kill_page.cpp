@@ -1,0 +1,411 @@
+#include "generals/cards/wujiang_kill_page.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/general_tables.h"
+#include "generals/cards/wujiang_detail_checks.h"
+#include "generals/cards/wujiang_detail_hooks.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/template_containers.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class T> T& Ensure(GameObject& object)
+{
+    if (T* found = object.GetComponent<T>())
+        return *found;
+    return object.AddComponent<T>();
+}
+
+void Write(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void Show(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+// The seven bonuses of a step, in the order the page lists them, with their localization keys.
+struct KillAttribute
+{
+    const char* key;
+    int32_t ZevKillDetail::*value;
+};
+constexpr std::array<KillAttribute, 7> KillAttributes = {{
+    {"life", &ZevKillDetail::life},
+    {"hurt", &ZevKillDetail::hurt},
+    {"normalDefense", &ZevKillDetail::normalDefense},
+    {"magicDefense", &ZevKillDetail::magicDefense},
+    {"hitRate", &ZevKillDetail::hitRate},
+    {"dodge", &ZevKillDetail::dodge},
+    {"crit", &ZevKillDetail::crit},
+}};
+
+int32_t HeldCount(const Text& itemId)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade ? facade->ZevGetPackageItemNum(itemId) : 0;
+}
+
+Text PotionIcon(const ZevYaoShuiItem& potion)
+{
+    return Text("item_xiaohao_zhanqian_" + std::to_string(potion.id));
+}
+} // namespace
+
+// ---- Step row ----
+
+void WuJiangKillItem::Awake()
+{
+    GameObject& object = gameObject();
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+        onDetailZevClick = At(clicks->onClickWrappers, 0);
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        checkObj = At(objects->pars, 0);
+        lockedObj = At(objects->pars, 1);
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+        title = At(labels->labels, 0);
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+        icon = At(sprites->sprites, 0);
+    if (auto* effects = object.GetComponent<UI3DFxContainer>())
+        fx = At(effects->ui3dFx, 0);
+}
+
+void WuJiangKillItem::ZevDoBindValue(const Ref<ZevKillDetail>& value)
+{
+    if (!value)
+        return;
+    Write(title, WuJiangKillTbl::getTitle(value->level, true).str());
+    if (ui::Sprite* sprite = icon.Get())
+        sprite->spriteName = WuJiangKillTbl::getIcon(value->level).str();
+    Show(lockedObj, wuJiang && wuJiang->killLevel < value->level);
+}
+
+std::string WuJiangKillItem::FxName(int32_t level)
+{
+    if (level >= 15)
+        return "fx_ui_zhanqian_5";
+    if (level >= 13)
+        return "fx_ui_zhanqian_4";
+    if (level >= 10)
+        return "fx_ui_zhanqian_3";
+    if (level >= 7)
+        return "fx_ui_zhanqian_2";
+    if (level >= 4)
+        return "fx_ui_zhanqian_1";
+    if (level >= 1)
+        return "fx_ui_zhanqian_0";
+    return {};
+}
+
+void WuJiangKillItem::PlayFx()
+{
+    UI3DFX* effect = fx.Get();
+    if (!effect || !val)
+        return;
+    Handle<WuJiangKillItem> self(*this);
+    effect->Play(FxName(val->level),
+                 [self]
+                 {
+                     if (WuJiangKillItem* item = self.Get())
+                         Show(item->lockedObj, false);
+                 });
+}
+
+Component& WuJiangKillList::EnsureItem(GameObject& row)
+{
+    return Ensure<WuJiangKillItem>(row);
+}
+
+void WuJiangKillList::ZevBindValue(const Ref<ZevKillDetail>& value, GameObject& row)
+{
+    if (auto* item = row.GetComponent<WuJiangKillItem>())
+        item->wuJiang = wuJiang;
+    ZevCheckedListBase::ZevBindValue(value, row);
+}
+
+void WuJiangKillList::playFx(int32_t level)
+{
+    for (const Handle<GameObject>& row : items)
+        if (GameObject* object = row.Get())
+            if (auto* item = object->GetComponent<WuJiangKillItem>(); item && item->val && item->val->level == level)
+            {
+                item->PlayFx();
+                return;
+            }
+}
+
+// ---- Potion slot ----
+
+void ZevWuJiangKillItemProp::Awake()
+{
+    GameObject& object = gameObject();
+    if (auto* clicks = object.GetComponent<OnClickContainer>())
+    {
+        itemClick = At(clicks->onClickWrappers, 0);
+        addBtn = At(clicks->onClickWrappers, 1);
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        title = At(labels->labels, 0);
+        addVal = At(labels->labels, 1);
+        num = At(labels->labels, 2);
+    }
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+        icon = At(sprites->sprites, 0);
+    Handle<ZevWuJiangKillItemProp> self(*this);
+    if (OnClickWrapper* click = itemClick.Get())
+        click->onClick = [self](Handle<GameObject>)
+        {
+            if (ZevWuJiangKillItemProp* prop = self.Get())
+                prop->OnItemZevClick();
+        };
+    if (OnClickWrapper* click = addBtn.Get())
+        click->onClick = [self](Handle<GameObject>)
+        {
+            if (ZevWuJiangKillItemProp* prop = self.Get())
+                prop->OnAddZevClick();
+        };
+}
+
+void ZevWuJiangKillItemProp::ZevBindValue(const Ref<ZevYaoShuiItem>& val, KillPotionAction clickItem,
+                                          KillPotionAction clickAdd)
+{
+    item = val;
+    itemClickEvent = std::move(clickItem);
+    addClickEvent = std::move(clickAdd);
+    if (!val)
+        return;
+    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), PotionIcon(*val), true);
+    Write(title, ZevDropHelper::ZevDropTitle(val->name).str());
+    Write(addVal, CityLocFormat("KillneedMat", val->exp).str());
+    const int32_t held = HeldCount(val->name);
+    if (ui::Sprite* sprite = icon.Get())
+        sprite->color = held > 0 ? ui::Color::White() : ui::Color(0.5f, 0.5f, 0.5f, 1);
+    if (OnClickWrapper* add = addBtn.Get())
+        add->gameObject().SetActive(held <= 0);
+    Write(num, held > 0 ? "x" + std::to_string(held) : std::string());
+}
+
+bool ZevWuJiangKillItemProp::ZevHasWuJiangKillItem() const
+{
+    return item && HeldCount(item->name) > 0;
+}
+
+void ZevWuJiangKillItemProp::OnItemZevClick()
+{
+    if (itemClickEvent && ZevHasWuJiangKillItem())
+        itemClickEvent(item);
+}
+
+void ZevWuJiangKillItemProp::OnAddZevClick()
+{
+    if (addClickEvent && !ZevHasWuJiangKillItem())
+        addClickEvent(item);
+}
+
+// ---- The page ----
+
+void wujiangkillZevUIManager::ZevBindValue(const std::function<void()>& onFinish)
+{
+    GameObject& object = gameObject();
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        if (GameObject* host = At(objects->pars, 0).Get())
+            killList = Handle<WuJiangKillList>(Ensure<WuJiangKillList>(*host));
+        killBtn = At(objects->pars, 1);
+        for (std::size_t i = 0; i < PotionSlots; ++i)
+            if (!props[i])
+                if (GameObject* slot = At(objects->pars, 2 + i).Get())
+                    props[i] = Handle<ZevWuJiangKillItemProp>(Ensure<ZevWuJiangKillItemProp>(*slot));
+    }
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        addVal = At(labels->labels, 0);
+        needNum = At(labels->labels, 1);
+        killNum = At(labels->labels, 2);
+        nextAddVal = At(labels->labels, 3);
+    }
+    if (auto* sliders = object.GetComponent<UISliderContainer>())
+        slider = At(sliders->sliders, 0);
+    if (auto* sprites = object.GetComponent<UISpriteContainer>())
+        for (std::size_t i = 0; i < Arrows; ++i)
+            arrows[i] = At(sprites->sprites, 1 + i);
+    if (WuJiangKillList* list = killList.Get())
+    {
+        Handle<wujiangkillZevUIManager> self(*this);
+        list->SetOnDetailZevClick(
+            [self](const Ref<ZevKillDetail>& detail)
+            {
+                if (wujiangkillZevUIManager* page = self.Get())
+                    page->OnKillItemZevClick(detail);
+            });
+    }
+    if (onFinish)
+        onFinish();
+}
+
+Ref<ZevKillDetail> wujiangkillZevUIManager::NextOrFirst() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!wuJiang || !facade)
+        return nullptr;
+    if (Ref<ZevKillDetail> next = wuJiang->NextKillDetail(facade->WuJiangSource()))
+        return next;
+    return wuJiang->killDetails && !wuJiang->killDetails->empty() ? wuJiang->killDetails[0] : nullptr;
+}
+
+void wujiangkillZevUIManager::ZevLoadValue(const Ref<ZevWuJiang>& wujiang, std::function<void()> updateWujiang,
+                                           KillPotionAction yaoshui)
+{
+    wuJiang = wujiang;
+    updateWuJiang = std::move(updateWujiang);
+    yaoshuiItem = std::move(yaoshui);
+    if (WuJiangKillList* list = killList.Get())
+    {
+        list->wuJiang = wuJiang;
+        list->UpdateList(wuJiang ? wuJiang->killDetails : List<Ref<ZevKillDetail>>(), 0, false);
+        if (const Ref<ZevKillDetail> shown = NextOrFirst())
+            list->SetZevCheckedValue(shown);
+    }
+    BindPotions();
+}
+
+void wujiangkillZevUIManager::ZevUpdateValue()
+{
+    if (const Ref<ZevKillDetail> shown = NextOrFirst())
+        OnKillItemZevClick(shown);
+    BindPotions();
+}
+
+void wujiangkillZevUIManager::BindPotions()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const List<Ref<ZevYaoShuiItem>>& potions = facade->ZevgetWuJiangKillYaoShuiItems();
+    const std::size_t count = potions ? potions->size() : 0;
+    Handle<wujiangkillZevUIManager> self(*this);
+    const KillPotionAction use = [self](const Ref<ZevYaoShuiItem>& potion)
+    {
+        if (wujiangkillZevUIManager* page = self.Get())
+            page->OnYaoShuiItemZevClick(potion);
+    };
+    for (std::size_t i = 0; i < PotionSlots; ++i)
+    {
+        ZevWuJiangKillItemProp* prop = props[i].Get();
+        if (!prop)
+            continue;
+        // A shorter list hides the slots it cannot fill.
+        prop->gameObject().SetActive(i < count);
+        if (i < count)
+            prop->ZevBindValue(potions[i], use, yaoshuiItem);
+    }
+}
+
+void wujiangkillZevUIManager::OnKillItemZevClick(const Ref<ZevKillDetail>& detail)
+{
+    if (!detail || !wuJiang)
+        return;
+    const Ref<ZevKillDetail> found = wuJiang->CurKillDetail();
+    const ZevKillDetail current = found ? *found : ZevKillDetail();
+    const bool rightAlot = detail->level >= current.level;
+    std::string lines;
+    std::string nextLines;
+    std::size_t count = 0;
+    for (const KillAttribute& attribute : KillAttributes)
+    {
+        const int32_t val = current.*attribute.value;
+        const int32_t nextVal = (*detail).*attribute.value;
+        if (!(rightAlot ? nextVal > 0 : val >= 1))
+            continue;
+        lines += Format("[e2c9b7]{0}     [dc8e6c]{1}[-]", {FormatArg(CityLoc(attribute.key)), FormatArg(val)});
+        lines += "\n";
+        nextLines += std::to_string(nextVal) + "\n";
+        ++count;
+    }
+    Write(addVal, lines);
+    Write(nextAddVal, nextLines);
+    for (std::size_t i = 0; i < Arrows; ++i)
+        if (ui::Sprite* arrow = arrows[i].Get())
+            arrow->gameObject().SetActive(i < count);
+    Write(needNum, std::to_string(detail->killNum));
+    Write(killNum, std::to_string(wuJiang->killNum) + " / " + std::to_string(detail->killNum));
+    if (ui::Slider* bar = slider.Get())
+        bar->SetValue(detail->killNum <= 0
+                          ? 1.0f
+                          : std::min(1.0f, static_cast<float>(wuJiang->killNum) / static_cast<float>(detail->killNum)));
+}
+
+void wujiangkillZevUIManager::OnYaoShuiItemZevClick(const Ref<ZevYaoShuiItem>& potion)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !potion || !wuJiang)
+        return;
+    Handle<wujiangkillZevUIManager> self(*this);
+    const int32_t id = potion->id;
+    facade->ZevUseWuJiangKillItem(
+        wuJiang->name, id,
+        [self, id](int32_t status)
+        {
+            if (wujiangkillZevUIManager* page = self.Get())
+                page->OnPotionStatus(status, id);
+        },
+        nullptr);
+}
+
+void wujiangkillZevUIManager::OnPotionStatus(int32_t status, int32_t potionId)
+{
+    const std::string key = "UseWuJiangKillItemStatus_" + std::to_string(status);
+    CityToast(CityLoc(key.c_str()));
+    if (status != 0 && status != 4)
+        return;
+    if (WuJiangDetailHooks::useItem)
+        if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && facade->ZevPlayerInfo())
+        {
+            const ZevPlayerInfo& player = *facade->ZevPlayerInfo();
+            WuJiangDetailHooks::useItem(facade->ZevserverDbName, facade->ZevserverName, player.playerId,
+                                        player.nickName, Text(""), Text("ZhanZirIr_" + std::to_string(potionId)),
+                                        Text(""), 1);
+        }
+    ZevUpdateValue();
+    if (updateWuJiang)
+        updateWuJiang();
+    if (status == 4 && wuJiang)
+        if (const Ref<ZevKillDetail> current = wuJiang->CurKillDetail())
+            if (WuJiangKillList* list = killList.Get())
+                list->playFx(current->level);
+}
+
+ZEV_REGISTER_TYPE(WuJiangKillItem);
+ZEV_REGISTER_TYPE(WuJiangKillList);
+ZEV_REGISTER_TYPE(ZevWuJiangKillItemProp);
+ZEV_REGISTER_TYPE(wujiangkillZevUIManager);
+} // namespace zev

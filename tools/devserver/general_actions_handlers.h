@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// Statuses the next battle-spirit potion uses answer, in order (0 used, 2 refused, 4 used with a new step).
+class KillItemStatuses final
+{
+public:
+    void Queue(int32_t status) { waiting.push_back(status); }
+    [[nodiscard]] std::optional<int32_t> Take();
+
+private:
+    std::deque<int32_t> waiting;
+};
+
+/// The detail window's actions on the player's own generals: a battle-spirit potion ("UseWuJiangKillItem",
+/// status 0 unless one is queued), the oath ("jieYi", the general sworn), the lock ("lockoptimize": the server
+/// keeps no lock and answers the general locked), a destiny level ("addwujiangDestiny": the server keeps no destinies
+/// and answers level 1) and the inheritance preview and exchange ("WuJiangInheritInfo", "WuJiangInherit": the two
+/// generals trade their levels; only the exchange is stored). A general, or a pair, the player does not own is refused
+/// with code 923 and nothing changes. Register after the generals' fixed replies, which these replace.
+void RegisterGeneralActionsHandlers(HandlerTable& table, std::shared_ptr<KillItemStatuses> statuses = {});
+} // namespace zev::devserver

@@ -1,0 +1,142 @@
+#include "devserver/account_store.h"
+#include "devserver/database.h"
+#include "devserver/general_actions_handlers.h"
+#include "devserver/generals_handlers.h"
+#include "devserver/handler_table.h"
+#include "devserver/player_store.h"
+#include "devserver/session_table.h"
+#include "protocol/codec.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+class GeneralActionsHandlersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto opened = Database::OpenInMemory();
+        ASSERT_TRUE(opened);
+        database = std::move(*opened);
+        accounts = std::make_unique<AccountStore>(*database);
+        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "zone1", "Zone 1", 0}}));
+        auto login = accounts->LoginOrCreate("liubei", "0123456789abcdef0123456789abcdef", "udid", "dev");
+        ASSERT_TRUE(login);
+        session.accountId = login->account.id;
+        RegisterGeneralsHandlers(table);
+        RegisterGeneralActionsHandlers(table, statuses);
+        PlayerState start;
+        start.nickName = "liubei";
+        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 60, 5, 0, 1, 3000}};
+        ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
+    }
+
+    PlayerStore Players() { return PlayerStore(*database); }
+    std::string Zone() { return *Players().CurrentZone(*session.accountId); }
+    int32_t StoredLevel(const std::string& name)
+    {
+        const auto stored = Players().Load(*session.accountId, Zone());
+        for (const auto& g : stored->generals)
+            if (g.name == name)
+                return g.level;
+        return -1;
+    }
+    template <class Request> HandlerReply Answer(std::string_view name, const Request& request)
+    {
+        const HeaderList headers;
+        const std::vector<uint8_t> body = Serialize(request);
+        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
+        const auto* entry = table.Find(name);
+        EXPECT_NE(entry, nullptr) << name;
+        return entry ? entry->handler(context) : HandlerReply::Error(922);
+    }
+    template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
+    {
+        const HandlerReply answer = Answer(name, request);
+        EXPECT_FALSE(answer.IsError()) << answer.text;
+        Reply reply;
+        EXPECT_TRUE(ParseInto(reply, answer.message));
+        return reply;
+    }
+    static WuJiangInheritReq Pair(const char* left, const char* right)
+    {
+        WuJiangInheritReq req;
+        req.leftWuJiangName = Text(left);
+        req.rightWuJiangName = Text(right);
+        return req;
+    }
+
+    std::unique_ptr<Database> database;
+    std::unique_ptr<AccountStore> accounts;
+    Session session;
+    HandlerTable table;
+    std::shared_ptr<KillItemStatuses> statuses = std::make_shared<KillItemStatuses>();
+};
+
+TEST_F(GeneralActionsHandlersTest, AGeneralThePlayerDoesNotOwnIsRefused)
+{
+    ZevWuJiangReq stranger;
+    stranger.wuJiangName = Text("wj_caocao");
+    ZevUseWuJiangKillItemReq potion;
+    potion.wuJiangName = Text("wj_caocao");
+    EXPECT_TRUE(Answer("jieYi", stranger).IsError());
+    EXPECT_TRUE(Answer("lockoptimize", stranger).IsError());
+    EXPECT_TRUE(Answer("UseWuJiangKillItem", potion).IsError());
+    EXPECT_TRUE(Answer("WuJiangInheritInfo", Pair("wj_guanyu", "wj_caocao")).IsError());
+    EXPECT_TRUE(Answer("WuJiangInherit", Pair("wj_caocao", "wj_guanyu")).IsError());
+    EXPECT_TRUE(Answer("WuJiangInherit", Pair("wj_guanyu", "wj_guanyu")).IsError());
+    EXPECT_EQ(StoredLevel("wj_guanyu"), 10);
+}
+
+TEST_F(GeneralActionsHandlersTest, ThePreviewTradesTheLevelsAndOnlyTheInheritanceStoresThem)
+{
+    const auto preview = Ask<WuJiangInheritResp>("WuJiangInheritInfo", Pair("wj_guanyu", "wj_zhangfei"));
+    EXPECT_TRUE(preview.success);
+    EXPECT_EQ(preview.leftWuJiang->detail->level, 60);
+    EXPECT_EQ(preview.rightWuJiang->detail->level, 10);
+    EXPECT_EQ(StoredLevel("wj_guanyu"), 10);
+
+    const auto done = Ask<WuJiangInheritResp>("WuJiangInherit", Pair("wj_guanyu", "wj_zhangfei"));
+    EXPECT_TRUE(done.success);
+    EXPECT_EQ(StoredLevel("wj_guanyu"), 60);
+    EXPECT_EQ(StoredLevel("wj_zhangfei"), 10);
+}
+
+TEST_F(GeneralActionsHandlersTest, PotionStatusesComeQueuedThenZero)
+{
+    statuses->Queue(4);
+    statuses->Queue(2);
+    ZevUseWuJiangKillItemReq potion;
+    potion.wuJiangName = Text("wj_guanyu");
+    EXPECT_EQ(Ask<ZevUseWuJiangKillItemResp>("UseWuJiangKillItem", potion).status, 4);
+    EXPECT_EQ(Ask<ZevUseWuJiangKillItemResp>("UseWuJiangKillItem", potion).status, 2);
+    const auto used = Ask<ZevUseWuJiangKillItemResp>("UseWuJiangKillItem", potion);
+    EXPECT_EQ(used.status, 0);
+    EXPECT_EQ(used.wuJiang->name.str(), "wj_guanyu");
+}
+
+TEST_F(GeneralActionsHandlersTest, TheOathAndTheLockAnswerTheGeneralChanged)
+{
+    ZevWuJiangReq req;
+    req.wuJiangName = Text("wj_guanyu");
+    const auto sworn = Ask<SwornResp>("jieYi", req);
+    EXPECT_TRUE(sworn.detail->favorInfo->isSworn);
+    const auto locked = Ask<ZevLockWuJiangResp>("lockoptimize", req);
+    EXPECT_TRUE(locked.success);
+    EXPECT_TRUE(locked.wuJiang->isLocked);
+    ZevDestinyUpReq destiny;
+    destiny.id = 9;
+    const auto raised = Ask<ZevDestinyUpResp>("addwujiangDestiny", destiny);
+    EXPECT_EQ(raised.status, 0);
+    EXPECT_EQ(raised.destiny->id, 9);
+}
+} // namespace
+} // namespace zev::devserver
