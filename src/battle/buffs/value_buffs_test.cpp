@@ -48,7 +48,9 @@ TEST_F(ValueBuffsTest, ShieldsAbsorbByKindInTheirOrder)
         const bool absorbed = c.passes < c.dam;
         ASSERT_EQ(popups.size(), absorbed ? 1U : 0U);
         if (absorbed)
+        {
             EXPECT_EQ(popups[0].val, B::hpShield);
+        }
     }
 }
 

@@ -139,7 +139,9 @@ TEST_F(LevelGameOverTest, EachModeEndsByItsOwnRule)
         }
         EXPECT_EQ(!level->gaming, c.over) << static_cast<int>(c.mode) << " " << static_cast<int>(c.kills);
         if (c.over)
+        {
             EXPECT_EQ(level->lastGameOver, c.type) << static_cast<int>(c.mode) << " " << static_cast<int>(c.kills);
+        }
     }
 }
 

@@ -47,7 +47,9 @@ TEST(LevelModesTest, ModeSetsRoadWidthsAndMapTypesForEveryMode)
         EXPECT_EQ(LevelBehaviour::GetMapType(static_cast<LevelMode>(c.mode)) == LevelBehaviour::MapType::Infinity,
                   c.mode == 5);
         if (c.mode >= 0 && c.mode < LevelModeCount)
+        {
             EXPECT_EQ(IsPVPLikeMode(static_cast<LevelMode>(c.mode)), c.pvpLike); // the camera's own reading
+        }
     }
 }
 

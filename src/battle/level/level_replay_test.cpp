@@ -1036,7 +1036,9 @@ TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameE
                 EXPECT_GT(releases, 0); // the trigger released the passive skill
             }
             if (std::string(c.name) == "skills")
+            {
                 EXPECT_GT(releases, 0); // the charge skill charged in the fight and was released
+            }
             if (std::string(c.name) == "fox")
             {
                 EXPECT_TRUE(sawHalo);
@@ -1189,18 +1191,28 @@ TEST_F(SkillReleaseReplayTest, LevelsWithReleasingSkillsPlayTheSameEveryTimeAndD
         const std::string result = BattleEndJson(*outcome.end);
         const std::string name = c.name;
         if (name != "world boss")
+        {
             EXPECT_GT(releases, 0);
-        if (name == "staged") // the volley's arrows struck
+        }
+        if (name == "staged")
+        { // the volley's arrows struck
             EXPECT_TRUE(sawSkillDamage);
+        }
         if (name == "summoner")
+        {
             EXPECT_NE(std::find_if(first.begin(), first.end(),
                                    [](const std::string& e)
                                    { return e.find(" 114 zhaohuan_huangyueying2_huli#") != e.npos; }),
                       first.end());
+        }
         if (name == "half charge")
+        {
             EXPECT_FLOAT_EQ(lowestTrigger, 30.0f / 8);
+        }
         if (name == "world boss")
+        {
             EXPECT_TRUE(sawImmune);
+        }
         ASSERT_TRUE(FightWith(c.mode, 7, c.shape, c.act));
         EXPECT_EQ(FirstDifference(first, trace), "");
         EXPECT_EQ(BattleEndJson(*outcome.end), result);

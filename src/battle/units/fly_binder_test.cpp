@@ -118,7 +118,9 @@ TEST_F(FlyBinderTest, AfterAHitOnlySkillAndPenetratingProjectilesFlyOn)
         EXPECT_EQ(target->hitsByAttack - attacksBefore, c.attacks) << c.what;
         EXPECT_EQ(target->hitsBySkill - skillBefore, c.skillHits) << c.what;
         if (c.withSkill)
+        {
             EXPECT_EQ(target->lastHitSkill.lock(), skill) << c.what;
+        }
         LocalUtils::Utils::Free(ObjectHandle(arrow.gameObject()));
         engine.RunFrames(1);
     }

@@ -12,6 +12,7 @@
 #include "generals/cards/wujiang_starup_page.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
+#include "generals/equipment/horse_zev_ui_manager.h"
 #include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
@@ -236,9 +237,16 @@ void Window::OnHorseBtnZevClick(const Variant&)
 void Window::HorseClick()
 {
     const ZevSysInfo* rules = Rules();
-    if (!rules || Refuse(rules->unlockHorseLevel, rules->unlockHorseLevelId, "horseUnlock", "horseUnlockLevelId"))
+    if (!rules || Refuse(rules->unlockHorseLevel, rules->unlockHorseLevelId, "horseUnlock", "horseUnlockLevelId") ||
+        !initResp || !initResp->detail)
         return;
-    NotBuilt("horse");
+    Handle<Window> self(*this);
+    HorseZevUIManager::Show(PageParent(), horseObj, initResp->detail, PropUpdate(self),
+                            [self](const Handle<GameObject>& page)
+                            {
+                                if (Window* w = self.Get())
+                                    w->horseObj = page;
+                            });
 }
 
 void Window::OnBookBtnZevClick(const Variant&)

@@ -6,6 +6,7 @@
 #include "generals/cards/wujiang_starup_page.h"
 #include "generals/equipment/book_tech_zev_ui_manager.h"
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
+#include "generals/equipment/horse_zev_ui_manager.h"
 #include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals_detail.h"
@@ -228,6 +229,8 @@ TEST_F(DetailActionsTest, TheGrowthButtonsShowTheirKeptPagesForTheCurrentGeneral
          [](GameObject& o) { return o.GetComponent<BookTechZevUIManager>(); }},
         {"OnStarupZevClick", &wujiangdetailZevUIManager::starUpObj,
          [](GameObject& o) { return o.GetComponent<StarupZevUIManager>(); }},
+        {"OnHorseBtnZevClick", &wujiangdetailZevUIManager::horseObj,
+         [](GameObject& o) { return o.GetComponent<HorseZevUIManager>(); }},
     };
     for (const Case& c : cases)
     {

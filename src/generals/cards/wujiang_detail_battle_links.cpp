@@ -13,8 +13,24 @@ void RegisterBattleEndDetailLinks()
         auto* detail = dynamic_cast<wujiangdetailZevUIManager*>(&current);
         if (!detail)
             return;
-        if (link == 1)
+        switch (link)
+        {
+        case 1:
             detail->ClickLevelup();
+            break;
+        case 3:
+        case 4:
+            detail->ZevWeaponup();
+            break;
+        case 5:
+            detail->ZevSkillup();
+            break;
+        case 6:
+            detail->ZevClickFightSoul();
+            break;
+        default:
+            break;
+        }
     };
 }
 } // namespace zev

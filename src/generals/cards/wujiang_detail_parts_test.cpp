@@ -278,7 +278,9 @@ TEST_F(PotionCellTest, AHeldPotionShowsItsCountAndOneNotHeldShowsTheGetMoreButto
         EXPECT_EQ(cell.icon->color == ui::Color::White(), c.detail) << c.held;
         EXPECT_EQ(cell.exp->text().front(), '+');
         if (c.detail)
+        {
             EXPECT_EQ(cell.num->text(), "x4");
+        }
     }
 }
 

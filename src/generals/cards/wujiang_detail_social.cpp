@@ -11,6 +11,7 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/cards/wujiang_detail_lists.h"
 #include "generals/cards/wujiang_detail_window.h"
+#include "generals/equipment/horse_zev_ui_manager.h"
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/generals.h"
@@ -158,9 +159,8 @@ void Window::OptimizeFormationFinished()
             ZevHttpWrapper* f = Facade();
             if (!w || !f)
                 return;
-            // The horse page reloads its horses at its next showing once it is built; nothing holds it yet.
             if (w->horseObj)
-                LogInfo("wujiangdetailZevUIManager: the horse page reloads at its next showing");
+                HorseZevUIManager::SetNeedUpdateHorse(true);
             const Ref<WuJiangBase> checked = w->CheckedWuJiang();
             f->ZevLoadInitWuJiangDetail(
                 checked ? checked->name : Text(""),

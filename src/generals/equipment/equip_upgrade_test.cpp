@@ -176,7 +176,9 @@ TEST_F(EquipUpgradeTest, OneLevelShowsTheSuccessOnlyOutsideTheFailureStatusesAnd
         EXPECT_EQ(Shown(page.stretch), c.success) << c.status;
         EXPECT_EQ(toasts.empty(), c.success) << c.status;
         if (!c.success)
+        {
             EXPECT_EQ(toasts[0], "equipLevelupStatus_" + std::to_string(c.status));
+        }
         EXPECT_EQ(sounds.back(), "sound_forge") << c.status;
     }
 }

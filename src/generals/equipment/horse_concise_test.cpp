@@ -75,7 +75,9 @@ TEST_F(HorseConciseTest, ARefineIsPaidByAStoneOrByGoldAndOnlyGoldIsReported)
         EXPECT_EQ(warnings.empty() ? "" : warnings.back(), std::string(c.warning));
         EXPECT_EQ(static_cast<int>(reports.size()), c.reports);
         if (c.reports)
+        {
             EXPECT_EQ(reports.back(), "HorseConcise:20");
+        }
         if (c.sent)
             Reply(0, 1500);
     }

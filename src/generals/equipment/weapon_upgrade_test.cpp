@@ -243,7 +243,9 @@ TEST_F(WeaponUpgradeTest, TheSuccessPanelGrowsForASkillTheNewBreakLevelUnlocks)
         EXPECT_EQ(Shown(page.skillObj), height == 390);
         EXPECT_FLOAT_EQ(page.tip.Get()->transform().localPosition().y, height == 390 ? -235.f : -123.f);
         if (height == 390)
+        {
             EXPECT_EQ(LabelText(page.skillName), "Fire");
+        }
     }
 }
 } // namespace

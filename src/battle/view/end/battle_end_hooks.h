@@ -23,13 +23,8 @@ struct BattleEndHooks
     /// The top bar's power check before a re-fight: false when power is short (it then offers to buy some).
     /// Unfilled, the re-fight goes ahead and the server judges.
     inline static std::function<bool(int32_t needPower)> checkPower;
-    /// Keeps a victory's stars on the main battle screen until a mode window starts the next fight.
-    inline static std::function<void(int32_t star)> setBattleStar;
 
-    static auto Members()
-    {
-        return std::tie(openDetailPage, logUnlockedAchievementItem, BackXiaoGuan, checkPower, setBattleStar);
-    }
+    static auto Members() { return std::tie(openDetailPage, logUnlockedAchievementItem, BackXiaoGuan, checkPower); }
     inline static const bool resetWithEngine = ResetWithEngine<BattleEndHooks>();
 };
 } // namespace zev

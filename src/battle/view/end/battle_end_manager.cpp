@@ -157,7 +157,14 @@ UIManager::Pars BattleEndManager::EndPars(std::shared_ptr<BattleEndInfo> record,
 List<Ref<ZevHurtRecord>> BattleEndManager::HurtRecordsOf(const Variant& par)
 {
     const auto shared = par.AsShared<List<Ref<ZevHurtRecord>>>();
-    return shared && !shared->IsNull() ? *shared : List<Ref<ZevHurtRecord>>::New();
+    if (shared && !shared->IsNull())
+        return *shared;
+    // The battle screens hand the records over as a plain list of shared records.
+    auto records = List<Ref<ZevHurtRecord>>::New();
+    for (const Variant& item : par.AsList())
+        if (auto record = item.AsShared<ZevHurtRecord>())
+            records.Add(std::move(record));
+    return records;
 }
 
 void BattleEndManager::OnHurtInfoBtnZevClick(const Variant& sender)

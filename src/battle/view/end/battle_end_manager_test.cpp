@@ -143,7 +143,9 @@ TEST_F(BattleEndManagerTest, TheDefeatPanelExistsOnlyWithAThirdObjectList)
         Present(screen, Resp(false));
         EXPECT_FALSE(screen.winWindow->activeSelf()); // a defeat never shows the victory panel
         if (c.hasPanel)
+        {
             EXPECT_TRUE(screen.loseWindow->gameObject().activeSelf());
+        }
         EXPECT_EQ(screen.contentShown, 1);
     }
 }
@@ -341,4 +343,30 @@ TEST_F(BattleEndManagerTest, ADetailLinkOpensItsPageOnceTheDetailWindowIsCurrent
     EXPECT_EQ(pages.size(), 5u);
 }
 } // namespace testing
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST(BattleEndParsTest, TheDamageRecordsReadTheSameFromTheEndFormAndFromTheScreensPlainList)
+{
+    auto first = MakeRef<ZevHurtRecord>();
+    auto second = MakeRef<ZevHurtRecord>();
+    auto records = List<Ref<ZevHurtRecord>>::New();
+    records.Add(first);
+    records.Add(second);
+
+    const UIManager::Pars pars = BattleEndManager::EndPars(std::make_shared<BattleEndInfo>(), 12, records);
+    const VariantList plain{Variant::Shared(first), Variant(3), Variant::Shared(second)};
+    for (const Variant& par : {pars[2], Variant(plain)})
+    {
+        const auto read = BattleEndManager::HurtRecordsOf(par);
+        ASSERT_EQ(read.Count(), 2u);
+        EXPECT_EQ(read[0], first);
+        EXPECT_EQ(read[1], second);
+    }
+    EXPECT_EQ(BattleEndManager::HurtRecordsOf(Variant(5)).Count(), 0u);
+}
+} // namespace
 } // namespace zev

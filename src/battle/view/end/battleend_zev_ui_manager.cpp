@@ -10,6 +10,7 @@
 #include "battle/view/end/battle_end_hooks.h"
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
+#include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "core/anim/my_tween.h"
@@ -240,8 +241,7 @@ void battleendZevUIManager::ShowContent()
         return;
     if (resp->isWin)
     {
-        if (BattleEndHooks::setBattleStar)
-            BattleEndHooks::setBattleStar(resp->star);
+        BattleScreenStatics::star = resp->star;
         StartRoutine("ShowStar", ShowStar(resp->star, true));
         if (ZevBattleEndItemList* items = itemList.Get())
         {

@@ -7,6 +7,7 @@
 #include "battle/view/end/hurtinfo_zev_ui_manager.h"
 #include "battle/view/end/zev_battle_end_lists.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
+#include "battle/view/screens/battle_screen_hooks.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "engine/bridge/java_bridge.h"
@@ -289,6 +290,7 @@ TEST_F(CampaignEndScreenTest, AVictoryShowsGainsDropsCentredGeneralsTheRevealThe
     ASSERT_TRUE(screen);
 
     EXPECT_TRUE(Active(screen->winWindow));
+    EXPECT_EQ(BattleScreenStatics::star, 2); // kept for a retry's automatic release
     EXPECT_FALSE(screen->goldAdd->gameObject().activeSelf());
     EXPECT_FALSE(Active(screen->goldIcon));
     EXPECT_EQ(screen->expAdd->text(), "+5");

@@ -120,7 +120,9 @@ TEST_F(AlwaysAttackRowTest, TheRowShowsTheLifeLeftOrTheDeathMarkFromThePlayersRe
         EXPECT_EQ(row->blood->gameObject().activeSelf(), c.bloodShown);
         EXPECT_EQ(row->dead->gameObject().activeSelf(), !c.bloodShown);
         if (c.bloodShown)
+        {
             EXPECT_FLOAT_EQ(row->blood->fillAmount(), c.fill);
+        }
         EXPECT_EQ(row->level->text(), c.level);
         EXPECT_EQ(row->killNum->text(), "kills 8");
         EXPECT_EQ(row->addNum->text(), "+0");

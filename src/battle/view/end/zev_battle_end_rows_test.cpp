@@ -186,7 +186,9 @@ TEST_F(BattleEndRowsTest, TheBarIsFullAtTheMaximumLevelAndHiddenWithoutExperienc
         EXPECT_EQ(Active(row.expBar), c.bar);
         EXPECT_EQ(Active(row.maxExpBar), c.bar);
         if (c.bar)
+        {
             EXPECT_FLOAT_EQ(row.expBar->fillAmount(), 1.0f);
+        }
         EXPECT_EQ(Shown(row.level), std::to_string(c.level)); // no routine renamed the level
     }
 }
@@ -284,7 +286,9 @@ TEST_F(BattleEndRowsTest, AnItemIsStyledByTheBeginningOfItsName)
         EXPECT_EQ(Active(row.chipSprite), c.chip);
         EXPECT_EQ(row.chipSprite->spriteName, c.chipSprite);
         if (!c.frame.empty())
+        {
             EXPECT_EQ(row.spItemFrame->spriteName, c.frame);
+        }
         EXPECT_EQ(row.spItemFrame->width(), 88);
         EXPECT_EQ(row.icon->width(), 76);
         EXPECT_EQ(Shown(row.count), c.count);

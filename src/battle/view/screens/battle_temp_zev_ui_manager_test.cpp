@@ -189,7 +189,9 @@ TEST_F(LauncherTest, LoadedLevelOpensTheModeWindowWithTheOpenersValues)
         EXPECT_EQ(LocalPlayerData::GetBool(BattleTempZevUIManager::PVPAutoReleaseKey, true),
                   std::string(c.what) != "tower");
         if (c.pars == 8)
+        {
             EXPECT_EQ(pars[7].AsString(), "e6");
+        }
         controller->uiManager->ZevReturnHome(Handle<GameObject>(controller->uiManager->gameObject()), {});
         Settle();
     }
