@@ -21,6 +21,7 @@
 #include "devserver/main_data_handlers.h"
 #include "devserver/pvp_handlers.h"
 #include "devserver/recruit_handlers.h"
+#include "devserver/reward_wujiang_handlers.h"
 #include "devserver/resource_handlers.h"
 #include "devserver/role_handlers.h"
 #include "devserver/run_mode_handlers.h"
@@ -155,6 +156,8 @@ struct DevServer::Impl
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
         RegisterRecruitHandlers(table);
+        // After the generals: the daily reward general replaces their fixed answer.
+        RegisterRewardWuJiangHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
         RegisterSideCampaignHandlers(table);
