@@ -236,3 +236,32 @@ TEST_F(RewardGeneralTest, TheCameraIsMadeOnceAndGoesWithTheWindowsDeactivation)
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(RewardGeneralTest, ThePackedTemplateGivesEveryWidget)
+{
+    manager->LoadAssetMapping("ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
+                              "ui_win_rewardwujiang,Sources/Product/UI/Windows/ui_win_rewardwujiang.prefab\r\n");
+    redirect = Text("ui_win_rewardwujiang");
+    controller->ShowWindow(Current(), Text("ui_win_rewardwujiang"), UIManager::Pars::New(), true, nullptr);
+    ASSERT_TRUE(Settle());
+    auto* w = Window<rewardwujiangZevUIManager>("ui_win_rewardwujiang");
+    ASSERT_NE(w, nullptr);
+    window = w;
+    EXPECT_EQ(w->wuJiangName->text(), "Guan");
+    EXPECT_TRUE(w->tip && w->count && w->talent && w->pos && w->country && w->icon && w->frame);
+    EXPECT_EQ(w->stars.size(), 5u);
+    for (const auto& star : w->stars)
+        EXPECT_TRUE(star);
+    ASSERT_EQ(w->skills.size(), 3u);
+    EXPECT_EQ(w->skills[1]->lbName->text(), "Guard");
+    EXPECT_TRUE(w->rewardBtn && w->goDetail && w->result && w->goContinue && w->goContinueHint && w->stretch);
+    EXPECT_TRUE(w->uiFx);
+    EXPECT_EQ(Caption(), "Claim");
+    EXPECT_TRUE(w->cfwCam);
+}
+} // namespace
+} // namespace zev

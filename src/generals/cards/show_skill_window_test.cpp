@@ -191,3 +191,31 @@ TEST_F(SkillShowTest, NoGradesHideTheButtonAndTheCachesReleaseIsOffWhileActive)
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SkillShowTest, ThePackedTemplateGivesEveryWidget)
+{
+    manager->LoadAssetMapping("ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
+                              "ui_win_showskill,Sources/Product/UI/Windows/ui_win_showskill.prefab\r\n");
+    redirect = Text("ui_win_showskill");
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant("wujiang_b")); // no warrior data: ready at once
+    controller->ShowWindow(Current(), Text("ui_win_showskill"), pars, true, nullptr);
+    ASSERT_TRUE(Settle());
+    auto* w = Window<showskillZevUIManager>("ui_win_showskill");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(controller->currentWindow, "ui_win_showskill");
+    for (const auto& o : {w->activeSkillSelected, w->autoSkill1Selected, w->autoSkill2Selected, w->activeSkillDetail,
+                          w->autoSkill1Detail, w->autoSkill2Detail})
+        EXPECT_TRUE(o);
+    EXPECT_TRUE(w->autoSkill2Frame);
+    EXPECT_TRUE(w->autoSkill2DetailEffect);
+    EXPECT_TRUE(w->gradeBtn);
+    EXPECT_TRUE(w->gradeLabel);
+    EXPECT_TRUE(w->hideTopWindow);
+}
+} // namespace
+} // namespace zev

@@ -66,7 +66,8 @@ protected:
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
-        manager->LoadAssetMapping("ui_win_showwujiang,Sources/Product/UI/Popups/ui_win_showwujiang.prefab\r\n");
+        manager->LoadAssetMapping("ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
+                                  "ui_win_showwujiang,Sources/Product/UI/Popups/ui_win_showwujiang.prefab\r\n");
         UIController::checkWindowHook = [this](const Text& name)
         {
             if (name == "ui_win_showwujiang" || name == "ui_win_home")
