@@ -1,3 +1,4 @@
+#include "battle/units/soldier.h"
 #include "city/city_test_fixture.h"
 #include "core/msg_def.h"
 #include "core/skill_show_hooks.h"
@@ -216,6 +217,33 @@ TEST_F(SkillShowTest, ThePackedTemplateGivesEveryWidget)
     EXPECT_TRUE(w->gradeBtn);
     EXPECT_TRUE(w->gradeLabel);
     EXPECT_TRUE(w->hideTopWindow);
+}
+} // namespace
+} // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(SkillShowTest, TheUnitsOfThePreviewAreCollectedOnlyWhileTheWindowIsActive)
+{
+    showskillZevUIManager& w = Open("wujiang_a");
+    Soldier& boss = engine.CreateObject("boss").AddComponent<Soldier>();
+    boss.flag = 1;
+    Soldier& soldier = engine.CreateObject("soldier").AddComponent<Soldier>();
+    MsgCenter::instance()->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(boss)));
+    MsgCenter::instance()->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(soldier)));
+    ASSERT_EQ(w.hudObj.size(), 2u);
+    EXPECT_EQ(w.hudObj[0].Get(), &boss);
+    // Hits on an ordinary unit change no bar; without a bar layer a boss's hit is dropped as well.
+    MsgCenter::instance()->Broadcast(MsgDef::Notify_DecreaseBlood,
+                                     Variant(VariantList{Variant(Handle<Soldier>(soldier)), Variant(0), Variant(-50)}));
+    MsgCenter::instance()->Broadcast(MsgDef::Notify_DecreaseBlood,
+                                     Variant(VariantList{Variant(Handle<Soldier>(boss)), Variant(0), Variant(-50)}));
+    w.ZevDeActive();
+    EXPECT_TRUE(w.hudObj.empty());
+    MsgCenter::instance()->Broadcast(MsgDef::Notify_SoldierCreate, Variant(Handle<Soldier>(soldier)));
+    EXPECT_TRUE(w.hudObj.empty());
 }
 } // namespace
 } // namespace zev
