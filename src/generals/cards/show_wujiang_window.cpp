@@ -367,13 +367,10 @@ void Window::OnCloseBtnZevClick(const Variant& sender)
     Close(sender);
 }
 
-void Window::Close(const Variant& sender)
+void Window::Close(const Variant&)
 {
-    Handle<GameObject> from = sender.AsHandle<GameObject>();
-    if (!from)
-        from = Handle<GameObject>(gameObject());
     std::function<void()> after = showwujiang;
-    ZevReturnBack(from,
+    ZevReturnBack(Handle<GameObject>(gameObject()),
                   [after]
                   {
                       if (after)
