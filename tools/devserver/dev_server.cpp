@@ -25,6 +25,7 @@
 #include "devserver/main_data_handlers.h"
 #include "devserver/pvp_handlers.h"
 #include "devserver/recruit_handlers.h"
+#include "devserver/reward_wujiang_handlers.h"
 #include "devserver/resource_handlers.h"
 #include "devserver/role_handlers.h"
 #include "devserver/run_mode_handlers.h"
@@ -167,6 +168,8 @@ struct DevServer::Impl
         RegisterHorseGiftHandlers(table);
         RegisterHorseHandlers(table);
         RegisterRecruitHandlers(table);
+        // After the generals: the daily reward general replaces their fixed answer.
+        RegisterRewardWuJiangHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
         RegisterSideCampaignHandlers(table);

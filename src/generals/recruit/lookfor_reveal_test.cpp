@@ -6,8 +6,6 @@
 
 namespace zev
 {
-ZEV_REGISTER_TYPE_AS(testing::ShowWuJiangStandIn, "showwujiangZevUIManager").Base<UIManager>();
-
 namespace
 {
 using testing::LookForWindowTest;

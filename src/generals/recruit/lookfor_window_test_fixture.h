@@ -2,8 +2,7 @@
 
 // Test-only: the recruitment window opened through the window manager from the packed template, over
 // the city fixture (scripted server, recorded alerts and window changes), with the texts it formats,
-// item tables for the cells, the SDK bridge recording its reports and the show window redirected to
-// a recording test window.
+// item tables for the cells, the SDK bridge recording its reports, and the general show window.
 
 #include "boot/gen_sdk_helper.h"
 #include "city/city_test_fixture.h"
@@ -12,6 +11,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
+#include "generals/cards/show_wujiang_window.h"
 #include "generals/recruit/lookfor_zev_ui_manager.h"
 #include "generals/recruit/zev_title_script.h"
 #include "protocol/messages/recruit.h"
@@ -31,19 +31,6 @@ inline constexpr const char* LookForTexts = "NextLookForFreeTime = {0}h{1}m{2}s\
                                             "buy_silver = Not enough silver\n"
                                             "cancel = Cancel\n"
                                             "sure = OK\n";
-
-/// Stands in for the general show window: keeps what it was opened with.
-class ShowWuJiangStandIn final : public UIManager
-{
-public:
-    Pars received;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        received = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
 
 class LookForWindowTest : public CityTest
 {
@@ -143,13 +130,12 @@ protected:
     /// The show window's general as "name star new|old", or "none" when it is not open.
     std::string Shown() const
     {
-        auto* show = Window<ShowWuJiangStandIn>("ui_win_showwujiang");
-        if (controller->currentWindow != "ui_win_showwujiang" || !show || show->received.Count() == 0)
+        auto* show = Window<ShowWujiangZevUIManager>("ui_win_showwujiang");
+        if (controller->currentWindow != "ui_win_showwujiang" || !show)
             return "none";
-        const auto items = show->received[0].AsShared<ZevShowWuJiangItems>();
-        if (!items || items->size() != 1)
+        if (show->wujiangs.size() != 1)
             return "bad";
-        const ZevShowWuJiangItem& item = items->front();
+        const ZevShowWuJiangItem& item = show->wujiangs.front();
         return item.itemName.str() + " " + std::to_string(item.star) + (item.isNew ? " new" : " old");
     }
     /// Indices of the ten cells that are shown.

@@ -4,10 +4,12 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
+#include "ui/ui_controller.h"
 
 namespace zev
 {
@@ -38,17 +40,22 @@ void ZevSummonSkillProp::Awake()
     {
         icon = At(sprites->sprites, 0);
         frame = At(sprites->sprites, 1);
-        background = At(sprites->sprites, 2);
+        bgSprite = At(sprites->sprites, 2);
     }
     if (auto* labels = object.GetComponent<UILabelContainer>())
     {
-        title = At(labels->labels, 0);
-        desc = At(labels->labels, 1);
+        lbName = At(labels->labels, 0);
+        desp = At(labels->labels, 1);
         effect = At(labels->labels, 2);
     }
-    if (auto* objects = object.GetComponent<ObjectListContainer>())
-        detail = At(objects->pars, 0);
-    if (GameObject* panel = detail.Get())
+    if (auto* panels = object.GetComponent<UIPanelContainer>(); panels && !panels->panels.empty())
+    {
+        if (ui::Panel* panel = panels->panels.front().Get())
+            detailPanel = Handle<GameObject>(panel->gameObject());
+    }
+    else if (auto* objects = object.GetComponent<ObjectListContainer>())
+        detailPanel = At(objects->pars, 0);
+    if (GameObject* panel = detailPanel.Get())
         panel->SetActive(false);
 }
 
@@ -69,19 +76,41 @@ void ZevSummonSkillProp::ZevBindValue(const Text& skillName, int32_t logoSize, i
             s->SetHeight(66);
         }
     }
-    Write(title, SkillCell(skillName, "title"));
-    Write(desc, SkillCell(skillName, "desp1"));
+    Write(lbName, SkillCell(skillName, "title"));
+    Write(desp, SkillCell(skillName, "desp1"));
     Write(effect, SkillCell(skillName, "effect"));
-    if (ui::Sprite* back = background.Get())
-        back->SetHeight((desc ? desc->height() : 0) + startHeight);
-    if (GameObject* panel = detail.Get())
+    bgHeight = startHeight;
+    lbHeight = desp ? desp->height() : 0;
+    if (ui::Sprite* back = bgSprite.Get())
+        back->SetHeight(lbHeight + bgHeight);
+    if (GameObject* panel = detailPanel.Get())
         panel->SetActive(false);
 }
 
 void ZevSummonSkillProp::OnPress(bool isPressed)
 {
-    if (GameObject* panel = detail.Get())
-        panel->SetActive(isPressed);
+    GameObject* panel = detailPanel.Get();
+    if (!panel)
+        return;
+    // Once, so the panel keeps its depth even when windows open above the cell later.
+    if (depth < 0)
+    {
+        const UIController* controller = UIController::instance();
+        depth = (controller ? controller->CalcDepthOffset() : 0) + 1;
+    }
+    if (auto* p = panel->GetComponent<ui::Panel>())
+        p->depth = depth;
+    panel->SetActive(isPressed);
+}
+
+void ZevSummonSkillProp::LateUpdate()
+{
+    const ui::Label* label = desp.Get();
+    if (!label || label->height() == lbHeight)
+        return;
+    lbHeight = label->height();
+    if (ui::Sprite* back = bgSprite.Get())
+        back->SetHeight(bgHeight + lbHeight);
 }
 
 ZEV_REGISTER_TYPE(ZevSummonSkillProp);

@@ -276,11 +276,10 @@ TEST_F(SummonWindowTest, ASummonReportsTheSoulsKeepsTheGeneralSelectedAsOwnedAnd
     EXPECT_FALSE(Active(w->allHint));
     EXPECT_EQ(Text_(w->btnLabel), "Owned");
     ASSERT_EQ(controller->currentWindow, "ui_win_showwujiang");
-    auto* show = Window<testing::ShowWuJiangStandIn>("ui_win_showwujiang");
+    auto* show = Window<ShowWujiangZevUIManager>("ui_win_showwujiang");
     ASSERT_NE(show, nullptr);
-    ASSERT_EQ(show->received.Count(), 1u);
-    const auto items = show->received[0].AsShared<ZevShowWuJiangItems>();
-    ASSERT_TRUE(items && items->size() == 1);
+    const auto* items = &show->wujiangs;
+    ASSERT_TRUE(items->size() == 1);
     EXPECT_EQ(items->front().itemName.str(), "wujiang_b");
     EXPECT_EQ(items->front().star, 2);
     EXPECT_TRUE(items->front().isNew);

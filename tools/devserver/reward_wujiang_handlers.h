@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// The reward general's daily souls.
+namespace RewardWuJiangRules
+{
+inline constexpr const char* General = "wj_zhaoyun";
+constexpr int32_t DailySouls = 5;
+} // namespace RewardWuJiangRules
+
+/// "RewardWuJiang": the first claim of a server day (UTC days of nowMs, the system clock when empty) adds the
+/// reward general's daily souls to the player's stored souls and answers success with status 1 and the
+/// general's summary; a second claim that day answers success false with status 1 and changes nothing.
+void RegisterRewardWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+} // namespace zev::devserver
