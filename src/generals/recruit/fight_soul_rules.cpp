@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace zev
 {
@@ -86,6 +88,28 @@ std::vector<int32_t> FightSoulNeedColumn(int32_t star)
             if (!cell.IsNullOrEmpty())
                 needs.push_back(LocalUtils::Utils::TryParse(cell, 0));
     return needs;
+}
+
+std::vector<Text> FightSoulAddValues(int32_t type, int32_t level, int32_t subType, int32_t star)
+{
+    std::vector<Text> values;
+    const Text column = FightSoulStarColumn(star);
+    const auto table = ResTableContainer::GetTable(Text("zhanhunadd"));
+    if (!table || column.IsNullOrEmpty())
+        return values;
+    const Text key(std::to_string(type) + "_" + std::to_string(level) + "_" + std::to_string(subType));
+    const Text cell = table->Get(key, column);
+    if (cell.IsNullOrEmpty())
+        return values;
+    std::string_view rest = cell.view();
+    for (std::size_t cut = rest.find(',');; cut = rest.find(','))
+    {
+        values.emplace_back(std::string(rest.substr(0, cut)));
+        if (cut == std::string_view::npos)
+            break;
+        rest.remove_prefix(cut + 1);
+    }
+    return values;
 }
 
 Text FightSoulEatAlert(const std::vector<int32_t>& checkedStars, int32_t wornStar)

@@ -38,6 +38,10 @@ struct FightSoulPreview
 /// The non-empty cells of a star's column of "zhanhun", in row order.
 [[nodiscard]] std::vector<int32_t> FightSoulNeedColumn(int32_t star);
 
+/// The value(s) a soul has at a level: the cell of "zhanhunadd" keyed "<type>_<level>_<sub-type>" in the
+/// star's column, split at ","; none when the cell is missing or empty.
+[[nodiscard]] std::vector<Text> FightSoulAddValues(int32_t type, int32_t level, int32_t subType, int32_t star);
+
 /// The confirmation a devour of checked souls asks first: "fightsoul_eatpurple" for any star above 4,
 /// else "fightsoul_eathigher" for a star above the worn one, else none (empty).
 [[nodiscard]] Text FightSoulEatAlert(const std::vector<int32_t>& checkedStars, int32_t wornStar);

@@ -94,5 +94,16 @@ TEST_F(FightSoulTablesTest, TheNeedColumnIsTheStarsNonEmptyCellsInRowOrder)
     EXPECT_EQ(FightSoulNeedColumn(6), (std::vector<int32_t>{100, 200, 300}));
     EXPECT_TRUE(FightSoulNeedColumn(3).empty());
 }
+TEST_F(FightSoulTablesTest, AddValuesHoldOneOrTwoNumbersByTypeLevelAndSubType)
+{
+    UseTables(
+        {{"zhanhunadd", {{"key", {"1_5_0", "7_5_2", "2_5_0"}}, {"blue", {"35", "", ""}}, {"red", {"", "120,8", ""}}}}});
+
+    EXPECT_EQ(FightSoulAddValues(1, 5, 0, 3), (std::vector<Text>{Text("35")}));
+    EXPECT_EQ(FightSoulAddValues(7, 5, 2, 6), (std::vector<Text>{Text("120"), Text("8")}));
+    EXPECT_TRUE(FightSoulAddValues(2, 5, 0, 3).empty()); // an empty cell
+    EXPECT_TRUE(FightSoulAddValues(1, 6, 0, 3).empty()); // no row for that level
+    EXPECT_TRUE(FightSoulAddValues(1, 5, 0, 0).empty()); // no column for that star
+}
 } // namespace
 } // namespace zev::testing
