@@ -1,5 +1,5 @@
 // The detail window's buttons that open the growth pages and other windows for the current general, with
-// their unlock gates. Pages that are not built yet are gated and logged, and open nothing.
+// their unlock gates.
 #include "generals/cards/wujiang_detail_actions.h"
 
 #include "api/zev_http_wrapper.h"
@@ -14,6 +14,7 @@
 #include "generals/equipment/equip_upgrade_zev_ui_manager.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
 #include "generals/equipment/weapon_upgrade_zev_ui_manager.h"
+#include "generals/recruit/fight_soul_page.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
@@ -60,10 +61,6 @@ std::function<void()> PropUpdate(Handle<Window> self)
     };
 }
 
-void NotBuilt(const char* page)
-{
-    LogWarning(std::string("wujiangdetailZevUIManager: the ") + page + " page is not built yet; nothing opens");
-}
 } // namespace
 
 Ref<WuJiangBase> Window::CheckedWuJiang() const
@@ -219,9 +216,15 @@ void Window::ZevClickFightSoul()
     if (!rules ||
         Refuse(rules->unlockFightSoulLevel, rules->unlockFightSoulLevelId, "fightsoulUnlock", "fightsoulUnlockLevelId"))
         return;
-    NotBuilt("fight-soul");
-    if (initResp && initResp->detail)
-        ZevLoadDetail(initResp->detail);
+    if (!initResp || !initResp->detail)
+        return;
+    Handle<Window> self(*this);
+    fightsoulZevUIManager::Show(PageParent(), fightSoulObj, initResp->detail, PropUpdate(self),
+                                [self](const Handle<GameObject>& page)
+                                {
+                                    if (Window* w = self.Get())
+                                        w->fightSoulObj = page;
+                                });
 }
 
 void Window::OnSoulBtnZevClick(const Variant& sender)

@@ -50,6 +50,31 @@ Text ZevFightSoulHelper::ZevfightSoulFrameSpriteName(int32_t star)
     return Text("ui_com_yuankuang1");
 }
 
+Text ZevFightSoulHelper::ZevfightSoulAttrSpriteName(int32_t type)
+{
+    switch (type)
+    {
+    case 1:
+        return Text("ui_com_wupinbai1");
+    case 2:
+        return Text("ui_com_wupinlv1");
+    case 3:
+        return Text("ui_com_wupinlan1");
+    case 4:
+        return Text("ui_com_wupinzi1");
+    default:
+        return Text("ui_com_wupincheng1");
+    }
+}
+
+ui::Color ZevFightSoulHelper::ZevTypeColor(int32_t type, bool black)
+{
+    (void)black;
+    if (type <= 0 || type == 6)
+        return ui::Color::White();
+    return ui::Color{1.0f, 228.0f / 255.0f, 0.0f, 1.0f};
+}
+
 ui::Color ZevFightSoulHelper::ZevStarColor(int32_t star, bool black)
 {
     (void)star;

@@ -19,6 +19,7 @@ TEST(ZevFightSoulHelperTest, ReadsTypeStarAndSubTypeFromTheIdentifier)
     const Case cases[] = {
         {"fightsoul_1_3_2", {1, 3, 2}}, {"fightsoul_6_5", {6, 5, 0}},      {"fightsoul_x_4_1", {0, 4, 1}},
         {"fightsoul_2", {2, 0, 0}},     {"soul_fightsoul_1_3", {0, 0, 0}}, {"", {0, 0, 0}},
+        {"fightsoul_6_3", {6, 3, 0}},   {"fightsoul_7_6_2", {7, 6, 2}},    {"horse_12", {0, 0, 0}},
     };
     for (const Case& c : cases)
     {
@@ -38,6 +39,24 @@ TEST(ZevFightSoulHelperTest, FramesFollowTheStarAndRedSharesOrange)
     EXPECT_FLOAT_EQ(colour.r, 229.0f / 255.0f);
     EXPECT_FLOAT_EQ(colour.b, 199.0f / 255.0f);
     EXPECT_FLOAT_EQ(ZevFightSoulHelper::ZevStarColor(6, false).g, colour.g);
+}
+
+TEST(ZevFightSoulHelperTest, TypeColourIsWhiteForExperienceAndNoTypeAndGoldOtherwise)
+{
+    const ui::Color gold{1.0f, 228.0f / 255.0f, 0.0f, 1.0f};
+    struct Case
+    {
+        int32_t type;
+        ui::Color colour;
+    };
+    const Case cases[] = {
+        {0, ui::Color::White()}, {-1, ui::Color::White()}, {6, ui::Color::White()}, {1, gold}, {5, gold}, {9, gold}};
+    for (const Case& c : cases)
+        for (const bool black : {false, true})
+            EXPECT_EQ(ZevFightSoulHelper::ZevTypeColor(c.type, black), c.colour) << c.type << " " << black;
+    EXPECT_EQ(ZevFightSoulHelper::ZevfightSoulAttrSpriteName(2), Text("ui_com_wupinlv1"));
+    EXPECT_EQ(ZevFightSoulHelper::ZevfightSoulAttrSpriteName(5), Text("ui_com_wupincheng1"));
+    EXPECT_EQ(ZevFightSoulHelper::ZevfightSoulAttrSpriteName(9), Text("ui_com_wupincheng1"));
 }
 
 class ZevWiseSkillChipTest : public testing::ItemDisplayTest
