@@ -35,6 +35,7 @@
 #include "devserver/skill_handlers.h"
 #include "devserver/stage_mode_handlers.h"
 #include "devserver/tower_handlers.h"
+#include "devserver/validation_handlers.h"
 #include "devserver/wire.h"
 #include "devserver/wise_skill_handlers.h"
 #include "devserver/zone_handlers.h"
@@ -185,6 +186,7 @@ struct DevServer::Impl
         RegisterBattleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails); // after the fixed replies it replaces
         RegisterForgeHandlers(table, options.forgeClock); // after the fixed replies it replaces
+        RegisterValidationHandlers(table, validationLogs);
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
@@ -259,6 +261,7 @@ struct DevServer::Impl
     NextReplies nextReplies;
     std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
     std::shared_ptr<KillItemStatuses> killItemStatuses = std::make_shared<KillItemStatuses>();
+    std::shared_ptr<ValidationLogs> validationLogs = std::make_shared<ValidationLogs>();
     ResourceStore resources; // locks itself: pack GETs run beside the requests
     SessionTable sessions;
     std::unique_ptr<Database> database;
@@ -431,5 +434,10 @@ void DevServer::QueueKillItemStatus(int32_t status)
 {
     std::lock_guard lock(impl->mutex);
     impl->killItemStatuses->Queue(status);
+}
+std::vector<uint8_t> DevServer::LastValidationBytes() const
+{
+    std::lock_guard lock(impl->mutex);
+    return impl->validationLogs->Last();
 }
 } // namespace zev::devserver

@@ -104,6 +104,8 @@ public:
     void QueueLevelupStatus(int32_t status);
     /// Test hook: the next battle-spirit potion use answers this status (queued in order).
     void QueueKillItemStatus(int32_t status);
+    /// Test hook: the packed bytes of the last "validation" log received; empty before the first.
+    [[nodiscard]] std::vector<uint8_t> LastValidationBytes() const;
 
 private:
     struct Impl; // keeps <httplib.h> out of every includer

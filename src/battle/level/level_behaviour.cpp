@@ -231,6 +231,7 @@ void LevelBehaviour::ClearState()
     zOffset = 0; // an endless road sets its own
     gaming = false;
     specPhase = 0;
+    specDeamon.Stop();
     skillSlow.Clear();
     highlight.Clear();
     lastSlow = nullptr;
@@ -275,6 +276,8 @@ Routine LevelBehaviour::DebuteInBattle(std::string debuteKey, std::string player
         auto onFinished = [finished] { *finished = true; };
         GlobalDelegate::debate(Text(debuteKey), {}, onFinished, Text(playerName), true);
     }
+    else
+        *finished = true; // no dialogue window: nothing may keep the battle waiting
     auto done = [finished] { return *finished; };
     co_await WaitUntil(done);
     if (stopTime)

@@ -315,6 +315,38 @@ public:
     /// when no scene is loaded (then sceneInfo is filled).
     void PrepareLevelAssets(LevelInfo& level, std::vector<std::string>& names, std::optional<SceneInfo>& sceneInfo);
 
+    // The skill preview (skill_preview.cpp). The preview window reaches it through these.
+    /// "allWarrior" in file order, first entry per name; read on first use.
+    using WarriorCache = std::vector<std::pair<std::string, Ref<WarriorData>>>;
+    WarriorCache wujiangCache;
+    bool wujiangCacheRead = false;
+    /// Starts a preview level of the general's skill, or switches the running preview in place; false when
+    /// nothing was done (unknown name, an ordinary battle running, the same skill again, no skill left).
+    bool ShowSkill(const std::string& name, int32_t index, int32_t grade);
+    /// Ends the preview and tears its level down.
+    void StopShowSkill();
+    /// The cached definition's maxGrade; -1 when the name is not cached.
+    [[nodiscard]] int32_t GetMaxGrade(const std::string& name);
+    /// The cached definition; null when the name is not cached.
+    [[nodiscard]] Ref<WarriorData> GetWarriorData(const std::string& name);
+    /// A copy of the definition left with the chosen skill (and the skill it triggers) of that grade.
+    [[nodiscard]] static Ref<WarriorData> PatchShowSkill(const WarriorData& wd, int32_t index, int32_t grade,
+                                                         bool& hasSummon, std::vector<Ref<SkillData>>& removed);
+    void PatchShowSkillLevel(LevelInfo& level, const WarriorData& wd, int32_t index);
+    void AddSummon(LevelInfo& level, const SkillData& skill);
+    [[nodiscard]] static bool HasSummon(const SkillData& skill);
+
+    // Scripted special levels (special_levels.cpp).
+    /// The running script of a special level; stopped when the battle state is cleared.
+    RoutineHandle specDeamon;
+    /// Starts the script of a level with a special id, after stopping a previous one.
+    void StartSpecDeamon();
+    Routine DoSpecDeamon();
+    /// The battle HUD's main-skill tap: the prologue's phase 7 moves to 8; otherwise nothing.
+    void releaseMainSkill();
+    /// Plays the first level of the local level file "spec5".
+    void StartPrologueLevel();
+
     // Victory, defeat and the result (src/battle/combat/level_game_over.cpp).
     /// The victory camera show: slow motion with a zoom and an exposure swell, from row "win" of "gameover".
     struct GameOverFX

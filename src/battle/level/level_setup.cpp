@@ -244,7 +244,8 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
         cam->ClearStates();
         cam->Init(mode, level->map->camTheme.str());
     }
-    // Special-level scripts join here with their own part.
+    if (specId > 0)
+        StartSpecDeamon();
     CreateWise(level->playerWiseSkill, CampType::Red);
     CreateWise(level->enemyWiseSkill, CampType::Black);
     LocalUtils::Utils::RequireGC();
