@@ -10,6 +10,7 @@
 #include "core/crypto/base64.h"
 #include "core/debuger.h"
 #include "core/global_delegate.h"
+#include "core/skill_show_hooks.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "core/util/utils.h"
@@ -294,6 +295,26 @@ void BindLevelBehaviour(Component& component)
     {
         if (LevelBehaviour* driver = self.Get())
             driver->LuaStartLevel(request, base64Level.str());
+    };
+    SkillShowHooks::hasWarriorData = [self](const Text& name)
+    {
+        LevelBehaviour* driver = self.Get();
+        return driver && driver->GetWarriorData(name.str()) != nullptr;
+    };
+    SkillShowHooks::getMaxGrade = [self](const Text& name)
+    {
+        LevelBehaviour* driver = self.Get();
+        return driver ? driver->GetMaxGrade(name.str()) : -1;
+    };
+    SkillShowHooks::showSkill = [self](const Text& name, int32_t skillId, int32_t grade)
+    {
+        LevelBehaviour* driver = self.Get();
+        return driver && driver->ShowSkill(name.str(), skillId, grade);
+    };
+    SkillShowHooks::stopShowSkill = [self]
+    {
+        if (LevelBehaviour* driver = self.Get())
+            driver->StopShowSkill();
     };
 }
 } // namespace
