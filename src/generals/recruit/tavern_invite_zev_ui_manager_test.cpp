@@ -10,6 +10,7 @@
 #include "generals/recruit/tavern_invite_zev_ui_manager.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/recruit.h"
+#include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"
 
@@ -164,5 +165,40 @@ TEST_F(TavernWindowTest, AnUnownedGeneralOpensNoChatAndATraderTalkShowsItsItem)
     EXPECT_EQ(received[0].items, (std::vector<std::pair<std::string, int32_t>>{{"gift_tea", 2}}));
     EXPECT_FALSE(Active(window->chatWindow));
 }
+TEST_F(TavernWindowTest, WithoutChatsLeftBuysMoreWithinTheVipLimitReplacingOnlyTheChatsLeft)
+{
+    auto row = MakeRef<ZevBuyCount>();
+    row->vip = 0;
+    row->tavernTalkCount = 2;
+    facade->state.sysInfo->buyCountList.Add(row);
+    const Ref<TavernItem> trader = Visitor(8, 3, "gift_tea", false, 30);
+    state->talkLeaveCount = 0;
+    state->buyCount = 1;
+    state->buyPrice = 40;
+    Player().gold = 100;
+
+    window->ZevEventItemClick(trader);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].substr(alerts[0].rfind('/')), "/ui_com_yuanbao");
+    EXPECT_FALSE(Active(window->chatWindow));
+    ASSERT_TRUE(lastSure);
+    lastSure();
+    auto bought = MakeRef<ZevBuyTavernCountResp>();
+    bought->success = true;
+    bought->leaveCount = 4;
+    bought->totalCount = 9;
+    server->Reply("jiuGuanTalkVipBuy", bought);
+    EXPECT_EQ(state->talkLeaveCount, 4);
+    EXPECT_EQ(state->buyCount, 1);
+    EXPECT_EQ(state->talkTotalCount, 5);
+
+    state->talkLeaveCount = 0;
+    state->buyCount = 2;
+    window->ZevEventItemClick(trader);
+    EXPECT_EQ(server->Count("jiuGuanTalkVipBuy"), 1);
+    ASSERT_EQ(alerts.size(), 2u);
+    EXPECT_NE(alerts[1].find("buytavernvipcountnotenough"), std::string::npos) << alerts[1];
+}
+
 } // namespace
 } // namespace zev::testing
