@@ -1,0 +1,509 @@
+#include "generals/recruit/limit_wujiang_zev_ui_manager.h"
+
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/zev_destiny_helper.h"
+#include "generals/recruit/limit_wujiang_rules.h"
+#include "generals/recruit/lookfor_parts.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/popups/zev_show_wujiang_item.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace zev
+{
+using lookforparts::SetShown;
+
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Ref<ZevPlayerInfo> Player()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->state.playerInfo : nullptr;
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void SetSprite(const Handle<ui::Sprite>& sprite, std::string_view name)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->spriteName = std::string(name);
+}
+
+bool Shown(const Handle<GameObject>& object)
+{
+    const GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+void SetScale(const Handle<GameObject>& object, float scale)
+{
+    if (GameObject* o = object.Get())
+        o->transform().SetLocalScale(Vector3(scale, scale, scale));
+}
+
+SdkRole Role()
+{
+    SdkRole role;
+    if (const ZevHttpWrapper* facade = Facade())
+    {
+        role.serverId = facade->ZevserverDbName;
+        role.serverName = facade->ZevserverName;
+    }
+    if (const GenSDKHelper* sdk = GenSDKHelper::instance())
+        role.userId = sdk->userId;
+    if (const Ref<ZevPlayerInfo> player = Player())
+    {
+        role.playerId = player->playerId;
+        role.playerName = player->nickName;
+    }
+    return role;
+}
+
+bool CheckGold(int32_t need)
+{
+    ZevTopWindowContent* bar = ZevTopWindowContent::instance();
+    if (bar)
+        return bar->CheckGold(need);
+    const Ref<ZevPlayerInfo> player = Player();
+    return player && player->gold >= need;
+}
+
+void ReportSpend(int32_t amount, int32_t draws)
+{
+    const Ref<ZevPlayerInfo> player = Player();
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->consume(Role(), amount, Text(Format("LimitWuJiang_{0}", {draws})), player ? player->gold : 0);
+}
+
+const char* CountrySprite(int32_t countryId)
+{
+    static constexpr const char* names[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
+    return countryId >= 0 && countryId < 4 ? names[countryId] : nullptr;
+}
+
+} // namespace
+
+// ---- Steps ----
+
+void limitwujiangZevUIManager::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    if (auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        rewards.clear();
+        for (size_t i = 0; i < 6; ++i)
+            rewards.push_back(At(pars, i));
+        rankList = At(pars, 6);
+        freeObj = At(pars, 7);
+        nextFreeTimeObj = At(pars, 8);
+        moneyObj = At(pars, 9);
+        stars.clear();
+        for (size_t i = 10; i <= 14; ++i)
+            stars.push_back(At(pars, i));
+        resultPanel = At(pars, 15);
+        tenProps.clear();
+        for (size_t i = 16; i <= 25; ++i)
+            tenProps.push_back(At(pars, i));
+        oneProp = At(pars, 26);
+        continueObj = At(pars, 27);
+        stretch = At(pars, 28);
+    }
+    if (auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        Handle<ui::Label>* fields[] = {&wuJiangName, &point,  &startTime, &endTime,     &nextFreeTime, &money,
+                                       &tenMoney,    &myRank, &myCount,   &orientation, &qualityLv};
+        for (size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = At(labels->labels, i);
+    }
+    if (auto* sprites = root.GetComponent<UISpriteContainer>())
+    {
+        country = At(sprites->sprites, 0);
+        progress = At(sprites->sprites, 1);
+        useMatIcon = At(sprites->sprites, 2);
+        qualityIcon = At(sprites->sprites, 3);
+    }
+    if (auto* sliders = root.GetComponent<UISliderContainer>())
+    {
+        wuJAbilitySliders.clear();
+        for (size_t i = 0; i < 5; ++i)
+            wuJAbilitySliders.push_back(At(sliders->sliders, i));
+    }
+    if (!myResp)
+        myResp = MakeRef<ZevLimitWuJiangResp>();
+}
+
+void limitwujiangZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    SetShown(resultPanel, false);
+    InitValue(std::move(onFinished));
+}
+
+void limitwujiangZevUIManager::ZevAfterReloadValue()
+{
+    InitValue(nullptr);
+}
+
+void limitwujiangZevUIManager::InitValue(Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+    {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    Handle<limitwujiangZevUIManager> self(*this);
+    auto keep = [self, onFinished](const Ref<ZevLimitWuJiangResp>& state)
+    {
+        if (limitwujiangZevUIManager* window = self.Get(); window && state)
+        {
+            window->myResp = state;
+            window->ZevLoadValue();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    facade->ZevInitLimitWuJiang(std::move(keep), nullptr);
+}
+
+void limitwujiangZevUIManager::ZevDoEnable()
+{
+    StartRoutine("Refresh", Refresh(Handle<limitwujiangZevUIManager>(*this)));
+    StartFreeTime();
+}
+
+void limitwujiangZevUIManager::ZevDoDisable()
+{
+    StopRoutine("Refresh");
+    StopRoutine("ShowFreeTime");
+}
+
+void limitwujiangZevUIManager::StartFreeTime()
+{
+    StopRoutine("ShowFreeTime");
+    StartRoutine("ShowFreeTime", ShowFreeTime(Handle<limitwujiangZevUIManager>(*this)));
+}
+
+int32_t limitwujiangZevUIManager::TokenCount() const
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? std::max(facade->ZevGetPackageItemNum(Text(limitwujiang::TokenItem)), 0) : 0;
+}
+
+// ---- Page ----
+
+void limitwujiangZevUIManager::ZevLoadValue()
+{
+    if (!myResp)
+        return;
+    // The ranking list and box cells come with their own widgets; the boxes here show or hide.
+    for (size_t i = 0; i < rewards.size(); ++i)
+        SetShown(rewards[i], i < myResp->rewards.Count());
+
+    const Text table("actor");
+    const Text& row = myResp->limitWuJiang;
+    const int32_t initialStar = ResTableFullNameWrapper::GetIntItem(table, row, Text("initialstar"));
+    for (size_t i = 0; i < stars.size(); ++i)
+        SetShown(stars[i], static_cast<int32_t>(i) < initialStar);
+    SetSprite(qualityIcon, ResTableFullNameWrapper::GetItem(table, row, Text("qualityIcon")).view());
+    SetLabel(qualityLv, ResTableFullNameWrapper::GetItem(table, row, Text("quality")).str());
+    const std::array<float, 5> abilities =
+        limitwujiang::AbilityValues(ResTableFullNameWrapper::GetItem(table, row, Text("rank")).view());
+    for (size_t i = 0; i < wuJAbilitySliders.size() && i < abilities.size(); ++i)
+        if (ui::Slider* slider = wuJAbilitySliders[i].Get())
+            slider->SetValue(abilities[i]);
+    if (const char* mark = CountrySprite(ResTableFullNameWrapper::GetIntItem(table, row, Text("country"))))
+        SetSprite(country, mark);
+
+    const int32_t tokens = TokenCount();
+    SetSprite(useMatIcon, tokens >= 1 ? "ui_com_jiasu02" : "ui_com_yuanbao");
+    SetLabel(wuJiangName, ZevDropHelper::ZevDropTitle(row).str());
+    SetLabel(orientation, ResTableFullNameWrapper::GetItem(table, row, Text("orientation")).str());
+    SetLabel(point, std::to_string(myResp->limitWuJiangCount));
+    SetLabel(startTime, myResp->startTimeString.str());
+    SetLabel(endTime, myResp->endTimeString.str());
+    SetLabel(money, std::to_string(myResp->money));
+    SetLabel(tenMoney, std::to_string(tokens >= 1 ? tokens : myResp->tenMoney));
+    const Ref<ZevPlayerInfo> player = Player();
+    SetLabel(myCount, std::to_string(player ? player->gold : 0));
+    SetLabel(myRank, myResp->myRank >= 1 ? std::to_string(myResp->myRank) : CityLoc("limitwujiang_unrank").str());
+    ZevBindFreeTime();
+    ZevBindProgress();
+}
+
+void limitwujiangZevUIManager::ZevBindFreeTime()
+{
+    const bool isFree = myResp && limitwujiang::IsFree(*myResp);
+    SetShown(freeObj, isFree);
+    SetShown(nextFreeTimeObj, !isFree);
+    SetShown(moneyObj, !isFree);
+}
+
+void limitwujiangZevUIManager::ZevBindProgress()
+{
+    if (!myResp)
+        return;
+    if (const std::optional<float> fill = limitwujiang::ProgressFill(myResp->rewards, myResp->limitWuJiangCount))
+        if (ui::Sprite* bar = progress.Get())
+            bar->SetFillAmount(*fill);
+}
+
+Routine limitwujiangZevUIManager::ShowFreeTime(Handle<limitwujiangZevUIManager> self)
+{
+    while (self && self->myResp)
+    {
+        if (self->myResp->nextFreeTime <= 0)
+        {
+            self->ZevBindFreeTime();
+            co_return;
+        }
+        if (!Shown(self->nextFreeTimeObj))
+            SetShown(self->nextFreeTimeObj, true);
+        if (Shown(self->freeObj))
+            SetShown(self->freeObj, false);
+        SetLabel(self->nextFreeTime, limitwujiang::CountdownText(self->myResp->nextFreeTime));
+        co_await WaitSeconds(1);
+    }
+}
+
+Routine limitwujiangZevUIManager::Refresh(Handle<limitwujiangZevUIManager> self)
+{
+    while (self)
+    {
+        const ZevHttpWrapper* facade = Facade();
+        if (!facade || !facade->ZevShowLimitWuJiangActivity())
+        {
+            self->ZevReturnBack(Handle<GameObject>(self->gameObject()), nullptr);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+// ---- Boxes, ranking, rules ----
+
+void limitwujiangZevUIManager::OnLimitWuJiangRewardZevClick(const Ref<ZevBoxRewardItem>& box)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!box || box->status != 1 || !facade)
+        return;
+    allWuJiangNames = facade->GetAllWuJiangNames();
+    Handle<limitwujiangZevUIManager> self(*this);
+    auto onReply = [self, box](const Ref<ZevRewardLimitWuJiangResp>& reply)
+    {
+        limitwujiangZevUIManager* window = self.Get();
+        if (!window || !reply || !reply->success)
+            return;
+        window->ZevLoadValue();
+        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+            bar->UpdateValue();
+        auto keepView = [self](Handle<GameObject> view)
+        {
+            if (limitwujiangZevUIManager* w = self.Get())
+                w->viewObj = view;
+        };
+        ShowReceivedItems(Handle<GameObject>(window->gameObject()), window->viewObj, box->rewardItems,
+                          window->allWuJiangNames, std::move(keepView), true);
+    };
+    facade->ZevRewardLimitWuJiang(box->needCount, std::move(onReply), nullptr);
+}
+
+void limitwujiangZevUIManager::OnRewardZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Handle<limitwujiangZevUIManager> self(*this);
+    auto open = [self](const Ref<ZevCheckRewardResp>& answer)
+    {
+        limitwujiangZevUIManager* window = self.Get();
+        if (!window || !answer)
+            return;
+        Pars pars = Pars::New();
+        pars.Add(Variant::Shared(answer));
+        window->ZevShowWindow(Handle<GameObject>(window->gameObject()), Text("ui_win_rankreward"), pars, true, nullptr);
+    };
+    ZevCheckRankReward(*facade, static_cast<int32_t>(ZevERankRewardType::LimitWuJiang), std::move(open));
+}
+
+void limitwujiangZevUIManager::OnShowSkillBtnZevClick(const Variant&)
+{
+    if (!myResp)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant(myResp->limitWuJiang.str()));
+    ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_showskill"), pars, true, nullptr);
+}
+
+void limitwujiangZevUIManager::OnRuleZevClick(const Variant&)
+{
+    Handle<limitwujiangZevUIManager> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::LimitWuJiang,
+                              [self](GameObject* view)
+                              {
+                                  if (limitwujiangZevUIManager* window = self.Get(); window && view)
+                                      window->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void limitwujiangZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- Draws ----
+
+void limitwujiangZevUIManager::OnLimitWuJiangBtnZevClick(const Variant&)
+{
+    if (!myResp)
+        return;
+    const limitwujiang::DrawPlan plan = limitwujiang::OneDrawPlan(*myResp);
+    if (plan.checkGold && !CheckGold(plan.gold))
+        return;
+    if (plan.report)
+        ReportSpend(plan.gold, 1);
+    Draw(true);
+}
+
+void limitwujiangZevUIManager::OnLimitWuJiangTenBtnZevClick(const Variant&)
+{
+    if (!myResp)
+        return;
+    const limitwujiang::DrawPlan plan = limitwujiang::TenDrawPlan(*myResp, TokenCount());
+    if (plan.checkGold && !CheckGold(plan.gold))
+        return;
+    if (plan.report)
+        ReportSpend(plan.gold, 10);
+    Draw(false);
+}
+
+void limitwujiangZevUIManager::Draw(bool isOne)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    allWuJiangNames = facade->GetAllWuJiangNames();
+    Handle<limitwujiangZevUIManager> self(*this);
+    auto onReply = [self, isOne](const Ref<ZevStartLimitWuJiangResp>& reply)
+    {
+        limitwujiangZevUIManager* window = self.Get();
+        if (!window || !reply || !reply->success)
+            return;
+        window->ZevLoadValue();
+        if (isOne)
+            window->StartFreeTime();
+        window->StopRoutine("ShowResult");
+        window->StartRoutine("ShowResult", ShowResult(self, reply->rewardItems, isOne));
+    };
+    facade->ZevStartLimitWuJiang(isOne, std::move(onReply), nullptr);
+}
+
+void limitwujiangZevUIManager::OnContinueZevClick(const Variant&)
+{
+    SetShown(resultPanel, false);
+}
+
+Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> self, List<Ref<ZevRewardItem>> items,
+                                             bool isOne)
+{
+    if (!self)
+        co_return;
+    SetShown(self->resultPanel, true);
+    SetShown(self->stretch, true);
+    SetShown(self->continueObj, false);
+    SetShown(self->oneProp, false);
+    for (const Handle<GameObject>& cell : self->tenProps)
+        SetShown(cell, false);
+    self->boundRewards.assign(self->tenProps.size() + 1, nullptr);
+
+    // Only what arrived pops in: a shorter reply leaves the other cells hidden.
+    const size_t cells = isOne ? 1 : self->tenProps.size();
+    for (size_t i = 0; i < cells && i < items.Count(); ++i)
+    {
+        const Handle<GameObject> cell = isOne ? self->oneProp : self->tenProps[i];
+        SetShown(cell, true);
+        self->boundRewards[isOne ? self->tenProps.size() : i] = items[i];
+        self->StartRoutine(ShowItem(cell));
+        co_await WaitSeconds(0.2f);
+        if (!self)
+            co_return;
+    }
+    SetShown(self->continueObj, true);
+
+    auto list = std::make_shared<ZevShowWuJiangItems>();
+    for (const limitwujiang::RevealEntry& entry : limitwujiang::RevealList(items, self->allWuJiangNames))
+        list->emplace_back(entry.itemName,
+                           ResTableFullNameWrapper::GetIntItem(Text("actor"), entry.itemName, Text("initialstar")),
+                           entry.isNew);
+    if (!list->empty())
+    {
+        Pars pars = Pars::New();
+        pars.Add(Variant::Shared(list));
+        if (UIController* controller = UIController::instance())
+            controller->ShowWindow(Handle<GameObject>(self->gameObject()), Text("ui_win_showwujiang"), pars, true,
+                                   nullptr);
+    }
+    ZevDestinyHelper::ZevShowUnlockedDestines(limitwujiang::NewGeneralNames(items, self->allWuJiangNames));
+    co_await NextFrame();
+}
+
+Routine limitwujiangZevUIManager::ShowItem(Handle<GameObject> cell)
+{
+    SetScale(cell, 0.0001f);
+    float t = 0;
+    while (t < 0.2f)
+    {
+        t += Time::deltaTime();
+        co_await NextFrame();
+        SetScale(cell, std::min(t / 0.3f, 1.f));
+    }
+    SetScale(cell, 1);
+}
+ZEV_REGISTER_TYPE(limitwujiangZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnRewardZevClick", &limitwujiangZevUIManager::OnRewardZevClick)
+    .Handler("OnShowSkillBtnZevClick", &limitwujiangZevUIManager::OnShowSkillBtnZevClick)
+    .Handler("OnRuleZevClick", &limitwujiangZevUIManager::OnRuleZevClick)
+    .Handler("OnCloseBtnZevClick", &limitwujiangZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnLimitWuJiangBtnZevClick", &limitwujiangZevUIManager::OnLimitWuJiangBtnZevClick)
+    .Handler("OnLimitWuJiangTenBtnZevClick", &limitwujiangZevUIManager::OnLimitWuJiangTenBtnZevClick)
+    .Handler("OnContinueZevClick", &limitwujiangZevUIManager::OnContinueZevClick);
+} // namespace zev

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zev
+{
+class Routine;
+struct ZevBoxRewardItem;
+struct ZevLimitWuJiangResp;
+struct ZevRewardItem;
+namespace ui
+{
+class Label;
+class Slider;
+class Sprite;
+} // namespace ui
+
+/// The limited-general event "ui_win_limitwujiang": the featured general's stars, quality, country,
+/// role and ability bars, the event times, points, rank and ranking, six boxes along a progress bar,
+/// the draw prices and the free-draw countdown; boxes are claimed, one- and ten-draws made and their
+/// rewards popped in one by one, then the new generals revealed. Reads the facade's cached event
+/// record itself, which the facade's clock counts down; closes itself when the activity ends.
+class limitwujiangZevUIManager final : public UIManager
+{
+public:
+    std::vector<Handle<GameObject>> rewards; // the box cells, in threshold order
+    Handle<GameObject> rankList;
+    Handle<GameObject> freeObj;
+    Handle<GameObject> nextFreeTimeObj;
+    Handle<GameObject> moneyObj;
+    std::vector<Handle<GameObject>> stars;
+    Handle<ui::Label> wuJiangName, point, startTime, endTime, nextFreeTime, money, tenMoney, myRank, myCount,
+        orientation, qualityLv;
+    Handle<ui::Sprite> country;
+    Handle<GameObject> resultPanel;
+    std::vector<Handle<GameObject>> tenProps;
+    Handle<GameObject> oneProp;
+    Handle<GameObject> continueObj;
+    Handle<GameObject> stretch;
+    Handle<ui::Sprite> progress;
+    Handle<ui::Sprite> useMatIcon;
+    Handle<ui::Sprite> qualityIcon;
+    std::vector<Handle<ui::Slider>> wuJAbilitySliders;
+    Ref<ZevLimitWuJiangResp> myResp;
+    Handle<GameObject> viewObj;
+    List<Text> allWuJiangNames;
+    Handle<GameObject> ruleObj;
+    /// The reward each result cell was last bound to, by cell (one-draw cell last).
+    std::vector<Ref<ZevRewardItem>> boundRewards;
+
+    static constexpr int32_t TenCells = 10;
+
+    void ZevInitOther() override;
+    void ZevDoEnable() override;
+    void ZevDoDisable() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void ZevAfterReloadValue() override;
+
+    void InitValue(Action onFinished);
+    void ZevLoadValue();
+    void ZevUpdateValue() { ZevLoadValue(); }
+    void ZevBindFreeTime();
+    void ZevBindProgress();
+    /// The count of event tokens held; 0 without any.
+    [[nodiscard]] int32_t TokenCount() const;
+
+    // ---- Handlers ----
+    void OnLimitWuJiangRewardZevClick(const Ref<ZevBoxRewardItem>& box);
+    void OnRewardZevClick(const Variant& sender);
+    void OnShowSkillBtnZevClick(const Variant& sender);
+    void OnRuleZevClick(const Variant& sender);
+    void OnCloseBtnZevClick(const Variant& sender);
+    void OnLimitWuJiangBtnZevClick(const Variant& sender);
+    void OnLimitWuJiangTenBtnZevClick(const Variant& sender);
+    void OnContinueZevClick(const Variant& sender);
+
+private:
+    void StartFreeTime();
+    void Draw(bool isOne);
+    static Routine ShowFreeTime(Handle<limitwujiangZevUIManager> self);
+    static Routine Refresh(Handle<limitwujiangZevUIManager> self);
+    static Routine ShowResult(Handle<limitwujiangZevUIManager> self, List<Ref<ZevRewardItem>> items, bool isOne);
+    static Routine ShowItem(Handle<GameObject> cell);
+};
+} // namespace zev

@@ -1,0 +1,306 @@
+#include "generals/recruit/tavern_invite_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/recruit/lookfor_parts.h"
+#include "generals/recruit/tavern_rules.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/strategist.h"
+#include "ui/popups/zev_rule_view.h"
+
+namespace zev
+{
+using lookforparts::SetShown;
+
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+// Without the top bar (tests, early scenes) the check is the plain comparison.
+bool CheckMoney(int32_t need, bool gold)
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        return gold ? bar->CheckGold(need) : bar->CheckSilver(need);
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPlayerInfo> player = facade ? facade->state.playerInfo : nullptr;
+    return player && (gold ? player->gold : player->silver) >= need;
+}
+
+void RedrawTopBar()
+{
+    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+        bar->UpdateValue();
+}
+
+Text TavernContent(const Text& key)
+{
+    return ResTableFullNameWrapper::GetItem(Text("Tavern"), key, Text("content"));
+}
+} // namespace
+
+void TavernInviteZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    ZevInitValue(std::move(onFinished));
+}
+
+void TavernInviteZevUIManager::ZevAfterReloadValue()
+{
+    ZevInitValue(nullptr);
+}
+
+void TavernInviteZevUIManager::ZevInitValue(Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+    {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    Handle<TavernInviteZevUIManager> self(*this);
+    auto keep = [self, onFinished](const Ref<ZevTavernInviteResp>& state)
+    {
+        if (TavernInviteZevUIManager* window = self.Get(); window && state)
+        {
+            window->myResp = state;
+            window->ZevLoadValue();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    facade->ZevInitTavernInvite(std::move(keep), nullptr);
+}
+
+void TavernInviteZevUIManager::ZevLoadValue()
+{
+    if (!myResp)
+        return;
+    SetLabel(leaveCount, Format(CityLoc("tavern_leaveCount"), {myResp->talkLeaveCount, myResp->talkTotalCount}));
+    const tavern::Price drink = tavern::DrinkPrice(*myResp);
+    SetLabel(drinkPrice, std::to_string(drink.amount));
+    if (ui::Sprite* icon = drinkIcon.Get())
+        icon->spriteName = drink.Icon();
+    SetLabel(feastPrice, std::to_string(myResp->feastGoldPrice));
+    for (size_t i = 0; i < tavernItems.size(); ++i)
+    {
+        const Ref<TavernItem> item = i < myResp->items.Count() ? myResp->items[i] : nullptr;
+        SetShown(tavernItems[i], tavern::Shown(item));
+        if (item && i < chatCaptions.size())
+            SetLabel(chatCaptions[i], CityLoc(tavern::ChatCaptionKey(*item)).str());
+    }
+}
+
+void TavernInviteZevUIManager::OnDrinkBtnZevClick(const Variant&)
+{
+    if (!myResp)
+        return;
+    curType = Text(tavern::TYPE_DRINK);
+    const tavern::Price price = tavern::DrinkPrice(*myResp);
+    if (CheckMoney(price.amount, price.gold))
+        ZevRefreshEvent(price.amount);
+}
+
+void TavernInviteZevUIManager::OnFeastBtnZevClick(const Variant&)
+{
+    if (!myResp)
+        return;
+    curType = Text(tavern::TYPE_FEAST);
+    if (CheckMoney(myResp->feastGoldPrice, true))
+        ZevRefreshEvent(myResp->feastGoldPrice);
+}
+
+void TavernInviteZevUIManager::ZevRefreshEvent(int32_t needPrice)
+{
+    const bool gold = curType == tavern::TYPE_FEAST || (myResp && tavern::DrinkPrice(*myResp).gold);
+    Handle<TavernInviteZevUIManager> self(*this);
+    auto onSure = [self]
+    {
+        TavernInviteZevUIManager* window = self.Get();
+        ZevHttpWrapper* facade = Facade();
+        if (!window || !facade)
+            return;
+        auto onReply = [self](const Ref<TavernRefreshResp>& reply)
+        {
+            TavernInviteZevUIManager* w = self.Get();
+            if (!w || !reply || !reply->success || !reply->tavernResp)
+                return;
+            w->myResp = reply->tavernResp;
+            RedrawTopBar();
+            w->ZevLoadValue();
+            if (reply->activateYunYou)
+            {
+                w->showFuncTime = Time::unscaledTime();
+                SetShown(w->funcObj, true);
+            }
+        };
+        facade->ZevRefreshTavern(window->curType, std::move(onReply), nullptr);
+    };
+    ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("refreshTavern"), needPrice, CityLoc("cancel"), nullptr,
+                             CityLoc("sure"), std::move(onSure), false,
+                             Text(gold ? tavern::ICON_YUANBAO : tavern::ICON_YINBI));
+}
+
+void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
+{
+    if (!myResp || !item)
+        return;
+    curItem = item;
+    const bool canBuy = myResp->talkLeaveCount <= 0 && ZevCheckStatusHelper::ZevCheckTavernBuyCount(myResp->buyCount);
+    switch (tavern::Click(*myResp, *item, canBuy))
+    {
+    case tavern::ClickOutcome::NoGeneral:
+        ZevShowAlertView(CityLoc("tip"), CityLoc("tavern_nowujiangTips"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+                         nullptr, false);
+        return;
+    case tavern::ClickOutcome::VipLimit:
+        return; // the VIP prompt came with the check
+    case tavern::ClickOutcome::BuyChats:
+    {
+        Handle<TavernInviteZevUIManager> self(*this);
+        const int32_t price = myResp->buyPrice;
+        auto onSure = [self, price]
+        {
+            ZevHttpWrapper* facade = Facade();
+            if (!self || !facade || !CheckMoney(price, true))
+                return;
+            auto onReply = [self](const Ref<ZevBuyTavernCountResp>& reply)
+            {
+                TavernInviteZevUIManager* w = self.Get();
+                if (!w || !reply || !reply->success || !w->myResp)
+                    return;
+                tavern::ApplyChatPurchase(*w->myResp, reply->leaveCount);
+                RedrawTopBar();
+                w->ZevLoadValue();
+            };
+            facade->ZevBuyTavernChatCount(std::move(onReply), nullptr);
+        };
+        ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("buytaverncountnotenough"), price, CityLoc("cancel"), nullptr,
+                                 CityLoc("sure"), std::move(onSure), false, Text(tavern::ICON_YUANBAO));
+        return;
+    }
+    case tavern::ClickOutcome::Chat:
+        break;
+    }
+    const Text format = TavernContent(Text(std::to_string(item->id)));
+    const int32_t count = item->rewardItem ? item->rewardItem->count : 0;
+    if (tavern::IsGeneral(*item))
+    {
+        SetLabel(chatText, Format(format, {TavernContent(item->rewardItem->itemName).str(), count}));
+        SetLabel(chatPrice, CityLocFormat("tavern_chatAdd", count).str());
+    }
+    else
+    {
+        const Text name = ResTableFullNameWrapper::GetItem(Text("giftItem"), item->rewardItem->itemName, Text("name"));
+        SetLabel(chatText, Format(format, {name.str(), item->price}));
+        SetLabel(chatPrice,
+                 CityLocFormat(tavern::TalkPrice(*item).gold ? "tavern_chatGoldConst" : "tavern_chatSilverConst",
+                               item->price)
+                     .str());
+    }
+    SetShown(chatWindow, true);
+}
+
+void TavernInviteZevUIManager::OnSureZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!curItem || !facade)
+        return;
+    const tavern::Price price = tavern::TalkPrice(*curItem);
+    if (!CheckMoney(price.amount, price.gold))
+        return;
+    const List<Text> names = facade->GetAllWuJiangNames();
+    Handle<TavernInviteZevUIManager> self(*this);
+    const Ref<TavernItem> item = curItem;
+    auto onReply = [self, item, names](const Ref<ZevRewardTavernResp>& reply)
+    {
+        TavernInviteZevUIManager* w = self.Get();
+        if (!w || !reply || !reply->success)
+            return;
+        if (reply->tarvernResp)
+            w->myResp = reply->tarvernResp;
+        const int32_t count = item->rewardItem ? item->rewardItem->count : 0;
+        if (tavern::IsGeneral(*item))
+        {
+            CityToast(Text(
+                Format(CityLoc("tavern_addfavorability"), {TavernContent(item->rewardItem->itemName).str(), count})));
+        }
+        else
+        {
+            RedrawTopBar();
+            List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+            if (item->rewardItem)
+                rewards.Add(item->rewardItem);
+            auto keepView = [self](Handle<GameObject> view)
+            {
+                if (TavernInviteZevUIManager* window = self.Get())
+                    window->viewObj = view;
+            };
+            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, rewards, names, std::move(keepView),
+                              false);
+        }
+        w->ZevLoadValue();
+        SetShown(w->chatWindow, false);
+    };
+    facade->ZevTavernTalk(item, std::move(onReply), nullptr);
+}
+
+void TavernInviteZevUIManager::OnCloseZevClick(const Variant&)
+{
+    SetShown(chatWindow, false);
+}
+
+void TavernInviteZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void TavernInviteZevUIManager::OnRuleZevClick(const Variant&)
+{
+    Handle<TavernInviteZevUIManager> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::Tavern,
+                              [self](GameObject* view)
+                              {
+                                  if (TavernInviteZevUIManager* window = self.Get(); window && view)
+                                      window->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void TavernInviteZevUIManager::OnBtnCloseFuncTipZevClick(const Variant&)
+{
+    if (tavern::FuncTipClosable(showFuncTime, Time::unscaledTime()))
+        SetShown(funcObj, false);
+}
+
+ZEV_REGISTER_TYPE(TavernInviteZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnDrinkBtnZevClick", &TavernInviteZevUIManager::OnDrinkBtnZevClick)
+    .Handler("OnFeastBtnZevClick", &TavernInviteZevUIManager::OnFeastBtnZevClick)
+    .Handler("OnSureZevClick", &TavernInviteZevUIManager::OnSureZevClick)
+    .Handler("OnCloseZevClick", &TavernInviteZevUIManager::OnCloseZevClick)
+    .Handler("OnCancelZevClick", &TavernInviteZevUIManager::OnCloseZevClick)
+    .Handler("OnShadeZevClick", &TavernInviteZevUIManager::OnCloseZevClick)
+    .Handler("OnCloseBtnZevClick", &TavernInviteZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnRuleZevClick", &TavernInviteZevUIManager::OnRuleZevClick)
+    .Handler("OnBtnCloseFuncTipZevClick", &TavernInviteZevUIManager::OnBtnCloseFuncTipZevClick);
+} // namespace zev
