@@ -1,6 +1,8 @@
 #include "battle/level/level_test_support.h"
-#include "protocol/messages/battle.h"
+#include "core/skill_show_hooks.h"
+#include "core/type_binders.h"
 #include "engine/base/log.h"
+#include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,20 @@ TEST_F(SkillPreviewTest, StoppingThePreviewResetsTheModeAndTheSkill)
     EXPECT_EQ(level->mode, LevelMode::None);
     EXPECT_FALSE(level->gaming);
     EXPECT_FALSE(level->leveling);
+}
+
+TEST_F(SkillPreviewTest, TheSkillShowWindowReachesThePreviewThroughTheBoundDriver)
+{
+    Cache(Warrior("wujiang_e", {Skill("e0", 0)}));
+    EXPECT_FALSE(SkillShowHooks::getMaxGrade); // unbound until the scene binds its driver
+    ASSERT_TRUE(TypeBinders::Bind("LevelBehaviour", *level));
+    ASSERT_TRUE(SkillShowHooks::getMaxGrade && SkillShowHooks::hasWarriorData && SkillShowHooks::showSkill);
+    EXPECT_EQ(SkillShowHooks::getMaxGrade(Text("wujiang_e")), 4);
+    EXPECT_EQ(SkillShowHooks::getMaxGrade(Text("nobody")), -1);
+    EXPECT_TRUE(SkillShowHooks::hasWarriorData(Text("wujiang_e")));
+    EXPECT_FALSE(SkillShowHooks::showSkill(Text("nobody"), 0, 0));
+    level->gaming = true;
+    EXPECT_FALSE(SkillShowHooks::showSkill(Text("wujiang_e"), 0, 0)); // never over an ordinary battle
 }
 } // namespace
 } // namespace zev

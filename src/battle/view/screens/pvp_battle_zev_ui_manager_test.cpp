@@ -185,7 +185,9 @@ TEST_F(ResultRouteTest, PvpModesAreReadFromTheParameters)
             set += f ? 1 : 0;
         EXPECT_EQ(set, c.flag ? 1 : 0);
         if (c.flag)
+        {
             EXPECT_TRUE(screen.*c.flag);
+        }
         EXPECT_EQ(screen.autoReleaseBtn->activeSelf(), c.toggle);
     }
 }
