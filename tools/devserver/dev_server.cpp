@@ -15,6 +15,7 @@
 #include "devserver/generals_handlers.h"
 #include "devserver/horse_gift_handlers.h"
 #include "devserver/horse_handlers.h"
+#include "devserver/horse_talent_handlers.h"
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/king_handlers.h"
@@ -168,6 +169,7 @@ struct DevServer::Impl
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
         RegisterHorseHandlers(table);
+        RegisterHorseTalentHandlers(table);
         RegisterRecruitHandlers(table);
         // After the generals: the daily reward general replaces their fixed answer.
         RegisterRewardWuJiangHandlers(table);

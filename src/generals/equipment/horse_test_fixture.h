@@ -81,6 +81,24 @@ protected:
         Child(button, "label").AddComponent<ui::Label>();
         return button;
     }
+    /// A talent cell's object: its labels, three sprites, three groups, a detail panel and a lock relay.
+    GameObject& TalentCell(GameObject& parent, int labelCount)
+    {
+        GameObject& cell = Child(parent, "talent");
+        auto& labels = cell.AddComponent<UILabelContainer>();
+        for (int i = 0; i < labelCount; ++i)
+            labels.labels.emplace_back(Child(cell, "label").AddComponent<ui::Label>());
+        auto& sprites = cell.AddComponent<UISpriteContainer>();
+        for (int i = 0; i < 3; ++i)
+            sprites.sprites.emplace_back(Child(cell, "sprite").AddComponent<ui::Sprite>());
+        auto& groups = cell.AddComponent<ObjectListContainer>();
+        for (int i = 0; i < 3; ++i)
+            groups.pars.emplace_back(Child(cell, "group"));
+        cell.AddComponent<UIPanelContainer>().panels.emplace_back(Child(cell, "detail").AddComponent<ui::Panel>());
+        cell.AddComponent<OnClickContainer>().onClickWrappers.emplace_back(
+            Child(cell, "lock").AddComponent<OnClickWrapper>());
+        return cell;
+    }
     HorseZevUIManager& MakePage()
     {
         GameObject& object = engine.CreateObject(HorseZevUIManager::TemplateName);
@@ -101,6 +119,8 @@ protected:
                 objects.pars.emplace_back();
             else if (i == 8 || (i >= 17 && i <= 20))
                 objects.pars.emplace_back(Button(object));
+            else if ((i >= 23 && i <= 26) || (i >= 29 && i <= 32))
+                objects.pars.emplace_back(TalentCell(object, i >= 29 ? 5 : 7));
             else
                 objects.pars.emplace_back(Child(object, "object" + std::to_string(i)));
         }

@@ -128,6 +128,7 @@ void Page::Awake()
     horsePage = At(o, 0, &UIPageTableContainer::pageTables);
     for (std::size_t i = 0; i <= 27; ++i)
         clicks.push_back(ClickAt(o, i));
+    AwakeTalents();
 
     const Handle<Page> self(*this);
     if (UIPageTable* table = horsePage.Get())
@@ -185,6 +186,7 @@ void Page::RegisterEvent()
             };
     };
     // Relays 1, 2, 9, 23, 26 and 27 belong to the talents, 19 has no action.
+    RegisterTalentEvents();
     bind(3, &Page::OnCancelConciseBtnZevClick);
     bind(4, &Page::OnchangehorseBtnZevClick);
     bind(5, &Page::OnaddHorseMatBtnZevClick);

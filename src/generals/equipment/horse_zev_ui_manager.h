@@ -10,6 +10,7 @@
 #include "generals/cards/wujiang_detail_ui_base.h"
 #include "generals/equipment/horse_rules.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +19,8 @@
 
 namespace zev
 {
+class HorseTalentInitProp;
+class HorseTalentRefreshItem;
 class OnClickWrapper;
 class SkeletonPlayer;
 class UI3DFX;
@@ -27,6 +30,7 @@ class ZevHorseList;
 struct ZevFodder;
 struct ZevHorseConciseResp;
 struct ZevHorseDetailPB;
+struct ZevHorseTalentRefreshResp;
 struct ZevInitHorseResp;
 struct ZevPackageItemInfo;
 namespace ui
@@ -64,7 +68,8 @@ public:
     Ref<ZevHorseDetailPB> horseConciseDetail;
     bool isInHorseConcise = false;
     bool isInHorseTalentRefresh = false;
-    std::vector<int32_t> selectedTalentIds;
+    /// The locked talent slots; the batch refresh window gets this same list and changes it.
+    Ref<std::vector<int32_t>> selectedTalentIds = MakeRef<std::vector<int32_t>>();
     std::map<int32_t, List<Ref<ZevHorseItemVal>>> horsePackageCache;
     int32_t curTabIndex = 0;
     ui::Color starColor;
@@ -123,7 +128,7 @@ public:
     /// The horse on show: the pending refine result, else the general's.
     [[nodiscard]] Ref<ZevHorseDetailPB> ShownHorse() const;
     [[nodiscard]] bool HasHorse() const;
-    void ZevClearHorseTalentChooseStatus() { selectedTalentIds.clear(); }
+    void ZevClearHorseTalentChooseStatus();
 
     void OnhorseBackZevClick() { OnCloseBtnZevClick(Variant()); }
     void OnHuntBtnZevClick();
@@ -178,11 +183,40 @@ public:
     void StartQuickConsise(int32_t count, HorseConciseTargets targets, bool isAutoAwake);
     void RestCurrentConcise(bool isAutoAwake);
     void AfterQuickConcise(const Ref<ZevHorseConciseResp>& resp);
+    // Talents.
+    int32_t goldRefreshCost = 0;
+    int32_t goldLockCost = 0;
+    Ref<ZevHorseTalentRefreshResp> horseTalentRefreshResp;
+    std::array<Handle<HorseTalentInitProp>, 4> horseTalentInitItems;
+    std::array<Handle<HorseTalentRefreshItem>, 4> horseTalentRefreshItems;
+    Handle<GameObject> refreshBtnsObj, horseTalentRefreshObj, horseTalentCostJuanZhouObj, horseTalentCostGoldObj,
+        horseTalentCostLockObj;
+    Handle<ui::Label> horseTalentJuanZhouHaveCount, horseTalentCostGold, horseTalentCostLockGold;
+
+    void OnTalentBtnZevClick();
+    void ZevLoadHorseTalentsInfo();
+    void ZevUpdateTalentCostInfo();
+    void ZevOnHorseTalentItemClick(HorseTalentInitProp& cell);
+    void OnRefreshBtnZevClick();
+    /// One refresh of the unlocked talents; onFinished runs after a successful reply.
+    void ZevHorseTalentRefreshReq(std::function<void()> onFinished);
+    void OnContinueRefreshBtnZevClick();
+    void OnSureBtnZevClick();
+    void OnCancelBtnZevClick();
+    void OnBatchRefreshBtnZevClick();
+    /// After talents were kept: the slots again, the figures, the horse.
+    void ZevUpdateTalentInfos();
+
     /// True while a quick cycle waits for its reply.
     [[nodiscard]] bool QuickCycleWaiting() const { return cycleWaiting; }
 
 private:
     void RegisterEvent();
+    void AwakeTalents();
+    void RegisterTalentEvents();
+    void BindRefreshCells(bool bindSlots);
+    void DropRefresh();
+    void KeepRefresh();
     [[nodiscard]] std::vector<std::pair<const Handle<ui::Slider>*, float>>
     AptitudeBars(const ZevHorseDetailPB& h) const;
     [[nodiscard]] bool Alive() const;

@@ -1,0 +1,347 @@
+#include "generals/equipment/horse_talent_cells.h"
+
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/zev_horse_talent_tab.h"
+#include "generals/cards/page_widgets.h"
+#include "protocol/messages/horses.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/ui_controller.h"
+
+#include <string>
+
+namespace zev
+{
+using page_widgets::At;
+using page_widgets::FxAt;
+using page_widgets::LabelAt;
+using page_widgets::ObjectAt;
+using page_widgets::SetActive;
+using page_widgets::SetText;
+using page_widgets::SpriteAt;
+
+namespace horse_talent
+{
+Text Cell(const List<Text>& infos, std::size_t i)
+{
+    return infos && i < infos.Count() && !infos[i].IsNull() ? infos[i] : Text("");
+}
+
+std::string Attribute(const List<Text>& infos, const ZevHorseTalentInfo& talent)
+{
+    return Format(Cell(infos, 4), {FormatArg(talent.attributeNum)});
+}
+
+std::string Coloured(int32_t level, const std::string& text)
+{
+    return Format(Localization::Localize(Text("horseTalent_color" + std::to_string(level))), {FormatArg(text)});
+}
+
+bool IsFilled(const Ref<ZevHorseTalentInfo>& talent)
+{
+    return talent && !talent->talentName.IsNullOrEmpty();
+}
+} // namespace horse_talent
+
+using namespace horse_talent;
+
+namespace
+{
+Handle<ui::Panel> PanelAt(const GameObject& o, std::size_t i)
+{
+    return At(o, i, &UIPanelContainer::panels);
+}
+
+void SetLock(const Handle<ui::Sprite>& sprite, bool locked)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->spriteName = locked ? "ui_jc_suo1" : "ui_jc_suo2";
+}
+
+/// The talent's icon from its row, and the item frame of its level.
+void BindIcon(const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame, const List<Text>& infos, int32_t level)
+{
+    ZevAtlasHelper::ZevBindSprite(icon.Get(), Cell(infos, 2), Cell(infos, 3), false);
+    ZevStarHelper::ZevBindItemFrame(frame.Get(), level);
+}
+
+void ShowGroups(const Handle<GameObject>& open, const Handle<GameObject>& notGet, const Handle<GameObject>& mark,
+                const ZevHorseTalentInfo* talent)
+{
+    const bool got = talent && talent->isGet;
+    SetActive(notGet, !got);
+    SetActive(open, got);
+    SetActive(mark,
+              talent && talent->talentLevel >= static_cast<int32_t>(HorseTalentLevel::Hight) && talent->isRecommend);
+}
+
+/// The lazy depth of a press: taken once, reused afterwards.
+int32_t PressDepth(int32_t& depth)
+{
+    if (depth == -1)
+        if (const UIController* controller = UIController::instance())
+            depth = controller->CalcDepthOffset();
+    return depth;
+}
+
+void HoldPanel(const Handle<ui::Panel>& panel, int32_t depth, bool shown)
+{
+    if (ui::Panel* p = panel.Get())
+    {
+        p->depth = depth;
+        p->gameObject().SetActive(shown);
+    }
+}
+
+void Restart(const Handle<UI3DFX>& fx, bool play)
+{
+    UI3DFX* effect = fx.Get();
+    if (!effect)
+        return;
+    if (effect->IsPlaying() || !play)
+        effect->Stop();
+    if (play)
+        effect->Play();
+}
+} // namespace
+
+// ---- HorseTalentInitProp ----
+
+void HorseTalentInitProp::Awake()
+{
+    const GameObject& o = gameObject();
+    icon = SpriteAt(o, 0);
+    frame = SpriteAt(o, 1);
+    lockSprite = SpriteAt(o, 2);
+    Handle<ui::Label>* labels[] = {&nameLabel, &attributeLabel, &talentLevel, &notGetDes,
+                                   &desName,   &desTalentLevel, &desAttribute};
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        *labels[i] = LabelAt(o, i);
+    openObj = ObjectAt(o, 0);
+    notGetObj = ObjectAt(o, 1);
+    recommendObj = ObjectAt(o, 2);
+    detailPanel = PanelAt(o, 0);
+    const Handle<HorseTalentInitProp> self(*this);
+    if (OnClickWrapper* click = page_widgets::ClickAt(o, 0).Get())
+        click->onClick = [self](Handle<GameObject> sender)
+        {
+            if (HorseTalentInitProp* cell = self.Get())
+                cell->ZevOnLockClick(sender);
+        };
+}
+
+void HorseTalentInitProp::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, ClickAction onClickEvent, bool selected)
+{
+    isInRefresh = false;
+    isSelected = selected;
+    if (!IsFilled(talent))
+    {
+        isNull = true;
+        SetActive(openObj, false);
+        SetActive(notGetObj, true);
+        SetActive(recommendObj, false);
+        ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
+        const bool init = talent && talent->isInit;
+        const int32_t slot = talent ? talent->pos : 0;
+        SetText(notGetDes, init ? Localization::Localize(Text("horseTalent_notGet")).str()
+                                : Localization::Localize(Text("horseTalent_openStar" + std::to_string(slot))).str());
+        return;
+    }
+    const ZevHorseTalentInfo& t = *talent;
+    isNull = false;
+    isGet = t.isGet;
+    onClickAction = std::move(onClickEvent);
+    pos = t.pos;
+    const List<Text> infos = ZevHorseTalentTab::ZevGetTalentInfos(t.talentId);
+    SetText(nameLabel, Coloured(t.talentLevel, t.talentName.str()));
+    SetText(attributeLabel, Coloured(t.talentLevel, Attribute(infos, t)));
+    SetText(talentLevel, Cell(infos, 5).str());
+    SetText(desName, t.talentName.str());
+    SetText(desTalentLevel, Cell(infos, 5).str());
+    SetText(desAttribute, Attribute(infos, t));
+    BindIcon(icon, frame, infos, t.talentLevel);
+    ShowGroups(openObj, notGetObj, recommendObj, &t);
+    SetLock(lockSprite, isSelected);
+}
+
+void HorseTalentInitProp::ZevChangeStatus(bool isShow)
+{
+    for (const Handle<ui::Label>* label : {&nameLabel, &attributeLabel, &notGetDes})
+        if (ui::Label* l = label->Get())
+            l->gameObject().SetActive(isShow);
+    isInRefresh = !isShow;
+}
+
+void HorseTalentInitProp::ZevOnLockClick(const Handle<GameObject>&)
+{
+    if (!onClickAction)
+        return;
+    const ClickAction action = onClickAction;
+    action(*this);
+    SetLock(lockSprite, isSelected);
+}
+
+void HorseTalentInitProp::OnPress(bool isDown)
+{
+    if (isNull || !isInRefresh)
+        return;
+    HoldPanel(detailPanel, PressDepth(depth), isDown);
+}
+
+// ---- HorseTalentBatchRefreshOwnItem ----
+
+void HorseTalentBatchRefreshOwnItem::Awake()
+{
+    const GameObject& o = gameObject();
+    icon = SpriteAt(o, 0);
+    frame = SpriteAt(o, 1);
+    lockSprite = SpriteAt(o, 2);
+    talentLevel = LabelAt(o, 0);
+    desName = LabelAt(o, 1);
+    desTalentLevel = LabelAt(o, 2);
+    desAttribute = LabelAt(o, 3);
+    openObj = ObjectAt(o, 0);
+    notGetObj = ObjectAt(o, 1);
+    recommendObj = ObjectAt(o, 2);
+    detailPanel = PanelAt(o, 0);
+    isSelected = false;
+    const Handle<HorseTalentBatchRefreshOwnItem> self(*this);
+    if (OnClickWrapper* click = page_widgets::ClickAt(o, 0).Get())
+        click->onClick = [self](Handle<GameObject> sender)
+        {
+            if (HorseTalentBatchRefreshOwnItem* cell = self.Get())
+                cell->ZevOnLockClick(sender);
+        };
+}
+
+void HorseTalentBatchRefreshOwnItem::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, ClickAction lockAction,
+                                                  bool selected)
+{
+    onClickAction = std::move(lockAction);
+    isSelected = selected;
+    if (!IsFilled(talent))
+    {
+        isNull = true;
+        SetActive(openObj, false);
+        SetActive(notGetObj, true);
+        SetActive(recommendObj, false);
+        ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
+        return;
+    }
+    const ZevHorseTalentInfo& t = *talent;
+    isNull = false;
+    pos = t.pos;
+    const List<Text> infos = ZevHorseTalentTab::ZevGetTalentInfos(t.talentId);
+    SetText(talentLevel, Cell(infos, 5).str());
+    SetText(desName, t.talentName.str());
+    SetText(desTalentLevel, Cell(infos, 5).str());
+    SetText(desAttribute, Attribute(infos, t));
+    BindIcon(icon, frame, infos, t.talentLevel);
+    ShowGroups(openObj, notGetObj, recommendObj, &t);
+    SetLock(lockSprite, isSelected);
+}
+
+void HorseTalentBatchRefreshOwnItem::ZevOnLockClick(const Handle<GameObject>&)
+{
+    if (!onClickAction)
+        return;
+    const ClickAction action = onClickAction;
+    action(*this);
+    SetLock(lockSprite, isSelected);
+}
+
+void HorseTalentBatchRefreshOwnItem::OnPress(bool isDown)
+{
+    if (isNull)
+        return;
+    HoldPanel(detailPanel, PressDepth(depth), isDown);
+}
+
+// ---- HorseTalentRefreshItem ----
+
+void HorseTalentRefreshItem::Awake()
+{
+    const GameObject& o = gameObject();
+    icon = SpriteAt(o, 0);
+    frame = SpriteAt(o, 1);
+    talentLevel = LabelAt(o, 3);
+    if (const auto* labels = o.GetComponent<UILabelContainer>(); labels && labels->labels.size() > 4)
+        talentName = LabelAt(o, 4);
+    openObj = ObjectAt(o, 0);
+    notGetObj = ObjectAt(o, 1);
+    recommendObj = ObjectAt(o, 2);
+    refreshFx = FxAt(o, 0);
+}
+
+void HorseTalentRefreshItem::ZevBindValue(const Ref<ZevHorseTalentInfo>& value, bool playFx)
+{
+    if (!IsFilled(value))
+    {
+        isNull = true;
+        SetActive(openObj, false);
+        SetActive(notGetObj, true);
+        SetActive(recommendObj, false);
+        return;
+    }
+    const ZevHorseTalentInfo& t = *value;
+    talent = value;
+    infos = ZevHorseTalentTab::ZevGetTalentInfos(t.talentId);
+    isNull = false;
+    const std::string level = Cell(infos, 5).str();
+    if (talentName)
+    {
+        SetText(talentName, Coloured(t.talentLevel, t.talentName.str()));
+        SetText(talentLevel, Coloured(t.talentLevel, level));
+    }
+    else
+        SetText(talentLevel, level);
+    BindIcon(icon, frame, infos, t.talentLevel);
+    ShowGroups(openObj, notGetObj, recommendObj, &t);
+    Restart(refreshFx, playFx);
+}
+
+void HorseTalentRefreshItem::OnPress(bool isDown)
+{
+    if (isNull || !talent)
+        return;
+    if (TalentDescProp* desc = TalentDescProp::instance())
+        desc->Show(Handle<GameObject>(gameObject()), talent, PressDepth(depth), isDown, infos);
+}
+
+// ---- TalentDescProp ----
+
+void TalentDescProp::Awake()
+{
+    SingletonBehaviour<TalentDescProp>::Awake();
+    const GameObject& o = gameObject();
+    desName = LabelAt(o, 0);
+    desTalentLevel = LabelAt(o, 1);
+    desAttribute = LabelAt(o, 2);
+    detailPanel = PanelAt(o, 0);
+}
+
+void TalentDescProp::Show(const Handle<GameObject>& anchor, const Ref<ZevHorseTalentInfo>& talent, int32_t depth,
+                          bool isPress, const List<Text>& infos)
+{
+    if (!talent)
+        return;
+    SetText(desName, talent->talentName.str());
+    SetText(desAttribute, Attribute(infos, *talent));
+    SetText(desTalentLevel, Cell(infos, 5).str());
+    HoldPanel(detailPanel, depth, isPress);
+    if (const GameObject* a = anchor.Get())
+        gameObject().transform().SetLocalPosition(a->transform().position());
+}
+
+ZEV_REGISTER_TYPE(HorseTalentInitProp);
+ZEV_REGISTER_TYPE(HorseTalentBatchRefreshOwnItem);
+ZEV_REGISTER_TYPE(HorseTalentRefreshItem);
+ZEV_REGISTER_TYPE(TalentDescProp);
+} // namespace zev

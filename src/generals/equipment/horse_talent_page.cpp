@@ -1,0 +1,409 @@
+#include "api/zev_http_wrapper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "core/sys_delegate.h"
+#include "engine/base/log.h"
+#include "engine/ui/label.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/localization.h"
+#include "generals/cards/page_widgets.h"
+#include "generals/equipment/horse_page_parts.h"
+#include "generals/equipment/horse_talent_cells.h"
+#include "generals/equipment/horse_talent_rules.h"
+#include "generals/equipment/horse_zev_ui_manager.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+using namespace horseparts;
+using Page = HorseZevUIManager;
+
+namespace
+{
+Ref<ZevHorseTalentInfo> SlotTalent(const Ref<ZevWuJiang>& general, std::size_t i)
+{
+    if (!general || !general->horse || !general->horse->horseTalent || i >= general->horse->horseTalent.Count())
+        return nullptr;
+    return general->horse->horseTalent[i];
+}
+
+Ref<ZevHorseTalentRefreshResult> FirstResult(const Ref<ZevHorseTalentRefreshResp>& resp)
+{
+    return resp && resp->refreshResults && resp->refreshResults.Count() > 0 ? resp->refreshResults[0] : nullptr;
+}
+
+Ref<ZevHorseTalentInfo> ResultTalent(const Ref<ZevHorseTalentRefreshResult>& result, int32_t pos)
+{
+    if (result && result->talentInfos)
+        for (const auto& talent : result->talentInfos)
+            if (talent && talent->pos == pos)
+                return talent;
+    return nullptr;
+}
+
+void SetCount(const Handle<ui::Label>& label, int32_t value)
+{
+    SetLabel(label, std::to_string(value));
+}
+} // namespace
+
+void Page::AwakeTalents()
+{
+    const GameObject& o = gameObject();
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        horseTalentInitItems[i] = page_widgets::Attach<HorseTalentInitProp>(page_widgets::ObjectAt(o, 23 + i));
+        horseTalentRefreshItems[i] = page_widgets::Attach<HorseTalentRefreshItem>(page_widgets::ObjectAt(o, 29 + i));
+    }
+    refreshBtnsObj = page_widgets::ObjectAt(o, 27);
+    horseTalentRefreshObj = page_widgets::ObjectAt(o, 28);
+    horseTalentCostJuanZhouObj = page_widgets::ObjectAt(o, 33);
+    horseTalentCostGoldObj = page_widgets::ObjectAt(o, 34);
+    horseTalentCostLockObj = page_widgets::ObjectAt(o, 35);
+    horseTalentJuanZhouHaveCount = page_widgets::LabelAt(o, 30);
+    horseTalentCostGold = page_widgets::LabelAt(o, 31);
+    horseTalentCostLockGold = page_widgets::LabelAt(o, 32);
+}
+
+void Page::RegisterTalentEvents()
+{
+    const Handle<Page> self(*this);
+    const auto bind = [&](std::size_t relay, void (Page::*action)())
+    {
+        if (relay >= clicks.size())
+            return;
+        if (OnClickWrapper* c = clicks[relay].Get())
+            c->onClick = [self, action](Handle<GameObject>)
+            {
+                if (Page* page = self.Get())
+                    (page->*action)();
+            };
+    };
+    bind(1, &Page::OnBatchRefreshBtnZevClick);
+    bind(2, &Page::OnCancelBtnZevClick);
+    bind(9, &Page::OnContinueRefreshBtnZevClick);
+    bind(23, &Page::OnRefreshBtnZevClick);
+    bind(26, &Page::OnSureBtnZevClick);
+    bind(27, &Page::OnTalentBtnZevClick);
+}
+
+void Page::ZevClearHorseTalentChooseStatus()
+{
+    if (selectedTalentIds->empty())
+        return;
+    selectedTalentIds->clear();
+    for (const auto& cell : horseTalentInitItems)
+        if (HorseTalentInitProp* c = cell.Get())
+            c->isSelected = false;
+}
+
+void Page::OnTalentBtnZevClick()
+{
+    if (curHorseStatus == 5)
+        return;
+    if (!HasHorse())
+    {
+        Toast(Loc("horseTalent_unEquipHorseTips"));
+        return;
+    }
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevSysInfo> sys = facade ? facade->ZevSysInfo() : nullptr;
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    if (sys && player &&
+        (wuJiang->horse->level < sys->unlockTalentHorseLevel || player->Level < sys->unlockTalentPlayerLevel))
+    {
+        Toast(Format(Localization::Localize(Text("horseTalent_unlockTips")),
+                     {FormatArg(sys->unlockTalentPlayerLevel), FormatArg(sys->unlockTalentHorseLevel)}));
+        return;
+    }
+    if (curHorseStatus == 1)
+    {
+        CloseHorseStall();
+        RestAttribute();
+    }
+    if (!ZevCheckHorseSaveStatus())
+        return;
+    curHorseStatus = 5;
+    LoadCurHorseStatusPanel();
+    ZevLoadHorseTalentsInfo();
+}
+
+void Page::ZevLoadHorseTalentsInfo()
+{
+    Shown(refreshBtnsObj, true);
+    Shown(horseTalentRefreshObj, false);
+    ZevUpdateTalentCostInfo();
+    const Handle<Page> self(*this);
+    const HorseTalentInitProp::ClickAction onClick = [self](HorseTalentInitProp& cell)
+    {
+        if (Page* page = self.Get())
+            page->ZevOnHorseTalentItemClick(cell);
+    };
+    for (std::size_t i = 0; i < 4; ++i)
+        if (HorseTalentInitProp* cell = horseTalentInitItems[i].Get())
+        {
+            cell->ZevBindValue(SlotTalent(wuJiang, i), onClick, IsLocked(*selectedTalentIds, static_cast<int32_t>(i)));
+            cell->ZevChangeStatus(true);
+        }
+}
+
+void Page::ZevUpdateTalentCostInfo()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevSysInfo> sys = facade ? facade->ZevSysInfo() : nullptr;
+    const int32_t scrolls = facade && horseResp ? facade->ZevGetPackageItemNum(horseResp->talentRefreshUseMat) : 0;
+    const auto locks = static_cast<int32_t>(selectedTalentIds->size());
+    goldLockCost = LockPrice(sys, locks).lockCost;
+    SetLabel(horseTalentJuanZhouHaveCount, Loc("package_haveCount", scrolls));
+    if (scrolls < 1)
+    {
+        goldRefreshCost = BaseRefreshCost(sys);
+        SetCount(horseTalentCostGold, goldRefreshCost + goldLockCost);
+        Shown(horseTalentCostJuanZhouObj, false);
+        Shown(horseTalentCostGoldObj, true);
+        Shown(horseTalentCostLockObj, false);
+        return;
+    }
+    SetCount(horseTalentCostLockGold, goldLockCost);
+    Shown(horseTalentCostLockObj, locks > 0);
+    Shown(horseTalentCostJuanZhouObj, true);
+    Shown(horseTalentCostGoldObj, false);
+}
+
+void Page::ZevOnHorseTalentItemClick(HorseTalentInitProp& cell)
+{
+    if (isInHorseTalentRefresh)
+        return;
+    std::vector<int32_t>& locked = *selectedTalentIds;
+    if (!cell.isSelected && !ZevCheckStatusHelper::ZevCheckRefreshLockCount(static_cast<int32_t>(locked.size())))
+        return;
+    cell.isSelected = !cell.isSelected;
+    ToggleLock(locked, cell.pos, cell.isSelected);
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const LockPrices prices = LockPrice(facade ? facade->ZevSysInfo() : nullptr, static_cast<int32_t>(locked.size()));
+    goldRefreshCost = prices.refreshCost;
+    goldLockCost = prices.lockCost;
+    const int32_t scrolls = facade && horseResp ? facade->ZevGetPackageItemNum(horseResp->talentRefreshUseMat) : 0;
+    if (scrolls > 0)
+    {
+        Shown(horseTalentCostLockObj, !locked.empty());
+        SetCount(horseTalentCostLockGold, goldLockCost);
+    }
+    else
+    {
+        Shown(horseTalentCostLockObj, false);
+        SetCount(horseTalentCostGold, goldRefreshCost + goldLockCost);
+    }
+}
+
+void Page::OnRefreshBtnZevClick()
+{
+    const Handle<Page> self(*this);
+    ZevHorseTalentRefreshReq(
+        [self]
+        {
+            if (Page* page = self.Get())
+                page->BindRefreshCells(true);
+        });
+}
+
+void Page::ZevHorseTalentRefreshReq(std::function<void()> onFinished)
+{
+    if (!HasHorse())
+        return;
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        if (!top->CheckGold(goldRefreshCost + goldLockCost))
+            return;
+    auto req = MakeRef<zev::ZevHorseTalentRefreshReq>();
+    req->wuJiang = wuJiang->name;
+    req->lockTalentIds = List<int32_t>::New();
+    for (const int32_t pos : *selectedTalentIds)
+        req->lockTalentIds.Add(pos);
+    req->refreshCount = 1;
+    const Handle<Page> self(*this);
+    Request<zev::ZevHorseTalentRefreshReq, ZevHorseTalentRefreshResp>(
+        RequestName::RefreshHorseTalent, req,
+        [self, onFinished = std::move(onFinished)](const Ref<ZevHorseTalentRefreshResp>& resp)
+        {
+            Page* page = self.Get();
+            if (!page || !resp)
+                return;
+            if (resp->status != 0)
+            {
+                Toast(Loc(("horseTalent_refreshResultTipsStatus" + std::to_string(resp->status)).c_str()));
+                return;
+            }
+            TakeRefreshReply(*resp);
+            page->ZevUpdateTalentCostInfo();
+            page->horseTalentRefreshResp = resp;
+            if (onFinished)
+                onFinished();
+            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                top->UpdateValue();
+        });
+}
+
+void Page::BindRefreshCells(bool bindSlots)
+{
+    const Ref<ZevHorseTalentRefreshResult> result = FirstResult(horseTalentRefreshResp);
+    if (bindSlots)
+    {
+        isInHorseTalentRefresh = true;
+        Shown(refreshBtnsObj, false);
+        Shown(horseTalentRefreshObj, true);
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        const Ref<ZevHorseTalentInfo> fresh = ResultTalent(result, static_cast<int32_t>(i));
+        const Ref<ZevHorseTalentInfo> shown = fresh ? fresh : SlotTalent(wuJiang, i);
+        const bool open = shown && shown->isGet;
+        HorseTalentRefreshItem* candidate = horseTalentRefreshItems[i].Get();
+        if (candidate)
+            candidate->ZevBindValue(shown, fresh != nullptr);
+        if (!bindSlots)
+            continue;
+        if (HorseTalentInitProp* slot = horseTalentInitItems[i].Get())
+            slot->ZevChangeStatus(!open);
+        if (candidate)
+            candidate->gameObject().SetActive(open);
+    }
+}
+
+void Page::OnContinueRefreshBtnZevClick()
+{
+    const Handle<Page> self(*this);
+    const auto action = [self]
+    {
+        if (Page* page = self.Get())
+            page->ZevHorseTalentRefreshReq(
+                [self]
+                {
+                    if (Page* p = self.Get())
+                        p->BindRefreshCells(false);
+                });
+    };
+    if (HoldsTopTalent(FirstResult(horseTalentRefreshResp)))
+        Alert(Text("tip"), Text("horseTalent_ContinueRefreshTips"), Text("cancel"), nullptr, action);
+    else
+        action();
+}
+
+void Page::OnSureBtnZevClick()
+{
+    std::string text = Loc("horseTalent_RefreshReplaceTips");
+    if (wuJiang && wuJiang->horse && LosesTopTalent(wuJiang->horse->horseTalent, *selectedTalentIds))
+        text += Loc("horseTalentContainsUltima");
+    if (!SysDelegate::showAlertView)
+        return;
+    const Handle<Page> self(*this);
+    const auto keep = [self]
+    {
+        if (Page* page = self.Get())
+            page->KeepRefresh();
+    };
+    SysDelegate::showAlertView(Localization::Localize(Text("tip")), Text(text), Localization::Localize(Text("cancel")),
+                               nullptr, Localization::Localize(Text("sure")), keep, false, false, true, nullptr);
+}
+
+void Page::KeepRefresh()
+{
+    const Ref<ZevHorseTalentRefreshResult> result = FirstResult(horseTalentRefreshResp);
+    if (!result || !wuJiang)
+        return;
+    auto req = MakeRef<ZevHorseTalentRefreshSureReq>();
+    req->talentResultId = result->talentResultId;
+    req->wuJiang = wuJiang->name;
+    const Handle<Page> self(*this);
+    Request<ZevHorseTalentRefreshSureReq, ZevHorseTalentRefreshSureResp>(
+        RequestName::SureTalent, req,
+        [self](const Ref<ZevHorseTalentRefreshSureResp>& resp)
+        {
+            Page* page = self.Get();
+            if (!page || !resp || !resp->success || !resp->wuJiang)
+                return;
+            if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+                facade->ZevupdateWuJiang(resp->wuJiang);
+            if (page->wuJiang && page->wuJiang != resp->wuJiang)
+                page->wuJiang->CopyFrom(resp->wuJiang);
+            page->ZevUpdateValue();
+            page->ZevUpdateTalentInfos();
+            page->isInHorseTalentRefresh = false;
+        });
+}
+
+void Page::OnCancelBtnZevClick()
+{
+    const Handle<Page> self(*this);
+    Alert(Text("tip"), Text("horseTalent_RefreshCancelTips"), Text("cancel"), nullptr,
+          [self]
+          {
+              if (Page* page = self.Get())
+                  page->DropRefresh();
+          });
+}
+
+void Page::DropRefresh()
+{
+    Shown(refreshBtnsObj, true);
+    Shown(horseTalentRefreshObj, false);
+    isInHorseTalentRefresh = false;
+    for (const auto& cell : horseTalentInitItems)
+        if (HorseTalentInitProp* c = cell.Get())
+            c->ZevChangeStatus(true);
+}
+
+void Page::ZevUpdateTalentInfos()
+{
+    ZevLoadHorseTalentsInfo();
+    ZevUpdateValue();
+    doLoadHorse(false);
+}
+
+void Page::OnBatchRefreshBtnZevClick()
+{
+    UIController* controller = UIController::instance();
+    if (!controller || !wuJiang || !horseResp)
+        return;
+    const Handle<Page> self(*this);
+    List<Variant> pars = List<Variant>::New();
+    pars.Add(Variant::Shared(wuJiang));
+    pars.Add(Variant(horseResp->talentRefreshUseMat.str()));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
+        [self]
+        {
+            if (Page* page = self.Get())
+                page->ZevUpdateTalentInfos();
+        })));
+    pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
+        [self]
+        {
+            Page* page = self.Get();
+            if (!page)
+                return;
+            page->ZevUpdateTalentCostInfo();
+            const Handle<Page> again(*page);
+            const HorseTalentInitProp::ClickAction onClick = [again](HorseTalentInitProp& cell)
+            {
+                if (Page* p = again.Get())
+                    p->ZevOnHorseTalentItemClick(cell);
+            };
+            for (std::size_t i = 0; i < 4; ++i)
+                if (HorseTalentInitProp* cell = page->horseTalentInitItems[i].Get())
+                    cell->ZevBindValue(SlotTalent(page->wuJiang, i), onClick,
+                                       IsLocked(*page->selectedTalentIds, static_cast<int32_t>(i)));
+        })));
+    pars.Add(Variant::Shared(selectedTalentIds));
+    const Handle<GameObject> sender = clicks.size() > 1 && clicks[1] ? Handle<GameObject>(clicks[1]->gameObject())
+                                                                     : Handle<GameObject>(controller->gameObject());
+    controller->ShowWindow(sender, Text("ui_win_horseTalentBatchRefresh"), pars, true, nullptr);
+}
+} // namespace zev

@@ -1,0 +1,130 @@
+// Horse talents against the development server over loopback: a refresh paid with gold, then kept.
+#include "api/zev_http_wrapper.h"
+#include "core/sys_delegate.h"
+#include "devserver/dev_server.h"
+#include "devserver/player_store.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "generals/equipment/horse_zev_ui_manager.h"
+#include "loopback_fixture.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/wujiang.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+class HorseTalentLoopbackTest : public testing::LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        const std::vector<devserver::GeneralRecord> generals{{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        StartLoopback(
+            "horse-device", [generals](devserver::DevServerOptions& o) { o.starterGenerals = generals; },
+            [generals](devserver::DevServer& s)
+            { RegisterGrant(s, generals, [](devserver::PlayerState& state) { state.gold = 100; }); });
+    }
+
+    bool Enter(const std::string& account)
+    {
+        if (!ConnectAndLogin(account) || !Grant())
+            return false;
+        bool loaded = false;
+        wrapper->ZevLoadMain([&](const Ref<ZevMainPBResponse>&) { loaded = true; }, [&] { loaded = true; });
+        return RunUntil([&] { return loaded; });
+    }
+
+    HorseZevUIManager& Page()
+    {
+        GameObject& object = engine.CreateObject(HorseZevUIManager::TemplateName);
+        auto& labels = object.AddComponent<UILabelContainer>();
+        for (int i = 0; i < 36; ++i)
+            labels.labels.emplace_back(Child(object).AddComponent<ui::Label>());
+        auto& sliders = object.AddComponent<UISliderContainer>();
+        for (int i = 0; i < 5; ++i)
+            sliders.sliders.emplace_back(Child(object).AddComponent<ui::Slider>());
+        auto& sprites = object.AddComponent<UISpriteContainer>();
+        for (int i = 0; i < 10; ++i)
+            sprites.sprites.emplace_back(Child(object).AddComponent<ui::Sprite>());
+        auto& objects = object.AddComponent<ObjectListContainer>();
+        for (int i = 0; i < 42; ++i)
+            objects.pars.push_back(i == 3 || i == 4 ? Handle<GameObject>() : Handle<GameObject>(Child(object)));
+        auto& panels = object.AddComponent<UIPanelContainer>();
+        for (int i = 0; i < 4; ++i)
+            panels.panels.emplace_back(Child(object).AddComponent<ui::Panel>());
+        auto& clicks = object.AddComponent<OnClickContainer>();
+        for (int i = 0; i < 28; ++i)
+            clicks.onClickWrappers.emplace_back(Child(object).AddComponent<OnClickWrapper>());
+        auto& page = object.AddComponent<HorseZevUIManager>();
+        page.consumeReport = [this](int32_t amount, const Text&, int32_t) { reported += amount; };
+        return page;
+    }
+    GameObject& Child(GameObject& parent)
+    {
+        GameObject& child = engine.CreateObject("part");
+        child.transform().SetParent(&parent.transform());
+        return child;
+    }
+
+    int32_t reported = 0;
+};
+
+TEST_F(HorseTalentLoopbackTest, TalentsAreRefreshedWithGoldAndKept)
+{
+    ASSERT_TRUE(Enter("zhao-yun"));
+    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    if (!general)
+    {
+        auto record = MakeRef<ZevWuJiang>();
+        record->name = Text("wj_guanyu");
+        wrapper->ZevupdateWuJiang(record);
+        general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    }
+    ASSERT_TRUE(general);
+    std::function<void()> sure;
+    SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+    { sure = std::move(onSure); };
+    HorseZevUIManager& page = Page();
+    page.Show(general, nullptr, -1);
+    ASSERT_TRUE(RunUntil([&] { return page.horseResp != nullptr; }));
+    const int32_t mount = page.horseResp->horses[page.horseResp->horses.Count() - 2]->horseId;
+    page.OnhorseHeadBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return page.StallData().Count() > 0; }));
+    for (const auto& v : page.StallData())
+        if (v->horse->horseId == mount)
+            page.OnHorseZevClick(v);
+    page.OnEquiphorseBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return general->horse && !general->horse->isEmpty(); }));
+
+    page.OnTalentBtnZevClick();
+    ASSERT_EQ(page.curHorseStatus, 5);
+    page.OnRefreshBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return page.isInHorseTalentRefresh; }));
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 90);
+    const auto result = page.horseTalentRefreshResp->refreshResults[0];
+    ASSERT_EQ(result->talentInfos.Count(), 4u);
+
+    page.OnSureBtnZevClick();
+    ASSERT_TRUE(sure);
+    sure();
+    ASSERT_TRUE(RunUntil([&] { return !page.isInHorseTalentRefresh; }));
+    for (const auto& t : result->talentInfos)
+        EXPECT_EQ(general->horse->horseTalent[static_cast<std::size_t>(t->pos)]->talentId, t->talentId);
+    SysDelegate::showAlertView = nullptr;
+}
+} // namespace
+} // namespace zev

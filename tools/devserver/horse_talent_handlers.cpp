@@ -1,0 +1,217 @@
+#include "devserver/horse_talent_handlers.h"
+
+#include "devserver/database.h"
+#include "devserver/develop_state.h"
+#include "devserver/handler_table.h"
+#include "devserver/horse_stable.h"
+#include "devserver/inventory_stock.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/wujiang.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+using namespace stable;
+
+constexpr int32_t RefreshGold = 10; // per refresh not paid by a scroll
+constexpr int32_t LockGold = 5;     // per locked slot and refresh
+constexpr int32_t Slots = 4;
+
+constexpr const char* Schema = R"(
+CREATE TABLE IF NOT EXISTS horse_talents (
+    horse_id INTEGER NOT NULL, pos INTEGER NOT NULL, talent_id INTEGER NOT NULL, level INTEGER NOT NULL,
+    PRIMARY KEY (horse_id, pos));
+CREATE TABLE IF NOT EXISTS horse_talent_results (
+    result_id INTEGER NOT NULL, horse_id INTEGER NOT NULL, pos INTEGER NOT NULL,
+    talent_id INTEGER NOT NULL, level INTEGER NOT NULL, PRIMARY KEY (result_id, pos));
+)";
+
+#define TALENT_TRY(expr)                                                                                               \
+    if (auto done_ = (expr); !done_)                                                                                   \
+    return StockFailure(context.name, done_.error())
+
+struct Slot
+{
+    int32_t id = 0, level = 0;
+};
+using TalentSet = std::array<Slot, Slots>;
+
+Ref<ZevHorseTalentInfo> InfoOf(int32_t pos, const Slot& s)
+{
+    auto t = MakeRef<ZevHorseTalentInfo>();
+    t->talentId = s.id;
+    t->talentName = Text("talent_" + std::to_string(s.id));
+    t->attributeNum = Text(std::to_string(s.level * 10));
+    t->talentLevel = s.level;
+    t->isGet = true;
+    t->isRecommend = s.level >= 5;
+    t->pos = pos;
+    return t;
+}
+
+/// The horse's talents; a horse not seen yet starts with four level-3 talents.
+Result<TalentSet> TalentsOf(Database& db, int32_t horseId)
+{
+    TalentSet set;
+    for (int32_t pos = 0; pos < Slots; ++pos)
+        set[static_cast<std::size_t>(pos)] = {pos + 1, 3};
+    auto rows = db.Query("SELECT pos, talent_id, level FROM horse_talents WHERE horse_id = ?", {int64_t{horseId}});
+    if (!rows)
+        return rows.error();
+    for (const SqlRow& row : *rows)
+    {
+        const int64_t pos = SqlInt(row[0]);
+        if (pos >= 0 && pos < Slots)
+            set[static_cast<std::size_t>(pos)] = {static_cast<int32_t>(SqlInt(row[1])),
+                                                  static_cast<int32_t>(SqlInt(row[2]))};
+    }
+    return set;
+}
+
+/// The general's record with his horse's stored talents.
+Ref<ZevWuJiang> WithTalents(Context& c, std::vector<Horse>& horses, const std::string& general, const TalentSet& set)
+{
+    Ref<ZevWuJiang> w = GeneralOf(c, horses, general);
+    if (w && w->horse)
+    {
+        w->horse->horseTalent = List<Ref<ZevHorseTalentInfo>>::New();
+        for (int32_t pos = 0; pos < Slots; ++pos)
+            w->horse->horseTalent.Add(InfoOf(pos, set[static_cast<std::size_t>(pos)]));
+    }
+    return w;
+}
+
+HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    Database& db = context.database;
+    TALENT_TRY(db.ExecuteScript(Schema));
+    auto horses = Horses(db, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    ZevHorseTalentRefreshResp reply;
+    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    std::vector<int32_t> locked;
+    if (req.lockTalentIds)
+        for (const int32_t pos : req.lockTalentIds)
+            if (pos >= 0 && pos < Slots && std::find(locked.begin(), locked.end(), pos) == locked.end())
+                locked.push_back(pos);
+    if (!h)
+        reply.status = 1;
+    else if (req.refreshCount != 1 && req.refreshCount != 10)
+        reply.status = 3;
+    if (reply.status != 0)
+        return HandlerReply::Message(reply);
+    auto found = FindStockItem(db, c->stock, Text(Scroll));
+    if (!found)
+        return StockFailure(context.name, found.error());
+    Ref<ZevPackageItemInfo> scroll = *found;
+    const int32_t byScroll = std::min(scroll ? scroll->count : 0, req.refreshCount);
+    const int32_t gold =
+        RefreshGold * (req.refreshCount - byScroll) + LockGold * static_cast<int32_t>(locked.size()) * req.refreshCount;
+    if (c->develop.state.gold < gold)
+    {
+        reply.status = 2;
+        return HandlerReply::Message(reply);
+    }
+    if (byScroll > 0)
+    {
+        scroll->count -= byScroll;
+        TALENT_TRY(PutStockCount(db, c->stock, scroll));
+        reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
+        reply.packageItems.Add(scroll);
+    }
+    c->develop.state.gold -= gold;
+    TALENT_TRY(c->develop.Save(context));
+    auto maxRow = db.Query("SELECT COALESCE(MAX(result_id), 0) FROM horse_talent_results");
+    if (!maxRow)
+        return StockFailure(context.name, maxRow.error());
+    int64_t resultId = maxRow->empty() ? 0 : SqlInt((*maxRow)[0][0]);
+    // Earlier candidates of the horse are gone once new ones are drawn.
+    TALENT_TRY(db.Execute("DELETE FROM horse_talent_results WHERE horse_id = ?", {int64_t{h->id}}));
+    for (int32_t n = 0; n < req.refreshCount; ++n)
+    {
+        ++resultId;
+        auto result = MakeRef<ZevHorseTalentRefreshResult>();
+        result->talentResultId = static_cast<int32_t>(resultId);
+        // A fixed sequence per result keeps runs repeatable: ids 1 to 12, levels 3 to 6.
+        uint32_t x = static_cast<uint32_t>(resultId) * 2654435761u + static_cast<uint32_t>(h->id);
+        for (int32_t pos = 0; pos < Slots; ++pos)
+        {
+            x = x * 1664525u + 1013904223u;
+            if (std::find(locked.begin(), locked.end(), pos) != locked.end())
+                continue;
+            const Slot s{1 + static_cast<int32_t>((x >> 8) % 12u), 3 + static_cast<int32_t>((x >> 20) % 4u)};
+            TALENT_TRY(db.Execute("INSERT INTO horse_talent_results VALUES (?, ?, ?, ?, ?)",
+                                  {resultId, int64_t{h->id}, int64_t{pos}, int64_t{s.id}, int64_t{s.level}}));
+            result->talentInfos.Add(InfoOf(pos, s));
+        }
+        reply.refreshResults.Add(result);
+    }
+    reply.playerInfo = PlayerRecordOf(c->develop);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply SureTalent(ZevHorseTalentRefreshSureReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    Database& db = context.database;
+    TALENT_TRY(db.ExecuteScript(Schema));
+    auto horses = Horses(db, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    ZevHorseTalentRefreshSureResp reply;
+    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    if (!h)
+        return HandlerReply::Message(reply);
+    auto rows = db.Query("SELECT pos, talent_id, level FROM horse_talent_results WHERE result_id = ? AND horse_id = ?",
+                         {int64_t{req.talentResultId}, int64_t{h->id}});
+    if (!rows)
+        return StockFailure(context.name, rows.error());
+    auto set = TalentsOf(db, h->id);
+    if (!set)
+        return StockFailure(context.name, set.error());
+    if (rows->empty())
+    {
+        // An unknown or stale set: nothing is taken over.
+        reply.wuJiang = WithTalents(*c, *horses, req.wuJiang.str(), *set);
+        return HandlerReply::Message(reply);
+    }
+    for (const SqlRow& row : *rows)
+    {
+        const int64_t pos = SqlInt(row[0]);
+        if (pos >= 0 && pos < Slots)
+            (*set)[static_cast<std::size_t>(pos)] = {static_cast<int32_t>(SqlInt(row[1])),
+                                                     static_cast<int32_t>(SqlInt(row[2]))};
+    }
+    for (int32_t pos = 0; pos < Slots; ++pos)
+    {
+        const Slot& s = (*set)[static_cast<std::size_t>(pos)];
+        TALENT_TRY(db.Execute("INSERT OR REPLACE INTO horse_talents VALUES (?, ?, ?, ?)",
+                              {int64_t{h->id}, int64_t{pos}, int64_t{s.id}, int64_t{s.level}}));
+    }
+    TALENT_TRY(db.Execute("DELETE FROM horse_talent_results WHERE horse_id = ?", {int64_t{h->id}}));
+    reply.success = true;
+    reply.wuJiang = WithTalents(*c, *horses, req.wuJiang.str(), *set);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterHorseTalentHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevHorseTalentRefreshReq>("refreshHorseTalent", &RefreshHorseTalent);
+    table.RegisterTyped<ZevHorseTalentRefreshSureReq>("sureTalent", &SureTalent);
+}
+} // namespace zev::devserver
