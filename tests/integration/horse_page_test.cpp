@@ -1,6 +1,8 @@
 // The horse page against the development server over loopback: a stabled horse is put on a general, fed,
 // refined and the refine saved, and each change reaches the general cache.
+// Its talents are refreshed with gold and kept.
 #include "api/zev_http_wrapper.h"
+#include "core/sys_delegate.h"
 #include "devserver/dev_server.h"
 #include "devserver/player_store.h"
 #include "engine/engine.h"
@@ -18,6 +20,7 @@
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -137,6 +140,51 @@ TEST_F(HorsePageLoopbackTest, AStabledHorseIsEquippedFedRefinedAndSaved)
     ASSERT_TRUE(RunUntil([&] { return !page.isInHorseConcise; }));
     EXPECT_EQ(general->horse->lifeAptitude, refined);
     EXPECT_FALSE(page.horseConciseDetail);
+}
+
+TEST_F(HorsePageLoopbackTest, TalentsAreRefreshedWithGoldAndKept)
+{
+    ASSERT_TRUE(Enter("zhao-yun"));
+    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    if (!general)
+    {
+        auto record = MakeRef<ZevWuJiang>();
+        record->name = Text("wj_guanyu");
+        wrapper->ZevupdateWuJiang(record);
+        general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    }
+    ASSERT_TRUE(general);
+    std::function<void()> sure;
+    SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+    { sure = std::move(onSure); };
+    HorseZevUIManager& page = Page();
+    page.Show(general, nullptr, -1);
+    ASSERT_TRUE(RunUntil([&] { return page.horseResp != nullptr; }));
+    const int32_t mount = page.horseResp->horses[page.horseResp->horses.Count() - 2]->horseId;
+    page.OnhorseHeadBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return page.StallData().Count() > 0; }));
+    for (const auto& v : page.StallData())
+        if (v->horse->horseId == mount)
+            page.OnHorseZevClick(v);
+    page.OnEquiphorseBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return general->horse && !general->horse->isEmpty(); }));
+
+    page.OnTalentBtnZevClick();
+    ASSERT_EQ(page.curHorseStatus, 5);
+    page.OnRefreshBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return page.isInHorseTalentRefresh; }));
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 90);
+    const auto result = page.horseTalentRefreshResp->refreshResults[0];
+    ASSERT_EQ(result->talentInfos.Count(), 4u);
+
+    page.OnSureBtnZevClick();
+    ASSERT_TRUE(sure);
+    sure();
+    ASSERT_TRUE(RunUntil([&] { return !page.isInHorseTalentRefresh; }));
+    for (const auto& t : result->talentInfos)
+        EXPECT_EQ(general->horse->horseTalent[static_cast<std::size_t>(t->pos)]->talentId, t->talentId);
+    SysDelegate::showAlertView = nullptr;
 }
 } // namespace
 } // namespace zev
