@@ -438,6 +438,28 @@ Routine BattleBaseZevUIManager::ShowStart(Handle<BattleBaseZevUIManager> self, s
     hideMask();
 }
 
+void BattleBaseZevUIManager::ShowAutoReleaseLook(bool autoRelease, ui::Label* label, ui::Sprite* bg, ui::Sprite* icon,
+                                                 const ui::Color& offColour)
+{
+    if (label)
+        label->SetText(Localization::Localize(Text(autoRelease ? "beAutoBtn" : "autobtn")).str());
+    const ui::Color colour = autoRelease ? ui::Color::White() : offColour;
+    if (bg)
+        bg->color = colour;
+    if (icon)
+        icon->color = {colour.r, colour.g, colour.b, icon->color.a};
+}
+
+void BattleBaseZevUIManager::PlayReleaseFx(UI3DFX* fx, bool autoRelease)
+{
+    if (!fx)
+        return;
+    if (autoRelease)
+        fx->Stop();
+    else if (!fx->IsPlaying())
+        fx->Play();
+}
+
 void BattleBaseZevUIManager::SetAutoRelease(bool autoRelease)
 {
     for (const Handle<ZevFightWuJiang>& card : fightWuJiangs)

@@ -116,6 +116,11 @@ public:
     static void HideBattleLoading();
 
 protected:
+    /// The automatic-release switch's caption and colours (white when on, `offColour` when off).
+    static void ShowAutoReleaseLook(bool autoRelease, ui::Label* label, ui::Sprite* bg, ui::Sprite* icon,
+                                    const ui::Color& offColour);
+    /// The "ready to release" effect plays only while releases are by hand.
+    static void PlayReleaseFx(UI3DFX* fx, bool autoRelease);
     // The window's widgets by position in its containers; null when the template has fewer.
     [[nodiscard]] Handle<ui::Label> LabelAt(size_t index) const;
     [[nodiscard]] Handle<ui::Sprite> SpriteAt(size_t index) const;

@@ -216,24 +216,12 @@ void pvpbattleZevUIManager::OnautoReleaseZevClick(const Variant&)
 void pvpbattleZevUIManager::SetAutoRelease(bool autoRelease)
 {
     BattleBaseZevUIManager::SetAutoRelease(autoRelease);
-    if (ui::Label* label = autoLabel.Get())
-        label->SetText(Localization::Localize(Text(autoRelease ? "beAutoBtn" : "autobtn")).str());
-    const ui::Color colour = autoRelease ? ui::Color::White() : autoColor;
-    if (ui::Sprite* bg = autoReleasebg.Get())
-        bg->color = colour;
-    if (ui::Sprite* icon = autoReleaseTex.Get())
-        icon->color = {colour.r, colour.g, colour.b, icon->color.a};
+    ShowAutoReleaseLook(autoRelease, autoLabel.Get(), autoReleasebg.Get(), autoReleaseTex.Get(), autoColor);
 }
 
 void pvpbattleZevUIManager::ZevPlayReleaseFx(bool autoRelease)
 {
-    UI3DFX* fx = canRealeaseFx.Get();
-    if (!fx)
-        return;
-    if (autoRelease)
-        fx->Stop();
-    else if (!fx->IsPlaying())
-        fx->Play();
+    PlayReleaseFx(canRealeaseFx.Get(), autoRelease);
 }
 
 void pvpbattleZevUIManager::ZevAddPerson(const Variant& msg)
