@@ -380,11 +380,7 @@ void pvpbattleZevUIManager::ZevBattleEnd(const Variant& msg)
 void pvpbattleZevUIManager::CrossPvpEnd()
 {
     const Handle<pvpbattleZevUIManager> self(*this);
-    auto failed = [self]
-    {
-        if (pvpbattleZevUIManager* window = self.Get())
-            window->SkipBattle();
-    };
+    const std::function<void()> failed = SkipWhenFailed(self);
     const bool won = info->isWin;
     const bool over =
         (oppFormationId == 2 && (myFormationId == 2 || won)) || (myFormationId == 2 && !won) || info->bSkip;
@@ -496,11 +492,7 @@ void pvpbattleZevUIManager::LegionWarEnd()
                     Debuger::Log("pvpbattleZevUIManager: no legion-war window to refresh", LogLevel::Info);
             });
     };
-    auto failed = [self]
-    {
-        if (pvpbattleZevUIManager* window = self.Get())
-            window->SkipBattle();
-    };
+    const std::function<void()> failed = SkipWhenFailed(self);
     Send<ZevLegionWarBattleEndReq, ZevLegionWarBattleEndResp>("LegionWarBattleEnd", req, done, failed);
 }
 
@@ -521,19 +513,29 @@ void pvpbattleZevUIManager::CountryWarEnd()
     req->enemyDeadWuJiangCount = kills;
     const Handle<pvpbattleZevUIManager> self(*this);
     const Variant names = Names(countryWarAttackReq ? countryWarAttackReq->wuJiangs : List<Text>());
-    std::function<void(const Ref<CountryWarBattleEndResp>&)> done =
-        [self, names](const Ref<CountryWarBattleEndResp>& reply)
+    const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(self, names);
+    const std::function<void()> failed = SkipWhenFailed(self);
+    Send<CountryWarBattleEndReq, CountryWarBattleEndResp>("CountryWarBattleEnd", req, done, failed);
+}
+
+std::function<void()> pvpbattleZevUIManager::SkipWhenFailed(const Handle<pvpbattleZevUIManager>& self)
+{
+    return [self]
+    {
+        if (pvpbattleZevUIManager* window = self.Get())
+            window->SkipBattle();
+    };
+}
+
+std::function<void(const Ref<CountryWarBattleEndResp>&)>
+pvpbattleZevUIManager::ShowCountryWarEnd(const Handle<pvpbattleZevUIManager>& self, const Variant& names)
+{
+    return [self, names](const Ref<CountryWarBattleEndResp>& reply)
     {
         if (pvpbattleZevUIManager* window = self.Get(); window && reply)
             window->ShowEnd("ui_win_CountryWarBattleEnd",
                             Pars{window->HurtRecordsValue(), names, Variant::Shared(reply)});
     };
-    auto failed = [self]
-    {
-        if (pvpbattleZevUIManager* window = self.Get())
-            window->SkipBattle();
-    };
-    Send<CountryWarBattleEndReq, CountryWarBattleEndResp>("CountryWarBattleEnd", req, done, failed);
 }
 
 void pvpbattleZevUIManager::PersonEventEnd()
@@ -544,18 +546,8 @@ void pvpbattleZevUIManager::PersonEventEnd()
         req->formationName = countryWarStartPersonEventReq->formationName;
     const Handle<pvpbattleZevUIManager> self(*this);
     const Variant names = Names(countryWarStartPersonEventReq ? countryWarStartPersonEventReq->wuJiangs : List<Text>());
-    std::function<void(const Ref<CountryWarBattleEndResp>&)> done =
-        [self, names](const Ref<CountryWarBattleEndResp>& reply)
-    {
-        if (pvpbattleZevUIManager* window = self.Get(); window && reply)
-            window->ShowEnd("ui_win_CountryWarBattleEnd",
-                            Pars{window->HurtRecordsValue(), names, Variant::Shared(reply)});
-    };
-    auto failed = [self]
-    {
-        if (pvpbattleZevUIManager* window = self.Get())
-            window->SkipBattle();
-    };
+    const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(self, names);
+    const std::function<void()> failed = SkipWhenFailed(self);
     Send<CountryWarPersonEventEndReq, CountryWarBattleEndResp>("CountryWarPersonEventEnd", req, done, failed);
 }
 
@@ -582,11 +574,7 @@ void pvpbattleZevUIManager::BaZhenTuEnd(const Ref<ZveBaZhenTuFightReq>& request)
         if (pvpbattleZevUIManager* window = self.Get(); window && reply)
             window->ShowEnd("ui_win_bazhentubattleend", Pars{window->HurtRecordsValue(), Variant::Shared(reply)});
     };
-    auto failed = [self]
-    {
-        if (pvpbattleZevUIManager* window = self.Get())
-            window->SkipBattle();
-    };
+    const std::function<void()> failed = SkipWhenFailed(self);
     ZevBaZhenTuBattleEnd(*facade, req, done, failed);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/handle.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace zev
 {
 class Soldier;
 struct CountryWarAttackReq;
+struct CountryWarBattleEndResp;
 struct CountryWarStartPersonEventReq;
 struct ZevCrossPvpBattleWuJiang;
 struct ZevStartLegionWarReq;
@@ -82,6 +84,10 @@ public:
     void ZevreloadBlood(const Soldier& person);
 
 private:
+    /// A result request's failure leaves the battle as a skip does.
+    static std::function<void()> SkipWhenFailed(const Handle<pvpbattleZevUIManager>& self);
+    static std::function<void(const Ref<CountryWarBattleEndResp>&)>
+    ShowCountryWarEnd(const Handle<pvpbattleZevUIManager>& self, const Variant& names);
     void ShowToggle(bool show);
     void ApplyStoredToggle();
     /// Shows the loading screen, then starts the next level of the fight when this screen still exists.
