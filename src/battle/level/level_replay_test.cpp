@@ -450,14 +450,20 @@ protected:
         trace.push_back(when + " " + std::to_string(id) + " " + Describe(v));
     }
 
-    /// Every event from set-up to the result, through the headless battle runner; false when the level never ends.
-    bool Fight(LevelMode mode, int32_t seed)
+    /// A fresh trace for the next battle, the level recycled first.
+    void BeginTrace()
     {
         level->Recycle();
         trace.clear();
         seen.clear();
         loadedAt = -1;
         tracing = true;
+    }
+
+    /// Every event from set-up to the result, through the headless battle runner; false when the level never ends.
+    bool Fight(LevelMode mode, int32_t seed)
+    {
+        BeginTrace();
         BattleSimulation simulation;
         outcome = simulation.Run(engine, FightLevel(mode, seed));
         tracing = false;
@@ -707,11 +713,7 @@ protected:
 
     bool FightWith(Ref<LevelInfo> info)
     {
-        level->Recycle();
-        trace.clear();
-        seen.clear();
-        loadedAt = -1;
-        tracing = true;
+        BeginTrace();
         BattleSimulation simulation;
         outcome = simulation.Run(engine, std::move(info));
         tracing = false;
@@ -813,6 +815,13 @@ protected:
     void SetUp() override
     {
         FightReplayTest::SetUp();
+        std::vector<testing::TableDef> tables = TablesWithSummoner();
+        UseTables(tables);
+    }
+
+    /// The fight's tables with the summoning general and her summon among the actors.
+    static std::vector<testing::TableDef> TablesWithSummoner()
+    {
         std::vector<testing::TableDef> tables = FightTables();
         for (testing::TableDef& t : tables)
             if (t.name == "actor")
@@ -821,7 +830,7 @@ protected:
                                    {"bandit", "job2", "bandit"},
                                    {"wujiang_huangyueying", "job1", "guanyu"},
                                    {"zhaohuan_huangyueying2_huli", "job2", "bandit"}});
-        UseTables(tables);
+        return tables;
     }
 
     using Shape = std::function<void(LevelInfo&)>;
@@ -829,11 +838,7 @@ protected:
 
     bool FightWith(LevelMode mode, int32_t seed, const Shape& shape, const Act& act)
     {
-        level->Recycle();
-        trace.clear();
-        seen.clear();
-        loadedAt = -1;
-        tracing = true;
+        BeginTrace();
         Ref<LevelInfo> info = FightLevel(mode, seed);
         if (shape)
             shape(*info);
@@ -1069,14 +1074,7 @@ protected:
     void SetUp() override
     {
         BuffSkillFightReplayTest::SetUp();
-        std::vector<testing::TableDef> tables = FightTables();
-        for (testing::TableDef& t : tables)
-            if (t.name == "actor")
-                t = testing::Rows("actor", {"actorName", "job", "modName"},
-                                  {{"guanyu", "job1", "guanyu"},
-                                   {"bandit", "job2", "bandit"},
-                                   {"wujiang_huangyueying", "job1", "guanyu"},
-                                   {"zhaohuan_huangyueying2_huli", "job2", "bandit"}});
+        std::vector<testing::TableDef> tables = TablesWithSummoner();
         // The volley flies arrows.
         std::vector<std::string> header{"skillFullName"};
         std::vector<std::string> row{"skill_job1_volley0"};
