@@ -19,6 +19,7 @@
 #include "devserver/http_listener.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/king_handlers.h"
+#include "devserver/limit_wujiang_handlers.h"
 #include "devserver/login_handlers.h"
 #include "devserver/lua_handlers.h"
 #include "devserver/main_city_entry_handlers.h"
@@ -26,8 +27,8 @@
 #include "devserver/main_data_handlers.h"
 #include "devserver/pvp_handlers.h"
 #include "devserver/recruit_handlers.h"
-#include "devserver/reward_wujiang_handlers.h"
 #include "devserver/resource_handlers.h"
+#include "devserver/reward_wujiang_handlers.h"
 #include "devserver/role_handlers.h"
 #include "devserver/run_mode_handlers.h"
 #include "devserver/services_handlers.h"
@@ -35,6 +36,7 @@
 #include "devserver/side_campaign_handlers.h"
 #include "devserver/skill_handlers.h"
 #include "devserver/stage_mode_handlers.h"
+#include "devserver/tavern_handlers.h"
 #include "devserver/tower_handlers.h"
 #include "devserver/validation_handlers.h"
 #include "devserver/wire.h"
@@ -187,7 +189,9 @@ struct DevServer::Impl
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails); // after the fixed replies it replaces
-        RegisterForgeHandlers(table, options.forgeClock); // after the fixed replies it replaces
+        RegisterForgeHandlers(table, options.forgeClock);             // after the fixed replies it replaces
+        RegisterLimitWuJiangHandlers(table);                          // after the fixed replies it replaces
+        RegisterTavernHandlers(table);                                // after the fixed replies it replaces
         RegisterValidationHandlers(table, validationLogs);
     }
 

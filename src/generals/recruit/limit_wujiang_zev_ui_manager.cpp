@@ -6,6 +6,7 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
+#include "engine/anim/skeleton_player.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/time.h"
@@ -18,12 +19,16 @@
 #include "generals/cards/zev_destiny_helper.h"
 #include "generals/recruit/limit_wujiang_rules.h"
 #include "generals/recruit/lookfor_parts.h"
+#include "generals/recruit/zev_box_reward_prop.h"
+#include "generals/recruit/zev_point_rank_list.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
 #include "ui/items/zev_drop_helper.h"
+#include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_rule_view.h"
 #include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/template_containers.h"
@@ -130,8 +135,18 @@ void limitwujiangZevUIManager::ZevInitOther()
         const auto& pars = objects->pars;
         rewards.clear();
         for (size_t i = 0; i < 6; ++i)
-            rewards.push_back(At(pars, i));
-        rankList = At(pars, 6);
+        {
+            GameObject* box = At(pars, i).Get();
+            auto* cell = box ? box->GetComponent<ZevBoxRewardProp>() : nullptr;
+            if (box && !cell)
+                cell = &box->AddComponent<ZevBoxRewardProp>();
+            rewards.push_back(cell ? Handle<ZevBoxRewardProp>(*cell) : Handle<ZevBoxRewardProp>());
+        }
+        if (GameObject* list = At(pars, 6).Get())
+        {
+            auto* ranking = list->GetComponent<ZevPointRankList>();
+            rankList = Handle<ZevPointRankList>(ranking ? *ranking : list->AddComponent<ZevPointRankList>());
+        }
         freeObj = At(pars, 7);
         nextFreeTimeObj = At(pars, 8);
         moneyObj = At(pars, 9);
@@ -166,6 +181,16 @@ void limitwujiangZevUIManager::ZevInitOther()
         for (size_t i = 0; i < 5; ++i)
             wuJAbilitySliders.push_back(At(sliders->sliders, i));
     }
+    if (auto* panels = root.GetComponent<UIPanelContainer>())
+        backGroundPanel = At(panels->panels, 0);
+    if (Transform* t = root.transform().Find("result/joylog/joylog"))
+        if (auto* player = t->gameObject().GetComponent<SkeletonPlayer>())
+            skeletonAni = Handle<SkeletonPlayer>(*player);
+    std::vector<Handle<GameObject>> cells = tenProps;
+    cells.push_back(oneProp);
+    for (const Handle<GameObject>& cell : cells)
+        if (GameObject* o = cell.Get(); o && !o->GetComponent<ZevRewardItemProp>())
+            o->AddComponent<ZevRewardItemProp>();
     if (!myResp)
         myResp = MakeRef<ZevLimitWuJiangResp>();
 }
@@ -173,7 +198,24 @@ void limitwujiangZevUIManager::ZevInitOther()
 void limitwujiangZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
     SetShown(resultPanel, false);
-    InitValue(std::move(onFinished));
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+    {
+        InitValue(std::move(onFinished));
+        return;
+    }
+    // The ranking's rows are instantiated from their cached template.
+    std::vector<std::string> assets;
+    UIManager::ZevAddAsset(assets, Text("ui_item_pointrank"));
+    Handle<limitwujiangZevUIManager> self(*this);
+    auto cached = [self, onFinished]
+    {
+        if (limitwujiangZevUIManager* window = self.Get())
+            window->InitValue(onFinished);
+        else if (onFinished)
+            onFinished();
+    };
+    cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(cached), std::move(assets));
 }
 
 void limitwujiangZevUIManager::ZevAfterReloadValue()
@@ -206,6 +248,7 @@ void limitwujiangZevUIManager::InitValue(Action onFinished)
 
 void limitwujiangZevUIManager::ZevDoEnable()
 {
+    CreateShowcaseCamera();
     StartRoutine("Refresh", Refresh(Handle<limitwujiangZevUIManager>(*this)));
     StartFreeTime();
 }
@@ -234,9 +277,29 @@ void limitwujiangZevUIManager::ZevLoadValue()
 {
     if (!myResp)
         return;
-    // The ranking list and box cells come with their own widgets; the boxes here show or hide.
+    if (ZevPointRankList* ranking = rankList.Get())
+    {
+        const Ref<ZevSingleRankResp>& ranks = myResp->singleRankResp;
+        ranking->UpdateList(ranks ? ranks->players : List<Ref<ZevRankPlayerInfo>>::New(), 0, false);
+        ranking->Reposition();
+    }
+    Handle<limitwujiangZevUIManager> self(*this);
+    auto claim = [self](const Ref<ZevBoxRewardItem>& box)
+    {
+        if (limitwujiangZevUIManager* window = self.Get())
+            window->OnLimitWuJiangRewardZevClick(box);
+    };
+    // Fewer boxes than cells leave the rest hidden.
     for (size_t i = 0; i < rewards.size(); ++i)
-        SetShown(rewards[i], i < myResp->rewards.Count());
+    {
+        ZevBoxRewardProp* cell = rewards[i].Get();
+        if (!cell)
+            continue;
+        const bool shown = i < myResp->rewards.Count();
+        cell->gameObject().SetActive(shown);
+        if (shown)
+            cell->ZevBindValue(static_cast<int32_t>(i), myResp->rewards[i], claim);
+    }
 
     const Text table("actor");
     const Text& row = myResp->limitWuJiang;
@@ -447,6 +510,12 @@ Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> se
     if (!self)
         co_return;
     SetShown(self->resultPanel, true);
+    if (SkeletonPlayer* ani = self->skeletonAni.Get())
+    {
+        ani->gameObject().SetActive(true);
+        if (!ani->animationName.empty())
+            ani->Play(0, ani->animationName, false);
+    }
     SetShown(self->stretch, true);
     SetShown(self->continueObj, false);
     SetShown(self->oneProp, false);
@@ -461,6 +530,9 @@ Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> se
         const Handle<GameObject> cell = isOne ? self->oneProp : self->tenProps[i];
         SetShown(cell, true);
         self->boundRewards[isOne ? self->tenProps.size() : i] = items[i];
+        if (GameObject* o = cell.Get())
+            if (auto* prop = o->GetComponent<ZevRewardItemProp>())
+                prop->BindValue(items[i], false);
         self->StartRoutine(ShowItem(cell));
         co_await WaitSeconds(0.2f);
         if (!self)

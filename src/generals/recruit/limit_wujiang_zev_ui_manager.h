@@ -12,12 +12,16 @@
 namespace zev
 {
 class Routine;
+class SkeletonPlayer;
+class ZevBoxRewardProp;
+class ZevPointRankList;
 struct ZevBoxRewardItem;
 struct ZevLimitWuJiangResp;
 struct ZevRewardItem;
 namespace ui
 {
 class Label;
+class Panel;
 class Slider;
 class Sprite;
 } // namespace ui
@@ -30,8 +34,8 @@ class Sprite;
 class limitwujiangZevUIManager final : public UIManager
 {
 public:
-    std::vector<Handle<GameObject>> rewards; // the box cells, in threshold order
-    Handle<GameObject> rankList;
+    std::vector<Handle<ZevBoxRewardProp>> rewards; // the box cells, in threshold order
+    Handle<ZevPointRankList> rankList;
     Handle<GameObject> freeObj;
     Handle<GameObject> nextFreeTimeObj;
     Handle<GameObject> moneyObj;
@@ -52,14 +56,25 @@ public:
     Handle<GameObject> viewObj;
     List<Text> allWuJiangNames;
     Handle<GameObject> ruleObj;
+    Handle<ui::Panel> backGroundPanel;
+    Handle<SkeletonPlayer> skeletonAni; // the draw success animation
     /// The reward each result cell was last bound to, by cell (one-draw cell last).
     std::vector<Ref<ZevRewardItem>> boundRewards;
 
     static constexpr int32_t TenCells = 10;
 
+    Handle<GameObject> cfwCam; // the showcase camera, from the first enabling until the window closes
+    Handle<GameObject> obj;    // the featured general's model
+
     void ZevInitOther() override;
     void ZevDoEnable() override;
     void ZevDoDisable() override;
+    void ZevDeActive() override;
+    void ZevdoHide() override;
+    void ZevdoUnhide() override;
+    void ZevDoShow3D() override;
+    /// Loads the featured general from "startAni" and places him turnable on the stage.
+    void ZevLoad3DWuJiang();
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void ZevAfterReloadValue() override;
 
@@ -82,6 +97,7 @@ public:
     void OnContinueZevClick(const Variant& sender);
 
 private:
+    void CreateShowcaseCamera();
     void StartFreeTime();
     void Draw(bool isOne);
     static Routine ShowFreeTime(Handle<limitwujiangZevUIManager> self);

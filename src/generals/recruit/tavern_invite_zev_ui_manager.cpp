@@ -6,19 +6,24 @@
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
+#include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "generals/recruit/lookfor_parts.h"
+#include "generals/recruit/tavern_cells.h"
 #include "generals/recruit/tavern_rules.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/strategist.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
 
 namespace zev
 {
@@ -53,11 +58,73 @@ void RedrawTopBar()
         bar->UpdateValue();
 }
 
+// The travelling-trader button is driven by its script: only a script event component there takes the
+// value; without one nothing is set.
+void GiveTraderButtonTime(GameObject& window, int64_t btnLastTime)
+{
+    Transform* button = window.transform().Find("window/center/buttons/LuaBtnTrader");
+    if (!button)
+        return;
+    for (Component* component : button->gameObject().Components())
+    {
+        if (component->TypeName() != "UIEventForLua")
+            continue;
+        const TypeInfo* type = TypeRegistry::FindType("UIEventForLua");
+        if (const HandlerInfo* handler = type ? type->FindHandler("SetSpecialValue", Case::Exact) : nullptr)
+        {
+            const Variant value(btnLastTime);
+            handler->call(*component, std::span<const Variant>(&value, 1));
+        }
+        return;
+    }
+}
+
 Text TavernContent(const Text& key)
 {
     return ResTableFullNameWrapper::GetItem(Text("Tavern"), key, Text("content"));
 }
 } // namespace
+
+void TavernInviteZevUIManager::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    if (auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        const auto& pars = objects->pars;
+        tavernItems.clear();
+        chatCaptions.clear();
+        for (size_t i = 0; i < 4 && i < pars.size(); ++i)
+        {
+            tavernItems.push_back(pars[i]);
+            const GameObject* cell = pars[i].Get();
+            const auto* labels = cell ? cell->GetComponent<UILabelContainer>() : nullptr;
+            chatCaptions.push_back(labels && labels->labels.size() > 2 ? labels->labels[2] : Handle<ui::Label>());
+        }
+        chatWindow = pars.size() > 4 ? pars[4] : Handle<GameObject>();
+        chatRewardObj = pars.size() > 5 ? pars[5] : Handle<GameObject>();
+        funcObj = pars.size() > 6 ? pars[6] : Handle<GameObject>();
+    }
+    for (const Handle<GameObject>& cell : tavernItems)
+        if (GameObject* o = cell.Get(); o && !o->GetComponent<TavernInviteEventProp>())
+            o->AddComponent<TavernInviteEventProp>();
+    if (GameObject* o = chatRewardObj.Get())
+    {
+        auto* cell = o->GetComponent<TavernChatRewardProp>();
+        chatReward = Handle<TavernChatRewardProp>(cell ? *cell : o->AddComponent<TavernChatRewardProp>());
+    }
+    if (auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        Handle<ui::Label>* fields[] = {&leaveCount, &drinkPrice, &feastPrice, &chatText, &chatPrice};
+        for (size_t i = 0; i < std::size(fields) && i < labels->labels.size(); ++i)
+            *fields[i] = labels->labels[i];
+    }
+    if (auto* sprites = root.GetComponent<UISpriteContainer>(); sprites && !sprites->sprites.empty())
+        drinkIcon = sprites->sprites[0];
+    if (auto* effects = root.GetComponent<UI3DFxContainer>(); effects && !effects->ui3dFx.empty())
+        fx = effects->ui3dFx[0];
+    // The top resource bar goes over this window.
+    resetTopWindow = true;
+}
 
 void TavernInviteZevUIManager::ZevDoInitShow(const Pars&, Action onFinished)
 {
@@ -102,9 +169,24 @@ void TavernInviteZevUIManager::ZevLoadValue()
     if (ui::Sprite* icon = drinkIcon.Get())
         icon->spriteName = drink.Icon();
     SetLabel(feastPrice, std::to_string(myResp->feastGoldPrice));
+    Handle<TavernInviteZevUIManager> self(*this);
+    auto onClick = [self](const Ref<TavernItem>& item)
+    {
+        if (TavernInviteZevUIManager* window = self.Get())
+            window->ZevEventItemClick(item);
+    };
     for (size_t i = 0; i < tavernItems.size(); ++i)
     {
         const Ref<TavernItem> item = i < myResp->items.Count() ? myResp->items[i] : nullptr;
+        GameObject* object = tavernItems[i].Get();
+        if (auto* cell = object ? object->GetComponent<TavernInviteEventProp>() : nullptr)
+        {
+            if (item)
+                cell->ZevBindValue(item, onClick);
+            else
+                object->SetActive(false);
+            continue;
+        }
         SetShown(tavernItems[i], tavern::Shown(item));
         if (item && i < chatCaptions.size())
             SetLabel(chatCaptions[i], CityLoc(tavern::ChatCaptionKey(*item)).str());
@@ -152,6 +234,9 @@ void TavernInviteZevUIManager::ZevRefreshEvent(int32_t needPrice)
             {
                 w->showFuncTime = Time::unscaledTime();
                 SetShown(w->funcObj, true);
+                if (UI3DFX* effect = w->fx.Get())
+                    effect->Play();
+                GiveTraderButtonTime(w->gameObject(), reply->btnLastTime);
             }
         };
         facade->ZevRefreshTavern(window->curType, std::move(onReply), nullptr);
@@ -219,6 +304,16 @@ void TavernInviteZevUIManager::ZevEventItemClick(const Ref<TavernItem>& item)
                      .str());
     }
     SetShown(chatWindow, true);
+    if (TavernChatRewardProp* cell = chatReward.Get())
+        cell->ZevBindValue(item);
+}
+
+void TavernInviteZevUIManager::ZevBindFrame(int32_t eventLevel, ui::Sprite* sprite)
+{
+    if (!sprite)
+        return;
+    const std::string frame = tavern::FrameSprite(eventLevel);
+    ZevAtlasHelper::ZevBindSprite(sprite, Text("atlas_head"), Text(frame.empty() ? sprite->spriteName : frame), true);
 }
 
 void TavernInviteZevUIManager::OnSureZevClick(const Variant&)

@@ -10,6 +10,8 @@
 
 namespace zev
 {
+class TavernChatRewardProp;
+class UI3DFX;
 struct TavernItem;
 struct ZevTavernInviteResp;
 namespace ui
@@ -32,11 +34,15 @@ public:
     std::vector<Handle<ui::Label>> chatCaptions; // each cell's chat button caption
     Handle<GameObject> chatWindow;
     Handle<GameObject> funcObj;
+    Handle<GameObject> chatRewardObj; // the chat panel's reward cell
+    Handle<TavernChatRewardProp> chatReward;
+    Handle<UI3DFX> fx; // played with the function tip
     Handle<GameObject> viewObj;
     Handle<GameObject> ruleObj;
     Handle<ui::Label> leaveCount, drinkPrice, feastPrice, chatText, chatPrice;
     Handle<ui::Sprite> drinkIcon;
 
+    void ZevInitOther() override;
     [[nodiscard]] Text ZevgroupName() override { return Text("tavernInvite"); }
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void ZevAfterReloadValue() override;
@@ -45,6 +51,8 @@ public:
     void ZevLoadValue();
     void ZevEventItemClick(const Ref<TavernItem>& item);
     void ZevRefreshEvent(int32_t needPrice);
+    /// The head frame of a grade (1 to 4) from "atlas_head"; another grade keeps the sprite's name.
+    static void ZevBindFrame(int32_t eventLevel, ui::Sprite* sprite);
 
     void OnDrinkBtnZevClick(const Variant& sender);
     void OnFeastBtnZevClick(const Variant& sender);

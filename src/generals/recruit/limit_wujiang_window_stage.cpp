@@ -1,0 +1,103 @@
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "gamedata/tables/res_table_container.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "generals/recruit/limit_wujiang_showcase.h"
+#include "generals/recruit/limit_wujiang_zev_ui_manager.h"
+#include "protocol/messages/recruit.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <charconv>
+
+// The event page's 3D side: the showcase camera and the featured general's model.
+namespace zev
+{
+namespace
+{
+using Window = limitwujiangZevUIManager;
+
+void Show(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+void RecycleUI3D()
+{
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+} // namespace
+
+void Window::ZevDeActive()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = nullptr;
+    RecycleUI3D();
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    Show(cfwCam, false);
+    RecycleUI3D();
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    Show(cfwCam, true);
+    ZevLoad3DWuJiang();
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+    ZevLoad3DWuJiang();
+}
+
+void Window::CreateShowcaseCamera()
+{
+    if (!cfwCam)
+        cfwCam = Handle<GameObject>(LimitShowcase::CreateCamera(gameObject().world()));
+}
+
+void Window::ZevLoad3DWuJiang()
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper || !myResp)
+        return;
+    const Text name = myResp->limitWuJiang;
+    const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni"));
+    if (!startAni || !startAni->HasKey(name))
+        return; // no row: the page shows without the model
+    const List<Text> row = startAni->GetRowAll(name);
+    // Cells are counted with the name as cell 0; the table's row leaves the name out.
+    auto cell = [&row](size_t i) { return row && i >= 1 && i - 1 < row.Count() ? row[i - 1] : Text(""); };
+    int32_t handType = 0;
+    const std::string hand = cell(1).str();
+    std::from_chars(hand.data(), hand.data() + hand.size(), handType);
+    const List<Text> actions = LimitShowcase::Actions(name);
+    Handle<Window> self(*this);
+    helper->DoLoad3DModel(
+        helper->UI3DGroup(), name, handType, cell(2), cell(3), Vector3{-100, 0, 0}, Vector3{0, 0, 0}, Vector3{1, 1, 1},
+        false, actions, &ZevUI3DHelper::ActionAniAsset,
+        [self, actions, name](GameObject* model)
+        {
+            Window* w = self.Get();
+            ZevUI3DHelper* h = ZevUI3DHelper::instance();
+            if (!w || !model || !h)
+                return;
+            w->obj = Handle<GameObject>(*model);
+            w->StopRoutine("DoAni");
+            w->StartRoutine("DoAni", LimitShowcase::DoAni(AnimatorOf(*model), actions));
+            h->LoadWuJiangFx(model, name, 5, Text(""));
+            h->SetPosition(model, Vector3{0, 0, 0}, false);
+            MakeTurnable(*model);
+        },
+        true, false);
+}
+} // namespace zev

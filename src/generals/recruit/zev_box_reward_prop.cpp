@@ -1,0 +1,116 @@
+#include "generals/recruit/zev_box_reward_prop.h"
+
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+} // namespace
+
+const char* ZevBoxRewardProp::IconColumn(int32_t status)
+{
+    return status == 0 ? "cannotreceive" : status == 1 ? "canreceive" : "received";
+}
+
+void ZevBoxRewardProp::Awake()
+{
+    GameObject& object = gameObject();
+    if (const auto* sprites = object.GetComponent<UISpriteContainer>())
+        icon = At(sprites->sprites, 0);
+    if (const auto* labels = object.GetComponent<UILabelContainer>())
+        count = At(labels->labels, 0);
+    if (const auto* panels = object.GetComponent<UIPanelContainer>())
+        detailPanel = At(panels->panels, 0);
+    if (const auto* clicks = object.GetComponent<OnClickContainer>())
+        clickWrapper = At(clicks->onClickWrappers, 0);
+    if (const auto* effects = object.GetComponent<UI3DFxContainer>())
+        fx = At(effects->ui3dFx, 0);
+    items.clear();
+    if (const auto* objects = object.GetComponent<ObjectListContainer>())
+        for (size_t i = 0; i < Cells; ++i)
+        {
+            const Handle<GameObject> cell = At(objects->pars, i);
+            if (GameObject* o = cell.Get(); o && !o->GetComponent<ZevRewardItemProp>())
+                o->AddComponent<ZevRewardItemProp>();
+            items.push_back(cell);
+        }
+    if (ui::Panel* panel = detailPanel.Get())
+        panel->gameObject().SetActive(false);
+}
+
+void ZevBoxRewardProp::ZevBindValue(int32_t index, const Ref<ZevBoxRewardItem>& val, ClickAction clickEvent)
+{
+    myVal = val;
+    clickAction = std::move(clickEvent);
+    if (OnClickWrapper* wrapper = clickWrapper.Get())
+    {
+        Handle<ZevBoxRewardProp> self(*this);
+        wrapper->onClick = [self](Handle<GameObject>)
+        {
+            if (ZevBoxRewardProp* cell = self.Get(); cell && cell->clickAction)
+                cell->clickAction(cell->myVal);
+        };
+    }
+    if (!val)
+        return;
+    if (ui::Sprite* sprite = icon.Get())
+    {
+        sprite->spriteName = ResTableFullNameWrapper::GetItem(Text("boxreward"), Text(std::to_string(index)),
+                                                              Text(IconColumn(val->status)))
+                                 .str();
+        sprite->MakePixelPerfect();
+    }
+    if (UI3DFX* glow = fx.Get())
+    {
+        if (val->status == 1 && !glow->IsPlaying())
+            glow->Play();
+        else if (val->status != 1)
+            glow->Stop();
+    }
+    if (ui::Label* label = count.Get())
+        label->SetText(std::to_string(val->needCount));
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        GameObject* cell = items[i].Get();
+        if (!cell)
+            continue;
+        const bool shown = i < val->rewardItems.Count();
+        cell->SetActive(shown);
+        if (auto* prop = shown ? cell->GetComponent<ZevRewardItemProp>() : nullptr)
+            prop->BindValue(val->rewardItems[i], false);
+    }
+}
+
+void ZevBoxRewardProp::OnPress(bool isPressed)
+{
+    ui::Panel* panel = detailPanel.Get();
+    if (!panel)
+        return;
+    if (depth == -1)
+        if (const UIController* controller = UIController::instance())
+            depth = controller->CalcDepthOffset() + 1;
+    panel->depth = depth;
+    panel->gameObject().SetActive(isPressed);
+}
+
+ZEV_REGISTER_TYPE(ZevBoxRewardProp);
+} // namespace zev
