@@ -1,5 +1,6 @@
 // The script-driven widgets: names, views, clicks and presses, items, rows and script-made views.
 #include "engine/time.h"
+#include "engine/type_registry.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
@@ -137,6 +138,22 @@ TEST_F(ScriptViewsTest, TheViewSeesMinusOneUntilASpecialValueWhichCallsDoShowBtn
     auto& bare = engine.CreateObject("Bare").AddComponent<UIEventForLua>();
     bare.SetSpecialValue(Variant("kept"));
     EXPECT_EQ(bare.constValue.AsString(), "kept");
+}
+
+TEST_F(ScriptViewsTest, ASpecialValueSentByTheRegisteredHandlerNameReachesTheScript)
+{
+    scripts["Trader"] =
+        "Trader = {} Trader.__index = Trader function Trader.new() return setmetatable({}, Trader) end\n"
+        "function Trader:DoShowBtn() _G.left = self.constValue end";
+    Host();
+    auto& trader = engine.CreateObject("Trader").AddComponent<UIEventForLua>();
+    const TypeInfo* type = TypeRegistry::FindType(trader.TypeName());
+    const HandlerInfo* handler = type ? type->FindHandler("SetSpecialValue", Case::Exact) : nullptr;
+    ASSERT_NE(handler, nullptr);
+    const Variant value(int64_t{7200000});
+    handler->call(trader, std::span<const Variant>(&value, 1));
+    EXPECT_EQ(Global("left"), "7200000");
+    EXPECT_EQ(trader.constValue.AsInt64(), 7200000);
 }
 
 TEST_F(ScriptViewsTest, AScriptWithoutItsClassTableOrWithoutNewGivesNoScript)

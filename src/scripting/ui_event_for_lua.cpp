@@ -121,7 +121,8 @@ void UIItem::BtnClick(const std::string& BtnName)
 
 ZEV_REGISTER_TYPE(UIEventForLua)
     .Property("trigger", &UIEventForLua::trigger)
-    .Property("soundName", &UIEventForLua::soundName);
+    .Property("soundName", &UIEventForLua::soundName)
+    .Handler("SetSpecialValue", &UIEventForLua::SetSpecialValue);
 ZEV_REGISTER_TYPE(UIItem).Property("fxs", &UIItem::fxs);
 
 namespace
