@@ -48,6 +48,7 @@ protected:
 
 TEST_F(LimitWuJiangLoopbackTest, ATenDrawBringsTheFeaturedGeneralAndReachesTheFirstBoxWhichOpensOnce)
 {
+    EXPECT_TRUE(wrapper->ZevShowLimitWuJiangActivity()) << "the main data reports the weekly event open";
     const Ref<ZevLimitWuJiangResp> state = Init();
     ASSERT_TRUE(state);
     EXPECT_EQ(state->limitWuJiangCount, 0);

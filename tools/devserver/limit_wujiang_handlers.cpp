@@ -9,6 +9,7 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/shared_records.h"
@@ -247,6 +248,15 @@ HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int6
     return HandlerReply::Message(reply);
 }
 } // namespace
+
+Result<void> AddLimitWuJiangMainData(Database&, int64_t, const std::string&, const PlayerState&, ZevMainPBRespExt& ext)
+{
+    List<bool>& week = ext.weekActivities;
+    while (week.Count() < 2)
+        week.Add(false);
+    week->at(1) = true;
+    return {};
+}
 
 void RegisterLimitWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
 {

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "engine/base/result.h"
+
 #include <cstdint>
 #include <functional>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+}
 
 namespace zev::devserver
 {
+class Database;
 class HandlerTable;
+struct PlayerState;
 
 /// The limited-general event's rules on the development server.
 namespace LimitRules
@@ -29,4 +39,8 @@ constexpr int64_t FreeEveryMs = 24LL * 3600 * 1000;
 /// adding points; "RewardLimitWuJiang" opens a reached box once. Refusals answer success false and change
 /// nothing. nowMs is the server's clock (the system clock when empty).
 void RegisterLimitWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+
+/// The main data's weekly activities: the limited-general event (activity 1) runs every week.
+[[nodiscard]] Result<void> AddLimitWuJiangMainData(Database& db, int64_t accountId, const std::string& zone,
+                                                   const PlayerState& state, ZevMainPBRespExt& ext);
 } // namespace zev::devserver

@@ -4,6 +4,7 @@
 #include "devserver/player_store.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/requests.h"
@@ -166,5 +167,24 @@ TEST_F(LimitWuJiangHandlersTest, OnlyAReachedBoxOpensAndOnlyOnce)
     EXPECT_FALSE(Claim(100).success) << "claimed already";
     EXPECT_EQ(Statuses(State()), "200000");
 }
+
+TEST_F(LimitWuJiangHandlersTest, TheMainDataReportsTheWeeklyEventOpenAndKeepsTheOtherActivities)
+{
+    ZevMainPBRespExt fresh;
+    ASSERT_TRUE(AddLimitWuJiangMainData(*database, *session.accountId, "zone1", PlayerState{}, fresh));
+    ASSERT_EQ(fresh.weekActivities.Count(), 2u);
+    EXPECT_FALSE(fresh.weekActivities->at(0));
+    EXPECT_TRUE(fresh.weekActivities->at(1));
+
+    ZevMainPBRespExt other;
+    for (bool open : {true, false, true})
+        other.weekActivities.Add(open);
+    ASSERT_TRUE(AddLimitWuJiangMainData(*database, *session.accountId, "zone1", PlayerState{}, other));
+    ASSERT_EQ(other.weekActivities.Count(), 3u);
+    EXPECT_TRUE(other.weekActivities->at(0));
+    EXPECT_TRUE(other.weekActivities->at(1));
+    EXPECT_TRUE(other.weekActivities->at(2));
+}
+
 } // namespace
 } // namespace zev::devserver

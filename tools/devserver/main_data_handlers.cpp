@@ -6,6 +6,7 @@
 #include "devserver/handler_table.h"
 #include "devserver/inventory_stock.h"
 #include "devserver/king_handlers.h"
+#include "devserver/limit_wujiang_handlers.h"
 #include "devserver/main_city_handlers.h"
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
@@ -57,7 +58,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
     }
     // The mode parts keep the sample's when their state cannot be read.
-    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData})
+    for (const auto add :
+         {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);
