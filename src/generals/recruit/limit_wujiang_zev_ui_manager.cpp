@@ -2,21 +2,17 @@
 
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
-#include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
-#include "core/format.h"
 #include "engine/anim/skeleton_player.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
-#include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
-#include "generals/cards/zev_destiny_helper.h"
 #include "generals/recruit/limit_wujiang_rules.h"
 #include "generals/recruit/lookfor_parts.h"
 #include "generals/recruit/zev_box_reward_prop.h"
@@ -30,9 +26,7 @@
 #include "ui/items/zev_drop_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/popups/zev_rule_view.h"
-#include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/template_containers.h"
-#include "ui/ui_controller.h"
 
 #include <algorithm>
 #include <memory>
@@ -75,46 +69,6 @@ bool Shown(const Handle<GameObject>& object)
 {
     const GameObject* o = object.Get();
     return o && o->activeSelf();
-}
-
-void SetScale(const Handle<GameObject>& object, float scale)
-{
-    if (GameObject* o = object.Get())
-        o->transform().SetLocalScale(Vector3(scale, scale, scale));
-}
-
-SdkRole Role()
-{
-    SdkRole role;
-    if (const ZevHttpWrapper* facade = Facade())
-    {
-        role.serverId = facade->ZevserverDbName;
-        role.serverName = facade->ZevserverName;
-    }
-    if (const GenSDKHelper* sdk = GenSDKHelper::instance())
-        role.userId = sdk->userId;
-    if (const Ref<ZevPlayerInfo> player = Player())
-    {
-        role.playerId = player->playerId;
-        role.playerName = player->nickName;
-    }
-    return role;
-}
-
-bool CheckGold(int32_t need)
-{
-    ZevTopWindowContent* bar = ZevTopWindowContent::instance();
-    if (bar)
-        return bar->CheckGold(need);
-    const Ref<ZevPlayerInfo> player = Player();
-    return player && player->gold >= need;
-}
-
-void ReportSpend(int32_t amount, int32_t draws)
-{
-    const Ref<ZevPlayerInfo> player = Player();
-    if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(Role(), amount, Text(Format("LimitWuJiang_{0}", {draws})), player ? player->gold : 0);
 }
 
 const char* CountrySprite(int32_t countryId)
@@ -452,123 +406,6 @@ void limitwujiangZevUIManager::OnCloseBtnZevClick(const Variant&)
     ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
-// ---- Draws ----
-
-void limitwujiangZevUIManager::OnLimitWuJiangBtnZevClick(const Variant&)
-{
-    if (!myResp)
-        return;
-    const limitwujiang::DrawPlan plan = limitwujiang::OneDrawPlan(*myResp);
-    if (plan.checkGold && !CheckGold(plan.gold))
-        return;
-    if (plan.report)
-        ReportSpend(plan.gold, 1);
-    Draw(true);
-}
-
-void limitwujiangZevUIManager::OnLimitWuJiangTenBtnZevClick(const Variant&)
-{
-    if (!myResp)
-        return;
-    const limitwujiang::DrawPlan plan = limitwujiang::TenDrawPlan(*myResp, TokenCount());
-    if (plan.checkGold && !CheckGold(plan.gold))
-        return;
-    if (plan.report)
-        ReportSpend(plan.gold, 10);
-    Draw(false);
-}
-
-void limitwujiangZevUIManager::Draw(bool isOne)
-{
-    ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return;
-    allWuJiangNames = facade->GetAllWuJiangNames();
-    Handle<limitwujiangZevUIManager> self(*this);
-    auto onReply = [self, isOne](const Ref<ZevStartLimitWuJiangResp>& reply)
-    {
-        limitwujiangZevUIManager* window = self.Get();
-        if (!window || !reply || !reply->success)
-            return;
-        window->ZevLoadValue();
-        if (isOne)
-            window->StartFreeTime();
-        window->StopRoutine("ShowResult");
-        window->StartRoutine("ShowResult", ShowResult(self, reply->rewardItems, isOne));
-    };
-    facade->ZevStartLimitWuJiang(isOne, std::move(onReply), nullptr);
-}
-
-void limitwujiangZevUIManager::OnContinueZevClick(const Variant&)
-{
-    SetShown(resultPanel, false);
-}
-
-Routine limitwujiangZevUIManager::ShowResult(Handle<limitwujiangZevUIManager> self, List<Ref<ZevRewardItem>> items,
-                                             bool isOne)
-{
-    if (!self)
-        co_return;
-    SetShown(self->resultPanel, true);
-    if (SkeletonPlayer* ani = self->skeletonAni.Get())
-    {
-        ani->gameObject().SetActive(true);
-        if (!ani->animationName.empty())
-            ani->Play(0, ani->animationName, false);
-    }
-    SetShown(self->stretch, true);
-    SetShown(self->continueObj, false);
-    SetShown(self->oneProp, false);
-    for (const Handle<GameObject>& cell : self->tenProps)
-        SetShown(cell, false);
-    self->boundRewards.assign(self->tenProps.size() + 1, nullptr);
-
-    // Only what arrived pops in: a shorter reply leaves the other cells hidden.
-    const size_t cells = isOne ? 1 : self->tenProps.size();
-    for (size_t i = 0; i < cells && i < items.Count(); ++i)
-    {
-        const Handle<GameObject> cell = isOne ? self->oneProp : self->tenProps[i];
-        SetShown(cell, true);
-        self->boundRewards[isOne ? self->tenProps.size() : i] = items[i];
-        if (GameObject* o = cell.Get())
-            if (auto* prop = o->GetComponent<ZevRewardItemProp>())
-                prop->BindValue(items[i], false);
-        self->StartRoutine(ShowItem(cell));
-        co_await WaitSeconds(0.2f);
-        if (!self)
-            co_return;
-    }
-    SetShown(self->continueObj, true);
-
-    auto list = std::make_shared<ZevShowWuJiangItems>();
-    for (const limitwujiang::RevealEntry& entry : limitwujiang::RevealList(items, self->allWuJiangNames))
-        list->emplace_back(entry.itemName,
-                           ResTableFullNameWrapper::GetIntItem(Text("actor"), entry.itemName, Text("initialstar")),
-                           entry.isNew);
-    if (!list->empty())
-    {
-        Pars pars = Pars::New();
-        pars.Add(Variant::Shared(list));
-        if (UIController* controller = UIController::instance())
-            controller->ShowWindow(Handle<GameObject>(self->gameObject()), Text("ui_win_showwujiang"), pars, true,
-                                   nullptr);
-    }
-    ZevDestinyHelper::ZevShowUnlockedDestines(limitwujiang::NewGeneralNames(items, self->allWuJiangNames));
-    co_await NextFrame();
-}
-
-Routine limitwujiangZevUIManager::ShowItem(Handle<GameObject> cell)
-{
-    SetScale(cell, 0.0001f);
-    float t = 0;
-    while (t < 0.2f)
-    {
-        t += Time::deltaTime();
-        co_await NextFrame();
-        SetScale(cell, std::min(t / 0.3f, 1.f));
-    }
-    SetScale(cell, 1);
-}
 ZEV_REGISTER_TYPE(limitwujiangZevUIManager)
     .Base<UIManager>()
     .Handler("OnRewardZevClick", &limitwujiangZevUIManager::OnRewardZevClick)
