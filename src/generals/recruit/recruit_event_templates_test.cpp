@@ -30,6 +30,8 @@
 #include "protocol/messages/strategist.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_received_item_prop.h"
+#include "ui/ui3d/ui3d_manager.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,6 +64,14 @@ protected:
               {"rank", {"90,80,70,60,50"}},
               {"quality", {"S"}},
               {"orientation", {"Warrior"}}}},
+            {"startAni",
+             {{"actorName", {"wujiang_lvbu"}},
+              {"hand", {"1"}},
+              {"weapon", {"w_lvbu"}},
+              {"assist", {""}},
+              {"act1", {"stand"}},
+              {"act2", {"show"}},
+              {"act3", {""}}}},
             {"boxreward",
              {{"id", {"0", "1", "2"}},
               {"cannotreceive", {"box0_shut", "box1_shut", "box2_shut"}},
@@ -427,6 +437,27 @@ TEST_F(RecruitEventTemplatesTest, BoxesShowTheirStateAndClaimOnClickAndTheRankin
     EXPECT_EQ(LabelText(rows[1]->rank), "5");
     EXPECT_FALSE(rows[1]->icon->gameObject().activeSelf());
     EXPECT_FALSE(rows[1]->back->gameObject().activeSelf()) << "odd ranks go without the background";
+}
+
+TEST_F(RecruitEventTemplatesTest, TheShowcaseCameraLivesWhileThePageIsOpenAndAMissingModelLeavesThePageWhole)
+{
+    // The UI 3D layer is there, but no model of the featured general is packed.
+    engine.CreateObject("UI3DManager").AddComponent<UI3DManager>();
+    engine.CreateObject("UI3DHelper").AddComponent<ZevUI3DHelper>();
+    limitwujiangZevUIManager* w = OpenLimit();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->cfwCam);
+    EXPECT_EQ(w->cfwCam->name, "cfwLimitWuJiangCam");
+    EXPECT_TRUE(w->cfwCam->activeSelf());
+    StepFrames(10);
+    EXPECT_FALSE(w->obj);
+    EXPECT_EQ(LabelText(w->point), "50");
+
+    const Handle<GameObject> camera = w->cfwCam;
+    w->OnCloseBtnZevClick(Variant());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(controller->currentWindow, "ui_win_home");
+    EXPECT_FALSE(camera);
 }
 } // namespace
 } // namespace zev::testing
