@@ -239,3 +239,31 @@ TEST_F(HuntWindowTest, HorseCellsShowFodderHorsesAndHorseSouls)
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST_F(HuntWindowTest, ClosingGoesBackThenRunsTheOpenersActionAndEquipOpensTheGeneralDetail)
+{
+    allowed.insert("ui_win_hunthorse");
+    int32_t ran = 0;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(ActionPar([&ran] { ++ran; }));
+    controller->ShowWindowWithOthersHide(Handle<GameObject>(), Text("ui_win_hunthorse"), pars, false, nullptr);
+    ASSERT_TRUE(Settle());
+    auto* window = Window<hunthorseZevUIManager>("ui_win_hunthorse");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(static_cast<bool>(window->backAction));
+
+    window->OnequiphorseZevClick(Variant());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(requested, std::vector<std::string>{"ui_win_wujiangdetail"});
+
+    window->OnCloseBtnZevClick(Variant());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(controller->currentWindow, "ui_win_home");
+    EXPECT_EQ(ran, 1);
+}
+} // namespace
+} // namespace zev
