@@ -119,6 +119,15 @@ protected:
         return dynamic_cast<huntsoulZevUIManager*>(controller->uiManager.Get());
     }
 
+    /// The bag's capacity the main data gives the player's VIP level.
+    int32_t Capacity() const
+    {
+        for (const auto& info : wrapper->state.sysInfo->vipLevelInfos)
+            if (info && info->vip == wrapper->state.playerInfo->VipLevel)
+                return info->vipFightSoulNum;
+        return 0;
+    }
+
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
 };
@@ -128,13 +137,9 @@ TEST_F(HuntScreenTest, TheWindowHuntsTheFreeSoulThenTenAndShowsWhatArrived)
     ASSERT_TRUE(ConnectAndLogin("sun-quan"));
     ASSERT_TRUE(Grant());
     ASSERT_TRUE(LoadMain());
-    // The sample rules carry no VIP table: the bag's capacity as the server's rules would give it.
-    auto vip = MakeRef<ZevVIPLevelInfo>();
-    vip->vip = wrapper->state.playerInfo->VipLevel;
-    vip->vipFightSoulNum = R::SoulCapacity;
-    wrapper->state.sysInfo->vipLevelInfos.Add(vip);
-    // Nor a daily refresh far off: its end would sync the main data again in the middle of the hunts.
+    // The sample's daily refresh is due at once; its end would sync the main data again amid the hunts.
     wrapper->refreshTime = 3600 * 1000;
+    ASSERT_EQ(Capacity(), R::SoulCapacity);
     const int32_t before = wrapper->ZevZevFightSoulCount();
 
     huntsoulZevUIManager* window = OpenHuntSoul();

@@ -6,9 +6,11 @@
 #include "devserver/inventory_stock.h"
 #include "devserver/wire.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/messages/sys_info.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,10 +51,10 @@ struct HuntRecord
     int64_t freeAt = 0;
 };
 
-Result<HuntRecord> LoadHunt(Database& db, const DevelopPlayer& p, const char* kind, int64_t now)
+Result<HuntRecord> LoadHunt(Database& db, int64_t accountId, const std::string& zone, const char* kind, int64_t now)
 {
     auto rows = db.Query("SELECT draws, free_at FROM player_hunts WHERE account_id = ? AND zone = ? AND kind = ?",
-                         {p.accountId, p.zone, std::string(kind)});
+                         {accountId, zone, std::string(kind)});
     if (!rows)
         return rows.error();
     if (rows->empty())
@@ -135,7 +137,7 @@ HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t no
     auto stock = LoadStockPlayer(context);
     if (!stock)
         return StockFailure(context.name, stock.error());
-    auto hunt = LoadHunt(db, *player, "horse", now);
+    auto hunt = LoadHunt(db, player->accountId, player->zone, "horse", now);
     if (!hunt)
         return StoreFailure(context.name, hunt.error());
     HuntRecord h = *hunt;
@@ -164,6 +166,11 @@ HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t no
         StateOf<ZevHuntHorseInitResp>(reply.type == R::Success ? h : *hunt, R::HorseMoney, R::HorseTenMoney, now);
     reply.todayHuntHorseCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
     return HandlerReply::Message(reply);
+}
+
+int32_t SoulId(int64_t row)
+{
+    return R::FirstSoulId + static_cast<int32_t>(row);
 }
 
 int32_t Part(const std::string& name, size_t index)
@@ -201,7 +208,7 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
     auto player = DevelopPlayer::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
-    auto hunt = LoadHunt(db, *player, "soul", now);
+    auto hunt = LoadHunt(db, player->accountId, player->zone, "soul", now);
     if (!hunt)
         return StoreFailure(context.name, hunt.error());
     auto held = HeldSouls(db, *player);
@@ -233,7 +240,7 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
             auto id = db.Query("SELECT last_insert_rowid()");
             if (!id)
                 return StoreFailure(context.name, id.error());
-            soul->id = R::FirstSoulId + static_cast<int32_t>(id->empty() ? 0 : SqlInt((*id)[0][0]));
+            soul->id = SoulId(id->empty() ? 0 : SqlInt((*id)[0][0]));
             reply.addFightSouls.Add(soul);
             auto item = MakeRef<ZevHuntSoulRespItem>();
             item->name = Text(name);
@@ -250,6 +257,54 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
     return HandlerReply::Message(reply);
 }
 } // namespace
+
+Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState&,
+                             ZevMainPBRespExt& ext)
+{
+    if (auto made = db.ExecuteScript(Schema); !made)
+        return made.error();
+    const int64_t now = SystemNowMs();
+    auto horse = LoadHunt(db, accountId, zone, "horse", now);
+    if (!horse)
+        return horse.error();
+    auto soul = LoadHunt(db, accountId, zone, "soul", now);
+    if (!soul)
+        return soul.error();
+    ext.huntHorseInitResp = StateOf<ZevHuntHorseInitResp>(*horse, R::HorseMoney, R::HorseTenMoney, now);
+    ext.huntSoulInitResp = StateOf<ZevHuntSoulInitResp>(*soul, R::SoulMoney, R::SoulTenMoney, now);
+    auto rows = db.Query("SELECT soul_id, type, star, sub_type, count FROM player_hunted_souls WHERE account_id = ? "
+                         "AND zone = ? ORDER BY soul_id",
+                         {accountId, zone});
+    if (!rows)
+        return rows.error();
+    for (const SqlRow& row : *rows)
+    {
+        auto item = MakeRef<FightSoulItem>();
+        item->id = SoulId(SqlInt(row[0]));
+        item->type = static_cast<int32_t>(SqlInt(row[1]));
+        item->star = static_cast<int32_t>(SqlInt(row[2]));
+        item->subType = static_cast<int32_t>(SqlInt(row[3]));
+        item->count = static_cast<int32_t>(SqlInt(row[4]));
+        item->level = item->type == 6 ? 0 : 1;
+        ext.fightSouls.Add(item);
+    }
+    // The client reads the bag's capacity from the rules of the player's VIP level.
+    const int32_t vip = ext.resp && ext.resp->playerInfo ? ext.resp->playerInfo->VipLevel : 0;
+    if (ext.sysInfo)
+    {
+        bool listed = false;
+        for (const auto& info : ext.sysInfo->vipLevelInfos)
+            listed = listed || (info && info->vip == vip);
+        if (!listed)
+        {
+            auto info = MakeRef<ZevVIPLevelInfo>();
+            info->vip = vip;
+            info->vipFightSoulNum = R::SoulCapacity;
+            ext.sysInfo->vipLevelInfos.Add(info);
+        }
+    }
+    return {};
+}
 
 void RegisterHuntHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
 {

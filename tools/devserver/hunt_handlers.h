@@ -1,11 +1,21 @@
 #pragma once
 
+#include "engine/base/result.h"
+
 #include <cstdint>
 #include <functional>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
 
 namespace zev::devserver
 {
+class Database;
 class HandlerTable;
+struct PlayerState;
 
 /// The gold hunts. "DoHuntHorse" and "DoHuntSoul" act on the player's stored state: a one-hunt is free once a
 /// day (the first one at once), otherwise each hunt costs gold (type 2 when short); the results come from fixed
@@ -14,6 +24,12 @@ class HandlerTable;
 /// whose souls would pass the bag's capacity (experience souls do not count). nowMs is the server's clock (the
 /// system clock when empty).
 void RegisterHuntHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+
+/// The main data's hunt states from the store (prices, next best, free countdowns on the system clock, as the
+/// main data), the souls the hunts found, and the bag's capacity for the player's VIP level when the rules
+/// give none.
+[[nodiscard]] Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string& zone,
+                                           const PlayerState& state, ZevMainPBRespExt& ext);
 
 namespace HuntRules
 {

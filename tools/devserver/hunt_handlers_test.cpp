@@ -1,9 +1,11 @@
 #include "devserver/handler_testing.h"
 #include "devserver/hunt_handlers.h"
 #include "devserver/player_store.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/strategist.h"
+#include "protocol/messages/sys_info.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -125,6 +127,36 @@ TEST_F(HuntHandlersTest, SoulHuntsAddSoulsOfEachNamingFormUntilTheBagIsFull)
     EXPECT_EQ(full.type, R::Full);
     EXPECT_EQ(full.addFightSouls.Count(), 0u);
     EXPECT_EQ(Soul(1).type, R::Success);
+}
+
+TEST_F(HuntHandlersTest, TheMainDataCarriesTheStoredHuntsTheirSoulsAndTheBagsCapacity)
+{
+    // The main data runs on the system clock: so do these hunts.
+    RegisterHuntHandlers(table);
+    ASSERT_EQ(Soul(1).type, R::Success);
+    ASSERT_EQ(Horse(1).type, R::Success);
+    PlayerStore players(*database);
+    auto zone = players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    ZevMainPBRespExt ext;
+    ext.resp = MakeRef<ZevMainPBResponse>();
+    ext.resp->playerInfo = MakeRef<ZevPlayerInfo>();
+    ext.resp->playerInfo->VipLevel = 2;
+    ext.sysInfo = MakeRef<ZevSysInfo>();
+    ASSERT_TRUE(AddHuntMainData(*database, *session.accountId, *zone, PlayerState{}, ext));
+    ASSERT_NE(ext.huntSoulInitResp, nullptr);
+    EXPECT_GT(ext.huntSoulInitResp->nextFreeTime, R::FreeEveryMs - 60 * 1000);
+    EXPECT_EQ(ext.huntSoulInitResp->money, R::SoulMoney);
+    EXPECT_EQ(ext.huntSoulInitResp->nextBest, R::BestEvery - 1);
+    ASSERT_NE(ext.huntHorseInitResp, nullptr);
+    EXPECT_EQ(ext.huntHorseInitResp->tenMoney, R::HorseTenMoney);
+    ASSERT_EQ(ext.fightSouls.Count(), 1u);
+    EXPECT_EQ(ext.fightSouls[0]->type, 1);
+    EXPECT_EQ(ext.fightSouls[0]->star, 2);
+    EXPECT_GE(ext.fightSouls[0]->id, R::FirstSoulId);
+    ASSERT_EQ(ext.sysInfo->vipLevelInfos.Count(), 1u);
+    EXPECT_EQ(ext.sysInfo->vipLevelInfos[0]->vip, 2);
+    EXPECT_EQ(ext.sysInfo->vipLevelInfos[0]->vipFightSoulNum, R::SoulCapacity);
 }
 } // namespace
 } // namespace zev::devserver
