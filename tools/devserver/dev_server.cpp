@@ -14,6 +14,7 @@
 #include "devserver/general_actions_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/horse_gift_handlers.h"
+#include "devserver/hunt_handlers.h"
 #include "devserver/horse_handlers.h"
 #include "devserver/horse_talent_handlers.h"
 #include "devserver/http_listener.h"
@@ -173,6 +174,7 @@ struct DevServer::Impl
         RegisterHorseHandlers(table);
         RegisterHorseTalentHandlers(table);
         RegisterRecruitHandlers(table);
+        RegisterHuntHandlers(table); // after the fixed hunt replies it replaces
         // After the generals: the daily reward general replaces their fixed answer.
         RegisterRewardWuJiangHandlers(table);
         RegisterFormationHandlers(table);

@@ -4,6 +4,7 @@
 #include "devserver/campaign_handlers.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/handler_table.h"
+#include "devserver/hunt_handlers.h"
 #include "devserver/inventory_stock.h"
 #include "devserver/king_handlers.h"
 #include "devserver/limit_wujiang_handlers.h"
@@ -58,8 +59,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
     }
     // The mode parts keep the sample's when their state cannot be read.
-    for (const auto add :
-         {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData})
+    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData,
+                           &AddLimitWuJiangMainData, &AddHuntMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

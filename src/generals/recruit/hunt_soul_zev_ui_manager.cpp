@@ -1,0 +1,135 @@
+#include "generals/recruit/hunt_soul_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "engine/type_registry.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "generals/cards/page_widgets.h"
+#include "generals/cards/wujiang_detail_window.h"
+#include "generals/recruit/hunt_cells.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/sys_info.h"
+
+namespace zev
+{
+const HuntWindowNames& huntsoulZevUIManager::Names() const
+{
+    static const HuntWindowNames names{"hunsoul",        "box/huntSoul/huntSoul", "huntsoul_nextBest",
+                                       "huntanotherone", "huntanotherten",        "GoldHuntSoul_{0}"};
+    return names;
+}
+
+HuntPrices huntsoulZevUIManager::Prices() const
+{
+    if (!myInitResp)
+        return {};
+    return {true, myInitResp->money, myInitResp->tenMoney, myInitResp->nextBest, myInitResp->nextFreeTime};
+}
+
+void huntsoulZevUIManager::LoadState()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<huntsoulZevUIManager> self(*this);
+    facade->ZevInitHuntSoulResp(
+        [self](const Ref<ZevHuntSoulInitResp>& state)
+        {
+            if (huntsoulZevUIManager* window = self.Get())
+                window->myInitResp = state;
+        });
+}
+
+void huntsoulZevUIManager::SendHunt(int32_t count)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<huntsoulZevUIManager> self(*this);
+    facade->DoHuntSoul(
+        count,
+        [self, count](const Ref<ZevHuntSoulResp>& reply)
+        {
+            huntsoulZevUIManager* window = self.Get();
+            if (!window || !reply || reply->type != ZevHuntSoulResp::Result_success)
+                return;
+            window->resp = reply;
+            if (window->myInitResp && reply->resp && window->myInitResp != reply->resp)
+                window->myInitResp->CopyFrom(reply->resp);
+            window->OnHuntSucceeded(count);
+        },
+        nullptr);
+}
+
+int32_t huntsoulZevUIManager::FightSoulMaxCount() const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return 0;
+    const Ref<ZevVIPLevelInfo> vip = CurrentVIPLevelInfo(facade->state);
+    return vip ? vip->vipFightSoulNum : 0;
+}
+
+bool huntsoulZevUIManager::ZevCheckFightSoulCount(int32_t count) const
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevZevFightSoulCount() + count <= FightSoulMaxCount();
+}
+
+bool huntsoulZevUIManager::CheckCapacity(int32_t count)
+{
+    if (ZevCheckFightSoulCount(count))
+        return true;
+    CityToast(CityLocFormat("huntsoulfull", FightSoulMaxCount()));
+    return false;
+}
+
+int32_t huntsoulZevUIManager::ItemCount() const
+{
+    return resp ? static_cast<int32_t>(resp->items.Count()) : 0;
+}
+
+void huntsoulZevUIManager::AddCells()
+{
+    one = page_widgets::Attach<ZevHuntSoulItemProp>(oneObj);
+    ten.clear();
+    for (const auto& cell : tenObjs)
+        ten.push_back(page_widgets::Attach<ZevHuntSoulItemProp>(cell));
+}
+
+void huntsoulZevUIManager::BindCell(int32_t cell, int32_t item)
+{
+    if (!resp || item < 0 || item >= ItemCount())
+        return;
+    const Handle<ZevHuntSoulItemProp>& target =
+        cell < 0 ? one : (static_cast<size_t>(cell) < ten.size() ? ten[cell] : Handle<ZevHuntSoulItemProp>());
+    if (ZevHuntSoulItemProp* prop = target.Get())
+        prop->BindValue(resp->items[item]);
+}
+
+void huntsoulZevUIManager::OpenEquipPage(wujiangdetailZevUIManager& detail)
+{
+    detail.ZevClickFightSoul();
+}
+
+void huntsoulZevUIManager::OngoldhuntsoulZevClick(const Variant&)
+{
+    OnHuntOneClick();
+}
+
+void huntsoulZevUIManager::OngoldhuntsoultenZevClick(const Variant&)
+{
+    OnHuntTenClick();
+}
+
+void huntsoulZevUIManager::OnequipsoulZevClick(const Variant& sender)
+{
+    OnEquipClick(sender);
+}
+
+ZEV_REGISTER_TYPE(huntsoulZevUIManager)
+    .Base<HuntWindowBase>()
+    .Handler("OngoldhuntsoulZevClick", &huntsoulZevUIManager::OngoldhuntsoulZevClick)
+    .Handler("OngoldhuntsoultenZevClick", &huntsoulZevUIManager::OngoldhuntsoultenZevClick)
+    .Handler("OnequipsoulZevClick", &huntsoulZevUIManager::OnequipsoulZevClick);
+} // namespace zev

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "city/frame/base_zev_ui_manager.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class Routine;
+class SkeletonPlayer;
+class UI3DFX;
+class wujiangdetailZevUIManager;
+namespace ui
+{
+class Label;
+} // namespace ui
+
+/// The texts and paths that tell one hunt window from the other.
+struct HuntWindowNames
+{
+    const char* group;       ///< object-cache group
+    const char* chestPath;   ///< last two steps of the chest's child path
+    const char* nextBest;    ///< format of the next-best text
+    const char* againOne;    ///< hunt-again caption after a one-hunt
+    const char* againTen;    ///< and after a ten-hunt
+    const char* spendReason; ///< format of the spend report's reason, {0} the draws
+};
+
+/// The prices and countdown of the cached hunt record a window shares with the facade.
+struct HuntPrices
+{
+    bool present = false;
+    int32_t money = 0;
+    int32_t tenMoney = 0;
+    int32_t nextBest = 0;
+    int64_t nextFreeTime = 0;
+};
+
+/// The gold hunt windows "ui_win_hunthorse" and "ui_win_huntsoul": a one-hunt with a free state that a
+/// server countdown brings back, a ten-hunt, the chest animation that holds input while it opens and gates
+/// the request, then the result cells popping in one by one and a tap back to the hunt view. A derived
+/// window gives its records, request, capacity rule and result cells.
+class HuntWindowBase : public BaseZevUIManager
+{
+public:
+    Handle<GameObject> huntObj;
+    Handle<GameObject> continueObj;
+    Handle<GameObject> hei;
+    Handle<GameObject> oneObj;
+    std::vector<Handle<GameObject>> tenObjs;
+    Handle<ui::Label> huntAgain;
+    Handle<ui::Label> freeTime;
+    Handle<GameObject> free;
+    Handle<GameObject> goMoney;
+    Handle<ui::Label> money;
+    Handle<ui::Label> tenmoney;
+    Handle<ui::Label> nextBestLabel;
+    int32_t index = 0;
+    int32_t huntCount = 1;
+    Action backAction;
+    std::string color = "ffdf7f";
+    Handle<UI3DFX> fx1;
+    Handle<UI3DFX> fx2;
+    Handle<SkeletonPlayer> boxSkeleton;
+    Handle<SkeletonPlayer> joySkeleton;
+    bool isFree = false;
+    /// The blocker is up and a hunt waits for the chest's "play" to end.
+    bool chestOpening = false;
+
+    /// Cells a reply can fill; later items of a longer reply are not shown.
+    static constexpr int32_t MaxCells = 10;
+
+    void ZevInitOther() override;
+    void ZevDoActive() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text(Names().group); }
+    void ZevDeActive() override;
+    void ZevDoEnable() override;
+    void ZevDoShowUI() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // ---- Handlers (registered by name in each window) ----
+    void OnHuntOneClick();
+    void OnHuntTenClick();
+    void OnhuntagainZevClick(const Variant& sender);
+    void OnbackgroundZevClick(const Variant& sender);
+    void OnCloseBtnZevClick(const Variant& sender);
+    void OnEquipClick(const Variant& sender);
+
+    /// Checks gold (or the free one-hunt), opens the chest and, when it has opened, reports the spend
+    /// and sends the hunt.
+    void ZevDoHunt(bool isMoneyEnough, int32_t count);
+    /// Hides the success animation, the continue mark, the backdrop and every result cell.
+    void HideResults();
+    /// The cells a success shows: one for a single item, else what arrived up to the ten cells.
+    [[nodiscard]] int32_t ShownCount() const;
+
+protected:
+    [[nodiscard]] virtual const HuntWindowNames& Names() const = 0;
+    [[nodiscard]] virtual HuntPrices Prices() const = 0;
+    /// Takes the facade's cached hunt record itself.
+    virtual void LoadState() = 0;
+    /// Whether `count` more results fit; explains itself when not.
+    [[nodiscard]] virtual bool CheckCapacity(int32_t count);
+    /// Sends the hunt; a success keeps the reply and calls OnHuntSucceeded.
+    virtual void SendHunt(int32_t count) = 0;
+    [[nodiscard]] virtual int32_t ItemCount() const = 0;
+    /// Adds the result-cell behaviour to the eleven cell objects.
+    virtual void AddCells() = 0;
+    /// Binds the single cell (cell -1) or ten-cell `cell` to item `item` of the kept reply.
+    virtual void BindCell(int32_t cell, int32_t item) = 0;
+    /// The general detail page the equip button opens.
+    virtual void OpenEquipPage(wujiangdetailZevUIManager& detail) = 0;
+
+    void OnHuntSucceeded(int32_t count);
+    [[nodiscard]] int32_t PlayerGold() const;
+
+private:
+    void LoadPrices();
+    void ShowPaidState();
+    void ShowFreeState();
+    void StartShowTime();
+    void OnChestOpened();
+    void ReportSpend(int32_t count);
+    void LowerBlocker();
+    [[nodiscard]] Handle<GameObject> CellObject(int32_t cell) const;
+
+    static Routine ShowTime(Handle<HuntWindowBase> self);
+    static Routine ShowResults(Handle<HuntWindowBase> self);
+};
+} // namespace zev

@@ -1,0 +1,318 @@
+#include "devserver/hunt_handlers.h"
+
+#include "devserver/database.h"
+#include "devserver/develop_state.h"
+#include "devserver/handler_table.h"
+#include "devserver/inventory_stock.h"
+#include "devserver/wire.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/strategist.h"
+#include "protocol/messages/sys_info.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+namespace R = HuntRules;
+
+constexpr const char* Schema = R"sql(
+CREATE TABLE IF NOT EXISTS player_hunts (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, draws INTEGER NOT NULL,
+    free_at INTEGER NOT NULL, PRIMARY KEY (account_id, zone, kind));
+CREATE TABLE IF NOT EXISTS player_hunted_souls (
+    soul_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
+    type INTEGER NOT NULL, star INTEGER NOT NULL, sub_type INTEGER NOT NULL, count INTEGER NOT NULL);
+)sql";
+
+#define HUNT_TRY(expr)                                                                                                 \
+    if (auto done_ = (expr); !done_)                                                                                   \
+    return StoreFailure(context.name, done_.error())
+
+int64_t SystemNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// One kind of hunt of one player: how many he has made and when the free one-hunt comes back.
+struct HuntRecord
+{
+    int64_t draws = 0;
+    int64_t freeAt = 0;
+};
+
+Result<HuntRecord> LoadHunt(Database& db, int64_t accountId, const std::string& zone, const char* kind, int64_t now)
+{
+    auto rows = db.Query("SELECT draws, free_at FROM player_hunts WHERE account_id = ? AND zone = ? AND kind = ?",
+                         {accountId, zone, std::string(kind)});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return HuntRecord{0, now}; // a player seen for the first time has his free hunt
+    return HuntRecord{SqlInt((*rows)[0][0]), SqlInt((*rows)[0][1])};
+}
+
+Result<void> SaveHunt(Database& db, const DevelopPlayer& p, const char* kind, const HuntRecord& h)
+{
+    return db.Execute("INSERT INTO player_hunts VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, kind) "
+                      "DO UPDATE SET draws = excluded.draws, free_at = excluded.free_at",
+                      {p.accountId, p.zone, std::string(kind), h.draws, h.freeAt});
+}
+
+template <class State> Ref<State> StateOf(const HuntRecord& h, int32_t money, int32_t tenMoney, int64_t now)
+{
+    auto state = MakeRef<State>();
+    state->money = money;
+    state->tenMoney = tenMoney;
+    state->nextBest = R::BestEvery - static_cast<int32_t>(h.draws % R::BestEvery);
+    state->nextFreeTime = std::max<int64_t>(0, h.freeAt - now);
+    return state;
+}
+
+/// What a hunt costs in gold: 0 for the free one-hunt, which then waits a day again.
+int32_t Charge(HuntRecord& h, int32_t count, int32_t money, int32_t tenMoney, int64_t now)
+{
+    if (count == 1 && now >= h.freeAt)
+    {
+        h.freeAt = now + R::FreeEveryMs;
+        return 0;
+    }
+    return count == 1 ? money : tenMoney;
+}
+
+template <size_t N> std::string Drawn(const char* const (&pool)[N], int64_t draw)
+{
+    return pool[static_cast<size_t>(draw % static_cast<int64_t>(N))];
+}
+
+Result<void> StoreHorseItem(Database& db, const StockPlayer& stock, const std::string& name)
+{
+    if (name.starts_with("forage"))
+    {
+        auto found = FindStockItem(db, stock, Text(name));
+        if (!found)
+            return found.error();
+        Ref<ZevPackageItemInfo> stack = *found;
+        if (!stack)
+        {
+            stack = MakeRef<ZevPackageItemInfo>();
+            stack->itemId = Text(name);
+        }
+        stack->count += 1;
+        return PutStockCount(db, stock, stack);
+    }
+    const std::string horse = "horse_" + name.substr(name.rfind('_') + 1);
+    if (name.starts_with("horse_"))
+    {
+        auto added = AddStockHorse(db, stock, Text(horse), 1);
+        if (!added)
+            return added.error();
+        return {};
+    }
+    return db.Execute("INSERT INTO player_horse_souls VALUES (?, ?, ?, 1, ?) ON CONFLICT (account_id, zone, "
+                      "horse_name) DO UPDATE SET count = count + 1",
+                      {stock.accountId, stock.zone, horse, int64_t{R::HorseSoulNeed}});
+}
+
+HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t now)
+{
+    ZevHuntHorseResp reply;
+    if (req.count != 1 && req.count != 10)
+        return HandlerReply::Error(ServerCode::unkownError, "a hunt is of 1 or 10");
+    Database& db = context.database;
+    HUNT_TRY(db.ExecuteScript(Schema));
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return StockFailure(context.name, stock.error());
+    auto hunt = LoadHunt(db, player->accountId, player->zone, "horse", now);
+    if (!hunt)
+        return StoreFailure(context.name, hunt.error());
+    HuntRecord h = *hunt;
+    const int32_t cost = Charge(h, req.count, R::HorseMoney, R::HorseTenMoney, now);
+    if (player->state.gold < cost)
+        reply.type = R::NoMoney;
+    else
+    {
+        reply.type = R::Success;
+        player->state.gold -= cost;
+        for (int32_t i = 0; i < req.count; ++i)
+        {
+            const std::string name = Drawn(R::HorsePool, h.draws + i);
+            HUNT_TRY(StoreHorseItem(db, *stock, name));
+            auto item = MakeRef<ZevHuntHorseRespItem>();
+            item->name = Text(name);
+            item->count = 1;
+            reply.items.Add(item);
+        }
+        h.draws += req.count;
+        HUNT_TRY(player->Save(context));
+        HUNT_TRY(SaveHunt(db, *player, "horse", h));
+    }
+    reply.playerInfo = PlayerRecordOf(*player);
+    reply.resp =
+        StateOf<ZevHuntHorseInitResp>(reply.type == R::Success ? h : *hunt, R::HorseMoney, R::HorseTenMoney, now);
+    reply.todayHuntHorseCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
+    return HandlerReply::Message(reply);
+}
+
+int32_t SoulId(int64_t row)
+{
+    return R::FirstSoulId + static_cast<int32_t>(row);
+}
+
+int32_t Part(const std::string& name, size_t index)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < index; ++i)
+    {
+        start = name.find('_', start);
+        if (start == std::string::npos)
+            return 0;
+        ++start;
+    }
+    const size_t end = std::min(name.find('_', start), name.size());
+    int32_t value = 0;
+    std::from_chars(name.data() + start, name.data() + end, value);
+    return value;
+}
+
+Result<int64_t> HeldSouls(Database& db, const DevelopPlayer& p)
+{
+    auto rows = db.Query("SELECT COUNT(*) FROM player_hunted_souls WHERE account_id = ? AND zone = ? AND type != 6",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : SqlInt((*rows)[0][0]) + 1; // and the soul of the main data
+}
+
+HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
+{
+    ZevHuntSoulResp reply;
+    if (req.count != 1 && req.count != 10)
+        return HandlerReply::Error(ServerCode::unkownError, "a hunt is of 1 or 10");
+    Database& db = context.database;
+    HUNT_TRY(db.ExecuteScript(Schema));
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    auto hunt = LoadHunt(db, player->accountId, player->zone, "soul", now);
+    if (!hunt)
+        return StoreFailure(context.name, hunt.error());
+    auto held = HeldSouls(db, *player);
+    if (!held)
+        return StoreFailure(context.name, held.error());
+    HuntRecord h = *hunt;
+    const int32_t cost = Charge(h, req.count, R::SoulMoney, R::SoulTenMoney, now);
+    if (*held + req.count > R::SoulCapacity)
+        reply.type = R::Full;
+    else if (player->state.gold < cost)
+        reply.type = R::NoMoney;
+    else
+    {
+        reply.type = R::Success;
+        player->state.gold -= cost;
+        for (int32_t i = 0; i < req.count; ++i)
+        {
+            const std::string name = Drawn(R::SoulPool, h.draws + i);
+            auto soul = MakeRef<FightSoulItem>();
+            soul->type = Part(name, 1);
+            soul->star = Part(name, 2);
+            soul->subType = Part(name, 3);
+            soul->level = soul->type == 6 ? 0 : 1;
+            soul->count = 1;
+            HUNT_TRY(db.Execute(
+                "INSERT INTO player_hunted_souls (account_id, zone, type, star, sub_type, count) "
+                "VALUES (?, ?, ?, ?, ?, 1)",
+                {player->accountId, player->zone, int64_t{soul->type}, int64_t{soul->star}, int64_t{soul->subType}}));
+            auto id = db.Query("SELECT last_insert_rowid()");
+            if (!id)
+                return StoreFailure(context.name, id.error());
+            soul->id = SoulId(id->empty() ? 0 : SqlInt((*id)[0][0]));
+            reply.addFightSouls.Add(soul);
+            auto item = MakeRef<ZevHuntSoulRespItem>();
+            item->name = Text(name);
+            item->count = 1;
+            reply.items.Add(item);
+        }
+        h.draws += req.count;
+        HUNT_TRY(player->Save(context));
+        HUNT_TRY(SaveHunt(db, *player, "soul", h));
+    }
+    reply.playerInfo = PlayerRecordOf(*player);
+    reply.resp = StateOf<ZevHuntSoulInitResp>(reply.type == R::Success ? h : *hunt, R::SoulMoney, R::SoulTenMoney, now);
+    reply.todayHuntSoulCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState&,
+                             ZevMainPBRespExt& ext)
+{
+    if (auto made = db.ExecuteScript(Schema); !made)
+        return made.error();
+    const int64_t now = SystemNowMs();
+    auto horse = LoadHunt(db, accountId, zone, "horse", now);
+    if (!horse)
+        return horse.error();
+    auto soul = LoadHunt(db, accountId, zone, "soul", now);
+    if (!soul)
+        return soul.error();
+    ext.huntHorseInitResp = StateOf<ZevHuntHorseInitResp>(*horse, R::HorseMoney, R::HorseTenMoney, now);
+    ext.huntSoulInitResp = StateOf<ZevHuntSoulInitResp>(*soul, R::SoulMoney, R::SoulTenMoney, now);
+    auto rows = db.Query("SELECT soul_id, type, star, sub_type, count FROM player_hunted_souls WHERE account_id = ? "
+                         "AND zone = ? ORDER BY soul_id",
+                         {accountId, zone});
+    if (!rows)
+        return rows.error();
+    for (const SqlRow& row : *rows)
+    {
+        auto item = MakeRef<FightSoulItem>();
+        item->id = SoulId(SqlInt(row[0]));
+        item->type = static_cast<int32_t>(SqlInt(row[1]));
+        item->star = static_cast<int32_t>(SqlInt(row[2]));
+        item->subType = static_cast<int32_t>(SqlInt(row[3]));
+        item->count = static_cast<int32_t>(SqlInt(row[4]));
+        item->level = item->type == 6 ? 0 : 1;
+        ext.fightSouls.Add(item);
+    }
+    // The client reads the bag's capacity from the rules of the player's VIP level.
+    const int32_t vip = ext.resp && ext.resp->playerInfo ? ext.resp->playerInfo->VipLevel : 0;
+    if (ext.sysInfo)
+    {
+        bool listed = false;
+        for (const auto& info : ext.sysInfo->vipLevelInfos)
+            listed = listed || (info && info->vip == vip);
+        if (!listed)
+        {
+            auto info = MakeRef<ZevVIPLevelInfo>();
+            info->vip = vip;
+            info->vipFightSoulNum = R::SoulCapacity;
+            ext.sysInfo->vipLevelInfos.Add(info);
+        }
+    }
+    return {};
+}
+
+void RegisterHuntHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+{
+    if (!nowMs)
+        nowMs = &SystemNowMs;
+    table.RegisterTyped<ZevHuntHorseReq>("DoHuntHorse", [nowMs](ZevHuntHorseReq& req, RequestContext& context)
+                                         { return HuntHorse(req, context, nowMs()); });
+    table.RegisterTyped<ZevHuntSoulReq>("DoHuntSoul", [nowMs](ZevHuntSoulReq& req, RequestContext& context)
+                                        { return HuntSoul(req, context, nowMs()); });
+}
+} // namespace zev::devserver
