@@ -12,6 +12,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
 #include "generals/equipment/horse_talent_batch_list.h"
 #include "generals/equipment/horse_talent_batch_window.h"
 #include "generals/equipment/horse_talent_cells.h"
@@ -45,8 +46,8 @@ protected:
         const std::vector<devserver::GeneralRecord> generals{{"wj_guanyu", 10, 2, 0, 1, 3000}};
         StartLoopback(
             "horse-device", [generals](devserver::DevServerOptions& o) { o.starterGenerals = generals; },
-            [generals](devserver::DevServer& s)
-            { RegisterGrant(s, generals, [](devserver::PlayerState& state) { state.gold = 100; }); });
+            [this, generals](devserver::DevServer& s)
+            { RegisterGrant(s, generals, [this](devserver::PlayerState& state) { state.gold = startGold; }); });
     }
 
     bool Enter(const std::string& account)
@@ -118,6 +119,7 @@ protected:
     }
 
     int32_t reported = 0;
+    int32_t startGold = 100; ///< granted at the first login
     UIController* controller = nullptr;
 };
 
@@ -225,6 +227,7 @@ TEST_F(HorsePageLoopbackTest, TalentsAreRefreshedWithGoldAndKept)
 }
 TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAndOneSetIsKept)
 {
+    startGold = 1000;
     ASSERT_TRUE(Enter("huang-zhong"));
     ASSERT_TRUE(OpenWindows());
     Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
@@ -237,6 +240,8 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
     }
     ASSERT_TRUE(general);
     wrapper->ZevPlayerInfo()->VipLevel = 0;
+    // Nothing in the client hands the checks the facade's state yet.
+    ZevCheckStatusHelper::state = &wrapper->state;
     std::function<void()> sure;
     SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
                                          std::function<void()> onSure, bool, bool, bool, std::function<void()>)
@@ -296,6 +301,7 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
     }
     EXPECT_EQ(window->refreshResultList->ZevData().Count(), 0u);
     SysDelegate::showAlertView = nullptr;
+    ZevCheckStatusHelper::state = nullptr;
 }
 } // namespace
 } // namespace zev
