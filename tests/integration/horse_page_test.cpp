@@ -7,19 +7,29 @@
 #include "devserver/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/platform/paths.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "generals/equipment/horse_talent_batch_list.h"
+#include "generals/equipment/horse_talent_batch_window.h"
+#include "generals/equipment/horse_talent_cells.h"
 #include "generals/equipment/horse_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/wujiang.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
 #include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -36,8 +46,8 @@ protected:
         const std::vector<devserver::GeneralRecord> generals{{"wj_guanyu", 10, 2, 0, 1, 3000}};
         StartLoopback(
             "horse-device", [generals](devserver::DevServerOptions& o) { o.starterGenerals = generals; },
-            [generals](devserver::DevServer& s)
-            { RegisterGrant(s, generals, [](devserver::PlayerState& state) { state.gold = 100; }); });
+            [this, generals](devserver::DevServer& s)
+            { RegisterGrant(s, generals, [this](devserver::PlayerState& state) { state.gold = startGold; }); });
     }
 
     bool Enter(const std::string& account)
@@ -81,7 +91,36 @@ protected:
         return child;
     }
 
+    /// The window manager on a test home window, with the batch refresh window's packed templates.
+    bool OpenWindows()
+    {
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+        ResManager& manager = engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        manager.StartRoutine(manager.Init());
+        if (!RunUntil([&manager] { return manager.IsInitialized(); }))
+            return false;
+        std::string mapping = "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n";
+        for (const char* name :
+             {HorseTalentBatchRefreshZevUIManager::WindowName, HorseTalentBatchRefreshZevUIManager::RowTemplate})
+            mapping += std::string(name) + ",Sources/Product/UI/WuJiangDetail/" + name + ".prefab\r\n";
+        manager.LoadAssetMapping(mapping);
+        UIDelegate::UseMarkChangedHelper();
+        controller = &engine.CreateObject("root").AddComponent<UIController>();
+        controller->MainWindow = Text("ui_win_home");
+        controller->RegisterEventHooks();
+        return RunUntil([this] { return controller->currentWindow == "ui_win_home" && !controller->isShowingWindow; });
+    }
+    void TearDown() override
+    {
+        LoopbackTest::TearDown();
+        UIDelegate::Clear();
+    }
+
     int32_t reported = 0;
+    int32_t startGold = 100; ///< granted at the first login
+    UIController* controller = nullptr;
 };
 
 TEST_F(HorsePageLoopbackTest, AStabledHorseIsEquippedFedRefinedAndSaved)
@@ -185,6 +224,84 @@ TEST_F(HorsePageLoopbackTest, TalentsAreRefreshedWithGoldAndKept)
     for (const auto& t : result->talentInfos)
         EXPECT_EQ(general->horse->horseTalent[static_cast<std::size_t>(t->pos)]->talentId, t->talentId);
     SysDelegate::showAlertView = nullptr;
+}
+TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAndOneSetIsKept)
+{
+    startGold = 1000;
+    ASSERT_TRUE(Enter("huang-zhong"));
+    ASSERT_TRUE(OpenWindows());
+    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    if (!general)
+    {
+        auto record = MakeRef<ZevWuJiang>();
+        record->name = Text("wj_guanyu");
+        wrapper->ZevupdateWuJiang(record);
+        general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    }
+    ASSERT_TRUE(general);
+    wrapper->ZevPlayerInfo()->VipLevel = 0;
+    // Nothing in the client hands the checks the facade's state yet.
+    ZevCheckStatusHelper::state = &wrapper->state;
+    std::function<void()> sure;
+    SysDelegate::showAlertView = [&sure](const Text&, const Text&, const Text&, std::function<void()>, const Text&,
+                                         std::function<void()> onSure, bool, bool, bool, std::function<void()>)
+    { sure = std::move(onSure); };
+    HorseZevUIManager& page = Page();
+    page.Show(general, nullptr, -1);
+    ASSERT_TRUE(RunUntil([&] { return page.horseResp != nullptr; }));
+    const int32_t mount = page.horseResp->horses[page.horseResp->horses.Count() - 2]->horseId;
+    page.OnhorseHeadBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return page.StallData().Count() > 0; }));
+    for (const auto& v : page.StallData())
+        if (v->horse->horseId == mount)
+            page.OnHorseZevClick(v);
+    page.OnEquiphorseBtnZevClick();
+    ASSERT_TRUE(RunUntil([&] { return general->horse && !general->horse->isEmpty(); }));
+    ASSERT_EQ(general->horse->horseTalent.Count(), 4u);
+    const int32_t keptSlot = general->horse->horseTalent[1]->talentId;
+
+    // One lock on the page, a second in the batch window: both land in the page's list.
+    page.OnTalentBtnZevClick();
+    ASSERT_EQ(page.curHorseStatus, 5);
+    page.ZevOnHorseTalentItemClick(*page.horseTalentInitItems[1]);
+    ASSERT_EQ(*page.selectedTalentIds, std::vector<int32_t>{1});
+    page.OnBatchRefreshBtnZevClick();
+    ASSERT_TRUE(
+        RunUntil([this] { return controller->currentWindow == HorseTalentBatchRefreshZevUIManager::WindowName; }));
+    auto* window = dynamic_cast<HorseTalentBatchRefreshZevUIManager*>(controller->uiManager.Get());
+    ASSERT_NE(window, nullptr);
+    window->ownTalentItems[3]->ZevOnLockClick({});
+    EXPECT_EQ(*page.selectedTalentIds, (std::vector<int32_t>{1, 3}));
+    EXPECT_TRUE(page.horseTalentInitItems[3]->isSelected);
+    // Ten refreshes of 10 gold, each with two locks of 5.
+    EXPECT_EQ(window->goldPrice->text(), "200");
+
+    const int32_t gold = wrapper->ZevPlayerInfo()->gold;
+    window->OnRefreshBtnZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return window->isInRefresh; }));
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, gold - 200);
+    const auto& sets = window->refreshResultList->ZevData();
+    ASSERT_EQ(sets.Count(), 10u);
+    for (const auto& set : sets)
+    {
+        ASSERT_EQ(set->talentInfos.Count(), 4u);
+        EXPECT_EQ(set->talentInfos[1]->talentId, keptSlot); // a locked slot shows the current talent
+    }
+
+    const Ref<ZevHorseTalentRefreshResult> chosen = sets[4];
+    window->refreshResultList->SetZevCheckedValue(chosen);
+    window->OnSureBtnZevClick(Variant());
+    ASSERT_TRUE(sure);
+    sure();
+    ASSERT_TRUE(RunUntil([&] { return !window->isInRefresh; }));
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(general->horse->horseTalent[i]->talentId, chosen->talentInfos[i]->talentId) << i;
+        EXPECT_EQ(general->horse->horseTalent[i]->talentLevel, chosen->talentInfos[i]->talentLevel) << i;
+    }
+    EXPECT_EQ(window->refreshResultList->ZevData().Count(), 0u);
+    SysDelegate::showAlertView = nullptr;
+    ZevCheckStatusHelper::state = nullptr;
 }
 } // namespace
 } // namespace zev

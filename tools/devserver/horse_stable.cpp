@@ -7,6 +7,7 @@
 #include "protocol/messages/wujiang.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace zev::devserver::stable
@@ -19,10 +20,43 @@ CREATE TABLE IF NOT EXISTS horse_stable (
     break_level INTEGER NOT NULL, life INTEGER NOT NULL, phy INTEGER NOT NULL, mag INTEGER NOT NULL,
     crit INTEGER NOT NULL, pending INTEGER NOT NULL, p_life INTEGER NOT NULL, p_phy INTEGER NOT NULL,
     p_mag INTEGER NOT NULL, p_crit INTEGER NOT NULL, rolls INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS horse_talents (
+    horse_id INTEGER NOT NULL, pos INTEGER NOT NULL, talent_id INTEGER NOT NULL, level INTEGER NOT NULL,
+    PRIMARY KEY (horse_id, pos));
 CREATE TABLE IF NOT EXISTS horse_stable_seeded (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
 )";
 
+TalentSet StartingTalents()
+{
+    TalentSet set;
+    for (int32_t pos = 0; pos < TalentSlots; ++pos)
+        set[static_cast<std::size_t>(pos)] = {pos + 1, 3};
+    return set;
+}
+
+/// Every stored talent slot into the horses it belongs to.
+Result<void> LoadTalents(Database& db, const Context& c, std::vector<Horse>& horses)
+{
+    for (Horse& h : horses)
+        h.talents = StartingTalents();
+    if (horses.empty())
+        return {};
+    auto rows = db.Query("SELECT t.horse_id, t.pos, t.talent_id, t.level FROM horse_talents t JOIN player_horses h "
+                         "ON h.horse_id = t.horse_id WHERE h.account_id = ? AND h.zone = ?",
+                         {c.stock.accountId, c.stock.zone});
+    if (!rows)
+        return rows.error();
+    for (const SqlRow& row : *rows)
+    {
+        Horse* h = Find(horses, static_cast<int32_t>(SqlInt(row[0])));
+        const int64_t pos = SqlInt(row[1]);
+        if (h && pos >= 0 && pos < TalentSlots)
+            h->talents[static_cast<std::size_t>(pos)] = {static_cast<int32_t>(SqlInt(row[2])),
+                                                         static_cast<int32_t>(SqlInt(row[3]))};
+    }
+    return {};
+}
 } // namespace
 
 Result<Context> LoadStable(RequestContext& context)
@@ -94,6 +128,8 @@ Result<std::vector<Horse>> Horses(Database& db, const Context& c)
         h.rolls = static_cast<int32_t>(SqlInt(r[17]));
         horses.push_back(std::move(h));
     }
+    if (auto talents = LoadTalents(db, c, horses); !talents)
+        return talents.error();
     return horses;
 }
 
@@ -110,11 +146,39 @@ Result<void> Put(Database& db, const Context& c, const Horse& h)
                        int64_t{h.pendingApt[2]}, int64_t{h.pendingApt[3]}, int64_t{h.rolls}});
 }
 
+Result<void> PutTalents(Database& db, const Horse& h)
+{
+    for (int32_t pos = 0; pos < TalentSlots; ++pos)
+    {
+        const TalentSlot& s = h.talents[static_cast<std::size_t>(pos)];
+        if (auto done = db.Execute("INSERT OR REPLACE INTO horse_talents VALUES (?, ?, ?, ?)",
+                                   {int64_t{h.id}, int64_t{pos}, int64_t{s.id}, int64_t{s.level}});
+            !done)
+            return done.error();
+    }
+    return {};
+}
+
 Result<void> Remove(Database& db, const Horse& h)
 {
     if (auto done = db.Execute("DELETE FROM player_horses WHERE horse_id = ?", {int64_t{h.id}}); !done)
         return done.error();
+    if (auto done = db.Execute("DELETE FROM horse_talents WHERE horse_id = ?", {int64_t{h.id}}); !done)
+        return done.error();
     return db.Execute("DELETE FROM horse_stable WHERE horse_id = ?", {int64_t{h.id}});
+}
+
+Ref<ZevHorseTalentInfo> TalentOf(int32_t pos, const TalentSlot& s)
+{
+    auto t = MakeRef<ZevHorseTalentInfo>();
+    t->talentId = s.id;
+    t->talentName = Text("talent_" + std::to_string(s.id));
+    t->attributeNum = Text(std::to_string(s.level * 10));
+    t->talentLevel = s.level;
+    t->isGet = true;
+    t->isRecommend = s.level >= 5;
+    t->pos = pos;
+    return t;
 }
 
 Ref<ZevHorseBase> BaseOf(const Horse& h)
@@ -134,7 +198,6 @@ Ref<ZevHorseBase> BaseOf(const Horse& h)
     return b;
 }
 
-/// The horse as the page shows it; with `pending`, the unsaved refine result's aptitudes.
 Ref<ZevHorseDetailPB> DetailOf(const Horse& h, bool pending)
 {
     auto d = MakeRef<ZevHorseDetailPB>();
@@ -162,13 +225,8 @@ Ref<ZevHorseDetailPB> DetailOf(const Horse& h, bool pending)
     d->breakMaterialItem = Text(h.WaitsForBreak() ? h.name : "");
     d->breakMaterialCount = 1;
     d->breakLevel = h.breakLevel;
-    for (int32_t pos = 0; pos < 4; ++pos)
-    {
-        auto slot = MakeRef<ZevHorseTalentInfo>();
-        slot->talentId = -1;
-        slot->pos = pos;
-        d->horseTalent.Add(slot);
-    }
+    for (int32_t pos = 0; pos < TalentSlots; ++pos)
+        d->horseTalent.Add(TalentOf(pos, h.talents[static_cast<std::size_t>(pos)]));
     return d;
 }
 

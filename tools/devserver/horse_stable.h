@@ -8,6 +8,7 @@
 #include "devserver/inventory_stock.h"
 #include "engine/base/result.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ namespace zev
 struct ZevFodder;
 struct ZevHorseBase;
 struct ZevHorseDetailPB;
+struct ZevHorseTalentInfo;
 struct ZevWuJiang;
 } // namespace zev
 
@@ -32,6 +34,14 @@ inline constexpr int32_t ConciseMoney = 20;
 inline constexpr const char* Stone = "item_horseconcise";
 inline constexpr const char* Scroll = "item_horsescroll";
 inline constexpr int32_t AwakenAfterRolls = 3;
+inline constexpr int32_t TalentSlots = 4;
+
+/// One talent slot of a horse: the talent's id and level.
+struct TalentSlot
+{
+    int32_t id = 0, level = 0;
+};
+using TalentSet = std::array<TalentSlot, TalentSlots>;
 
 /// One horse of the player: the stock's row and the stable's.
 struct Horse
@@ -46,6 +56,7 @@ struct Horse
     bool pending = false;
     int32_t pendingApt[4]{};
     int32_t rolls = 0;
+    TalentSet talents{}; ///< a horse the stable has not seen starts with four level-3 talents
 
     [[nodiscard]] int32_t Max(int i) const
     {
@@ -69,8 +80,12 @@ struct Context
 [[nodiscard]] Result<std::vector<Horse>> Horses(Database& db, const Context& c);
 [[nodiscard]] Result<void> Put(Database& db, const Context& c, const Horse& h);
 [[nodiscard]] Result<void> Remove(Database& db, const Horse& h);
+/// Writes the horse's four talent slots.
+[[nodiscard]] Result<void> PutTalents(Database& db, const Horse& h);
+[[nodiscard]] Ref<ZevHorseTalentInfo> TalentOf(int32_t pos, const TalentSlot& s);
 [[nodiscard]] Ref<ZevHorseBase> BaseOf(const Horse& h);
-/// The horse as the page shows it; with `pending`, the unsaved refine result's aptitudes.
+/// The horse as the page shows it, with its stored talents; with `pending`, the unsaved refine result's
+/// aptitudes.
 [[nodiscard]] Ref<ZevHorseDetailPB> DetailOf(const Horse& h, bool pending = false);
 [[nodiscard]] Horse* Find(std::vector<Horse>& horses, int32_t id);
 [[nodiscard]] Horse* RiddenBy(std::vector<Horse>& horses, const std::string& general);

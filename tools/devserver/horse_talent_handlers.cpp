@@ -8,6 +8,7 @@
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
 #include "protocol/messages/wujiang.h"
 
 #include <algorithm>
@@ -23,12 +24,8 @@ using namespace stable;
 
 constexpr int32_t RefreshGold = 10; // per refresh not paid by a scroll
 constexpr int32_t LockGold = 5;     // per locked slot and refresh
-constexpr int32_t Slots = 4;
 
 constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS horse_talents (
-    horse_id INTEGER NOT NULL, pos INTEGER NOT NULL, talent_id INTEGER NOT NULL, level INTEGER NOT NULL,
-    PRIMARY KEY (horse_id, pos));
 CREATE TABLE IF NOT EXISTS horse_talent_results (
     result_id INTEGER NOT NULL, horse_id INTEGER NOT NULL, pos INTEGER NOT NULL,
     talent_id INTEGER NOT NULL, level INTEGER NOT NULL, PRIMARY KEY (result_id, pos));
@@ -38,56 +35,8 @@ CREATE TABLE IF NOT EXISTS horse_talent_results (
     if (auto done_ = (expr); !done_)                                                                                   \
     return StockFailure(context.name, done_.error())
 
-struct Slot
-{
-    int32_t id = 0, level = 0;
-};
-using TalentSet = std::array<Slot, Slots>;
-
-Ref<ZevHorseTalentInfo> InfoOf(int32_t pos, const Slot& s)
-{
-    auto t = MakeRef<ZevHorseTalentInfo>();
-    t->talentId = s.id;
-    t->talentName = Text("talent_" + std::to_string(s.id));
-    t->attributeNum = Text(std::to_string(s.level * 10));
-    t->talentLevel = s.level;
-    t->isGet = true;
-    t->isRecommend = s.level >= 5;
-    t->pos = pos;
-    return t;
-}
-
-/// The horse's talents; a horse not seen yet starts with four level-3 talents.
-Result<TalentSet> TalentsOf(Database& db, int32_t horseId)
-{
-    TalentSet set;
-    for (int32_t pos = 0; pos < Slots; ++pos)
-        set[static_cast<std::size_t>(pos)] = {pos + 1, 3};
-    auto rows = db.Query("SELECT pos, talent_id, level FROM horse_talents WHERE horse_id = ?", {int64_t{horseId}});
-    if (!rows)
-        return rows.error();
-    for (const SqlRow& row : *rows)
-    {
-        const int64_t pos = SqlInt(row[0]);
-        if (pos >= 0 && pos < Slots)
-            set[static_cast<std::size_t>(pos)] = {static_cast<int32_t>(SqlInt(row[1])),
-                                                  static_cast<int32_t>(SqlInt(row[2]))};
-    }
-    return set;
-}
-
-/// The general's record with his horse's stored talents.
-Ref<ZevWuJiang> WithTalents(Context& c, std::vector<Horse>& horses, const std::string& general, const TalentSet& set)
-{
-    Ref<ZevWuJiang> w = GeneralOf(c, horses, general);
-    if (w && w->horse)
-    {
-        w->horse->horseTalent = List<Ref<ZevHorseTalentInfo>>::New();
-        for (int32_t pos = 0; pos < Slots; ++pos)
-            w->horse->horseTalent.Add(InfoOf(pos, set[static_cast<std::size_t>(pos)]));
-    }
-    return w;
-}
+constexpr int32_t Slots = TalentSlots;
+using Slot = TalentSlot;
 
 HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& context)
 {
@@ -154,7 +103,7 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
             const Slot s{1 + static_cast<int32_t>((x >> 8) % 12u), 3 + static_cast<int32_t>((x >> 20) % 4u)};
             TALENT_TRY(db.Execute("INSERT INTO horse_talent_results VALUES (?, ?, ?, ?, ?)",
                                   {resultId, int64_t{h->id}, int64_t{pos}, int64_t{s.id}, int64_t{s.level}}));
-            result->talentInfos.Add(InfoOf(pos, s));
+            result->talentInfos.Add(TalentOf(pos, s));
         }
         reply.refreshResults.Add(result);
     }
@@ -180,34 +129,40 @@ HandlerReply SureTalent(ZevHorseTalentRefreshSureReq& req, RequestContext& conte
                          {int64_t{req.talentResultId}, int64_t{h->id}});
     if (!rows)
         return StockFailure(context.name, rows.error());
-    auto set = TalentsOf(db, h->id);
-    if (!set)
-        return StockFailure(context.name, set.error());
     if (rows->empty())
     {
         // An unknown or stale set: nothing is taken over.
-        reply.wuJiang = WithTalents(*c, *horses, req.wuJiang.str(), *set);
+        reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
         return HandlerReply::Message(reply);
     }
     for (const SqlRow& row : *rows)
     {
         const int64_t pos = SqlInt(row[0]);
         if (pos >= 0 && pos < Slots)
-            (*set)[static_cast<std::size_t>(pos)] = {static_cast<int32_t>(SqlInt(row[1])),
-                                                     static_cast<int32_t>(SqlInt(row[2]))};
+            h->talents[static_cast<std::size_t>(pos)] = {static_cast<int32_t>(SqlInt(row[1])),
+                                                         static_cast<int32_t>(SqlInt(row[2]))};
     }
-    for (int32_t pos = 0; pos < Slots; ++pos)
-    {
-        const Slot& s = (*set)[static_cast<std::size_t>(pos)];
-        TALENT_TRY(db.Execute("INSERT OR REPLACE INTO horse_talents VALUES (?, ?, ?, ?)",
-                              {int64_t{h->id}, int64_t{pos}, int64_t{s.id}, int64_t{s.level}}));
-    }
+    TALENT_TRY(PutTalents(db, *h));
     TALENT_TRY(db.Execute("DELETE FROM horse_talent_results WHERE horse_id = ?", {int64_t{h->id}}));
     reply.success = true;
-    reply.wuJiang = WithTalents(*c, *horses, req.wuJiang.str(), *set);
+    reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
     return HandlerReply::Message(reply);
 }
 } // namespace
+
+void AddHorseTalentRules(ZevSysInfo& rules)
+{
+    rules.horseLockInfos = List<Ref<HorseTalentLockInfo>>::New();
+    for (int32_t locks = 0; locks < Slots; ++locks)
+    {
+        auto entry = MakeRef<HorseTalentLockInfo>();
+        entry->lockNum = locks;
+        entry->refreshCost = RefreshGold;
+        entry->lockCost = LockGold * locks;
+        entry->VIPLimit = locks < 3 ? 0 : 3;
+        rules.horseLockInfos.Add(entry);
+    }
+}
 
 void RegisterHorseTalentHandlers(HandlerTable& table)
 {

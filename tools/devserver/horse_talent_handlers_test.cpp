@@ -35,6 +35,7 @@ protected:
         equip.wuJiang = Text("wj_guanyu");
         equip.horseId = overview.horses[overview.horses.Count() - 2]->horseId;
         ASSERT_EQ(Ask<ZevEquipHorseResp>("equipHorse", equip).status, 0);
+        mount = equip.horseId;
     }
     ZevHorseTalentRefreshResp Refresh(int32_t count, std::vector<int32_t> locks, const char* general = "wj_guanyu")
     {
@@ -53,6 +54,7 @@ protected:
         req.wuJiang = Text("wj_guanyu");
         return Ask<ZevHorseTalentRefreshSureResp>("sureTalent", req);
     }
+    int32_t mount = 0;
 };
 
 TEST_F(HorseTalentHandlersTest, ARefreshLeavesTheLockedSlotsOutAndChargesGold)
@@ -107,6 +109,40 @@ TEST_F(HorseTalentHandlersTest, KeepingWritesTheSetToTheHorseOnce)
     }
     EXPECT_EQ(slots[0]->talentId, 1); // the locked starting talent
     EXPECT_FALSE(Keep(result->talentResultId).success);
+}
+TEST_F(HorseTalentHandlersTest, TheOtherHorseRepliesShowTheStoredTalents)
+{
+    ZevHorseDetailReq detail;
+    detail.horseId = mount;
+    const auto before = Ask<ZevHorseDetailPB>("horseDetail", detail);
+    ASSERT_EQ(before.horseTalent.Count(), 4u);
+    for (int32_t pos = 0; pos < 4; ++pos)
+    {
+        const auto& t = before.horseTalent[static_cast<std::size_t>(pos)];
+        EXPECT_EQ(t->pos, pos);
+        EXPECT_EQ(t->talentId, pos + 1);
+        EXPECT_EQ(t->talentLevel, 3);
+        EXPECT_TRUE(t->isGet);
+        EXPECT_FALSE(t->talentName.IsNullOrEmpty());
+    }
+
+    const auto reply = Refresh(1, {2});
+    ASSERT_EQ(reply.status, 0);
+    const auto& result = reply.refreshResults[0];
+    ASSERT_TRUE(Keep(result->talentResultId).success);
+    const auto after = Ask<ZevHorseDetailPB>("horseDetail", detail);
+    for (const auto& t : result->talentInfos)
+        EXPECT_EQ(after.horseTalent[static_cast<std::size_t>(t->pos)]->talentId, t->talentId);
+    EXPECT_EQ(after.horseTalent[2]->talentId, 3);
+
+    // A reply carrying the general's record, here feeding, shows them too.
+    ZevEatFodderReq eat;
+    eat.wuJiang = Text("wj_guanyu");
+    eat.fodderName = Text("forage_1");
+    const auto fed = Ask<ZevEatFodderResp>("eatFodder", eat);
+    ASSERT_TRUE(fed.wuJiang && fed.wuJiang->horse);
+    for (const auto& t : result->talentInfos)
+        EXPECT_EQ(fed.wuJiang->horse->horseTalent[static_cast<std::size_t>(t->pos)]->talentLevel, t->talentLevel);
 }
 } // namespace
 } // namespace zev::devserver

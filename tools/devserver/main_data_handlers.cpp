@@ -4,6 +4,7 @@
 #include "devserver/campaign_handlers.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/handler_table.h"
+#include "devserver/horse_talent_handlers.h"
 #include "devserver/hunt_handlers.h"
 #include "devserver/inventory_stock.h"
 #include "devserver/king_handlers.h"
@@ -97,6 +98,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     }
     ext->sysInfo = MakeRef<ZevSysInfo>();
     AddMainCityRules(*ext->sysInfo);
+    AddHorseTalentRules(*ext->sysInfo);
     AddMainDataSample(*ext);
     return ext;
 }

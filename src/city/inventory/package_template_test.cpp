@@ -19,9 +19,11 @@
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "ui/controls/ui_page_table.h"
+#include "ui/items/zev_star_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/template_containers.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -314,14 +316,48 @@ TEST_F(PackageTemplateTest, ATalentBoxShowsItsHorseToChooseThenAsReceived)
     used->success = true;
     used->horseTalentCustom = MakeRef<ZevHorseTalentCustom>();
     used->horseTalentCustom->horseName = Text("horse_red");
+    used->horseTalentCustom->star = 4;
+    // A known talent, a slot still to open, a slot that rolls at level 5; the fourth is missing.
+    const auto talent = [](int32_t id, const char* name, int32_t level, bool recommend)
+    {
+        auto t = MakeRef<ZevHorseTalentInfo>();
+        t->talentId = id;
+        t->talentName = Text(name);
+        t->talentLevel = level;
+        t->isGet = true;
+        t->isRecommend = recommend;
+        return t;
+    };
+    used->horseTalentCustom->horseTalentInfos.Add(talent(7, "Storm", 5, true));
+    used->horseTalentCustom->horseTalentInfos.Add(talent(-1, "", 0, false));
+    used->horseTalentCustom->horseTalentInfos.Add(talent(9, "", 5, false));
     server->Reply("useItem", used);
 
-    HorseTalentCustomWindow* talent = window->horseTalentCustomWindow.Get();
-    ASSERT_NE(talent, nullptr);
+    HorseTalentCustomWindow* panel = window->horseTalentCustomWindow.Get();
+    ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(window->horseTalentPanel->activeSelf());
-    ASSERT_TRUE(talent->nameLabel && talent->receivedMark);
-    EXPECT_EQ(talent->nameLabel->text(), "Red Hare");
-    EXPECT_FALSE(talent->receivedMark->activeSelf());
+    ASSERT_TRUE(panel->horseName && panel->btnLabel && panel->horseIcon && panel->horseFrame);
+    const std::string colour = ZevStarHelper::ZevLabelColor(4).str();
+    EXPECT_EQ(panel->horseName->text(), "[" + colour + "]Red Hare[-]");
+    EXPECT_EQ(panel->btnLabel->text(), "monthCard_lingqu");
+    std::array<HorseTalentCustomItem*, 4> cells{};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        cells[i] = panel->horseTalentCustomItems[i].Get();
+        ASSERT_NE(cells[i], nullptr);
+    }
+    EXPECT_EQ(cells[0]->desName->text(), "Storm");
+    EXPECT_TRUE(cells[0]->openObj->activeSelf());
+    EXPECT_FALSE(cells[0]->notGetObj->activeSelf());
+    EXPECT_TRUE(cells[0]->recommendObj->activeSelf());
+    EXPECT_EQ(cells[1]->notGetDes->text(), "horseTalent_openStar1");
+    EXPECT_EQ(cells[2]->notGetDes->text(), "horseTalent_randomLevel5");
+    EXPECT_EQ(cells[3]->notGetDes->text(), "horseTalent_openStar3");
+    for (std::size_t i = 1; i < 4; ++i)
+    {
+        EXPECT_TRUE(cells[i]->notGetObj->activeSelf()) << i;
+        EXPECT_FALSE(cells[i]->openObj->activeSelf()) << i;
+    }
 
     window->OnReceiveHorseTalentBtnZevClick(Variant());
     StepFrames(2);
@@ -333,8 +369,8 @@ TEST_F(PackageTemplateTest, ATalentBoxShowsItsHorseToChooseThenAsReceived)
     given->horseBase->horseName = Text("horse_red");
     server->Reply("sureGiftHorse", given);
     EXPECT_TRUE(window->isInReceiveHorseTalent);
-    EXPECT_TRUE(talent->isReceived);
-    EXPECT_TRUE(talent->receivedMark->activeSelf());
+    EXPECT_TRUE(panel->isReceived);
+    EXPECT_EQ(panel->btnLabel->text(), "sure");
 
     // The receive button now closes the panel.
     window->OnReceiveHorseTalentBtnZevClick(Variant());

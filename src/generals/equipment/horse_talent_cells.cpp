@@ -1,6 +1,5 @@
 #include "generals/equipment/horse_talent_cells.h"
 
-#include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
@@ -10,7 +9,6 @@
 #include "gamedata/tables/zev_horse_talent_tab.h"
 #include "generals/cards/page_widgets.h"
 #include "protocol/messages/horses.h"
-#include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/ui_controller.h"
@@ -27,29 +25,6 @@ using page_widgets::SetActive;
 using page_widgets::SetText;
 using page_widgets::SpriteAt;
 
-namespace horse_talent
-{
-Text Cell(const List<Text>& infos, std::size_t i)
-{
-    return infos && i < infos.Count() && !infos[i].IsNull() ? infos[i] : Text("");
-}
-
-std::string Attribute(const List<Text>& infos, const ZevHorseTalentInfo& talent)
-{
-    return Format(Cell(infos, 4), {FormatArg(talent.attributeNum)});
-}
-
-std::string Coloured(int32_t level, const std::string& text)
-{
-    return Format(Localization::Localize(Text("horseTalent_color" + std::to_string(level))), {FormatArg(text)});
-}
-
-bool IsFilled(const Ref<ZevHorseTalentInfo>& talent)
-{
-    return talent && !talent->talentName.IsNullOrEmpty();
-}
-} // namespace horse_talent
-
 using namespace horse_talent;
 
 namespace
@@ -63,23 +38,6 @@ void SetLock(const Handle<ui::Sprite>& sprite, bool locked)
 {
     if (ui::Sprite* s = sprite.Get())
         s->spriteName = locked ? "ui_jc_suo1" : "ui_jc_suo2";
-}
-
-/// The talent's icon from its row, and the item frame of its level.
-void BindIcon(const Handle<ui::Sprite>& icon, const Handle<ui::Sprite>& frame, const List<Text>& infos, int32_t level)
-{
-    ZevAtlasHelper::ZevBindSprite(icon.Get(), Cell(infos, 2), Cell(infos, 3), false);
-    ZevStarHelper::ZevBindItemFrame(frame.Get(), level);
-}
-
-void ShowGroups(const Handle<GameObject>& open, const Handle<GameObject>& notGet, const Handle<GameObject>& mark,
-                const ZevHorseTalentInfo* talent)
-{
-    const bool got = talent && talent->isGet;
-    SetActive(notGet, !got);
-    SetActive(open, got);
-    SetActive(mark,
-              talent && talent->talentLevel >= static_cast<int32_t>(HorseTalentLevel::Hight) && talent->isRecommend);
 }
 
 /// The lazy depth of a press: taken once, reused afterwards.
@@ -100,16 +58,6 @@ void HoldPanel(const Handle<ui::Panel>& panel, int32_t depth, bool shown)
     }
 }
 
-void Restart(const Handle<UI3DFX>& fx, bool play)
-{
-    UI3DFX* effect = fx.Get();
-    if (!effect)
-        return;
-    if (effect->IsPlaying() || !play)
-        effect->Stop();
-    if (play)
-        effect->Play();
-}
 } // namespace
 
 // ---- HorseTalentInitProp ----
@@ -144,9 +92,7 @@ void HorseTalentInitProp::ZevBindValue(const Ref<ZevHorseTalentInfo>& talent, Cl
     if (!IsFilled(talent))
     {
         isNull = true;
-        SetActive(openObj, false);
-        SetActive(notGetObj, true);
-        SetActive(recommendObj, false);
+        ShowEmpty(openObj, notGetObj, recommendObj);
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
         const bool init = talent && talent->isInit;
         const int32_t slot = talent ? talent->pos : 0;
@@ -229,9 +175,7 @@ void HorseTalentBatchRefreshOwnItem::ZevBindValue(const Ref<ZevHorseTalentInfo>&
     if (!IsFilled(talent))
     {
         isNull = true;
-        SetActive(openObj, false);
-        SetActive(notGetObj, true);
-        SetActive(recommendObj, false);
+        ShowEmpty(openObj, notGetObj, recommendObj);
         ZevStarHelper::ZevBindHeadFrame(frame.Get(), 0);
         return;
     }
@@ -285,9 +229,7 @@ void HorseTalentRefreshItem::ZevBindValue(const Ref<ZevHorseTalentInfo>& value, 
     if (!IsFilled(value))
     {
         isNull = true;
-        SetActive(openObj, false);
-        SetActive(notGetObj, true);
-        SetActive(recommendObj, false);
+        ShowEmpty(openObj, notGetObj, recommendObj);
         return;
     }
     const ZevHorseTalentInfo& t = *value;

@@ -7,6 +7,7 @@
 #include "engine/base/handle.h"
 #include "engine/component.h"
 #include "engine/ui/event_hooks.h"
+#include "ui/items/horse_talent_drawing.h"
 
 #include <cstdint>
 #include <functional>
@@ -113,15 +114,4 @@ public:
               const List<Text>& infos);
 };
 
-namespace horse_talent
-{
-/// Cell i of a talent row, empty when the row or the cell is missing.
-[[nodiscard]] Text Cell(const List<Text>& infos, std::size_t i);
-/// The row's attribute format (cell 4) filled with the talent's value.
-[[nodiscard]] std::string Attribute(const List<Text>& infos, const ZevHorseTalentInfo& talent);
-/// The colour format of the level ("horseTalent_color" + level) applied to text.
-[[nodiscard]] std::string Coloured(int32_t level, const std::string& text);
-/// A filled talent has a name.
-[[nodiscard]] bool IsFilled(const Ref<ZevHorseTalentInfo>& talent);
-} // namespace horse_talent
 } // namespace zev

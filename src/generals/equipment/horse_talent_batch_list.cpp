@@ -1,0 +1,45 @@
+#include "generals/equipment/horse_talent_batch_list.h"
+
+#include "engine/type_registry.h"
+#include "generals/cards/page_widgets.h"
+#include "generals/equipment/horse_talent_cells.h"
+#include "protocol/messages/horses.h"
+
+namespace zev
+{
+void HorseTalentRefreshResultItem::Awake()
+{
+    const GameObject& o = gameObject();
+    for (std::size_t i = 0; i < talentBtachRefreshItems.size(); ++i)
+        talentBtachRefreshItems[i] = page_widgets::Attach<HorseTalentRefreshItem>(page_widgets::ObjectAt(o, i));
+    checkObj = page_widgets::ObjectAt(o, 4);
+    onDetailZevClick = page_widgets::ClickAt(o, 0);
+}
+
+void HorseTalentRefreshResultItem::ZevDoBindValue(const Ref<ZevHorseTalentRefreshResult>& result)
+{
+    for (std::size_t i = 0; i < talentBtachRefreshItems.size(); ++i)
+    {
+        HorseTalentRefreshItem* cell = talentBtachRefreshItems[i].Get();
+        if (!cell)
+            continue;
+        const bool present = result && result->talentInfos && i < result->talentInfos.Count();
+        cell->ZevBindValue(present ? result->talentInfos[i] : nullptr, false);
+    }
+}
+
+Text HorseTalentRefreshResultList::TemplateName() const
+{
+    return Text("ui_item_horseTalentBatchRefresh");
+}
+
+Component& HorseTalentRefreshResultList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<HorseTalentRefreshResultItem>())
+        return *item;
+    return row.AddComponent<HorseTalentRefreshResultItem>();
+}
+
+ZEV_REGISTER_TYPE(HorseTalentRefreshResultItem);
+ZEV_REGISTER_TYPE(HorseTalentRefreshResultList);
+} // namespace zev
