@@ -8,6 +8,7 @@
 #include "devserver/database.h"
 #include "devserver/equipment_handlers.h"
 #include "devserver/facade_handlers.h"
+#include "devserver/fight_soul_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/forge_handlers.h"
 #include "devserver/formation_handlers.h"
@@ -188,6 +189,7 @@ struct DevServer::Impl
         RegisterBattleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails); // after the fixed replies it replaces
         RegisterForgeHandlers(table, options.forgeClock); // after the fixed replies it replaces
+        RegisterFightSoulHandlers(table);                 // after the fixed replies it replaces
         RegisterValidationHandlers(table, validationLogs);
     }
 
