@@ -408,5 +408,27 @@ TEST_F(EatSoulWindowTest, AnExperiencePieceEatenRedrawsItsRowAndAFailureToasts)
     EXPECT_EQ(toasts, (std::vector<std::string>{"FightSoul_eatExpFail"}));
     EXPECT_EQ(updates, 1);
 }
+TEST_F(EatSoulWindowTest, AnEquipThatRaisesTheFightShowsTheRiseForOneSecond)
+{
+    FillBag();
+    Wear(0, 3, 4);
+    Open(0);
+    Click(30);
+    window->OnEquipBtnZevClick();
+    auto reply = MakeRef<ZevEquipFightSoulResp>();
+    reply->success = true;
+    reply->wuJiang = Raised(0, 4);
+    reply->wuJiang->detail->fight = general->detail->fight + 120;
+    server->Reply("EquipFightSoul", reply);
+
+    ASSERT_TRUE(Shown(window->fightAddPanel));
+    EXPECT_EQ(LabelText(window->fightAdd), "+120");
+    EXPECT_EQ(updates, 1);
+    StepFrames(10);
+    EXPECT_TRUE(Shown(window->fightAddPanel));
+    EXPECT_GT(window->fightAddPanel->transform().localPosition().y, 0.f);
+    ASSERT_TRUE(StepUntil([this] { return !Shown(window->fightAddPanel); }));
+    EXPECT_EQ(window->oldFightVal, general->detail->fight);
+}
 } // namespace
 } // namespace zev::testing
