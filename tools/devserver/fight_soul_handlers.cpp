@@ -462,4 +462,34 @@ Result<void> AddFightSoulMainData(Database& database, int64_t accountId, const s
             vip->vipFightSoulNum = Capacity;
     return {};
 }
+Result<List<Ref<FightSoulItem>>> AddFightSoulsToBag(Database& database, int64_t accountId, const std::string& zone,
+                                                    int32_t type, int32_t star, int32_t subType, int32_t count)
+{
+    auto souls = LoadSouls(database, accountId, zone);
+    if (!souls)
+        return souls.error();
+    auto changed = List<Ref<FightSoulItem>>::New();
+    if (count < 1 || type < 1)
+        return changed;
+    if (type == ExpType)
+        for (Soul& s : *souls)
+            if (s.InBag() && s.type == ExpType && s.star == star && s.subType == subType)
+            {
+                s.count += count;
+                if (auto put = Put(database, s); !put)
+                    return put.error();
+                changed.Add(ItemOf(s));
+                return changed;
+            }
+    const bool stack = type == ExpType;
+    for (int32_t i = 0; i < (stack ? 1 : count); ++i)
+    {
+        Soul s{0, type, star, subType, 1, (stack ? 40 : 30) * star, 0, stack ? count : 1, {}, -1};
+        if (auto added = Insert(database, accountId, zone, s); !added)
+            return added.error();
+        s.id = static_cast<int32_t>(database.LastInsertId());
+        changed.Add(ItemOf(s));
+    }
+    return changed;
+}
 } // namespace zev::devserver

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/list.h"
+#include "core/ref.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -7,6 +9,7 @@
 
 namespace zev
 {
+struct FightSoulItem;
 struct ZevMainPBRespExt;
 } // namespace zev
 
@@ -34,4 +37,9 @@ void RegisterFightSoulHandlers(HandlerTable& table);
 /// The main data's fight-soul part: the stored bag, the level cap, the unlock levels and the bag's room.
 [[nodiscard]] Result<void> AddFightSoulMainData(Database& database, int64_t accountId, const std::string& zone,
                                                 const PlayerState& state, ZevMainPBRespExt& ext);
+/// Souls gained (a hunt, a reward) put into the player's bag: `count` experience pieces join the stack of their
+/// star; other souls come one by one at level 1. The bag's records of what changed, as a reply lists them.
+[[nodiscard]] Result<List<Ref<FightSoulItem>>> AddFightSoulsToBag(Database& database, int64_t accountId,
+                                                                  const std::string& zone, int32_t type, int32_t star,
+                                                                  int32_t subType, int32_t count);
 } // namespace zev::devserver

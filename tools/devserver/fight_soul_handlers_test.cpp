@@ -174,5 +174,23 @@ TEST_F(FightSoulHandlersTest, UnloadIsRefusedWithAFullBagAndTheOneKeyButtonsFill
     EXPECT_FALSE(Ask<ZevEquipFightSoulResp>("UnloadFightSoul", unload).success);
     EXPECT_FALSE(Ask<ZevUnloadFightSoulOneResp>("UnloadFightSoulOne", unloadAll).success);
 }
+TEST_F(FightSoulHandlersTest, SoulsGainedJoinTheBagAndExperiencePiecesTheirStack)
+{
+    const auto stack = AddFightSoulsToBag(*database, *session.accountId, zone, 6, 2, 0, 5);
+    ASSERT_TRUE(stack);
+    ASSERT_EQ(stack->Count(), 1u);
+    EXPECT_EQ((*stack)[0]->id, Of(6, 2)->id);
+    EXPECT_EQ((*stack)[0]->count, 25);
+    const auto reds = AddFightSoulsToBag(*database, *session.accountId, zone, 7, 6, 2, 2);
+    ASSERT_TRUE(reds);
+    ASSERT_EQ(reds->Count(), 2u);
+    EXPECT_NE((*reds)[0]->id, (*reds)[1]->id);
+    EXPECT_EQ((*reds)[1]->subType, 2);
+
+    ZevMainPBRespExt ext;
+    ext.sysInfo = MakeRef<ZevSysInfo>();
+    ASSERT_TRUE(AddFightSoulMainData(*database, *session.accountId, zone, PlayerState{}, ext));
+    EXPECT_EQ(ext.fightSouls.Count(), bag.size() + 2);
+}
 } // namespace
 } // namespace zev::devserver
