@@ -8,16 +8,17 @@
 #include "devserver/database.h"
 #include "devserver/equipment_handlers.h"
 #include "devserver/facade_handlers.h"
+#include "devserver/fight_soul_handlers.h"
 #include "devserver/first_connect.h"
 #include "devserver/forge_handlers.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/general_actions_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/horse_gift_handlers.h"
-#include "devserver/hunt_handlers.h"
 #include "devserver/horse_handlers.h"
 #include "devserver/horse_talent_handlers.h"
 #include "devserver/http_listener.h"
+#include "devserver/hunt_handlers.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/king_handlers.h"
 #include "devserver/limit_wujiang_handlers.h"
@@ -194,6 +195,7 @@ struct DevServer::Impl
         RegisterForgeHandlers(table, options.forgeClock);             // after the fixed replies it replaces
         RegisterLimitWuJiangHandlers(table);                          // after the fixed replies it replaces
         RegisterTavernHandlers(table);                                // after the fixed replies it replaces
+        RegisterFightSoulHandlers(table);                             // after the fixed replies it replaces
         RegisterValidationHandlers(table, validationLogs);
     }
 

@@ -2,6 +2,7 @@
 
 #include "devserver/account_store.h"
 #include "devserver/campaign_handlers.h"
+#include "devserver/fight_soul_handlers.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/handler_table.h"
 #include "devserver/horse_talent_handlers.h"
@@ -61,7 +62,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     }
     // The mode parts keep the sample's when their state cannot be read.
     for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData,
-                           &AddLimitWuJiangMainData, &AddHuntMainData})
+                           &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddHuntMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);
