@@ -3,11 +3,11 @@
 #include "city/inventory/package_records.h"
 #include "engine/ui/sprite.h"
 #include "generals/equipment/equipment_test_fixture.h"
-#include "resources/atlas_manager.h"
 #include "generals/equipment/horse_bag_window.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "resources/atlas_manager.h"
 #include "ui/popups/zev_received_item_prop.h"
 #include "ui/ui_controller.h"
 
