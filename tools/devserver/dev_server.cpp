@@ -14,6 +14,8 @@
 #include "devserver/formation_handlers.h"
 #include "devserver/general_actions_handlers.h"
 #include "devserver/generals_handlers.h"
+#include "devserver/horse_bag_handlers.h"
+#include "devserver/horse_drop_handlers.h"
 #include "devserver/horse_gift_handlers.h"
 #include "devserver/horse_handlers.h"
 #include "devserver/horse_talent_handlers.h"
@@ -131,6 +133,7 @@ Result<DevServerOptions> DevServerOptions::FromSettings()
     DevServerOptions options;
     options.constants = std::move(*constants);
     options.levelFolder = Paths::Packaged() / "levels";
+    options.dropGuideTable = Paths::Packaged() / "tables" / "dropguide.csv";
     return options;
 }
 
@@ -172,6 +175,7 @@ struct DevServer::Impl
         RegisterGeneralActionsHandlers(table, killItemStatuses); // replaces fixed replies of the generals
         // After the generals: the stateful gift horse replaces their fixed answer.
         RegisterHorseGiftHandlers(table);
+        RegisterHorseBagHandlers(table);
         RegisterHorseHandlers(table);
         RegisterHorseTalentHandlers(table);
         RegisterRecruitHandlers(table);
@@ -180,6 +184,7 @@ struct DevServer::Impl
         RegisterRewardWuJiangHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
+        RegisterHorseDropHandlers(table, options.dropGuideTable); // after the campaign's, which it extends
         RegisterSideCampaignHandlers(table);
         RegisterTowerHandlers(table);
         RegisterPvpHandlers(table);

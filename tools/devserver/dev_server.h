@@ -43,6 +43,9 @@ struct DevServerOptions
     /// The level sources of the campaign stages ("level_<chapter>_<stage>.json"); from the settings, the
     /// packaged folder's "levels"; empty answers every stage with an error.
     std::filesystem::path levelFolder;
+    /// The horse drop sources table; from the settings, the packaged folder's "tables/dropguide.csv"; empty
+    /// lists no horse.
+    std::filesystem::path dropGuideTable;
     /// Login replies carry each account's real-name state (otherwise every account is a verified adult).
     bool realNameCheck = false;
     /// The titles of the carnival's entries that "getActivityList" lists (none: the carnival is off).

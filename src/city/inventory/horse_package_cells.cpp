@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
 #include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_drop_helper.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_event.h"
@@ -60,6 +61,11 @@ void ZevHorsePackageProp::Awake()
 
 void ZevHorsePackageProp::ZevDoBindValue(const Ref<ZevHorsePackageItem>& item)
 {
+    if (bagLook)
+    {
+        BindBagLook(item);
+        return;
+    }
     if (IsBlank(item))
     {
         Write(nameLabel, "");
@@ -90,6 +96,35 @@ void ZevHorsePackageProp::ZevDoBindValue(const Ref<ZevHorsePackageItem>& item)
           item->isHorse ? std::string() : std::to_string(item->count) + "/" + std::to_string(item->needCount));
 }
 
+void ZevHorsePackageProp::BindBagLook(const Ref<ZevHorsePackageItem>& item)
+{
+    Write(nameLabel, "");
+    Write(levelLabel, "");
+    if (IsBlank(item))
+    {
+        if (frame)
+            ZevStarHelper::ZevBindItemFrame(frame.Get(), -1, false);
+        if (icon)
+            icon->spriteName.clear();
+        Write(countLabel, "");
+        if (GameObject* mark = soulMark.Get())
+            mark->SetActive(false);
+        return;
+    }
+    const std::array<Text, 2> columns{Text("atlasName"), Text("icon")};
+    List<Text> row;
+    if (const auto table = ResTableContainer::GetTable(Text("horse")))
+        row = table->GetRow(item->horseName, columns);
+    const auto cell = [&row](std::size_t i) { return i < row.Count() ? row[i] : Text(""); };
+    if (icon)
+        ZevAtlasHelper::ZevBindSprite(icon.Get(), cell(0), cell(1), false);
+    if (frame)
+        ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevDropHelper::ZevDropColor(item->horseName), false);
+    if (GameObject* mark = soulMark.Get())
+        mark->SetActive(!item->isHorse);
+    Write(countLabel, item->isHorse ? std::to_string(item->level) : "x" + std::to_string(item->count));
+}
+
 bool ZevHorsePackageProp::ZevCanClickDetail()
 {
     return !IsBlank(val);
@@ -105,6 +140,13 @@ Component& ZevHorsePackageList::EnsureItem(GameObject& row)
     if (auto* item = row.GetComponent<ZevHorsePackageProp>())
         return *item;
     return row.AddComponent<ZevHorsePackageProp>();
+}
+
+void ZevHorsePackageList::ZevBindValue(const Ref<ZevHorsePackageItem>& val, GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevHorsePackageProp>())
+        item->bagLook = bagLook;
+    ZevCheckedListBase::ZevBindValue(val, row);
 }
 
 ZEV_REGISTER_TYPE(ZevHorsePackageProp);

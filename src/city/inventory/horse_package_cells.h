@@ -14,10 +14,13 @@ class Sprite;
 } // namespace ui
 
 /// A cell of the horse grid: a horse with its level, or a stack of pieces with "count/need"; an entry without
-/// a name is an empty cell that cannot be selected.
+/// a name is an empty cell that cannot be selected. The horse bag's look (`bagLook`) writes only the count
+/// label: a horse's level, or "x" and the pieces held; its frame follows the item's colour and an empty
+/// cell shows the empty frame.
 class ZevHorsePackageProp final : public ZevCheckedItemBase<Ref<ZevHorsePackageItem>>
 {
 public:
+    bool bagLook = false;
     Handle<ui::Label> nameLabel;
     Handle<ui::Label> countLabel;
     Handle<ui::Label> levelLabel;
@@ -28,15 +31,21 @@ public:
     void Awake() override;
     void ZevDoBindValue(const Ref<ZevHorsePackageItem>& item) override;
     bool ZevCanClickDetail() override;
+
+private:
+    void BindBagLook(const Ref<ZevHorsePackageItem>& item);
 };
 
 /// The horse grid ("ui_item_horsepackage" rows), padded with empty cells.
 class ZevHorsePackageList final : public ZevCheckedListBase<Ref<ZevHorsePackageItem>>
 {
 public:
+    bool bagLook = false; ///< handed to every cell
     Ref<ZevHorsePackageItem> CreateEmptyItem() override;
     [[nodiscard]] Text TemplateName() const override { return Text("ui_item_horsepackage"); }
     [[nodiscard]] bool AddEmptyIfNotFull() const override { return true; }
     Component& EnsureItem(GameObject& row) override;
+    /// Rows come from a shared cache: each bind sets the cell's look from this list.
+    void ZevBindValue(const Ref<ZevHorsePackageItem>& val, GameObject& row) override;
 };
 } // namespace zev

@@ -99,8 +99,8 @@ TEST_F(HorsePageTest, TheHorsesAreFetchedOnceAndPiecesListBeforeHorses)
 
 TEST_F(HorsePageTest, APieceStackTakesItsGradeFromTheHorseTable)
 {
-    EXPECT_EQ(ZevHorsePackageItem::FromSoul(Soul("horse_red", 1, 10))->star, 4);
-    EXPECT_EQ(ZevHorsePackageItem::FromSoul(Soul("horse_unknown", 1, 10))->star, 0);
+    EXPECT_EQ(ZevHorsePackageItem::transHorseSoul(Soul("horse_red", 1, 10))->star, 4);
+    EXPECT_EQ(ZevHorsePackageItem::transHorseSoul(Soul("horse_unknown", 1, 10))->star, 0);
 }
 
 TEST_F(HorsePageTest, PiecesCombineOnlyWhenEnoughAreHeld)

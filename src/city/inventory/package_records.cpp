@@ -7,7 +7,13 @@
 
 namespace zev
 {
-Ref<ZevHorsePackageItem> ZevHorsePackageItem::FromHorse(const Ref<ZevHorseBase>& horse)
+void ZevHorsePackageItem::CopyFrom(const Ref<ZevHorsePackageItem>& other)
+{
+    if (other)
+        *this = *other;
+}
+
+Ref<ZevHorsePackageItem> ZevHorsePackageItem::transHorse(const Ref<ZevHorseBase>& horse)
 {
     if (!horse)
         return nullptr;
@@ -17,11 +23,10 @@ Ref<ZevHorsePackageItem> ZevHorsePackageItem::FromHorse(const Ref<ZevHorseBase>&
     entry->horseName = horse->horseName;
     entry->star = horse->star;
     entry->level = horse->level;
-    entry->count = 1;
     return entry;
 }
 
-Ref<ZevHorsePackageItem> ZevHorsePackageItem::FromSoul(const Ref<ZevHorseSoul>& soul)
+Ref<ZevHorsePackageItem> ZevHorsePackageItem::transHorseSoul(const Ref<ZevHorseSoul>& soul)
 {
     if (!soul)
         return nullptr;

@@ -34,7 +34,7 @@ enum class ZevEPackageType : int32_t
     Horse = 1,
 };
 
-/// One entry of the horse bag: a horse, or a stack of pieces of one horse.
+/// One entry of the horse bag: a horse, or a stack of pieces of one horse; a default entry is an empty slot.
 struct ZevHorsePackageItem final
 {
     bool isHorse = false;
@@ -45,8 +45,12 @@ struct ZevHorsePackageItem final
     int32_t count = 0;     ///< owned pieces
     int32_t needCount = 0; ///< pieces needed for one horse
 
-    [[nodiscard]] static Ref<ZevHorsePackageItem> FromHorse(const Ref<ZevHorseBase>& horse);
-    [[nodiscard]] static Ref<ZevHorsePackageItem> FromSoul(const Ref<ZevHorseSoul>& soul);
+    /// Copies all seven fields; nothing from none.
+    void CopyFrom(const Ref<ZevHorsePackageItem>& other);
+    /// A horse's entry (its counts stay 0); none for none.
+    [[nodiscard]] static Ref<ZevHorsePackageItem> transHorse(const Ref<ZevHorseBase>& horse);
+    /// A stack's entry, its star the horse's "color" in table "horse"; none for none.
+    [[nodiscard]] static Ref<ZevHorsePackageItem> transHorseSoul(const Ref<ZevHorseSoul>& soul);
 };
 
 /// Item ids used across the game.

@@ -132,11 +132,11 @@ List<Ref<ZevHorsePackageItem>> PackageWindowState::HorseEntries(const List<Ref<Z
     };
     std::vector<Ref<ZevHorsePackageItem>> pieces;
     for (const auto& soul : souls)
-        if (auto entry = ZevHorsePackageItem::FromSoul(soul))
+        if (auto entry = ZevHorsePackageItem::transHorseSoul(soul))
             pieces.push_back(entry);
     std::vector<Ref<ZevHorsePackageItem>> mounts;
     for (const auto& horse : horses)
-        if (auto entry = ZevHorsePackageItem::FromHorse(horse))
+        if (auto entry = ZevHorsePackageItem::transHorse(horse))
             mounts.push_back(entry);
     std::stable_sort(pieces.begin(), pieces.end(), order);
     std::stable_sort(mounts.begin(), mounts.end(), order);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// One place of the horse drop sources table: the horse's item id, the kind of place and its two ids.
+struct HorseDropSource
+{
+    std::string itemName;
+    int32_t type = 0;
+    std::string id1;
+    std::string id2;
+};
+
+/// Reads the sources table (CSV with the header "key,itemName,type,id1,id2", no quoted cells); a malformed
+/// file is an error naming the line.
+[[nodiscard]] Result<std::vector<HorseDropSource>> ReadHorseDropSources(const std::string& text);
+
+/// "DropGuide" for the horses of the sources table at `tablePath` (each place open); any other item is
+/// answered by the handler registered before this one. An empty path lists no horse;
+/// an unreadable table is logged and lists none.
+void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path& tablePath);
+} // namespace zev::devserver
