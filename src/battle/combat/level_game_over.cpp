@@ -201,7 +201,10 @@ void LevelBehaviour::OnSoldierDead(const Variant& msg)
     }
     // The scripted prologue decides its own end.
     if (specId == 1)
+    {
+        OnLevelOneDeath();
         return;
+    }
     Soldier* door = defTarget.Get();
     const bool doorDown = door && !door->IsAlive();
     switch (mode)

@@ -1,5 +1,6 @@
 #include "battle/ai/ai_test_support.h"
 #include "battle/combat/battle_end_info.h"
+#include "battle/flock/flock.h"
 #include "core/msg_def.h"
 #include "testing/step_until.h"
 
@@ -143,6 +144,29 @@ TEST_F(LevelGameOverTest, EachModeEndsByItsOwnRule)
             EXPECT_EQ(level->lastGameOver, c.type) << static_cast<int>(c.mode) << " " << static_cast<int>(c.kills);
         }
     }
+}
+
+/// An enemy group that still has units to send.
+class WaitingFlock final : public FlockBase
+{
+public:
+    bool PlaceSoldier(bool) override { return true; }
+};
+
+TEST_F(LevelGameOverTest, ABattleIsNotWonWhileAnEnemyGroupIsStillToCome)
+{
+    Fighter(CampType::Red, kGeneral);
+    Soldier& first = Fighter(CampType::Black);
+    level->enemyFlock.push_back(std::make_shared<WaitingFlock>());
+    Kill(first);
+    Step(90);
+    EXPECT_TRUE(Heard(MsgDef::Notify_BattleEnd).empty());
+    EXPECT_TRUE(level->IsGaming());
+    level->enemyFlock.clear();
+    Kill(Fighter(CampType::Black));
+    const auto end = Result();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->isWin);
 }
 
 TEST_F(LevelGameOverTest, TheFirstGeneralToFallOfEachCampIsAnnouncedOnce)

@@ -1,5 +1,6 @@
 // The scripts of the special levels: dialogues that stop time, forced main-skill releases and waves on cue.
 #include "battle/level/level_behaviour.h"
+#include "battle/level/special_levels_early.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
@@ -48,25 +49,37 @@ Routine LevelThree(LevelBehaviour& level, bool& opened)
 void LevelBehaviour::StartSpecDeamon()
 {
     specDeamon.Stop();
-    specDeamon = StartRoutine("DoSpecDeamon", DoSpecDeamon());
+    specScript.Stop();
+    specBossStarted = false;
+    specEndStarted = false;
+    // A named start also stops the steps of an earlier script.
+    specDeamon = StartRoutine(std::string(SpecScriptName), DoSpecDeamon());
 }
 
 Routine LevelBehaviour::DoSpecDeamon()
 {
     bool opened = false;
     bool missingLogged = false;
+    LevelTwoScript levelTwo;
     while (leveling)
     {
         switch (specId)
         {
         case 3:
         {
-            Routine step = LevelThree(*this, opened);
+            RoutineHandle step = ScriptStep(*this, LevelThree(*this, opened));
             co_await step;
         }
         break;
         case 1:
+            LevelOneFrame(*this);
+            break;
         case 2:
+        {
+            RoutineHandle step = ScriptStep(*this, LevelTwoStep(*this, levelTwo));
+            co_await step;
+        }
+        break;
         case 5:
             if (!missingLogged)
             {
