@@ -407,18 +407,49 @@ Routine LevelBehaviour::PlaySpecialWin()
         RoutineHandle show = StartRoutine(fx.DoGameOverShowWin());
         co_await show;
     }
-    for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(player))
-        if (Soldier* s = h.Get())
-            s->Win(false, false);
-    co_await WaitSeconds(0.5f);
-    // One draw among the generals that may stay; with none, no hero is kept.
-    std::vector<Soldier*> heroes;
-    for (const Handle<Soldier>& h : player)
-        if (Soldier* s = h.Get(); s && s->IsWujiang() && !s->IsDoor())
-            heroes.push_back(s);
-    Soldier* hero =
-        heroes.empty() ? nullptr
+    Soldier* hero = nullptr;
+    if (specId == 3)
+    {
+        Routine line = DebuteInBattle("PVE_01_S_4", "", true);
+        co_await line;
+        for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(player))
+            if (Soldier* s = h.Get())
+            {
+                s->StopAll();
+                s->Play(Soldier::Ani_prepare);
+            }
+        co_await WaitSeconds(1);
+        hero = player.empty() ? nullptr : player[0].Get();
+    }
+    else
+    {
+        for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(player))
+            if (Soldier* s = h.Get())
+                s->Win(false, false);
+        co_await WaitSeconds(0.5f);
+        if (specId == 2)
+        {
+            // The companion stays when she fought; otherwise the first player unit.
+            hero = player.empty() ? nullptr : player[0].Get();
+            for (const Handle<Soldier>& h : player)
+                if (Soldier* s = h.Get(); s && s->gameObject().name.find("sunshangxiang") != std::string::npos)
+                {
+                    hero = s;
+                    break;
+                }
+        }
+        else
+        {
+            // One draw among the generals that may stay; with none, no hero is kept.
+            std::vector<Soldier*> heroes;
+            for (const Handle<Soldier>& h : player)
+                if (Soldier* s = h.Get(); s && s->IsWujiang() && !s->IsDoor())
+                    heroes.push_back(s);
+            hero = heroes.empty()
+                       ? nullptr
                        : heroes[static_cast<std::size_t>(battleRandom().Range(0, static_cast<int32_t>(heroes.size())))];
+        }
+    }
     const Handle<Soldier> keep = hero ? Handle<Soldier>(*hero) : Handle<Soldier>();
     for (auto it = player.rbegin(); it != player.rend(); ++it)
         if (Soldier* s = it->Get(); s && s != hero)

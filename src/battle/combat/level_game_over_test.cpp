@@ -1,7 +1,9 @@
 #include "battle/ai/ai_test_support.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/flock/flock.h"
+#include "core/global_delegate.h"
 #include "core/msg_def.h"
+#include "engine/time.h"
 #include "testing/step_until.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +267,49 @@ TEST_F(LevelGameOverTest, AWonCampaignBattleKeepsOneGeneralAndStillSendsTheResul
     EXPECT_EQ(level->player[0].Get(), &general);
     EXPECT_TRUE(level->activeEnemy.empty());
     (void)beast;
+}
+
+TEST_F(LevelGameOverTest, TheSpecialWinOfLevelsTwoAndThreeKeepsTheirOwnHero)
+{
+    struct Case
+    {
+        int32_t specId;
+        const char* keptName;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {2, "wujiang_sunshangxiang", {}},      // the companion, though she came last
+        {3, "wujiang_guanyu", {"PVE_01_S_4"}}, // player unit 0, after the victory line
+    };
+    std::vector<std::string> shown;
+    std::vector<float> scales;
+    GlobalDelegate::debate = [&](const Text& key, std::function<void()>, std::function<void()> done, const Text&, bool)
+    {
+        shown.push_back(key.str());
+        scales.push_back(Time::timeScale());
+        done();
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.specId);
+        level->ClearState();
+        heard.clear();
+        shown.clear();
+        scales.clear();
+        level->gaming = true;
+        level->specId = c.specId;
+        Fighter(CampType::Red, kGeneral).gameObject().name = "wujiang_guanyu";
+        Fighter(CampType::Red, kGeneral).gameObject().name = "wujiang_sunshangxiang";
+        Kill(Fighter(CampType::Black, kGeneral));
+        ASSERT_NE(Result(), nullptr);
+        EXPECT_EQ(shown, c.lines);
+        for (float scale : scales)
+            EXPECT_LT(scale, 0.001f); // level 3's line stops time while it is open
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+        ASSERT_EQ(level->player.size(), 1u);
+        EXPECT_EQ(level->player[0].Get()->gameObject().name, c.keptName);
+    }
+    GlobalDelegate::debate = {};
 }
 } // namespace
 } // namespace zev
