@@ -3,6 +3,7 @@
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/level/special_levels_early.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
@@ -408,7 +409,31 @@ Routine LevelBehaviour::PlaySpecialWin()
         co_await show;
     }
     Soldier* hero = nullptr;
-    if (specId == 3)
+    if (specId == 4)
+    {
+        // The last hero and the last companion among the player units; without both the scene is skipped.
+        hero = player.empty() ? nullptr : player[0].Get();
+        Soldier* companion = nullptr;
+        for (const Handle<Soldier>& h : player)
+            if (Soldier* s = h.Get())
+            {
+                const std::string& name = s->gameObject().name;
+                if (name.find("sunjian") != std::string::npos || name.find("zhaoyun") != std::string::npos)
+                    hero = s;
+                if (name.find("wangyi") != std::string::npos)
+                    companion = s;
+            }
+        if (hero && companion && hero != companion)
+        {
+            const Handle<Soldier> kept(*hero);
+            RoutineHandle scene = StartRoutine(LevelFourWinScene(*this, kept, Handle<Soldier>(*companion)));
+            co_await scene;
+            hero = kept.Get();
+        }
+        else
+            Debuger::Log("special level 4: no hero and companion for the closing scene", LogLevel::Warning);
+    }
+    else if (specId == 3)
     {
         Routine line = DebuteInBattle("PVE_01_S_4", "", true);
         co_await line;

@@ -311,5 +311,40 @@ TEST_F(LevelGameOverTest, TheSpecialWinOfLevelsTwoAndThreeKeepsTheirOwnHero)
     }
     GlobalDelegate::debate = {};
 }
+
+TEST_F(LevelGameOverTest, LevelFoursSpecialWinRunsTheCompanionToTheHeroAndKeepsTheHero)
+{
+    std::vector<std::string> shown;
+    std::vector<float> scales;
+    GlobalDelegate::debate = [&](const Text& key, std::function<void()>, std::function<void()> done, const Text&, bool)
+    {
+        shown.push_back(key.str());
+        scales.push_back(Time::timeScale());
+        done();
+    };
+    level->specId = 4;
+    Soldier& hero = Fighter(CampType::Red, kGeneral);
+    hero.gameObject().name = "wujiang_sunjian";
+    Soldier& companion = Fighter(CampType::Red, kGeneral);
+    companion.gameObject().name = "wujiang_wangyi";
+    companion.Place(2, -4, {0, 1});
+    hero.Place(0, 1, {0, 1});
+    Kill(Fighter(CampType::Black, kGeneral));
+    Vector3 reached;
+    for (int32_t i = 0; i < 300 && shown.empty(); ++i)
+    {
+        Step();
+        reached = companion.transform().position();
+    }
+    ASSERT_EQ(shown, std::vector<std::string>{"PVE_01_01_OVER"});
+    EXPECT_FLOAT_EQ(scales[0], 1); // time runs while she speaks
+    // Three beyond the hero along the road, without a forced last step.
+    EXPECT_NEAR(reached.x, 0, 0.2f);
+    EXPECT_NEAR(reached.z, 4, 0.2f);
+    ASSERT_NE(Result(), nullptr);
+    ASSERT_EQ(level->player.size(), 1u);
+    EXPECT_EQ(level->player[0].Get(), &hero);
+    GlobalDelegate::debate = {};
+}
 } // namespace
 } // namespace zev

@@ -30,6 +30,9 @@ inline constexpr std::string_view SpecScriptName = "DoSpecDeamon";
 /// Starts body beside the script under its name; the script waits for the handle.
 RoutineHandle ScriptStep(LevelBehaviour& level, Routine body);
 
+/// Level 4's closing scene of the victory show: the companion runs to the hero, bows and speaks her line.
+Routine LevelFourWinScene(LevelBehaviour& level, Handle<Soldier> hero, Handle<Soldier> companion);
+
 /// Level 1 in phase 0: the second enemy group places its next units; once it has nothing left it is dropped.
 void LevelOneFrame(LevelBehaviour& level);
 /// One frame of level 2's script by its phase; a dialogue or a pause suspends it.
