@@ -1,6 +1,7 @@
 #pragma once
 
-// The scripts of special levels 1 and 2, as steps of the special-level routine (special_levels.cpp).
+// The scripts of special levels 1 and 2, and level 4's closing scene, as steps of the special-level routine
+// (special_levels.cpp).
 
 #include "engine/base/handle.h"
 #include "engine/routine.h"
