@@ -28,10 +28,12 @@ const std::vector<DataFile>& Files()
     return files;
 }
 
-// Level files are named by their use: "spec" and a special level's number, or "level_" and a
-// lower-case key (a campaign stage is "level_<chapter>_<stage>").
+// Level files are named by their use: "spec" and a special level's number, "showSkill" (the skill
+// preview's stage), or "level_" and a lower-case key (a campaign stage is "level_<chapter>_<stage>").
 bool IsLevelFileName(std::string_view name)
 {
+    if (name == "showSkill")
+        return true;
     auto all = [](std::string_view rest, auto allowed)
     { return !rest.empty() && std::all_of(rest.begin(), rest.end(), allowed); };
     if (name.starts_with("spec"))

@@ -69,6 +69,7 @@ TEST_F(DataWriterTest, RefusesWhatTheRecordDoesNotHoldNamingFileAndField)
         {"allWarrior.json", R"({"wdData":)", "allWarrior.json: not valid JSON"},
         {"specX.json", R"({})", "specX.json: not a data file the client reads"},
         {"level_Big.json", R"({})", "level_Big.json: not a data file the client reads"},
+        {"showskill.json", R"({})", "showskill.json: not a data file the client reads"},
         {"spec9.json", R"({"firstLevelInfo":{"mode":"one"}})", "spec9.json.firstLevelInfo.mode: not an integer"},
     };
     for (const Case& c : cases)
@@ -105,6 +106,19 @@ TEST_F(DataWriterTest, WritesLevelFilesByNameAsTheLevelReadsThem)
         else
             EXPECT_EQ(file->playerCandi[0]->warriorName.str(), "guanyu");
     }
+}
+
+TEST_F(DataWriterTest, WritesTheSkillPreviewsStageAsALevelFile)
+{
+    Source("showSkill.json", R"({"firstLevelInfo":{"map":{"name":"arena"},"mode":4}})");
+    auto written = WriteDataFolder(dir.path() / "src", dir.path() / "out");
+    ASSERT_TRUE(written.ok()) << written.error().message;
+    EXPECT_EQ(*written, std::vector<std::string>{"showSkill"});
+    const auto bytes = Fs::ReadAllBytes(dir.path() / "out" / "showSkill");
+    MyPBFileHelper::SetAssetSource([bytes](std::string_view) -> std::optional<std::vector<uint8_t>> { return bytes; });
+    const Ref<PBLevelInfo> file = MyPBFileHelper::ReadPb<PBLevelInfo>("showSkill", true);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->firstLevelInfo->mode, 4);
 }
 
 TEST_F(DataWriterTest, TheSampleTableTheBuildWroteReadsBack)

@@ -3,6 +3,7 @@
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/level/special_levels_early.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
@@ -201,7 +202,10 @@ void LevelBehaviour::OnSoldierDead(const Variant& msg)
     }
     // The scripted prologue decides its own end.
     if (specId == 1)
+    {
+        OnLevelOneDeath();
         return;
+    }
     Soldier* door = defTarget.Get();
     const bool doorDown = door && !door->IsAlive();
     switch (mode)
@@ -404,18 +408,73 @@ Routine LevelBehaviour::PlaySpecialWin()
         RoutineHandle show = StartRoutine(fx.DoGameOverShowWin());
         co_await show;
     }
-    for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(player))
-        if (Soldier* s = h.Get())
-            s->Win(false, false);
-    co_await WaitSeconds(0.5f);
-    // One draw among the generals that may stay; with none, no hero is kept.
-    std::vector<Soldier*> heroes;
-    for (const Handle<Soldier>& h : player)
-        if (Soldier* s = h.Get(); s && s->IsWujiang() && !s->IsDoor())
-            heroes.push_back(s);
-    Soldier* hero =
-        heroes.empty() ? nullptr
+    Soldier* hero = nullptr;
+    if (specId == 4)
+    {
+        // The last hero and the last companion among the player units; without both the scene is skipped.
+        hero = player.empty() ? nullptr : player[0].Get();
+        Soldier* companion = nullptr;
+        for (const Handle<Soldier>& h : player)
+            if (Soldier* s = h.Get())
+            {
+                const std::string& name = s->gameObject().name;
+                if (name.find("sunjian") != std::string::npos || name.find("zhaoyun") != std::string::npos)
+                    hero = s;
+                if (name.find("wangyi") != std::string::npos)
+                    companion = s;
+            }
+        if (hero && companion && hero != companion)
+        {
+            const Handle<Soldier> kept(*hero);
+            RoutineHandle scene = StartRoutine(LevelFourWinScene(*this, kept, Handle<Soldier>(*companion)));
+            co_await scene;
+            hero = kept.Get();
+        }
+        else
+            Debuger::Log("special level 4: no hero and companion for the closing scene", LogLevel::Warning);
+    }
+    else if (specId == 3)
+    {
+        Routine line = DebuteInBattle("PVE_01_S_4", "", true);
+        co_await line;
+        for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(player))
+            if (Soldier* s = h.Get())
+            {
+                s->StopAll();
+                s->Play(Soldier::Ani_prepare);
+            }
+        co_await WaitSeconds(1);
+        hero = player.empty() ? nullptr : player[0].Get();
+    }
+    else
+    {
+        for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(player))
+            if (Soldier* s = h.Get())
+                s->Win(false, false);
+        co_await WaitSeconds(0.5f);
+        if (specId == 2)
+        {
+            // The companion stays when she fought; otherwise the first player unit.
+            hero = player.empty() ? nullptr : player[0].Get();
+            for (const Handle<Soldier>& h : player)
+                if (Soldier* s = h.Get(); s && s->gameObject().name.find("sunshangxiang") != std::string::npos)
+                {
+                    hero = s;
+                    break;
+                }
+        }
+        else
+        {
+            // One draw among the generals that may stay; with none, no hero is kept.
+            std::vector<Soldier*> heroes;
+            for (const Handle<Soldier>& h : player)
+                if (Soldier* s = h.Get(); s && s->IsWujiang() && !s->IsDoor())
+                    heroes.push_back(s);
+            hero = heroes.empty()
+                       ? nullptr
                        : heroes[static_cast<std::size_t>(battleRandom().Range(0, static_cast<int32_t>(heroes.size())))];
+        }
+    }
     const Handle<Soldier> keep = hero ? Handle<Soldier>(*hero) : Handle<Soldier>();
     for (auto it = player.rbegin(); it != player.rend(); ++it)
         if (Soldier* s = it->Get(); s && s != hero)

@@ -1,6 +1,9 @@
 #include "battle/ai/ai_test_support.h"
 #include "battle/combat/battle_end_info.h"
+#include "battle/flock/flock.h"
+#include "core/global_delegate.h"
 #include "core/msg_def.h"
+#include "engine/time.h"
 #include "testing/step_until.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +148,29 @@ TEST_F(LevelGameOverTest, EachModeEndsByItsOwnRule)
     }
 }
 
+/// An enemy group that still has units to send.
+class WaitingFlock final : public FlockBase
+{
+public:
+    bool PlaceSoldier(bool) override { return true; }
+};
+
+TEST_F(LevelGameOverTest, ABattleIsNotWonWhileAnEnemyGroupIsStillToCome)
+{
+    Fighter(CampType::Red, kGeneral);
+    Soldier& first = Fighter(CampType::Black);
+    level->enemyFlock.push_back(std::make_shared<WaitingFlock>());
+    Kill(first);
+    Step(90);
+    EXPECT_TRUE(Heard(MsgDef::Notify_BattleEnd).empty());
+    EXPECT_TRUE(level->IsGaming());
+    level->enemyFlock.clear();
+    Kill(Fighter(CampType::Black));
+    const auto end = Result();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->isWin);
+}
+
 TEST_F(LevelGameOverTest, TheFirstGeneralToFallOfEachCampIsAnnouncedOnce)
 {
     Soldier& a = Fighter(CampType::Red, kGeneral);
@@ -241,6 +267,84 @@ TEST_F(LevelGameOverTest, AWonCampaignBattleKeepsOneGeneralAndStillSendsTheResul
     EXPECT_EQ(level->player[0].Get(), &general);
     EXPECT_TRUE(level->activeEnemy.empty());
     (void)beast;
+}
+
+TEST_F(LevelGameOverTest, TheSpecialWinOfLevelsTwoAndThreeKeepsTheirOwnHero)
+{
+    struct Case
+    {
+        int32_t specId;
+        const char* keptName;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {2, "wujiang_sunshangxiang", {}},      // the companion, though she came last
+        {3, "wujiang_guanyu", {"PVE_01_S_4"}}, // player unit 0, after the victory line
+    };
+    std::vector<std::string> shown;
+    std::vector<float> scales;
+    GlobalDelegate::debate = [&](const Text& key, std::function<void()>, std::function<void()> done, const Text&, bool)
+    {
+        shown.push_back(key.str());
+        scales.push_back(Time::timeScale());
+        done();
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.specId);
+        level->ClearState();
+        heard.clear();
+        shown.clear();
+        scales.clear();
+        level->gaming = true;
+        level->specId = c.specId;
+        Fighter(CampType::Red, kGeneral).gameObject().name = "wujiang_guanyu";
+        Fighter(CampType::Red, kGeneral).gameObject().name = "wujiang_sunshangxiang";
+        Kill(Fighter(CampType::Black, kGeneral));
+        ASSERT_NE(Result(), nullptr);
+        EXPECT_EQ(shown, c.lines);
+        for (float scale : scales)
+            EXPECT_LT(scale, 0.001f); // level 3's line stops time while it is open
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+        ASSERT_EQ(level->player.size(), 1u);
+        EXPECT_EQ(level->player[0].Get()->gameObject().name, c.keptName);
+    }
+    GlobalDelegate::debate = {};
+}
+
+TEST_F(LevelGameOverTest, LevelFoursSpecialWinRunsTheCompanionToTheHeroAndKeepsTheHero)
+{
+    std::vector<std::string> shown;
+    std::vector<float> scales;
+    GlobalDelegate::debate = [&](const Text& key, std::function<void()>, std::function<void()> done, const Text&, bool)
+    {
+        shown.push_back(key.str());
+        scales.push_back(Time::timeScale());
+        done();
+    };
+    level->specId = 4;
+    Soldier& hero = Fighter(CampType::Red, kGeneral);
+    hero.gameObject().name = "wujiang_sunjian";
+    Soldier& companion = Fighter(CampType::Red, kGeneral);
+    companion.gameObject().name = "wujiang_wangyi";
+    companion.Place(2, -4, {0, 1});
+    hero.Place(0, 1, {0, 1});
+    Kill(Fighter(CampType::Black, kGeneral));
+    Vector3 reached;
+    for (int32_t i = 0; i < 300 && shown.empty(); ++i)
+    {
+        Step();
+        reached = companion.transform().position();
+    }
+    ASSERT_EQ(shown, std::vector<std::string>{"PVE_01_01_OVER"});
+    EXPECT_FLOAT_EQ(scales[0], 1); // time runs while she speaks
+    // Three beyond the hero along the road, without a forced last step.
+    EXPECT_NEAR(reached.x, 0, 0.2f);
+    EXPECT_NEAR(reached.z, 4, 0.2f);
+    ASSERT_NE(Result(), nullptr);
+    ASSERT_EQ(level->player.size(), 1u);
+    EXPECT_EQ(level->player[0].Get(), &hero);
+    GlobalDelegate::debate = {};
 }
 } // namespace
 } // namespace zev

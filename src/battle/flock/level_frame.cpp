@@ -95,9 +95,12 @@ void LevelBehaviour::StartBattle()
                         e->transform().SetRotation(Quaternion::LookRotation({d.x, 0, d.z}));
                 }
         }
+        // The camera's opening starts the fight; without a camera nothing would.
         if (cam)
             cam->Open(false);
-        return; // the level's script starts the fight
+        else
+            DoStartBattle();
+        return;
     }
     if (specId == 1)
     {

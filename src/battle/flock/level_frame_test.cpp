@@ -90,6 +90,16 @@ TEST_F(LevelFrameTest, ThePrologueOpeningStartsTheFightWhenItsDialogueFinishes)
     EXPECT_TRUE(again.started);
 }
 
+TEST_F(LevelFrameTest, LevelFourWithoutABattleCameraToOpenItStartsItsFightAtOnce)
+{
+    level->mode = LevelMode::PVE;
+    level->specId = 4;
+    Soldier& mine = Walker(CampType::Red, {0, 0});
+    level->StartBattle();
+    EXPECT_TRUE(level->IsGaming());
+    EXPECT_TRUE(mine.started);
+}
+
 TEST_F(LevelFrameTest, OnlyTheLastLivingJammedUnitWaitsAndTheListEmpties)
 {
     Soldier& a = Walker(CampType::Red, {0, 0});

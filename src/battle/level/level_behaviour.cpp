@@ -4,6 +4,7 @@
 #include "battle/ai/buff_unit_binding.h"
 #include "battle/combat/soldier_damage.h"
 #include "battle/level/level_behaviour_requests.h"
+#include "battle/level/special_levels_early.h"
 #include "battle/skills/skill_buff_binding.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
@@ -233,6 +234,7 @@ void LevelBehaviour::ClearState()
     gaming = false;
     specPhase = 0;
     specDeamon.Stop();
+    StopRoutine(SpecScriptName); // the steps it waits for, and level 1's routines
     skillSlow.Clear();
     highlight.Clear();
     lastSlow = nullptr;
@@ -259,6 +261,9 @@ List<Ref<WarriorData>> LevelBehaviour::GetWarriorData(CampType camp) const
 
 bool LevelBehaviour::NoEnemy(CampType camp) const
 {
+    // Groups still to place are enemies to come: a battle is not won between waves.
+    if (camp == CampType::Red && !enemyFlock.empty())
+        return false;
     const auto& opposing = camp == CampType::Red ? activeEnemy : player;
     for (const Handle<Soldier>& unit : opposing)
         if (Soldier::Alive(unit.Get()))

@@ -346,6 +346,15 @@ public:
     void releaseMainSkill();
     /// Plays the first level of the local level file "spec5".
     void StartPrologueLevel();
+    /// Level 1's routines, started once each by the death handling (special_levels_early.cpp).
+    RoutineHandle specScript;
+    bool specBossStarted = false;
+    bool specEndStarted = false;
+    void OnLevelOneDeath();
+    /// The win show, the player's generals lined up, then the boss and its line.
+    Routine DoWaitBossZhangJiao();
+    /// The boss wins, its last line, then message 126.
+    Routine OnPrologueEnd();
 
     // Victory, defeat and the result (src/battle/combat/level_game_over.cpp).
     /// The victory camera show: slow motion with a zoom and an exposure swell, from row "win" of "gameover".

@@ -1294,3 +1294,155 @@ TEST_F(SkillReleaseReplayTest, ASummonReplacesThePreviousOneOfItsKindAndNoAimPoi
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+/// The special levels' own files and the skill preview, fought headless: each records, beside the events, the
+/// script's phases and every 10th frame's lives, buffs, places and skill states.
+class SpecialLevelReplayTest : public BuffSkillFightReplayTest
+{
+protected:
+    void SetUp() override
+    {
+        BuffSkillFightReplayTest::SetUp();
+        std::vector<testing::TableDef> tables = TablesWithSummoner();
+        // Melee fighters wear the general's model and blade, archers the soldier's bow.
+        std::vector<std::vector<std::string>> actors{{"guanyu", "job1", "guanyu"}, {"bandit", "job2", "bandit"}};
+        for (const char* melee :
+             {"wujiang_zhangfei", "wujiang_guanyu", "huangjin_bandit", "wujiang_sunce", "wei_bandit", "wujiang_caoren",
+              "wujiang_xiahoudun", "wujiang_sunjian", "huangjin_leader", "wujiang_placeholder", "wujiang_dummy",
+              "zhaohuan_huangyueying2_huli"})
+            actors.push_back({melee, "job1", "guanyu"});
+        for (const char* archer : {"wujiang_liubei", "shu_archer", "wujiang_zhouyu", "wu_archer",
+                                   "wujiang_sunshangxiang", "wujiang_wangyi", "wujiang_huangyueying", "zhangjiao_boss"})
+            actors.push_back({archer, "job2", "bandit"});
+        for (testing::TableDef& t : tables)
+            if (t.name == "actor")
+                t = testing::Rows("actor", {"actorName", "job", "modName"}, actors);
+        UseTables(tables);
+        // The level files of res/levels and the warrior definitions of res/data, as the build wrote them.
+        MyPBFileHelper::SetAssetSource(
+            [](std::string_view name) -> std::optional<std::vector<uint8_t>>
+            {
+                for (const char* dir : {ZEV_SAMPLE_LEVEL_DIR, ZEV_SAMPLE_DATA_DIR})
+                    if (const auto path = std::filesystem::path(dir) / std::string(name); std::filesystem::exists(path))
+                        return Fs::ReadAllBytes(path);
+                return std::nullopt;
+            });
+    }
+
+    void TearDown() override
+    {
+        MyPBFileHelper::SetAssetSource({});
+        BuffSkillFightReplayTest::TearDown();
+    }
+
+    /// The preview's stage with the general's skill put in, as ShowSkill starts it.
+    Ref<LevelInfo> Preview(const std::string& name, int32_t index)
+    {
+        const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB("showSkill");
+        const Ref<WarriorData> wd = level->GetWarriorData(name);
+        if (!info || !wd)
+            return nullptr;
+        level->PatchShowSkillLevel(*info, *wd, index);
+        return info;
+    }
+
+    /// The whole battle; false when it reaches neither a result nor the prologue's end.
+    bool Play(const Ref<LevelInfo>& info, int32_t previewIndex)
+    {
+        BeginTrace();
+        if (!info)
+            return false;
+        level->showingSkillId = previewIndex;
+        BattleSimulation simulation;
+        int32_t phase = -1;
+        simulation.onFightFrame = [this, &phase](int32_t frame)
+        {
+            if (level->SpecPhase() != phase)
+            {
+                phase = level->SpecPhase();
+                trace.push_back(std::to_string(frame) + " phase " + std::to_string(phase));
+            }
+            if (frame % 10 == 0)
+                Snapshot(frame);
+        };
+        outcome = simulation.Run(engine, info);
+        tracing = false;
+        return outcome.finished;
+    }
+
+    [[nodiscard]] bool Traced(const std::string& what) const
+    {
+        return std::find_if(trace.begin(), trace.end(),
+                            [&what](const std::string& e) { return e.find(what) != e.npos; }) != trace.end();
+    }
+    [[nodiscard]] int64_t TracedCount(const std::string& what) const
+    {
+        return std::count_if(trace.begin(), trace.end(),
+                             [&what](const std::string& e) { return e.find(what) != e.npos; });
+    }
+};
+
+TEST_F(SpecialLevelReplayTest, TheSpecialLevelsAndAPreviewPlayTheSameEveryTime)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Ref<LevelInfo>()> make;
+        int32_t previewIndex;
+        std::function<void()> check;
+    };
+    const auto file = [](const char* name) { return [name] { return LevelBehaviour::LoadLevelFromPB(name); }; };
+    const Case cases[] = {
+        {"spec1", file("spec1"), -1,
+         [this]
+         {
+             // The wave falls, the leader comes, the player's side falls: the prologue's end, never a result.
+             EXPECT_TRUE(outcome.prologueEnd);
+             EXPECT_EQ(TracedCount(" 126 "), 1);
+             EXPECT_EQ(TracedCount(" 111 "), 0);
+             EXPECT_TRUE(Traced(" phase 1"));
+             EXPECT_TRUE(Traced(" 114 zhangjiao_boss#"));
+         }},
+        {"spec2", file("spec2"), -1,
+         [this]
+         {
+             // Every phase to the last, the companion joining in phase 3.
+             EXPECT_TRUE(Traced(" phase 5"));
+             EXPECT_TRUE(Traced(" 114 wujiang_sunshangxiang#"));
+             EXPECT_EQ(TracedCount(" 111 "), 1);
+         }},
+        {"spec3", file("spec3"), -1,
+         [this]
+         {
+             EXPECT_TRUE(Traced(" phase 3")); // both guided releases
+             EXPECT_EQ(TracedCount(" 111 "), 1);
+         }},
+        {"spec4", file("spec4"), -1, [this] { EXPECT_EQ(TracedCount(" 111 "), 1); }},
+        {"showSkill", [this] { return Preview("wujiang_huangyueying", 1); }, 1,
+         [this]
+         {
+             EXPECT_TRUE(Traced(" 114 zhaohuan_huangyueying2_huli#")); // the previewed skill's summon
+             EXPECT_EQ(TracedCount(" 111 "), 1);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Play(c.make(), c.previewIndex));
+        const std::vector<std::string> first = trace;
+        const int32_t frames = outcome.frames;
+        const std::string result = outcome.end ? BattleEndJson(*outcome.end) : "";
+        c.check();
+        Random::Global().InitState(4321); // the UI's generator plays no part
+        ASSERT_TRUE(Play(c.make(), c.previewIndex));
+        EXPECT_EQ(FirstDifference(first, trace), "");
+        EXPECT_EQ(outcome.frames, frames);
+        EXPECT_EQ(outcome.end ? BattleEndJson(*outcome.end) : "", result);
+    }
+}
+} // namespace
+} // namespace zev

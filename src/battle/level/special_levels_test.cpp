@@ -88,6 +88,18 @@ TEST_F(SpecialLevelsTest, ClearingTheBattleStateEndsTheScript)
     EXPECT_EQ(level->SpecPhase(), 0);
 }
 
+TEST_F(SpecialLevelsTest, ADialogueClosedAfterTheTeardownMovesNoPhaseOfTheNextLevel)
+{
+    Run(3);
+    Frames(30);
+    ASSERT_TRUE(open); // the opening line is being read
+    level->ClearState();
+    level->leveling = false;
+    CloseDialogue();
+    Frames(5);
+    EXPECT_EQ(level->SpecPhase(), 0);
+}
+
 TEST_F(SpecialLevelsTest, TheMainSkillTapMovesOnlyTheProloguesPhaseSeven)
 {
     const struct
