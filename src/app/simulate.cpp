@@ -4,6 +4,7 @@
 #include "battle/combat/battle_simulation.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
@@ -303,6 +304,9 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
         engine.CreateObject("Init").AddComponent<InitBehaviour>();
         engine.CreateObject("FXManager").AddComponent<FXManager>();
         engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+        // The camera's scripts play the openings of special levels 4 and 5 and move their phases on.
+        if ((*level)->specId == 4 || (*level)->specId == 5)
+            engine.CreateObject("BattleCamera").AddComponent<BattleCamera>().Close();
         BattleTrace trace;
         BattleSimulation simulation;
         simulation.inputs = std::move(inputs);

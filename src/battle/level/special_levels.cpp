@@ -1,5 +1,6 @@
 // The scripts of the special levels: dialogues that stop time, forced main-skill releases and waves on cue.
 #include "battle/level/level_behaviour.h"
+#include "battle/level/prologue_level.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"
 #include "core/msg_center.h"
@@ -65,9 +66,14 @@ Routine LevelBehaviour::DoSpecDeamon()
             co_await step;
         }
         break;
+        case 5:
+        {
+            Routine prologue = DoPrologueScript(*this);
+            co_await prologue;
+        }
+        break;
         case 1:
         case 2:
-        case 5:
             if (!missingLogged)
             {
                 missingLogged = true;

@@ -1,0 +1,599 @@
+// The prologue's level script: per phase it creates, shows, moves and animates the units; the battle camera's
+// prologue script plays the views and dialogues and moves the phase on between the blocks.
+#include "battle/level/prologue_level.h"
+
+#include "battle/level/level_behaviour.h"
+#include "battle/level/prologue_cast.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/fx_manager.h"
+#include "battle/units/soldier.h"
+#include "boot/start/prologue_hooks.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/anim/animation.h"
+#include "engine/base/quaternion.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using namespace prologue;
+
+constexpr Vector2 Ahead{0, 1};
+constexpr Vector2 Back{0, -1};
+constexpr float ScriptVision = 0.1f;
+constexpr float PhaseOneZ = -2; // the phase-2 block waits until zhaoyun is beyond it
+
+/// The script's working state; it lives as long as the script, and clip callbacks hold it weakly.
+struct Prologue
+{
+    explicit Prologue(LevelBehaviour& level_) : level(level_) {}
+
+    LevelBehaviour& level;
+    Cast cast;
+    std::set<int32_t> ran; ///< the phases whose block has run
+    int32_t finalClips = 0;
+};
+using Shared = std::shared_ptr<Prologue>;
+
+struct Placement
+{
+    Role role;
+    Vector2 at;
+};
+
+struct Move
+{
+    Role role;
+    Vector2 from;
+    Vector2 to;
+};
+
+void AddPlayer(LevelBehaviour& level, Soldier& unit)
+{
+    const bool listed = std::any_of(level.player.begin(), level.player.end(),
+                                    [&unit](const Handle<Soldier>& h) { return h.Get() == &unit; });
+    if (!listed)
+        level.player.emplace_back(unit);
+}
+
+void Place(Cast& cast, const std::vector<Placement>& placements, Vector2 facing)
+{
+    for (const Placement& p : placements)
+        if (Soldier* unit = cast.Need(p.role))
+            unit->Place(p.at.x, p.at.y, facing);
+}
+
+void Shake(float strength, float seconds)
+{
+    if (BattleCamera* cam = BattleCamera::instance())
+        cam->Shake(strength, seconds);
+}
+
+void EffectAt(const char* name, Vector3 at)
+{
+    if (FXManager* fx = FXManager::instance())
+        fx->PlayWorld(name, at, {}, {});
+}
+
+/// The generals of both sides that end the prologue together.
+constexpr std::array<Role, 10> Finale = {ZhaoYun,  WeiYan,    GuoJia,     SiMaYi,       DianWei,
+                                         CaiWenJi, XiaHouDun, ZhuGeLiang, HuangYueYing, JiangWei};
+constexpr std::array<Role, 5> EnemyGenerals = {GuoJia, SiMaYi, DianWei, CaiWenJi, XiaHouDun};
+
+/// Several units moved together over one span of real time; the script waits for the move.
+Routine MoveTogether(Shared p, std::vector<Move> moves, Vector2 facing, float seconds)
+{
+    Soldier* last = nullptr;
+    const Move* lastMove = nullptr;
+    for (const Move& m : moves)
+        if (Soldier* unit = p->cast.Need(m.role))
+        {
+            if (last)
+                StartMoveOver(*last, lastMove->from, lastMove->to, facing, seconds);
+            last = unit;
+            lastMove = &m;
+        }
+    if (!last)
+        co_return;
+    Routine run = MoveOver(Handle<Soldier>(*last), lastMove->from, lastMove->to, facing, seconds);
+    co_await run;
+}
+
+Soldier* Create(Prologue& p, Role role, const char* part)
+{
+    if (Soldier* unit = CreatePlayerUnit(p.level, part))
+        p.cast.units[role] = Handle<Soldier>(*unit);
+    return p.cast.Need(role);
+}
+
+void PhaseZero(Prologue& p)
+{
+    if (Soldier* zhaoyun = Create(p, ZhaoYun, "zhaoyun"))
+    {
+        zhaoyun->Place(0, -17, Ahead);
+        zhaoyun->Play(AniStand, false, true);
+        BindClips(*zhaoyun, ZhaoYun);
+    }
+    PickEnemies(p.level, p.cast);
+    for (Role role : {SoldierA, SoldierB, SoldierC, GuoJia, SiMaYi, DianWei, CaiWenJi, XiaHouDun})
+        if (Soldier* unit = p.cast.Need(role))
+            BindClips(*unit, role);
+}
+
+void PhaseOne(Prologue& p)
+{
+    Soldier* zhaoyun = p.cast.Need(ZhaoYun);
+    if (!zhaoyun)
+    {
+        p.level.updateSpecPhase(2);
+        return;
+    }
+    AddPlayer(p.level, *zhaoyun);
+    p.level.StartSoldier(*zhaoyun);
+    const Handle<LevelBehaviour> level(p.level);
+    auto toPhaseTwo = [level]
+    {
+        if (LevelBehaviour* l = level.Get())
+            l->updateSpecPhase(2);
+    };
+    zhaoyun->StartCoroutine("PrologueMove",
+                            MoveOver(Handle<Soldier>(*zhaoyun), {0, -17}, {0, -1.9f}, Ahead, 2, std::move(toPhaseTwo)));
+}
+
+Routine PhaseTwo(Shared p)
+{
+    co_await WaitSeconds(0.5f);
+    Cast& cast = p->cast;
+    if (Soldier* zhaoyun = cast.Need(ZhaoYun))
+    {
+        zhaoyun->visionRange = ScriptVision;
+        zhaoyun->Prepare();
+        zhaoyun->Play(AniStand, false, true);
+    }
+    if (Soldier* weiyan = Create(*p, WeiYan, "weiyan"))
+    {
+        weiyan->visionRange = ScriptVision;
+        AddPlayer(p->level, *weiyan);
+        weiyan->Place(-0.1f, 52.85f, Ahead);
+        weiyan->Play(AniPrepare, false, true);
+    }
+    Place(cast, {{SoldierA, {-1.53f, 55.437f}}, {SoldierB, {0.133f, 55.927f}}, {SoldierC, {1.287f, 55.026f}}}, Back);
+    std::vector<Soldier*> stopped;
+    for (Role role : {SoldierA, SoldierB, SoldierC})
+        if (Soldier* unit = cast.Need(role))
+        {
+            Show(*unit, true);
+            if (Animation* ani = unit->animation())
+                ani->cullingType = AnimationCullingType::AlwaysAnimate;
+        }
+    for (const Handle<Soldier>& h : cast.foot)
+        if (Soldier* unit = h.Get())
+            Show(*unit, true);
+    if (Soldier* weiyan = cast.Need(WeiYan))
+        BindClips(*weiyan, WeiYan);
+    for (Role role : {WeiYan, SoldierA, SoldierB, SoldierC})
+        if (Soldier* unit = cast.Need(role))
+            stopped.push_back(unit);
+    for (const Handle<Soldier>& h : cast.foot)
+        if (Soldier* unit = h.Get())
+            stopped.push_back(unit);
+    for (Soldier* unit : stopped)
+    {
+        Stop(*unit);
+        unit->Play(AniPrepare, false, true);
+    }
+    p->level.updateSpecPhase(3);
+}
+
+void PhaseFour(Prologue& p)
+{
+    static constexpr std::array<const char*, 3> effects = {"fx_person_job13_xiaobing1_camera1_1_0",
+                                                           "fx_person_job13_xiaobing2_camera1_1_0",
+                                                           "fx_person_job13_xiaobing3_camera1_1_0"};
+    for (Role role : {WeiYan, SoldierA, SoldierB, SoldierC})
+        if (Soldier* unit = p.cast.Need(role))
+        {
+            Stop(*unit);
+            PlayOnceThenPlay(*unit, 100, 101);
+        }
+    for (std::size_t i = 0; i < effects.size(); ++i)
+        if (Soldier* unit = p.cast.Need(static_cast<Role>(SoldierA + i)))
+            if (FXManager* fx = FXManager::instance())
+                fx->PlayLocal(effects[i], &unit->transform(), {}, {});
+}
+
+Routine PhaseFive(Shared p)
+{
+    Cast& cast = p->cast;
+    for (Role role : {WeiYan, SoldierA, SoldierB, SoldierC})
+        if (Soldier* unit = cast.Need(role))
+        {
+            Stop(*unit);
+            unit->Play(102, false, true);
+        }
+    Soldier* zhaoyun = cast.Need(ZhaoYun);
+    if (zhaoyun)
+    {
+        zhaoyun->Place(-0.819f, 33.595f, Ahead);
+        Stop(*zhaoyun);
+        zhaoyun->Play(102, false, true);
+    }
+    EffectAt("fx_person_job80_zhaoyun_camera1_1_2", {0.82f, 0, 55.5f});
+    for (Role role : {SoldierA, SoldierB, SoldierC})
+        if (Soldier* unit = cast.Need(role))
+        {
+            const Handle<Soldier> kept(*unit);
+            PlayOnceThen(*unit, 102,
+                         [kept]
+                         {
+                             if (Soldier* u = kept.Get(); Soldier::Alive(u))
+                                 Die(*u);
+                         });
+        }
+    if (zhaoyun)
+    {
+        Routine run = MoveOver(Handle<Soldier>(*zhaoyun), {-0.819f, 33.594f}, {0.82f, 55.5f}, Ahead, 0.8666667f);
+        co_await run;
+    }
+    if (Soldier* weiyan = cast.Need(WeiYan))
+    {
+        Stop(*weiyan);
+        weiyan->Play(AniStand, false, true);
+    }
+    Shake(30, 0.5f);
+    co_await WaitSeconds(0.5f);
+    p->level.updateSpecPhase(6);
+}
+
+Routine PhaseSeven(Shared p)
+{
+    Soldier* zhaoyun = p->cast.Need(ZhaoYun);
+    if (zhaoyun)
+        MarchForward(*zhaoyun);
+    if (Soldier* weiyan = p->cast.Need(WeiYan))
+    {
+        ControllerOn(*weiyan, true);
+        weiyan->Begin();
+    }
+    for (const Handle<Soldier>& h : p->cast.foot)
+        if (Soldier* unit = h.Get(); Soldier::Alive(unit))
+            MarchForward(*unit);
+    if (!zhaoyun)
+        co_return;
+    const Handle<Soldier> kept(*zhaoyun);
+    for (int32_t i = 0; i < 50; ++i)
+    {
+        co_await WaitSeconds(0.05f);
+        if (Soldier* unit = kept.Get())
+            unit->SetMainQ(2);
+    }
+}
+
+Routine PhaseEight(Shared p)
+{
+    Cast& cast = p->cast;
+    co_await WaitSeconds(0.7f);
+    for (const Handle<Soldier>& h : cast.foot)
+        if (Soldier* unit = h.Get(); Soldier::Alive(unit))
+        {
+            Stop(*unit);
+            PlayOnceThen(*unit, AniDieBack,
+                         [h]
+                         {
+                             if (Soldier* u = h.Get(); Soldier::Alive(u))
+                                 Die(*u);
+                         });
+        }
+    co_await WaitSeconds(1.8f);
+    for (const Handle<Soldier>& h : cast.foot)
+        if (Soldier* unit = h.Get())
+        {
+            Stop(*unit);
+            Show(*unit, false);
+        }
+    co_await WaitSeconds(0.4f);
+    Soldier* zhaoyun = cast.Need(ZhaoYun);
+    Soldier* weiyan = cast.Need(WeiYan);
+    if (zhaoyun)
+    {
+        Stop(*zhaoyun);
+        zhaoyun->Play(AniStand, false, true);
+    }
+    if (weiyan)
+    {
+        Stop(*weiyan);
+        PlayOnceThenPlay(*weiyan, 121, 122);
+    }
+    co_await WaitSeconds(1.5f);
+    p->level.updateSpecPhase(9);
+    for (Role role : {ZhaoYun, WeiYan})
+        if (Soldier* unit = cast.Need(role))
+            unit->Terminate();
+    p->level.ClearFX();
+}
+
+void PhaseNineteen(Prologue& p)
+{
+    if (Soldier* zhaoyun = p.cast.Need(ZhaoYun))
+    {
+        zhaoyun->Place(0.52f, 52.85f, Ahead);
+        zhaoyun->transform().SetLocalEulerAngles({0, 20, 0});
+    }
+    if (Soldier* weiyan = p.cast.Need(WeiYan))
+    {
+        weiyan->Place(2.21f, 52.77f, Ahead);
+        weiyan->transform().SetLocalEulerAngles({0, -45, 0});
+    }
+}
+
+Routine PhaseTen(Shared p)
+{
+    for (Role role : EnemyGenerals)
+        if (Soldier* unit = p->cast.Need(role))
+        {
+            Show(*unit, true);
+            PlayOnceThenPlay(*unit, 121, role == DianWei || role == CaiWenJi ? 122 : AniStand);
+        }
+    Shake(30, 1);
+    EffectAt("fx_xuzhang_chuansongmen1", {3.52f, 0, 69.5f});
+    Routine moves = MoveTogether(p,
+                                 {{SiMaYi, {3.19f, 67.65f}, {3.209f, 64.683f}},
+                                  {GuoJia, {1.77f, 68.12f}, {1.898f, 65.422f}},
+                                  {DianWei, {5.8f, 68.03f}, {6.157f, 65.957f}},
+                                  {CaiWenJi, {4.53f, 67.83f}, {4.565f, 65.088f}},
+                                  {XiaHouDun, {0.38f, 68.89f}, {0.461f, 66.41f}}},
+                                 Back, 2);
+    co_await moves;
+}
+
+void PhaseSeventeen(Prologue& p)
+{
+    for (Role role : {ZhaoYun, WeiYan})
+        if (Soldier* unit = p.cast.Need(role))
+            PlayOnceThenPlay(*unit, 123, 124);
+    p.level.updateSpecPhase(10); // the phase-10 block has run and does not repeat
+}
+
+void PinPhaseEleven(Prologue& p)
+{
+    Place(p.cast, {{WeiYan, {5.07f, 51.68f}}, {ZhaoYun, {-0.68f, 52.2f}}}, Ahead);
+}
+
+void PhaseTwelve(Prologue& p)
+{
+    for (Role role : {ZhaoYun, WeiYan})
+        if (Soldier* unit = p.cast.Need(role))
+        {
+            Stop(*unit);
+            PlayOnceThenPlay(*unit, 140, AniStand);
+        }
+}
+
+Routine PhaseThirteen(Shared p)
+{
+    EffectAt("fx_xuzhang_guangzhu01", {0.68f, 0, 49.05f});
+    co_await WaitSeconds(1);
+    for (const auto& [role, part] : {std::pair{ZhuGeLiang, "zhugeliang"}, std::pair{HuangYueYing, "huangyueying"},
+                                     std::pair{JiangWei, "jiangwei"}})
+        if (Soldier* unit = Create(*p, role, part))
+        {
+            unit->visionRange = ScriptVision;
+            BindClips(*unit, role);
+            AddPlayer(p->level, *unit);
+            PlayOnceThenPlay(*unit, 150, AniStand);
+        }
+    if (Soldier* jiangwei = p->cast.Need(JiangWei))
+        StartMoveOver(*jiangwei, {3.77f, 49.19f}, {3.77f, 49.742f}, Ahead, 0.2f);
+    Routine moves = MoveTogether(
+        p, {{ZhuGeLiang, {2.22f, 49.2f}, {2.208f, 51.17f}}, {HuangYueYing, {0.78f, 49.75f}, {0.727f, 51.587f}}}, Ahead,
+        1.3333334f);
+    co_await moves;
+    Place(p->cast,
+          {{SiMaYi, {3.19f, 66.86f}},
+           {GuoJia, {0.29f, 66.15f}},
+           {DianWei, {5.8f, 69.53f}},
+           {CaiWenJi, {6.61f, 67.04f}},
+           {XiaHouDun, {0.38f, 69.37f}}},
+          Back);
+}
+
+void PhaseFourteen(Prologue& p)
+{
+    if (Soldier* simayi = p.cast.Need(SiMaYi))
+        PlayOnceThenPlay(*simayi, 160, AniStand);
+    Place(p.cast,
+          {{ZhuGeLiang, {2.22f, 57.86f}},
+           {HuangYueYing, {0.74f, 56.17f}},
+           {JiangWei, {4.16f, 56.11f}},
+           {ZhaoYun, {-0.29f, 54.19f}},
+           {WeiYan, {5.68f, 54.75f}}},
+          Ahead);
+}
+
+/// All ten play their closing clip once; each counts when its clip ends, and a missing one counts at once.
+void PlayFinale(const Shared& p)
+{
+    const std::weak_ptr<Prologue> weak = p;
+    for (Role role : Finale)
+    {
+        Soldier* unit = p->cast.Need(role);
+        auto count = [weak]
+        {
+            if (const Shared alive = weak.lock())
+                ++alive->finalClips;
+        };
+        if (unit)
+            PlayOnceThen(*unit, 180, std::move(count));
+        else
+            count();
+    }
+}
+
+Routine PhaseFifteen(Shared p)
+{
+    p->level.ClearFX();
+    for (Role role : Finale)
+        if (Soldier* unit = p->cast.Need(role))
+            Stop(*unit);
+    const std::weak_ptr<Prologue> weak = p;
+    auto finale = [weak]
+    {
+        if (const Shared alive = weak.lock())
+            PlayFinale(alive);
+    };
+    if (Soldier* zhugeliang = p->cast.Need(ZhuGeLiang))
+        PlayOnceThen(*zhugeliang, 170, std::move(finale));
+    else
+        finale();
+    co_await WaitSeconds(1);
+    EffectAt("fx_scene_by_fire_xz", {3.6f, 0, 41.3f});
+    auto allCounted = [p] { return p->finalClips > 9; };
+    co_await WaitUntil(allCounted);
+    p->level.updateSpecPhase(16);
+}
+
+void PhaseSixteen(Prologue&)
+{
+    if (auto* bus = MsgCenterT<int32_t>::instance())
+        bus->Broadcast(MsgDef::Notify_PrologueEnd);
+}
+
+Routine RunPhase(Shared p, int32_t phase)
+{
+    Prologue& s = *p;
+    switch (phase)
+    {
+    case 0:
+        PhaseZero(s);
+        break;
+    case 1:
+        PhaseOne(s);
+        break;
+    case 2:
+    {
+        Routine block = PhaseTwo(p);
+        co_await block;
+    }
+    break;
+    case 4:
+        PhaseFour(s);
+        break;
+    case 18:
+        if (Soldier* weiyan = s.cast.Need(WeiYan))
+            weiyan->Play(102, false, true);
+        break;
+    case 5:
+    {
+        Routine block = PhaseFive(p);
+        co_await block;
+    }
+    break;
+    case 7:
+    {
+        Routine block = PhaseSeven(p);
+        co_await block;
+    }
+    break;
+    case 8:
+    {
+        Routine block = PhaseEight(p);
+        co_await block;
+    }
+    break;
+    case 19:
+        PhaseNineteen(s);
+        break;
+    case 10:
+    {
+        Routine block = PhaseTen(p);
+        co_await block;
+    }
+    break;
+    case 17:
+        PhaseSeventeen(s);
+        break;
+    case 11:
+        if (Soldier* simayi = s.cast.Need(SiMaYi))
+            PlayOnceThenPlay(*simayi, 131, AniStand);
+        break;
+    case 12:
+        PhaseTwelve(s);
+        break;
+    case 13:
+    {
+        Routine block = PhaseThirteen(p);
+        co_await block;
+    }
+    break;
+    case 14:
+        PhaseFourteen(s);
+        break;
+    case 15:
+    {
+        Routine block = PhaseFifteen(p);
+        co_await block;
+    }
+    break;
+    case 16:
+        PhaseSixteen(s);
+        break;
+    default: // 3, 6 and 9 belong to the camera alone
+        break;
+    }
+}
+
+/// Whether the phase's block may run this frame.
+bool Due(Prologue& p, int32_t phase)
+{
+    if (p.ran.contains(phase))
+        return false;
+    if (phase != 2)
+        return true;
+    const Soldier* zhaoyun = p.cast.Need(ZhaoYun);
+    return !zhaoyun || zhaoyun->Pos().y > PhaseOneZ;
+}
+} // namespace
+
+Routine DoPrologueScript(LevelBehaviour& level)
+{
+    const Shared p = std::make_shared<Prologue>(level);
+    while (level.leveling)
+    {
+        const int32_t phase = level.SpecPhase();
+        if (Due(*p, phase))
+        {
+            p->ran.insert(phase);
+            Routine block = RunPhase(p, phase);
+            co_await block;
+        }
+        if (level.SpecPhase() == 11)
+            PinPhaseEleven(*p);
+        co_await NextFrame();
+    }
+}
+
+void BindPrologueHooks(LevelBehaviour& level)
+{
+    const Handle<LevelBehaviour> self(level);
+    PrologueHooks::startPrologueLevel = [self]
+    {
+        if (LevelBehaviour* driver = self.Get())
+            driver->StartPrologueLevel();
+    };
+    PrologueHooks::stopLevelRoutines = [self]
+    {
+        if (LevelBehaviour* driver = self.Get())
+            driver->StopAllRoutines();
+    };
+}
+} // namespace zev
