@@ -315,11 +315,13 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
         engine.RequestQuit();
         engine.Step(Engine::DefaultStep);
     }
-    result = std::string("{\"finished\":") + (outcome.finished ? "true" : "false") + ",\"gameOver\":" +
-             (outcome.finished ? "\"" + std::string(GameOverName(outcome.type)) + "\"" : std::string("null")) +
-             ",\"frames\":" + std::to_string(outcome.frames) + ",\"seed\":" + std::to_string((*level)->randomSeed) +
-             ",\"digest\":\"" + digest +
-             "\",\"result\":" + (outcome.end ? BattleEndJson(*outcome.end) : std::string("null")) + "}\n";
+    result =
+        std::string("{\"finished\":") + (outcome.finished ? "true" : "false") + ",\"gameOver\":" +
+        (outcome.finished ? "\"" + std::string(outcome.prologueEnd ? "PrologueEnd" : GameOverName(outcome.type)) + "\""
+                          : std::string("null")) +
+        ",\"frames\":" + std::to_string(outcome.frames) + ",\"seed\":" + std::to_string((*level)->randomSeed) +
+        ",\"digest\":\"" + digest +
+        "\",\"result\":" + (outcome.end ? BattleEndJson(*outcome.end) : std::string("null")) + "}\n";
     if (!arguments.out.empty())
     {
         if (auto written = Fs::WriteAllText(arguments.out, result); !written)

@@ -124,8 +124,8 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
                     s->TryReleaseMainSkill();
         ++fightFrame;
         fightSeconds = driver->fightClock;
-        // The scripted prologues end with 126 alone: no screen clock runs over them.
-        const bool clocked = driver->specId != 1 && driver->specId != 5;
+        // The prologue ends with 126 alone: its window runs no clock over it.
+        const bool clocked = driver->specId != 5;
         if (clocked && !timedOut && driver->IsGaming() && fightSeconds >= TimeOutSeconds)
         {
             timedOut = true;
