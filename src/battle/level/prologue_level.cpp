@@ -595,5 +595,15 @@ void BindPrologueHooks(LevelBehaviour& level)
         if (LevelBehaviour* driver = self.Get())
             driver->StopAllRoutines();
     };
+    PrologueHooks::openBattleCamera = [](bool wait)
+    {
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->Open(wait);
+    };
+    PrologueHooks::closeBattleCamera = []
+    {
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->Close();
+    };
 }
 } // namespace zev

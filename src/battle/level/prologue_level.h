@@ -12,6 +12,7 @@ class LevelBehaviour;
 /// skipped, so the phases still reach their end. Main thread only.
 Routine DoPrologueScript(LevelBehaviour& level);
 
-/// Fills the level's entries of PrologueHooks (the prologue window's battle step and its skip).
+/// Fills the level's and its camera's entries of PrologueHooks (the prologue window's battle step, its skip, and
+/// the battle camera it opens and closes).
 void BindPrologueHooks(LevelBehaviour& level);
 } // namespace zev

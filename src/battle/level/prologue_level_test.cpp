@@ -300,10 +300,15 @@ TEST_F(PrologueTest, TheProloguesWindowStartsTheLevelThroughTheBoundDriver)
 {
     EXPECT_FALSE(PrologueHooks::startPrologueLevel);
     ASSERT_TRUE(TypeBinders::Bind("LevelBehaviour", *level));
-    ASSERT_TRUE(PrologueHooks::startPrologueLevel && PrologueHooks::stopLevelRoutines);
+    ASSERT_TRUE(PrologueHooks::startPrologueLevel && PrologueHooks::stopLevelRoutines &&
+                PrologueHooks::openBattleCamera && PrologueHooks::closeBattleCamera);
     LogCapture log;
     PrologueHooks::startPrologueLevel(); // no "spec5" here: read, logged, nothing started
     EXPECT_FALSE(level->leveling);
+    PrologueHooks::openBattleCamera(false);
+    EXPECT_TRUE(camera->enabled());
+    PrologueHooks::closeBattleCamera();
+    EXPECT_FALSE(camera->enabled());
 }
 } // namespace
 } // namespace zev
