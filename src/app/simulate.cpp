@@ -4,6 +4,7 @@
 #include "battle/combat/battle_simulation.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
 #include "boot/init_behaviour.h"
 #include "core/msg_center.h"
@@ -303,6 +304,9 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
         engine.CreateObject("Init").AddComponent<InitBehaviour>();
         engine.CreateObject("FXManager").AddComponent<FXManager>();
         engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+        // The camera's scripts play the openings of special levels 4 and 5 and move their phases on.
+        if ((*level)->specId == 4 || (*level)->specId == 5)
+            engine.CreateObject("BattleCamera").AddComponent<BattleCamera>().Close();
         BattleTrace trace;
         BattleSimulation simulation;
         simulation.inputs = std::move(inputs);
@@ -311,11 +315,13 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
         engine.RequestQuit();
         engine.Step(Engine::DefaultStep);
     }
-    result = std::string("{\"finished\":") + (outcome.finished ? "true" : "false") + ",\"gameOver\":" +
-             (outcome.finished ? "\"" + std::string(GameOverName(outcome.type)) + "\"" : std::string("null")) +
-             ",\"frames\":" + std::to_string(outcome.frames) + ",\"seed\":" + std::to_string((*level)->randomSeed) +
-             ",\"digest\":\"" + digest +
-             "\",\"result\":" + (outcome.end ? BattleEndJson(*outcome.end) : std::string("null")) + "}\n";
+    result =
+        std::string("{\"finished\":") + (outcome.finished ? "true" : "false") + ",\"gameOver\":" +
+        (outcome.finished ? "\"" + std::string(outcome.prologueEnd ? "PrologueEnd" : GameOverName(outcome.type)) + "\""
+                          : std::string("null")) +
+        ",\"frames\":" + std::to_string(outcome.frames) + ",\"seed\":" + std::to_string((*level)->randomSeed) +
+        ",\"digest\":\"" + digest +
+        "\",\"result\":" + (outcome.end ? BattleEndJson(*outcome.end) : std::string("null")) + "}\n";
     if (!arguments.out.empty())
     {
         if (auto written = Fs::WriteAllText(arguments.out, result); !written)

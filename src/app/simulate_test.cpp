@@ -148,6 +148,23 @@ TEST_F(SimulateTest, ASpecialLevelIsReadFromItsOwnFileBesideTheLevel)
     EXPECT_NE(lost.err.find("the battle did not end within"), std::string::npos) << lost.err;
 }
 
+TEST_F(SimulateTest, TheProloguePlaysToItsEndFromTheRecordedTapAndWaitsForTheTapWithoutIt)
+{
+    AppArguments arguments = Level("res/levels/spec5.json");
+    arguments.inputs = "res/levels/inputs/spec5_tap.json";
+    const Run tapped = Simulate(arguments);
+    ASSERT_EQ(tapped.exit, 0) << tapped.err;
+    EXPECT_TRUE(tapped.out.starts_with("{\"finished\":true,\"gameOver\":\"PrologueEnd\",")) << tapped.out;
+    EXPECT_TRUE(tapped.out.ends_with(",\"result\":null}\n")) << tapped.out; // 126 alone, never 111
+    // The prologue's own units were there to play it: none of its roles is missing.
+    EXPECT_EQ(tapped.err.find("prologue: no unit for"), std::string::npos) << tapped.err;
+    // Without the tap it waits with the main skill ready, past the screens' 90 s, and never ends.
+    arguments.inputs.clear();
+    const Run waiting = Simulate(arguments);
+    EXPECT_EQ(waiting.exit, 3);
+    EXPECT_TRUE(waiting.out.starts_with("{\"finished\":false,\"gameOver\":null,")) << waiting.out;
+}
+
 TEST_F(SimulateTest, ABadLevelBadInputsOrMissingPacksStopBeforeAnyBattle)
 {
     const std::string level = "res/levels/level_1_2.json";

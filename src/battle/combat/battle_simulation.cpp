@@ -97,7 +97,11 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
                 for (const Handle<Soldier>& h : driver->player)
                     if (Soldier* s = h.Get(); s && s->gameObject().name == input.unit)
                     {
+                        // As the card's tap: a ready skill released also moves the prologue past its wait.
+                        const bool ready = Soldier::Alive(s) && s->IsMainSkillReady();
                         s->TryReleaseMainSkill();
+                        if (ready)
+                            driver->releaseMainSkill();
                         break;
                     }
                 break;
@@ -120,7 +124,9 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
                     s->TryReleaseMainSkill();
         ++fightFrame;
         fightSeconds = driver->fightClock;
-        if (!timedOut && driver->IsGaming() && fightSeconds >= TimeOutSeconds)
+        // The prologue ends with 126 alone: its window runs no clock over it.
+        const bool clocked = driver->specId != 5;
+        if (clocked && !timedOut && driver->IsGaming() && fightSeconds >= TimeOutSeconds)
         {
             timedOut = true;
             driver->TimeOut();

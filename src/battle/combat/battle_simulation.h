@@ -40,7 +40,8 @@ struct BattleInput
 [[nodiscard]] Result<void> CheckBattleInputs(const std::vector<BattleInput>& inputs, const LevelInfo& level);
 
 /// A battle run headless on the virtual clock, standing in for the battle window: the start action on 116,
-/// DoStartBattle on 129, a time-out after the screen's 90 s, dialogues finished at once.
+/// DoStartBattle on 129, a time-out after the screen's 90 s (none in the prologue, special level 5, which ends with 126),
+/// dialogues finished at once. A release input is the card's tap: in the prologue's wait it also moves it on.
 struct BattleSimulation
 {
     static constexpr float TimeOutSeconds = 90;

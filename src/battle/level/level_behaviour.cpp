@@ -4,6 +4,7 @@
 #include "battle/ai/buff_unit_binding.h"
 #include "battle/combat/soldier_damage.h"
 #include "battle/level/level_behaviour_requests.h"
+#include "battle/level/prologue_level.h"
 #include "battle/level/special_levels_early.h"
 #include "battle/skills/skill_buff_binding.h"
 #include "battle/stage/battle_camera.h"
@@ -321,6 +322,7 @@ void BindLevelBehaviour(Component& component)
         if (LevelBehaviour* driver = self.Get())
             driver->StopShowSkill();
     };
+    BindPrologueHooks(level);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // The scripts of the special levels: dialogues that stop time, forced main-skill releases and waves on cue.
 #include "battle/level/level_behaviour.h"
+#include "battle/level/prologue_level.h"
 #include "battle/level/special_levels_early.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/soldier.h"
@@ -121,7 +122,6 @@ void LevelBehaviour::StartSpecDeamon()
 Routine LevelBehaviour::DoSpecDeamon()
 {
     bool opened = false;
-    bool missingLogged = false;
     LevelTwoScript levelTwo;
     while (leveling)
     {
@@ -130,6 +130,12 @@ Routine LevelBehaviour::DoSpecDeamon()
         case 3:
         {
             RoutineHandle step = ScriptStep(*this, LevelThree(*this, opened));
+            co_await step;
+        }
+        break;
+        case 5:
+        {
+            RoutineHandle step = ScriptStep(*this, DoPrologueScript(*this));
             co_await step;
         }
         break;
@@ -142,14 +148,6 @@ Routine LevelBehaviour::DoSpecDeamon()
             co_await step;
         }
         break;
-        case 5:
-            if (!missingLogged)
-            {
-                missingLogged = true;
-                Debuger::Log("special level " + std::to_string(specId) + ": no script; it runs as a plain battle",
-                             LogLevel::Warning);
-            }
-            break;
         default:
             ProduceSoldier(enemyFlock, true);
             break;

@@ -1,5 +1,6 @@
 #include "battle/view/hud/zev_fight_wu_jiang.h"
 
+#include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/start/prologue_hooks.h"
@@ -190,9 +191,11 @@ void ZevFightWuJiang::ZevDoOnClick(const Handle<GameObject>&)
         return;
     ZevPlayClickFX();
     ZevReleaseSkill();
-    // The prologue script's next phase (LevelBehaviour::releaseMainSkill) is not part of the level yet.
-    if (isPrologue)
-        ReleasePause();
+    if (!isPrologue)
+        return;
+    ReleasePause();
+    if (LevelBehaviour* level = LevelBehaviour::instance())
+        level->releaseMainSkill();
 }
 
 void ZevFightWuJiang::ZevOnClickWujiang(const Variant& msg)

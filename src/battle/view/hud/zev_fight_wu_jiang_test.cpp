@@ -270,6 +270,31 @@ TEST_F(FightCardTest, TheProloguePausesAtReadinessAndATapOrAStopGivesBackTheSave
     }
 }
 
+TEST_F(FightCardTest, APrologueTapMovesTheProloguePastItsWaitAndAnOrdinaryCardsTapDoesNot)
+{
+    struct Case
+    {
+        bool prologue;
+        bool ready;
+        int32_t after;
+    };
+    for (const Case c : {Case{true, true, 8}, Case{false, true, 7}, Case{true, false, 7}})
+    {
+        SCOPED_TRACE(::testing::Message() << "prologue " << c.prologue << " ready " << c.ready);
+        level->specId = 5;
+        level->updateSpecPhase(7);
+        skill = {};
+        skill.ready = c.ready;
+        Soldier& unit = Standing(CampType::Red, 300, 1, "zhaoyun");
+        ZevFightWuJiang& card = Card(unit, c.prologue);
+        card.ZevReset();
+        card.ZevDoOnClick({});
+        EXPECT_EQ(level->SpecPhase(), c.after);
+        EXPECT_EQ(skill.releases, c.ready ? 1 : 0);
+        engine.world().DestroyImmediate(card.gameObject());
+    }
+}
+
 TEST_F(FightCardTest, ThePrologueWindowsCardHooksReachTheCard)
 {
     BindHudInfo();
