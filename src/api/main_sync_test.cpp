@@ -1,5 +1,6 @@
 #include "api/api_test_fixture.h"
 #include "api/text_fixture_testing.h"
+#include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/main_data.h"
@@ -315,4 +316,19 @@ TEST_F(MainSyncTest, ABattleStartMakesTheNextLoadAskTheServer)
     EXPECT_EQ(server->Count("syncMainInfo"), 2);
 }
 } // namespace
+TEST_F(MainSyncTest, ThePreActionChecksReadTheFacadesPlayerStateUntilItIsDestroyed)
+{
+    EXPECT_EQ(ZevCheckStatusHelper::state, &wrapper->state);
+    auto rules = MakeRef<ZevSysInfo>();
+    auto lock = MakeRef<HorseTalentLockInfo>();
+    lock->lockNum = 2;
+    rules->horseLockInfos.Add(lock);
+    wrapper->state.sysInfo = rules;
+    EXPECT_TRUE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(1));
+
+    engine.world().Destroy(wrapper->gameObject());
+    Frame();
+    EXPECT_EQ(ZevCheckStatusHelper::state, nullptr);
+    EXPECT_FALSE(ZevCheckStatusHelper::ZevCheckRefreshLockCount(1));
+}
 } // namespace zev::testing

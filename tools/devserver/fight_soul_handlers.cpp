@@ -462,6 +462,15 @@ Result<void> AddFightSoulMainData(Database& database, int64_t accountId, const s
             vip->vipFightSoulNum = Capacity;
     return {};
 }
+Result<int32_t> CountFightSouls(Database& database, int64_t accountId, const std::string& zone)
+{
+    auto souls = LoadSouls(database, accountId, zone);
+    if (!souls)
+        return souls.error();
+    return static_cast<int32_t>(
+        std::count_if(souls->begin(), souls->end(), [](const Soul& s) { return s.InBag() && s.type != ExpType; }));
+}
+
 Result<List<Ref<FightSoulItem>>> AddFightSoulsToBag(Database& database, int64_t accountId, const std::string& zone,
                                                     int32_t type, int32_t star, int32_t subType, int32_t count)
 {

@@ -37,6 +37,8 @@ void RegisterFightSoulHandlers(HandlerTable& table);
 /// The main data's fight-soul part: the stored bag, the level cap, the unlock levels and the bag's room.
 [[nodiscard]] Result<void> AddFightSoulMainData(Database& database, int64_t accountId, const std::string& zone,
                                                 const PlayerState& state, ZevMainPBRespExt& ext);
+/// How many souls the player's bag holds against its room (worn souls and experience stacks not counted).
+[[nodiscard]] Result<int32_t> CountFightSouls(Database& database, int64_t accountId, const std::string& zone);
 /// Souls gained (a hunt, a reward) put into the player's bag: `count` experience pieces join the stack of their
 /// star; other souls come one by one at level 1. The bag's records of what changed, as a reply lists them.
 [[nodiscard]] Result<List<Ref<FightSoulItem>>> AddFightSoulsToBag(Database& database, int64_t accountId,

@@ -2,6 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/develop_state.h"
+#include "devserver/fight_soul_handlers.h"
 #include "devserver/handler_table.h"
 #include "devserver/inventory_stock.h"
 #include "devserver/wire.h"
@@ -29,9 +30,6 @@ constexpr const char* Schema = R"sql(
 CREATE TABLE IF NOT EXISTS player_hunts (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, draws INTEGER NOT NULL,
     free_at INTEGER NOT NULL, PRIMARY KEY (account_id, zone, kind));
-CREATE TABLE IF NOT EXISTS player_hunted_souls (
-    soul_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
-    type INTEGER NOT NULL, star INTEGER NOT NULL, sub_type INTEGER NOT NULL, count INTEGER NOT NULL);
 )sql";
 
 #define HUNT_TRY(expr)                                                                                                 \
@@ -168,11 +166,6 @@ HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t no
     return HandlerReply::Message(reply);
 }
 
-int32_t SoulId(int64_t row)
-{
-    return R::FirstSoulId + static_cast<int32_t>(row);
-}
-
 int32_t Part(const std::string& name, size_t index)
 {
     size_t start = 0;
@@ -189,15 +182,6 @@ int32_t Part(const std::string& name, size_t index)
     return value;
 }
 
-Result<int64_t> HeldSouls(Database& db, const DevelopPlayer& p)
-{
-    auto rows = db.Query("SELECT COUNT(*) FROM player_hunted_souls WHERE account_id = ? AND zone = ? AND type != 6",
-                         {p.accountId, p.zone});
-    if (!rows)
-        return rows.error();
-    return rows->empty() ? 0 : SqlInt((*rows)[0][0]) + 1; // and the soul of the main data
-}
-
 HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
 {
     ZevHuntSoulResp reply;
@@ -211,7 +195,7 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
     auto hunt = LoadHunt(db, player->accountId, player->zone, "soul", now);
     if (!hunt)
         return StoreFailure(context.name, hunt.error());
-    auto held = HeldSouls(db, *player);
+    auto held = CountFightSouls(db, player->accountId, player->zone);
     if (!held)
         return StoreFailure(context.name, held.error());
     HuntRecord h = *hunt;
@@ -227,21 +211,12 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
         for (int32_t i = 0; i < req.count; ++i)
         {
             const std::string name = Drawn(R::SoulPool, h.draws + i);
-            auto soul = MakeRef<FightSoulItem>();
-            soul->type = Part(name, 1);
-            soul->star = Part(name, 2);
-            soul->subType = Part(name, 3);
-            soul->level = soul->type == 6 ? 0 : 1;
-            soul->count = 1;
-            HUNT_TRY(db.Execute(
-                "INSERT INTO player_hunted_souls (account_id, zone, type, star, sub_type, count) "
-                "VALUES (?, ?, ?, ?, ?, 1)",
-                {player->accountId, player->zone, int64_t{soul->type}, int64_t{soul->star}, int64_t{soul->subType}}));
-            auto id = db.Query("SELECT last_insert_rowid()");
-            if (!id)
-                return StoreFailure(context.name, id.error());
-            soul->id = SoulId(id->empty() ? 0 : SqlInt((*id)[0][0]));
-            reply.addFightSouls.Add(soul);
+            auto added =
+                AddFightSoulsToBag(db, player->accountId, player->zone, Part(name, 1), Part(name, 2), Part(name, 3), 1);
+            if (!added)
+                return StoreFailure(context.name, added.error());
+            for (const auto& soul : *added)
+                reply.addFightSouls.Add(soul);
             auto item = MakeRef<ZevHuntSoulRespItem>();
             item->name = Text(name);
             item->count = 1;
@@ -272,37 +247,6 @@ Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string&
         return soul.error();
     ext.huntHorseInitResp = StateOf<ZevHuntHorseInitResp>(*horse, R::HorseMoney, R::HorseTenMoney, now);
     ext.huntSoulInitResp = StateOf<ZevHuntSoulInitResp>(*soul, R::SoulMoney, R::SoulTenMoney, now);
-    auto rows = db.Query("SELECT soul_id, type, star, sub_type, count FROM player_hunted_souls WHERE account_id = ? "
-                         "AND zone = ? ORDER BY soul_id",
-                         {accountId, zone});
-    if (!rows)
-        return rows.error();
-    for (const SqlRow& row : *rows)
-    {
-        auto item = MakeRef<FightSoulItem>();
-        item->id = SoulId(SqlInt(row[0]));
-        item->type = static_cast<int32_t>(SqlInt(row[1]));
-        item->star = static_cast<int32_t>(SqlInt(row[2]));
-        item->subType = static_cast<int32_t>(SqlInt(row[3]));
-        item->count = static_cast<int32_t>(SqlInt(row[4]));
-        item->level = item->type == 6 ? 0 : 1;
-        ext.fightSouls.Add(item);
-    }
-    // The client reads the bag's capacity from the rules of the player's VIP level.
-    const int32_t vip = ext.resp && ext.resp->playerInfo ? ext.resp->playerInfo->VipLevel : 0;
-    if (ext.sysInfo)
-    {
-        bool listed = false;
-        for (const auto& info : ext.sysInfo->vipLevelInfos)
-            listed = listed || (info && info->vip == vip);
-        if (!listed)
-        {
-            auto info = MakeRef<ZevVIPLevelInfo>();
-            info->vip = vip;
-            info->vipFightSoulNum = R::SoulCapacity;
-            ext.sysInfo->vipLevelInfos.Add(info);
-        }
-    }
     return {};
 }
 

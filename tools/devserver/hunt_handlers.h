@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/fight_soul_handlers.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -26,8 +27,7 @@ struct PlayerState;
 void RegisterHuntHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
 
 /// The main data's hunt states from the store (prices, next best, free countdowns on the system clock, as the
-/// main data), the souls the hunts found, and the bag's capacity for the player's VIP level when the rules
-/// give none.
+/// main data). The souls found join the fight-soul bag, which the fight-soul part of the main data sends.
 [[nodiscard]] Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string& zone,
                                            const PlayerState& state, ZevMainPBRespExt& ext);
 
@@ -38,9 +38,8 @@ constexpr int32_t HorseTenMoney = 270;
 constexpr int32_t SoulMoney = 20;
 constexpr int32_t SoulTenMoney = 180;
 constexpr int64_t FreeEveryMs = 24LL * 3600 * 1000;
-constexpr int32_t BestEvery = 10; // every tenth hunt is a best one
-constexpr int32_t SoulCapacity = 100;
-constexpr int32_t FirstSoulId = 1000; // above the main data's souls
+constexpr int32_t BestEvery = 10;                 // every tenth hunt is a best one
+constexpr int32_t SoulCapacity = souls::Capacity; // the fight-soul bag's room
 constexpr int32_t HorseSoulNeed = 30;
 constexpr int Success = 1;
 constexpr int NoMoney = 2;

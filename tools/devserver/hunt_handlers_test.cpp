@@ -8,6 +8,8 @@
 #include "protocol/messages/sys_info.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,11 +115,16 @@ TEST_F(HuntHandlersTest, SoulHuntsAddSoulsOfEachNamingFormUntilTheBagIsFull)
     EXPECT_EQ(claw.star, 5);
     EXPECT_EQ(claw.subType, 2);
     EXPECT_EQ(first.addFightSouls[3]->subType, 0); // "fightsoul_2_3"
-    EXPECT_GE(first.addFightSouls[0]->id, R::FirstSoulId);
+    EXPECT_GT(first.addFightSouls[0]->id, 0);
     EXPECT_NE(first.addFightSouls[0]->id, first.addFightSouls[1]->id);
     EXPECT_EQ(first.todayHuntSoulCount, 10);
-    // Two experience souls in every ten do not count: 1 + 8 held per ten-hunt.
-    int32_t held = 1 + 8;
+    // The hunted souls join the fight-soul bag; two experience souls in every ten do not count.
+    PlayerStore players(*database);
+    auto zone = players.CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    auto counted = CountFightSouls(*database, *session.accountId, *zone);
+    ASSERT_TRUE(counted);
+    int32_t held = *counted;
     while (held + 10 <= R::SoulCapacity)
     {
         ASSERT_EQ(Soul(10).type, R::Success);
@@ -129,7 +136,7 @@ TEST_F(HuntHandlersTest, SoulHuntsAddSoulsOfEachNamingFormUntilTheBagIsFull)
     EXPECT_EQ(Soul(1).type, R::Success);
 }
 
-TEST_F(HuntHandlersTest, TheMainDataCarriesTheStoredHuntsTheirSoulsAndTheBagsCapacity)
+TEST_F(HuntHandlersTest, TheMainDataCarriesTheStoredHuntsAndTheirSoulsJoinTheFightSoulBag)
 {
     // The main data runs on the system clock: so do these hunts.
     RegisterHuntHandlers(table);
@@ -150,12 +157,11 @@ TEST_F(HuntHandlersTest, TheMainDataCarriesTheStoredHuntsTheirSoulsAndTheBagsCap
     EXPECT_EQ(ext.huntSoulInitResp->nextBest, R::BestEvery - 1);
     ASSERT_NE(ext.huntHorseInitResp, nullptr);
     EXPECT_EQ(ext.huntHorseInitResp->tenMoney, R::HorseTenMoney);
-    ASSERT_EQ(ext.fightSouls.Count(), 1u);
-    EXPECT_EQ(ext.fightSouls[0]->type, 1);
-    EXPECT_EQ(ext.fightSouls[0]->star, 2);
-    EXPECT_GE(ext.fightSouls[0]->id, R::FirstSoulId);
-    ASSERT_EQ(ext.sysInfo->vipLevelInfos.Count(), 1u);
-    EXPECT_EQ(ext.sysInfo->vipLevelInfos[0]->vip, 2);
+    ASSERT_TRUE(AddFightSoulMainData(*database, *session.accountId, *zone, PlayerState{}, ext));
+    const bool hunted = std::any_of(ext.fightSouls.begin(), ext.fightSouls.end(), [](const Ref<FightSoulItem>& soul)
+                                    { return soul->type == 1 && soul->star == 2 && soul->subType == 0; });
+    EXPECT_TRUE(hunted); // "fightsoul_1_2", the free hunt's soul
+    ASSERT_GE(ext.sysInfo->vipLevelInfos.Count(), 1u);
     EXPECT_EQ(ext.sysInfo->vipLevelInfos[0]->vipFightSoulNum, R::SoulCapacity);
 }
 } // namespace
