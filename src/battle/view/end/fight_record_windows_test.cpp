@@ -344,6 +344,9 @@ TEST_F(FightRecordWindowsTest, TheClaimButtonIsOnOnlyForAnUnclaimedStepTheTeamRe
     // Unclaimed first, then by rising step.
     EXPECT_EQ(order, (Names{"800:Locked-", "1500:Take+", "1501:Locked-", "1000:Taken-"}));
     EXPECT_EQ(page->fightRewardList->ZevTopFight, 1500);
+    for (int32_t locked : {1501, 1000, 800})
+        ASSERT_TRUE(Claim(*page, locked));
+    EXPECT_TRUE(server->sent.empty()); // a button that is off claims nothing
 }
 
 TEST_F(FightRecordWindowsTest, ARefusedClaimRebindsItsRowAndToastsTheStatusText)
