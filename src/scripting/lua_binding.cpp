@@ -297,6 +297,29 @@ int PushNilResult(lua_State* L)
     return 1;
 }
 
+namespace
+{
+std::vector<SharedPusher>& SharedPushers()
+{
+    static std::vector<SharedPusher> pushers;
+    return pushers;
+}
+} // namespace
+
+void AddSharedPusher(SharedPusher pusher)
+{
+    if (pusher)
+        SharedPushers().push_back(pusher);
+}
+
+bool PushRegisteredShared(lua_State* L, const Variant& value)
+{
+    for (SharedPusher pusher : SharedPushers())
+        if (pusher(L, value))
+            return true;
+    return false;
+}
+
 const ClassBinding* FindBinding(std::type_index type)
 {
     const auto it = ByType().find(type);

@@ -65,6 +65,13 @@ struct ClassBinding
     std::map<std::string, Property, std::less<>> properties;
 };
 
+/// Pushes a shared C++ object (Variant::Shared) of the pusher's class as that class's object; false, pushing
+/// nothing, for a value of another type.
+using SharedPusher = bool (*)(lua_State* L, const Variant& value);
+void AddSharedPusher(SharedPusher pusher);
+/// The registered pushers in turn; false when none took the value.
+bool PushRegisteredShared(lua_State* L, const Variant& value);
+
 [[nodiscard]] const ClassBinding* FindBinding(std::type_index type);
 [[nodiscard]] const ClassBinding* FindBinding(std::string_view name);
 ClassBinding& AddBinding(std::string name, std::type_index type);
@@ -427,6 +434,21 @@ public:
         static_assert(std::is_base_of_v<B, T>);
         binding->base = FindBinding(detail::TypeOf<B>());
         binding->upcast = [](void* self) -> void* { return static_cast<B*>(static_cast<T*>(self)); };
+        return *this;
+    }
+    /// A Variant::Shared of T that C++ hands to scripts (view calls, view entries) crosses as this class's object.
+    Class& Shared()
+    {
+        AddSharedPusher(
+            [](lua_State* L, const Variant& value)
+            {
+                auto object = value.AsShared<T>();
+                const ClassBinding* cls = FindBinding(detail::TypeOf<T>());
+                if (!object || !cls)
+                    return false;
+                PushShared(L, *cls, std::move(object));
+                return true;
+            });
         return *this;
     }
     template <class M> Class& Method(const std::string& name, M method)

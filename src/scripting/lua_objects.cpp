@@ -6,8 +6,10 @@
 #include "protocol/message_info.h"
 #include "scripting/lua_state.h"
 
+#include <functional>
 #include <lua.hpp>
 #include <map>
+#include <memory>
 
 namespace zev::lua
 {
@@ -250,6 +252,37 @@ void* CastFromObject(const ClassBinding& cls, Object* object)
     return cls.fromObject ? cls.fromObject(object) : object;
 }
 
+namespace
+{
+using SharedAction = std::shared_ptr<std::function<void()>>;
+
+int RunNativeAction(lua_State* L)
+{
+    auto* action = static_cast<SharedAction*>(lua_touserdata(L, lua_upvalueindex(1)));
+    if (action && *action && **action)
+        (**action)(); // C++'s own continuation: it does not raise
+    return 0;
+}
+
+int CollectNativeAction(lua_State* L)
+{
+    static_cast<SharedAction*>(lua_touserdata(L, 1))->~SharedAction();
+    return 0;
+}
+
+// A script function that runs the action; the function shares the action with C++.
+void PushNativeAction(lua_State* L, SharedAction action)
+{
+    void* memory = lua_newuserdatauv(L, sizeof(SharedAction), 0);
+    new (memory) SharedAction(std::move(action));
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, CollectNativeAction);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_pushcclosure(L, RunNativeAction, 1);
+}
+} // namespace
+
 void PushVariant(lua_State* L, const Variant& value)
 {
     switch (value.kind())
@@ -260,7 +293,9 @@ void PushVariant(lua_State* L, const Variant& value)
     case Variant::Kind::Shared: // a boxed script value; nil for a type the binding cannot name
         if (const auto boxed = value.AsShared<LuaRef>())
             boxed->Push(L);
-        else
+        else if (auto action = value.AsShared<std::function<void()>>())
+            PushNativeAction(L, std::move(action));
+        else if (!PushRegisteredShared(L, value))
             lua_pushnil(L);
         return;
     case Variant::Kind::Bool:

@@ -49,6 +49,7 @@ public:
 
     [[nodiscard]] bool Has(std::string_view function) const override { return view.Has(function); }
     Variant Call(std::string_view function, const VariantList& args) override { return view.Call(function, args); }
+    void Set(std::string_view name, const Variant& value) override { view.Set(name, value); }
 
     void CallInitShow(const List<Variant>& pars, std::function<void()> onFinished) override
     {

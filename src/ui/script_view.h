@@ -21,8 +21,17 @@ public:
     virtual ~ScriptView() = default;
     /// Whether the view has a function of exactly that name.
     [[nodiscard]] virtual bool Has(std::string_view function) const = 0;
-    /// Calls the function with (view, args...); a missing function does nothing and gives null.
+    /// Calls the function with (view, args...); a missing function does nothing and gives null. Besides plain
+    /// values and engine objects, an argument may be a shared std::function<void()> (the script gets a
+    /// function that runs it) or a shared object of a class the bridge describes (the script gets that object).
     virtual Variant Call(std::string_view function, const VariantList& args) = 0;
+    /// Sets the view table's entry, the value crossing as Call's arguments do. A view that keeps no table
+    /// ignores it.
+    virtual void Set(std::string_view name, const Variant& value)
+    {
+        (void)name;
+        (void)value;
+    }
     /// "DoInitShow" with (view, pars, onFinished): the script calls onFinished to continue.
     virtual void CallInitShow(const List<Variant>& pars, std::function<void()> onFinished) = 0;
     /// The window is destroyed: the view's destroy function runs, then its environment is disposed.

@@ -28,6 +28,7 @@ public:
         calls.push_back(std::string(function) + "/" + std::to_string(args.size()));
         return {};
     }
+    void Set(std::string_view name, const Variant&) override { calls.push_back("set " + std::string(name)); }
     void CallInitShow(const List<Variant>&, std::function<void()> onFinished) override
     {
         calls.push_back("DoInitShow");

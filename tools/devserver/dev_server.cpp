@@ -10,6 +10,7 @@
 #include "devserver/facade_handlers.h"
 #include "devserver/fight_soul_handlers.h"
 #include "devserver/first_connect.h"
+#include "devserver/fight_reward_handlers.h"
 #include "devserver/forge_handlers.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/general_actions_handlers.h"
@@ -193,6 +194,7 @@ struct DevServer::Impl
         RegisterStageModeHandlers(table);
         RegisterRunModeHandlers(table);
         RegisterBaZhenTuHandlers(table);
+        RegisterFightRewardHandlers(table);
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);

@@ -18,6 +18,7 @@
 #include "gamedata/state/zev_check_status_helper.h"
 #include "protocol/messages/player_info.h"
 #include "ui/layer_manager.h"
+#include "ui/panels/zev_jiangli_ui_base.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
@@ -111,6 +112,16 @@ void ZevTopWindowContent::RegisterHooks()
     SysDelegate::hasTopWindow = [self] { return static_cast<bool>(self); };
     // The battle-end screens' re-fight asks the bar; without one the server judges.
     BattleEndHooks::checkPower = [self](int32_t needPower) { return !self || self->CheckPower(needPower); };
+    JiangLiHooks::updateTopBar = [self]
+    {
+        if (self)
+            self->UpdateValueWithOutOther();
+    };
+    JiangLiHooks::bindTopBarUpdate = [self](Action refresh)
+    {
+        if (self)
+            self->BindUpdateOther(std::move(refresh));
+    };
 }
 
 void ZevTopWindowContent::PlayerInfoChanged(const Variant&)

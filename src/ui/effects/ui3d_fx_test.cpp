@@ -227,3 +227,23 @@ TEST_F(UI3DFXTest, EachComponentOwnsTheNextGroupAndReleasesItWhenDestroyed)
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+TEST_F(UI3DFXTest, TheBattleEndKillEffectsArePackedOneShots)
+{
+    manager->LoadAssetMapping(std::string(testing::ItemDisplayMapping) + EffectMapping +
+                              "fx_ui_battleend_kill,Sources/Product/UI/Effects/fx_ui_battleend_kill.prefab\r\n"
+                              "fx_ui_battleend_killup,Sources/Product/UI/Effects/fx_ui_battleend_killup.prefab\r\n");
+    for (const char* name : {"fx_ui_battleend_kill", "fx_ui_battleend_killup"})
+    {
+        SCOPED_TRACE(name);
+        UI3DFX& effect = MakeEffect(*window, name);
+        int32_t ended = 0;
+        effect.Play([&] { ++ended; });
+        ASSERT_TRUE(StepUntil([&] { return Instance(effect) != nullptr; }));
+        ASSERT_TRUE(StepUntil([&] { return !effect.IsPlaying(); }));
+        EXPECT_EQ(ended, 1);
+    }
+}
+} // namespace zev

@@ -1,0 +1,177 @@
+#include "battle/view/end/fightreward_zev_ui_manager.h"
+
+#include "api/fight_reward_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/view/end/zev_fight_record_lists.h"
+#include "boot/gen_sdk_helper.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "gamedata/tables/localization.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/rewards.h"
+#include "ui/popups/zev_float_view.h"
+#include "ui/popups/zev_received_item_view.h"
+#include "ui/template_containers.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+int32_t GoldOf(const ZevHttpWrapper& facade)
+{
+    const Ref<ZevPlayerInfo>& player = facade.ZevPlayerInfo();
+    return player ? player->gold : 0;
+}
+
+Text Localized(const Text& key)
+{
+    const Localization* loc = Localization::instance();
+    return loc ? loc->GetString(key, {}) : key;
+}
+} // namespace
+
+void fightrewardZevUIManager::Show(GameObject* parent, GameObject* panelObj, std::function<void()> updateAction,
+                                   std::function<void(GameObject*)> cacheAction)
+{
+    ZevShow(
+        parent, panelObj, Text(PanelTemplate),
+        [updateAction = std::move(updateAction), cacheAction = std::move(cacheAction)](fightrewardZevUIManager& panel)
+        {
+            const Handle<GameObject> object(panel.gameObject());
+            panel.ZevShow(updateAction);
+            if (cacheAction)
+                cacheAction(object.Get());
+        },
+        {RowTemplate});
+}
+
+void fightrewardZevUIManager::Awake()
+{
+    ZevJiangLiUIBaseCore::Awake();
+    const auto* objects = gameObject().GetComponent<ObjectListContainer>();
+    GameObject* root = objects && !objects->pars.empty() ? objects->pars[0].Get() : nullptr;
+    if (!root)
+        return;
+    ZevFightRewardList* list = root->GetComponent<ZevFightRewardList>();
+    if (!list)
+        list = &root->AddComponent<ZevFightRewardList>();
+    fightRewardList = Handle<ZevFightRewardList>(*list);
+    const Handle<fightrewardZevUIManager> self(*this);
+    list->SetOnBtnZevClick(
+        [self](Ref<ZevFightRewardItem> item)
+        {
+            if (fightrewardZevUIManager* panel = self.Get())
+                panel->OnGetBtnZevClick(item);
+        });
+}
+
+void fightrewardZevUIManager::ZevLoadValue()
+{
+    ZevJiangLiUIBaseCore::ZevLoadValue();
+    ZevInitPayGift();
+}
+
+void fightrewardZevUIManager::ZevInitPayGift()
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<fightrewardZevUIManager> self(*this);
+    ZevInitFightReward(
+        *facade,
+        [self](const Ref<ZevFightRewardResp>& resp)
+        {
+            if (fightrewardZevUIManager* panel = self.Get())
+            {
+                panel->fightRewardResp = resp;
+                panel->ZevBindPayGift();
+            }
+        },
+        nullptr);
+}
+
+void fightrewardZevUIManager::ZevBindPayGift()
+{
+    ZevFightRewardList* list = fightRewardList.Get();
+    if (!list || !fightRewardResp)
+        return;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    list->ZevTopFight = facade ? facade->ZevTopFight() : 0;
+    list->UpdateList(fightRewardResp->items, 0, false);
+    list->Reposition();
+}
+
+void fightrewardZevUIManager::OnGetBtnZevClick(const Ref<ZevFightRewardItem>& item)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !item)
+        return;
+    const int32_t goldBefore = GoldOf(*facade);
+    const List<Text> names = facade->GetAllWuJiangNames();
+    const Handle<fightrewardZevUIManager> self(*this);
+    ZevGetFightReward(
+        *facade, item->needFight,
+        [self, item, goldBefore, names](int32_t status)
+        {
+            if (fightrewardZevUIManager* panel = self.Get())
+                panel->OnClaimed(item, status, goldBefore, names);
+        },
+        nullptr);
+}
+
+void fightrewardZevUIManager::OnClaimed(const Ref<ZevFightRewardItem>& item, int32_t status, int32_t goldBefore,
+                                        const List<Text>& wuJiangNames)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (status != 0)
+    {
+        // The cache holds the step as the server left it: rebind every row of that step.
+        if (ZevFightRewardList* list = fightRewardList.Get())
+            for (const Handle<GameObject>& row : list->ZevItems())
+                if (GameObject* object = row.Get())
+                    if (auto* prop = object->GetComponent<ZevFightRewardItemProp>();
+                        prop && prop->ZevValue() && prop->ZevValue()->needFight == item->needFight)
+                        list->ZevBindValue(prop->ZevValue(), *object);
+        if (ZevFloatView* toast = ZevFloatView::instance())
+            toast->ZevShow(Localized(Text("FightRewardStatus_" + std::to_string(status))), 2.0f, 0.5f);
+        return;
+    }
+    const Handle<fightrewardZevUIManager> self(*this);
+    if (facade)
+    {
+        const int32_t goldAfter = GoldOf(*facade);
+        GenSDKHelper* sdk = GenSDKHelper::instance();
+        if (sdk && goldAfter > goldBefore)
+        {
+            const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
+            sdk->give(SdkRole{facade->ZevserverDbName, facade->ZevserverName, sdk->userId,
+                              player ? player->playerId : Text(""), player ? player->nickName : Text("")},
+                      goldAfter - goldBefore, Text("FightReward_" + std::to_string(item->needFight)), goldAfter);
+        }
+    }
+    ZevInitPayGift();
+    if (JiangLiHooks::updateTopBar)
+        JiangLiHooks::updateTopBar();
+    if (self && onUpdate)
+        onUpdate();
+    if (!self)
+        return;
+    ZevReceivedItemView::ShowReceivedItemView(
+        &gameObject(), viewObj.Get(), item->rewardItemList, wuJiangNames,
+        [self](GameObject* view)
+        {
+            fightrewardZevUIManager* panel = self.Get();
+            if (!panel || !view)
+                return;
+            panel->viewObj = Handle<GameObject>(*view);
+            view->transform().SetLocalPosition({PopupX, PopupY, 0});
+        },
+        false);
+}
+
+ZEV_REGISTER_TYPE(fightrewardZevUIManager);
+} // namespace zev

@@ -1,0 +1,100 @@
+#include "ui/panels/zev_jiangli_ui_base.h"
+
+#include "core/util/utils.h"
+#include "engine/ui/panel.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+
+#include <utility>
+
+namespace zev
+{
+void ZevJiangLiUIBaseCore::Awake()
+{
+    GameObject& object = gameObject();
+    if (const auto* container = object.GetComponent<UIPanelContainer>())
+        panels = container->panels;
+    ownDepths.clear();
+    for (const Handle<ui::Panel>& panel : panels)
+        ownDepths.push_back(panel ? panel->depth : 0);
+    if (const auto* container = object.GetComponent<UI3DFxContainer>())
+        fxs = container->ui3dFx;
+}
+
+void ZevJiangLiUIBaseCore::ZevShow(std::function<void()> updateAction)
+{
+    gameObject().SetActive(true);
+    const UIController* controller = UIController::instance();
+    const int32_t offset = controller ? controller->CalcDepthOffset() : 0;
+    for (size_t i = 0; i < panels.size(); ++i)
+        if (ui::Panel* panel = panels[i].Get())
+            panel->depth = offset + (i < ownDepths.size() ? ownDepths[i] : panel->depth);
+    onUpdate = std::move(updateAction);
+    if (JiangLiHooks::bindTopBarUpdate)
+    {
+        const Handle<ZevJiangLiUIBaseCore> self(*this);
+        JiangLiHooks::bindTopBarUpdate(
+            [self]
+            {
+                if (ZevJiangLiUIBaseCore* panel = self.Get())
+                    panel->ZevUpdateValue();
+            });
+    }
+    ZevLoadValue();
+}
+
+void ZevJiangLiUIBaseCore::ZevLoadValue()
+{
+    for (const Handle<UI3DFX>& fx : fxs)
+        if (UI3DFX* effect = fx.Get(); effect && !effect->IsPlaying())
+            effect->Play();
+}
+
+void ZevJiangLiUIBaseCore::ZevUpdateValue()
+{
+    const Handle<ZevJiangLiUIBaseCore> self(*this);
+    ZevLoadValue();
+    if (self && onUpdate)
+        onUpdate();
+}
+
+void ZevJiangLiUIBaseCore::OnCloseBtnZevClick(const Variant&)
+{
+    gameObject().SetActive(false);
+}
+
+void ZevJiangLiUIBaseCore::ShowPanel(GameObject* parent, GameObject* panelObj, const Text& templateName,
+                                     std::function<void(GameObject&)> onFinished,
+                                     std::vector<std::string> otherTemplates)
+{
+    if (panelObj)
+    {
+        panelObj->SetActive(true);
+        if (onFinished)
+            onFinished(*panelObj);
+        return;
+    }
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache || !parent)
+        return;
+    const Handle<GameObject> target(*parent);
+    const std::string name = templateName.str();
+    otherTemplates.insert(otherTemplates.begin(), name);
+    auto loaded = [target, name, onFinished = std::move(onFinished)]
+    {
+        ObjectCache* owner = ObjectCache::instance();
+        if (!owner || !target)
+            return;
+        GameObject* object = owner->CreateObject(name);
+        if (!object)
+            return;
+        LocalUtils::Utils::MakeRelation(Handle<GameObject>(*object), target, true);
+        object->SetActive(true);
+        if (onFinished)
+            onFinished(*object);
+    };
+    cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(otherTemplates));
+}
+} // namespace zev
