@@ -1,5 +1,6 @@
 #include "boot/gen_sdk_helper.h"
 
+#include "api/zev_http_wrapper.h"
 #include "boot/init_manager.h"
 #include "boot/zev_hunterer.h"
 #include "core/msg_center.h"
@@ -448,4 +449,22 @@ ZEV_REGISTER_TYPE(GenSDKHelper)
     .Handler("OnMicrosoftCheck", &GenSDKHelper::OnMicrosoftCheck)
     .Handler("SetDeviceName", &GenSDKHelper::SetDeviceName)
     .Handler("CheckPos", &GenSDKHelper::CheckPos);
+SdkRole GenSDKHelper::PlayerRole()
+{
+    SdkRole role;
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (facade)
+    {
+        role.serverId = facade->ZevserverDbName;
+        role.serverName = facade->ZevserverName;
+    }
+    if (const GenSDKHelper* sdk = instance())
+        role.userId = sdk->userId;
+    if (facade && facade->state.playerInfo)
+    {
+        role.playerId = facade->state.playerInfo->playerId;
+        role.playerName = facade->state.playerInfo->nickName;
+    }
+    return role;
+}
 } // namespace zev

@@ -116,6 +116,9 @@ public:
     void SetIP(const Text& value) { ip = value; }
     void SetPlayerId(const Text& value) { playerId = value; }
     void SetUserId(const Text& value) { userId = value; }
+    /// The role reports' values for the signed-in player: the facade's zone and player with this bridge's
+    /// account id; a part is empty while its source is missing.
+    [[nodiscard]] static SdkRole PlayerRole();
     void SetPayType(int32_t value) { PayType = value; }
     void SetonSubmitbackAction(std::function<void(const Text&)> action) { onSubmitback = std::move(action); }
     [[nodiscard]] const Text& zoneTag() const { return zonetag; }

@@ -1,3 +1,4 @@
+#include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "protocol/messages/player_info.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "testing/scoped_data_root.h"
@@ -62,6 +64,29 @@ protected:
     MsgCenter* bus = nullptr;
     GenSDKHelper* sdk = nullptr;
 };
+
+TEST_F(GenSDKHelperTest, ThePlayerRoleTakesTheZoneAndPlayerFromTheFacadeAndTheAccountFromTheBridge)
+{
+    sdk->SetUserId(Text("account-3"));
+    SdkRole early = GenSDKHelper::PlayerRole(); // no facade yet
+    EXPECT_EQ(early.userId.str(), "account-3");
+    EXPECT_EQ(early.serverId.str(), "");
+    EXPECT_EQ(early.playerId.str(), "");
+
+    auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+    facade.ZevserverDbName = Text("s3");
+    facade.ZevserverName = Text("Zone three");
+    auto player = MakeRef<ZevPlayerInfo>();
+    player->playerId = Text("p-9");
+    player->nickName = Text("Liu");
+    facade.state.playerInfo = player;
+    const SdkRole role = GenSDKHelper::PlayerRole();
+    EXPECT_EQ(role.serverId.str(), "s3");
+    EXPECT_EQ(role.serverName.str(), "Zone three");
+    EXPECT_EQ(role.userId.str(), "account-3");
+    EXPECT_EQ(role.playerId.str(), "p-9");
+    EXPECT_EQ(role.playerName.str(), "Liu");
+}
 
 TEST_F(GenSDKHelperTest, TheChannelSettingsFallBackToTheConfigurationWhenTheHostSaysNothing)
 {

@@ -55,24 +55,6 @@ Ref<ZevPlayerInfo> Player()
     return facade ? facade->state.playerInfo : nullptr;
 }
 
-SdkRole Role()
-{
-    SdkRole role;
-    if (const ZevHttpWrapper* facade = Facade())
-    {
-        role.serverId = facade->ZevserverDbName;
-        role.serverName = facade->ZevserverName;
-    }
-    if (const GenSDKHelper* sdk = GenSDKHelper::instance())
-        role.userId = sdk->userId;
-    if (const Ref<ZevPlayerInfo> player = Player())
-    {
-        role.playerId = player->playerId;
-        role.playerName = player->nickName;
-    }
-    return role;
-}
-
 void PlaySkeleton(const Handle<SkeletonPlayer>& skeleton, bool loop, const char* name)
 {
     if (SkeletonPlayer* player = skeleton.Get(); player && player->valid())
@@ -355,7 +337,7 @@ void HuntWindowBase::ReportSpend(int32_t count)
         return;
     const HuntPrices prices = Prices();
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(Role(), count == 1 ? prices.money : prices.tenMoney,
+        sdk->consume(GenSDKHelper::PlayerRole(), count == 1 ? prices.money : prices.tenMoney,
                      Text(Format(Names().spendReason, {FormatArg(count)})), PlayerGold());
 }
 

@@ -40,24 +40,6 @@ Ref<ZevPlayerInfo> Player()
     return facade ? facade->state.playerInfo : nullptr;
 }
 
-SdkRole Role()
-{
-    SdkRole role;
-    if (const ZevHttpWrapper* facade = Facade())
-    {
-        role.serverId = facade->ZevserverDbName;
-        role.serverName = facade->ZevserverName;
-    }
-    if (const GenSDKHelper* sdk = GenSDKHelper::instance())
-        role.userId = sdk->userId;
-    if (const Ref<ZevPlayerInfo> player = Player())
-    {
-        role.playerId = player->playerId;
-        role.playerName = player->nickName;
-    }
-    return role;
-}
-
 bool CheckGold(int32_t need)
 {
     ZevTopWindowContent* bar = ZevTopWindowContent::instance();
@@ -71,7 +53,8 @@ void ReportSpend(int32_t amount, int32_t draws)
 {
     const Ref<ZevPlayerInfo> player = Player();
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->consume(Role(), amount, Text(Format("LimitWuJiang_{0}", {draws})), player ? player->gold : 0);
+        sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(Format("LimitWuJiang_{0}", {draws})),
+                     player ? player->gold : 0);
 }
 
 void SetScale(const Handle<GameObject>& object, float scale)

@@ -77,23 +77,6 @@ Handle<ZevTitleScript> CellOf(const Handle<GameObject>& object)
     return Handle<ZevTitleScript>(existing ? *existing : o->AddComponent<ZevTitleScript>());
 }
 
-SdkRole Role()
-{
-    SdkRole role;
-    if (const ZevHttpWrapper* facade = Facade())
-    {
-        role.serverId = facade->ZevserverDbName;
-        role.serverName = facade->ZevserverName;
-    }
-    if (const GenSDKHelper* sdk = GenSDKHelper::instance())
-        role.userId = sdk->userId;
-    if (const Ref<ZevPlayerInfo> player = Player())
-    {
-        role.playerId = player->playerId;
-        role.playerName = player->nickName;
-    }
-    return role;
-}
 } // namespace
 
 // ---- Steps ----
@@ -439,7 +422,7 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
     const bool report = count == 10 || !myInitResp->isFree;
     if (report)
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
-            sdk->consume(Role(), count == 10 ? myInitResp->tenMoney : myInitResp->money,
+            sdk->consume(GenSDKHelper::PlayerRole(), count == 10 ? myInitResp->tenMoney : myInitResp->money,
                          Text(Format("GoldLookFor_{0}", {count})), player ? player->gold : 0);
     SetShown(right, false);
     SetTopBar(false);
@@ -482,7 +465,7 @@ void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
     const bool report = count == 10 || !myInitResp->isSilverFree;
     if (report)
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
-            sdk->useItem(Role(), Text(""), Text("Silver"), Text(""),
+            sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""),
                          count == 10 ? myInitResp->silverTenMoney : myInitResp->silverMoney);
     SetShown(right, false);
     SetTopBar(false);

@@ -79,25 +79,6 @@ template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
     return Handle<T>(existing ? *existing : o->AddComponent<T>());
 }
 
-SdkRole Role()
-{
-    SdkRole role;
-    const ZevHttpWrapper* facade = Facade();
-    if (facade)
-    {
-        role.serverId = facade->ZevserverDbName;
-        role.serverName = facade->ZevserverName;
-    }
-    if (const GenSDKHelper* sdk = GenSDKHelper::instance())
-        role.userId = sdk->userId;
-    if (facade && facade->state.playerInfo)
-    {
-        role.playerId = facade->state.playerInfo->playerId;
-        role.playerName = facade->state.playerInfo->nickName;
-    }
-    return role;
-}
-
 int32_t IndexOf(const List<Ref<WuJiangBase>>& list, const Ref<WuJiangBase>& general)
 {
     if (!general || list.IsNull())
@@ -286,7 +267,8 @@ void Window::OnSummonBtnZevClick(const Variant&)
         return;
     const Ref<WuJiangBase> general = currentWuJiang;
     if (GenSDKHelper* sdk = GenSDKHelper::instance())
-        sdk->useItem(Role(), Text(""), Text("Soul_" + general->name.str()), Text(""), general->soulRescruit);
+        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Soul_" + general->name.str()), Text(""),
+                     general->soulRescruit);
     Handle<Window> self(*this);
     facade->ZevSummonWuJiang(
         general->name,
