@@ -46,6 +46,13 @@ struct Soul
     [[nodiscard]] bool InBag() const { return owner.empty(); }
 };
 
+/// The souls that take the bag's room: neither worn nor experience stacks.
+int32_t CountedAgainstRoom(const std::vector<Soul>& souls)
+{
+    return static_cast<int32_t>(
+        std::count_if(souls.begin(), souls.end(), [](const Soul& s) { return s.InBag() && s.type != ExpType; }));
+}
+
 /// The player of the request with his souls.
 struct Bag
 {
@@ -71,11 +78,7 @@ struct Bag
         return std::any_of(souls.begin(), souls.end(),
                            [&](const Soul& s) { return s.owner == general && s.pos != except && s.type == type; });
     }
-    [[nodiscard]] int32_t Counted() const
-    {
-        return static_cast<int32_t>(
-            std::count_if(souls.begin(), souls.end(), [](const Soul& s) { return s.InBag() && s.type != ExpType; }));
-    }
+    [[nodiscard]] int32_t Counted() const { return CountedAgainstRoom(souls); }
 };
 
 Result<void> Insert(Database& db, int64_t account, const std::string& zone, const Soul& s)
@@ -467,8 +470,7 @@ Result<int32_t> CountFightSouls(Database& database, int64_t accountId, const std
     auto souls = LoadSouls(database, accountId, zone);
     if (!souls)
         return souls.error();
-    return static_cast<int32_t>(
-        std::count_if(souls->begin(), souls->end(), [](const Soul& s) { return s.InBag() && s.type != ExpType; }));
+    return CountedAgainstRoom(*souls);
 }
 
 Result<List<Ref<FightSoulItem>>> AddFightSoulsToBag(Database& database, int64_t accountId, const std::string& zone,
