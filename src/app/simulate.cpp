@@ -157,13 +157,14 @@ struct QuietLog
     int id;
 };
 
-/// Steps until done holds; bounded in real time, since the unpacking runs on worker threads.
+/// Steps until done holds; bounded in real time, since the unpacking runs on worker threads. The steps are empty,
+/// so that however long the workers take the battle starts at the same clock value.
 template <class Done> bool StepUntilDone(Engine& engine, Done done, double seconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && std::chrono::steady_clock::now() < deadline)
     {
-        engine.Step(Engine::DefaultStep);
+        engine.Step(0);
         std::this_thread::yield();
     }
     return done();

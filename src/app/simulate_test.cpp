@@ -158,6 +158,8 @@ TEST_F(SimulateTest, TheProloguePlaysToItsEndFromTheRecordedTapAndWaitsForTheTap
     EXPECT_TRUE(tapped.out.ends_with(",\"result\":null}\n")) << tapped.out; // 126 alone, never 111
     // The prologue's own units were there to play it: none of its roles is missing.
     EXPECT_EQ(tapped.err.find("prologue: no unit for"), std::string::npos) << tapped.err;
+    // However long the packs take to unpack, a second run gives the same bytes.
+    EXPECT_EQ(Simulate(arguments).out, tapped.out);
     // Without the tap it waits with the main skill ready, past the screens' 90 s, and never ends.
     arguments.inputs.clear();
     const Run waiting = Simulate(arguments);

@@ -366,12 +366,14 @@ Routine Soldier::DoForce(Vector3 forceDir, float force, float duringTime, std::f
         body->constraints = RigidbodyConstraints::FreezeRotation;
     }
     isForcing = true;
-    const float startTime = Time::time();
+    // The frames' steps summed, not a difference of the absolute clock, whose float rounding grows with it.
+    double pushed = 0;
     bool first = true;
-    while ((first || Time::time() - startTime <= duringTime) && (!canRun || canRun()))
+    while ((first || pushed <= duringTime) && (!canRun || canRun()))
     {
         first = false;
         co_await NextFrame();
+        pushed += Time::deltaTime();
     }
     const Vector3 moved = transform().position() - start;
     if (body)

@@ -108,9 +108,13 @@ Routine DoMoveDirect2D(Handle<Soldier> self, float sec)
 
 Routine DoDeamonTough(Tough* tough, float incrRate, float maxAtkRatio, float sec)
 {
-    const float startTime = Time::time();
-    while (tough->GrowStep(incrRate, maxAtkRatio, sec, startTime))
+    // The frames' steps summed, not a difference of the absolute clock, whose float rounding grows with it.
+    double elapsed = 0;
+    while (tough->GrowStep(incrRate, maxAtkRatio, sec, static_cast<float>(elapsed)))
+    {
         co_await NextFrame();
+        elapsed += Time::deltaTime();
+    }
 }
 } // namespace
 
@@ -357,11 +361,11 @@ void Tough::OnDisable(const RecPtr&)
     ClearEffect();
 }
 
-bool Tough::GrowStep(float incrRate, float maxAtkRatio, float sec, float startTime)
+bool Tough::GrowStep(float incrRate, float maxAtkRatio, float sec, float elapsed)
 {
     if (sec < 0)
         sec = FLT_MAX;
-    if (!Soldier::Alive(owner) || Time::time() - startTime >= sec || !IsEnabled())
+    if (!Soldier::Alive(owner) || elapsed >= sec || !IsEnabled())
     {
         ClearEffect();
         return false;

@@ -97,8 +97,8 @@ public:
     void DoDisable(const RecPtr& rec) override;
     void OnDisable(const RecPtr& rec);
     void ClearEffect();
-    /// One step of the growth; false once it ends.
-    bool GrowStep(float incrRate, float maxAtkRatio, float sec, float startTime);
+    /// One step of the growth, elapsed seconds after it began; false once it ends.
+    bool GrowStep(float incrRate, float maxAtkRatio, float sec, float elapsed);
 
     RoutineHandle toughDeamon;
     float lastPercent = 0;

@@ -1,6 +1,7 @@
 #include "battle/buffs/trigger_buff.h"
 
 #include "battle/buffs/buff_unit_hooks.h"
+#include "battle/level/level_behaviour.h"
 #include "battle/units/soldier.h"
 #include "engine/time.h"
 
@@ -12,7 +13,7 @@ void Trigger::DoEnable(const RecPtr& rec)
     const auto v = static_cast<int32_t>(rec->val);
     p = static_cast<float>(v / 10000) * 0.001f;
     coolDownSec = static_cast<float>(v % 10000) * 0.1f;
-    lastTriggerTime = 0;
+    lastTriggerTime = NeverTriggered;
     // Without a sender skill there is nothing to fire: the trigger stays silent.
     situation = rec->senderSkill ? rec->senderSkill->triggerSituation : nullptr;
 }
@@ -27,7 +28,7 @@ bool Trigger::WillTrigger(int32_t situationId)
 {
     if (!situation || !situation->WillTrigger(situationId))
         return false;
-    const float now = Time::time();
+    const float now = LevelBehaviour::FightTime();
     if (!(coolDownSec < now - lastTriggerTime))
         return false;
     if (!BattleWouldHappen(p))

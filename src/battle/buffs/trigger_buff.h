@@ -30,7 +30,8 @@ public:
     int32_t WillTriggerAfterSK1() { return DoTriggerAfterSkill(-9); }
     int32_t WillTriggerAfterSK2() { return DoTriggerAfterSkill(-10); }
 
-    float lastTriggerTime = 0;
+    static constexpr float NeverTriggered = -1e9f;
+    float lastTriggerTime = NeverTriggered; ///< on the level's fight clock
     float p = 0;
     float coolDownSec = 0;
     std::shared_ptr<const BuffTriggerParam> situation;

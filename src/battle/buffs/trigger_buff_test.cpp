@@ -39,7 +39,7 @@ TEST_F(TriggerBuffTest, ThePackedCodeGivesChanceAndCoolDown)
     const buffs::Trigger& t = unit.buff->trigger();
     EXPECT_FLOAT_EQ(t.p, 0.5f);
     EXPECT_FLOAT_EQ(t.coolDownSec, 5);
-    EXPECT_EQ(t.lastTriggerTime, 0);
+    EXPECT_EQ(t.lastTriggerTime, buffs::Trigger::NeverTriggered); // the first match may fire at once
 }
 
 TEST_F(TriggerBuffTest, WithoutCoolDownItFiresAtMostOncePerFrame)
@@ -56,10 +56,9 @@ TEST_F(TriggerBuffTest, WithoutCoolDownItFiresAtMostOncePerFrame)
     EXPECT_EQ(released.back(), std::make_pair(&unit, 2));
 }
 
-TEST_F(TriggerBuffTest, AFiringStartsTheCoolDownAndMatchesDuringItAreDropped)
+TEST_F(TriggerBuffTest, TheFirstMatchFiresAtOnceAndEachFiringStartsTheCoolDown)
 {
     Soldier& unit = Fighter(CampType::Red, 1000);
-    Step(40); // the cool-down counts from game time 0 after each enable
     Apply(unit, B::trigger, &unit, &Skill({-1}, 4), -(1000 * 10000 + 10), 60000); // 1 s
     unit.buff->trigger().Damed();
     Step(29);

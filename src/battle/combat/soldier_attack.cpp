@@ -276,7 +276,7 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
             if (isLongRange && level)
                 interval += level->battleRandom().Range(-kRangeJitter, kRangeJitter);
             interval /= atkSpeedFactor();
-            const float now = level ? level->fightClock : Time::time();
+            const float now = LevelBehaviour::FightTime();
             if (interval < now - lastAtkTime)
             {
                 lastAtkTime = now;

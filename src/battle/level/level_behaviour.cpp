@@ -189,6 +189,12 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
     setup = StartRoutine(DoLevelResponse(std::move(level)));
 }
 
+float LevelBehaviour::FightTime()
+{
+    const LevelBehaviour* level = instance();
+    return level ? level->fightClock : Time::time();
+}
+
 void LevelBehaviour::FakeLoading(std::function<void()> onFinish)
 {
     auto handler = [](float t)

@@ -391,6 +391,8 @@ public:
     /// Game time of this fight, summed frame by frame from its start, so that timings inside a battle do not
     /// depend on how long the program ran before it.
     float fightClock = 0;
+    /// The current level's fight clock, or the game time without a level.
+    static float FightTime();
     GameOverType lastGameOver = GameOverType::Win;
 
 private:

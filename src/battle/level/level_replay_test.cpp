@@ -7,6 +7,8 @@
 #include "battle/level/level_setup_fixture.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/battle_camera_test_support.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/units/routine_ids.h"
 #include "engine/assets/resource_pack_writer.h"
@@ -26,6 +28,9 @@ namespace zev
 {
 namespace
 {
+/// One frame of hours of game time: a battle started this late reads a clock whose float value is coarse.
+constexpr float LateStart = 5 * 3600;
+
 class LevelReplayTest : public testing::LevelSetupTest
 {
 protected:
@@ -1052,6 +1057,7 @@ TEST_F(BuffSkillFightReplayTest, FightsWithBuffsSkillsAndTheFoxsHaloPlayTheSameE
             Random::Global().InitState(4321); // the UI's generator plays no part
             for (int i = 0; i < 7; ++i)
                 (void)Random::Global().value();
+            engine.Step(LateStart); // nor how long the program ran before
             ASSERT_TRUE(FightWith(mode, 7, c.shape, c.act));
             EXPECT_EQ(FirstDifference(first, trace), "");
             EXPECT_EQ(BattleEndJson(*outcome.end), result);
@@ -1318,9 +1324,15 @@ protected:
         for (const char* archer : {"wujiang_liubei", "shu_archer", "wujiang_zhouyu", "wu_archer",
                                    "wujiang_sunshangxiang", "wujiang_wangyi", "wujiang_huangyueying", "zhangjiao_boss"})
             actors.push_back({archer, "job2", "bandit"});
+        // The prologue's generals and soldiers, and its camera script.
+        for (const char* name : {"zhaoyun", "weiyan", "zhugeliang", "huangyueying", "jiangwei", "xiaobing", "guojia",
+                                 "simayi", "dianwei", "caiwenji", "xiahoudun"})
+            actors.push_back({name, "job1", "guanyu"});
         for (testing::TableDef& t : tables)
             if (t.name == "actor")
                 t = testing::Rows("actor", {"actorName", "job", "modName"}, actors);
+        for (testing::TableDef& camera : testing::PrologueCameraTables())
+            tables.push_back(std::move(camera));
         UseTables(tables);
         // The level files of res/levels and the warrior definitions of res/data, as the build wrote them.
         MyPBFileHelper::SetAssetSource(
@@ -1351,13 +1363,23 @@ protected:
     }
 
     /// The whole battle; false when it reaches neither a result nor the prologue's end.
-    bool Play(const Ref<LevelInfo>& info, int32_t previewIndex)
+    bool Play(const Ref<LevelInfo>& info, int32_t previewIndex, std::vector<BattleInput> inputs = {})
     {
         BeginTrace();
         if (!info)
             return false;
         level->showingSkillId = previewIndex;
+        // The camera's script plays the prologue's opening and moves its phases on; it starts closed, as the
+        // prologue's window leaves it after the last play.
+        if (info->specId == 5)
+        {
+            BattleCamera* camera = BattleCamera::instance();
+            if (!camera)
+                camera = &engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
+            camera->Close();
+        }
         BattleSimulation simulation;
+        simulation.inputs = std::move(inputs);
         int32_t phase = -1;
         simulation.onFightFrame = [this, &phase](int32_t frame)
         {
@@ -1394,6 +1416,14 @@ TEST_F(SpecialLevelReplayTest, TheSpecialLevelsAndAPreviewPlayTheSameEveryTime)
         std::function<Ref<LevelInfo>()> make;
         int32_t previewIndex;
         std::function<void()> check;
+        std::vector<BattleInput> inputs;
+    };
+    const auto recorded = [](const char* name)
+    {
+        const auto text = Fs::ReadAllText(std::filesystem::path(ZEV_SAMPLE_INPUT_DIR) / name);
+        auto inputs = text ? ParseBattleInputs(*text) : MakeError("no inputs file " + std::string(name));
+        EXPECT_TRUE(inputs) << inputs.error().message;
+        return inputs ? std::move(*inputs) : std::vector<BattleInput>{};
     };
     const auto file = [](const char* name) { return [name] { return LevelBehaviour::LoadLevelFromPB(name); }; };
     const Case cases[] = {
@@ -1428,17 +1458,28 @@ TEST_F(SpecialLevelReplayTest, TheSpecialLevelsAndAPreviewPlayTheSameEveryTime)
              EXPECT_TRUE(Traced(" 114 zhaohuan_huangyueying2_huli#")); // the previewed skill's summon
              EXPECT_EQ(TracedCount(" 111 "), 1);
          }},
+        // The prologue with the recorded tap on zhaoyun's main skill: to phase 16 and one 126, never a result.
+        {"spec5", file("spec5"), -1,
+         [this]
+         {
+             EXPECT_TRUE(outcome.prologueEnd);
+             EXPECT_TRUE(Traced(" phase 16"));
+             EXPECT_EQ(TracedCount(" 126 "), 1);
+             EXPECT_EQ(TracedCount(" 111 "), 0);
+         },
+         recorded("spec5_tap.json")},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Play(c.make(), c.previewIndex));
+        ASSERT_TRUE(Play(c.make(), c.previewIndex, c.inputs));
         const std::vector<std::string> first = trace;
         const int32_t frames = outcome.frames;
         const std::string result = outcome.end ? BattleEndJson(*outcome.end) : "";
         c.check();
         Random::Global().InitState(4321); // the UI's generator plays no part
-        ASSERT_TRUE(Play(c.make(), c.previewIndex));
+        engine.Step(LateStart);             // nor how long the program ran before
+        ASSERT_TRUE(Play(c.make(), c.previewIndex, c.inputs));
         EXPECT_EQ(FirstDifference(first, trace), "");
         EXPECT_EQ(outcome.frames, frames);
         EXPECT_EQ(outcome.end ? BattleEndJson(*outcome.end) : "", result);

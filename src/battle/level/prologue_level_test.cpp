@@ -50,22 +50,13 @@ protected:
 
     static std::vector<testing::TableDef> Tables()
     {
-        const std::vector<std::string> situations = {"begin_zhaoyun1",    "begin_zhaoyun2", "begin_weiyan0",
-                                                     "begin_weiyan1",     "begin_weiyan1P", "begin_weiyan2",
-                                                     "begin_weiyan3",     "begin",          "begin_weiyan4",
-                                                     "begin_simayi0",     "begin_simayi1",  "begin_simayi1P1",
-                                                     "begin_simayi1P2",   "begin_simayi2",  "begin_zhugeliang0",
-                                                     "begin_zhugeliang1", "begin_simayi4",  "begin_zhugeliang2"};
-        std::vector<std::vector<std::string>> steps;
-        for (std::size_t i = 0; i < situations.size(); ++i)
-            steps.push_back({std::to_string(i + 1), situations[i], situations[i], "20"});
         std::vector<std::vector<std::string>> actors;
         for (const char* name : Generals)
             actors.push_back({std::string("wujiang_") + name, "job1", name});
         std::vector<testing::TableDef> tables = testing::LevelTables();
         std::erase_if(tables, [](const testing::TableDef& t) { return t.name == "actor"; });
-        tables.push_back(testing::CamDef(testing::StaticPoses(situations)));
-        tables.push_back(testing::CamSeqTable("camseq_xz_s1", steps));
+        for (testing::TableDef& camera : testing::PrologueCameraTables())
+            tables.push_back(std::move(camera));
         tables.push_back(testing::Rows("actor", {"actorName", "job", "modName"}, actors));
         return tables;
     }

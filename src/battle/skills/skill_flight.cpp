@@ -74,7 +74,6 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
     auto state = std::make_shared<FlightState>();
     state->flying = true;
     state->sweeps = scope == SkillData::SCOPE_FLY_COLLIDER_BOX;
-    const float startTime = Time::time();
     const Vector3 startPivot = LaunchPivot(u);
     Vector3 dir;
     if (d.lockType == SkillData::LOCK_NONE)
@@ -151,10 +150,14 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
     self.reset(); // the flight does not keep a recycled skill alive
     Vector3 facing = dir;
 
-    for (;;)
+    // The frames' steps summed, not a difference of the absolute clock, whose float rounding grows with it.
+    double flown = 0;
+    for (bool first = true;; first = false)
     {
+        if (!first)
+            flown += Time::deltaTime();
         GameObject* obj = flyGb.Get();
-        if (!obj || !state->flying || Time::time() - startTime > lifeSec || state->Halted())
+        if (!obj || !state->flying || flown > lifeSec || state->Halted())
             break;
         Transform& tr = obj->transform();
         const float step = flySpeed * Time::deltaTime();

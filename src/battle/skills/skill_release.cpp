@@ -47,11 +47,6 @@ bool HasParent(const Soldier& unit, int32_t routineId)
     return it != dict.end() && it->second->From();
 }
 
-float GameTime()
-{
-    const LevelBehaviour* level = LevelBehaviour::instance();
-    return level ? level->fightClock : Time::time();
-}
 
 void Face(Soldier& unit, Vector2 at)
 {
@@ -165,7 +160,7 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
         sk.sData->triggerVal = 200;
     SetCulling(u, static_cast<int32_t>(AnimationCullingType::AlwaysAnimate));
     u.isSkilling = true;
-    u.lastAtkTime = GameTime();
+    u.lastAtkTime = LevelBehaviour::FightTime();
     sk.BeginRelease();
 
     Soldier* nowTarget = nullptr;

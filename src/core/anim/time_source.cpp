@@ -45,6 +45,11 @@ float EngineTimeSource::deltaTime() const
     return Time::deltaTime();
 }
 
+float EngineTimeSource::unscaledDeltaTime() const
+{
+    return Time::unscaledDeltaTime();
+}
+
 int32_t EngineTimeSource::frameCount() const
 {
     return Time::frameCount();
@@ -84,6 +89,7 @@ void ManualTimeSource::Advance(float dt)
     unscaledTimeValue = static_cast<float>(static_cast<double>(unscaledTimeValue) + dt);
     realTimeValue = static_cast<float>(static_cast<double>(realTimeValue) + dt);
     deltaTimeValue = static_cast<float>(scaled);
+    unscaledDeltaValue = dt;
     ++frame;
 }
 

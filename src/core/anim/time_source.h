@@ -15,6 +15,7 @@ public:
     [[nodiscard]] virtual float unscaledTime() const = 0;         // game time without the scale
     [[nodiscard]] virtual float realtimeSinceStartup() const = 0; // runs through pauses
     [[nodiscard]] virtual float deltaTime() const = 0;            // this frame's scaled game time
+    [[nodiscard]] virtual float unscaledDeltaTime() const = 0;    // this frame's step without the scale
     [[nodiscard]] virtual int32_t frameCount() const = 0;
     [[nodiscard]] virtual float timeScale() const = 0;
     virtual void SetTimeScale(float scale) = 0;
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] float unscaledTime() const override;
     [[nodiscard]] float realtimeSinceStartup() const override;
     [[nodiscard]] float deltaTime() const override;
+    [[nodiscard]] float unscaledDeltaTime() const override;
     [[nodiscard]] int32_t frameCount() const override;
     [[nodiscard]] float timeScale() const override;
     void SetTimeScale(float scale) override;
@@ -54,6 +56,7 @@ public:
     float unscaledTimeValue = 0;
     float realTimeValue = 0;
     float deltaTimeValue = 0;
+    float unscaledDeltaValue = 0;
     int32_t frame = 0;
     float scale = 1;
     float fixedStep = 0.02f;
@@ -66,6 +69,7 @@ public:
     [[nodiscard]] float unscaledTime() const override { return unscaledTimeValue; }
     [[nodiscard]] float realtimeSinceStartup() const override { return realTimeValue; }
     [[nodiscard]] float deltaTime() const override { return deltaTimeValue; }
+    [[nodiscard]] float unscaledDeltaTime() const override { return unscaledDeltaValue; }
     [[nodiscard]] int32_t frameCount() const override { return frame; }
     [[nodiscard]] float timeScale() const override { return scale; }
     void SetTimeScale(float s) override { scale = s; }

@@ -49,23 +49,20 @@ Routine Utils::TimeLerp01(float duringSec, bool userRealTime, std::function<void
         LogError("TimeLerp01: no handler");
         co_return;
     }
-    const auto now = [userRealTime]
+    // The frames' own steps, summed, rather than differences of the absolute clock: those lose precision as the
+    // clock grows, so the same move would end a frame apart in a battle started later.
+    const auto step = [userRealTime]
     {
         const TimeSource& clock = CurrentTimeSource();
-        return userRealTime ? clock.realtimeSinceStartup() : clock.time();
+        return static_cast<double>(userRealTime ? clock.unscaledDeltaTime() : clock.deltaTime());
     };
-    float elapsed = 0;
-    float last = now();
+    double elapsed = 0;
     for (bool first = true;; first = false)
     {
         if (!first)
-        {
-            const float t = now();
-            elapsed = elapsed + (t - last);
-            last = t;
-        }
+            elapsed += step();
         // A duration of 0 or below would divide by zero or never end: it ends here, as past 1.
-        const float p = duringSec > 0 ? elapsed / duringSec : 2.0f;
+        const float p = duringSec > 0 ? static_cast<float>(elapsed / duringSec) : 2.0f;
         if (p > 1)
         {
             if (force01)

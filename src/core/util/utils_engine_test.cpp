@@ -129,6 +129,33 @@ TEST_F(UtilsRoutineTest, TimeLerp01WithoutForcingEndsWithTheLastValueBelowTheEnd
     EXPECT_EQ(calls[0].value, 1.0f);
 }
 
+TEST_F(UtilsRoutineTest, TimeLerp01GivesTheSameStepsHoweverLateOnTheClockItStarts)
+{
+    // Hours into a run the float clock is coarse; the steps must not depend on it.
+    const auto run = [](float startAt, bool realTime)
+    {
+        Engine local;
+        Host& h = local.CreateObject("h").AddComponent<Host>();
+        if (startAt > 0)
+            local.Step(startAt);
+        std::vector<float> seen;
+        bool finished = false;
+        h.StartRoutine(Utils::TimeLerp01(
+            2.3333333f, realTime, [&](float v) { seen.push_back(v); }, false, [&] { finished = true; }));
+        for (int i = 0; i < 200 && !finished; ++i)
+            local.Step(Engine::DefaultStep);
+        EXPECT_TRUE(finished);
+        return seen;
+    };
+    for (const bool realTime : {false, true})
+    {
+        SCOPED_TRACE(realTime);
+        const std::vector<float> early = run(0, realTime);
+        EXPECT_EQ(early.size(), 70u); // 2.3333333 s is a hair short of 70 frames of 1/30 s
+        EXPECT_EQ(run(5 * 3600 + 0.123f, realTime), early);
+    }
+}
+
 TEST_F(UtilsRoutineTest, WaitForCallsBackAfterScaledSecondsOnItsHost)
 {
     int firedOn = -1;
