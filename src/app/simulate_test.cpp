@@ -132,20 +132,24 @@ TEST_F(SimulateTest, RecordedInputsActInTheSimulatedBattle)
     EXPECT_LT(frames(early.out) + 30 * 60, frames(plain.out)) << early.out << plain.out;
 }
 
-TEST_F(SimulateTest, ASpecialLevelIsReadFromItsOwnFileBesideTheLevel)
+TEST_F(SimulateTest, ASpecialLevelIsReadFromItsOwnFileBesideTheLevelElseFromTheShippedPacks)
 {
     // Stage 1-3 names special level 3, whose file spec3.json sits beside it.
     const Run run = Simulate(Level("res/levels/level_1_3.json"));
     ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("{\"finished\":true,")) << run.out;
-    // Without that file no level sets up, and the run says the battle never ended.
+    // Without that file the shipped packs' copy of the same level is played.
     const auto alone = dataRoot.Root() / "alone";
     std::filesystem::create_directories(alone);
     std::filesystem::copy_file("res/levels/level_1_3.json", alone / "level_1_3.json");
-    const Run lost = Simulate(Level((alone / "level_1_3.json").string()));
-    EXPECT_EQ(lost.exit, 3);
-    EXPECT_TRUE(lost.out.starts_with("{\"finished\":false,\"gameOver\":null,")) << lost.out;
-    EXPECT_NE(lost.err.find("the battle did not end within"), std::string::npos) << lost.err;
+    const Run shipped = Simulate(Level((alone / "level_1_3.json").string()));
+    ASSERT_EQ(shipped.exit, 0) << shipped.err;
+    EXPECT_EQ(shipped.out, run.out);
+    // A file beside the level wins over the shipped one: here it holds another level.
+    std::filesystem::copy_file("res/levels/spec2.json", alone / "spec3.json");
+    const Run beside = Simulate(Level((alone / "level_1_3.json").string()));
+    ASSERT_EQ(beside.exit, 0) << beside.err;
+    EXPECT_NE(beside.out, run.out);
 }
 
 TEST_F(SimulateTest, TheProloguePlaysToItsEndFromTheRecordedTapAndWaitsForTheTapWithoutIt)

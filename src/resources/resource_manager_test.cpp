@@ -130,6 +130,25 @@ TEST_F(ResourceManagerTest, NamedTextsComeFromTheCacheAndAreEmptyWhenMissing)
     EXPECT_EQ(std::string(table->begin(), table->end()), resources->LoadNotice());
 }
 
+TEST_F(ResourceManagerTest, TheBootCachesTheDataFilesTheGameReadsByName)
+{
+    ASSERT_TRUE(InitManager());
+    bool cached = false;
+    resources->StartRoutine(
+        [](ResourceManager& r, bool& done) -> Routine
+        {
+            co_await r.LoadLocalResource();
+            done = true;
+        }(*resources, cached));
+    ASSERT_TRUE(StepUntil([&cached] { return cached; }));
+    // The special levels, the skill preview's stage and the generals it previews, each deciphered.
+    for (const char* name : {"spec1", "spec2", "spec3", "spec4", "spec5", "showSkill", "allWarrior"})
+    {
+        const auto plain = MyPBFileHelper::ReadPb(name, true);
+        EXPECT_TRUE(plain && !plain->empty()) << name;
+    }
+}
+
 TEST_F(ResourceManagerTest, TheShippedConfigurationHoldsEveryKeyWithItsType)
 {
     const auto shipped = Fs::ReadAllText("res/config/localconfig.json");
