@@ -1478,7 +1478,7 @@ TEST_F(SpecialLevelReplayTest, TheSpecialLevelsAndAPreviewPlayTheSameEveryTime)
         const std::string result = outcome.end ? BattleEndJson(*outcome.end) : "";
         c.check();
         Random::Global().InitState(4321); // the UI's generator plays no part
-        engine.Step(LateStart);             // nor how long the program ran before
+        engine.Step(LateStart);           // nor how long the program ran before
         ASSERT_TRUE(Play(c.make(), c.previewIndex, c.inputs));
         EXPECT_EQ(FirstDifference(first, trace), "");
         EXPECT_EQ(outcome.frames, frames);

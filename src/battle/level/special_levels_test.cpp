@@ -123,7 +123,8 @@ TEST(ShippedLevelsTest, ThePackedLevelFilesAreWhatTheirSourcesWrite)
     // The levels pack carries the written files; a source changed without them would ship a stale level.
     const std::filesystem::path shipped = ZEV_SHIPPED_LEVEL_DIR;
     for (const char* name : {"spec1", "spec2", "spec3", "spec4", "spec5", "showSkill"})
-        EXPECT_EQ(Fs::ReadAllBytes(shipped / name), Fs::ReadAllBytes(std::filesystem::path(ZEV_SAMPLE_LEVEL_DIR) / name))
+        EXPECT_EQ(Fs::ReadAllBytes(shipped / name),
+                  Fs::ReadAllBytes(std::filesystem::path(ZEV_SAMPLE_LEVEL_DIR) / name))
             << name << ": copy the file the build wrote into the pack";
     EXPECT_EQ(Fs::ReadAllBytes(shipped / "allWarrior"),
               Fs::ReadAllBytes(std::filesystem::path(ZEV_SAMPLE_DATA_DIR) / "allWarrior"));

@@ -47,7 +47,6 @@ bool HasParent(const Soldier& unit, int32_t routineId)
     return it != dict.end() && it->second->From();
 }
 
-
 void Face(Soldier& unit, Vector2 at)
 {
     const Vector2 d = at - unit.pos;

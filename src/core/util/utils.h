@@ -121,8 +121,8 @@ public:
     /// below 1 gives the single call handler(1).
     static Routine NLerp01(int32_t nCnt, std::function<void(float)> handler);
     /// handler(elapsed / duringSec) once per frame, from 0 in the starting frame, elapsed being the sum of the
-    /// frames' unscaled steps (userRealTime) or of their game-time steps; once past 1 it ends with handler(1) when force01
-    /// is set, then onFinish. A duration of 0 or below ends at the first step in the same way.
+    /// frames' unscaled steps (userRealTime) or of their game-time steps; once past 1 it ends with handler(1) when
+    /// force01 is set, then onFinish. A duration of 0 or below ends at the first step in the same way.
     static Routine TimeLerp01(float duringSec, bool userRealTime, std::function<void(float)> handler, bool force01,
                               std::function<void()> onFinish = {});
     /// Waits sec seconds of game time (scaled), then calls onTime once.
