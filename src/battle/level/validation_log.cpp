@@ -136,7 +136,7 @@ std::string ZevValidationData::ToString() const
 void ZevValidation::Init(std::string battleID, std::string passID, std::string difficulty)
 {
     data.Clear();
-    data.startTime = Time::time();
+    data.startTime = Time::timeAsDouble();
     data.battledID = std::move(battleID);
     data.passID = std::move(passID);
     data.difficulty = std::move(difficulty);
@@ -144,7 +144,7 @@ void ZevValidation::Init(std::string battleID, std::string passID, std::string d
 
 void ZevValidation::AddAttack(int32_t campType, int32_t atkType, int32_t atkID, int32_t redID, int32_t blackID)
 {
-    const float sinceStart = Clamp255(Time::time() - data.startTime);
+    const float sinceStart = Clamp255(static_cast<float>(Time::timeAsDouble() - data.startTime));
     data.AddEnemy(blackID, sinceStart);
     ZevValidationItem item;
     item.campType = campType == 1 ? CampType::Black : CampType::Red;

@@ -44,7 +44,7 @@ private:
 class ZevValidationData
 {
 public:
-    float startTime = 0;
+    double startTime = 0; // in double: a float clock hours into a run would round the attack times
     std::string battledID;
     std::string passID;
     std::string difficulty;

@@ -1,4 +1,6 @@
 #include "battle/level/validation_log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
 #include "protocol/messages/battle.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,24 @@ TEST(ZevValidationDataTest, PackingTwiceMarksEveryItemAsAContinuation)
     data.AddValidationItem(Item(CampType::Black, ZevAttackType::Skill, 2, 0, 1, 2.0f));
     EXPECT_EQ(Pack(data).size(), 6u);
     EXPECT_EQ(Pack(data), (std::vector<uint8_t>{0x10, 1, 0xB0, 1}));
+}
+TEST(ZevValidationTest, AttackTimesCountFromTheStartHoweverLateOnTheClockItComes)
+{
+    const auto timeOfAttack = [](float startAt)
+    {
+        Engine engine;
+        if (startAt > 0)
+            engine.Step(startAt);
+        auto& log = engine.CreateObject("validation").AddComponent<ZevValidation>();
+        log.Init("1", "3", "1");
+        for (int i = 0; i < 37; ++i)
+            engine.Step(Engine::DefaultStep);
+        log.AddAttack(0, 0, 3, 2, 5);
+        return log.data.Validations().at(0).fromLastTime();
+    };
+    const float early = timeOfAttack(0);
+    EXPECT_NEAR(early, 37.0f / 30, 1e-5f);
+    EXPECT_EQ(timeOfAttack(5 * 3600 + 0.123f), early);
 }
 } // namespace
 } // namespace zev
