@@ -390,6 +390,18 @@ bool ZevTopWindowContent::OfferPurchase(bool enough, const char* messageKey, Pur
     return false;
 }
 
+void ZevTopWindowContent::OfferPurchaseFrom(UIManager& window, const char* messageKey, PurchaseWindow open)
+{
+    window.ZevShowAlertView(
+        CityLoc("BuyTitle"), CityLoc(messageKey), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [from = Handle<UIManager>(window), open]
+        {
+            if (ZevTopWindowContent* bar = instance(); bar && from)
+                (bar->*open)(Handle<GameObject>(from->gameObject()));
+        },
+        false);
+}
+
 bool ZevTopWindowContent::CheckSilver(int32_t needSilver)
 {
     const Ref<ZevPlayerInfo> player = Player();

@@ -14,6 +14,7 @@ namespace zev
 {
 class OnClickWrapper;
 class Routine;
+class UIManager;
 namespace ui
 {
 class Label;
@@ -72,6 +73,10 @@ public:
     [[nodiscard]] bool CheckSilver(int32_t needSilver);
     [[nodiscard]] bool CheckGold(int32_t needGold);
     [[nodiscard]] bool CheckPower(int32_t needPower);
+    using PurchaseWindow = void (ZevTopWindowContent::*)(const Handle<GameObject>& sender);
+    /// The two-button alert messageKey on window; its sure opens the bar's purchase window with the window as
+    /// the sender.
+    static void OfferPurchaseFrom(UIManager& window, const char* messageKey, PurchaseWindow open);
 
     /// Counts the label up to `finalCount` over 1 s of real time, wrapped in `color` + number + "[-]" when a
     /// colour is given; ends on the exact value, then calls onFinished.
@@ -86,7 +91,6 @@ public:
 private:
     void CountOrWrite(const Handle<ui::Label>& label, int64_t value, Text color, Action onFinished);
     [[nodiscard]] bool AbovePurchaseWindow() const;
-    using PurchaseWindow = void (ZevTopWindowContent::*)(const Handle<GameObject>& sender);
     /// True when enough; otherwise offers the purchase window in a two-button alert.
     [[nodiscard]] bool OfferPurchase(bool enough, const char* messageKey, PurchaseWindow open);
 };

@@ -164,6 +164,16 @@ TEST_F(TopBarTest, ChecksPassWithEnoughAndOfferThePurchaseWhenShort)
     EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_buypower"}));
 }
 
+TEST_F(TopBarTest, AWindowsShortfallAlertOpensTheBarsPurchaseOnSure)
+{
+    ZevTopWindowContent::OfferPurchaseFrom(*controller->uiManager, "buy_power", &ZevTopWindowContent::AddPower);
+    EXPECT_EQ(alerts, (std::vector<std::string>{"BuyTitle/buy_power"}));
+    EXPECT_TRUE(requested.empty());
+    ASSERT_TRUE(lastSure);
+    lastSure();
+    EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_buypower"}));
+}
+
 TEST_F(TopBarTest, TheBattleEndReFightChecksPowerThroughTheBar)
 {
     bar->RegisterHooks();

@@ -285,14 +285,7 @@ void HuntWindowBase::ZevDoHunt(bool isMoneyEnough, int32_t count)
         return; // one chest at a time: input is held until it opens
     if (!isMoneyEnough)
     {
-        ZevShowAlertView(
-            CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self = Handle<HuntWindowBase>(*this)]
-            {
-                if (ZevTopWindowContent* bar = ZevTopWindowContent::instance(); bar && self)
-                    bar->AddGold(Handle<GameObject>(self->gameObject()));
-            },
-            false);
+        ZevTopWindowContent::OfferPurchaseFrom(*this, "buy_gold", &ZevTopWindowContent::AddGold);
         return;
     }
     HideResults();

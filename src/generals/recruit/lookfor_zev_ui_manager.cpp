@@ -406,14 +406,7 @@ void lookforZevUIManager::ZevDoLookFor(bool isEnable, int32_t count)
 {
     if (!isEnable)
     {
-        ZevShowAlertView(
-            CityLoc("BuyTitle"), CityLoc("buy_gold"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-            [self = Handle<lookforZevUIManager>(*this)]
-            {
-                if (ZevTopWindowContent* bar = ZevTopWindowContent::instance(); bar && self)
-                    bar->AddGold(Handle<GameObject>(self->gameObject()));
-            },
-            false);
+        ZevTopWindowContent::OfferPurchaseFrom(*this, "buy_gold", &ZevTopWindowContent::AddGold);
         return;
     }
     StopRoutine("ShowTime");
@@ -450,14 +443,7 @@ void lookforZevUIManager::ZevDoSilverLookFor(bool isEnable, int32_t count)
         const Ref<ZevPlayerInfo> player = Player();
         const int64_t price = count == 10 ? myInitResp->silverTenMoney : (count == 1 ? myInitResp->silverMoney : -1);
         if (price >= 0 && (!player || player->silver < price))
-            ZevShowAlertView(
-                CityLoc("BuyTitle"), CityLoc("buy_silver"), CityLoc("cancel"), nullptr, CityLoc("sure"),
-                [self = Handle<lookforZevUIManager>(*this)]
-                {
-                    if (ZevTopWindowContent* bar = ZevTopWindowContent::instance(); bar && self)
-                        bar->AddSilver(Handle<GameObject>(self->gameObject()));
-                },
-                false);
+            ZevTopWindowContent::OfferPurchaseFrom(*this, "buy_silver", &ZevTopWindowContent::AddSilver);
         return;
     }
     StopRoutine("ShowSilverTime");
