@@ -189,11 +189,8 @@ Routine RunPhase(Shared p, int32_t phase)
         PhaseOne(s);
         break;
     case 2:
-    {
-        Routine block = PhaseTwo(p);
-        co_await block;
-    }
-    break;
+        co_await PhaseTwo(p);
+        break;
     case 4:
         PhaseFour(s);
         break;
@@ -202,32 +199,20 @@ Routine RunPhase(Shared p, int32_t phase)
             weiyan->Play(102, false, true);
         break;
     case 5:
-    {
-        Routine block = PhaseFive(p);
-        co_await block;
-    }
-    break;
+        co_await PhaseFive(p);
+        break;
     case 7:
-    {
-        Routine block = PhaseSeven(p);
-        co_await block;
-    }
-    break;
+        co_await PhaseSeven(p);
+        break;
     case 8:
-    {
-        Routine block = PhaseEight(p);
-        co_await block;
-    }
-    break;
+        co_await PhaseEight(p);
+        break;
     case 19:
         PhaseNineteen(s);
         break;
     case 10:
-    {
-        Routine block = PhaseTen(p);
-        co_await block;
-    }
-    break;
+        co_await PhaseTen(p);
+        break;
     case 17:
         PhaseSeventeen(s);
         break;
@@ -239,20 +224,14 @@ Routine RunPhase(Shared p, int32_t phase)
         PhaseTwelve(s);
         break;
     case 13:
-    {
-        Routine block = PhaseThirteen(p);
-        co_await block;
-    }
-    break;
+        co_await PhaseThirteen(p);
+        break;
     case 14:
         PhaseFourteen(s);
         break;
     case 15:
-    {
-        Routine block = PhaseFifteen(p);
-        co_await block;
-    }
-    break;
+        co_await PhaseFifteen(p);
+        break;
     case 16:
         PhaseSixteen(s);
         break;
