@@ -2,7 +2,6 @@
 
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
-#include "core/anim/time_source.h"
 #include "core/format.h"
 #include "core/layer_manager.h"
 #include "core/sys_delegate.h"
@@ -250,52 +249,7 @@ void Window::AfterModel(GameObject* model, List<Text> actions)
 
 Routine Window::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
 {
-    if (!animator || !actions || actions.Count() == 0)
-        co_return;
-    const auto n = static_cast<int32_t>(actions.Count());
-    for (int32_t i = 0; i < n; ++i)
-        animator->Bind(i, ResTableFullNameWrapper::AjustActionFullName(actions[static_cast<size_t>(i)]));
-    // Shared with the finish callback of animation 1, which runs between frames of this routine.
-    auto last = std::make_shared<int32_t>(0);
-    animator->Play(0, true, false);
-    std::weak_ptr<DetailAnimator> weak = animator;
-    auto onOne = [weak, last, n]
-    {
-        const auto a = weak.lock();
-        if (!a || !a->Shown())
-            return;
-        if (n == 2)
-        {
-            *last = 0;
-            a->Play(0, false, true);
-        }
-        else
-            *last = 2;
-    };
-    auto firstPass = [animator] { return animator->Shown() && animator->FirstPass(); };
-    while (animator->Shown())
-    {
-        if (*last == 0 && n > 1)
-        {
-            co_await WaitSeconds(3);
-            co_await WaitWhile(firstPass);
-            if (CurrentGeneralRandom().Range(0, 2) == 0 && animator->Shown())
-            {
-                *last = 1;
-                animator->PlayOnce(1, onOne);
-            }
-        }
-        else if (*last == 2)
-        {
-            animator->Play(2, false, true);
-            co_await NextFrame();
-            co_await WaitWhile(firstPass);
-            *last = 0;
-            animator->Play(0, false, true);
-        }
-        else
-            co_await NextFrame();
-    }
+    return zev::DoAni(std::move(animator), std::move(actions), {.realTime = false, .draws = 2, .hits = 1});
 }
 
 void Window::ZevDoEnable()

@@ -66,7 +66,7 @@ List<Text> DetailActions(const Text& wuJiangName)
     return actions;
 }
 
-Routine DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
+Routine DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions, IdleBreaks breaks)
 {
     if (!animator || !actions || actions.Count() == 0)
         co_return;
@@ -95,10 +95,9 @@ Routine DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
     {
         if (*last == 0 && count > 1)
         {
-            co_await WaitRealSeconds(3);
+            co_await (breaks.realTime ? WaitRealSeconds(3) : WaitSeconds(3));
             co_await WaitWhile(firstPass);
-            const int32_t draw = CurrentGeneralRandom().Range(0, 7);
-            if ((draw == 0 || draw == 1) && animator->Shown())
+            if (CurrentGeneralRandom().Range(0, breaks.draws) < breaks.hits && animator->Shown())
             {
                 *last = 1;
                 animator->PlayOnce(1, onActionOne);

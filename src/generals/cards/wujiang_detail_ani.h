@@ -33,10 +33,19 @@ public:
 /// The non-empty cells 0, 10 and 11 of the general's "mainAni" row (a short row gives those it has).
 [[nodiscard]] List<Text> DetailActions(const Text& wuJiangName);
 
-/// The model's idle and show animations: idles on action 0 and, after each 3 s of idling, plays action 1
-/// (and then 2, with three actions) with a 2 in 7 chance, drawn from the platform's generator. Ends when
-/// the model is gone or hidden. Real time.
-Routine DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions);
+/// How often a model's idle is broken by its show actions: after each 3 s of idling, a draw of
+/// Range(0, draws) from the platform's generator below hits plays them.
+struct IdleBreaks
+{
+    bool realTime = true; ///< the 3 s in real time, else in game time
+    int32_t draws = 7;
+    int32_t hits = 2;
+};
+
+/// The model's idle and show animations: binds action i to id i, idles on action 0 and, once the clip has
+/// run through, on a hit of breaks plays action 1 once (and then 2, with three actions) before idling
+/// again. Ends when the model is gone or hidden. The detail window's rhythm (2 in 7, real time) by default.
+Routine DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions, IdleBreaks breaks = {});
 
 /// Makes the model turn with drags and gives it the capsule the window's camera hits.
 void MakeTurnable(GameObject& model);
