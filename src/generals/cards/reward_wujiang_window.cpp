@@ -213,22 +213,12 @@ void Window::ZevLoad3DWuJiang()
     if (!helper)
         return;
     const Text name = ZevWuJiangName();
-    List<Text> row;
-    if (const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni")))
-        row = startAni->GetRowAll(name);
-    // Counted with the key as cell 0, which the table's row leaves out.
-    auto cell = [&row](size_t i) { return row && i >= 1 && i - 1 < row.Count() ? row[i - 1] : Text(""); };
-    int32_t handType = 0;
-    const std::string hand = cell(1).str();
-    std::from_chars(hand.data(), hand.data() + hand.size(), handType);
-    List<Text> actions = List<Text>::New();
-    for (size_t i = 4; i <= 6; ++i)
-        if (!cell(i).IsNullOrEmpty())
-            actions.Add(cell(i));
+    const StartAniRow start(name);
+    const List<Text> actions = start.Actions();
     Handle<Window> self(*this);
     helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, handType, cell(2), cell(3), Vector3{-100, 0, 0}, Vector3{0, 85, 0},
-        Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+        Text(helper->UI3DGroup()), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
+        Vector3{0, 85, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
         [self, actions](GameObject* model)
         {
             if (Window* w = self.Get(); w && model)

@@ -22,8 +22,6 @@
 #include "ui/ui3d/zev_ui3d_helper.h"
 #include "ui/ui_controller.h"
 
-#include <charconv>
-
 namespace zev
 {
 namespace
@@ -197,14 +195,7 @@ void Window::ZevLoad3DWuJiang(const Text& name)
 {
     loadEnd = false;
     ZevRecycleWuJiang();
-    List<Text> row;
-    if (const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni")))
-        row = startAni->GetRowAll(name);
-    // Counted with the key as cell 0, which the table's row leaves out.
-    auto cell = [&row](size_t i) { return row && i >= 1 && i - 1 < row.Count() ? row[i - 1] : Text(""); };
-    int32_t handType = 0;
-    const std::string hand = cell(1).str();
-    std::from_chars(hand.data(), hand.data() + hand.size(), handType);
+    const StartAniRow start(name);
     List<Text> actions = List<Text>::New();
     actions.Add(Text(Cell("mainAni", name, "visit")));
     actions.Add(Text(Cell("mainAni", name, "playing")));
@@ -217,8 +208,8 @@ void Window::ZevLoad3DWuJiang(const Text& name)
     }
     Handle<Window> self(*this);
     helper->DoLoad3DModel(
-        Text(helper->UI3DGroup()), name, handType, cell(2), cell(3), Vector3{-100, 0, 0}, Vector3{0, -15, 0},
-        Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+        Text(helper->UI3DGroup()), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
+        Vector3{0, -15, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
         [self, name](GameObject* model)
         {
             if (Window* w = self.Get())

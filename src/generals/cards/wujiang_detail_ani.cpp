@@ -8,6 +8,8 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "ui/picking/zev_spin_with_mouse.h"
 
+#include <charconv>
+
 namespace zev
 {
 namespace
@@ -51,6 +53,34 @@ private:
 std::shared_ptr<DetailAnimator> AnimatorOf(GameObject& model)
 {
     return std::make_shared<ModelAnimator>(model);
+}
+
+StartAniRow::StartAniRow(const Text& wuJiangName)
+{
+    if (const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni")))
+        row = startAni->GetRowAll(wuJiangName);
+}
+
+Text StartAniRow::Cell(std::size_t i) const
+{
+    return row && i >= 1 && i - 1 < row.Count() ? row[i - 1] : Text("");
+}
+
+int32_t StartAniRow::HandType() const
+{
+    int32_t handType = 0;
+    const std::string hand = Cell(1).str();
+    std::from_chars(hand.data(), hand.data() + hand.size(), handType);
+    return handType;
+}
+
+List<Text> StartAniRow::Actions() const
+{
+    List<Text> actions = List<Text>::New();
+    for (std::size_t i = 4; i <= 6; ++i)
+        if (!Cell(i).IsNullOrEmpty())
+            actions.Add(Cell(i));
+    return actions;
 }
 
 List<Text> DetailActions(const Text& wuJiangName)

@@ -30,6 +30,23 @@ public:
 /// The animator of a loaded model (its animation behaviour, added when missing).
 [[nodiscard]] std::shared_ptr<DetailAnimator> AnimatorOf(GameObject& model);
 
+/// A general's "startAni" row, its cells counted with the name as cell 0, which the table's row leaves out:
+/// 1 the hand type, 2 and 3 the model's parts, 4 to 6 the show actions.
+class StartAniRow
+{
+public:
+    explicit StartAniRow(const Text& wuJiangName);
+    /// Empty past the row's end, or without a row.
+    [[nodiscard]] Text Cell(std::size_t i) const;
+    /// Cell 1 as a number; 0 when it is not one.
+    [[nodiscard]] int32_t HandType() const;
+    /// The non-empty cells 4 to 6, in order.
+    [[nodiscard]] List<Text> Actions() const;
+
+private:
+    List<Text> row;
+};
+
 /// The non-empty cells 0, 10 and 11 of the general's "mainAni" row (a short row gives those it has).
 [[nodiscard]] List<Text> DetailActions(const Text& wuJiangName);
 

@@ -6,7 +6,6 @@
 #include "engine/transform.h"
 #include "engine/ui/root.h"
 #include "engine/world.h"
-#include "gamedata/tables/res_table_container.h"
 #include "generals/cards/wujiang_detail_ani.h"
 
 namespace zev::LimitShowcase
@@ -34,16 +33,7 @@ GameObject& CreateCamera(World& world)
 
 List<Text> Actions(const Text& wuJiangName)
 {
-    List<Text> actions = List<Text>::New();
-    if (const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni")))
-    {
-        // Cells 4 to 6 counting the name as cell 0, which the table's row leaves out.
-        const List<Text> row = startAni->GetRowAll(wuJiangName);
-        for (const size_t i : {size_t{3}, size_t{4}, size_t{5}})
-            if (row && i < row.Count() && !row[i].IsNullOrEmpty())
-                actions.Add(row[i]);
-    }
-    return actions;
+    return StartAniRow(wuJiangName).Actions();
 }
 
 Routine DoAni(std::shared_ptr<DetailAnimator> model, List<Text> actions)

@@ -8,8 +8,6 @@
 #include "protocol/messages/recruit.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
 
-#include <charconv>
-
 // The event page's 3D side: the showcase camera and the featured general's model.
 namespace zev
 {
@@ -74,17 +72,12 @@ void Window::ZevLoad3DWuJiang()
     const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni"));
     if (!startAni || !startAni->HasKey(name))
         return; // no row: the page shows without the model
-    const List<Text> row = startAni->GetRowAll(name);
-    // Cells are counted with the name as cell 0; the table's row leaves the name out.
-    auto cell = [&row](size_t i) { return row && i >= 1 && i - 1 < row.Count() ? row[i - 1] : Text(""); };
-    int32_t handType = 0;
-    const std::string hand = cell(1).str();
-    std::from_chars(hand.data(), hand.data() + hand.size(), handType);
-    const List<Text> actions = LimitShowcase::Actions(name);
+    const StartAniRow start(name);
+    const List<Text> actions = start.Actions();
     Handle<Window> self(*this);
     helper->DoLoad3DModel(
-        helper->UI3DGroup(), name, handType, cell(2), cell(3), Vector3{-100, 0, 0}, Vector3{0, 0, 0}, Vector3{1, 1, 1},
-        false, actions, &ZevUI3DHelper::ActionAniAsset,
+        helper->UI3DGroup(), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
+        Vector3{0, 0, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
         [self, actions, name](GameObject* model)
         {
             Window* w = self.Get();

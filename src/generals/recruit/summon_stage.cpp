@@ -20,15 +20,7 @@ namespace zev::SummonStage
 {
 List<Text> Actions(const Text& wuJiangName)
 {
-    List<Text> actions = List<Text>::New();
-    if (const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni")))
-    {
-        // Cells 4 to 6 counting the name as cell 0, which the table's row leaves out.
-        const List<Text> row = startAni->GetRowAll(wuJiangName);
-        for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}})
-            if (row && i < row.Count() && !row[i].IsNullOrEmpty())
-                actions.Add(row[i]);
-    }
+    List<Text> actions = StartAniRow(wuJiangName).Actions();
     if (const Ref<IResTable> mainAni = ResTableContainer::GetTable(Text("mainAni"));
         mainAni && mainAni->HasKey(wuJiangName))
         actions.Add(mainAni->Get(wuJiangName, Text("kneel")));

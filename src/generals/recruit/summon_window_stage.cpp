@@ -2,7 +2,6 @@
 #include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "gamedata/tables/res_table_container.h"
 #include "generals/cards/wujiang_detail_ani.h"
 #include "generals/recruit/summon_stage.h"
 #include "generals/recruit/summon_zev_ui_manager.h"
@@ -10,8 +9,6 @@
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
 #include "ui/ui3d/zev_ui3d_helper.h"
-
-#include <charconv>
 
 // The summon window's 3D side: its steps around the stage, the camera, the model and the bird.
 namespace zev
@@ -117,19 +114,12 @@ void Window::ZevLoad3DWuJiang(const Ref<WuJiangBase>& wuJ)
     if (!helper || !wuJ)
         return;
     const Text name = wuJ->name;
-    List<Text> row = List<Text>::New();
-    if (const Ref<IResTable> startAni = ResTableContainer::GetTable(Text("startAni")))
-        row = startAni->GetRowAll(name);
-    // Cells are counted with the name as cell 0; the table's row leaves the name out.
-    auto cell = [&row](size_t i) { return row && i >= 1 && i - 1 < row.Count() ? row[i - 1] : Text(""); };
-    int32_t handType = 0;
-    const std::string hand = cell(1).str();
-    std::from_chars(hand.data(), hand.data() + hand.size(), handType);
+    const StartAniRow start(name);
     const List<Text> actions = SummonStage::Actions(name);
     Handle<Window> self(*this);
     helper->DoLoad3DModel(
-        helper->UI3DGroup(), name, handType, cell(2), cell(3), Vector3{-100, 0, 0}, Vector3{0, -15, 0},
-        Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+        helper->UI3DGroup(), name, start.HandType(), start.Cell(2), start.Cell(3), Vector3{-100, 0, 0},
+        Vector3{0, -15, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
         [self, actions, name](GameObject* model)
         {
             Window* w = self.Get();
