@@ -4,6 +4,8 @@
 #include "core/sys_delegate.h"
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
+#include "generals/equipment/horse_talent_rules.h"
+#include "protocol/messages/general_detail.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
@@ -66,6 +68,19 @@ void Alert(const Text& title, const Text& content, const Text& cancelTitle, std:
     SysDelegate::showAlertView(Localization::Localize(title), Localization::Localize(content), cancel,
                                std::move(onCancel), Localization::Localize(Text("sure")), std::move(onSure), false,
                                false, false, nullptr);
+}
+
+void ConfirmTalentReplace(const Ref<ZevWuJiang>& wuJiang, const std::vector<int32_t>& locked,
+                          std::function<void()> onSure)
+{
+    std::string text = Loc("horseTalent_RefreshReplaceTips");
+    if (wuJiang && wuJiang->horse && LosesTopTalent(wuJiang->horse->horseTalent, locked))
+        text += Loc("horseTalentContainsUltima");
+    if (!SysDelegate::showAlertView)
+        return;
+    SysDelegate::showAlertView(Localization::Localize(Text("tip")), Text(text), Localization::Localize(Text("cancel")),
+                               nullptr, Localization::Localize(Text("sure")), std::move(onSure), false, false, true,
+                               nullptr);
 }
 
 BlockerGuard::BlockerGuard()

@@ -11,14 +11,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zev
 {
 struct ZevHorseBase;
 struct ZevHorseDetailPB;
 struct ZevInitHorseResp;
+struct ZevWuJiang;
 
 namespace horseparts
 {
@@ -71,6 +74,11 @@ void Warn(const std::string& key);
 /// The two-button alert with the localized title, text and button titles ("sure" for the second).
 void Alert(const Text& title, const Text& content, const Text& cancelTitle, std::function<void()> onCancel,
            std::function<void()> onSure);
+
+/// Asks before refreshed talents replace the general's horse talents, warning when a present top talent that
+/// is not locked would go; onSure keeps them.
+void ConfirmTalentReplace(const Ref<ZevWuJiang>& wuJiang, const std::vector<int32_t>& locked,
+                          std::function<void()> onSure);
 
 /// Raises the input blocker while it lives.
 class BlockerGuard final

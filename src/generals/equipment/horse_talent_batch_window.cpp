@@ -4,14 +4,12 @@
 #include "city/city_hooks.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/anim/my_tween.h"
-#include "core/sys_delegate.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/panel.h"
 #include "gamedata/state/zev_check_status_helper.h"
-#include "gamedata/tables/localization.h"
 #include "generals/cards/page_widgets.h"
 #include "generals/equipment/horse_page_parts.h"
 #include "generals/equipment/horse_talent_batch_list.h"
@@ -233,19 +231,12 @@ void Window::OnSureBtnZevClick(const Variant&)
         return;
     }
     oldFightVal = FightNow();
-    std::string text = Loc("horseTalent_RefreshReplaceTips");
-    if (wuJiang && wuJiang->horse && LosesTopTalent(wuJiang->horse->horseTalent, *selectedTalentIds))
-        text += Loc("horseTalentContainsUltima");
-    if (!SysDelegate::showAlertView)
-        return;
-    const Handle<Window> self(*this);
-    const auto keep = [self]
-    {
-        if (Window* w = self.Get())
-            w->KeepChecked();
-    };
-    SysDelegate::showAlertView(Localization::Localize(Text("tip")), Text(text), Localization::Localize(Text("cancel")),
-                               nullptr, Localization::Localize(Text("sure")), keep, false, false, true, nullptr);
+    ConfirmTalentReplace(wuJiang, *selectedTalentIds,
+                         [self = Handle<Window>(*this)]
+                         {
+                             if (Window* w = self.Get())
+                                 w->KeepChecked();
+                         });
 }
 
 void Window::KeepChecked()

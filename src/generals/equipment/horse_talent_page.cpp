@@ -1,7 +1,6 @@
 #include "api/zev_http_wrapper.h"
 #include "city/frame/zev_top_window_content.h"
 #include "core/format.h"
-#include "core/sys_delegate.h"
 #include "engine/base/log.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_check_status_helper.h"
@@ -299,19 +298,12 @@ void Page::OnContinueRefreshBtnZevClick()
 
 void Page::OnSureBtnZevClick()
 {
-    std::string text = Loc("horseTalent_RefreshReplaceTips");
-    if (wuJiang && wuJiang->horse && LosesTopTalent(wuJiang->horse->horseTalent, *selectedTalentIds))
-        text += Loc("horseTalentContainsUltima");
-    if (!SysDelegate::showAlertView)
-        return;
-    const Handle<Page> self(*this);
-    const auto keep = [self]
-    {
-        if (Page* page = self.Get())
-            page->KeepRefresh();
-    };
-    SysDelegate::showAlertView(Localization::Localize(Text("tip")), Text(text), Localization::Localize(Text("cancel")),
-                               nullptr, Localization::Localize(Text("sure")), keep, false, false, true, nullptr);
+    ConfirmTalentReplace(wuJiang, *selectedTalentIds,
+                         [self = Handle<Page>(*this)]
+                         {
+                             if (Page* page = self.Get())
+                                 page->KeepRefresh();
+                         });
 }
 
 void Page::KeepRefresh()
