@@ -1,20 +1,12 @@
 // The developer's validation run against the development server: made-up attacks are packed into the compact log
 // and sent once as "validation", and the server keeps exactly the bytes the client packed.
 #include "battle/level/validation_log.h"
-#include "core/crypto/session_keys.h"
-#include "core/crypto/session_keys_testing.h"
-#include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "loopback_fixture.h"
 #include "protocol/messages/battle.h"
-#include "protocol/transport/http_behaviour.h"
-#include "protocol/transport/www_adapter.h"
-#include "testing/scoped_data_root.h"
-#include "testing/step_until.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,58 +14,10 @@ namespace zev
 {
 namespace
 {
-class ValidationOverTheWireTest : public ::testing::Test
+class ValidationOverTheWireTest : public testing::LoopbackTest
 {
 protected:
-    void SetUp() override
-    {
-        SysDelegate::Clear();
-        SysDelegate::wwwPost = &Client::Library::WWWAdapter::WWWPost;
-        http = &engine.CreateObject("boot").AddComponent<HttpBehaviour>();
-        http->sessionConstants = testing::FixtureSessionConstants();
-        http->deviceUniqueIdentifier = "validation-device";
-        devserver::DevServerOptions options;
-        options.constants = testing::FixtureSessionConstants();
-        server = std::make_unique<devserver::DevServer>(std::move(options));
-        auto port = server->Start();
-        ASSERT_TRUE(port) << port.error().message;
-        http->serverURL = server->Url();
-    }
-    void TearDown() override { SysDelegate::Clear(); }
-
-    bool RunUntil(const std::function<bool()>& done, int32_t frames = 300)
-    {
-        return testing::StepUntil(engine, done, frames);
-    }
-
-    bool ConnectAndLogin(const std::string& account)
-    {
-        bool connected = false;
-        Text error = "unset";
-        http->ConnectServer(
-            [&](const Text& e, const Ref<ConnectServer>&)
-            {
-                connected = true;
-                error = e;
-            },
-            false);
-        if (!RunUntil([&] { return connected; }) || !error.IsNull())
-            return false;
-        bool loggedIn = false;
-        Ref<UserLoginResponse> login;
-        http->Login(account, PasswordDigest("secret", testing::FixtureSessionConstants().passwordSalt),
-                    [&](const Text&, const Ref<UserLoginResponse>& r)
-                    {
-                        loggedIn = true;
-                        login = r;
-                    });
-        return RunUntil([&] { return loggedIn; }) && login;
-    }
-
-    ScopedDataRoot dataRoot{"zev-validation"};
-    std::unique_ptr<devserver::DevServer> server; // before the Engine: its handlers outlive the transport's calls
-    Engine engine;
-    HttpBehaviour* http = nullptr;
+    void SetUp() override { StartLoopback("validation-device"); }
 };
 
 TEST_F(ValidationOverTheWireTest, TheTestRunSendsItsPackedAttacksOnceAndTheServerKeepsThoseBytes)
