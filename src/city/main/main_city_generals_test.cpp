@@ -1,4 +1,5 @@
 #include "battle/units/animation_behaviour.h"
+#include "battle/view/hud/hud_text_items.h"
 #include "city/main/main_city_summary.h"
 #include "city/main/main_city_test_fixture.h"
 #include "city/scene/zev_main_dialog_manager.h"
@@ -19,29 +20,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace zev::testing
 {
 namespace
 {
-// A bubble kind for builds that do not link the real one: the tests read the queued values, not the look.
-class CityTestSayItem final : public ZevHudTextItemBase
-{
-public:
-    inline static std::vector<std::pair<std::string, std::string>> shown; ///< (model, "name|line")
-    void ZevDoShow(const Pars& pars) override
-    {
-        ZevHUDText* holder = Zevowner();
-        if (holder && holder->target && pars.Count() == 2)
-            shown.emplace_back(holder->target->gameObject().name, pars[0].AsString() + "|" + pars[1].AsString());
-    }
-};
-
-void EnsureSayItemKind()
-{
-    if (!TypeRegistry::FindType("ZevSayDialoghudText"))
-        TypeRegistry::Register<CityTestSayItem>("ZevSayDialoghudText").Base<ZevHudTextItemBase>();
-}
-
 // Draws what it is told: `next` for every draw, kept within the range.
 class FixedRandom final : public GeneralRandom
 {
@@ -107,8 +91,6 @@ protected:
     void SetUp() override
     {
         MainCityTest::SetUp();
-        EnsureSayItemKind();
-        CityTestSayItem::shown.clear();
         WritePack();
         root3D = &engine.CreateObject("UI3DRoot");
         root3D->AddComponent<UI3DManager>();
@@ -166,8 +148,13 @@ protected:
             }
         }
         add(ModelOf("nomesh", "nomesh_head"));
-        add({{"name", "ui_item_maindialogleft"}});
-        add({{"name", "ui_item_maindialogright"}});
+        // The speech bubbles with the widgets the bubble kind shows its line in.
+        for (const char* bubble : {"ui_item_maindialogleft", "ui_item_maindialogright"})
+            add({{"name", bubble},
+                 {"components", {{{"type", "UILabelContainer"}, {"labels", {"@name#ui.Label", "@text#ui.Label"}}}}},
+                 {"children",
+                  {{{"name", "name"}, {"components", {{{"type", "ui.Label"}}}}},
+                   {{"name", "text"}, {"components", {{{"type", "ui.Label"}}}}}}}});
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/citytest").ok());
         manager->LoadAssetMapping(mainMapping + mapping +
                                   "ui_item_hudtext,Sources/Product/UI/Hud/ui_item_hudtext.prefab\r\n");
@@ -204,18 +191,18 @@ protected:
         return at == Main()->showWuJiangs.end() ? nullptr : at->second.Get();
     }
 
-    /// The values of the bubble texts shown or queued over the model, each as "name|line".
+    /// The lines of the speech bubbles shown or queued over the model.
     std::vector<std::string> Bubbles(GameObject* model)
     {
         std::vector<std::string> said;
-        for (const auto& [name, text] : CityTestSayItem::shown)
-            if (model && name == model->name)
-                said.push_back(text);
         ZevHUDText* holder = hud->HolderOf(model);
         if (!holder)
             return said;
+        for (const auto& entry : holder->mList)
+            if (auto* bubble = dynamic_cast<ZevSayDialoghudText*>(entry.script.Get()); bubble && bubble->text)
+                said.push_back(bubble->text->text());
         for (const auto& entry : holder->waitQueue)
-            said.push_back(entry.pars[0].AsString() + "|" + entry.pars[1].AsString());
+            said.push_back(entry.pars[1].AsString());
         return said;
     }
 
@@ -283,7 +270,7 @@ TEST_F(MainCityGeneralsTest, OnlyTheFirstPlacementGreetsAndOnlyTheDrawnSlotSaysH
         EXPECT_TRUE(Main()->aniMap[model->InstanceId()]) << name;
     }
     EXPECT_TRUE(Bubbles(Shown("wujiang_a")).empty());
-    EXPECT_EQ(Bubbles(Shown("wujiang_b")), std::vector<std::string>({"Title b|SayHello"}));
+    EXPECT_EQ(Bubbles(Shown("wujiang_b")), std::vector<std::string>({"SayHello"}));
     EXPECT_TRUE(Bubbles(Shown("wujiang_c")).empty());
     // The greeting clip (0.5 s at half speed) ends and the standing loop takes over.
     StepFrames(40);
@@ -291,7 +278,8 @@ TEST_F(MainCityGeneralsTest, OnlyTheFirstPlacementGreetsAndOnlyTheDrawnSlotSaysH
     EXPECT_TRUE(b->GetComponent<AnimationBehaviour>()->IsPlaying(mainZevUIManager::Stand));
     EXPECT_FALSE(Main()->aniMap[b->InstanceId()]);
 
-    CityTestSayItem::shown.clear();
+    StepFrames(30 * 2); // the greeting's bubble has had its three seconds
+    EXPECT_TRUE(Bubbles(b).empty());
     Main()->ZevRecycle();
     Place();
     for (const std::string& name : FirstGenerals(3))
@@ -408,25 +396,36 @@ TEST_F(MainCityGeneralsTest, RandomLinesComeTenSecondsApartAndNeverWhileTheChatI
     bool chatOpen = false;
     CityHooks::chatWindowOverCity = [&chatOpen] { return chatOpen; };
     Main()->StartRandomSay(); // from a known time
-    const auto said = [this]
+    // Every bubble that came up, counted as it appears: each stays for three seconds only.
+    std::size_t said = 0;
+    std::set<const ZevHudTextItemBase*> up;
+    const auto listen = [&](int frames)
     {
-        std::size_t n = 0;
-        for (const char* name : {"wujiang_a", "wujiang_b"})
-            n += Bubbles(Shown(name)).size();
-        return n;
+        for (int i = 0; i < frames; ++i)
+        {
+            StepFrames(1);
+            std::set<const ZevHudTextItemBase*> now;
+            for (const char* name : {"wujiang_a", "wujiang_b"})
+                if (ZevHUDText* holder = hud->HolderOf(Shown(name)))
+                    for (const auto& entry : holder->mList)
+                        now.insert(entry.script.Get());
+            for (const ZevHudTextItemBase* bubble : now)
+                said += up.count(bubble) == 0 ? 1 : 0;
+            up = std::move(now);
+        }
     };
-    StepFrames(30 * 9);
-    EXPECT_EQ(said(), 0u);
-    StepFrames(30 * 3);
-    EXPECT_EQ(said(), 1u);
-    EXPECT_EQ(Bubbles(Shown("wujiang_a")), std::vector<std::string>({"Title a|Line of a"}));
+    listen(30 * 9);
+    EXPECT_EQ(said, 0u);
+    listen(30 * 3);
+    EXPECT_EQ(said, 1u);
+    EXPECT_EQ(Bubbles(Shown("wujiang_a")), std::vector<std::string>({"Line of a"}));
     chatOpen = true;
-    StepFrames(30 * 12);
-    EXPECT_EQ(said(), 1u);
+    listen(30 * 12);
+    EXPECT_EQ(said, 1u);
     chatOpen = false;
-    StepFrames(30 * 2);
-    EXPECT_EQ(said(), 2u); // the other general speaks next
-    EXPECT_EQ(Bubbles(Shown("wujiang_b")), std::vector<std::string>({"Title b|Line of b"}));
+    listen(30 * 2);
+    EXPECT_EQ(said, 2u); // the other general speaks next
+    EXPECT_EQ(Bubbles(Shown("wujiang_b")), std::vector<std::string>({"Line of b"}));
 }
 
 TEST_F(MainCityGeneralsTest, TheSummaryListsWhereEachGeneralStands)
