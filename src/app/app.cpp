@@ -303,7 +303,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     }
     else if (*entered != "ui_win_main")
         std::fprintf(out, "zev: the road stops before \"%s\"; the main data is loaded as it stands\n",
-                     entered->c_str());
+                     EscapedText(*entered).c_str());
     ReportMainCity(engine, requests, 3 * maxFrames, out);
 
     // The main data goes through the facade, which folds it into its caches; the summary is read from them.
@@ -364,7 +364,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
                  teamSize);
     std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
-                 DataManagerSummary(luaHelper).c_str());
+                 EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
 

@@ -153,7 +153,7 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
     }
     const HttpBehaviour* http = HttpBehaviour::instance();
     std::fprintf(out, "zev: entered zone %s (%s) on the zone server %s; next window \"%s\"\n", zone.c_str(),
-                 name.c_str(), http ? EscapedText(http->serverURL.str()).c_str() : "?", next().c_str());
+                 name.c_str(), http ? EscapedText(http->serverURL.str()).c_str() : "?", EscapedText(next()).c_str());
     return next();
 }
 
@@ -210,7 +210,7 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         if (NamingWindow(engine))
             break;
         std::fprintf(out, "zev: role \"%s\" created (registered at %s); home window \"%s\"\n", name.c_str(),
-                     regTime.empty() ? "?" : EscapedText(regTime).c_str(), CurrentWindow().c_str());
+                     regTime.empty() ? "?" : EscapedText(regTime).c_str(), EscapedText(CurrentWindow()).c_str());
         return name;
     }
     std::fprintf(err, "zev: the role was not named: %s\n", refusal.empty() ? "no answer" : refusal.c_str());
