@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
+#include "app/request_log.h"
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
@@ -44,6 +45,7 @@
 #include <chrono>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <lua.hpp>
 #include <map>
 #include <memory>
@@ -75,8 +77,15 @@ std::string RandomHex()
 // Text from the server as it may be printed: escapes instead of control characters.
 std::string Shown(const Text& text)
 {
-    const std::string& raw = text.str();
-    return HttpBehaviour::ShowableText(std::span(reinterpret_cast<const uint8_t*>(raw.data()), raw.size()));
+    return EscapedText(text.str());
+}
+
+/// The frames a step may take, from the request time-out: bounded, so that a time-out at the top of its range
+/// neither overflows nor, tripled for the slower steps, wraps.
+int StepFrames()
+{
+    constexpr double MostFrames = std::numeric_limits<int>::max() / 4;
+    return static_cast<int>(std::min((static_cast<double>(HttpBehaviour::TIME_OUT_SEC()) + 2) * 30, MostFrames));
 }
 
 // Until the boot chain loads the packs, the host reads the script pack's sources under res/ and the
@@ -190,12 +199,17 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
 
     // The chain's failure prompt has no update view here: it is answered by quitting, with the failure said.
     bool refused = false;
+    std::string lastStep;
+    std::string refusedAt; // the step whose failure the prompt offered to retry
+    RequestLog requests;   // from the boot's binding of the transport's posts on
     auto bus = std::make_shared<int>(0);
     BootSettings settings;
     settings.serverAddress = Text(serverUrl);
     settings.onStep = [&](std::string_view step)
     {
         std::fprintf(out, "zev: boot: %.*s\n", static_cast<int>(step.size()), step.data());
+        requests.Watch();
+        lastStep = step;
         if (step != "CheckLocal")
             return;
         MsgCenter::instance()->Subscribe(MsgDef::Notify_UpTips,
@@ -203,6 +217,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
                                                          [&](const Variant& info)
                                                          {
                                                              refused = true;
+                                                             refusedAt = lastStep;
                                                              if (auto tips = info.AsShared<UpTips>();
                                                                  tips && tips->onFinished)
                                                                  tips->onFinished(false);
@@ -211,7 +226,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     RegisterBootScenes(engine, std::move(settings));
     engine.scenes().LoadScene(std::string(LogoScene));
 
-    const int maxFrames = static_cast<int>((HttpBehaviour::TIME_OUT_SEC() + 2) * 30);
+    const int maxFrames = StepFrames();
     const auto booting = [&]
     {
         const InitManager* boot = InitManager::instance();
@@ -229,6 +244,13 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     }
     HttpBehaviour* found = HttpBehaviour::instance();
     const InitManager* boot = InitManager::instance();
+    if (refused && refusedAt == "StartGame")
+    {
+        const std::string checked = requests.FailureOf("CheckResource");
+        std::fprintf(err, "zev: the resource update failed: %s\n",
+                     checked.empty() ? "the update it announced could not be fetched or unpacked" : checked.c_str());
+        return 1;
+    }
     if (refused || !found || !boot || boot->end() == BootEnd::Running || boot->end() == BootEnd::Stopped)
     {
         const std::string why = found && !found->curConnectError().IsNullOrEmpty()
@@ -257,7 +279,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     mainZevUIManager::RegisterHooks();
     const std::string account = "player-" + RandomHex();
     const Ref<UserLoginResponse> login =
-        RegisterThroughStartWindow(engine, account, RandomHex() + RandomHex(), maxFrames, out, err);
+        RegisterThroughStartWindow(engine, requests, account, RandomHex() + RandomHex(), maxFrames, out, err);
     if (!login)
         return 1;
     std::fprintf(out,
@@ -270,19 +292,19 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
             std::fprintf(out, "  %-4s %-12s id %d, status %d, role \"%s\"\n", Shown(zone->name).c_str(),
                          Shown(zone->chName).c_str(), zone->zoneId, zone->status, Shown(zone->nickName).c_str());
 
-    const auto entered = EnterZoneThroughStartWindow(engine, 3 * maxFrames, out, err);
+    const auto entered = EnterZoneThroughStartWindow(engine, requests, 3 * maxFrames, out, err);
     if (!entered)
         return 1;
     if (*entered == "ui_win_nickname" && UIController::instance())
     {
         // A name of twelve narrow characters at most, should every proposed one be taken.
-        if (!NameRoleThroughNamingWindow(engine, "zev" + RandomHex(), 3 * maxFrames, out, err))
+        if (!NameRoleThroughNamingWindow(engine, requests, "zev" + RandomHex(), 3 * maxFrames, out, err))
             return 1;
     }
     else if (*entered != "ui_win_main")
         std::fprintf(out, "zev: the road stops before \"%s\"; the main data is loaded as it stands\n",
-                     entered->c_str());
-    ReportMainCity(engine, 3 * maxFrames, out);
+                     EscapedText(*entered).c_str());
+    ReportMainCity(engine, requests, 3 * maxFrames, out);
 
     // The main data goes through the facade, which folds it into its caches; the summary is read from them.
     // The script host wakes before the facade exists, as at start-up; "Core.Main" runs now.
@@ -342,7 +364,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     std::fprintf(out, "zev: team fight %lld (%d generals in the battle team)\n", static_cast<long long>(teamFight),
                  teamSize);
     std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
-                 DataManagerSummary(luaHelper).c_str());
+                 EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
 

@@ -2,14 +2,27 @@
 #include "app/app_arguments.h"
 #include "app/failure_text.h"
 #include "core/settings.h"
+#include "devserver/dev_server.h"
+#include "devserver/main_data_sample.h"
+#include "devserver/player_store.h"
+#include "devserver/resource_handlers.h"
+#include "devserver/session_table.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "protocol/messages/startup.h"
+#include "protocol/messages/zone.h"
 #include "testing/scoped_data_root.h"
+#include "testing/scoped_temp_dir.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -168,6 +181,204 @@ TEST_F(AppRunTest, AServerThatCannotBeReachedIsReportedWithTheCodesMeaning)
                            "could not be reached)"),
               std::string::npos)
         << run.err;
+}
+
+/// A resource folder like the repository's whose local configuration has the edit applied; the rest of res/ is
+/// linked, not copied.
+class EditedRes final
+{
+public:
+    explicit EditedRes(const std::function<void(nlohmann::json&)>& edit)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator("res"))
+            if (entry.path().filename() != "config")
+                std::filesystem::create_directory_symlink(std::filesystem::absolute(entry.path()),
+                                                          dir.path() / entry.path().filename());
+        auto config = nlohmann::json::parse(*Fs::ReadAllText("res/config/localconfig.json"));
+        edit(config);
+        std::filesystem::create_directories(dir.path() / "config");
+        EXPECT_TRUE(Fs::WriteAllText(dir.path() / "config/localconfig.json", config.dump()));
+    }
+    [[nodiscard]] const std::filesystem::path& path() const { return dir.path(); }
+
+private:
+    ScopedTempDir dir{"zev-res"};
+};
+
+TEST_F(AppRunTest, ATimeOutAtTheTopOfItsRangeStillReachesTheMainData)
+{
+    const EditedRes res([](nlohmann::json& config) { config["timeout"] = 100000000; });
+    AppArguments arguments;
+    arguments.res = res.path();
+    const CapturedRun run = RunWith(arguments);
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("zev: main data: "), std::string::npos) << run.out;
+}
+
+/// zev against a development server of the test's own (--server), whose replies a test sets for one run.
+class AppAgainstServerTest : public AppRunTest
+{
+protected:
+    void StartServer(const std::function<void(devserver::DevServerOptions&)>& adjust = {})
+    {
+        auto roots = Paths::Roots();
+        roots.packaged = "res";
+        Paths::SetRoots(roots);
+        Settings::Reload();
+        auto options = devserver::DevServerOptions::FromSettings();
+        ASSERT_TRUE(options) << options.error().message;
+        options->starterGenerals = devserver::SampleStarterGenerals();
+        if (adjust)
+            adjust(*options);
+        server = std::make_unique<devserver::DevServer>(std::move(*options));
+        ASSERT_TRUE(server->Start());
+    }
+    CapturedRun Run(const std::filesystem::path& res = "res")
+    {
+        AppArguments arguments;
+        arguments.server = server->Url();
+        arguments.res = res;
+        return RunWith(arguments);
+    }
+
+    std::unique_ptr<devserver::DevServer> server;
+};
+
+TEST_F(AppAgainstServerTest, TheVersionHeadersCarryTheConfiguredInstallVersion)
+{
+    StartServer();
+    std::mutex lock;
+    std::vector<std::string> seen;
+    devserver::ResourceStore& store = server->Resources();
+    server->RegisterTyped<CheckResourceReq>(
+        "CheckResource",
+        [&](CheckResourceReq&, devserver::RequestContext& context)
+        {
+            const std::lock_guard hold(lock);
+            for (const char* header : {"mainVersion", "subVersion", "macroVersion"})
+                seen.emplace_back(context.Header(header));
+            return devserver::HandlerReply::Message(store.Scenario());
+        },
+        devserver::Access::Session);
+    const EditedRes res(
+        [](nlohmann::json& config)
+        {
+            config["MainVersion"] = 3;
+            config["SubVersion"] = 2;
+            config["MacroVersion"] = 7;
+        });
+    const CapturedRun run = Run(res.path());
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
+    const std::lock_guard hold(lock);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "7"}));
+}
+
+/// Answers "confirmNickName" as the server would, but keeps the role under `name` at `level` (with the starting
+/// team), and replies `regTime`.
+void NameRolesAs(devserver::DevServer& server, std::string name, std::string regTime, int32_t level)
+{
+    server.RegisterTyped<ZevSetNicknameRequest>(
+        std::string(RequestName::ConfirmNickName),
+        [=](ZevSetNicknameRequest&, devserver::RequestContext& context)
+        {
+            const int64_t account = context.session.accountId.value_or(0);
+            devserver::PlayerStore players(context.database);
+            auto player = players.Load(account, context.session.zone);
+            if (!context.accounts.SetRole(account, context.session.zone, name) || !player)
+                return devserver::HandlerReply::Error(923);
+            player->nickName = name;
+            player->level = level;
+            player->generals = *context.starterGenerals;
+            player->known = true;
+            if (!players.Save(account, context.session.zone, *player))
+                return devserver::HandlerReply::Error(923);
+            ZevSetNicknameResponse reply;
+            reply.regTime = Text(regTime);
+            return devserver::HandlerReply::Message(reply);
+        });
+}
+
+TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCodesMeaning)
+{
+    struct Case
+    {
+        const char* request;
+        int32_t code;
+        int exitCode;
+        bool onErr;
+        const char* shown;
+        int32_t level = 1; // of the new role
+    };
+    const Case cases[] = {
+        // A side request of the opening main city (the strategist mark from level 20): the game shows its warning
+        // and goes on.
+        {"InitWiseSkill", 923, 0, false,
+         "zev: request \"InitWiseSkill\": 923 (an error of the server); the game goes on", 20},
+        // The naming window proposes another name.
+        {"confirmNickName", 931, 0, false, "\" refused: \"confirmNickName\": 931 (the name is taken)"},
+        {"newRegister", 931, 1, true, " failed: \"newRegister\": 931 (the name is taken)"},
+        {"doChooseZone", 904, 1, true, "zev: entering zone s3 failed: \"doChooseZone\": 904 (no such zone)"},
+        {"CheckResource", 923, 1, true,
+         "zev: the resource update failed: \"CheckResource\": 923 (an error of the server)"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.request);
+        const ScopedDataRoot caseRoot{"zev-app-case"};
+        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+        StartServer();
+        if (c.level > 1)
+            NameRolesAs(*server, "Strategist", "1700000000", c.level);
+        server->SetNextReply(c.request, devserver::ReplyOverride{c.code, {}, {}});
+        const CapturedRun run = Run();
+        EXPECT_EQ(run.outcome.exitCode, c.exitCode) << run.err;
+        EXPECT_NE((c.onErr ? run.err : run.out).find(c.shown), std::string::npos) << run.out << run.err;
+        if (c.exitCode == 0)
+        {
+            EXPECT_NE(run.out.find("zev: main data: "), std::string::npos) << run.out << run.err;
+        }
+        server.reset();
+    }
+}
+
+/// Whether the text holds a control character (C0 but the line end, DEL), as a hostile server would send.
+bool HoldsControl(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f; });
+}
+
+TEST_F(AppAgainstServerTest, ServerTextReachesTheTerminalEscaped)
+{
+    const std::string hostile = "\x1b]0;owned\x07";
+    const std::string escaped = "\\x1b]0;owned\\x07";
+    StartServer(
+        [&](devserver::DevServerOptions& options)
+        {
+            options.zones = devserver::DevServerOptions::DefaultZones();
+            options.zones.back().name += hostile;
+            options.zones.back().chName += hostile;
+            options.starterGenerals.front().name += hostile;
+        });
+    // A role whose stored name and registration time carry control characters.
+    NameRolesAs(*server, "Cao" + hostile, "1700000000" + hostile, 1);
+    const CapturedRun entered = Run();
+    EXPECT_EQ(entered.outcome.exitCode, 0) << entered.err;
+    for (const char* shown : {"(registered at 1700000000", "main city: panel: Lv.1 Cao", "entered zone s3"})
+        EXPECT_NE(entered.out.find(shown + escaped), std::string::npos) << shown << entered.out;
+    EXPECT_NE(entered.out.find("main city: generals: " + devserver::SampleStarterGenerals().front().name + escaped),
+              std::string::npos)
+        << entered.out;
+    EXPECT_FALSE(HoldsControl(entered.out)) << entered.out;
+    EXPECT_FALSE(HoldsControl(entered.err)) << entered.err;
+
+    server->SetNextReply(std::string(RequestName::DoChooseZone), devserver::ReplyOverride{904, hostile, {}});
+    const CapturedRun refused = Run();
+    EXPECT_EQ(refused.outcome.exitCode, 1);
+    EXPECT_NE(refused.err.find("zev: entering zone s3" + escaped + " failed: "), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("904 (no such zone): " + escaped), std::string::npos) << refused.err;
+    EXPECT_FALSE(HoldsControl(refused.out)) << refused.out;
+    EXPECT_FALSE(HoldsControl(refused.err)) << refused.err;
 }
 
 Result<AppArguments> Parse(std::vector<const char*> arguments)

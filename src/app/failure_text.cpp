@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <span>
 
 namespace zev
 {
@@ -72,5 +73,10 @@ std::string DescribeFailure(std::string_view failure)
     if (code >= Codes::ID_SERVER_FAILED && code <= 1154)
         return std::string(failure) + " (a server error code)";
     return std::string(failure) + " (an unknown code)";
+}
+
+std::string EscapedText(std::string_view text)
+{
+    return HttpBehaviour::ShowableText(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 } // namespace zev

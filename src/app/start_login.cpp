@@ -1,5 +1,7 @@
 #include "app/start_login.h"
 
+#include "app/failure_text.h"
+#include "app/request_log.h"
 #include "boot/init_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "core/sys_delegate.h"
@@ -73,9 +75,9 @@ void Type(const Handle<ui::Input>& input, const std::string& text)
 }
 } // namespace
 
-Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const std::string& account,
-                                                  const std::string& password, int maxFrames, std::FILE* out,
-                                                  std::FILE* err)
+Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestLog& requests,
+                                                  const std::string& account, const std::string& password,
+                                                  int maxFrames, std::FILE* out, std::FILE* err)
 {
     // Each run registers a new account: no automatic login of an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
@@ -109,10 +111,12 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const std::str
                      : !handle->connectDone ? "still connecting"
                      : handle->isConnect    ? "connected"
                                             : "not connected",
-                     warning.empty() ? "" : ": ", warning.c_str());
+                     warning.empty() ? "" : ": ", EscapedText(warning).c_str());
         return nullptr;
     }
     std::fprintf(out, "zev: start window: the account panel is shown; registering %s\n", account.c_str());
+    const std::size_t mark = requests.Mark();
+    const auto refused = [&] { return requests.FailureSince(mark, {"newRegister", "newUserLogin"}); };
     window->Invoke(Variant(Handle<GameObject>()), Text("OnRegisterZevClick"));
     Type(window->rAccount, account);
     Type(window->rPassword, password);
@@ -120,14 +124,16 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const std::str
     window->Invoke(Variant(Handle<GameObject>()), Text("OnRegBtnZevClick"));
     const auto answered = [&]
     {
-        return !handle || !warning.empty() ||
+        return !handle || !warning.empty() || !refused().empty() ||
                (handle->_x && handle->zone && handle->zone->activeInHierarchy() &&
                 !HttpBehaviour::instance()->IsRequestInFlight());
     };
-    if (!StepUntil(engine, answered, 3 * maxFrames) || !handle || !warning.empty())
+    if (!StepUntil(engine, answered, 3 * maxFrames) || !handle || !warning.empty() || !refused().empty())
     {
-        std::fprintf(err, "zev: registering %s failed: %s\n", account.c_str(),
-                     warning.empty() ? "no answer" : warning.c_str());
+        const std::string why = !refused().empty() ? refused()
+                                : !warning.empty() ? EscapedText(warning)
+                                                   : std::string("no answer");
+        std::fprintf(err, "zev: registering %s failed: %s\n", account.c_str(), why.c_str());
         return nullptr;
     }
     return handle->_x;

@@ -8,12 +8,14 @@
 namespace zev
 {
 class Engine;
+class RequestLog;
 struct UserLoginResponse;
 
 /// Registers a fresh account and logs it in through the start window's widgets, as a player would: the window
 /// the boot opened, else one made from its template. Steps the engine (at most maxFrames per exchange) and
-/// returns the accepted login, or null with the reason on `err`. Main thread.
-[[nodiscard]] Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const std::string& account,
-                                                                const std::string& password, int maxFrames,
-                                                                std::FILE* out, std::FILE* err);
+/// returns the accepted login, or null with the reason on `err` (a refusal by its request's code, read from
+/// `requests`). Main thread.
+[[nodiscard]] Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestLog& requests,
+                                                                const std::string& account, const std::string& password,
+                                                                int maxFrames, std::FILE* out, std::FILE* err);
 } // namespace zev

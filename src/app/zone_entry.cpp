@@ -2,6 +2,8 @@
 
 #include "api/api_hooks.h"
 #include "api/zev_http_wrapper.h"
+#include "app/failure_text.h"
+#include "app/request_log.h"
 #include "boot/start/nickname_zev_ui_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
@@ -13,6 +15,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
+#include "protocol/messages/zone.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
 
@@ -25,7 +28,8 @@ namespace zev
 {
 namespace
 {
-/// Warnings of the windows and of the facade, kept as text while it lives.
+/// The windows' warnings, kept as text while it lives. The facade's warnings tell of its requests' failures, which
+/// the request log says by name: they are confirmed as a player would, and the step goes on.
 class WarningCatcher final
 {
 public:
@@ -33,8 +37,11 @@ public:
     {
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { text = content.str(); };
-        ApiHooks::ShowWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>)
-        { text = content.str(); };
+        ApiHooks::ShowWarning = [](const Text&, const Text&, const Text&, std::function<void()> onSure)
+        {
+            if (onSure)
+                onSure();
+        };
     }
     ~WarningCatcher()
     {
@@ -80,7 +87,8 @@ nicknameZevUIManager* NamingWindow(Engine& engine)
 }
 } // namespace
 
-std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, int maxFrames, std::FILE* out, std::FILE* err)
+std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLog& requests, int maxFrames,
+                                                       std::FILE* out, std::FILE* err)
 {
     GameObject* shown = engine.world().Find("ui_win_start");
     startZevUIManager* window = shown ? shown->GetComponent<startZevUIManager>() : nullptr;
@@ -118,8 +126,12 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, int maxFr
     }
     if (Prefs::GetInt(window->privacyKey.view(), 0) == 0)
         window->Invoke(Variant(Handle<GameObject>()), Text("OnselectBtnZevClick"));
-    const std::string zone = window->currentZone.str();
-    const std::string name = window->curZoneName.str();
+    const std::string zone = EscapedText(window->currentZone.str());
+    const std::string name = EscapedText(window->curZoneName.str());
+    const std::size_t mark = requests.Mark();
+    const auto refused = [&] {
+        return requests.FailureSince(mark, {RequestName::DoChooseZone, RequestName::EnterCreateRole});
+    };
     window->Invoke(Variant(Handle<GameObject>()), Text("OngotoGameZevClick"));
     const auto next = [&]
     {
@@ -129,21 +141,25 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, int maxFr
         return current != "ui_win_start" && Settled() ? current : std::string();
     };
     StepUntil(
-        engine, [&] { return !next().empty() || !warning.text.empty(); }, maxFrames);
+        engine, [&] { return !next().empty() || !warning.text.empty() || !refused().empty(); }, maxFrames);
+    requests.PrintSideFailures(out, {RequestName::DoChooseZone, RequestName::EnterCreateRole});
     if (next().empty())
     {
-        std::fprintf(err, "zev: entering zone %s failed: %s\n", zone.c_str(),
-                     warning.text.empty() ? "no answer" : warning.text.c_str());
+        const std::string why = !refused().empty()      ? refused()
+                                : !warning.text.empty() ? EscapedText(warning.text)
+                                                        : std::string("no answer");
+        std::fprintf(err, "zev: entering zone %s failed: %s\n", zone.c_str(), why.c_str());
         return std::nullopt;
     }
     const HttpBehaviour* http = HttpBehaviour::instance();
     std::fprintf(out, "zev: entered zone %s (%s) on the zone server %s; next window \"%s\"\n", zone.c_str(),
-                 name.c_str(), http ? http->serverURL.str().c_str() : "?", next().c_str());
+                 name.c_str(), http ? EscapedText(http->serverURL.str()).c_str() : "?", EscapedText(next()).c_str());
     return next();
 }
 
-std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std::string& fallback, int maxFrames,
-                                                       std::FILE* out, std::FILE* err)
+std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLog& requests,
+                                                       const std::string& fallback, int maxFrames, std::FILE* out,
+                                                       std::FILE* err)
 {
     WarningCatcher warning;
     const auto ready = [&]
@@ -154,11 +170,12 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std
     if (!StepUntil(engine, ready, maxFrames) || !warning.text.empty())
     {
         std::fprintf(err, "zev: the naming window proposed no name: %s\n",
-                     warning.text.empty() ? "no answer" : warning.text.c_str());
+                     warning.text.empty() ? "no answer" : EscapedText(warning.text).c_str());
         return std::nullopt;
     }
     // A name another role of the zone holds is answered with a warning: the window proposes another.
     constexpr int Tries = 8;
+    std::string refusal; // of the last try
     for (int attempt = 0; attempt <= Tries; ++attempt)
     {
         nicknameZevUIManager* window = NamingWindow(engine);
@@ -171,6 +188,8 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std
         const std::string name = window->label->text();
         std::fprintf(out, "zev: naming window: confirming the name \"%s\"\n", name.c_str());
         warning.text.clear();
+        const std::size_t mark = requests.Mark();
+        const auto refused = [&] { return requests.FailureSince(mark, {RequestName::ConfirmNickName}); };
         window->Invoke(Variant(Handle<GameObject>()), Text("OnConfirmNickNameZevClick"));
         // Kept as the naming reply gave it: the main city's main sync that follows copies the server's own.
         std::string regTime;
@@ -181,24 +200,27 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, const std
             return !warning.text.empty() || (!NamingWindow(engine) && CurrentWindow() != "ui_win_start" && Settled());
         };
         StepUntil(engine, answered, maxFrames);
-        if (!warning.text.empty())
+        requests.PrintSideFailures(out, {RequestName::ConfirmNickName});
+        refusal = !refused().empty() ? refused() : EscapedText(warning.text);
+        if (!refusal.empty())
         {
-            std::fprintf(out, "zev: naming window: \"%s\" refused: %s\n", name.c_str(), warning.text.c_str());
+            std::fprintf(out, "zev: naming window: \"%s\" refused: %s\n", name.c_str(), refusal.c_str());
             continue;
         }
         if (NamingWindow(engine))
             break;
         std::fprintf(out, "zev: role \"%s\" created (registered at %s); home window \"%s\"\n", name.c_str(),
-                     regTime.empty() ? "?" : regTime.c_str(), CurrentWindow().c_str());
+                     regTime.empty() ? "?" : EscapedText(regTime).c_str(), EscapedText(CurrentWindow()).c_str());
         return name;
     }
-    std::fprintf(err, "zev: the role was not named: %s\n", warning.text.empty() ? "no answer" : warning.text.c_str());
+    std::fprintf(err, "zev: the role was not named: %s\n", refusal.empty() ? "no answer" : refusal.c_str());
     return std::nullopt;
 }
 
-void ReportMainCity(Engine& engine, int maxFrames, std::FILE* out)
+void ReportMainCity(Engine& engine, RequestLog& requests, int maxFrames, std::FILE* out)
 {
     StepUntil(engine, Settled, maxFrames);
+    requests.PrintSideFailures(out, {});
     GameObject* home = engine.world().Find("ui_win_main");
     const mainZevUIManager* screen = home ? home->GetComponent<mainZevUIManager>() : nullptr;
     if (!screen)
@@ -208,7 +230,7 @@ void ReportMainCity(Engine& engine, int maxFrames, std::FILE* out)
     while (from < summary.size())
     {
         const std::size_t end = std::min(summary.find('\n', from), summary.size());
-        std::fprintf(out, "zev: main city: %s\n", summary.substr(from, end - from).c_str());
+        std::fprintf(out, "zev: main city: %s\n", EscapedText(summary.substr(from, end - from)).c_str());
         from = end + 1;
     }
 }

@@ -209,6 +209,8 @@ void InitManager::InitSDK()
     http.localLanguage = [] { return Text(LocalPrefs::GetString(Localization::LanguagePref)); };
     http.resourceVersion = []
     {
+        // The first request's headers create the record, which first takes over a newer install version.
+        LocalVerison::Init();
         return std::array<int32_t, 3>{LocalVerison::LocalMainVersion(), LocalVerison::LocalSubVersion(),
                                       LocalVerison::LocalMacroVersion()};
     };
