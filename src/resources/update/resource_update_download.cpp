@@ -198,7 +198,8 @@ Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInfos> fi
                                         file, bUp, unzipFailed));
             if (*unzipFailed)
             {
-                // Left unrecorded, so the next start fetches and unpacks it again.
+                // Dropped and left unrecorded, so the next start fetches and unpacks it again.
+                (void)Fs::DeleteFile(file);
                 fail("the pack " + file.string() + " did not unpack");
                 co_return;
             }

@@ -9,7 +9,10 @@
 #include "engine/threads/thread.h"
 #include "resources/update/unzip.h"
 
+#include <atomic>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
 #include <thread>
 
 namespace zev::Client::Library
@@ -36,9 +39,20 @@ void AwaitDone(const Unzip& unzip)
         std::this_thread::yield();
 }
 
+/// Every entry below dir, files and folders, as '/'-separated relative paths.
+std::set<std::string> Tree(const stdfs::path& dir)
+{
+    std::set<std::string> names;
+    for (const auto& entry : stdfs::recursive_directory_iterator(dir))
+        names.insert(stdfs::relative(entry.path(), dir).generic_string());
+    return names;
+}
+
 class UnzipTest : public ::testing::Test
 {
 protected:
+    void TearDown() override { Unzip::SetFaults({}); }
+
     stdfs::path Pack(std::string_view name, std::vector<std::pair<std::string, std::string>> entries)
     {
         ZipWriter writer;
@@ -160,6 +174,31 @@ TEST_F(UnzipTest, HostileAndBrokenPacksFailAloneAndTouchNothingOutside)
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/fine.txt")); // refused before anything was written
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "abs"));
     EXPECT_TRUE(log.Contains(LogType::Error, "1.zip failed"));
+}
+
+TEST_F(UnzipTest, AFullDiskFailsThePackWithAClearErrorAndLeavesTheStoredFilesAsTheyWere)
+{
+    const auto out = Paths::Persistent() / "out";
+    ASSERT_TRUE(Fs::CreateDirs(out / "sub"));
+    ASSERT_TRUE(Fs::WriteAllText(out / "a.txt", "old a"));
+    ASSERT_TRUE(Fs::WriteAllText(out / "sub/b.txt", "old b"));
+    const std::string list = Target() + "/a.txt\n";
+    ASSERT_TRUE(Fs::WriteAllText(out / Unzip::haveUpListFileName, list));
+    const auto pack = Pack("full.zip", {{"a.txt", "new a"}, {"sub/b.txt", std::string(10000, 'b')}, {"c.txt", "c"}});
+    auto writes = std::make_shared<std::atomic<int32_t>>(0);
+    Unzip::SetFaults({[writes](std::string_view) { return ++*writes > 1 ? ENOSPC : 0; }, {}});
+    LogCapture log;
+    Unzip unzip;
+    unzip.ThreadingUnzip({pack.string()}, Target(), record, 1, true, false);
+    AwaitDone(unzip);
+    EXPECT_EQ(unzip.failed(), 1);
+    EXPECT_TRUE(record->fileNames.empty());
+    EXPECT_TRUE(log.Contains(LogType::Error, "full.zip failed"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "No space left on device"));
+    EXPECT_EQ(Read(out / "a.txt"), "old a");
+    EXPECT_EQ(Read(out / "sub/b.txt"), "old b");
+    EXPECT_EQ(Read(out / Unzip::haveUpListFileName), list);
+    EXPECT_EQ(Tree(out), (std::set<std::string>{"a.txt", "haveUpFileInfo.txt", "sub", "sub/b.txt"}));
 }
 
 TEST_F(UnzipTest, PacksOverTheBoundsFailBeforeWriting)
