@@ -155,6 +155,7 @@ TEST_F(UnzipTest, HostileAndBrokenPacksFailAloneAndTouchNothingOutside)
         Pack("4.zip", {{"a\\..\\b", "x"}}).string(),
         Pack("5.zip", {{"C:x", "x"}}).string(),
         Pack("6.zip", {{"ok.txt", "ok"}}).string(),
+        Pack("9.zip", {{".unpacking/6.zip.journal", R"({"up":false,"entries":[]})"}}).string(),
     };
     ASSERT_TRUE(Fs::WriteAllText(Paths::Temporary() / "packs/7.zip", "not a zip archive"));
     packs.push_back((Paths::Temporary() / "packs/7.zip").string());
@@ -168,12 +169,14 @@ TEST_F(UnzipTest, HostileAndBrokenPacksFailAloneAndTouchNothingOutside)
     unzip.ThreadingUnzip(packs, Target(), record, 3, false, false);
     AwaitDone(unzip);
     EXPECT_EQ(unzip.finished(), 1);
-    EXPECT_EQ(unzip.failed(), 8);
+    EXPECT_EQ(unzip.failed(), 9);
     EXPECT_EQ(record->fileNames, (std::vector<std::string>{"6.zip"}));
     EXPECT_EQ(Read(Paths::Persistent() / "evil"), "untouched");
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/fine.txt")); // refused before anything was written
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "abs"));
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/.unpacking")); // nothing staged stays, nor a forged journal
     EXPECT_TRUE(log.Contains(LogType::Error, "1.zip failed"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "staging folder"));
 }
 
 TEST_F(UnzipTest, AFullDiskFailsThePackWithAClearErrorAndLeavesTheStoredFilesAsTheyWere)
