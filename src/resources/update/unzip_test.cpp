@@ -5,9 +5,9 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "engine/threads/thread.h"
 #include "resources/update/unzip.h"
+#include "testing/scoped_data_root.h"
 
 #include <atomic>
 #include <cerrno>
