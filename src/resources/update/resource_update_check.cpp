@@ -263,6 +263,17 @@ Routine ResourceUpdateManager::downloadUpdateResource(std::string remoteVersion,
         co_await Child(*this, unzipFiles(_unzipUpdateRes, ResourceSettings::unzipUpdateKey(remoteVersion),
                                          ResourceSettings::DownloadPath(), true, true, failed));
         ok = !*failed;
+        // A pack that arrived whole but does not unpack is dropped with its download record, so
+        // the next check fetches it again rather than failing on the same bytes for ever.
+        const auto failedPacks = _unzipUpdateRes->failedPacks();
+        for (const std::string& name : failedPacks)
+        {
+            if (auto deleted = Fs::DeleteFile(ResourceSettings::DownloadPath() / name); !deleted)
+                LogError("ResourceUpdateManager: " + deleted.error().message);
+            std::erase(record->fileNames, name);
+        }
+        if (!failedPacks.empty())
+            prefHelper->saveString(recordKey, FileInfosToJson(*record));
     }
     if (goAhead && ok)
     {

@@ -1,6 +1,10 @@
 #include "engine/base/log.h"
 #include "resources/res_manager.h"
+#include "resources/update/unzip.h"
 #include "resources/update/update_flow_fixture.h"
+
+#include <algorithm>
+#include <cerrno>
 
 namespace zev
 {
@@ -259,5 +263,109 @@ TEST_F(UpdateFlowTest, AFailedUpdateResumesFromItsRecordsAndMergesOnlyOnceThroug
     EXPECT_EQ(Pref("resVersion"), "2.0.0");
     EXPECT_EQ(BasicInfos(), "one.txt,x1\r\n");
 }
+
+/// How a pack that arrives whole, at its announced size, can still fail to unpack.
+enum class BadPack
+{
+    Junk,
+    ParentEntry,
+    DamagedSecondEntry,
+    FullDisk,
+};
+
+void PrintTo(BadPack kind, std::ostream* out)
+{
+    constexpr const char* names[] = {"Junk", "ParentEntry", "DamagedSecondEntry", "FullDisk"};
+    *out << names[static_cast<int>(kind)];
+}
+
+class BadPackTest : public UpdateFlowTest, public ::testing::WithParamInterface<BadPack>
+{
+protected:
+    void TearDown() override
+    {
+        Client::Library::Unzip::SetFaults({});
+        UpdateFlowTest::TearDown();
+    }
+    static std::string SecondText() { return std::string(3000, 'B'); }
+    static std::vector<uint8_t> GoodPack()
+    {
+        ZipWriter writer;
+        writer.compress = false; // so that a byte of the second entry's data can be damaged
+        writer.Add("a.txt", {'n', 'e', 'w', ' ', 'a'});
+        const std::string second = SecondText();
+        writer.Add("sub/b.txt", std::vector<uint8_t>(second.begin(), second.end()));
+        const auto file = Paths::Temporary() / "good.zip";
+        EXPECT_TRUE(writer.WriteFile(file));
+        return Fs::ReadAllBytes(file).value_or(std::vector<uint8_t>{});
+    }
+    static std::vector<uint8_t> BadBytes(BadPack kind)
+    {
+        auto good = GoodPack();
+        switch (kind)
+        {
+        case BadPack::Junk:
+            return std::vector<uint8_t>(good.size(), 'j');
+        case BadPack::ParentEntry:
+            return Zip({{"a.txt", "new a"}, {"../evil.txt", "outside"}});
+        case BadPack::DamagedSecondEntry:
+        {
+            const std::string run(64, 'B');
+            const auto at = std::search(good.begin(), good.end(), run.begin(), run.end());
+            EXPECT_NE(at, good.end());
+            at[100] = 'x'; // the checksum no longer matches
+            return good;
+        }
+        case BadPack::FullDisk:
+            return good;
+        }
+        return good;
+    }
+};
+
+TEST_P(BadPackTest, APackThatDoesNotUnpackRecordsNothingIsDiscardedAndIsFetchedAgain)
+{
+    ASSERT_TRUE(Fs::CreateDirs(Paths::Persistent() / "sub"));
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Persistent() / "a.txt", "old a"));
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Persistent() / "sub/b.txt", "old b"));
+    answer->status = 1;
+    AddPack("2.0.0-1.zip", BadBytes(GetParam()));
+    answer->updateSavedFiles.Add(Saved("a.txt", "new"));
+    if (GetParam() == BadPack::FullDisk)
+        Client::Library::Unzip::SetFaults({[](std::string_view) { return ENOSPC; }, {}});
+    LogCapture log;
+    auto& done = Check();
+    ASSERT_TRUE(RunUntil([&] { return done.has_value(); }));
+    EXPECT_FALSE(*done);
+    EXPECT_TRUE(log.Contains(LogType::Error, "2.0.0-1.zip failed"));
+    EXPECT_EQ(log.Contains(LogType::Error, "No space left on device"), GetParam() == BadPack::FullDisk);
+    EXPECT_EQ(Installed("a.txt"), "old a");
+    EXPECT_EQ(Installed("sub/b.txt"), "old b");
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent().parent_path() / "evil.txt"));
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "download/2.0.0-1.zip"));
+    EXPECT_TRUE(FileInfosFromJson(Pref("updated_2.0.0")).fileNames.empty());
+    EXPECT_TRUE(FileInfosFromJson(Pref("unzipupdate_2.0.0")).fileNames.empty());
+    EXPECT_EQ(Pref("resVersion"), "");
+    EXPECT_EQ(BasicInfos(), "<missing>");
+
+    // The server now holds a good pack (or the disk has room): the next check fetches it again.
+    Client::Library::Unzip::SetFaults({});
+    const auto good = GoodPack();
+    packs[std::string(Host) + "2.0.0-1.zip"] = [good](int32_t) { return std::optional<FakeHttpReply>(Ok(good)); };
+    answer->updateFiles[0]->size = static_cast<int64_t>(good.size());
+    result.reset();
+    auto& again = Check();
+    ASSERT_TRUE(RunUntil([&] { return again.has_value(); }));
+    EXPECT_TRUE(*again);
+    EXPECT_EQ(Gets("2.0.0-1.zip"), 2);
+    EXPECT_EQ(Installed("a.txt"), "new a");
+    EXPECT_EQ(Installed("sub/b.txt"), SecondText());
+    EXPECT_EQ(Pref("resVersion"), "2.0.0");
+    EXPECT_EQ(BasicInfos(), "a.txt,new\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, BadPackTest,
+                         ::testing::Values(BadPack::Junk, BadPack::ParentEntry, BadPack::DamagedSecondEntry,
+                                           BadPack::FullDisk));
 } // namespace
 } // namespace zev

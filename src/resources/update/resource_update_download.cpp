@@ -198,7 +198,10 @@ Routine ResourceUpdateManager::doDownloadResources(std::shared_ptr<FileInfos> fi
                                         file, bUp, unzipFailed));
             if (*unzipFailed)
             {
-                // Left unrecorded, so the next start fetches and unpacks it again.
+                // Left unrecorded, so the next start fetches and unpacks it again; the bytes that
+                // did not unpack go (a worker still at it, when the manager went, keeps them).
+                if (_unzipBackUpdateRes->IsDone())
+                    (void)Fs::DeleteFile(file);
                 fail("the pack " + file.string() + " did not unpack");
                 co_return;
             }

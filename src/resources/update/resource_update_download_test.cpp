@@ -284,6 +284,7 @@ TEST_F(PackDownloadFlowTest, APackThatDoesNotUnpackEndsTheBackgroundRunAndStaysU
     EXPECT_EQ(Pref("backUpdated_1.2.0"), "");
     EXPECT_EQ(Pref("hasBackUpdated_1.2.0"), "");
     EXPECT_EQ(BasicInfos(), "<missing>");
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "backdownload/1.2.0-b1.zip")); // fetched anew next time
 }
 } // namespace
 } // namespace zev

@@ -141,6 +141,9 @@ void ResourceUpdateManager::checkLocalResourcesUnZip(std::function<void()> onFin
 
 Routine ResourceUpdateManager::UnzipLocal(std::function<void()> onFinished)
 {
+    // Before anything reads the unpacked files, whatever the server will offer: a pack that a
+    // killed run left half in place is finished, one only written aside is dropped.
+    Client::Library::Unzip::Recover(ResourceSettings::ResUnzipPath().string());
     const std::string install = localVersionInfos.version;
     const std::string key = ResourceSettings::LocalResKey(install);
     auto record = std::make_shared<FileInfos>(FileInfosFromJson(prefHelper->checkString(key), key));

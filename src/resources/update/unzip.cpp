@@ -5,10 +5,10 @@
 #include "engine/platform/file_loader.h"
 #include "engine/platform/fs.h"
 #include "engine/threads/thread.h"
+#include "resources/update/pack_staging.h"
 #include "resources/update/thread_pool.h"
 
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <unordered_set>
@@ -40,26 +40,66 @@ PackLimits& SharedLimits()
     return limits;
 }
 
+std::shared_ptr<const UnpackFaults>& SharedFaults()
+{
+    static std::shared_ptr<const UnpackFaults> faults;
+    return faults;
+}
+
+std::shared_ptr<const UnpackFaults> CurrentFaults()
+{
+    std::lock_guard guard(LimitsLock());
+    return SharedFaults();
+}
+
 std::string FileNameOf(std::string_view path)
 {
     const size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-stdfs::file_type TypeAt(const stdfs::path& path)
+std::string NormalisedTarget(std::string target)
 {
-    std::error_code ec;
-    return stdfs::symlink_status(path, ec).type();
+    for (char& c : target)
+        if (c == '\\')
+            c = '/';
+    if (target.empty() || target.back() != '/')
+        target += '/';
+    return target;
 }
 
-struct FileCloser
+// The lines of "haveUpFileInfo.txt" in target, in order; call under ClassLock.
+std::vector<std::string> ReadUpList(const std::string& target)
 {
-    void operator()(std::FILE* file) const
+    std::vector<std::string> lines;
+    const auto list = Fs::ReadAllText(stdfs::path(target) / Unzip::haveUpListFileName);
+    if (!list)
+        return lines;
+    size_t start = 0;
+    while (start < list->size())
     {
-        if (file)
-            std::fclose(file);
+        size_t end = list->find('\n', start);
+        if (end == std::string::npos)
+            end = list->size();
+        std::string line = list->substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(std::move(line));
+        start = end + 1;
     }
-};
+    return lines;
+}
+
+// Call under ClassLock.
+Result<void> WriteUpList(const std::string& target, const std::vector<std::string>& paths)
+{
+    std::string text;
+    for (const auto& path : paths)
+        text += path + "\n";
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return Fs::WriteAllBytesAtomic(stdfs::path(target) / Unzip::haveUpListFileName, bytes);
+}
 } // namespace
 
 struct Unzip::State
@@ -71,9 +111,11 @@ struct Unzip::State
     std::atomic<int32_t> total{0};
     std::atomic<float> progress{0};
     std::atomic<bool> stop{false};
-    std::string target; // ends with '/'
+    std::vector<std::string> failedNames; // under lk
+    std::string target;                   // ends with '/'
     bool bUp = false;
     bool bunzipLocal = false;
+    std::shared_ptr<const UnpackFaults> faults; // set when the run begins
     // Under ClassLock: the order for the list file, the set for look-ups.
     std::vector<std::string> fileNames;
     std::unordered_set<std::string> fileNameSet;
@@ -85,16 +127,27 @@ struct Unzip::State
         progress.store(progress.load() + fraction / static_cast<float>(count > 0 ? count : 1));
     }
     [[nodiscard]] bool ShouldStop() const { return stop.load() || Thread::IsStopRequested(); }
-    Result<void> UnpackArchive(ZipEntryReader& reader);
+    void Reached(UnpackPoint point, std::string_view packName, int32_t count) const
+    {
+        if (faults && faults->reached)
+            faults->reached(point, packName, count);
+    }
+    Result<void> UnpackArchive(ZipEntryReader& reader, const std::string& packName);
     void RunJob(const std::string& packName, Result<std::unique_ptr<ZipEntryReader>> opened);
 };
 
-Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader)
+Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader, const std::string& packName)
 {
+    // Every entry is written whole aside first: a failure or a kill before Install changes no file
+    // under its final name.
+    PackStaging staging(target, packName);
+    if (auto begun = staging.Begin(); !begun)
+        return begun.error();
     std::vector<uint8_t> buffer(BufferSize);
     const double length = reader.archiveSize() > 0 ? static_cast<double>(reader.archiveSize()) : 1.0;
     const bool writeAll = bUp || bunzipLocal;
     double sum = 0;
+    int32_t written = 0;
     ZipEntry entry;
     while (true)
     {
@@ -107,52 +160,21 @@ Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader)
             return MakeError("stopped");
         if (entry.name.empty())
             continue; // the archive's own root folder
-        const std::string outText = target + entry.name;
-        const stdfs::path out(outText);
-
-        // Clear the way, below the target only: a folder where the file goes, a file or link
-        // where a folder goes. Links are removed as links, so nothing is written through one.
-        const auto atOut = TypeAt(out);
-        if (atOut == stdfs::file_type::directory && !entry.isDirectory)
-        {
-            if (auto deleted = Fs::DeleteEntry(out); !deleted)
-                return deleted.error();
-        }
-        else if (atOut == stdfs::file_type::symlink ||
-                 (entry.isDirectory && atOut != stdfs::file_type::directory && atOut != stdfs::file_type::not_found))
-        {
-            if (auto deleted = Fs::DeleteEntry(out); !deleted)
-                return deleted.error();
-        }
-        for (size_t slash = entry.name.rfind('/'); slash != std::string::npos && slash > 0;
-             slash = entry.name.rfind('/', slash - 1))
-        {
-            const stdfs::path ancestor(target + entry.name.substr(0, slash));
-            const auto type = TypeAt(ancestor);
-            if (type != stdfs::file_type::directory && type != stdfs::file_type::not_found)
-                if (auto deleted = Fs::DeleteEntry(ancestor); !deleted)
-                    return deleted.error();
-        }
-        const size_t lastSlash = entry.name.rfind('/');
-        const stdfs::path folder = entry.isDirectory ? out
-                                   : lastSlash == std::string::npos
-                                       ? stdfs::path(target)
-                                       : stdfs::path(target + entry.name.substr(0, lastSlash));
-        if (auto made = Fs::CreateDirs(folder); !made)
-            return made.error();
+        if (IsStagingEntry(entry.name))
+            return MakeError("the entry " + entry.name + " lies in the unpack's own staging folder");
         if (entry.isDirectory)
+        {
+            staging.AddFolder(entry.name);
             continue;
-
+        }
         if (!writeAll)
         {
             std::lock_guard guard(ClassLock());
-            if (fileNameSet.contains(outText))
+            if (fileNameSet.contains(target + entry.name))
                 continue; // a foreground update wrote the newer file
         }
-
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(out.c_str(), "wb"));
-        if (!file)
-            return MakeError("can't create " + outText);
+        if (auto opened = staging.OpenFile(entry.name); !opened)
+            return opened.error();
         while (true)
         {
             if (ShouldStop())
@@ -166,44 +188,39 @@ Result<void> Unzip::State::UnpackArchive(ZipEntryReader& reader)
             sum += fraction;
             if (sum < 1)
                 AddProgress(static_cast<float>(fraction));
-            if (std::fwrite(buffer.data(), 1, *got, file.get()) != *got)
-            {
-                file.reset();
-                (void)Fs::DeleteFile(out);
-                return MakeError("can't write " + outText + " (disk full?)");
-            }
+            const int injected = faults && faults->write ? faults->write(entry.name) : 0;
+            if (auto wrote = staging.Write(std::span(buffer.data(), *got), injected); !wrote)
+                return wrote.error();
         }
-        if (std::fclose(file.release()) != 0)
-        {
-            (void)Fs::DeleteFile(out);
-            return MakeError("can't finish writing " + outText + " (disk full?)");
-        }
-        if (bUp)
-        {
-            std::lock_guard guard(ClassLock());
-            if (fileNameSet.insert(outText).second)
-                fileNames.push_back(outText);
-        }
+        if (auto closed = staging.CloseFile(); !closed)
+            return closed.error();
+        Reached(UnpackPoint::EntryWritten, packName, ++written);
     }
+
+    auto installed =
+        staging.Install(bUp, [&](int32_t count) { Reached(UnpackPoint::EntryInstalled, packName, count); });
+    if (!installed)
+        return installed.error();
     if (bUp)
     {
         std::lock_guard guard(ClassLock());
-        std::string text;
-        for (const auto& name : fileNames)
-            text += name + "\n";
-        const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-        if (auto written = Fs::WriteAllBytesAtomic(stdfs::path(target) / haveUpListFileName, bytes); !written)
-            return written.error();
+        for (const auto& path : *installed)
+            if (fileNameSet.insert(path).second)
+                fileNames.push_back(path);
+        if (auto listed = WriteUpList(target, fileNames); !listed)
+            return listed.error(); // the journal stays: the next start writes the list again
     }
+    staging.Finish();
     return {};
 }
 
 void Unzip::State::RunJob(const std::string& packName, Result<std::unique_ptr<ZipEntryReader>> opened)
 {
-    Result<void> outcome = opened ? UnpackArchive(**opened) : Result<void>(opened.error());
+    Result<void> outcome = opened ? UnpackArchive(**opened, packName) : Result<void>(opened.error());
     std::lock_guard guard(lk);
     if (!outcome)
     {
+        failedNames.push_back(packName);
         ++failedCount;
         LogError("Unzip: " + packName + " failed and stays unrecorded: " + outcome.error().message);
         return;
@@ -220,14 +237,9 @@ Unzip::~Unzip() = default;
 void Unzip::Begin(const std::string& targetPath, std::shared_ptr<FileInfos> unzippedFile, int32_t count, bool bUp,
                   bool bunzipLocal)
 {
-    std::string target = targetPath;
-    for (char& c : target)
-        if (c == '\\')
-            c = '/';
+    const std::string target = NormalisedTarget(targetPath);
     if (auto made = Fs::CreateDirs(stdfs::path(target)); !made)
         LogError("Unzip: " + made.error().message);
-    if (target.empty() || target.back() != '/')
-        target += '/';
     {
         std::lock_guard guard(state->lk);
         state->target = target;
@@ -237,26 +249,34 @@ void Unzip::Begin(const std::string& targetPath, std::shared_ptr<FileInfos> unzi
         state->total = count;
         state->finishedCount = 0;
         state->failedCount = 0;
+        state->failedNames.clear();
         state->progress = 0;
         state->stop = false;
+        state->faults = CurrentFaults();
     }
-    if (auto list = Fs::ReadAllText(stdfs::path(target) / haveUpListFileName))
+    std::lock_guard guard(ClassLock());
+    for (auto& line : ReadUpList(target))
+        if (state->fileNameSet.insert(line).second)
+            state->fileNames.push_back(std::move(line));
+}
+
+void Unzip::Recover(const std::string& targetPath)
+{
+    const std::string target = NormalisedTarget(targetPath);
+    const auto relist = [&target](const std::vector<std::string>& paths, bool up)
     {
+        if (!up)
+            return;
         std::lock_guard guard(ClassLock());
-        size_t start = 0;
-        while (start < list->size())
-        {
-            size_t end = list->find('\n', start);
-            if (end == std::string::npos)
-                end = list->size();
-            std::string line = list->substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && state->fileNameSet.insert(line).second)
-                state->fileNames.push_back(std::move(line));
-            start = end + 1;
-        }
-    }
+        auto lines = ReadUpList(target);
+        std::unordered_set<std::string> known(lines.begin(), lines.end());
+        for (const auto& path : paths)
+            if (known.insert(path).second)
+                lines.push_back(path);
+        if (auto written = WriteUpList(target, lines); !written)
+            LogError("Unzip: " + written.error().message);
+    };
+    (void)RecoverStagedPacks(target, relist);
 }
 
 void Unzip::ThreadingUnzip(const std::vector<std::string>& toUnzip, std::string targetPath,
@@ -350,6 +370,12 @@ int32_t Unzip::failed() const
     return state->failedCount.load();
 }
 
+std::vector<std::string> Unzip::failedPacks() const
+{
+    std::lock_guard guard(state->lk);
+    return state->failedNames;
+}
+
 int32_t Unzip::totalCnt() const
 {
     return state->total.load();
@@ -376,6 +402,12 @@ void Unzip::SetLimits(const PackLimits& limits)
 {
     std::lock_guard guard(LimitsLock());
     SharedLimits() = limits;
+}
+
+void Unzip::SetFaults(UnpackFaults faults)
+{
+    std::lock_guard guard(LimitsLock());
+    SharedFaults() = faults.write || faults.reached ? std::make_shared<const UnpackFaults>(std::move(faults)) : nullptr;
 }
 
 PackLimits Unzip::Limits()

@@ -4,6 +4,7 @@
 #include "resources/update/file_infos.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,11 +23,29 @@ struct DownInfo
     std::shared_ptr<const std::vector<uint8_t>> bytes;
 };
 
+/// Where UnpackFaults::reached is called while one pack unpacks.
+enum class UnpackPoint
+{
+    EntryWritten,   ///< an entry's data is whole on disk, not yet under its final name
+    EntryInstalled, ///< an entry is under its final name
+};
+
+/// Seams for tests, shared by every unpack in the process: a full disk, a kill at a known point.
+struct UnpackFaults
+{
+    /// Asked before each write to an unpacked file; a non-zero errno fails that write.
+    std::function<int(std::string_view file)> write;
+    /// Called on the worker with the pack's file name and how many of its entries passed the point.
+    std::function<void(UnpackPoint point, std::string_view pack, int32_t count)> reached;
+};
+
 /// Unpacks zip packs into a target folder on a small worker pool while the main thread polls
-/// IsDone and Progress once per frame. Each finished pack's file name is appended to the caller's
-/// record; a pack that fails is counted apart (failed()) and left unrecorded, so a later run
-/// tries it again. The state is shared with the jobs: dropping the unpacker never blocks and never
-/// frees what a worker still uses. Start a run from the main thread, once per instance (the
+/// IsDone and Progress once per frame. A pack's files are written aside and moved into place only
+/// once every entry is whole and its checksum matched (PackStaging), so a pack that fails changes
+/// no stored file. Each finished pack's file name is appended to the caller's record; a pack that
+/// fails is counted apart (failed()) and left unrecorded, so a later run tries it again. The state
+/// is shared with the jobs: dropping the unpacker never blocks and never frees what a worker still
+/// uses. Start a run from the main thread, once per instance (the
 /// background update reuses one instance for its single-pack runs).
 class Unzip final
 {
@@ -55,6 +74,8 @@ public:
     [[nodiscard]] float Progress() const;
     [[nodiscard]] int32_t finished() const;
     [[nodiscard]] int32_t failed() const;
+    /// The file names of the packs that failed, in the order they failed (those queued by name).
+    [[nodiscard]] std::vector<std::string> failedPacks() const;
     [[nodiscard]] int32_t totalCnt() const;
     /// The caller's record as JSON, taken under the lock the workers append with.
     [[nodiscard]] std::string RecordJson() const;
@@ -63,9 +84,16 @@ public:
     /// Ends the run soon: workers stop between reads, the unfinished packs count as failed.
     void Stop();
 
+    /// Settles what a killed process left half unpacked in the target folder: a pack that was being
+    /// moved into place is finished (and listed in "haveUpFileInfo.txt" when it was a foreground
+    /// update), a pack still being written aside is dropped. Call at start, before any unpack.
+    static void Recover(const std::string& targetPath);
+
     /// The bounds every pack is checked against before anything is written (tests lower them).
     static void SetLimits(const PackLimits& limits);
     [[nodiscard]] static PackLimits Limits();
+    /// Runs started after this call use these seams; an empty UnpackFaults removes them.
+    static void SetFaults(UnpackFaults faults);
 
     struct State;
 

@@ -5,11 +5,14 @@
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "engine/threads/thread.h"
 #include "resources/update/unzip.h"
+#include "testing/scoped_data_root.h"
 
+#include <atomic>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
 #include <thread>
 
 namespace zev::Client::Library
@@ -36,9 +39,20 @@ void AwaitDone(const Unzip& unzip)
         std::this_thread::yield();
 }
 
+/// Every entry below dir, files and folders, as '/'-separated relative paths.
+std::set<std::string> Tree(const stdfs::path& dir)
+{
+    std::set<std::string> names;
+    for (const auto& entry : stdfs::recursive_directory_iterator(dir))
+        names.insert(stdfs::relative(entry.path(), dir).generic_string());
+    return names;
+}
+
 class UnzipTest : public ::testing::Test
 {
 protected:
+    void TearDown() override { Unzip::SetFaults({}); }
+
     stdfs::path Pack(std::string_view name, std::vector<std::pair<std::string, std::string>> entries)
     {
         ZipWriter writer;
@@ -141,6 +155,7 @@ TEST_F(UnzipTest, HostileAndBrokenPacksFailAloneAndTouchNothingOutside)
         Pack("4.zip", {{"a\\..\\b", "x"}}).string(),
         Pack("5.zip", {{"C:x", "x"}}).string(),
         Pack("6.zip", {{"ok.txt", "ok"}}).string(),
+        Pack("9.zip", {{".unpacking/6.zip.journal", R"({"up":false,"entries":[]})"}}).string(),
     };
     ASSERT_TRUE(Fs::WriteAllText(Paths::Temporary() / "packs/7.zip", "not a zip archive"));
     packs.push_back((Paths::Temporary() / "packs/7.zip").string());
@@ -154,12 +169,39 @@ TEST_F(UnzipTest, HostileAndBrokenPacksFailAloneAndTouchNothingOutside)
     unzip.ThreadingUnzip(packs, Target(), record, 3, false, false);
     AwaitDone(unzip);
     EXPECT_EQ(unzip.finished(), 1);
-    EXPECT_EQ(unzip.failed(), 8);
+    EXPECT_EQ(unzip.failed(), 9);
     EXPECT_EQ(record->fileNames, (std::vector<std::string>{"6.zip"}));
     EXPECT_EQ(Read(Paths::Persistent() / "evil"), "untouched");
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/fine.txt")); // refused before anything was written
     EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "abs"));
+    EXPECT_FALSE(Fs::Exists(Paths::Persistent() / "out/.unpacking")); // nothing staged stays, nor a forged journal
     EXPECT_TRUE(log.Contains(LogType::Error, "1.zip failed"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "staging folder"));
+}
+
+TEST_F(UnzipTest, AFullDiskFailsThePackWithAClearErrorAndLeavesTheStoredFilesAsTheyWere)
+{
+    const auto out = Paths::Persistent() / "out";
+    ASSERT_TRUE(Fs::CreateDirs(out / "sub"));
+    ASSERT_TRUE(Fs::WriteAllText(out / "a.txt", "old a"));
+    ASSERT_TRUE(Fs::WriteAllText(out / "sub/b.txt", "old b"));
+    const std::string list = Target() + "/a.txt\n";
+    ASSERT_TRUE(Fs::WriteAllText(out / Unzip::haveUpListFileName, list));
+    const auto pack = Pack("full.zip", {{"a.txt", "new a"}, {"sub/b.txt", std::string(10000, 'b')}, {"c.txt", "c"}});
+    auto writes = std::make_shared<std::atomic<int32_t>>(0);
+    Unzip::SetFaults({[writes](std::string_view) { return ++*writes > 1 ? ENOSPC : 0; }, {}});
+    LogCapture log;
+    Unzip unzip;
+    unzip.ThreadingUnzip({pack.string()}, Target(), record, 1, true, false);
+    AwaitDone(unzip);
+    EXPECT_EQ(unzip.failed(), 1);
+    EXPECT_TRUE(record->fileNames.empty());
+    EXPECT_TRUE(log.Contains(LogType::Error, "full.zip failed"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "No space left on device"));
+    EXPECT_EQ(Read(out / "a.txt"), "old a");
+    EXPECT_EQ(Read(out / "sub/b.txt"), "old b");
+    EXPECT_EQ(Read(out / Unzip::haveUpListFileName), list);
+    EXPECT_EQ(Tree(out), (std::set<std::string>{"a.txt", "haveUpFileInfo.txt", "sub", "sub/b.txt"}));
 }
 
 TEST_F(UnzipTest, PacksOverTheBoundsFailBeforeWriting)
