@@ -223,7 +223,7 @@ TEST_F(DevelopHandlersTest, QueuedStatusesAnswerTheNextLevelupsInOrderAndChangeN
     EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 11);
 }
 
-TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarAndAnswersDetailAndSummary)
+TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarUpToTheAwakeningStar)
 {
     ZevWuJiangBreakupReq req;
     req.name = Text("wj_guanyu");
@@ -233,8 +233,14 @@ TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarAndAnswersDetailAndSummary)
     EXPECT_EQ(up.detail->detail->star, 3);
     EXPECT_EQ(up.wuJiangBase->star, 3);
     EXPECT_EQ(Stored().gold, 230);
+    // Past five stars up to seven, where the page's button turns to awakening.
     req.name = Text("wj_zhangfei");
+    EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 0);
+    EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 0);
+    EXPECT_EQ(General(Stored(), "wj_zhangfei")->star, 7);
+    EXPECT_EQ(Stored().gold, 230 - 50 - 60);
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 3);
+    EXPECT_EQ(Stored().gold, 120);
     PlayerState poor = Stored();
     poor.gold = 29;
     ASSERT_TRUE(Players().Save(*session.accountId, Zone(), poor));

@@ -4,7 +4,9 @@
 #include "devserver/campaign_handlers.h"
 #include "devserver/fight_soul_handlers.h"
 #include "devserver/formation_handlers.h"
+#include "devserver/growth_store.h"
 #include "devserver/handler_table.h"
+#include "devserver/horse_stable.h"
 #include "devserver/horse_talent_handlers.h"
 #include "devserver/hunt_handlers.h"
 #include "devserver/inventory_stock.h"
@@ -59,6 +61,16 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     {
         LogError("devserver: syncMainInfo: " + stock.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
+    }
+    if (auto growth = AddGrowthMainData(context, *ext); !growth)
+    {
+        LogError("devserver: syncMainInfo: " + growth.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the generals' growth cannot be read");
+    }
+    if (auto horses = stable::AddRiddenHorses(context, *ext); !horses)
+    {
+        LogError("devserver: syncMainInfo: " + horses.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the horses cannot be read");
     }
     // The mode parts keep the sample's when their state cannot be read.
     for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData,
