@@ -450,6 +450,14 @@ HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context, const Clock
 }
 } // namespace
 
+Result<void> PrepareForge(RequestContext& context)
+{
+    auto forge = LoadForge(context);
+    if (!forge)
+        return forge.error();
+    return {};
+}
+
 void RegisterForgeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
 {
     auto clock = std::make_shared<Clock>(std::move(nowMs));

@@ -2,7 +2,9 @@
 
 #include "devserver/account_store.h"
 #include "devserver/campaign_handlers.h"
+#include "devserver/fight_reward_handlers.h"
 #include "devserver/fight_soul_handlers.h"
+#include "devserver/forge_handlers.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/growth_store.h"
 #include "devserver/handler_table.h"
@@ -17,6 +19,7 @@
 #include "devserver/player_store.h"
 #include "devserver/pvp_handlers.h"
 #include "devserver/recruit_handlers.h"
+#include "devserver/services_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
@@ -41,6 +44,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         LogError("devserver: syncMainInfo: " + zone.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the zone cannot be read");
     }
+    if (auto forge = PrepareForge(context); !forge)
+        LogError("devserver: syncMainInfo: " + forge.error().message); // the kit then waits for the forge
     auto state = players.Load(accountId, *zone);
     if (!state)
     {
@@ -73,8 +78,9 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         return HandlerReply::Error(ServerCode::unkownError, "the horses cannot be read");
     }
     // The mode parts keep the sample's when their state cannot be read.
-    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData,
-                           &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddHuntMainData})
+    for (const auto add :
+         {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
+          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);
