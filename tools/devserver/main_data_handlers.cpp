@@ -55,6 +55,15 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     if (!state->known && context.starterGenerals)
         state->generals = *context.starterGenerals;
     Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
+    auto zones = context.accounts.ZonesFor(accountId);
+    if (!zones)
+    {
+        LogError("devserver: syncMainInfo: " + zones.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
+    }
+    for (const AccountZone& z : *zones)
+        if (z.zone.name == *zone && z.regTime > 0)
+            ext->regTime = Text(std::to_string(z.regTime)); // the role's, in the zone the data is of
     if (auto applied = ApplyStoredFormation(context.database, accountId, *zone, *ext); !applied)
         LogError("devserver: syncMainInfo: " + applied.error().message); // the first five generals stay the team
     if (auto campaign = AddCampaignMainData(context.database, accountId, *zone, *ext); !campaign)
