@@ -18,7 +18,8 @@ struct RequestContext;
 /// run on `nowMs` (milliseconds; the system clock when empty).
 void RegisterForgeHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
 
-/// Gives a player new to the forge his weapons and kit, as its first request would. The main data runs it before
-/// it reads the player, so that the kit reaches the client's stock and purse before the forge opens.
+/// Gives a player new to the forge the kit's materials, once. The main data runs it before it reads the stock, so
+/// that they reach the client's inventory before the forge opens; the purse's top-up stays with the forge's first
+/// request.
 [[nodiscard]] Result<void> PrepareForge(RequestContext& context);
 } // namespace zev::devserver

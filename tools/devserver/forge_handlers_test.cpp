@@ -80,16 +80,16 @@ TEST_F(ForgeHandlersTest, TheMainDataCarriesTheKitBeforeTheForgeOpens)
     RegisterMainDataHandlers(table);
     const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
     ASSERT_TRUE(main.resp && main.resp->playerInfo);
-    EXPECT_EQ(main.resp->playerInfo->gold, 500);
-    EXPECT_EQ(main.resp->playerInfo->silver, 20000);
+    EXPECT_EQ(main.resp->playerInfo->gold, 7); // the purse is topped up by the forge itself
     int32_t quenching = 0;
     for (const auto& item : main.packageItems)
         if (item->itemId == Text("item_cuihuo_1"))
             quenching = item->count;
     EXPECT_EQ(quenching, 10);
-    // The forge then finds the kit given: nothing twice.
+    // The forge then tops up the purse but gives the materials only once.
     List();
     EXPECT_EQ(Stored().gold, 500);
+    EXPECT_EQ(Stored().silver, 20000);
     const auto again = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
     for (const auto& item : again.packageItems)
         if (item->itemId == Text("item_cuihuo_1"))
