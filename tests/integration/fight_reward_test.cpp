@@ -48,7 +48,7 @@ TEST_F(FightRewardLoopbackTest, TheMainDatasStepIsClaimedOnceItsGoldArrivesAndAS
     ZevInitFightReward(
         *wrapper, [&](const Ref<ZevFightRewardResp>& r) { list = r; }, nullptr);
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->items.Count(), 1u);
+    ASSERT_EQ(list->items.Count(), 3u); // every step the server offers
     const Ref<ZevFightRewardItem> step = list->items[0];
     EXPECT_EQ(step->needFight, 1000);
     EXPECT_FALSE(step->received);
@@ -62,5 +62,15 @@ TEST_F(FightRewardLoopbackTest, TheMainDatasStepIsClaimedOnceItsGoldArrivesAndAS
     EXPECT_EQ(Claim(1000), devserver::FightRewardClaimed);
     EXPECT_EQ(Claim(20000), devserver::FightRewardTooWeak);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, goldBefore + 50);
+
+    // A later start reads the claim from the main data: the step stays received.
+    wrapper->ZevClear();
+    ASSERT_TRUE(LoadMain());
+    Ref<ZevFightRewardResp> reloaded;
+    ZevInitFightReward(
+        *wrapper, [&](const Ref<ZevFightRewardResp>& r) { reloaded = r; }, nullptr);
+    ASSERT_TRUE(reloaded && reloaded->items.Count() == 3u);
+    for (const auto& item : reloaded->items)
+        EXPECT_EQ(item->received, item->needFight == 1000) << item->needFight;
 }
 } // namespace zev

@@ -40,6 +40,7 @@ CREATE TABLE IF NOT EXISTS players (
     account_id INTEGER NOT NULL REFERENCES accounts(id),
     zone TEXT NOT NULL,
     nick_name TEXT NOT NULL,
+    reg_time INTEGER NOT NULL DEFAULT 0,
     UNIQUE (account_id, zone)
 );
 )sql";
@@ -89,6 +90,12 @@ Result<void> AccountStore::Prepare(const std::vector<ZoneRecord>& defaultZones)
 {
     if (auto schema = database.ExecuteScript(Schema); !schema)
         return schema.error();
+    auto columns = database.Query("SELECT COUNT(*) FROM pragma_table_info('players') WHERE name = 'reg_time'");
+    if (!columns)
+        return columns.error();
+    if (SqlInt(columns->at(0).at(0)) == 0)
+        if (auto added = database.Execute("ALTER TABLE players ADD COLUMN reg_time INTEGER NOT NULL DEFAULT 0"); !added)
+            return added.error();
     auto count = database.Query("SELECT COUNT(*) FROM zones");
     if (!count)
         return count.error();
@@ -187,7 +194,8 @@ Result<AccountRecord> AccountStore::Find(int64_t accountId)
 
 Result<std::vector<AccountZone>> AccountStore::ZonesFor(int64_t accountId)
 {
-    auto rows = database.Query("SELECT z.zone_id, z.name, z.ch_name, z.status, COALESCE(p.nick_name, '') FROM zones z "
+    auto rows = database.Query("SELECT z.zone_id, z.name, z.ch_name, z.status, COALESCE(p.nick_name, ''), "
+                               "COALESCE(p.reg_time, 0) FROM zones z "
                                "LEFT JOIN players p ON p.zone = z.name AND p.account_id = ? ORDER BY z.zone_id",
                                {accountId});
     if (!rows)
@@ -201,16 +209,17 @@ Result<std::vector<AccountZone>> AccountStore::ZonesFor(int64_t accountId)
         zone.zone.chName = SqlText(row[2]);
         zone.zone.status = static_cast<int32_t>(SqlInt(row[3]));
         zone.nickName = SqlText(row[4]);
+        zone.regTime = SqlInt(row[5]);
         zones.push_back(std::move(zone));
     }
     return zones;
 }
 
-Result<void> AccountStore::SetRole(int64_t accountId, std::string_view zone, std::string_view nickName)
+Result<void> AccountStore::SetRole(int64_t accountId, std::string_view zone, std::string_view nickName, int64_t regTime)
 {
-    return database.Execute("INSERT INTO players (account_id, zone, nick_name) VALUES (?, ?, ?) "
+    return database.Execute("INSERT INTO players (account_id, zone, nick_name, reg_time) VALUES (?, ?, ?, ?) "
                             "ON CONFLICT (account_id, zone) DO UPDATE SET nick_name = excluded.nick_name",
-                            {accountId, std::string(zone), std::string(nickName)});
+                            {accountId, std::string(zone), std::string(nickName), regTime});
 }
 
 Result<bool> AccountStore::IsRoleNameTaken(std::string_view zone, std::string_view nickName, int64_t accountId)

@@ -25,6 +25,7 @@ struct AccountZone
 {
     ZoneRecord zone;
     std::string nickName;
+    int64_t regTime = 0; // when the role was made, Unix seconds; 0 without one
 };
 
 struct AccountRecord
@@ -52,7 +53,8 @@ class AccountStore final
 public:
     explicit AccountStore(Database& database) : database(database) {}
 
-    /// Creates the tables when missing and fills the zone list when it is empty.
+    /// Creates the tables when missing (and the role's registration time that a database of an earlier server
+    /// lacks) and fills the zone list when it is empty.
     [[nodiscard]] Result<void> Prepare(const std::vector<ZoneRecord>& defaultZones);
 
     /// Logs into the named account, creating it when the name is new. A known name with another
@@ -70,8 +72,10 @@ public:
     [[nodiscard]] Result<void> SetLastZone(int64_t accountId, std::string_view zone);
     /// Whether an account other than accountId has a role of that name in the zone.
     [[nodiscard]] Result<bool> IsRoleNameTaken(std::string_view zone, std::string_view nickName, int64_t accountId);
-    /// Gives the account a role in the zone (or renames it).
-    [[nodiscard]] Result<void> SetRole(int64_t accountId, std::string_view zone, std::string_view nickName);
+    /// Gives the account a role in the zone made at `regTime` (Unix seconds), or renames the role it has there
+    /// (its registration time stays).
+    [[nodiscard]] Result<void> SetRole(int64_t accountId, std::string_view zone, std::string_view nickName,
+                                       int64_t regTime = 0);
 
     /// Error code of a wrong password.
     static constexpr int32_t WrongPassword = 933;

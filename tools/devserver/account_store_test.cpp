@@ -71,9 +71,9 @@ TEST_F(AccountStoreTest, ZonesShowTheAccountsOwnRoles)
     const auto a = store->LoginOrCreate("caocao", digest, "", "");
     const auto b = store->LoginOrCreate("sunquan", digest, "", "");
     ASSERT_TRUE(a && b);
-    ASSERT_TRUE(store->SetRole(a->account.id, "s2", "Mengde"));
-    ASSERT_TRUE(store->SetRole(b->account.id, "s2", "Zhongmou"));
-    ASSERT_TRUE(store->SetRole(a->account.id, "s2", "Wei"));
+    ASSERT_TRUE(store->SetRole(a->account.id, "s2", "Mengde", 1700000123));
+    ASSERT_TRUE(store->SetRole(b->account.id, "s2", "Zhongmou", 1700000456));
+    ASSERT_TRUE(store->SetRole(a->account.id, "s2", "Wei")); // a rename keeps the registration time
     const auto zones = store->ZonesFor(a->account.id);
     ASSERT_TRUE(zones);
     ASSERT_EQ(zones->size(), 2u);
@@ -82,9 +82,28 @@ TEST_F(AccountStoreTest, ZonesShowTheAccountsOwnRoles)
     EXPECT_EQ(zones->at(1).zone.chName, "Xuchang");
     EXPECT_EQ(zones->at(1).zone.status, 3);
     EXPECT_EQ(zones->at(1).nickName, "Wei");
+    EXPECT_EQ(zones->at(0).regTime, 0);
+    EXPECT_EQ(zones->at(1).regTime, 1700000123);
     // Preparing again keeps the zone list as it is.
     ASSERT_TRUE(store->Prepare({{9, "s9", "Ye", 0}}));
     EXPECT_EQ(store->ZonesFor(a->account.id)->size(), 2u);
+}
+
+TEST(AccountStoreMigrationTest, TheRolesOfAnEarlierServerGainARegistrationTimeOfZero)
+{
+    auto database = Database::OpenInMemory();
+    ASSERT_TRUE(database);
+    ASSERT_TRUE(
+        (*database)->ExecuteScript("CREATE TABLE players (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, "
+                                   "zone TEXT NOT NULL, nick_name TEXT NOT NULL, UNIQUE (account_id, zone));"
+                                   "INSERT INTO players (account_id, zone, nick_name) VALUES (1, 's1', 'Old');"));
+    AccountStore store(**database);
+    ASSERT_TRUE(store.Prepare({{1, "s1", "Luoyang", 0}}));
+    const auto zones = store.ZonesFor(1);
+    ASSERT_TRUE(zones) << zones.error().message;
+    ASSERT_EQ(zones->size(), 1u);
+    EXPECT_EQ(zones->at(0).nickName, "Old");
+    EXPECT_EQ(zones->at(0).regTime, 0);
 }
 
 TEST(SessionTableTest, DropsTheOldestSessionWhenFull)

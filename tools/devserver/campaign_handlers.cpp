@@ -1,5 +1,6 @@
 #include "devserver/campaign_handlers.h"
 
+#include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
 #include "devserver/player_store.h"
@@ -302,7 +303,7 @@ List<int32_t> NextPassRewards(const Campaign& c)
 Ref<ZevPlayerInfo> PlayerRecord(const Campaign& c)
 {
     auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(std::to_string(c.accountId));
+    info->playerId = Text(PlayerIdOf(c.accountId));
     info->nickName = Text(c.player.nickName);
     info->Level = c.player.level;
     info->Exp = static_cast<int32_t>(c.exp % ExpPerLevel);

@@ -165,6 +165,8 @@ TEST_F(CampaignHandlersTest, SweepsNeedAPassedStageTokensAndAttempts)
     EXPECT_EQ(bought.xiaoGuan->leaveCount, 5);
     EXPECT_EQ(bought.xiaoGuan->buyCount, 1);
     EXPECT_EQ(bought.playerInfo->gold, 10);
+    // The client copies the record's id over the player's: it is the login's player id, not the account's row.
+    EXPECT_EQ(bought.playerInfo->playerId.str(), PlayerIdOf(*session.accountId));
     Ask<ZevPVEBattleResp>("PVESaoDang", Sweep(1, 1, 2));
     EXPECT_EQ(Refused("PVESaoDang", Sweep(1, 1, 1)), 928); // no token left
     ZevBuySaodanglingReq tokens;

@@ -12,6 +12,7 @@
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zev::devserver
 {
@@ -84,64 +86,114 @@ protected:
     HandlerTable table;
 };
 
-TEST_F(DevelopHandlersTest, LevellingSpendsSilverPerLevelAndStopsAtWhatThePlayerHas)
+TEST_F(DevelopHandlersTest, ALevelUpWithoutAPotionSpendsSilverPerLevel)
 {
     struct Case
     {
-        const char* request;
         const char* general;
         int32_t status;
         int32_t level;  // the general's level afterwards
         int64_t silver; // the player's silver afterwards
     };
     const Case cases[] = {
-        {"WuJiangLevelup", "wj_guanyu", 0, 11, 1500},       // 100 x 10
-        {"WuJiangAutoLevelOnce", "wj_guanyu", 0, 12, 400},  // 100 x 11
-        {"WuJiangAutoLevelup", "wj_guanyu", 1, 12, 400},    // 1200 needed
-        {"WuJiangAutoLevelup", "wj_zhangfei", 3, 100, 400}, // at the top
-        {"WuJiangLevelup", "wj_nobody", 2, 0, 400},
+        {"wj_guanyu", 0, 11, 1500}, // 100 x 10
+        {"wj_guanyu", 1, 11, 1500}, // 1100 needed
+        {"wj_nobody", 2, 0, 1099},
     };
     for (const Case& c : cases)
     {
-        int32_t status = -1;
-        Ref<ZevWuJiang> detail;
-        if (std::string(c.request) == "WuJiangLevelup")
+        SCOPED_TRACE(c.general);
+        ZevWuJiangLevelupReq req;
+        req.wuJiangName = Text(c.general);
+        if (std::string_view(c.general) == "wj_guanyu" && c.status == 1)
         {
-            ZevWuJiangLevelupReq req;
-            req.wuJiangName = Text(c.general);
-            auto reply = Ask<ZevWuJiangLevelupResp>(c.request, req);
-            status = reply.status;
-            detail = reply.wuJiang;
+            PlayerState poor = Stored();
+            poor.silver = 1099;
+            ASSERT_TRUE(Players().Save(*session.accountId, Zone(), poor));
         }
-        else
-        {
-            ZevWuJiangAutoLevelupReq req;
-            req.name = Text(c.general);
-            auto reply = Ask<ZevWuJiangAutoLevelupResp>(c.request, req);
-            status = reply.status;
-            detail = reply.wuJiang;
-        }
-        EXPECT_EQ(status, c.status) << c.request << " " << c.general;
+        const auto reply = Ask<ZevWuJiangLevelupResp>("WuJiangLevelup", req);
+        EXPECT_EQ(reply.status, c.status);
         const PlayerState after = Stored();
-        EXPECT_EQ(after.silver, c.silver) << c.request << " " << c.general;
         if (const GeneralRecord* g = General(after, c.general))
         {
-            EXPECT_EQ(g->level, c.level) << c.request;
-            ASSERT_TRUE(detail);
-            EXPECT_EQ(detail->detail->level, c.level);
+            EXPECT_EQ(g->level, c.level);
+            ASSERT_TRUE(reply.wuJiang);
+            EXPECT_EQ(reply.wuJiang->detail->level, c.level);
         }
         else
-            EXPECT_FALSE(detail);
+            EXPECT_FALSE(reply.wuJiang);
+        if (c.status != 1)
+            EXPECT_EQ(after.silver, c.silver);
     }
-    // Several levels at once while the silver lasts.
-    PlayerState rich = Stored();
-    rich.silver = 100 * (12 + 13 + 14) + 50;
-    ASSERT_TRUE(Players().Save(*session.accountId, Zone(), rich));
+    EXPECT_EQ(Stored().silver, 1099); // the refused one spent nothing
+}
+
+TEST_F(DevelopHandlersTest, AutomaticLevelUpsFeedHeldPotionsUpToThePlayersLevelAndSpendNoSilver)
+{
+    PlayerState start = Stored();
+    start.level = 13;
+    ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
+    const StockPlayer owner{*session.accountId, Zone(), {}};
+    const auto held = [&](const char* id)
+    {
+        auto potion = FindStockItem(*database, owner, Text(id));
+        return potion && *potion ? (*potion)->count : 0;
+    };
+    {
+        const HeaderList headers;
+        RequestContext context{"test", {}, session, *accounts, *database, "127.0.0.1", headers};
+        ASSERT_TRUE(LoadStockPlayer(context)); // the starting stock: five of potion 1
+    }
+    ASSERT_EQ(held("item_xiaohao_jingyan_1"), 5);
+    auto second = MakeRef<ZevPackageItemInfo>();
+    second->itemId = Text("item_xiaohao_jingyan_2");
+    second->count = 1;
+    ASSERT_TRUE(PutStockCount(*database, owner, second));
+    struct Case
+    {
+        const char* request;
+        const char* general;
+        int32_t status;
+        int32_t level; // the general's level afterwards
+        int32_t held1; // potions 1 and 2 held afterwards
+        int32_t held2;
+    };
+    const Case cases[] = {
+        {"WuJiangAutoLevelOnce", "wj_guanyu", 1, 11, 4, 1},
+        {"WuJiangAutoLevelup", "wj_guanyu", 1, 13, 2, 1},    // two levels, to the player's level
+        {"WuJiangAutoLevelup", "wj_guanyu", 3, 13, 2, 1},    // at the player's level
+        {"WuJiangAutoLevelup", "wj_zhangfei", 2, 100, 2, 1}, // at the top
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.request) + " " + c.general);
+        ZevWuJiangAutoLevelupReq req;
+        req.name = Text(c.general);
+        const auto reply = Ask<ZevWuJiangAutoLevelupResp>(c.request, req);
+        EXPECT_EQ(reply.status, c.status);
+        ASSERT_TRUE(reply.wuJiang);
+        EXPECT_EQ(reply.wuJiang->detail->level, c.level);
+        EXPECT_EQ(General(Stored(), c.general)->level, c.level);
+        EXPECT_EQ(held("item_xiaohao_jingyan_1"), c.held1);
+        EXPECT_EQ(held("item_xiaohao_jingyan_2"), c.held2);
+        // The changed stacks come back for the client's inventory; a refusal changes none.
+        EXPECT_EQ(reply.items.IsNullOrEmpty(), c.status != 1);
+    }
+    // The lowest potions go first; once none is held the refusal says so.
+    start = Stored();
+    start.level = 30;
+    ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
     ZevWuJiangAutoLevelupReq req;
     req.name = Text("wj_guanyu");
-    EXPECT_EQ(Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelup", req).status, 0);
-    EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 15);
-    EXPECT_EQ(Stored().silver, 50);
+    const auto all = Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelup", req);
+    EXPECT_EQ(all.status, 1);
+    EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 16);
+    EXPECT_EQ(all.items.Count(), 2u);
+    EXPECT_EQ(Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelOnce", req).status, 4);
+    EXPECT_EQ(Stored().silver, 2500);
+    ZevWuJiangAutoLevelupReq stranger;
+    stranger.name = Text("wj_nobody");
+    EXPECT_TRUE(Answer("WuJiangAutoLevelup", Serialize(stranger)).IsError());
 }
 
 TEST_F(DevelopHandlersTest, APotionLevelFeedsOneHeldPotionUpToThePlayersLevel)
@@ -223,7 +275,7 @@ TEST_F(DevelopHandlersTest, QueuedStatusesAnswerTheNextLevelupsInOrderAndChangeN
     EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 11);
 }
 
-TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarAndAnswersDetailAndSummary)
+TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarUpToTheAwakeningStar)
 {
     ZevWuJiangBreakupReq req;
     req.name = Text("wj_guanyu");
@@ -233,8 +285,14 @@ TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarAndAnswersDetailAndSummary)
     EXPECT_EQ(up.detail->detail->star, 3);
     EXPECT_EQ(up.wuJiangBase->star, 3);
     EXPECT_EQ(Stored().gold, 230);
+    // Past five stars up to seven, where the page's button turns to awakening.
     req.name = Text("wj_zhangfei");
+    EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 0);
+    EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 0);
+    EXPECT_EQ(General(Stored(), "wj_zhangfei")->star, 7);
+    EXPECT_EQ(Stored().gold, 230 - 50 - 60);
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 3);
+    EXPECT_EQ(Stored().gold, 120);
     PlayerState poor = Stored();
     poor.gold = 29;
     ASSERT_TRUE(Players().Save(*session.accountId, Zone(), poor));

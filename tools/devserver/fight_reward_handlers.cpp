@@ -3,6 +3,7 @@
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
 #include "devserver/mode_player.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
@@ -29,7 +30,6 @@ struct Step
     int32_t gold;
     int32_t silver;
 };
-// The main data's sample lists the first step.
 constexpr std::array<Step, 3> Steps{{{1000, 50, 0}, {5000, 0, 20000}, {20000, 200, 50000}}};
 
 const Step* FindStep(int32_t fight)
@@ -52,10 +52,10 @@ int64_t TeamFight(const PlayerState& state)
     return sum;
 }
 
-Result<std::vector<int32_t>> Claimed(Database& db, const ModePlayer& p)
+Result<std::vector<int32_t>> Claimed(Database& db, int64_t accountId, const std::string& zone)
 {
     auto rows =
-        db.Query("SELECT need_fight FROM fight_reward_claims WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
+        db.Query("SELECT need_fight FROM fight_reward_claims WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!rows)
         return rows.error();
     std::vector<int32_t> claimed;
@@ -91,7 +91,7 @@ HandlerReply GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
     auto p = LoadModePlayer(context, Schema);
     if (!p)
         return ModeFailure(context.name, p.error().message);
-    auto claimed = Claimed(context.database, *p);
+    auto claimed = Claimed(context.database, p->accountId, p->zone);
     if (!claimed)
         return ModeFailure(context.name, claimed.error().message);
     const auto isClaimed = [&](int32_t fight) { return std::ranges::count(*claimed, fight) > 0; };
@@ -125,6 +125,23 @@ HandlerReply GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
     return HandlerReply::Message(reply);
 }
 } // namespace
+
+Result<void> AddFightRewardMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                                    ZevMainPBRespExt& ext)
+{
+    if (auto made = database.ExecuteScript(Schema); !made)
+        return made.error();
+    auto claimed = Claimed(database, accountId, zone);
+    if (!claimed)
+        return claimed.error();
+    auto resp = MakeRef<ZevFightRewardResp>();
+    for (const Step& step : Steps)
+        resp->items.Add(StepItem(step, std::ranges::count(*claimed, step.needFight) > 0));
+    resp->allReceived =
+        std::ranges::all_of(Steps, [&](const Step& s) { return std::ranges::count(*claimed, s.needFight) > 0; });
+    ext.fightRewardResp = resp;
+    return {};
+}
 
 void RegisterFightRewardHandlers(HandlerTable& table)
 {

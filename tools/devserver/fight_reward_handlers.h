@@ -1,10 +1,20 @@
 #pragma once
 
+#include "engine/base/result.h"
+
 #include <cstdint>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
 
 namespace zev::devserver
 {
+class Database;
 class HandlerTable;
+struct PlayerState;
 
 /// Refusals of "GetFightReward" (0 grants).
 inline constexpr int32_t FightRewardNoSuchStep = 1;
@@ -14,4 +24,7 @@ inline constexpr int32_t FightRewardTooWeak = 3;
 /// The fight-power rewards ("GetFightReward"): a step is granted once when the player's team fight (his five
 /// strongest generals' fight) reaches it; the gold goes onto his stored state, the claim into the database.
 void RegisterFightRewardHandlers(HandlerTable& table);
+/// The main data's fight reward steps, each marked received as the stored claims say.
+[[nodiscard]] Result<void> AddFightRewardMainData(Database& database, int64_t accountId, const std::string& zone,
+                                                  const PlayerState& state, ZevMainPBRespExt& ext);
 } // namespace zev::devserver

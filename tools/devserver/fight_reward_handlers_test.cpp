@@ -1,8 +1,13 @@
 #include "devserver/fight_reward_handlers.h"
+#include "devserver/main_data_handlers.h"
 #include "devserver/mode_handlers_testing.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
+
+#include <utility>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -67,6 +72,20 @@ TEST_F(FightRewardHandlersTest, AnUnknownStepOrATeamBelowItIsRefusedWithItsStatu
     const auto unknown = Claim(1234);
     EXPECT_EQ(unknown.status, FightRewardNoSuchStep);
     EXPECT_FALSE(unknown.item);
+}
+
+TEST_F(FightRewardHandlersTest, TheMainDataListsEveryStepWithItsStoredClaim)
+{
+    RegisterMainDataHandlers(table);
+    Fights({6000});
+    ASSERT_EQ(Claim(1000).status, 0);
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.fightRewardResp);
+    std::vector<std::pair<int32_t, bool>> steps;
+    for (const auto& item : main.fightRewardResp->items)
+        steps.emplace_back(item->needFight, item->received);
+    EXPECT_EQ(steps, (std::vector<std::pair<int32_t, bool>>{{1000, true}, {5000, false}, {20000, false}}));
+    EXPECT_FALSE(main.fightRewardResp->allReceived);
 }
 
 TEST_F(FightRewardHandlersTest, TheLastStepTakenMarksAllReceived)

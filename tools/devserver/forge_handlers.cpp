@@ -26,6 +26,8 @@ CREATE TABLE IF NOT EXISTS forge_weapons (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, wujiang TEXT NOT NULL, weapon TEXT NOT NULL,
     state INTEGER NOT NULL, exp INTEGER NOT NULL, input_num INTEGER NOT NULL, forge_end INTEGER NOT NULL,
     forge_level INTEGER NOT NULL, break_level INTEGER NOT NULL, PRIMARY KEY (account_id, zone, wujiang));
+CREATE TABLE IF NOT EXISTS forge_kit_items (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
 )";
 
 constexpr int32_t LimitNum = 10;
@@ -97,6 +99,29 @@ Result<void> SaveWeapon(Database& db, const Forge& f, const Weapon& w)
                        int64_t{w.inputNum}, w.forgeEnd, int64_t{w.forgeLevel}, int64_t{w.breakLevel}});
 }
 
+// The kit's materials into the stock, once per player: the main data may give them before the forge's first request.
+Result<void> GiveKitItems(Database& db, const StockPlayer& stock)
+{
+    auto given =
+        db.Query("SELECT 1 FROM forge_kit_items WHERE account_id = ? AND zone = ?", {stock.accountId, stock.zone});
+    if (!given)
+        return given.error();
+    if (!given->empty())
+        return {};
+    for (const KitItem& item : Kit)
+    {
+        auto stack = MakeRef<ZevPackageItemInfo>();
+        stack->itemId = Text(item.itemId);
+        auto held = FindStockItem(db, stock, stack->itemId);
+        if (!held)
+            return held.error();
+        stack->count = item.count + (*held ? (*held)->count : 0);
+        if (auto put = PutStockCount(db, stock, stack); !put)
+            return put.error();
+    }
+    return db.Execute("INSERT INTO forge_kit_items VALUES (?, ?)", {stock.accountId, stock.zone});
+}
+
 // The player, his stock and his weapons; a general without a weapon gets one, and a player new to the forge
 // his kit.
 Result<Forge> LoadForge(RequestContext& context)
@@ -145,17 +170,8 @@ Result<Forge> LoadForge(RequestContext& context)
     }
     if (newToTheForge && !f.weapons.empty())
     {
-        for (const KitItem& item : Kit)
-        {
-            auto stack = MakeRef<ZevPackageItemInfo>();
-            stack->itemId = Text(item.itemId);
-            auto held = FindStockItem(db, f.stock, stack->itemId);
-            if (!held)
-                return held.error();
-            stack->count = item.count + (*held ? (*held)->count : 0);
-            if (auto put = PutStockCount(db, f.stock, stack); !put)
-                return put.error();
-        }
+        if (auto given = GiveKitItems(db, f.stock); !given)
+            return given.error();
         f.player.state.gold = std::max(f.player.state.gold, KitGold);
         f.player.state.silver = std::max(f.player.state.silver, KitSilver);
         if (auto saved = f.player.Save(context); !saved)
@@ -449,6 +465,28 @@ HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context, const Clock
     return HandlerReply::Message(reply);
 }
 } // namespace
+
+Result<void> PrepareForge(RequestContext& context)
+{
+    Database& db = context.database;
+    if (auto made = db.ExecuteScript(Schema); !made)
+        return made.error();
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return player.error();
+    if (player->state.generals.empty())
+        return {}; // the forge works on generals' weapons: nothing to try it with yet
+    auto weapons = db.Query("SELECT 1 FROM forge_weapons WHERE account_id = ? AND zone = ? LIMIT 1",
+                            {player->accountId, player->zone});
+    if (!weapons)
+        return weapons.error();
+    if (!weapons->empty())
+        return {}; // the forge has seen him: his kit came then
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return stock.error();
+    return GiveKitItems(db, *stock);
+}
 
 void RegisterForgeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
 {

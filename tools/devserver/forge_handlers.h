@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/base/result.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace zev::devserver
 {
 class HandlerTable;
+struct RequestContext;
 
 /// The exclusive forge on the player's weapons in the server's database: "ExclusiveForge" and
 /// "exclusiveWeapons" list one weapon per owned general (a player the forge has not seen gets his weapons
@@ -14,4 +17,9 @@ class HandlerTable;
 /// "e_tips_startForge", "e_tips_fastForgeSuccess", "e_tips_forgeSuccess" or the refusal's key. Forge timers
 /// run on `nowMs` (milliseconds; the system clock when empty).
 void RegisterForgeHandlers(HandlerTable& table, std::function<int64_t()> nowMs = {});
+
+/// Gives a player new to the forge the kit's materials, once. The main data runs it before it reads the stock, so
+/// that they reach the client's inventory before the forge opens; the purse's top-up stays with the forge's first
+/// request.
+[[nodiscard]] Result<void> PrepareForge(RequestContext& context);
 } // namespace zev::devserver

@@ -2,9 +2,11 @@
 #include "devserver/forge_handlers.h"
 #include "devserver/handler_testing.h"
 #include "devserver/inventory_stock.h"
+#include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 
@@ -71,6 +73,27 @@ TEST_F(ForgeHandlersTest, ANewPlayerGetsAWeaponPerGeneralAndAKitToTryTheForgeWit
     Quench("item_cuihuo_1", 1);
     List();
     EXPECT_EQ(Stored().silver, 20000 - 50);
+}
+
+TEST_F(ForgeHandlersTest, TheMainDataCarriesTheKitBeforeTheForgeOpens)
+{
+    RegisterMainDataHandlers(table);
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.resp && main.resp->playerInfo);
+    EXPECT_EQ(main.resp->playerInfo->gold, 7); // the purse is topped up by the forge itself
+    int32_t quenching = 0;
+    for (const auto& item : main.packageItems)
+        if (item->itemId == Text("item_cuihuo_1"))
+            quenching = item->count;
+    EXPECT_EQ(quenching, 10);
+    // The forge then tops up the purse but gives the materials only once.
+    List();
+    EXPECT_EQ(Stored().gold, 500);
+    EXPECT_EQ(Stored().silver, 20000);
+    const auto again = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    for (const auto& item : again.packageItems)
+        if (item->itemId == Text("item_cuihuo_1"))
+            EXPECT_EQ(item->count, 10);
 }
 
 TEST_F(ForgeHandlersTest, QuenchingRefusesWhatTheClientChecksAndSpendsOnSuccess)

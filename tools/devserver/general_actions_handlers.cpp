@@ -1,12 +1,15 @@
 #include "devserver/general_actions_handlers.h"
 
+#include "devserver/destinies.h"
 #include "devserver/develop_state.h"
+#include "devserver/growth_store.h"
 #include "devserver/handler_table.h"
 #include "devserver/wire.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -60,29 +63,53 @@ HandlerReply Sworn(ZevWuJiangReq& req, RequestContext& context)
 
 HandlerReply Lock(ZevWuJiangReq& req, RequestContext& context)
 {
-    auto player = DevelopPlayer::Load(context);
-    if (!player)
-        return StoreFailure(context.name, player.error());
-    const GeneralRecord* general = player->Find(req.wuJiangName.str());
-    if (!general)
-        return NotOwned(req.wuJiangName);
-    // The server keeps no lock: each request locks the summary it answers.
+    auto g = Growth::Load(context, req.wuJiangName.str());
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    // The request names no wanted state: each one turns the stored lock over.
+    const bool locked = g->Get(GrowthRules::LockKey) == 0;
+    g->Set(GrowthRules::LockKey, locked ? 1 : 0);
+    if (auto saved = g->Save(context); !saved)
+        return GrowthFailure(context.name, saved.error());
     ZevLockWuJiangResp reply;
-    reply.wuJiang = SummaryOf(*general);
-    reply.wuJiang->isLocked = true;
+    reply.wuJiang = SummaryOf(*g->general);
+    reply.wuJiang->isLocked = locked;
     reply.success = true;
     return HandlerReply::Message(reply);
 }
 
-HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext&)
+HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext& context)
 {
+    namespace D = DestinyRules;
+    auto g = Growth::LoadPlayer(context);
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    const std::vector<GeneralRecord>& generals = g->player.state.generals;
     ZevDestinyUpResp reply;
-    reply.destiny = MakeRef<ZevDestiny>();
-    reply.destiny->id = req.id;
-    reply.destiny->currentdestinyLv = MakeRef<ZevDestinyLvItem>();
-    reply.destiny->currentdestinyLv->lv = 1;
-    reply.destiny->nextdestinyLv = MakeRef<ZevDestinyLvItem>();
-    reply.destiny->nextdestinyLv->lv = 2;
+    if (req.id != D::Id || generals.size() < 2)
+    {
+        reply.status = D::NoSuchDestiny;
+        return HandlerReply::Message(reply);
+    }
+    const std::vector<const GeneralRecord*> bound = {&generals[0], &generals[1]};
+    const std::string key = DestinyLevelKey(req.id);
+    const auto level = static_cast<int32_t>(g->Get(key, 1));
+    const bool starsShort =
+        std::any_of(bound.begin(), bound.end(), [&](const GeneralRecord* b) { return b->star < level + 1; });
+    int32_t reached = level;
+    if (level >= D::MaxLevel)
+        reply.status = D::AtTop;
+    else if (starsShort)
+        reply.status = D::StarsShort;
+    else
+    {
+        reached = level + 1;
+        g->Set(key, reached);
+        if (auto saved = g->Save(context); !saved)
+            return GrowthFailure(context.name, saved.error());
+        reply.status = D::Raised;
+    }
+    reply.destiny = MakeDestiny({bound[0]->name, bound[1]->name}, reached);
     return HandlerReply::Message(reply);
 }
 

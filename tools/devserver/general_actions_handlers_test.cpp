@@ -1,14 +1,18 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
+#include "devserver/destinies.h"
 #include "devserver/general_actions_handlers.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/handler_table.h"
+#include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
 #include "protocol/codec.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/sys_info.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,6 +37,7 @@ protected:
         session.accountId = login->account.id;
         RegisterGeneralsHandlers(table);
         RegisterGeneralActionsHandlers(table, statuses);
+        RegisterMainDataHandlers(table);
         PlayerState start;
         start.nickName = "liubei";
         start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 60, 5, 0, 1, 3000}};
@@ -132,11 +137,79 @@ TEST_F(GeneralActionsHandlersTest, TheOathAndTheLockAnswerTheGeneralChanged)
     const auto locked = Ask<ZevLockWuJiangResp>("lockoptimize", req);
     EXPECT_TRUE(locked.success);
     EXPECT_TRUE(locked.wuJiang->isLocked);
-    ZevDestinyUpReq destiny;
-    destiny.id = 9;
-    const auto raised = Ask<ZevDestinyUpResp>("addwujiangDestiny", destiny);
-    EXPECT_EQ(raised.status, 0);
-    EXPECT_EQ(raised.destiny->id, 9);
+}
+
+TEST_F(GeneralActionsHandlersTest, TheLockIsStoredTurnedOverByEachRequestAndCarriedByTheMainData)
+{
+    ZevWuJiangReq req;
+    req.wuJiangName = Text("wj_zhangfei");
+    const auto lockedOf = [&](const char* name)
+    {
+        const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+        for (const auto& g : main.wuJiangs)
+            if (g->name.view() == name)
+                return g->isLocked;
+        ADD_FAILURE() << name << " missing";
+        return false;
+    };
+    EXPECT_FALSE(lockedOf("wj_zhangfei"));
+    EXPECT_TRUE(Ask<ZevLockWuJiangResp>("lockoptimize", req).wuJiang->isLocked);
+    EXPECT_TRUE(lockedOf("wj_zhangfei"));
+    EXPECT_FALSE(lockedOf("wj_guanyu"));
+    const auto unlocked = Ask<ZevLockWuJiangResp>("lockoptimize", req);
+    EXPECT_TRUE(unlocked.success);
+    EXPECT_FALSE(unlocked.wuJiang->isLocked);
+    EXPECT_FALSE(lockedOf("wj_zhangfei"));
+}
+
+TEST_F(GeneralActionsHandlersTest, TheDestinyRisesWhileItsGeneralsHaveTheStarsAndTheMainDataCarriesItsLevel)
+{
+    namespace D = DestinyRules;
+    // The destiny binds wj_guanyu (2 stars) and wj_zhangfei (5 stars); level n + 1 needs n + 1 stars of both.
+    const struct
+    {
+        int32_t id;
+        int32_t guanyuStar; // stored before the request
+        int32_t status;
+        int32_t level; // in the reply, 0 for none
+    } steps[] = {
+        {9, 2, D::NoSuchDestiny, 0}, {D::Id, 2, D::Raised, 2}, {D::Id, 2, D::StarsShort, 2},
+        {D::Id, 7, D::Raised, 3},    {D::Id, 7, D::Raised, 4},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << "to level " << step.level << ", status " << step.status);
+        PlayerState state = *Players().Load(*session.accountId, Zone());
+        state.generals[0].star = step.guanyuStar;
+        ASSERT_TRUE(Players().Save(*session.accountId, Zone(), state));
+        ZevDestinyUpReq req;
+        req.id = step.id;
+        const auto reply = Ask<ZevDestinyUpResp>("addwujiangDestiny", req);
+        EXPECT_EQ(reply.status, step.status);
+        if (step.level == 0)
+        {
+            EXPECT_FALSE(reply.destiny);
+            continue;
+        }
+        ASSERT_TRUE(reply.destiny && reply.destiny->currentdestinyLv);
+        EXPECT_EQ(reply.destiny->id, D::Id);
+        EXPECT_EQ(reply.destiny->currentdestinyLv->lv, step.level);
+        ASSERT_TRUE(reply.destiny->nextdestinyLv);
+        EXPECT_EQ(reply.destiny->nextdestinyLv->lv, step.level + 1);
+    }
+
+    ZevDestinyUpReq req;
+    req.id = D::Id;
+    const auto top = Ask<ZevDestinyUpResp>("addwujiangDestiny", req); // five stars each are enough for the top
+    EXPECT_EQ(top.status, D::Raised);
+    EXPECT_FALSE(top.destiny->nextdestinyLv); // the top level has no next one
+    EXPECT_EQ(Ask<ZevDestinyUpResp>("addwujiangDestiny", req).status, D::AtTop);
+
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.sysInfo);
+    ASSERT_EQ(main.sysInfo->destinyItems.Count(), 1u);
+    EXPECT_EQ(main.sysInfo->destinyItems[0]->currentdestinyLv->lv, D::MaxLevel);
+    EXPECT_EQ(main.sysInfo->destinyMaxLevel, D::MaxLevel);
 }
 } // namespace
 } // namespace zev::devserver

@@ -10,12 +10,18 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/requests.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace zev::devserver
 {
@@ -117,10 +123,80 @@ HandlerReply Levelup(ZevWuJiangLevelupReq& req, RequestContext& context, const S
     return LevelReply<ZevWuJiangLevelupResp>(context, statuses, req.wuJiangName, 1, [](auto&, const DevelopPlayer&) {});
 }
 
+// The potion id of an experience potion's stack, 0 for any other item.
+int32_t PotionId(const ZevPackageItemInfo& item)
+{
+    const std::string_view id = item.itemId.view();
+    const std::string_view prefix = R::PotionItemPrefix;
+    if (!id.starts_with(prefix))
+        return 0;
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(id.data() + prefix.size(), id.data() + id.size(), value);
+    return error == std::errc() && end == id.data() + id.size() ? value : 0;
+}
+
+// The request names no potion: held ones are fed, lowest id first, one a level, up to the player's level.
 HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, const Statuses& statuses, int32_t levels)
 {
-    return LevelReply<ZevWuJiangAutoLevelupResp>(context, statuses, req.name, levels,
-                                                 [](auto&, const DevelopPlayer&) {});
+    auto player = DevelopPlayer::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    GeneralRecord* general = player->Find(req.name.str());
+    if (!general)
+        return HandlerReply::Error(ServerCode::unkownError, "no general " + req.name.str());
+    ZevWuJiangAutoLevelupResp reply;
+    if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
+    {
+        reply.status = *queued;
+        reply.wuJiang = DetailOf(*general);
+        return HandlerReply::Message(reply);
+    }
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return StockFailure(context.name, stock.error());
+    auto items = StockItems(context.database, *stock);
+    if (!items)
+        return StockFailure(context.name, items.error());
+    std::vector<Ref<ZevPackageItemInfo>> potions;
+    for (const auto& item : *items)
+        if (PotionId(*item) > 0 && item->count > 0)
+            potions.push_back(item);
+    std::sort(potions.begin(), potions.end(), [](const auto& a, const auto& b) { return PotionId(*a) < PotionId(*b); });
+    std::vector<Ref<ZevPackageItemInfo>> fed;
+    int32_t refusal = R::PotionNotHeld;
+    for (int32_t gained = 0; gained < levels; ++gained)
+    {
+        const auto held = std::find_if(potions.begin(), potions.end(), [](const auto& p) { return p->count > 0; });
+        if (general->level >= R::MaxLevel)
+            refusal = R::PotionAtTheTop;
+        else if (general->level >= player->state.level)
+            refusal = R::PotionPlayerLevel;
+        else if (held == potions.end())
+            refusal = R::PotionNotHeld;
+        else
+        {
+            --(*held)->count;
+            ++general->level;
+            if (std::find(fed.begin(), fed.end(), *held) == fed.end())
+                fed.push_back(*held);
+            continue;
+        }
+        break;
+    }
+    for (const auto& stack : fed)
+        if (auto put = PutStockCount(context.database, *stock, stack); !put)
+            return StockFailure(context.name, put.error());
+    if (!fed.empty())
+    {
+        if (auto saved = player->Save(context); !saved)
+            return StoreFailure(context.name, saved.error());
+        reply.items = List<Ref<ZevPackageItemInfo>>::New();
+        for (const auto& stack : fed)
+            reply.items.Add(stack);
+    }
+    reply.status = fed.empty() ? refusal : R::PotionLevelled;
+    reply.wuJiang = DetailOf(*general);
+    return HandlerReply::Message(reply);
 }
 
 HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)

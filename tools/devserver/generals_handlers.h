@@ -22,11 +22,14 @@ private:
     std::deque<int32_t> waiting;
 };
 
-/// The general-developing requests. A general's detail, levelling and star-up ("WuJiangBreakup": gold) act
+/// The general-developing requests. A general's detail, levelling and star-up ("WuJiangBreakup": gold, up to
+/// `GeneralRules::MaxStar`) act
 /// on the player's stored state: "WuJiangLevelup" with a potion id feeds one held experience potion of the
-/// stock for one level up to the player's level; without one, and the automatic level-ups, level with
-/// silver. The other requests of generals, equipment, mounts, books, the forge, fight souls and strategist
-/// skills answer a fixed empty reply of their kind. `statuses` (optional) queues level-up statuses.
+/// stock for one level up to the player's level, and the automatic level-ups ("WuJiangAutoLevelOnce" one level,
+/// "WuJiangAutoLevelup" as far as they go) feed held potions the same way, lowest id first; "WuJiangLevelup"
+/// without a potion levels with silver. The other requests of generals, equipment, mounts, books, the forge, fight
+/// souls and strategist skills answer a fixed empty reply of their kind. `statuses` (optional) queues level-up
+/// statuses.
 void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses = {});
 
 namespace GeneralRules
@@ -34,8 +37,8 @@ namespace GeneralRules
 constexpr int LevelSilver = 100; // silver per level a general has, for the next one
 constexpr int MaxLevel = 100;
 constexpr int StarGold = 10; // gold per star a general has, for the next one
-constexpr int MaxStar = 5;
-constexpr int Done = 0; // the status of the replies
+constexpr int MaxStar = 7;   // the star-up's cap, where awakening takes over
+constexpr int Done = 0;      // the status of the replies
 constexpr int NotEnough = 1;
 constexpr int NoSuchGeneral = 2;
 constexpr int AtTheTop = 3;

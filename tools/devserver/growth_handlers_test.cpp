@@ -4,6 +4,7 @@
 #include "devserver/growth_store.h"
 #include "devserver/handler_testing.h"
 #include "devserver/inventory_stock.h"
+#include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
 #include "devserver/skill_handlers.h"
 #include "protocol/messages/equipment.h"
@@ -11,8 +12,10 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -264,6 +267,33 @@ TEST_F(GrowthHandlersTest, SkillsSpendPointsUpToTheGeneralAndTheRefillCostsGold)
     EXPECT_EQ(refill.playerInfo->skillNum, G::SkillPoints);
     EXPECT_EQ(refill.playerInfo->gold, 10);
     EXPECT_FALSE(Ask<ZevResetSkillNumResp>("ResetSkillNum", ZevSkillLevelupReq{}).success); // full already
+}
+
+TEST_F(GrowthHandlersTest, TheMainDataCarriesTheSkillPointsAndEachGeneralsGrowth)
+{
+    RegisterMainDataHandlers(table);
+    Store(8, G::AwakeStar, 100000, 0);
+    ZevSkillLevelupReq all;
+    all.owner = Text("wj_guanyu");
+    all.type = 2;
+    all.islevelAll = true;
+    ASSERT_EQ(Ask<ZevSkillLevelupResp>("SkillLevelup", all).status, 0);
+    Hold("soul_wj_guanyu", 10);
+    ZevWuJiangBreakupReq awake;
+    awake.name = Text("wj_guanyu");
+    ASSERT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangAwakeup", awake).breakupStatus, 0);
+
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.resp && main.resp->playerInfo);
+    EXPECT_EQ(main.resp->playerInfo->skillNum, G::SkillPoints - 7);
+    EXPECT_EQ(main.resp->playerInfo->maxSkillNum, G::SkillPoints);
+    ASSERT_TRUE(main.sysInfo);
+    EXPECT_EQ(main.sysInfo->maxWuJiangStar, G::AwakeStar);
+    ASSERT_EQ(main.wuJiangDetails.Count(), 1u);
+    const auto& detail = *main.wuJiangDetails[0];
+    EXPECT_EQ(detail.autoSkill1->detail->level, 8);
+    EXPECT_EQ(detail.wujiangAwakeInfo->level, 1);
+    EXPECT_EQ(detail.wujiangAwakeInfo->curAwakeItems.Count(), static_cast<std::size_t>(G::AwakeSlots));
 }
 
 TEST_F(GrowthHandlersTest, AwakeningTakesSoulsAndEverySlotBeforeTheNextLevel)

@@ -1,6 +1,7 @@
 #include "devserver/growth_store.h"
 
 #include "devserver/database.h"
+#include "devserver/destinies.h"
 #include "devserver/generals_handlers.h"
 #include "devserver/handler_table.h"
 #include "devserver/wire.h"
@@ -9,6 +10,9 @@
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/sys_info.h"
 
 #include <algorithm>
 
@@ -289,6 +293,42 @@ Ref<ZevWuJiang> Growth::Detail() const
     talent.isMaxLevel = talent.currentLevel >= G::TalentMaxLevel;
     talent.lvUpConsumeYinBi = G::TalentSilver * (talent.currentLevel + 1);
     return w;
+}
+
+Result<void> AddGrowthMainData(RequestContext& context, ZevMainPBRespExt& ext)
+{
+    auto player = Growth::LoadPlayer(context);
+    if (!player)
+        return player.error();
+    if (ext.resp && ext.resp->playerInfo)
+    {
+        ext.resp->playerInfo->skillNum = player->SkillPointsLeft();
+        ext.resp->playerInfo->maxSkillNum = G::SkillPoints;
+        ext.resp->playerInfo->resetSkillNumMoney = G::ResetSkillGold;
+    }
+    for (const Ref<WuJiangBase>& summary : ext.wuJiangs)
+    {
+        auto g = Growth::Load(context, summary->name.str());
+        if (!g)
+            return g.error();
+        summary->isLocked = g->Get(G::LockKey) != 0;
+        for (Ref<ZevWuJiang>& detail : ext.wuJiangDetails)
+            if (detail->name == summary->name)
+            {
+                Ref<ZevWuJiang> grown = g->Detail();
+                grown->currentExp = detail->currentExp;
+                detail = grown;
+            }
+    }
+    if (ext.sysInfo)
+        for (Ref<ZevDestiny>& destiny : ext.sysInfo->destinyItems)
+        {
+            std::vector<std::string> bound;
+            for (const Text& name : destiny->wuJiangs)
+                bound.push_back(name.str());
+            destiny = MakeDestiny(bound, static_cast<int32_t>(player->Get(DestinyLevelKey(destiny->id), 1)));
+        }
+    return {};
 }
 
 HandlerReply GrowthFailure(std::string_view request, const Error& error)

@@ -15,6 +15,7 @@
 
 namespace zev
 {
+struct ZevMainPBRespExt;
 struct ZevPackageItemInfo;
 struct ZevWuJiang;
 } // namespace zev
@@ -70,7 +71,8 @@ constexpr int32_t SkillMaxBreak = 5;
 constexpr int32_t SkillPoints = 20; // the refilled count
 constexpr int32_t ResetSkillGold = 50;
 constexpr int32_t TalentMaxLevel = 5;
-constexpr int32_t TalentSilver = 1000; // silver per talent level, for the next one
+constexpr int32_t TalentSilver = 1000;    // silver per talent level, for the next one
+constexpr const char* LockKey = "locked"; // a general's lock: 1 locked
 } // namespace GrowthRules
 
 /// One general of the logged-in player with what the growth requests change of it: its pieces, techniques,
@@ -110,6 +112,11 @@ private:
     std::map<std::string, int64_t> playerValues; // the player's
     std::map<std::string, Ref<ZevPackageItemInfo>> items;
 };
+
+/// Folds the stored growth into the main data: the skill points into the player record, each listed general's
+/// lock into his summary and his pieces, techniques, awakening, skills and talent into his detail, and each
+/// destiny's level.
+[[nodiscard]] Result<void> AddGrowthMainData(RequestContext& context, ZevMainPBRespExt& ext);
 
 /// The refusal of a general the player does not own (or a store failure), as its reply.
 [[nodiscard]] HandlerReply GrowthFailure(std::string_view request, const Error& error);

@@ -2,6 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
+#include "devserver/horse_stable.h"
 #include "devserver/inventory_stock.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
@@ -49,10 +50,14 @@ HandlerReply SureGiftHorse(ZevHorseTalentCustomGetReq& req, RequestContext& cont
     auto horse = AddStockHorse(db, *player, Text(TalentHorse), TalentHorseStar);
     if (!horse)
         return StockFailure(context.name, horse.error());
+    // The horse keeps the talents the box showed when it was used.
+    stable::Horse kept;
+    kept.id = (*horse)->horseId;
+    kept.talents = stable::CustomBoxTalents();
+    if (auto done = stable::PutTalents(db, kept); !done)
+        return StockFailure(context.name, done.error());
     reply.success = true;
-    reply.horse = MakeRef<ZevHorseTalentCustom>();
-    reply.horse->horseName = Text(TalentHorse);
-    reply.horse->star = TalentHorseStar;
+    reply.horse = stable::CustomBoxHorse();
     reply.horseBase = *horse;
     reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
     reply.packageItems.Add(box);

@@ -3,6 +3,7 @@
 #include "devserver/handler_table.h"
 #include "devserver/handler_testing.h"
 #include "devserver/horse_gift_handlers.h"
+#include "devserver/horse_stable.h"
 #include "devserver/inventory_handlers.h"
 #include "devserver/main_data_handlers.h"
 #include "devserver/session_table.h"
@@ -105,6 +106,38 @@ TEST_F(HorseGiftHandlersTest, AGiftBoxIsSpentOnceForAStoredHorseAndABoxNotHeldIs
         EXPECT_FALSE(answer.horseBase) << each.why;
     }
     EXPECT_EQ(Check().horses.Count(), 4u);
+}
+
+TEST_F(HorseGiftHandlersTest, TheBoxUsedShowsTalentsThatTheHorseTakenKeeps)
+{
+    ZevPackageUseItem use;
+    use.itemId = Text("box_horse_talent_1");
+    use.useCount = 1;
+    const auto shown = Ask<ZevPackageResp>("useItem", use);
+    ASSERT_TRUE(shown.success && shown.horseTalentCustom);
+    const auto& offered = shown.horseTalentCustom->horseTalentInfos;
+    ASSERT_EQ(offered.Count(), 4u);
+
+    const ZevHorseTalentCustomGetResp given = Gift("box_horse_talent_1"); // the box is still held
+    ASSERT_TRUE(given.success && given.horse && given.horseBase);
+    ASSERT_EQ(given.horse->horseTalentInfos.Count(), offered.Count());
+
+    const HeaderList headers;
+    const std::vector<uint8_t> body;
+    RequestContext context{"", body, session, *accounts, *database, "127.0.0.1", headers};
+    auto stable = stable::LoadStable(context);
+    ASSERT_TRUE(stable) << stable.error().message;
+    auto horses = stable::Horses(*database, *stable);
+    ASSERT_TRUE(horses) << horses.error().message;
+    const stable::Horse* kept = stable::Find(*horses, given.horseBase->horseId);
+    ASSERT_NE(kept, nullptr);
+    for (std::size_t pos = 0; pos < offered.Count(); ++pos)
+    {
+        SCOPED_TRACE(pos);
+        EXPECT_EQ(given.horse->horseTalentInfos[pos]->talentId, offered[pos]->talentId);
+        EXPECT_EQ(kept->talents[pos].id, offered[pos]->talentId);
+        EXPECT_EQ(kept->talents[pos].level, offered[pos]->talentLevel);
+    }
 }
 
 TEST_F(HorseGiftHandlersTest, TheMainDataCarriesTheStockSoTheClientListsWhatTheRequestsChange)

@@ -1,8 +1,11 @@
 #include "devserver/handler_testing.h"
 #include "devserver/horse_handlers.h"
+#include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/general_detail.h"
 #include "protocol/messages/horses.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/wujiang.h"
@@ -107,6 +110,22 @@ TEST_F(HorseHandlersTest, EquipUnloadAndSwapMoveHorsesAndRefuseStrangers)
     unload.wuJiang = Text("wj_zhangfei");
     EXPECT_EQ(Ask<ZevUnloadHorseResp>("unloadHorse", unload).status, 0);
     EXPECT_EQ(Ask<ZevUnloadHorseResp>("unloadHorse", unload).status, 1);
+}
+
+TEST_F(HorseHandlersTest, TheMainDataPutsOnEachGeneralTheHorseHeRides)
+{
+    RegisterMainDataHandlers(table);
+    ASSERT_EQ(Equip("wj_zhangfei", mount).status, 0);
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_EQ(main.wuJiangDetails.Count(), 2u);
+    for (const auto& detail : main.wuJiangDetails)
+    {
+        SCOPED_TRACE(detail->name.str());
+        const bool rides = detail->name.view() == "wj_zhangfei";
+        ASSERT_EQ(detail->horse && !detail->horse->isEmpty(), rides);
+        if (rides)
+            EXPECT_EQ(detail->horse->id, mount);
+    }
 }
 
 TEST_F(HorseHandlersTest, FodderFeedsTheRiddenHorseUpToItsBreakLevel)

@@ -4,6 +4,7 @@
 #include "devserver/handler_table.h"
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/wujiang.h"
 
 #include <algorithm>
@@ -148,6 +149,8 @@ Result<void> Put(Database& db, const Context& c, const Horse& h)
 
 Result<void> PutTalents(Database& db, const Horse& h)
 {
+    if (auto made = db.ExecuteScript(Schema); !made) // a gift horse may come before the stable's first request
+        return made.error();
     for (int32_t pos = 0; pos < TalentSlots; ++pos)
     {
         const TalentSlot& s = h.talents[static_cast<std::size_t>(pos)];
@@ -179,6 +182,25 @@ Ref<ZevHorseTalentInfo> TalentOf(int32_t pos, const TalentSlot& s)
     t->isRecommend = s.level >= 5;
     t->pos = pos;
     return t;
+}
+
+TalentSet CustomBoxTalents()
+{
+    TalentSet set;
+    for (int32_t pos = 0; pos < TalentSlots; ++pos)
+        set[static_cast<std::size_t>(pos)] = {TalentSlots + pos + 1, 5};
+    return set;
+}
+
+Ref<ZevHorseTalentCustom> CustomBoxHorse()
+{
+    auto horse = MakeRef<ZevHorseTalentCustom>();
+    horse->horseName = Text(TalentHorse);
+    horse->star = TalentHorseStar;
+    const TalentSet talents = CustomBoxTalents();
+    for (int32_t pos = 0; pos < TalentSlots; ++pos)
+        horse->horseTalentInfos.Add(TalentOf(pos, talents[static_cast<std::size_t>(pos)]));
+    return horse;
 }
 
 Ref<ZevHorseBase> BaseOf(const Horse& h)
@@ -256,6 +278,24 @@ Ref<ZevWuJiang> GeneralOf(Context& c, std::vector<Horse>& horses, const std::str
     const Horse* h = RiddenBy(horses, name);
     w->horse = h ? DetailOf(*h) : MakeRef<ZevHorseDetailPB>();
     return w;
+}
+
+Result<void> AddRiddenHorses(RequestContext& context, ZevMainPBRespExt& ext)
+{
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return stock.error();
+    // Read only: the stable's seeding waits for its own first request.
+    if (auto made = context.database.ExecuteScript(Schema); !made)
+        return made.error();
+    Context c{std::move(*stock), {}};
+    auto horses = Horses(context.database, c);
+    if (!horses)
+        return horses.error();
+    for (Ref<ZevWuJiang>& detail : ext.wuJiangDetails)
+        if (const Horse* h = RiddenBy(*horses, detail->name.str()))
+            detail->horse = DetailOf(*h);
+    return {};
 }
 
 Result<std::vector<Ref<ZevFodder>>> Fodders(Database& db, const Context& c)

@@ -18,7 +18,9 @@ namespace zev
 struct ZevFodder;
 struct ZevHorseBase;
 struct ZevHorseDetailPB;
+struct ZevHorseTalentCustom;
 struct ZevHorseTalentInfo;
+struct ZevMainPBRespExt;
 struct ZevWuJiang;
 } // namespace zev
 
@@ -83,6 +85,10 @@ struct Context
 /// Writes the horse's four talent slots.
 [[nodiscard]] Result<void> PutTalents(Database& db, const Horse& h);
 [[nodiscard]] Ref<ZevHorseTalentInfo> TalentOf(int32_t pos, const TalentSlot& s);
+/// The talents the custom-talent box gives its horse: one shown when the box is used, kept when it is taken.
+[[nodiscard]] TalentSet CustomBoxTalents();
+/// The box's horse (`TalentHorse`) as its replies show it, with those talents.
+[[nodiscard]] Ref<ZevHorseTalentCustom> CustomBoxHorse();
 [[nodiscard]] Ref<ZevHorseBase> BaseOf(const Horse& h);
 /// The horse as the page shows it, with its stored talents; with `pending`, the unsaved refine result's
 /// aptitudes.
@@ -92,6 +98,8 @@ struct Context
 /// The general's record with the horse he rides (an empty horse when none); null for a general he lacks.
 [[nodiscard]] Ref<ZevWuJiang> GeneralOf(Context& c, std::vector<Horse>& horses, const std::string& name);
 [[nodiscard]] Result<std::vector<Ref<ZevFodder>>> Fodders(Database& db, const Context& c);
+/// Puts on each general's detail in the main data the horse he rides; a stable never opened has no riders.
+[[nodiscard]] Result<void> AddRiddenHorses(RequestContext& context, ZevMainPBRespExt& ext);
 /// Feeds one fodder of that star: levels up to the next break level or the maximum. False when nothing could be
 /// eaten.
 bool Eat(Horse& h, int32_t fodderStar, bool& levelled);

@@ -2,6 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
+#include "devserver/horse_stable.h"
 #include "devserver/inventory_stock.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
@@ -189,9 +190,11 @@ HandlerReply Use(ZevPackageUseItem& req, RequestContext& context)
     }
     else if (item->itemId == TalentBoxId)
     {
-        reply.horseTalentCustom = MakeRef<ZevHorseTalentCustom>();
-        reply.horseTalentCustom->horseName = Text(TalentHorse);
-        reply.horseTalentCustom->star = TalentHorseStar;
+        // Only shown here: "sureGiftHorse" spends the box when the player takes the horse.
+        reply.success = true;
+        reply.horseTalentCustom = stable::CustomBoxHorse();
+        reply.playerInfo = PlayerRecord(*player);
+        return HandlerReply::Message(reply);
     }
     else if (item->itemId.view().starts_with("box_"))
     {

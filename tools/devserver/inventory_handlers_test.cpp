@@ -79,6 +79,8 @@ TEST_F(InventoryHandlersTest, SellingPaysThePriceAndRefusesMoreThanTheStack)
     ASSERT_EQ(sold.items.Count(), 1u);
     EXPECT_EQ(sold.items[0]->count, 16);
     EXPECT_EQ(sold.playerInfo->silver, 200);
+    EXPECT_EQ(sold.playerInfo->playerId.str(),
+              PlayerIdOf(*session.accountId)); // the login's id, which the client keeps
     EXPECT_FALSE(Sell("item_cailiao_1", 17).success);
     EXPECT_FALSE(Sell("item_cailiao_1", 0).success);
     EXPECT_FALSE(Sell("inherite_stone", 1).success);
@@ -106,11 +108,14 @@ TEST_F(InventoryHandlersTest, UsingBoxesGivesTheirRewards)
     EXPECT_EQ(chosen.items[0]->itemId, Text("item_tili_1"));
     EXPECT_EQ(chosen.items[0]->count, 6);
 
+    // The custom-talent box only shows its horse: "sureGiftHorse" spends it, so a second look still finds it.
     const ZevPackageResp talent = Use("box_horse_talent_1");
     ASSERT_TRUE(talent.success);
     ASSERT_TRUE(talent.horseTalentCustom);
     EXPECT_EQ(talent.horseTalentCustom->star, 5);
-    EXPECT_FALSE(Use("box_horse_talent_1").success); // that was the only one
+    EXPECT_EQ(talent.horseTalentCustom->horseTalentInfos.Count(), 4u);
+    EXPECT_TRUE(talent.items.IsNullOrEmpty());
+    EXPECT_TRUE(Use("box_horse_talent_1").success);
 }
 
 TEST_F(InventoryHandlersTest, HorsePiecesCompoundOnceAndGreensDecomposeInABatch)

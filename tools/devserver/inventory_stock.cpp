@@ -1,5 +1,6 @@
 #include "devserver/inventory_stock.h"
 
+#include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
 #include "devserver/session_table.h"
@@ -121,7 +122,7 @@ HandlerReply StockFailure(std::string_view name, const Error& error)
 Ref<ZevPlayerInfo> StockPlayerRecord(const StockPlayer& player)
 {
     auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(std::to_string(player.accountId));
+    info->playerId = Text(PlayerIdOf(player.accountId));
     info->nickName = Text(player.state.nickName);
     info->Level = player.state.level;
     info->gold = player.state.gold;

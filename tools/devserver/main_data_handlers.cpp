@@ -2,9 +2,13 @@
 
 #include "devserver/account_store.h"
 #include "devserver/campaign_handlers.h"
+#include "devserver/fight_reward_handlers.h"
 #include "devserver/fight_soul_handlers.h"
+#include "devserver/forge_handlers.h"
 #include "devserver/formation_handlers.h"
+#include "devserver/growth_store.h"
 #include "devserver/handler_table.h"
+#include "devserver/horse_stable.h"
 #include "devserver/horse_talent_handlers.h"
 #include "devserver/hunt_handlers.h"
 #include "devserver/inventory_stock.h"
@@ -15,6 +19,7 @@
 #include "devserver/player_store.h"
 #include "devserver/pvp_handlers.h"
 #include "devserver/recruit_handlers.h"
+#include "devserver/services_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/tower_handlers.h"
 #include "devserver/wire.h"
@@ -39,6 +44,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         LogError("devserver: syncMainInfo: " + zone.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the zone cannot be read");
     }
+    if (auto forge = PrepareForge(context); !forge)
+        LogError("devserver: syncMainInfo: " + forge.error().message); // the kit then waits for the forge
     auto state = players.Load(accountId, *zone);
     if (!state)
     {
@@ -48,6 +55,15 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     if (!state->known && context.starterGenerals)
         state->generals = *context.starterGenerals;
     Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
+    auto zones = context.accounts.ZonesFor(accountId);
+    if (!zones)
+    {
+        LogError("devserver: syncMainInfo: " + zones.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
+    }
+    for (const AccountZone& z : *zones)
+        if (z.zone.name == *zone && z.regTime > 0)
+            ext->regTime = Text(std::to_string(z.regTime)); // the role's, in the zone the data is of
     if (auto applied = ApplyStoredFormation(context.database, accountId, *zone, *ext); !applied)
         LogError("devserver: syncMainInfo: " + applied.error().message); // the first five generals stay the team
     if (auto campaign = AddCampaignMainData(context.database, accountId, *zone, *ext); !campaign)
@@ -60,9 +76,20 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
         LogError("devserver: syncMainInfo: " + stock.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
     }
+    if (auto growth = AddGrowthMainData(context, *ext); !growth)
+    {
+        LogError("devserver: syncMainInfo: " + growth.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the generals' growth cannot be read");
+    }
+    if (auto horses = stable::AddRiddenHorses(context, *ext); !horses)
+    {
+        LogError("devserver: syncMainInfo: " + horses.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the horses cannot be read");
+    }
     // The mode parts keep the sample's when their state cannot be read.
-    for (const auto add : {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData,
-                           &AddLimitWuJiangMainData, &AddFightSoulMainData, &AddHuntMainData})
+    for (const auto add :
+         {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
+          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

@@ -1,5 +1,6 @@
 #include "devserver/main_data_sample.h"
 
+#include "devserver/destinies.h"
 #include "devserver/generals_handlers.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"
@@ -64,23 +65,15 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
         ext.wuJiangDetails.Add(detail);
     }
     if (ext.sysInfo)
+    {
         ext.sysInfo->maxWuJiangLevel = GeneralRules::MaxLevel; // the levelling handlers' top
+        ext.sysInfo->maxWuJiangStar = GeneralRules::MaxStar;
+    }
     if (ext.wuJiangs.Count() >= 2 && ext.sysInfo)
     {
-        auto destiny = Make<ZevDestiny>();
-        destiny->id = 1;
-        destiny->wuJiang = ext.wuJiangs[0]->name;
-        destiny->wuJiangs.Add(ext.wuJiangs[0]->name);
-        destiny->wuJiangs.Add(ext.wuJiangs[1]->name);
-        destiny->currentdestinyLv = Make<ZevDestinyLvItem>();
-        destiny->currentdestinyLv->lv = 1;
-        destiny->currentdestinyLv->fight = 5; // percentage points of fight power
-        destiny->currentdestinyLv->life = 5;
-        destiny->nextdestinyLv = Make<ZevDestinyLvItem>();
-        destiny->nextdestinyLv->lv = 2;
-        destiny->nextdestinyLv->fight = 8;
-        ext.sysInfo->destinyItems.Add(destiny);
-        ext.sysInfo->destinyMaxLevel = 5;
+        // At level 1 here; the stored level replaces it (AddGrowthMainData).
+        ext.sysInfo->destinyItems.Add(MakeDestiny({ext.wuJiangs[0]->name.str(), ext.wuJiangs[1]->name.str()}, 1));
+        ext.sysInfo->destinyMaxLevel = DestinyRules::MaxLevel;
     }
     auto lieZhuan = Make<ZevLieZhuanItem>();
     lieZhuan->wuJiang = Text("wj_zhaoyun");

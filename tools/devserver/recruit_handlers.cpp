@@ -10,9 +10,11 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/startup.h"
+#include "protocol/messages/sys_info.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace zev::devserver
@@ -306,6 +308,39 @@ Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::stri
     if (auto kept = SaveTimes(db, accountId, zone, *times); !kept)
         return kept.error();
     ext.lookForInit = Prices(*times, now);
+    if (ext.sysInfo)
+        for (const char* name : R::Pool)
+            ext.sysInfo->showWuJiangs.Add(Text(name));
+    // The souls held: on an owned general's summary, else as a record of souls only, which the summon window lists.
+    if (auto made = Prepare(db); !made)
+        return made.error();
+    auto rows = db.Query("SELECT general, count FROM player_souls WHERE account_id = ? AND zone = ? AND count > 0 "
+                         "ORDER BY general",
+                         {accountId, zone});
+    if (!rows)
+        return rows.error();
+    for (const SqlRow& row : *rows)
+    {
+        const Text name(SqlText(row[0]));
+        const auto count = static_cast<int32_t>(std::min<int64_t>(SqlInt(row[1]), INT32_MAX));
+        const auto owned = std::find_if(ext.wuJiangs.begin(), ext.wuJiangs.end(),
+                                        [&](const Ref<WuJiangBase>& g) { return g && g->name == name; });
+        if (owned != ext.wuJiangs.end())
+        {
+            (*owned)->soulCount = count;
+            continue;
+        }
+        auto souls = MakeRef<WuJiangBase>();
+        souls->name = name;
+        souls->isWuJiang = false;
+        souls->star = 1; // a summoned general joins at one star
+        souls->soulCount = count;
+        souls->soulRescruit = R::SoulsToSummon;
+        ext.wuJiangs.Add(souls);
+        if (ext.sysInfo && std::find(ext.sysInfo->showWuJiangs.begin(), ext.sysInfo->showWuJiangs.end(), name) ==
+                               ext.sysInfo->showWuJiangs.end())
+            ext.sysInfo->showWuJiangs.Add(name); // souls found elsewhere than the pool
+    }
     return {};
 }
 

@@ -3,12 +3,15 @@
 #include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
 #include "devserver/recruit_handlers.h"
+#include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recruit.h"
 #include "protocol/messages/startup.h"
+#include "protocol/messages/sys_info.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zev::devserver
@@ -145,6 +148,39 @@ TEST_F(RecruitHandlersTest, TheMainDataCarriesTheRecruitmentStateOfAPlayerSeenFo
     EXPECT_EQ(main.lookForInit->silverFreeCount, R::SilverFreePerDay);
     EXPECT_EQ(main.lookForInit->money, R::GoldPerDraw);
     EXPECT_EQ(main.lookForInit->tenMoney, 10 * R::GoldPerDraw);
+}
+
+TEST_F(RecruitHandlersTest, TheMainDataListsTheSoulsOfGeneralsNotOwnedAsSoulOnlyRecords)
+{
+    ASSERT_TRUE(AddSouls(*database, *session.accountId, Zone(), "wj_lvbu", R::SoulsToSummon));
+    ASSERT_TRUE(AddSouls(*database, *session.accountId, Zone(), "wj_guanyu", 12));
+    const auto soulsOf = [&](const ZevMainPBRespExt& main, const char* name) -> Ref<WuJiangBase>
+    {
+        for (const auto& g : main.wuJiangs)
+            if (g->name.view() == name)
+                return g;
+        return nullptr;
+    };
+    const auto before = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_EQ(before.wuJiangs.Count(), 2u);
+    const Ref<WuJiangBase> lvbu = soulsOf(before, "wj_lvbu");
+    ASSERT_TRUE(lvbu);
+    EXPECT_FALSE(lvbu->isWuJiang);
+    EXPECT_EQ(lvbu->soulCount, R::SoulsToSummon);
+    EXPECT_EQ(lvbu->soulRescruit, R::SoulsToSummon);
+    EXPECT_TRUE(soulsOf(before, "wj_guanyu")->isWuJiang);
+    EXPECT_EQ(soulsOf(before, "wj_guanyu")->soulCount, 12);
+    EXPECT_TRUE(before.wuJiangDetails.Count() == 1u && before.wuJiangDetails[0]->name == Text("wj_guanyu"));
+    ASSERT_TRUE(before.sysInfo);
+    for (const char* name : {"wj_machao", "wj_lvbu"})
+        EXPECT_NE(std::find(before.sysInfo->showWuJiangs.begin(), before.sysInfo->showWuJiangs.end(), Text(name)),
+                  before.sysInfo->showWuJiangs.end())
+            << name;
+
+    ASSERT_TRUE(Summon("wj_lvbu").success);
+    const auto after = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_EQ(after.wuJiangs.Count(), 2u);
+    EXPECT_TRUE(soulsOf(after, "wj_lvbu")->isWuJiang);
 }
 
 TEST_F(RecruitHandlersTest, ASummonNeedsTheSoulsAndAGeneralNotYetOwned)

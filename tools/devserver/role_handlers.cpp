@@ -91,13 +91,13 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
     reply.regTime = Text("");
     if (*taken)
         return HandlerReply::Message(reply);
-    if (auto made = context.accounts.SetRole(accountId, context.session.zone, name); !made)
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    if (auto made = context.accounts.SetRole(accountId, context.session.zone, name, now.count()); !made)
     {
         LogError("devserver: confirmNickName: " + made.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the role cannot be kept");
     }
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     reply.regTime = Text(std::to_string(now.count()));
     return HandlerReply::Message(reply);
 }

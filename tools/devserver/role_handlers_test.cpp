@@ -2,11 +2,13 @@
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
 #include "devserver/main_data_handlers.h"
+#include "devserver/player_store.h"
 #include "devserver/role_handlers.h"
 #include "devserver/session_table.h"
 #include "devserver/zone_handlers.h"
 #include "protocol/codec.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
 
@@ -100,6 +102,54 @@ TEST_F(RoleHandlersTest, AnAcceptedNameBecomesTheRoleOfTheEnteredZoneAndTheMainS
     // A second name for the same zone is refused; the role keeps its name.
     EXPECT_TRUE(Name("Another").IsError());
     EXPECT_EQ(RoleIn(*session.accountId, "1"), "Mengde");
+}
+
+TEST_F(RoleHandlersTest, TheMainDataIsOfTheEnteredZoneWithItsRoleAndRegistrationTime)
+{
+    const auto nameRole = [&](const char* nickName)
+    {
+        ZevSetNicknameResponse reply;
+        EXPECT_TRUE(ParseInto(reply, Name(nickName).message));
+        return reply.regTime.str();
+    };
+    const auto enter = [&](const char* zoneName)
+    {
+        ZevLoginZoneRequest zone;
+        zone.zone = Text(zoneName);
+        ZevLoginZoneResponse reply;
+        EXPECT_TRUE(ParseInto(reply, Send("doChooseZone", zone).message));
+        return reply.needNickName;
+    };
+    const auto sync = [&]
+    {
+        ZevMainPBRespExt data;
+        EXPECT_TRUE(ParseInto(data, Send("syncMainInfo", ZevMainPBReq{}).message));
+        return data;
+    };
+    const std::string registered = nameRole("Mengde");
+    ASSERT_FALSE(registered.empty());
+    PlayerState grown;
+    grown.level = 20;
+    ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "1", grown));
+
+    const ZevMainPBRespExt first = sync();
+    EXPECT_EQ(first.resp->playerInfo->nickName.str(), "Mengde");
+    EXPECT_EQ(first.resp->playerInfo->Level, 20);
+    EXPECT_EQ(first.regTime.str(), registered);
+
+    // Another zone: no role yet, so no registration time, and a player of its own.
+    EXPECT_TRUE(enter("2"));
+    const ZevMainPBRespExt second = sync();
+    EXPECT_EQ(second.resp->playerInfo->nickName.str(), "caocao");
+    EXPECT_EQ(second.resp->playerInfo->Level, 1);
+    EXPECT_TRUE(second.regTime.IsNullOrEmpty());
+
+    // Back in the first zone, the role is known: no naming, and its data again.
+    EXPECT_FALSE(enter("1"));
+    const ZevMainPBRespExt again = sync();
+    EXPECT_EQ(again.resp->playerInfo->nickName.str(), "Mengde");
+    EXPECT_EQ(again.resp->playerInfo->Level, 20);
+    EXPECT_EQ(again.regTime.str(), registered);
 }
 
 TEST_F(RoleHandlersTest, ANameAnotherAccountHoldsInTheZoneIsUsedButFreeInAnother)

@@ -262,6 +262,22 @@ std::vector<std::string> RecentScrollNotices(Database& database, int64_t nowMs, 
     return notices;
 }
 
+Result<void> AddServicesMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                                 ZevMainPBRespExt& ext)
+{
+    if (auto made = database.ExecuteScript(Schema); !made)
+        return made.error();
+    Player p;
+    p.accountId = accountId;
+    p.zone = zone;
+    auto renames = RenameCount(database, p);
+    if (!renames)
+        return renames.error();
+    if (ext.resp && ext.resp->playerInfo)
+        ext.resp->playerInfo->changenamePrice = *renames == 0 ? 0 : RenamePrice;
+    return {};
+}
+
 void RegisterServicesHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ServerAccept>("getPlayerLevelUp", &GetPlayerLevelUp);

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "engine/base/result.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
+
 namespace zev::devserver
 {
 class Database;
+struct PlayerState;
 class HandlerTable;
 
 /// The scrolling notices (table server_notices, kind "scroll") added within the last `windowMs` before
@@ -19,6 +27,10 @@ class HandlerTable;
 /// head), "repassword" (the session's account only: the old digest must match, the new one is kept as the
 /// login keeps it) and "playerFeedback" (filed under the session's player, whatever the request names).
 void RegisterServicesHandlers(HandlerTable& table);
+
+/// Puts the price of the player's next rename into the main data's player record.
+[[nodiscard]] Result<void> AddServicesMainData(Database& database, int64_t accountId, const std::string& zone,
+                                               const PlayerState& state, ZevMainPBRespExt& ext);
 
 /// Gold of a rename after the first.
 inline constexpr int32_t RenamePrice = 100;

@@ -1,5 +1,6 @@
 #include "devserver/facade_handlers.h"
 #include "devserver/handler_testing.h"
+#include "devserver/main_data_handlers.h"
 #include "devserver/player_store.h"
 #include "devserver/services_handlers.h"
 #include "protocol/messages/account.h"
@@ -61,6 +62,11 @@ TEST_F(ServicesHandlersTest, TheFirstRenameIsFreeLaterOnesCostGoldAndATakenNameI
     EXPECT_EQ(second.changenameStatus, 0);
     EXPECT_EQ(second.playerinfo->gold, 150 - RenamePrice);
     EXPECT_EQ(Rename("Again").changenameStatus, 2); // 50 gold left
+    // A later start reads the price from the main data: paid, as the server asks it.
+    RegisterMainDataHandlers(table);
+    const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
+    ASSERT_TRUE(main.resp && main.resp->playerInfo);
+    EXPECT_EQ(main.resp->playerInfo->changenamePrice, RenamePrice);
 
     const int64_t mine = *session.accountId;
     const int64_t other = LogIn("cao");

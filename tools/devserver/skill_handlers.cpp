@@ -17,6 +17,7 @@ namespace zev::devserver
 namespace
 {
 namespace G = GrowthRules;
+static_assert(G::AwakeStar == GeneralRules::MaxStar, "the star-up ends where awakening begins");
 using Statuses = std::shared_ptr<LevelupStatuses>;
 
 // The statuses of the awakening and activation replies (0 is a success).
