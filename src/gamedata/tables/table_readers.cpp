@@ -91,7 +91,8 @@ const std::vector<TableRead>& Named()
           "mainuiVisit", "kneel"},
          "the main city, dialogues and the general windows' models"},
         {"mainWinBtnInfo", {"name", "fxName"}, "the main city's buttons"},
-        {"playerCourse", {"id", "levelId", "level", "desp", "atlas", "icon"}, "the main city's next unlock"},
+        // Keyed by level; the next unlock reads its other cells by position: stage, text, atlas, icon.
+        {"playerCourse", {"level", "levelId", "desp", "atlas", "icon"}, "the main city's next unlock"},
         {"PlayerLevelUpInfo", {"id", "desc", "atlas", "icon", "windowName", "showwindow", "before3d"},
          "the level-up windows"},
         {"pve_daguan", {"daguanID", "ID", "logo", "name", "title", "icon", "disableicon", "chapterRewardIds"},
