@@ -1,7 +1,6 @@
-#include "app/table_boot.h"
-
 #include "app/app.h"
 #include "app/app_arguments.h"
+#include "app/table_boot.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"

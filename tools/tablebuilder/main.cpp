@@ -11,9 +11,10 @@ namespace
 {
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: zev_tablebuilder <source folder> <output file> [--settings <packaged folder>] [--check-readers]\n"
-                 "Builds the enciphered table root from the CSV and JSON tables of the folder; see README.md.\n");
+    std::fprintf(
+        stderr,
+        "usage: zev_tablebuilder <source folder> <output file> [--settings <packaged folder>] [--check-readers]\n"
+        "Builds the enciphered table root from the CSV and JSON tables of the folder; see README.md.\n");
     return 2;
 }
 } // namespace

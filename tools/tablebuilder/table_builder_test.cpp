@@ -138,7 +138,10 @@ TEST(TableBuilderTest, AMissingTableColumnOrRowIsNamedWithItsFileAndReader)
     ASSERT_TRUE(sources) << sources.error().message;
     const std::vector<std::string> missing = MissingForReaders(*sources);
     const auto said = [&](const std::string& part)
-    { return std::any_of(missing.begin(), missing.end(), [&](const auto& m) { return m.find(part) != std::string::npos; }); };
+    {
+        return std::any_of(missing.begin(), missing.end(),
+                           [&](const auto& m) { return m.find(part) != std::string::npos; });
+    };
     EXPECT_TRUE(said((folder / "actor.csv").string() + ": no column \"job\", which the generals' windows"));
     EXPECT_TRUE(said("no table hudInfo (hudInfo.csv or .json), which the battle HUD's combat texts read"));
     EXPECT_TRUE(said((folder / "dialog.csv").string() + ": no rows"));
