@@ -4,6 +4,7 @@
 #include "app/failure_text.h"
 #include "app/request_log.h"
 #include "app/start_login.h"
+#include "app/table_boot.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
 #include "boot/desktop_sdk_host.h"
@@ -193,6 +194,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     device.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
     SystemInfo::Configure(device);
     InstallDesktopSdkHost();
+    InstallTableRoot();
     // Each run registers a new account: the start window, which the boot opens, must not log in by
     // itself with an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);

@@ -11,9 +11,10 @@ namespace
 {
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: zev_tablebuilder <source folder> <output file> [--settings <packaged folder>]\n"
-                 "Builds the enciphered table root from the CSV and JSON tables of the folder; see README.md.\n");
+    std::fprintf(
+        stderr,
+        "usage: zev_tablebuilder <source folder> <output file> [--settings <packaged folder>] [--check-readers]\n"
+        "Builds the enciphered table root from the CSV and JSON tables of the folder; see README.md.\n");
     return 2;
 }
 } // namespace
@@ -22,11 +23,14 @@ int main(int argc, char** argv)
 {
     std::vector<std::string_view> args;
     std::filesystem::path settings;
+    bool checkReaders = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
         if (arg == "--settings" && i + 1 < argc)
             settings = argv[++i];
+        else if (arg == "--check-readers")
+            checkReaders = true;
         else if (arg.empty() || arg.front() == '-')
             return Usage();
         else
@@ -56,6 +60,14 @@ int main(int argc, char** argv)
                          "zev_tablebuilder: warning: table %s: the row key \"%s\" appears more than once; "
                          "the client reads this table without rows\n",
                          table.name.c_str(), key.c_str());
+    if (checkReaders)
+    {
+        const auto missing = zev::MissingForReaders(*tables);
+        for (const auto& line : missing)
+            std::fprintf(stderr, "zev_tablebuilder: %s\n", line.c_str());
+        if (!missing.empty())
+            return 1;
+    }
     auto root = zev::BuildRoot(*tables);
     if (!root)
     {

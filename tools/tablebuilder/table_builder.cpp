@@ -2,9 +2,11 @@
 
 #include "engine/platform/fs.h"
 #include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/table_readers.h"
 #include "protocol/codec.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
@@ -197,6 +199,7 @@ Result<std::vector<TableSource>> ReadTableFolder(const std::filesystem::path& fo
         auto table = ext == ".csv" ? ReadCsvTable(name, *text, file) : ReadJsonTable(name, *text, file);
         if (!table)
             return table.error();
+        table->file = file;
         tables.push_back(std::move(table.value()));
     }
     return tables;
@@ -211,6 +214,48 @@ std::vector<std::string> RepeatedRowKeys(const TableSource& table)
         if (!row.empty() && !seen.insert(row[0]).second && reported.insert(row[0]).second)
             repeated.push_back(row[0]);
     return repeated;
+}
+
+std::vector<std::string> MissingForReaders(const std::vector<TableSource>& tables)
+{
+    std::map<std::string_view, const TableSource*> byName;
+    for (const TableSource& table : tables)
+        byName.emplace(table.name, &table);
+    const auto cellsOf = [&](std::string_view name, std::string_view column)
+    {
+        std::vector<std::string> cells;
+        const auto found = byName.find(name);
+        if (found == byName.end())
+            return cells;
+        const auto& columns = found->second->columns;
+        const auto at = std::find(columns.begin(), columns.end(), column);
+        if (at == columns.end())
+            return cells;
+        const auto c = static_cast<std::size_t>(at - columns.begin());
+        for (const auto& row : found->second->rows)
+            if (c < row.size())
+                cells.push_back(row[c]);
+        return cells;
+    };
+    std::vector<std::string> missing;
+    for (const TableRead& read : TableReaders::All(cellsOf))
+    {
+        const auto found = byName.find(read.table);
+        if (found == byName.end())
+        {
+            missing.push_back("no table " + read.table + " (" + read.table + ".csv or .json), which " + read.readers +
+                              " read");
+            continue;
+        }
+        const TableSource& table = *found->second;
+        const std::string file = table.file.empty() ? table.name : table.file;
+        if (table.rows.empty())
+            missing.push_back(file + ": no rows, and " + read.readers + " read them");
+        for (const std::string& column : read.columns)
+            if (std::find(table.columns.begin(), table.columns.end(), column) == table.columns.end())
+                missing.push_back(file + ": no column \"" + column + "\", which " + read.readers + " read");
+    }
+    return missing;
 }
 
 Result<Ref<ResTableContainer::ResRoot>> BuildRoot(const std::vector<TableSource>& tables)

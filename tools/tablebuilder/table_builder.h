@@ -17,6 +17,7 @@ struct TableSource
     std::string name;
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
+    std::string file = {}; ///< where it was read from, for messages; empty for a table built in code
 };
 
 /// CSV (RFC 4180: quoted cells with "" for a quote, line breaks inside quotes, CRLF or LF). The first
@@ -31,6 +32,10 @@ struct TableSource
 /// The row keys (first-column cells) that appear more than once, each once, in order of first
 /// repetition. The client keeps such a table without a row index, so the builder warns about them.
 [[nodiscard]] std::vector<std::string> RepeatedRowKeys(const TableSource& table);
+
+/// What the client's readers miss in these tables (TableReaders): a table not among them, a table
+/// without rows, a column not in a table's header; one message each, naming the file and the reader.
+[[nodiscard]] std::vector<std::string> MissingForReaders(const std::vector<TableSource>& tables);
 
 /// The root record of the tables, in the order given; a column's cells in row order.
 [[nodiscard]] Result<Ref<ResTableContainer::ResRoot>> BuildRoot(const std::vector<TableSource>& tables);

@@ -2,8 +2,11 @@
 #include "protocol/codec.h"
 #include "table_builder.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace zev
@@ -99,6 +102,53 @@ TEST(TableBuilderTest, TheBuildMadeTheSampleRootFromResTables)
     ASSERT_EQ((*read)->fileNames.Count(), sources->size());
     for (std::size_t i = 0; i < sources->size(); ++i)
         EXPECT_EQ((*read)->fileNames[i], Text((*sources)[i].name));
+}
+TEST(TableBuilderTest, TheShippedTablesGiveTheirReadersEverything)
+{
+    const auto sources = ReadTableFolder("res/tables");
+    ASSERT_TRUE(sources) << sources.error().message;
+    EXPECT_EQ(MissingForReaders(*sources), std::vector<std::string>{});
+}
+
+TEST(TableBuilderTest, AMissingTableColumnOrRowIsNamedWithItsFileAndReader)
+{
+    // The shipped tables with one column cut from actor.csv, the hudInfo table gone and the dialog rows emptied.
+    const auto folder = std::filesystem::temp_directory_path() / ("zev-tables-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy("res/tables", folder);
+    std::filesystem::remove(folder / "hudInfo.csv");
+    ASSERT_TRUE(Fs::WriteAllText(folder / "dialog.csv", "id,wujiang,content,dubbing\n"));
+    auto actor = ReadTableFolder("res/tables");
+    ASSERT_TRUE(actor);
+    std::string text;
+    for (const auto& table : *actor)
+        if (table.name == "actor")
+            for (std::size_t r = 0; r <= table.rows.size(); ++r)
+            {
+                const auto& cells = r == 0 ? table.columns : table.rows[r - 1];
+                std::string line;
+                for (std::size_t c = 0; c < cells.size(); ++c)
+                    if (table.columns[c] != "job")
+                        line += (line.empty() ? "" : ",") + std::string("\"") + cells[c] + "\"";
+                text += line + "\n";
+            }
+    ASSERT_TRUE(Fs::WriteAllText(folder / "actor.csv", text));
+
+    const auto sources = ReadTableFolder(folder);
+    ASSERT_TRUE(sources) << sources.error().message;
+    const std::vector<std::string> missing = MissingForReaders(*sources);
+    const auto said = [&](const std::string& part)
+    {
+        return std::any_of(missing.begin(), missing.end(),
+                           [&](const auto& m) { return m.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(said((folder / "actor.csv").string() + ": no column \"job\", which the generals' windows"));
+    EXPECT_TRUE(said("no table hudInfo (hudInfo.csv or .json), which the battle HUD's combat texts read"));
+    EXPECT_TRUE(said((folder / "dialog.csv").string() + ": no rows"));
+    EXPECT_EQ(missing.size(), 3u) << missing.front();
+    // The same sources still build: the check is the builder's refusal, not a fault of the root.
+    EXPECT_TRUE(BuildRoot(*sources));
+    std::filesystem::remove_all(folder);
 }
 } // namespace
 } // namespace zev

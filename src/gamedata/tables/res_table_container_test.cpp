@@ -218,7 +218,7 @@ TEST_F(ResTableContainerTest, TheSampleRootLoadsThroughTheDataFileLayer)
     EXPECT_EQ(actor->Get("guanyu", "job"), "dao");
     LocalizationHelper::resetLanguage("en");
     EXPECT_EQ(actor->Get("zhaoyun", "title"), "Zhao Yun");
-    EXPECT_TRUE(ResTableContainer::GetTable("pve_xiaoguan")->Get("1_2", "desc").view().find('\n') !=
+    EXPECT_TRUE(ResTableContainer::GetTable("pve_xiaoguan")->Get("PVE_01_02", "desc").view().find('\n') !=
                 std::string_view::npos);
 }
 

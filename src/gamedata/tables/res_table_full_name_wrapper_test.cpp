@@ -113,7 +113,7 @@ TEST_F(ResTableFullNameWrapperTest, ReadsTheJobStateTables)
     EXPECT_FLOAT_EQ(W::GetSoundDelaySecFromStateTbl("qiang", "atk2"), 0.35f);
     EXPECT_FLOAT_EQ(W::GetSoundDelaySecFromStateTbl("qiang", "stand"), 0);
     const auto delays = W::GetSoundDelaySecsFromStateTbl("qiang");
-    ASSERT_EQ(delays.Count(), 8u);
+    ASSERT_EQ(delays.Count(), 17u); // one per animation of a unit
     EXPECT_FLOAT_EQ(delays[2], 0.5f);
 
     EXPECT_EQ(W::GetResFullNameFromStateTbl("qiang", "atk1", ResType::Action), "qiang_atk1");
@@ -121,11 +121,11 @@ TEST_F(ResTableFullNameWrapperTest, ReadsTheJobStateTables)
     EXPECT_EQ(W::GetResFullNameFromStateTbl("qiang", "hit", ResType::Sound), "sound_hit_flesh");
     EXPECT_TRUE(W::GetResFullNameFromStateTbl("qiang", "atk1", ResType::Model).IsNull());
     const auto actions = W::GetResFullNamesFromStateTbl("qiang", ResType::Action);
-    ASSERT_EQ(actions.Count(), 8u);
+    ASSERT_EQ(actions.Count(), 17u);
     List<Text> clips;
     EXPECT_EQ(W::ParseActionFullName(actions[1], clips), ActionType::Rand);
     EXPECT_EQ(clips.Count(), 3u);
-    EXPECT_EQ(W::ParseActionFullName(actions[4], clips), ActionType::SeqLoop);
+    EXPECT_EQ(W::ParseActionFullName(actions[13], clips), ActionType::SeqLoop); // "run"
     EXPECT_TRUE(W::GetResFullNamesFromStateTbl("qiang", ResType::Tex).IsNull());
 
     LogCapture log;
