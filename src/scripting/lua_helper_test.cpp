@@ -1,5 +1,6 @@
 #include "api/api_hooks.h"
 #include "core/crypto/base64.h"
+#include "core/settings.h"
 #include "scripting/scripting_test_fixture.h"
 
 namespace zev
@@ -20,6 +21,20 @@ TEST_F(LuaHelperTest, RunsCoreMainOnWakingUnderItsAssetAndChunkName)
     EXPECT_TRUE(log.Contains(LogType::Error, "Core.Main.lua:2: stop here"));
     EXPECT_FALSE(log.Contains("@Core.Main"));
     EXPECT_TRUE(log.Contains("stack traceback"));
+}
+
+TEST_F(LuaHelperTest, ACoreMainThatLoopsForEverIsStoppedByTheConfiguredBudgetAndTheHostGoesOn)
+{
+    ASSERT_TRUE(Settings::UseLoadedText(R"({"LuaInstructionBudget": 100000})", "test"));
+    scripts["Core.Main"] = "mainRan = true\nwhile true do end";
+    LogCapture log;
+    Host();
+    Settings::Reload();
+    EXPECT_TRUE(log.Contains(LogType::Error, "Core.Main.lua:2: the script ran past its budget of 100000 instructions"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "stack traceback"));
+    EXPECT_EQ(Eval("return tostring(mainRan)"), "true");
+    engine.RunFrames(3);
+    EXPECT_EQ(Eval("return 'still running'"), "still running");
 }
 
 TEST_F(LuaHelperTest, RequireFindsTheBuiltInPbBeforeAPackThatAnswersEveryName)

@@ -50,9 +50,10 @@ void* Allocate(void* data, void* block, std::size_t oldSize, std::size_t newSize
         b.used -= old;
         return nullptr;
     }
-    // Past the limit only a script's own growth fails; a C++ body or the host outside any call
-    // would see the memory error as a jump over its frames.
-    if (newSize > old && b.depth > 0 && !b.inHost && b.used - old + newSize > b.limit)
+    // The count hook stops a script past the limit with its traceback; the allocator refuses only a
+    // growth far past it, which a memory error without traceback stops. Only a script's own growth
+    // fails: a C++ body or the host outside any call would see the error jump over its frames.
+    if (newSize > old && b.depth > 0 && !b.inHost && b.used - old + newSize > b.limit + b.limit / 2)
         return nullptr;
     void* grown = std::realloc(block, newSize);
     if (grown)
@@ -140,7 +141,8 @@ std::string ErrorText(lua_State* L, int status, const Bounds& b)
 {
     std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(an error that is not a text)";
     if (status == LUA_ERRMEM)
-        text += " (scripts may use " + std::to_string(b.limit) + " bytes; the allocation past them has no traceback)";
+        text += " (one allocation far past the scripts' limit of " + std::to_string(b.limit) +
+                " bytes; such an error has no traceback)";
     return text;
 }
 
