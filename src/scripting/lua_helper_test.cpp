@@ -37,6 +37,22 @@ TEST_F(LuaHelperTest, ACoreMainThatLoopsForEverIsStoppedByTheConfiguredBudgetAnd
     EXPECT_EQ(Eval("return 'still running'"), "still running");
 }
 
+TEST_F(LuaHelperTest, ScriptsReadNoNameThatLeavesTheScriptRoot)
+{
+    scripts["Game.Util"] = "return {answer = 42}";
+    LogCapture log;
+    for (const char* name : {"../../secret", "/etc/passwd", "Game\\\\..\\\\..\\\\secret"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Eval(std::string("return #LuaHelper.readFile('") + name + "')"), "0");
+        EXPECT_NE(Eval(std::string("return require('") + name + "')").find("stays inside the script root"),
+                  std::string::npos);
+        EXPECT_EQ(asked.count(name), 0u);
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 3);
+    EXPECT_EQ(Eval("return require('Game.Util').answer"), "42");
+}
+
 TEST_F(LuaHelperTest, RequireFindsTheBuiltInPbBeforeAPackThatAnswersEveryName)
 {
     scripts["pb"] = "return 'from the pack'";
