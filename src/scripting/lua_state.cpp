@@ -394,7 +394,8 @@ int LuaState::Searcher(lua_State* L)
 
 bool LuaState::IsInsideRoot(std::string_view name)
 {
-    if ((!name.empty() && name.front() == '/') || name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
+    if ((!name.empty() && name.front() == '/') ||
+        name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
         return false;
     for (std::size_t start = 0; start <= name.size();)
     {

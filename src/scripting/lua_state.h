@@ -30,7 +30,7 @@ public:
     struct Limits
     {
         std::size_t memoryBytes = std::size_t{64} << 20; ///< "LuaMemoryLimitBytes"
-        int64_t instructions = 100'000'000;             ///< per call from C++ into Lua; "LuaInstructionBudget"
+        int64_t instructions = 100'000'000;              ///< per call from C++ into Lua; "LuaInstructionBudget"
 
         /// The two settings of the local configuration; a missing one is its default, a wrong one is
         /// logged and is its default.

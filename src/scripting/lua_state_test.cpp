@@ -1,7 +1,6 @@
-#include "scripting/lua_state.h"
-
 #include "core/settings.h"
 #include "engine/base/log.h"
+#include "scripting/lua_state.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>

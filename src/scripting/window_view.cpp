@@ -1,8 +1,8 @@
 #include "scripting/window_view.h"
 
 #include "engine/game_object.h"
-#include "scripting/lua_helper.h"
 #include "scripting/lua_guard.h"
+#include "scripting/lua_helper.h"
 #include "scripting/lua_objects.h"
 #include "scripting/lua_state.h"
 #include "scripting/lua_view.h"
