@@ -38,6 +38,7 @@
 #include "resources/update/up_tips.h"
 #include "scripting/descriptor_sets.h"
 #include "scripting/lua_helper.h"
+#include "scripting/lua_state.h"
 #include "ui/popups/zev_alert_view.h"
 #include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
@@ -97,6 +98,9 @@ void UseScriptSources(const std::filesystem::path& res)
     auto schemas = std::make_shared<std::map<std::string, std::string>>();
     LuaHelper::sources() = {[folder = res / "packs" / "lua"](std::string_view name)
                             {
+                                // Only inside the script folder, whoever asks.
+                                if (!LuaState::IsInsideRoot(name))
+                                    return std::vector<uint8_t>{};
                                 const auto text = Fs::ReadAllText(folder / (std::string(name) + ".lua"));
                                 return text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>{};
                             },

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
 #include "scripting/lua_binding.h"
+#include "scripting/lua_state.h"
 
 #include <lua.hpp>
 #include <optional>
@@ -59,7 +60,8 @@ Routine CoroutineMediator::RunScript(LuaRef thread)
         lua_State* co = lua_tothread(L, -1);
         lua_pop(L, 1); // the reference keeps the thread
         int results = 0;
-        const int status = lua_resume(co, L, 0, &results);
+        LuaState* owner = LuaState::Of(L);
+        const int status = owner ? owner->Resume(co, 0, &results) : lua_resume(co, L, 0, &results);
         if (status != LUA_OK && status != LUA_YIELD)
         {
             luaL_traceback(L, co, lua_tostring(co, -1), 0);

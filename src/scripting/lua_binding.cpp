@@ -4,6 +4,7 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "protocol/message_info.h"
+#include "scripting/lua_guard.h"
 #include "scripting/lua_objects.h"
 #include "scripting/lua_state.h"
 
@@ -60,34 +61,6 @@ int Collect(lua_State* L)
 {
     static_cast<Holder*>(lua_touserdata(L, 1))->~Holder();
     return 0;
-}
-
-// Runs a bound body; raises its error only after the body's C++ locals have ended.
-template <class F> int Guard(lua_State* L, F&& body)
-{
-    int results = -1;
-    {
-        std::string error;
-        try
-        {
-            results = body(error);
-        }
-        catch (const std::exception& e)
-        {
-            error = e.what();
-            results = -1;
-        }
-        catch (...)
-        {
-            error = "unknown C++ exception";
-            results = -1;
-        }
-        if (results < 0)
-            lua_pushlstring(L, error.data(), error.size());
-    }
-    if (results < 0)
-        return lua_error(L);
-    return results;
 }
 
 int CallOverloads(lua_State* L, const std::vector<Overload>& overloads, void* self, int first, const std::string& name,
@@ -220,10 +193,15 @@ int NewIndex(lua_State* L)
 
 int ToText(lua_State* L)
 {
-    Holder* h = HolderAt(L, 1);
-    const std::string name = !h ? "?" : h->record ? std::string(h->record->name) : h->cls->name;
-    lua_pushfstring(L, "%s: %p%s", name.c_str(), lua_topointer(L, 1), h && !h->Self() ? " (destroyed)" : "");
-    return 1;
+    return Guard(L,
+                 [L](std::string&)
+                 {
+                     Holder* h = HolderAt(L, 1);
+                     const std::string name = !h ? "?" : h->record ? std::string(h->record->name) : h->cls->name;
+                     lua_pushfstring(L, "%s: %p%s", name.c_str(), lua_topointer(L, 1),
+                                     h && !h->Self() ? " (destroyed)" : "");
+                     return 1;
+                 });
 }
 
 // The metatable of a class (or of a record type), made once per state.

@@ -45,6 +45,11 @@ struct Bag final
         CountsItsEnd local;
         throw std::runtime_error("the bag is torn");
     }
+    void FailOddly()
+    {
+        CountsItsEnd local;
+        throw 42; // not a std::exception
+    }
     void SetCallback(std::function<void(int32_t)> f) { onFire = std::move(f); }
     void Fire(int32_t n)
     {
@@ -63,6 +68,7 @@ const auto bagBinding = lua::Class<Bag>("Bag")
                             .Method("Put", static_cast<void (Bag::*)(int32_t, int32_t)>(&Bag::Put))
                             .Method("PutAll", &Bag::PutAll)
                             .Method("Fail", &Bag::Fail)
+                            .Method("FailOddly", &Bag::FailOddly)
                             .Method("SetCallback", &Bag::SetCallback)
                             .Method("Fire", &Bag::Fire)
                             .Method("Drop", &Bag::Drop)
@@ -121,9 +127,18 @@ TEST_F(LuaBindingTest, ANilListRaisesBeforeAnyRequest)
 
 TEST_F(LuaBindingTest, AThrowingBoundFunctionIsCaughtByPcallAfterItsLocalsEnded)
 {
-    destructorsRun = 0;
-    EXPECT_EQ(Eval("local ok, e = pcall(bag.Fail, bag) return tostring(ok) .. ' ' .. e"), "false the bag is torn");
-    EXPECT_EQ(destructorsRun, 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Fail", "false the bag is torn"},
+        {"FailOddly", "false unknown C++ exception"},
+    };
+    for (const auto& [method, shown] : cases)
+    {
+        SCOPED_TRACE(method);
+        destructorsRun = 0;
+        EXPECT_EQ(Eval(std::string("local ok, e = pcall(bag.") + method + ", bag) return tostring(ok) .. ' ' .. e"),
+                  shown);
+        EXPECT_EQ(destructorsRun, 1);
+    }
 }
 
 TEST_F(LuaBindingTest, AScriptFunctionBecomesATypedCallbackWhoseSlotIsFreedWithIt)

@@ -129,6 +129,12 @@ LuaRef LuaHelper::NewScriptEnv() const
 
 std::vector<uint8_t> LuaHelper::readFile(std::string_view fileName)
 {
+    if (!LuaState::IsInsideRoot(fileName)) // scripts name the files they read
+    {
+        LogError("LuaHelper: the script name \"" + std::string(fileName.substr(0, fileName.find('\0'))) +
+                 "\" leaves the script root; nothing is read");
+        return {};
+    }
     if (auto it = luaCache.find(fileName); it != luaCache.end())
         return it->second;
     std::vector<uint8_t> bytes = sources().loadLua ? sources().loadLua(fileName) : std::vector<uint8_t>{};
@@ -260,6 +266,12 @@ void LuaHelper::RemoveAllLuaAction()
 
 std::vector<uint8_t> LuaHelper::loadPbFile(std::string_view fileName)
 {
+    if (!LuaState::IsInsideRoot(fileName)) // scripts name the files they read
+    {
+        LogError("LuaHelper: the script name \"" + std::string(fileName.substr(0, fileName.find('\0'))) +
+                 "\" leaves the script root; nothing is read");
+        return {};
+    }
     if (auto it = luaCache.find(fileName); it != luaCache.end())
         return it->second;
     std::vector<uint8_t> bytes = sources().loadPb ? sources().loadPb(fileName) : std::vector<uint8_t>{};

@@ -1,5 +1,6 @@
 #include "api/api_hooks.h"
 #include "core/crypto/base64.h"
+#include "core/settings.h"
 #include "scripting/scripting_test_fixture.h"
 
 namespace zev
@@ -20,6 +21,36 @@ TEST_F(LuaHelperTest, RunsCoreMainOnWakingUnderItsAssetAndChunkName)
     EXPECT_TRUE(log.Contains(LogType::Error, "Core.Main.lua:2: stop here"));
     EXPECT_FALSE(log.Contains("@Core.Main"));
     EXPECT_TRUE(log.Contains("stack traceback"));
+}
+
+TEST_F(LuaHelperTest, ACoreMainThatLoopsForEverIsStoppedByTheConfiguredBudgetAndTheHostGoesOn)
+{
+    ASSERT_TRUE(Settings::UseLoadedText(R"({"LuaInstructionBudget": 100000})", "test"));
+    scripts["Core.Main"] = "mainRan = true\nwhile true do end";
+    LogCapture log;
+    Host();
+    Settings::Reload();
+    EXPECT_TRUE(log.Contains(LogType::Error, "Core.Main.lua:2: the script ran past its budget of 100000 instructions"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "stack traceback"));
+    EXPECT_EQ(Eval("return tostring(mainRan)"), "true");
+    engine.RunFrames(3);
+    EXPECT_EQ(Eval("return 'still running'"), "still running");
+}
+
+TEST_F(LuaHelperTest, ScriptsReadNoNameThatLeavesTheScriptRoot)
+{
+    scripts["Game.Util"] = "return {answer = 42}";
+    LogCapture log;
+    for (const char* name : {"../../secret", "/etc/passwd", "Game\\\\..\\\\..\\\\secret"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Eval(std::string("return #LuaHelper.readFile('") + name + "')"), "0");
+        EXPECT_NE(Eval(std::string("return require('") + name + "')").find("stays inside the script root"),
+                  std::string::npos);
+        EXPECT_EQ(asked.count(name), 0u);
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 3);
+    EXPECT_EQ(Eval("return require('Game.Util').answer"), "42");
 }
 
 TEST_F(LuaHelperTest, RequireFindsTheBuiltInPbBeforeAPackThatAnswersEveryName)

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "protocol/message_info.h"
+#include "scripting/lua_guard.h"
 #include "scripting/lua_state.h"
 
 #include <functional>
@@ -84,34 +85,26 @@ template <class Visitor> auto ByKind(WireKind kind, Visitor&& visit)
 int CallHandler(lua_State* L)
 {
     // upvalue 1: the handler's name; argument 1: the object (called with ':')
-    Object* object = ToObject(L, 1);
-    auto* component = dynamic_cast<Component*>(object);
-    const HandlerInfo* handler =
-        component && component->typeInfo()
-            ? component->typeInfo()->FindHandler(lua_tostring(L, lua_upvalueindex(1)), Case::Insensitive)
-            : nullptr;
-    if (!handler)
-        return luaL_error(L, "%s: the object is destroyed or has no such handler",
-                          lua_tostring(L, lua_upvalueindex(1)));
-    bool failed = false;
-    {
-        std::vector<Variant> args;
-        for (int i = 2; i <= lua_gettop(L); ++i)
-            args.push_back(ToVariant(L, i));
-        try
-        {
-            const Variant result = handler->call(*component, args);
-            PushVariant(L, result);
-        }
-        catch (const std::exception& e)
-        {
-            lua_pushstring(L, e.what());
-            failed = true;
-        }
-    }
-    if (failed)
-        return lua_error(L);
-    return 1;
+    return Guard(L,
+                 [L](std::string& error)
+                 {
+                     Object* object = ToObject(L, 1);
+                     auto* component = dynamic_cast<Component*>(object);
+                     const char* name = lua_tostring(L, lua_upvalueindex(1));
+                     const HandlerInfo* handler = component && component->typeInfo()
+                                                      ? component->typeInfo()->FindHandler(name, Case::Insensitive)
+                                                      : nullptr;
+                     if (!handler)
+                     {
+                         error = std::string(name) + ": the object is destroyed or has no such handler";
+                         return -1;
+                     }
+                     std::vector<Variant> args;
+                     for (int i = 2; i <= lua_gettop(L); ++i)
+                         args.push_back(ToVariant(L, i));
+                     PushVariant(L, handler->call(*component, args));
+                     return 1;
+                 });
 }
 } // namespace
 
@@ -258,10 +251,14 @@ using SharedAction = std::shared_ptr<std::function<void()>>;
 
 int RunNativeAction(lua_State* L)
 {
-    auto* action = static_cast<SharedAction*>(lua_touserdata(L, lua_upvalueindex(1)));
-    if (action && *action && **action)
-        (**action)(); // C++'s own continuation: it does not raise
-    return 0;
+    return Guard(L,
+                 [L](std::string&)
+                 {
+                     auto* action = static_cast<SharedAction*>(lua_touserdata(L, lua_upvalueindex(1)));
+                     if (action && *action && **action)
+                         (**action)();
+                     return 0;
+                 });
 }
 
 int CollectNativeAction(lua_State* L)

@@ -1,16 +1,182 @@
 #include "scripting/lua_state.h"
 
+#include "core/settings.h"
 #include "engine/base/log.h"
+#include "scripting/lua_guard.h"
 #include "scripting/pb_module.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <limits>
 #include <lua.hpp>
 #include <vector>
 
 namespace zev
 {
+/// What the allocator and the count hook share; every thread of the state reaches it as the
+/// allocator's data.
+struct LuaState::Bounds
+{
+    std::size_t used = 0;
+    std::size_t limit = 0;
+    int64_t budget = 0;
+    int64_t spent = 0;   // instructions since the outermost call from C++ began
+    int period = 1;      // instructions between two checks
+    int depth = 0;       // calls from C++ into Lua under way; none: nothing may raise, nothing is bounded
+    bool inHost = false; // a guarded C++ body runs: it must not see a Lua error
+};
+
 namespace
 {
+using Bounds = LuaState::Bounds;
+
 constexpr const char* OwnerKey = "zev.state";
+constexpr int LongestPeriod = 1000;
+
+std::size_t MemoryInUseOf(lua_State* L)
+{
+    return static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024u +
+           static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNTB, 0));
+}
+
+void* Allocate(void* data, void* block, std::size_t oldSize, std::size_t newSize)
+{
+    auto& b = *static_cast<Bounds*>(data);
+    const std::size_t old = block ? oldSize : 0; // without a block, oldSize is the kind of object
+    if (newSize == 0)
+    {
+        std::free(block);
+        b.used -= old;
+        return nullptr;
+    }
+    // The count hook stops a script past the limit with its traceback; the allocator refuses only a
+    // growth far past it, which a memory error without traceback stops. Only a script's own growth
+    // fails: a C++ body or the host outside any call would see the error jump over its frames.
+    if (newSize > old && b.depth > 0 && !b.inHost && b.used - old + newSize > b.limit + b.limit / 2)
+        return nullptr;
+    void* grown = std::realloc(block, newSize);
+    if (grown)
+        b.used = b.used - old + newSize;
+    return grown;
+}
+
+Bounds* BoundsOf(lua_State* L)
+{
+    void* data = nullptr;
+    return lua_getallocf(L, &data) == Allocate ? static_cast<Bounds*>(data) : nullptr;
+}
+
+[[noreturn]] void RaiseWhere(lua_State* L, const char* message)
+{
+    luaL_where(L, 0);
+    lua_pushstring(L, message);
+    lua_concat(L, 2);
+    lua_error(L);
+    std::abort(); // lua_error does not return
+}
+
+// The count hook of every thread: the instruction budget, and the memory limit while a script runs
+// (the allocator's own refusal is a memory error without the handler, so without a traceback).
+void CheckBounds(lua_State* L, lua_Debug*)
+{
+    Bounds* b = BoundsOf(L);
+    if (!b || b->depth == 0 || b->inHost) // no protected call to catch it, or C++ frames to jump over
+        return;
+    const int counted = lua_gethookcount(L);
+    b->spent += counted;
+    if (b->spent > b->budget)
+    {
+        // Every further instruction fails too, so that a script catching the error cannot go on.
+        lua_sethook(L, CheckBounds, LUA_MASKCOUNT, 1);
+        char message[160];
+        std::snprintf(message, sizeof message, "the script ran past its budget of %lld instructions in one call",
+                      static_cast<long long>(b->budget));
+        RaiseWhere(L, message);
+    }
+    if (counted != b->period)
+        lua_sethook(L, CheckBounds, LUA_MASKCOUNT, b->period);
+    if (b->used > b->limit)
+    {
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        if (b->used > b->limit)
+        {
+            char message[160];
+            std::snprintf(message, sizeof message, "not enough memory: scripts may use %zu bytes", b->limit);
+            RaiseWhere(L, message);
+        }
+    }
+}
+
+// One call from C++ into Lua; the outermost one starts the budget.
+class ScriptCall final
+{
+public:
+    ScriptCall(lua_State* thread, Bounds& b) : b(b), thread(thread), wasInHost(b.inHost)
+    {
+        if (b.depth++ == 0)
+        {
+            b.spent = 0;
+            lua_sethook(thread, CheckBounds, LUA_MASKCOUNT, b.period); // also restarts its count
+        }
+        b.inHost = false;
+    }
+    ~ScriptCall()
+    {
+        if (--b.depth == 0)
+            lua_sethook(thread, CheckBounds, LUA_MASKCOUNT, b.period); // undoes the check of every instruction
+        b.inHost = wasInHost;
+    }
+    ScriptCall(const ScriptCall&) = delete;
+    ScriptCall& operator=(const ScriptCall&) = delete;
+
+private:
+    Bounds& b;
+    lua_State* thread;
+    bool wasInHost;
+};
+
+// The error on top of the stack; Lua calls no message handler for a refused allocation.
+std::string ErrorText(lua_State* L, int status, const Bounds& b)
+{
+    std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : "(an error that is not a text)";
+    if (status == LUA_ERRMEM)
+        text += " (one allocation far past the scripts' limit of " + std::to_string(b.limit) +
+                " bytes; such an error has no traceback)";
+    return text;
+}
+
+// The C++ part of a guarded function: every exception becomes the message left on the stack.
+int RunBody(lua_State* L, lua::GuardedBody body, void* context)
+{
+    Bounds* b = BoundsOf(L);
+    const bool wasInHost = b && b->inHost;
+    if (b)
+        b->inHost = true;
+    int results = -1;
+    {
+        std::string error;
+        try
+        {
+            results = body(L, context, error);
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+            results = -1;
+        }
+        catch (...)
+        {
+            error = "unknown C++ exception";
+            results = -1;
+        }
+        if (results < 0)
+            lua_pushlstring(L, error.data(), error.size());
+    }
+    if (b)
+        b->inHost = wasInHost;
+    return results;
+}
 
 // The message handler of every protected call: the error with the traceback of where it was raised.
 int Traceback(lua_State* L)
@@ -79,9 +245,46 @@ void KeepOnly(lua_State* L, const char* library, std::initializer_list<const cha
 }
 } // namespace
 
-LuaState::LuaState(ModuleReader reader) : readModule(std::move(reader))
+namespace lua
+{
+int RunGuarded(lua_State* L, GuardedBody body, void* context)
+{
+    const int results = RunBody(L, body, context);
+    if (results < 0)
+        return lua_error(L); // only now: the body's C++ objects have ended
+    return results;
+}
+} // namespace lua
+
+LuaState::Limits LuaState::Limits::FromSettings()
+{
+    Limits limits;
+    auto read = [](const char* key, int64_t fallback, int64_t min)
+    {
+        auto value = Settings::GetBoundedInt(key, fallback, min, std::numeric_limits<int64_t>::max());
+        if (value)
+            return *value;
+        LogError("LuaHelper: " + value.error().message + "; the scripts keep the default " + std::to_string(fallback));
+        return fallback;
+    };
+    limits.memoryBytes = static_cast<std::size_t>(
+        read("LuaMemoryLimitBytes", static_cast<int64_t>(limits.memoryBytes), int64_t{1} << 20));
+    limits.instructions = read("LuaInstructionBudget", limits.instructions, 1000);
+    return limits;
+}
+
+LuaState::LuaState(ModuleReader reader, Limits limits)
+    : bounds(std::make_unique<Bounds>()), readModule(std::move(reader))
 {
     L = luaL_newstate();
+    // The standard state's panic and warning functions stay; only the allocator is bounded. What the
+    // standard allocator gave so far, ours frees alike.
+    bounds->used = MemoryInUseOf(L);
+    bounds->limit = limits.memoryBytes;
+    bounds->budget = std::max<int64_t>(limits.instructions, 1);
+    bounds->period = static_cast<int>(std::min<int64_t>(bounds->budget, LongestPeriod));
+    lua_setallocf(L, Allocate, bounds.get());
+    lua_sethook(L, CheckBounds, LUA_MASKCOUNT, bounds->period); // threads made later inherit it
     lua_pushlightuserdata(L, this);
     lua_setfield(L, LUA_REGISTRYINDEX, OwnerKey);
 
@@ -140,46 +343,73 @@ LuaState* LuaState::Of(lua_State* L)
     return owner;
 }
 
-// The pack searcher: every name gets a module, an empty one when the packs lack it.
+// The pack searcher: every name inside the root gets a module, an empty one when the packs lack it.
 int LuaState::Searcher(lua_State* L)
 {
-    luaL_checkstring(L, 1);
-    bool loaded = false;
+    return lua::Guard(L,
+                      [L](std::string& error)
+                      {
+                          if (lua_type(L, 1) != LUA_TSTRING)
+                          {
+                              error = "module name must be a string";
+                              return -1;
+                          }
+                          std::size_t size = 0;
+                          const char* text = lua_tolstring(L, 1, &size);
+                          const std::string name(text, size);
+                          if (!IsInsideRoot(name))
+                          {
+                              error = "module '" + std::string(name.c_str()) +
+                                      "': a module name stays inside the script root (no '..' part, absolute "
+                                      "path, backslash or NUL)";
+                              return -1;
+                          }
+                          LuaState* owner = Of(L);
+                          std::vector<uint8_t> bytes;
+                          try
+                          {
+                              bytes = owner->readModule ? owner->readModule(name) : std::vector<uint8_t>{};
+                          }
+                          catch (const std::exception& e)
+                          {
+                              LogError("LuaHelper: reading module \"" + name + "\" failed: " + e.what());
+                              error = "error loading module '" + name + "': read failed";
+                              return -1;
+                          }
+                          if (bytes.empty())
+                              LogWarning("LuaHelper: no script \"" + name +
+                                         "\" in the packs; require gives an empty module");
+                          const std::string chunkName = "@" + name + ".lua";
+                          if (luaL_loadbufferx(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(),
+                                               chunkName.c_str(), "t") != LUA_OK)
+                          {
+                              error = "error loading module '" + name + "': " + lua_tostring(L, -1);
+                              lua_pop(L, 1);
+                              return -1;
+                          }
+                          lua_pushstring(L, chunkName.c_str() + 1);
+                          return 2;
+                      });
+}
+
+bool LuaState::IsInsideRoot(std::string_view name)
+{
+    if ((!name.empty() && name.front() == '/') ||
+        name.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
+        return false;
+    for (std::size_t start = 0; start <= name.size();)
     {
-        const std::string name = lua_tostring(L, 1);
-        LuaState* owner = Of(L);
-        std::vector<uint8_t> bytes;
-        bool failed = false;
-        try
-        {
-            bytes = owner->readModule ? owner->readModule(name) : std::vector<uint8_t>{};
-        }
-        catch (const std::exception& e)
-        {
-            LogError("LuaHelper: reading module \"" + name + "\" failed: " + e.what());
-            failed = true;
-        }
-        if (bytes.empty() && !failed)
-            LogWarning("LuaHelper: no script \"" + name + "\" in the packs; require gives an empty module");
-        const std::string chunkName = "@" + name + ".lua";
-        if (failed)
-            lua_pushfstring(L, "error loading module '%s': read failed", name.c_str());
-        else if (luaL_loadbufferx(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str(),
-                                  "t") != LUA_OK)
-            lua_pushfstring(L, "error loading module '%s': %s", name.c_str(), lua_tostring(L, -1));
-        else
-        {
-            lua_pushstring(L, chunkName.c_str() + 1);
-            loaded = true;
-        }
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
     }
-    if (!loaded)
-        return lua_error(L); // only now: no C++ object is left in this frame
-    return 2;
+    return true;
 }
 
 int LuaState::Run(std::span<const uint8_t> text, std::string_view chunkName, int envIndex)
 {
+    const ScriptCall call(L, *bounds);
     if (envIndex)
         envIndex = lua_absindex(L, envIndex);
     const int base = lua_gettop(L);
@@ -196,9 +426,9 @@ int LuaState::Run(std::span<const uint8_t> text, std::string_view chunkName, int
         lua_pushvalue(L, envIndex);
         lua_setupvalue(L, -2, 1); // _ENV
     }
-    if (lua_pcall(L, 0, LUA_MULTRET, base + 1) != LUA_OK)
+    if (const int status = lua_pcall(L, 0, LUA_MULTRET, base + 1); status != LUA_OK)
     {
-        LogError("LuaHelper: " + std::string(chunkName) + " failed: " + lua_tostring(L, -1));
+        LogError("LuaHelper: " + std::string(chunkName) + " failed: " + ErrorText(L, status, *bounds));
         lua_settop(L, base);
         return -1;
     }
@@ -208,17 +438,24 @@ int LuaState::Run(std::span<const uint8_t> text, std::string_view chunkName, int
 
 bool LuaState::Call(int nargs, int nresults, std::string_view what)
 {
+    const ScriptCall call(L, *bounds);
     const int function = lua_gettop(L) - nargs;
     lua_pushcfunction(L, Traceback);
     lua_insert(L, function);
-    if (lua_pcall(L, nargs, nresults, function) != LUA_OK)
+    if (const int status = lua_pcall(L, nargs, nresults, function); status != LUA_OK)
     {
-        LogError("LuaHelper: " + std::string(what) + " failed: " + lua_tostring(L, -1));
+        LogError("LuaHelper: " + std::string(what) + " failed: " + ErrorText(L, status, *bounds));
         lua_settop(L, function - 1);
         return false;
     }
     lua_remove(L, function);
     return true;
+}
+
+int LuaState::Resume(lua_State* co, int nargs, int* nresults)
+{
+    const ScriptCall call(co, *bounds);
+    return lua_resume(co, L, nargs, nresults);
 }
 
 void LuaState::PushScriptEnvironment()
@@ -232,7 +469,6 @@ void LuaState::PushScriptEnvironment()
 
 std::size_t LuaState::MemoryInUse() const
 {
-    return static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024u +
-           static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNTB, 0));
+    return MemoryInUseOf(L);
 }
 } // namespace zev

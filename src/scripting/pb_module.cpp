@@ -1,5 +1,6 @@
 #include "scripting/pb_module.h"
 
+#include "scripting/lua_guard.h"
 #include "scripting/pb_codec.h"
 #include "scripting/pb_schemas.h"
 
@@ -31,32 +32,10 @@ Schemas& SchemasOf(lua_State* L)
     return *schemas;
 }
 
-// Raises the error only once the body's C++ locals have ended: lua_error jumps over C++ frames.
+// A module function under the one guard of bound C++.
 template <Body body> int Guarded(lua_State* L)
 {
-    int results = -1;
-    {
-        std::string error;
-        try
-        {
-            results = body(L, SchemasOf(L), error);
-        }
-        catch (const std::exception& e)
-        {
-            error = e.what();
-            results = -1;
-        }
-        catch (...)
-        {
-            error = "unknown C++ exception";
-            results = -1;
-        }
-        if (results < 0)
-            lua_pushlstring(L, error.data(), error.size());
-    }
-    if (results < 0)
-        return lua_error(L);
-    return results;
+    return lua::Guard(L, [L](std::string& error) { return body(L, SchemasOf(L), error); });
 }
 
 bool StringArg(lua_State* L, int index, const char* function, std::string_view& out, std::string& error)

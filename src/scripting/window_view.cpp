@@ -1,6 +1,7 @@
 #include "scripting/window_view.h"
 
 #include "engine/game_object.h"
+#include "scripting/lua_guard.h"
 #include "scripting/lua_helper.h"
 #include "scripting/lua_objects.h"
 #include "scripting/lua_state.h"
@@ -18,10 +19,14 @@ using Action = std::function<void()>;
 
 int CallAction(lua_State* L)
 {
-    auto* action = static_cast<Action*>(lua_touserdata(L, lua_upvalueindex(1)));
-    if (action && *action)
-        (*action)(); // the window's own continuation: it does not raise
-    return 0;
+    return lua::Guard(L,
+                      [L](std::string&)
+                      {
+                          auto* action = static_cast<Action*>(lua_touserdata(L, lua_upvalueindex(1)));
+                          if (action && *action)
+                              (*action)();
+                          return 0;
+                      });
 }
 
 int CollectAction(lua_State* L)
