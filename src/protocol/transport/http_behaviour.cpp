@@ -302,6 +302,7 @@ HttpRequestHandle HttpBehaviour::Send(SendSpec spec, bool keysGiven)
         spec.erkey = symKey;
         spec.drkey = symKey;
     }
+    spec.session = session;
     StartRoutine(DoRequest(this, std::move(spec)));
     return handle;
 }
@@ -363,6 +364,13 @@ HttpBehaviour::HttpResponse HttpBehaviour::TakeResponse(int32_t requestID, const
     return found;
 }
 
+void HttpBehaviour::EndSession()
+{
+    ++session;
+    lastRec.reset();
+    CloseOffer(Text());
+}
+
 void HttpBehaviour::CloseOffer(const Text& givenUpError)
 {
     if (!bRetrying)
@@ -386,6 +394,11 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
     {
         while (self->bRetrying)
             co_await NextFrame();
+        if (spec.session != self->session)
+        {
+            LogInfo("HttpBehaviour: " + spec.url.str() + " held past the end of its session; not sent");
+            co_return;
+        }
         if (!self->offerGivenUp.IsNull())
         {
             const Text error = self->offerGivenUp;
@@ -450,6 +463,13 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
             }
             co_await NextFrame();
         }
+    }
+
+    if (spec.session != self->session)
+    {
+        // Neither callback nor dialog: its caller belonged to the ended session.
+        LogInfo("HttpBehaviour: the answer to " + spec.url.str() + " came after its session ended; dropped");
+        co_return;
     }
 
     // Evaluation.
