@@ -302,7 +302,6 @@ HttpRequestHandle HttpBehaviour::Send(SendSpec spec, bool keysGiven)
         spec.erkey = symKey;
         spec.drkey = symKey;
     }
-    spec.session = session;
     StartRoutine(DoRequest(this, std::move(spec)));
     return handle;
 }
@@ -384,6 +383,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
     // The id is taken at once: the first connect and the login read it before starting us.
     RequestEnd end(self->inFlight);
     end.ended = spec.ended;
+    spec.session = self->session; // every exchange starts here, the first connect's and the login's too
     const int32_t id = self->nowID++;
     std::optional<LastRec> record;
     if (spec.retry && spec.onResponse)
