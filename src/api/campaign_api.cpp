@@ -387,15 +387,22 @@ void ZevHttpWrapper::ZevSatrtLevelForLua(const Text& url, std::vector<uint8_t> b
     state.isInited = false;
     auto request = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     Handle<ZevHttpWrapper> self(*this);
-    auto send = [self, url, request]
+    const int64_t sentIn = session;
+    auto send = [self, url, request, sentIn]
     {
         ZevHttpWrapper* wrapper = self.Get();
-        if (!wrapper)
-            return;
+        if (!wrapper || wrapper->session != sentIn)
+            return; // it waited out a replay past the logout
         wrapper->transport->SendLua(url, request,
-                                    [self, request](const Text& httpErr, const detail::AnyReply& envelope)
+                                    [self, url, request, sentIn](const Text& httpErr, const detail::AnyReply& envelope)
                                     {
                                         ZevHttpWrapper* host = self.Get();
+                                        if (host && host->session != sentIn)
+                                        {
+                                            LogInfo("ZevHttpWrapper: the reply to " + url.str() +
+                                                    " came after its session ended; dropped");
+                                            return; // a battle of the last player must not start for this one
+                                        }
                                         const auto package = std::static_pointer_cast<ZevObjPackage<LuaResp>>(envelope);
                                         if (!host || !httpErr.IsNull() || !package)
                                             return; // no battle starts

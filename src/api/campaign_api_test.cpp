@@ -553,6 +553,37 @@ TEST_F(CampaignApiTest, AScriptBattleWaitsOutAReplayThenStartsFromItsBytesAndThe
     EXPECT_EQ(started.size(), 1u);
 }
 
+TEST_F(CampaignApiTest, AScriptBattleOfAnEndedSessionStartsNothingInTheNext)
+{
+    int started = 0;
+    ApiHooks::LuaStartLevel = [&](const std::vector<uint8_t>&, const Text&) { ++started; };
+    auto level = MakeRef<LuaResp>();
+    level->base64Val = Text("bGV2ZWw=");
+
+    // Answered after the logout reset.
+    wrapper->ZevSatrtLevelForLua(Text("ScriptBattle"), {1});
+    ASSERT_EQ(server->Count("ScriptBattle"), 1);
+    wrapper->DropWaitingRequests();
+    wrapper->ZevClear();
+    server->Reply("ScriptBattle", level);
+    EXPECT_EQ(started, 0);
+
+    // Still waiting out a replay at the logout: never sent.
+    server->replaying = true;
+    wrapper->ZevSatrtLevelForLua(Text("ScriptBattle"), {2});
+    Frame();
+    wrapper->DropWaitingRequests();
+    wrapper->ZevClear();
+    server->replaying = false;
+    Frames(3);
+    EXPECT_EQ(server->Count("ScriptBattle"), 1);
+
+    // The new session's script battle starts.
+    wrapper->ZevSatrtLevelForLua(Text("ScriptBattle"), {3});
+    server->Reply("ScriptBattle", level);
+    EXPECT_EQ(started, 1);
+}
+
 TEST_F(CampaignApiTest, TheDropGuideHandsOverTheReplyUnchanged)
 {
     Ref<ZevDropGuideResp> seen;

@@ -9,8 +9,6 @@ namespace zev
 {
 namespace
 {
-constexpr const char* SilentDrop = "942";
-
 /// A request that bypasses the queue: no guard, no retry, and a bare reply message (no envelope).
 template <class ReqT, class RespT>
 ApiRequest DirectRequest(const Text& url, Ref<ReqT> req, bool er, bool dr, bool showLoading)
@@ -117,7 +115,8 @@ void ZevHttpWrapper::ZevCheckGuide(Ref<ZevGuideListPB> list, std::function<void(
                     onFinished(guides);
                 return;
             }
-            if (httpErr != SilentDrop && onError)
+            // A 942 is shown to nobody, but the caller still learns that its check ended.
+            if (onError)
                 onError();
         });
 }

@@ -102,7 +102,7 @@ TEST_F(LoginApiTest, ALoginErrorEvenSilentDropShowsTheAlertAndRunsOnErrorFromIts
     }
 }
 
-TEST_F(LoginApiTest, TheGuideCheckDropsSilentDropAndShowsNoAlert)
+TEST_F(LoginApiTest, TheGuideCheckEndsInOneCallbackAndShowsNoAlertEvenFor942)
 {
     struct Case
     {
@@ -110,7 +110,7 @@ TEST_F(LoginApiTest, TheGuideCheckDropsSilentDropAndShowsNoAlert)
         int finished;
         int errors;
     };
-    constexpr Case cases[] = {{nullptr, 1, 0}, {"942", 0, 0}, {"930", 0, 1}};
+    constexpr Case cases[] = {{nullptr, 1, 0}, {"942", 0, 1}, {"930", 0, 1}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.error ? c.error : "reply");

@@ -21,6 +21,12 @@ HttpRequestHandle HttpRequestTransport::Send(const ApiRequest& request, detail::
     }
     return request.send(*http, std::move(onResponse));
 }
+void HttpRequestTransport::EndSession()
+{
+    if (HttpBehaviour* http = HttpBehaviour::instance())
+        http->EndSession();
+}
+
 void RequestTransport::SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>>,
                                detail::AnyCallback onResponse)
 {

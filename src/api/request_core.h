@@ -37,6 +37,8 @@ public:
     /// The transport replays a failed request and would drop any other.
     [[nodiscard]] virtual bool IsReplaying() const = 0;
     virtual HttpRequestHandle Send(const ApiRequest& request, detail::AnyCallback onResponse) = 0;
+    /// The logout: the transport drops what is still under way for the ended session.
+    virtual void EndSession() {}
     /// Sends bytes that a script serialised, past the facade's queue, with encipher and decipher on, no busy
     /// indicator, retry on and the envelope; the reply is a ZevObjPackage<LuaResp>. Without a transport it
     /// fails at once with "800".
@@ -50,6 +52,7 @@ class HttpRequestTransport final : public RequestTransport
 public:
     [[nodiscard]] bool IsReplaying() const override;
     HttpRequestHandle Send(const ApiRequest& request, detail::AnyCallback onResponse) override;
+    void EndSession() override;
     void SendLua(const Text& url, std::shared_ptr<const std::vector<uint8_t>> bytes,
                  detail::AnyCallback onResponse) override;
 };

@@ -1,5 +1,6 @@
 #include "api/api_test_fixture.h"
 #include "core/msg_def.h"
+#include "engine/base/log.h"
 #include "protocol/messages/nation_war.h"
 #include "protocol/messages/shared_records.h"
 
@@ -113,6 +114,106 @@ TEST_F(RequestQueueTest, RequestsWaitingAtLogoutAreNeverSentAfterTheNextLogin)
     Frames(3);
     EXPECT_EQ(server->Count("b"), 0);
     EXPECT_EQ(server->Count("c"), 0);
+}
+
+TEST_F(RequestQueueTest, AReplyToARequestOfAnEndedSessionReachesNobodyAfterTheNextLogin)
+{
+    struct Case
+    {
+        const char* name;
+        const char* error; // null: a reply
+    };
+    const Case cases[] = {{"a reply", nullptr}, {"an error", "930"}, {"a 942", "942"}, {"a time-out", "800"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        bool alert = false;
+        ApiHooks::ShowWarning = [&](const Text&, const Text&, const Text&, std::function<void()>) { alert = true; };
+        int finished = 0;
+        int errors = 0;
+        std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { ++finished; };
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("before", MakeRef<ServerAccept>(), handler,
+                                                            [&] { ++errors; }, true, true, true, true);
+        wrapper->DropWaitingRequests(); // the logout reset
+        wrapper->ZevClear();
+        std::vector<std::string> replies;
+        Call("login", &replies);
+        server->Reply<ServerAccept>("login", MakeRef<ServerAccept>());
+        wrapper->state.isInited = true;
+
+        LogCapture log;
+        if (c.error)
+            server->Fail("before", c.error);
+        else
+            server->Reply<ServerAccept>("before", MakeRef<ServerAccept>());
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(errors, 0);
+        EXPECT_FALSE(alert);
+        EXPECT_TRUE(wrapper->isInited()); // the new session's data is not marked stale
+        EXPECT_TRUE(log.Contains(LogType::Log, "before"));
+        EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0);
+
+        // The new session's requests are answered as ever.
+        Call("after", &replies);
+        server->Reply<ServerAccept>("after", MakeRef<ServerAccept>());
+        EXPECT_EQ(replies, (std::vector<std::string>{"login", "after"}));
+    }
+}
+
+TEST_F(RequestQueueTest, EveryRequestEndsInExactlyOneOfItsHandlerAndItsErrorPath)
+{
+    struct Case
+    {
+        const char* name;
+        const char* error; // null: a reply
+        bool showLoading;
+        bool noTransport; // the transport is missing: it fails inside the send
+    };
+    const Case cases[] = {
+        {"a reply, user-facing", nullptr, true, false},
+        {"a reply, silent", nullptr, false, false},
+        {"an error status, user-facing", "930", true, false},
+        {"an error status, silent", "930", false, false},
+        {"942 with the busy indicator", "942", true, false},
+        {"942 without the busy indicator", "942", false, false},
+        {"a transport failure, user-facing", "800", true, false},
+        {"a transport failure, silent", "800", false, false},
+        {"no transport, user-facing", nullptr, true, true},
+        {"no transport, silent", nullptr, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::function<void()>> alerts;
+        ApiHooks::ShowWarning = [&](const Text&, const Text&, const Text&, std::function<void()> onSure)
+        { alerts.push_back(std::move(onSure)); };
+        if (c.noTransport)
+            wrapper->SetTransport(nullptr);
+        int finished = 0;
+        int errors = 0;
+        std::function<void(const Ref<ServerAccept>&)> handler = [&](const Ref<ServerAccept>&) { ++finished; };
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("one", MakeRef<ServerAccept>(), handler, [&] { ++errors; },
+                                                            true, true, c.showLoading, true);
+        if (!c.noTransport)
+        {
+            if (c.error)
+                server->Fail("one", c.error);
+            else
+                server->Reply<ServerAccept>("one", MakeRef<ServerAccept>());
+        }
+        for (const auto& closeAlert : alerts) // the player presses "sure"
+            closeAlert();
+        Frames(2);
+        EXPECT_EQ(finished + errors, 1) << finished << " handler calls, " << errors << " error calls";
+        EXPECT_EQ(finished, c.error || c.noTransport ? 0 : 1);
+        EXPECT_FALSE(wrapper->isRequiring());
+        if (c.noTransport)
+        {
+            auto scripted = std::make_unique<ScriptedServer>();
+            server = scripted.get();
+            wrapper->SetTransport(std::move(scripted));
+        }
+    }
 }
 
 TEST_F(RequestQueueTest, AnEndBeforeSendReturnsFreesTheGuard)
@@ -271,7 +372,7 @@ struct ErrorCase
 TEST_F(RequestQueueTest, ErrorsReachTheAlertOrTheCallerAsTheRequestIsUserFacingOrSilent)
 {
     const ErrorCase cases[] = {
-        {"942 user-facing: nothing", "942", true, true, false, false, false},
+        {"942 user-facing: shown to nobody, the caller hears of it", "942", true, true, true, false, false},
         {"942 silent: the caller hears of it", "942", false, true, true, false, false},
         {"another error user-facing with an alert view", "930", true, true, false, true, true},
         {"another error user-facing without an alert view", "930", true, false, true, false, true},

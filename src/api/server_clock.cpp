@@ -7,6 +7,7 @@
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/challenge.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/recharge.h"
@@ -341,7 +342,8 @@ void ZevHttpWrapper::ClockTick(int64_t d)
         ModeWindow(moWang->timesup, moWang->secondStartTime, moWang->secondEndTime, ms);
         Positive(moWang->checkOutTime, ms);
     }
-    // The xianren record carries no countdowns yet.
+    if (const Ref<XianRenResp>& xianRen = state.xianRenCache->resp)
+        ModeWindow(xianRen->timesup, xianRen->startTime, xianRen->endTime, ms); // its checkOutTime is not counted
     ZevHuBaoResp& escort = *state.huBaoCache->resp;
     if (!escort.items.IsNull())
         for (const Ref<ZevHuBaoItem>& item : *escort.items)

@@ -2,6 +2,7 @@
 #include "api/text_fixture_testing.h"
 #include "protocol/messages/bonds.h"
 #include "protocol/messages/carnival.h"
+#include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/recruit.h"
@@ -94,6 +95,31 @@ TEST_F(ServerClockTest, AFreePowerWindowOpenAtTheTimeRecordIsOpenedThereNotByThe
     EXPECT_EQ(wrapper->freePowerInit->id, 0); // its start is no longer above 0
     wrapper->ClockTick(1);
     EXPECT_FALSE(wrapper->freePowerInit->timesup);
+}
+
+TEST_F(ServerClockTest, TheXianrenFightOpensAndClosesByTheClockAndItsCheckOutIsNotCounted)
+{
+    Sync();
+    XianRenResp& xianRen = *wrapper->state.xianRenCache->resp;
+    xianRen.timesup = false;
+    xianRen.startTime = 2000;
+    xianRen.endTime = 5000;
+    xianRen.checkOutTime = 3000;
+    engine.Step(1.5f);
+    EXPECT_FALSE(xianRen.timesup);
+    EXPECT_EQ(xianRen.startTime, 1000);
+    engine.Step(1.0f);
+    EXPECT_TRUE(xianRen.timesup); // the start ran out
+    EXPECT_EQ(xianRen.startTime, 0);
+    EXPECT_EQ(xianRen.endTime, 3000);
+    for (int i = 0; i < 3; ++i)
+        engine.Step(1.0f);
+    EXPECT_FALSE(xianRen.timesup); // the end ran out
+    EXPECT_EQ(xianRen.endTime, 0);
+    engine.Step(1.0f);
+    EXPECT_EQ(xianRen.startTime, 0); // nothing below 0
+    EXPECT_EQ(xianRen.endTime, 0);
+    EXPECT_EQ(xianRen.checkOutTime, 3000);
 }
 
 TEST_F(ServerClockTest, TheTrainingBookRefillsAfterItsCountdown)

@@ -31,7 +31,8 @@ struct ZevHttpWrapper::Pending
 {
     ApiRequest request;
     HttpRequestHandle handle;
-    bool sent = false; ///< handle holds the transport's answer to Send
+    bool sent = false;   ///< handle holds the transport's answer to Send
+    int64_t session = 0; ///< the session the request was made in
 };
 
 FacadePlayerFields::FacadePlayerFields()
@@ -93,6 +94,7 @@ void ZevHttpWrapper::Enqueue(ApiRequest request)
 {
     auto pending = std::make_shared<Pending>();
     pending->request = std::move(request);
+    pending->session = session;
     StartRoutineAlongside(WaitingRoutine, DoHttpRequest(this, std::move(pending)));
 }
 
@@ -122,14 +124,22 @@ Routine ZevHttpWrapper::DoHttpRequest(ZevHttpWrapper* self, std::shared_ptr<Pend
     self->holder = pending;
     Handle<ZevHttpWrapper> host(*self);
     std::weak_ptr<Pending> weak = pending;
-    HttpRequestHandle handle = self->transport->Send(pending->request,
-                                                     [host, weak](const Text& httpErr, const detail::AnyReply& envelope)
-                                                     {
-                                                         ZevHttpWrapper* wrapper = host.Get();
-                                                         std::shared_ptr<Pending> p = weak.lock();
-                                                         if (wrapper && p)
-                                                             wrapper->OnReply(p, httpErr, envelope);
-                                                     });
+    auto onResponse = [host, weak, url = pending->request.url,
+                       sentIn = pending->session](const Text& httpErr, const detail::AnyReply& envelope)
+    {
+        ZevHttpWrapper* wrapper = host.Get();
+        if (!wrapper)
+            return;
+        if (wrapper->session != sentIn)
+        {
+            // Its window and its player are gone: folding it would write the last player's data into this one's.
+            LogInfo("ZevHttpWrapper: the reply to " + url.str() + " came after its session ended; dropped");
+            return;
+        }
+        if (std::shared_ptr<Pending> p = weak.lock())
+            wrapper->OnReply(p, httpErr, envelope);
+    };
+    HttpRequestHandle handle = self->transport->Send(pending->request, std::move(onResponse));
     pending->handle = handle;
     pending->sent = true;
     // A routine that ended inside Send (no reply to wait for) ran its end hook before its handle was known.
@@ -157,8 +167,8 @@ void ZevHttpWrapper::OnReply(const std::shared_ptr<Pending>& pending, const Text
     }
     if (httpErr == SilentDrop)
     {
-        // Shown to nobody; a silent caller still learns that its request ended.
-        if (!request.showLoading && request.onError)
+        // Shown to nobody, but the caller still learns that its request ended: a window may be waiting on it.
+        if (request.onError)
             request.onError();
         return;
     }
@@ -202,6 +212,8 @@ void ZevHttpWrapper::ZevonReConnect(const Variant&)
 
 void ZevHttpWrapper::DropWaitingRequests()
 {
+    ++session;
+    transport->EndSession();
     if (waiting == 0)
         return;
     StopRoutine(WaitingRoutine);

@@ -282,7 +282,8 @@ public:
     void SetReqTag();
     /// Message 2 (session expired): the guard is free.
     void ZevonReConnect(const Variant& obj);
-    /// The logout reset: requests still waiting for their turn are dropped with their busy collider.
+    /// The logout reset ends the session: requests still waiting for their turn are dropped with their busy
+    /// collider, and a reply to a request of the ended session is dropped when it comes, callbacks uncalled.
     void DropWaitingRequests();
     [[nodiscard]] bool isRequiring() const { return holder != nullptr; }
     [[nodiscard]] int32_t waitingRequests() const { return waiting; }
@@ -389,6 +390,7 @@ private:
     std::unique_ptr<FacadeWuJiangSource> wuJiangSource; ///< also the general cache's sort key
     std::shared_ptr<Pending> holder;                    ///< the request in flight that holds the guard
     int32_t waiting = 0;
+    int64_t session = 0; ///< raised by each logout reset
     double clockStart = 0; ///< startTime at double precision
 
     struct KeptFields

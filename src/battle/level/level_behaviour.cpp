@@ -28,6 +28,9 @@ namespace zev
 {
 namespace
 {
+// The error a reply gets when its message cannot be read (the transport's code for it).
+constexpr int32_t UnreadableLevelCode = 811;
+
 bool InMask(int32_t bit, int32_t count, int32_t mask)
 {
     return bit >= 0 && bit < count && ((mask >> bit) & 1) != 0;
@@ -123,7 +126,17 @@ void LevelBehaviour::LuaStartLevel(std::vector<uint8_t> datas, std::string pb)
     info = Variant(Bytes(std::move(datas)));
     keepScene = false;
     FreeScene();
-    FakeLoading([this, pb = std::move(pb)] { GetLevelInfo(pb); });
+    FakeLoading(
+        [this, pb = std::move(pb)]
+        {
+            // A reply whose level does not read ends like one that failed: the player is told and taken home
+            // instead of waiting on the loading screen for a battle that never comes.
+            if (Result<void> started = GetLevelInfo(pb); !started)
+            {
+                Debuger::Log("a script battle's level cannot be set up: " + started.error().message, LogLevel::Error);
+                LevelResponse(Text(std::to_string(UnreadableLevelCode)), nullptr);
+            }
+        });
 }
 
 void LevelBehaviour::StartSeqLevel(Ref<LevelInfo> level, bool keepScene_)
@@ -139,23 +152,17 @@ void LevelBehaviour::StartSpecLevel(int32_t id)
     StartLocalLevel(std::move(level));
 }
 
-bool LevelBehaviour::GetLevelInfo(const std::string& pb)
+Result<void> LevelBehaviour::GetLevelInfo(const std::string& pb)
 {
-    // A script hands this text in: a bad one is a logged failure, never a thrown one.
+    // A script hands this text in: a bad one is a failure for the caller, never a thrown one.
     auto bytes = Base64Decode(pb);
     if (!bytes)
-    {
-        Debuger::Log("level text is not Base64: " + bytes.error().message, LogLevel::Error);
-        return false;
-    }
+        return MakeError("level text is not Base64: " + bytes.error().message);
     auto level = Parse<LevelInfo>(*bytes);
     if (!level)
-    {
-        Debuger::Log("level text is not a LevelInfo: " + level.error().message, LogLevel::Error);
-        return false;
-    }
+        return MakeError("level text is not a LevelInfo: " + level.error().message);
     LevelResponse(Text(), *level);
-    return true;
+    return {};
 }
 
 Ref<LevelInfo> LevelBehaviour::LoadLevelFromPB(const std::string& pbName)

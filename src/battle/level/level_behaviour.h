@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/random.h"
+#include "engine/base/result.h"
 #include "engine/base/variant.h"
 #include "engine/base/vector.h"
 #include "engine/routine.h"
@@ -111,9 +112,9 @@ public:
     void StartSpecLevel(int32_t id);
     /// The next release of the battle destroys the scene too, even when a series kept it.
     void ToClearScene() { keepScene = false; }
-    /// The level of Base64 text; false, logged and nothing set up, when it is not Base64 of a LevelInfo.
-    bool GetLevelInfo(const std::string& pb);
-    bool RequestLevel(const std::string& pb) { return GetLevelInfo(pb); }
+    /// Sets up the level of Base64 text; the error, with nothing set up, when it is not Base64 of a LevelInfo.
+    [[nodiscard]] Result<void> GetLevelInfo(const std::string& pb);
+    [[nodiscard]] Result<void> RequestLevel(const std::string& pb) { return GetLevelInfo(pb); }
     /// The first level of a local level file; null (logged by the reader) when it is missing or unreadable.
     [[nodiscard]] static Ref<LevelInfo> LoadLevelFromPB(const std::string& pbName);
     void LevelResponse(const Text& err, Ref<LevelInfo> level);

@@ -60,26 +60,56 @@ TEST_F(LevelEntryTest, TwoResponsesSetUpOneLevel)
     EXPECT_EQ(level->GameMode(), LevelMode::PVP);
 }
 
-TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUp)
+TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUpAndTellsThePlayer)
 {
     TypeBinders::Bind("LevelBehaviour", *level);
     ASSERT_TRUE(ApiHooks::LuaStartLevel);
+    std::vector<std::vector<std::string>> shown;
+    std::function<void()> ok;
+    SysDelegate::showWarning =
+        [&](const Text& title, const Text& content, const Text& sure, std::function<void()> onSure, bool)
+    {
+        shown.push_back({title.str(), content.str(), sure.str()});
+        ok = std::move(onSure);
+    };
+    int32_t home = 0;
+    GlobalDelegate::returnHome = [&home] { ++home; };
+    struct Unbind // the hooks hold this test's locals
+    {
+        ~Unbind()
+        {
+            SysDelegate::showWarning = {};
+            GlobalDelegate::returnHome = {};
+        }
+    } unbind;
     const std::vector<uint8_t> junk{0xFF, 0x01, 0x02};
     for (const std::string& pb : {std::string("not base64 !"), Base64Encode(junk)})
     {
+        SCOPED_TRACE(pb);
+        shown.clear();
+        ok = nullptr;
         LogCapture log;
         ApiHooks::LuaStartLevel({1, 2, 3}, pb);
         engine.RunFrames(10);
-        EXPECT_TRUE(loaded.empty()) << pb;
+        EXPECT_TRUE(loaded.empty());
         EXPECT_FALSE(level->leveling);
-        EXPECT_TRUE(log.Contains(LogType::Error, "level text is not")) << pb;
+        EXPECT_TRUE(log.Contains(LogType::Error, "level text is not"));
+        // Said as an unreadable reply is, and its button leaves the loading screen for home.
+        EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"错误", "服务器错误 811", "确定"}}));
+        ASSERT_TRUE(ok);
+        const int32_t before = home;
+        ok();
+        EXPECT_EQ(home, before + 1);
     }
+    EXPECT_TRUE(level->GetLevelInfo("not base64 !").error().message.starts_with("level text is not Base64"));
+    shown.clear();
     EXPECT_EQ(level->info.AsBytes(), (Bytes{1, 2, 3}));
     const std::vector<uint8_t> bytes = Serialize(*Level(LevelMode::PVE_DEF, "plain"));
     ApiHooks::LuaStartLevel({9}, Base64Encode(bytes));
     ASSERT_TRUE(testing::StepUntil(
         engine, [&] { return !loaded.empty(); }, 60));
     EXPECT_EQ(level->GameMode(), LevelMode::PVE_DEF);
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(LevelEntryTest, SpecialLevelsAboveOneComeFromTheirLocalFile)

@@ -1,11 +1,11 @@
 #include "core/wise_skill_hooks.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/ui/sprite.h"
 #include "generals/recruit/recruit_test_fixture.h"
 #include "generals/recruit/wise_skill_rules.h"
 #include "generals/recruit/wise_skill_sprites.h"
 #include "generals/recruit/wiseskill_des_view.h"
-#include "generals/recruit/zev_skill_upgrade_value.h"
 #include "generals/recruit/zev_wiseskill_upgrade_desp.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ TEST_F(WiseSkillRulesTest, FragmentsAreTheStrategistChipIds)
     EXPECT_FALSE(WiseSkillRules::CheckIsWiseSkillFragment(Text()));
 }
 
-TEST(ZevSkillUpgradeValueTest, WritesTheValueOfALevelAndItsExtraOnlyFromOne)
+TEST_F(WiseSkillRulesTest, UpgradeLinesShowTheLevelsValueWithTiesToTheEvenAndTheExtraOnlyFromOne)
 {
     struct Case
     {
@@ -71,17 +71,36 @@ TEST(ZevSkillUpgradeValueTest, WritesTheValueOfALevelAndItsExtraOnlyFromOne)
         {"10%", "2.5%", "0", "1", 1, "[10%]"},   // extra 0 at level 1: not shown
         {"10%", "2.5%", "0", "1", 3, "[15%+2]"}, // the percentage keeps its sign before the extra
         {"3", "0.333", "", "", 4, "[4]"},        // rounded to two decimals: 3.999 -> 4
-        {"3", "0.125", "", "", 2, "[3.13]"},     // 3.125 rounded
+        {"3", "0.125", "", "", 2, "[3.12]"},     // 3.125 is a tie: to the even neighbour
+        {"0.125", "0", "", "", 1, "[0.12]"},
+        {"0.375", "0", "", "", 1, "[0.38]"},
         {"5", "1", "1", "0", 1, "[5+1]"},        // an extra of 1 shows at once
         {"5", "1", "2", "-1", 3, "[7]"},         // 2 - 2 = 0: no extra
-        {"x", "", "", "", 1, "[0]"},             // unreadable numbers read as 0
+        {"x", "", "", "", 1, ""},                // a row that does not read is left out
     };
-    for (const Case& c : cases)
+    testing::TableDef upgrades{"wiseskillupgrade",
+                      {{"id", {}},
+                       {"wujiangskill", {}},
+                       {"effect", {}},
+                       {"initialValue", {}},
+                       {"initialUpgrade", {}},
+                       {"additionalValue", {}},
+                       {"additionalUpgrade", {}}}};
+    for (size_t i = 0; i < std::size(cases); ++i)
     {
-        const auto v = ZevSkillUpgradeValue::FromStr(Text("s"), Text("[{0}]"), Text(c.initial), Text(c.upgrade),
-                                                     Text(c.additional), Text(c.additionalUpgrade));
-        EXPECT_EQ(v.formDesp(c.level).str(), c.expected) << c.initial << " at level " << c.level;
+        const Case& c = cases[i];
+        const std::string row[] = {std::to_string(i), "s" + std::to_string(i), "[{0}]",       c.initial,
+                                   c.upgrade,         c.additional,           c.additionalUpgrade};
+        for (size_t column = 0; column < std::size(row); ++column)
+            upgrades.columns[column].cells.push_back(row[column]);
     }
+    UseTables({upgrades});
+    LogCapture log;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ZevWiseskillUpgradeDesp::checkSkillDesp(Text("s" + std::to_string(i)), cases[i].level).str(),
+                  cases[i].expected)
+            << cases[i].initial << " at level " << cases[i].level;
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
 }
 
 TEST_F(WiseSkillRulesTest, TheEffectOfAnActiveSkillIsItsUpgradeLinesJoinedAndTrimmed)

@@ -4,6 +4,8 @@
 #include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/res_table_container.h"
 
+#include <optional>
+
 namespace zev
 {
 namespace
@@ -74,10 +76,15 @@ void ZevWiseskillUpgradeDesp::loadTbl()
         for (const Text& row : upgrades->GetCol(Text(id)))
         {
             const auto cell = [&](const char* column) { return upgrades->Get(row, Text(column)); };
-            ZevSkillUpgradeValue value =
+            std::optional<ZevSkillUpgradeValue> value =
                 ZevSkillUpgradeValue::FromStr(cell(wuJiangSkill), cell(effect), cell(initialValue),
                                               cell(initialUpgrade), cell(additionalValue), cell(additionalUpgrade));
-            skillUpgrades()[value.wuJiangSkill.str()].push_back(std::move(value));
+            if (!value)
+            {
+                LogWarning(std::string(tblName) + ": row " + row.str() + " has a number that does not read; left out");
+                continue;
+            }
+            skillUpgrades()[value->wuJiangSkill.str()].push_back(std::move(*value));
         }
     }
     if (const Ref<IResTable> attributes = ResTableContainer::GetTable(Text(attributeTblName)))
@@ -92,7 +99,7 @@ Text ZevWiseskillUpgradeDesp::checkSkillDesp(const Text& skill, int32_t level)
         return Text("");
     std::string text;
     for (const ZevSkillUpgradeValue& value : found->second)
-        text += value.formDesp(level).str() + "\n";
+        text += value.formDesp(level) + "\n";
     return Text(Trimmed(text));
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/static_reset.h"
 #include "core/text.h"
-#include "generals/recruit/zev_skill_upgrade_value.h"
+#include "generals/cards/skill_desc_values.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,9 @@
 namespace zev
 {
 /// The strategist texts of tables "wiseskillupgrade" (per skill, one upgrade line per row, in row
-/// order) and "wiseSkillAttribute" (an attribute's description format). Read once, on the first
+/// order, each read and written by the skill descriptions' own `ZevSkillUpgradeValue`; a row that
+/// does not read is left out with a warning) and "wiseSkillAttribute" (an attribute's description
+/// format). Read once, on the first
 /// call, and kept (no reload on a language change); the state ends with its Engine. Main thread only.
 class ZevWiseskillUpgradeDesp final
 {

@@ -252,6 +252,26 @@ TEST_F(FirstConnectTest, LoginSendsTheBase64TextBytesOfTheDigestUnderTheSessionK
     ASSERT_EQ(got->zones.Count(), 1u);
     EXPECT_EQ((*got->zones)[0]->name, "s1");
 }
+TEST_F(FirstConnectTest, TheLoginOfTheNextSessionIsAnsweredAfterALogout)
+{
+    http->symKey = std::vector<uint8_t>(16, 9);
+    for (int session = 0; session < 2; ++session)
+    {
+        SCOPED_TRACE(session);
+        http->EndSession(); // the logout before each login
+        Ref<UserLoginResponse> got;
+        http->Login("bob", PasswordDigest("secret", testing::FixtureSessionConstants().passwordSalt),
+                    [&](const Text&, const Ref<UserLoginResponse>& r) { got = r; });
+        ASSERT_EQ(fake->sent().size(), static_cast<size_t>(session + 1));
+        UserLoginResponse reply;
+        reply.playerId = "p1";
+        fake->Answer(static_cast<size_t>(session), OkReply(reply, http->symKey));
+        Step();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->playerId, "p1");
+    }
+}
+
 TEST_F(FirstConnectTest, ALoginReplyWithoutAPlayerIdIsAFailedLogin)
 {
     http->symKey = std::vector<uint8_t>(16, 9);

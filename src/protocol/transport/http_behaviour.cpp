@@ -363,6 +363,13 @@ HttpBehaviour::HttpResponse HttpBehaviour::TakeResponse(int32_t requestID, const
     return found;
 }
 
+void HttpBehaviour::EndSession()
+{
+    ++session;
+    lastRec.reset();
+    CloseOffer(Text());
+}
+
 void HttpBehaviour::CloseOffer(const Text& givenUpError)
 {
     if (!bRetrying)
@@ -376,6 +383,7 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
     // The id is taken at once: the first connect and the login read it before starting us.
     RequestEnd end(self->inFlight);
     end.ended = spec.ended;
+    spec.session = self->session; // every exchange starts here, the first connect's and the login's too
     const int32_t id = self->nowID++;
     std::optional<LastRec> record;
     if (spec.retry && spec.onResponse)
@@ -386,6 +394,11 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
     {
         while (self->bRetrying)
             co_await NextFrame();
+        if (spec.session != self->session)
+        {
+            LogInfo("HttpBehaviour: " + spec.url.str() + " held past the end of its session; not sent");
+            co_return;
+        }
         if (!self->offerGivenUp.IsNull())
         {
             const Text error = self->offerGivenUp;
@@ -450,6 +463,13 @@ Routine HttpBehaviour::DoRequest(HttpBehaviour* self, SendSpec spec)
             }
             co_await NextFrame();
         }
+    }
+
+    if (spec.session != self->session)
+    {
+        // Neither callback nor dialog: its caller belonged to the ended session.
+        LogInfo("HttpBehaviour: the answer to " + spec.url.str() + " came after its session ended; dropped");
+        co_return;
     }
 
     // Evaluation.

@@ -255,6 +255,10 @@ public:
     /// The first run of decimal digits in a transport error text; the text itself when it has none.
     [[nodiscard]] static Text ParseError(const Text& error);
     void SetConnectState(bool bConnect) { isServerConnect = bConnect; }
+    /// The logout: requests of the session still under way end without their callbacks (a reply
+    /// arriving now would reach the windows and caches of the next player), nothing of it is replayed,
+    /// and an open retry offer closes, so the next session's requests go out.
+    void EndSession();
 
     // First connect and account login.
     void ConnectServer(OnServerResponse<zev::ConnectServer> onResponse, bool bshowLoading);
@@ -286,6 +290,7 @@ private:
         bool includeOther = false;
         bool isRetrying = false;
         bool offerReplay = false; // sent by the retry button: passes an open offer
+        int64_t session = 0;      // the session it was sent in
         std::shared_ptr<bool> ended = std::make_shared<bool>(false);
     };
 
@@ -319,6 +324,7 @@ private:
     // Shared with the request routines: their end may run while the transport is destroyed.
     std::shared_ptr<int32_t> inFlight = std::make_shared<int32_t>(0);
     Text offerGivenUp;      // how the last offer closed: null when answered
+    int64_t session = 0;    // raised by EndSession
     bool replaying = false; // Retry is starting a first connect or a login
     Ref<zev::ConnectServer> _curConnectServer;
     Text _curConnectError;

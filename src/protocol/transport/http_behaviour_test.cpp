@@ -4,6 +4,7 @@
 #include "core/msg_def.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/net/http.h"
 #include "engine/scene.h"
@@ -435,6 +436,84 @@ TEST_F(HttpBehaviourTest, AHeldRequestFailsWithTheOffersErrorWhenTheOfferIsGiven
         EXPECT_FALSE(http->bRetrying);
         EXPECT_FALSE(http->IsRequestInFlight());
     }
+}
+
+TEST_F(HttpBehaviourTest, AnAnswerThatComesAfterItsSessionEndedReachesNeitherItsCallerNorADialog)
+{
+    ServerAccept ok;
+    ok.accStr = "fine";
+    struct Case
+    {
+        const char* name;
+        std::optional<FakeHttpReply> reply; // none: the server never answers
+    };
+    const Case cases[] = {
+        {"a reply", BodyReply(OkReply(ok, SessionKey))},
+        {"a server error", BodyReply({9})},
+        {"a lost session", BodyReply({0x0C})},
+        {"a retryable failure", FailureReply("couldn't connect")},
+        {"a time-out", std::nullopt},
+    };
+    EnterScene("Game");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ui.warnings.clear();
+        const size_t index = fake->sent().size();
+        Outcome before;
+        Send(true, before, "before");
+        StepFrames(2);
+        http->EndSession(); // the logout
+        LogCapture log;
+        if (c.reply)
+            fake->Answer(index, *c.reply);
+        StepFrames(c.reply ? 3 : 400);
+        EXPECT_EQ(before.calls, 0);
+        EXPECT_TRUE(ui.warnings.empty());
+        EXPECT_EQ(ui.loading, 0);
+        EXPECT_FALSE(http->IsRequestInFlight());
+        EXPECT_TRUE(log.Contains(LogType::Log, "before"));
+
+        // The next session's requests are answered as ever.
+        Outcome after;
+        Send(true, after, "after");
+        fake->Answer(index + 1, BodyReply(OkReply(ok, SessionKey)));
+        StepFrames(3);
+        EXPECT_EQ(after.calls, 1);
+        EXPECT_TRUE(after.error.IsNull());
+    }
+}
+
+TEST_F(HttpBehaviourTest, TheEndOfASessionClosesItsRetryOfferAndDropsItsHeldRequests)
+{
+    EnterScene("Game");
+    Outcome first;
+    Send(true, first, "first");
+    fake->Answer(0, FailureReply("couldn't connect"));
+    StepFrames(2);
+    ASSERT_EQ(ui.warnings.size(), 1u);
+    Outcome held;
+    Send(true, held, "held");
+    StepFrames(2);
+
+    http->EndSession();
+    Outcome next;
+    Send(true, next, "next");
+    StepFrames(3);
+    EXPECT_FALSE(http->bRetrying);
+    // Only the next session's request went out; the offer's button has nothing left to replay.
+    ASSERT_EQ(fake->sent().size(), 2u);
+    EXPECT_EQ(FindHttpHeader(fake->sent()[1].headers, "URL"), "next");
+    ASSERT_TRUE(http->lastRec);
+    EXPECT_EQ(http->lastRec->url, "next");
+    ServerAccept ok;
+    ok.accStr = "fine";
+    fake->Answer(1, BodyReply(OkReply(ok, SessionKey)));
+    StepFrames(3);
+    EXPECT_EQ(next.calls, 1);
+    EXPECT_EQ(held.calls, 0);
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_FALSE(http->IsRequestInFlight());
 }
 
 TEST_F(HttpBehaviourTest, AServerTextIsShownWithItsControlCharactersEscaped)
