@@ -251,7 +251,11 @@ TEST_F(DevelopHandlersTest, APotionLevelFeedsOneHeldPotionUpToThePlayersLevel)
 TEST_F(DevelopHandlersTest, QueuedStatusesAnswerTheNextLevelupsInOrderAndChangeNothing)
 {
     auto statuses = std::make_shared<LevelupStatuses>();
+    table = HandlerTable{}; // the generals' handlers again, with the queue
     RegisterGeneralsHandlers(table, statuses);
+    RegisterRecruitHandlers(table);
+    RegisterFormationHandlers(table);
+    RegisterMainDataHandlers(table);
     PlayerState start = Stored();
     start.level = 30;
     ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
@@ -366,62 +370,10 @@ TEST_F(DevelopHandlersTest, TheChangedFormationIsStoredAndTheMainDataCarriesIt)
 
 TEST_F(DevelopHandlersTest, EveryOtherDevelopingRequestAnswersAnEmptyReplyOfItsKind)
 {
-    for (const char* name : {"WuJiangAwakeup",
-                             "wuJiangActive",
-                             "UpgradeWuJiangKillLevel",
-                             "UseWuJiangKillItem",
-                             "SkillLevelup",
-                             "SkillBreakup",
-                             "ResetSkillNum",
-                             "levelUpFactionSkill",
-                             "WuJiangDetailAddAttribute",
-                             "reqWujiangTeamInfo",
-                             "lockoptimize",
-                             "WuJiangInherit",
-                             "RewardWuJiang",
-                             "LevelupEquip",
-                             "AutoLevelupEquip",
-                             "LevelUpAllEquip",
-                             "AutoLevelupAllEquip",
-                             "EquipBreakup",
-                             "BreakUpAllEquip",
-                             "BookTechResearch",
-                             "BookTechResearchTen",
-                             "BookTechIntensify",
-                             "refreshHorseTalent",
-                             "sureTalent",
-                             "sureGiftHorse",
-                             "UpdateHorses",
-                             "exclusiveWeapons",
-                             "Quenching",
-                             "Forge",
-                             "FastForge",
-                             "ForgeComplete",
-                             "EquipFightSoul",
-                             "UnloadFightSoul",
-                             "autoEatFightSoulExp",
-                             "EatFightSoulExp",
-                             "EatFightSoul",
-                             "EquipFightSoulOne",
-                             "UnloadFightSoulOne",
-                             "ActivateWiseSkill",
-                             "IntensifyWiseSkill",
-                             "AdvanceWiseSkill",
-                             "DoHuntSoul",
-                             "DoHuntHorse",
-                             "SummonWuJiang",
-                             "InitLimitWuJiang",
-                             "StartLimitWuJiang",
-                             "RewardLimitWuJiang",
-                             "initJiuGuanInfo",
-                             "jiuGuanRefreshEvent",
-                             "jiuGuanTalk",
-                             "jiuGuanTalkVipBuy",
-                             "initYybgFoster",
-                             "yybgLevelup",
-                             "yybgAutoLevelOnce",
-                             "yybgAutoLevelup",
-                             "optimize"})
+    // The rest of these screens' requests have handlers of their own, tested beside them.
+    for (const char* name : {"UpgradeWuJiangKillLevel", "WuJiangDetailAddAttribute", "reqWujiangTeamInfo",
+                             "BookTechResearch", "UpdateHorses", "SummonWuJiang", "initYybgFoster", "yybgLevelup",
+                             "yybgAutoLevelOnce", "yybgAutoLevelup", "optimize"})
     {
         const HandlerReply answer = Answer(name, {});
         EXPECT_FALSE(answer.IsError()) << name;

@@ -20,7 +20,7 @@ protected:
         {
             const devserver::HandlerTable::Entry* entry = table.Find(name);
             ASSERT_NE(entry, nullptr);
-            server->Register(
+            server->Replace(
                 name,
                 [this, handler = entry->handler](devserver::RequestContext& context)
                 {
