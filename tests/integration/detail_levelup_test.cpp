@@ -47,12 +47,12 @@ protected:
         StartLoopback(
             "detail-device",
             [](devserver::DevServerOptions& o) {
-                o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             [](devserver::DevServer& s)
             {
                 // The player's level and purse, stored as the game's own requests would leave them.
-                RegisterGrant(s, {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}},
+                RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}},
                               [](devserver::PlayerState& state)
                               {
                                   state.level = 20;
@@ -110,7 +110,7 @@ TEST_F(DetailLevelupLoopbackTest, AHeldPotionLevelsTheFirstGeneralInTheCacheAndT
     ASSERT_TRUE(RunUntil([&] { return opened; }));
     ASSERT_TRUE(window.initResp && window.initResp->detail);
     const Text first = window.initResp->detail->name;
-    EXPECT_EQ(first.str(), "wj_guanyu");
+    EXPECT_EQ(first.str(), "wujiang_guanyu");
     window.ZevLoadDetailValue(window.initResp->detail);
     EXPECT_EQ(window.detail_level->text(), "Lv.10");
 

@@ -34,12 +34,12 @@ protected:
         StartLoopback(
             "develop-device",
             [](devserver::DevServerOptions& o) {
-                o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
             },
             [](devserver::DevServer& s)
             {
                 // The player's purse, stored as the game's own requests would leave it.
-                RegisterGrant(s, {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}},
+                RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}},
                               [](devserver::PlayerState& state)
                               {
                                   state.gold = 300;
@@ -55,17 +55,17 @@ TEST_F(DevelopLoopbackTest, LevelUpDrawAndFormationChangeActOnTheStoredPlayer)
     ASSERT_TRUE(Grant());
     ASSERT_TRUE(LoadMain());
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 300);
-    const Ref<WuJiangBase> guanyu = wrapper->ZevGetWuJiang(Text("wj_guanyu"));
+    const Ref<WuJiangBase> guanyu = wrapper->ZevGetWuJiang(Text("wujiang_guanyu"));
     ASSERT_TRUE(guanyu);
 
     // A level-up: 100 silver per level the general has.
     int32_t status = -1;
     wrapper->ZevWuJiangLevelup(
-        Text("wj_guanyu"), 11, 0, [&](int32_t s) { status = s; }, nullptr);
+        Text("wujiang_guanyu"), 11, 0, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(guanyu->level, 11); // the window's record sees it
-    EXPECT_EQ(wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"))->detail->level, 11);
+    EXPECT_EQ(wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"))->detail->level, 11);
 
     // A gold draw brings the first general of the pool the player lacks.
     Ref<ZevLookForResp> drawn;
@@ -73,23 +73,23 @@ TEST_F(DevelopLoopbackTest, LevelUpDrawAndFormationChangeActOnTheStoredPlayer)
         1, false, [&](const Ref<ZevLookForResp>& r) { drawn = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return drawn != nullptr; }));
     EXPECT_EQ(drawn->type, 1);
-    ASSERT_TRUE(wrapper->ZevGetWuJiang(Text("wj_machao")));
-    EXPECT_TRUE(wrapper->ZevIsWuJiang(Text("wj_machao")));
+    ASSERT_TRUE(wrapper->ZevGetWuJiang(Text("wujiang_machao")));
+    EXPECT_TRUE(wrapper->ZevIsWuJiang(Text("wujiang_machao")));
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 200);
 
     // A formation change, then a fresh main sync: the stored formation and the stored growth come back.
     bool changed = false;
     wrapper->ZevChangeFormation(
-        List<Text>{Text("wj_machao"), Text("wj_guanyu")}, [&] { changed = true; }, nullptr);
+        List<Text>{Text("wujiang_machao"), Text("wujiang_guanyu")}, [&] { changed = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return changed; }));
     EXPECT_EQ(wrapper->BattleFormation()->wuJiangs.Count(), 2u);
     wrapper->ZevClear();
     ASSERT_TRUE(LoadMain());
     const Ref<ZevFormation>& formation = wrapper->BattleFormation();
     ASSERT_EQ(formation->wuJiangs.Count(), 2u);
-    EXPECT_EQ(formation->wuJiangs[0], Text("wj_machao"));
-    EXPECT_EQ(formation->wuJiangs[1], Text("wj_guanyu"));
-    EXPECT_EQ(wrapper->ZevGetWuJiang(Text("wj_guanyu"))->level, 11);
+    EXPECT_EQ(formation->wuJiangs[0], Text("wujiang_machao"));
+    EXPECT_EQ(formation->wuJiangs[1], Text("wujiang_guanyu"));
+    EXPECT_EQ(wrapper->ZevGetWuJiang(Text("wujiang_guanyu"))->level, 11);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 200);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 500);
 }

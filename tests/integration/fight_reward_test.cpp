@@ -24,9 +24,9 @@ protected:
         StartLoopback("fight-reward-device",
                       [](devserver::DevServerOptions& o)
                       {
-                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wj_zhangfei", 8, 2, 0, 1, 2500},
-                                               {"wj_zhaoyun", 9, 3, 0, 1, 2800}};
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500},
+                                               {"wujiang_zhaoyun", 9, 3, 0, 1, 2800}};
                       });
         ASSERT_TRUE(ConnectAndLogin("sun-quan"));
         ASSERT_TRUE(LoadMain());

@@ -35,7 +35,7 @@ class FightSoulScreenLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        const std::vector<devserver::GeneralRecord> generals{{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        const std::vector<devserver::GeneralRecord> generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         StartLoopback(
             "soul-device", [generals](devserver::DevServerOptions& o) { o.starterGenerals = generals; },
             [generals](devserver::DevServer& s)
@@ -125,13 +125,13 @@ protected:
 TEST_F(FightSoulScreenLoopbackTest, AnOpenPositionIsFilledFromTheBagAndFedUntilItLevelsUp)
 {
     ASSERT_TRUE(Enter("pang-tong"));
-    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
     if (!general)
     {
         auto record = MakeRef<ZevWuJiang>();
-        record->name = Text("wj_guanyu");
+        record->name = Text("wujiang_guanyu");
         wrapper->ZevupdateWuJiang(record);
-        general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+        general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
     fightsoulZevUIManager& page = Page(general);

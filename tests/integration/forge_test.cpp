@@ -26,7 +26,7 @@ protected:
         StartLoopback("forge-device",
                       [this](devserver::DevServerOptions& o)
                       {
-                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
                           o.forgeClock = [clock = clock] { return clock->load(); };
                       });
         ASSERT_TRUE(ConnectAndLogin("huang-zhong"));
@@ -58,18 +58,18 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
 {
     const Ref<ExclusiveForgeResp> forge = OpenForge();
     ASSERT_TRUE(forge);
-    const Ref<ExclusiveWeapon> weapon = wrapper->ZevGetExclusiveWeapon(Text("wj_guanyu"));
+    const Ref<ExclusiveWeapon> weapon = wrapper->ZevGetExclusiveWeapon(Text("wujiang_guanyu"));
     ASSERT_TRUE(weapon);
     EXPECT_EQ(weapon->weaponState, WeaponState::Quenching);
     const auto attributes = weapon->exclusiveAttributes;
 
     auto req = MakeRef<QuenchingReq>();
-    req->wuJiangName = Text("wj_guanyu");
+    req->wuJiangName = Text("wujiang_guanyu");
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = Text("item_cuihuo_2");
     req->item->count = 4;
     EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendQuenchingReq(req, done); }), Text("e_tips_quenchingSuccess"));
-    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wj_guanyu")), weapon); // the cached weapon itself took it
+    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wujiang_guanyu")), weapon); // the cached weapon itself took it
     EXPECT_EQ(weapon->weaponState, WeaponState::Forge);
     EXPECT_TRUE(weapon->exclusiveAttributes.SameAs(attributes));
     // The kit of a player new to the forge held five; the reply's stack reaches the inventory.
@@ -77,36 +77,36 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
     const int64_t silver = wrapper->state.playerInfo->silver;
     EXPECT_EQ(silver, 20000 - 4 * 120);
 
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeReq(Text("wj_guanyu"), done); }), Text("e_tips_startForge"));
+    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeReq(Text("wujiang_guanyu"), done); }), Text("e_tips_startForge"));
     EXPECT_EQ(weapon->weaponState, WeaponState::Forging);
     EXPECT_EQ(weapon->forgeRestTime, forge->forgeTotalTime);
 
     clock->fetch_add(forge->forgeTotalTime - 61000); // 61 s left on the server
     const int32_t gold = 500;                        // the kit's
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendFastForgeReq(Text("wj_guanyu"), done); }),
+    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendFastForgeReq(Text("wujiang_guanyu"), done); }),
               Text("e_tips_fastForgeSuccess"));
     EXPECT_EQ(weapon->weaponState, WeaponState::ForgeComplete);
     EXPECT_EQ(wrapper->state.playerInfo->gold, gold - 2 * wrapper->ZevGetFastForgeCost(0));
     EXPECT_EQ(wrapper->state.playerInfo->silver, silver);
 
-    const int32_t fight = wrapper->ZevGetWuJiang(Text("wj_guanyu"))->fight;
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeCompleteReq(Text("wj_guanyu"), done); }),
+    const int32_t fight = wrapper->ZevGetWuJiang(Text("wujiang_guanyu"))->fight;
+    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeCompleteReq(Text("wujiang_guanyu"), done); }),
               Text("e_tips_forgeSuccess"));
     EXPECT_EQ(weapon->forgeLevel, 1);
     EXPECT_EQ(weapon->weaponState, WeaponState::Quenching);
-    EXPECT_GT(wrapper->ZevGetWuJiang(Text("wj_guanyu"))->fight, fight);
+    EXPECT_GT(wrapper->ZevGetWuJiang(Text("wujiang_guanyu"))->fight, fight);
 }
 
 TEST_F(ForgeLoopbackTest, ARefusedQuenchingAnswersItsKeyAndChangesNothing)
 {
     ASSERT_TRUE(OpenForge());
     auto req = MakeRef<QuenchingReq>();
-    req->wuJiangName = Text("wj_guanyu");
+    req->wuJiangName = Text("wujiang_guanyu");
     req->item = MakeRef<ZevPackageItemInfo>();
     req->item->itemId = Text("item_cuihuo_2");
     req->item->count = 7; // 2100 experience: past the top
     EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendQuenchingReq(req, done); }), Text("e_tips_expMaxOverTooMuch"));
-    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wj_guanyu"))->alreadyInputNum, 0);
-    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wj_guanyu"))->currentQuenchingExp, 0);
+    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wujiang_guanyu"))->alreadyInputNum, 0);
+    EXPECT_EQ(wrapper->ZevGetExclusiveWeapon(Text("wujiang_guanyu"))->currentQuenchingExp, 0);
 }
 } // namespace zev

@@ -30,7 +30,7 @@ protected:
     {
         StartLoopback("formation-device",
                       [](devserver::DevServerOptions& o) {
-                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 8, 2, 0, 1, 2500}};
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
                       });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
@@ -104,7 +104,7 @@ TEST_F(FormationScreenLoopbackTest, ALineUpSavedThroughTheScreenComesBackWithThe
         TapRow(*screen, name.str());
     }
     ASSERT_EQ(screen->formationInfo->formationWuJiangs.Count(), 0u);
-    for (const char* name : {"wj_zhangfei", "wj_guanyu"})
+    for (const char* name : {"wujiang_zhangfei", "wujiang_guanyu"})
     {
         debounce();
         TapRow(*screen, name);
@@ -123,7 +123,7 @@ TEST_F(FormationScreenLoopbackTest, ALineUpSavedThroughTheScreenComesBackWithThe
     std::vector<std::string> names;
     for (const Text& name : formation->wuJiangs)
         names.push_back(name.str());
-    EXPECT_EQ(names, (std::vector<std::string>{"wj_zhangfei", "wj_guanyu"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"wujiang_zhangfei", "wujiang_guanyu"}));
 }
 } // namespace
 } // namespace zev

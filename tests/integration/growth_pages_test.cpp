@@ -24,11 +24,11 @@ protected:
         StartLoopback(
             "growth-device",
             [](devserver::DevServerOptions& o) {
-                o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
             },
             [](devserver::DevServer& s)
             {
-                RegisterGrant(s, {{"wj_guanyu", 10, 2, 0, 1, 3000}},
+                RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                               [](devserver::PlayerState& state)
                               {
                                   state.gold = 100;
@@ -36,7 +36,7 @@ protected:
                               });
             });
     }
-    Ref<ZevWuJiang> Detail() const { return wrapper->ZevGetWuJiangDetail(Text("wj_guanyu")); }
+    Ref<ZevWuJiang> Detail() const { return wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu")); }
 };
 
 TEST_F(GrowthPagesLoopbackTest, AWeaponLevelsUpAndBreaksUpOnTheStoredPlayer)
@@ -49,7 +49,7 @@ TEST_F(GrowthPagesLoopbackTest, AWeaponLevelsUpAndBreaksUpOnTheStoredPlayer)
 
     int32_t status = -1;
     wrapper->ZevLevelupEquip(
-        Text("wj_guanyu"), 1, 0, [&](int32_t s) { status = s; }, nullptr);
+        Text("wujiang_guanyu"), 1, 0, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     EXPECT_EQ(status, 1); // any status outside 0, 6, 7 and 8 is a level gained
     ASSERT_TRUE(Detail());
@@ -59,7 +59,7 @@ TEST_F(GrowthPagesLoopbackTest, AWeaponLevelsUpAndBreaksUpOnTheStoredPlayer)
 
     status = -1;
     wrapper->ZevEquipBreakup(
-        Text("wj_guanyu"), 0, Detail()->weapon->detail->breakLevel, [&](int32_t s) { status = s; }, nullptr);
+        Text("wujiang_guanyu"), 0, Detail()->weapon->detail->breakLevel, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(Detail()->weapon->detail->breakLevel, 1);
@@ -77,7 +77,7 @@ TEST_F(GrowthPagesLoopbackTest, ASkillLevelsUpForSilverAndASkillPoint)
 
     int32_t status = -1;
     wrapper->ZevSkillLevelup(
-        false, Text("wj_guanyu"), 1, 1, [&](int32_t s) { status = s; }, nullptr);
+        false, Text("wujiang_guanyu"), 1, 1, [&](int32_t s) { status = s; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return status >= 0; }));
     EXPECT_EQ(status, 0);
     ASSERT_TRUE(Detail());

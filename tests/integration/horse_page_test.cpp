@@ -43,7 +43,7 @@ class HorsePageLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        const std::vector<devserver::GeneralRecord> generals{{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        const std::vector<devserver::GeneralRecord> generals{{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         StartLoopback(
             "horse-device", [generals](devserver::DevServerOptions& o) { o.starterGenerals = generals; },
             [this, generals](devserver::DevServer& s)
@@ -126,13 +126,13 @@ protected:
 TEST_F(HorsePageLoopbackTest, AStabledHorseIsEquippedFedRefinedAndSaved)
 {
     ASSERT_TRUE(Enter("ma-chao"));
-    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
     if (!general)
     {
         auto record = MakeRef<ZevWuJiang>();
-        record->name = Text("wj_guanyu");
+        record->name = Text("wujiang_guanyu");
         wrapper->ZevupdateWuJiang(record);
-        general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+        general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
     HorseZevUIManager& page = Page();
@@ -184,13 +184,13 @@ TEST_F(HorsePageLoopbackTest, AStabledHorseIsEquippedFedRefinedAndSaved)
 TEST_F(HorsePageLoopbackTest, TalentsAreRefreshedWithGoldAndKept)
 {
     ASSERT_TRUE(Enter("zhao-yun"));
-    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
     if (!general)
     {
         auto record = MakeRef<ZevWuJiang>();
-        record->name = Text("wj_guanyu");
+        record->name = Text("wujiang_guanyu");
         wrapper->ZevupdateWuJiang(record);
-        general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+        general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
     std::function<void()> sure;
@@ -230,13 +230,13 @@ TEST_F(HorsePageLoopbackTest, TenRefreshesAreBoughtAtOnceSharingThePagesLocksAnd
     startGold = 1000;
     ASSERT_TRUE(Enter("huang-zhong"));
     ASSERT_TRUE(OpenWindows());
-    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+    Ref<ZevWuJiang> general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
     if (!general)
     {
         auto record = MakeRef<ZevWuJiang>();
-        record->name = Text("wj_guanyu");
+        record->name = Text("wujiang_guanyu");
         wrapper->ZevupdateWuJiang(record);
-        general = wrapper->ZevGetWuJiangDetail(Text("wj_guanyu"));
+        general = wrapper->ZevGetWuJiangDetail(Text("wujiang_guanyu"));
     }
     ASSERT_TRUE(general);
     wrapper->ZevPlayerInfo()->VipLevel = 0;

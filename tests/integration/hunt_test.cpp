@@ -36,7 +36,7 @@ protected:
     {
         StartLoopback("hunt-device", {},
                       [](devserver::DevServer& s) {
-                          RegisterGrant(s, {{"wj_guanyu", 10, 2, 0, 1, 3000}},
+                          RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.gold = 5000; });
                       });
     }

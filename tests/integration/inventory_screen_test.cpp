@@ -44,7 +44,7 @@ protected:
     {
         StartLoopback("inventory-device",
                       [](devserver::DevServerOptions& o) {
-                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
                       });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);

@@ -35,7 +35,7 @@ protected:
     {
         StartLoopback("lookfor-device", {},
                       [](devserver::DevServer& s) {
-                          RegisterGrant(s, {{"wj_guanyu", 10, 2, 0, 1, 3000}},
+                          RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.gold = 1500; });
                       });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
@@ -81,11 +81,19 @@ TEST_F(LookForScreenTest, AGoldTenDrawIsPaidAndRevealsEveryItemThenThePanelComes
     window->OnlookfortenZevClick(Variant());
     EXPECT_TRUE(window->inLookFor);
     EXPECT_FALSE(window->right->activeSelf());
-    ASSERT_TRUE(RunUntil([&] { return window->continueObj && window->continueObj->activeSelf(); }, 600));
+    const auto waiting = [&] { return window->continueObj && window->continueObj->activeSelf(); };
+    ASSERT_TRUE(RunUntil(waiting, 600));
     EXPECT_FALSE(window->inLookFor);
     EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 1500 - 10 * devserver::DrawRules::GoldPerDraw);
     ASSERT_TRUE(window->resp);
     ASSERT_EQ(window->resp->wuJiangs.Count(), 10u);
+    // Every draw is a general of the pool: each is shown in turn and waits for the player's click.
+    for (int32_t shown = 0; shown < 9; ++shown)
+    {
+        ASSERT_EQ(window->index, shown);
+        window->OnbackgroundZevClick(Variant());
+        ASSERT_TRUE(RunUntil(waiting, 600)) << shown;
+    }
     EXPECT_EQ(window->index, 9);
     for (size_t i = 0; i < window->ten.size(); ++i)
     {
@@ -95,7 +103,7 @@ TEST_F(LookForScreenTest, AGoldTenDrawIsPaidAndRevealsEveryItemThenThePanelComes
         EXPECT_EQ(window->ten[i]->ZevRespWuJiang(), window->resp->wuJiangs[i]);
     }
     // The drawn generals are in the facade's cache.
-    EXPECT_TRUE(wrapper->ZevIsWuJiang(Text("wj_machao")));
+    EXPECT_TRUE(wrapper->ZevIsWuJiang(Text("wujiang_machao")));
 
     window->OnbackgroundZevClick(Variant());
     EXPECT_TRUE(window->right->activeSelf());

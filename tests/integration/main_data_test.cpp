@@ -75,9 +75,9 @@ const std::vector<CacheCase>& CacheCases()
     static const std::vector<CacheCase> cases = {
         {"general: items", [](S s) { return Bytes(s.wuJCache->packageItems); },
          [](R r) { return Bytes(r.packageItems); }},
-        {"general: details", [](S s) { return Bytes(s.wuJCache->ZevFindWuJiangDetail(Text("wj_zhaoyun"))); },
+        {"general: details", [](S s) { return Bytes(s.wuJCache->ZevFindWuJiangDetail(Text("wujiang_zhaoyun"))); },
          [](R r) { return FirstOf(r.wuJiangDetails); }},
-        {"general: biographies", [](S s) { return Bytes(s.wuJCache->ZevFindLieZhuanItem(Text("wj_zhaoyun"))); },
+        {"general: biographies", [](S s) { return Bytes(s.wuJCache->ZevFindLieZhuanItem(Text("wujiang_zhaoyun"))); },
          [](R r) { return FirstOf(r.lieZhuans); }},
         {"general: legion techniques", [](S s) { return Bytes(s.wuJCache->legionInfos); },
          [](R r) { return Bytes(r.legionInfos); }},
@@ -178,7 +178,7 @@ const std::vector<CacheCase>& CacheCases()
         {"always attack: generals",
          [](S s)
          {
-             const Ref<ZevAlwaysAttackWuJiang>* found = s.alwaysAttackCache->bloodWuJiangs.Find(Text("wj_zhaoyun"));
+             const Ref<ZevAlwaysAttackWuJiang>* found = s.alwaysAttackCache->bloodWuJiangs.Find(Text("wujiang_zhaoyun"));
              return found ? Bytes(*found) : std::string();
          },
          [](R r) { return FirstOf(r.alwaysAttackWuJiangs); }},
@@ -345,7 +345,7 @@ TEST_F(MainDataOverTheWireTest, TheServersReplyFillsEveryOtherCacheWithWhatItSen
     ASSERT_TRUE(ConnectAndLogin("zhugeliang"));
     // One general, for the details the server sends of each general it lists.
     devserver::PlayerState stored;
-    stored.generals = {{"wj_zhaoyun", 10, 2}};
+    stored.generals = {{"wujiang_zhaoyun", 10, 2}};
     SeedPlayer("zhugeliang", stored);
     Text error = "unset";
     const Ref<ZevMainPBRespExt> reply = SyncMainInfo(&error);
@@ -367,7 +367,7 @@ TEST_F(MainDataOverTheWireTest, ASecondAccountSeesNothingOfTheFirst)
     ASSERT_TRUE(ConnectAndLogin("liubei"));
     devserver::PlayerState stored;
     stored.level = 12;
-    stored.generals = {{"wj_guanyu", 9, 2}};
+    stored.generals = {{"wujiang_guanyu", 9, 2}};
     SeedPlayer("liubei", stored);
     Text error;
     PlayerState state;

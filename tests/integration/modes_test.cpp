@@ -41,9 +41,9 @@ protected:
         StartLoopback("modes-device",
                       [](devserver::DevServerOptions& o)
                       {
-                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wj_zhangfei", 8, 2, 0, 1, 2500},
-                                               {"wj_zhaoyun", 9, 3, 0, 1, 2800}};
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500},
+                                               {"wujiang_zhaoyun", 9, 3, 0, 1, 2800}};
                       });
         ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));
         ASSERT_TRUE(LoadMain());
@@ -77,7 +77,7 @@ TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFor
         auto req = MakeRef<ZevTongTianBattleEndReq>();
         req->isWin = true;
         auto guanyu = MakeRef<ZevTongTianResultWuJiang>();
-        guanyu->name = Text("wj_guanyu");
+        guanyu->name = Text("wujiang_guanyu");
         guanyu->isDead = guanyuFalls;
         req->wuJiangs.Add(guanyu);
         Ref<TongTianBattleEndRespEx> end;
@@ -89,7 +89,7 @@ TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFor
     }
     EXPECT_EQ(ZevGetTongTianInfo(*wrapper), info); // the held record took the replies
     EXPECT_EQ(info->currentFloor, 3);
-    EXPECT_TRUE(info->isDead("wj_guanyu"));
+    EXPECT_TRUE(info->isDead("wujiang_guanyu"));
     ASSERT_TRUE(ZevGetTongTianFloorItem(*wrapper, 3));
     EXPECT_EQ(ZevGetTongTianFloorItem(*wrapper, 3)->guarderName, Text("tower_guard_3"));
     EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 100 + 200);
@@ -100,14 +100,14 @@ TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFor
         *wrapper, [&](const Ref<FormationResp<TongTianWuJiangEx>>& r) { screen = r; }, nullptr);
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->wuJiangs.Count(), 3u);
-    EXPECT_EQ(screen->wuJiangs[2]->wuJiang->name, Text("wj_guanyu")); // the fallen one last
+    EXPECT_EQ(screen->wuJiangs[2]->wuJiang->name, Text("wujiang_guanyu")); // the fallen one last
     EXPECT_TRUE(screen->wuJiangs[2]->isDead);
 
     // The next main sync brings the stored run back.
     wrapper->ZevClear();
     ASSERT_TRUE(LoadMain());
     EXPECT_EQ(ZevGetTongTianInfo(*wrapper)->currentFloor, 3);
-    EXPECT_TRUE(ZevGetTongTianInfo(*wrapper)->isDead("wj_guanyu"));
+    EXPECT_TRUE(ZevGetTongTianInfo(*wrapper)->isDead("wujiang_guanyu"));
 }
 
 TEST_F(ModesLoopbackTest, AnArenaFightWonOverABetterRankMovesTheCachedRankAndBringsTheRankMail)
@@ -157,28 +157,28 @@ TEST_F(ModesLoopbackTest, AKingFormationChangeIsCachedAsSentAndStoredByTheServer
 {
     std::optional<bool> changed;
     ZevwangzheChangeFormation(
-        *wrapper, KingFormations({"wj_zhaoyun", "wj_guanyu", "wj_zhangfei"}), [&](bool ok) { changed = ok; }, nullptr);
+        *wrapper, KingFormations({"wujiang_zhaoyun", "wujiang_guanyu", "wujiang_zhangfei"}), [&](bool ok) { changed = ok; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return changed.has_value(); }));
     EXPECT_TRUE(*changed);
 
     // A set with a general in two formations is refused and leaves the cached set alone.
     changed.reset();
     ZevwangzheChangeFormation(
-        *wrapper, KingFormations({"wj_guanyu", "wj_guanyu", "wj_zhangfei"}), [&](bool ok) { changed = ok; }, nullptr);
+        *wrapper, KingFormations({"wujiang_guanyu", "wujiang_guanyu", "wujiang_zhangfei"}), [&](bool ok) { changed = ok; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return changed.has_value(); }));
     EXPECT_FALSE(*changed);
     const Ref<ZevWangZhePB> king = ZevGetWangZheInfo(*wrapper);
     ASSERT_EQ(king->formations.Count(), 3u);
-    EXPECT_EQ(king->formations[0]->wuJiangs[0], Text("wj_zhaoyun"));
+    EXPECT_EQ(king->formations[0]->wuJiangs[0], Text("wujiang_zhaoyun"));
 
     // Opponents without a change keep the formations on both sides.
     Ref<ZevSelectWangZheOppResp> opps;
     ZevLoadOpp(
-        *wrapper, KingFormations({"wj_guanyu", "wj_zhangfei", "wj_zhaoyun"}), false,
+        *wrapper, KingFormations({"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun"}), false,
         [&](const Ref<ZevSelectWangZheOppResp>& r) { opps = r; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return opps != nullptr; }));
     EXPECT_EQ(opps->opps.Count(), 3u);
-    EXPECT_EQ(ZevGetWangZheInfo(*wrapper)->formations[0]->wuJiangs[0], Text("wj_zhaoyun"));
+    EXPECT_EQ(ZevGetWangZheInfo(*wrapper)->formations[0]->wuJiangs[0], Text("wujiang_zhaoyun"));
 
     Ref<ZevWangZheRankPlayerInfo> stored;
     ZevWangZheRankPlayerDetail(
@@ -195,7 +195,7 @@ TEST_F(ModesLoopbackTest, AKingFormationChangeIsCachedAsSentAndStoredByTheServer
     ASSERT_TRUE(LoadMain());
     const Ref<ZevWangZhePB> synced = ZevGetWangZheInfo(*wrapper);
     ASSERT_EQ(synced->formations.Count(), 3u);
-    EXPECT_EQ(synced->formations[0]->wuJiangs[0], Text("wj_zhaoyun"));
+    EXPECT_EQ(synced->formations[0]->wuJiangs[0], Text("wujiang_zhaoyun"));
 }
 } // namespace
 } // namespace zev

@@ -27,7 +27,7 @@ protected:
         StartLoopback("summon-device", {},
                       [](devserver::DevServer& s)
                       {
-                          RegisterGrant(s, {{"wj_guanyu", 10, 2, 0, 1, 3000}},
+                          RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.gold = 1000; });
                           // Souls as a hunt or a draw would leave them.
                           s.Register("testSouls",
@@ -67,7 +67,7 @@ TEST_F(SummonLoopbackTest, ASummonNeedsTheStoredSoulsAndMakesTheGeneralOwned)
     ASSERT_TRUE(LoadMain());
     EXPECT_EQ(Summon("wj_lvbu"), std::optional<bool>(false));
     EXPECT_FALSE(wrapper->ZevIsWuJiang(Text("wj_lvbu")));
-    EXPECT_EQ(Summon("wj_guanyu"), std::optional<bool>(false)); // owned already
+    EXPECT_EQ(Summon("wujiang_guanyu"), std::optional<bool>(false)); // owned already
 
     ASSERT_TRUE(GiveSouls());
     EXPECT_EQ(Summon("wj_lvbu"), std::optional<bool>(true));

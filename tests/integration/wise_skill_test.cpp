@@ -30,7 +30,7 @@ protected:
         StartLoopback("wise-device",
                       [initFails](devserver::DevServerOptions& o)
                       {
-                          o.starterGenerals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
                           o.wiseSkillInitFails = initFails;
                       });
         ASSERT_TRUE(ConnectAndLogin("zhuge-liang"));

@@ -159,6 +159,7 @@ struct DevServer::Impl
             options.switches.notice = Text("");
         if (options.switches.activity.IsNull())
             options.switches.activity = Text("");
+        // Every name is registered once, so the order of these calls decides no answer.
         RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
         RegisterZoneHandlers(table);
         RegisterRoleHandlers(table);
@@ -169,19 +170,16 @@ struct DevServer::Impl
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterGeneralsHandlers(table, levelupStatuses);
-        // After the generals: the stored growth rules replace their fixed answers.
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
         RegisterSkillHandlers(table, levelupStatuses);
-        RegisterGeneralActionsHandlers(table, killItemStatuses); // replaces fixed replies of the generals
-        // After the generals: the stateful gift horse replaces their fixed answer.
+        RegisterGeneralActionsHandlers(table, killItemStatuses);
         RegisterHorseGiftHandlers(table);
         RegisterHorseBagHandlers(table);
         RegisterHorseHandlers(table);
         RegisterHorseTalentHandlers(table);
         RegisterRecruitHandlers(table);
-        RegisterHuntHandlers(table); // after the fixed hunt replies it replaces
-        // After the generals: the daily reward general replaces their fixed answer.
+        RegisterHuntHandlers(table);
         RegisterRewardWuJiangHandlers(table);
         RegisterFormationHandlers(table);
         RegisterCampaignHandlers(table);
@@ -198,11 +196,11 @@ struct DevServer::Impl
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
-        RegisterWiseSkillHandlers(table, options.wiseSkillInitFails); // after the fixed replies it replaces
-        RegisterForgeHandlers(table, options.forgeClock);             // after the fixed replies it replaces
-        RegisterLimitWuJiangHandlers(table);                          // after the fixed replies it replaces
-        RegisterTavernHandlers(table);                                // after the fixed replies it replaces
-        RegisterFightSoulHandlers(table);                             // after the fixed replies it replaces
+        RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
+        RegisterForgeHandlers(table, options.forgeClock);
+        RegisterLimitWuJiangHandlers(table);
+        RegisterTavernHandlers(table);
+        RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
     }
 
@@ -430,11 +428,18 @@ ResourceStore& DevServer::Resources()
     return impl->resources;
 }
 
-void DevServer::Register(std::string name, Handler handler, Access access)
+bool DevServer::Register(std::string name, Handler handler, Access access)
 {
     std::lock_guard lock(impl->mutex);
-    impl->table.Register(std::move(name), std::move(handler), access);
+    return impl->table.Register(std::move(name), std::move(handler), access);
 }
+
+void DevServer::Replace(std::string name, Handler handler, Access access)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->table.Replace(std::move(name), std::move(handler), access);
+}
+
 void DevServer::SetNextReply(std::string name, ReplyOverride reply)
 {
     std::lock_guard lock(impl->mutex);

@@ -92,14 +92,16 @@ public:
     /// The resource check's scenario and the packs served by GET under "/packs/<name>".
     [[nodiscard]] ResourceStore& Resources();
 
-    /// Adds or replaces the handler of a request name, also while running.
-    void Register(std::string name, Handler handler, Access access = Access::Account);
+    /// Adds the handler of a request name, also while running; a name that has one keeps it (logged, false).
+    bool Register(std::string name, Handler handler, Access access = Access::Account);
     template <class Request>
-    void RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
+    bool RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
                        Access access = Access::Account)
     {
-        Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
+        return Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
     }
+    /// Puts a handler in place of the request name's earlier one, also while running.
+    void Replace(std::string name, Handler handler, Access access = Access::Account);
 
     /// Test hook: the next reply to that request name is the override's error, or carries its side data.
     void SetNextReply(std::string name, ReplyOverride reply);

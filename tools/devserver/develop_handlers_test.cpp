@@ -48,7 +48,7 @@ protected:
         start.nickName = "liubei";
         start.gold = 250;
         start.silver = 2500;
-        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 100, 5, 0, 1, 3000}};
+        start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 100, 5, 0, 1, 3000}};
         ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
     }
 
@@ -96,8 +96,8 @@ TEST_F(DevelopHandlersTest, ALevelUpWithoutAPotionSpendsSilverPerLevel)
         int64_t silver; // the player's silver afterwards
     };
     const Case cases[] = {
-        {"wj_guanyu", 0, 11, 1500}, // 100 x 10
-        {"wj_guanyu", 1, 11, 1500}, // 1100 needed
+        {"wujiang_guanyu", 0, 11, 1500}, // 100 x 10
+        {"wujiang_guanyu", 1, 11, 1500}, // 1100 needed
         {"wj_nobody", 2, 0, 1099},
     };
     for (const Case& c : cases)
@@ -105,7 +105,7 @@ TEST_F(DevelopHandlersTest, ALevelUpWithoutAPotionSpendsSilverPerLevel)
         SCOPED_TRACE(c.general);
         ZevWuJiangLevelupReq req;
         req.wuJiangName = Text(c.general);
-        if (std::string_view(c.general) == "wj_guanyu" && c.status == 1)
+        if (std::string_view(c.general) == "wujiang_guanyu" && c.status == 1)
         {
             PlayerState poor = Stored();
             poor.silver = 1099;
@@ -159,10 +159,10 @@ TEST_F(DevelopHandlersTest, AutomaticLevelUpsFeedHeldPotionsUpToThePlayersLevelA
         int32_t held2;
     };
     const Case cases[] = {
-        {"WuJiangAutoLevelOnce", "wj_guanyu", 1, 11, 4, 1},
-        {"WuJiangAutoLevelup", "wj_guanyu", 1, 13, 2, 1},    // two levels, to the player's level
-        {"WuJiangAutoLevelup", "wj_guanyu", 3, 13, 2, 1},    // at the player's level
-        {"WuJiangAutoLevelup", "wj_zhangfei", 2, 100, 2, 1}, // at the top
+        {"WuJiangAutoLevelOnce", "wujiang_guanyu", 1, 11, 4, 1},
+        {"WuJiangAutoLevelup", "wujiang_guanyu", 1, 13, 2, 1},    // two levels, to the player's level
+        {"WuJiangAutoLevelup", "wujiang_guanyu", 3, 13, 2, 1},    // at the player's level
+        {"WuJiangAutoLevelup", "wujiang_zhangfei", 2, 100, 2, 1}, // at the top
     };
     for (const Case& c : cases)
     {
@@ -184,10 +184,10 @@ TEST_F(DevelopHandlersTest, AutomaticLevelUpsFeedHeldPotionsUpToThePlayersLevelA
     start.level = 30;
     ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
     ZevWuJiangAutoLevelupReq req;
-    req.name = Text("wj_guanyu");
+    req.name = Text("wujiang_guanyu");
     const auto all = Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelup", req);
     EXPECT_EQ(all.status, 1);
-    EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 16);
+    EXPECT_EQ(General(Stored(), "wujiang_guanyu")->level, 16);
     EXPECT_EQ(all.items.Count(), 2u);
     EXPECT_EQ(Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelOnce", req).status, 4);
     EXPECT_EQ(Stored().silver, 2500);
@@ -216,9 +216,9 @@ TEST_F(DevelopHandlersTest, APotionLevelFeedsOneHeldPotionUpToThePlayersLevel)
         int32_t held;  // potions held afterwards
     };
     const Case cases[] = {
-        {"wj_guanyu", 1, 1, 11, 4},    {"wj_guanyu", 7, 4, 11, 4}, // a potion not held
-        {"wj_guanyu", 1, 1, 12, 3},    {"wj_guanyu", 1, 3, 12, 3}, // at the player's level
-        {"wj_zhangfei", 1, 2, 100, 3},                             // at the top
+        {"wujiang_guanyu", 1, 1, 11, 4},    {"wujiang_guanyu", 7, 4, 11, 4}, // a potion not held
+        {"wujiang_guanyu", 1, 1, 12, 3},    {"wujiang_guanyu", 1, 3, 12, 3}, // at the player's level
+        {"wujiang_zhangfei", 1, 2, 100, 3},                             // at the top
     };
     for (const Case& c : cases)
     {
@@ -251,34 +251,38 @@ TEST_F(DevelopHandlersTest, APotionLevelFeedsOneHeldPotionUpToThePlayersLevel)
 TEST_F(DevelopHandlersTest, QueuedStatusesAnswerTheNextLevelupsInOrderAndChangeNothing)
 {
     auto statuses = std::make_shared<LevelupStatuses>();
+    table = HandlerTable{}; // the generals' handlers again, with the queue
     RegisterGeneralsHandlers(table, statuses);
+    RegisterRecruitHandlers(table);
+    RegisterFormationHandlers(table);
+    RegisterMainDataHandlers(table);
     PlayerState start = Stored();
     start.level = 30;
     ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
     statuses->Queue(0);
     statuses->Queue(3);
     ZevWuJiangLevelupReq potion;
-    potion.wuJiangName = Text("wj_guanyu");
+    potion.wuJiangName = Text("wujiang_guanyu");
     potion.yaoshuiID = 1;
     ZevWuJiangAutoLevelupReq automatic;
-    automatic.name = Text("wj_guanyu");
+    automatic.name = Text("wujiang_guanyu");
 
     const auto first = Ask<ZevWuJiangLevelupResp>("WuJiangLevelup", potion);
     EXPECT_EQ(first.status, 0);
     ASSERT_TRUE(first.wuJiang);
     EXPECT_EQ(first.wuJiang->detail->level, 10);
     EXPECT_EQ(Ask<ZevWuJiangAutoLevelupResp>("WuJiangAutoLevelOnce", automatic).status, 3);
-    EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 10);
+    EXPECT_EQ(General(Stored(), "wujiang_guanyu")->level, 10);
     EXPECT_EQ(Stored().silver, 2500);
     // The queue empty, the rule answers again.
     EXPECT_EQ(Ask<ZevWuJiangLevelupResp>("WuJiangLevelup", potion).status, 1);
-    EXPECT_EQ(General(Stored(), "wj_guanyu")->level, 11);
+    EXPECT_EQ(General(Stored(), "wujiang_guanyu")->level, 11);
 }
 
 TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarUpToTheAwakeningStar)
 {
     ZevWuJiangBreakupReq req;
-    req.name = Text("wj_guanyu");
+    req.name = Text("wujiang_guanyu");
     const auto up = Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req);
     EXPECT_EQ(up.breakupStatus, 0);
     ASSERT_TRUE(up.detail && up.wuJiangBase);
@@ -286,19 +290,19 @@ TEST_F(DevelopHandlersTest, StarUpSpendsGoldPerStarUpToTheAwakeningStar)
     EXPECT_EQ(up.wuJiangBase->star, 3);
     EXPECT_EQ(Stored().gold, 230);
     // Past five stars up to seven, where the page's button turns to awakening.
-    req.name = Text("wj_zhangfei");
+    req.name = Text("wujiang_zhangfei");
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 0);
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 0);
-    EXPECT_EQ(General(Stored(), "wj_zhangfei")->star, 7);
+    EXPECT_EQ(General(Stored(), "wujiang_zhangfei")->star, 7);
     EXPECT_EQ(Stored().gold, 230 - 50 - 60);
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 3);
     EXPECT_EQ(Stored().gold, 120);
     PlayerState poor = Stored();
     poor.gold = 29;
     ASSERT_TRUE(Players().Save(*session.accountId, Zone(), poor));
-    req.name = Text("wj_guanyu");
+    req.name = Text("wujiang_guanyu");
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangBreakup", req).breakupStatus, 1);
-    EXPECT_EQ(General(Stored(), "wj_guanyu")->star, 3);
+    EXPECT_EQ(General(Stored(), "wujiang_guanyu")->star, 3);
     EXPECT_EQ(Stored().gold, 29);
 }
 
@@ -310,13 +314,13 @@ TEST_F(DevelopHandlersTest, DrawsCostTheirPriceBringNewGeneralsAndCountTheGoldDr
     ASSERT_TRUE(first.resp && first.playerInfo && first.initResp);
     EXPECT_EQ(first.resp->type, 1);
     ASSERT_EQ(first.resp->wuJiangs.Count(), 1u);
-    EXPECT_EQ(first.resp->wuJiangs[0]->name, Text("wj_machao"));
+    EXPECT_EQ(first.resp->wuJiangs[0]->name, Text("wujiang_machao"));
     ASSERT_EQ(first.infos.Count(), 1u);
     EXPECT_TRUE(first.infos[0]->isWuJiang);
     EXPECT_EQ(first.playerInfo->gold, 150);
     EXPECT_EQ(first.totalGoldLookForCount, 1);
     EXPECT_EQ(first.initResp->money, 100);
-    EXPECT_TRUE(General(Stored(), "wj_machao"));
+    EXPECT_TRUE(General(Stored(), "wujiang_machao"));
 
     ZevLookForReq silver;
     silver.count = 2;
@@ -325,17 +329,17 @@ TEST_F(DevelopHandlersTest, DrawsCostTheirPriceBringNewGeneralsAndCountTheGoldDr
     EXPECT_EQ(second.resp->type, 1);
     EXPECT_EQ(second.playerInfo->silver, 500);
     EXPECT_EQ(second.totalGoldLookForCount, 1); // silver draws are not counted
-    EXPECT_TRUE(General(Stored(), "wj_huangzhong"));
-    EXPECT_TRUE(General(Stored(), "wj_zhaoyun"));
+    EXPECT_TRUE(General(Stored(), "wujiang_huangzhong"));
+    EXPECT_TRUE(General(Stored(), "wujiang_zhaoyun"));
 
-    // The pool's last two (wj_guanyu, wj_zhangfei) are owned: the draw raises a star instead.
+    // The pool's last two (wujiang_guanyu, wujiang_zhangfei) are owned: the draw raises a star instead.
     ZevLookForReq ten;
     ten.count = 10;
     const auto refused = Ask<ZevLookForRespExt>("DoLookFor", ten);
     EXPECT_EQ(refused.resp->type, 2);
     EXPECT_EQ(refused.playerInfo->gold, 150);
     const auto owned = Ask<ZevLookForRespExt>("DoLookFor", one);
-    EXPECT_EQ(owned.resp->wuJiangs[0]->name, Text("wj_machao"));
+    EXPECT_EQ(owned.resp->wuJiangs[0]->name, Text("wujiang_machao"));
     EXPECT_EQ(owned.resp->wuJiangs[0]->star, 2);
     EXPECT_EQ(owned.totalGoldLookForCount, 2);
     EXPECT_EQ(Stored().generals.size(), 5u);
@@ -344,13 +348,13 @@ TEST_F(DevelopHandlersTest, DrawsCostTheirPriceBringNewGeneralsAndCountTheGoldDr
 TEST_F(DevelopHandlersTest, TheChangedFormationIsStoredAndTheMainDataCarriesIt)
 {
     ZevChangeFormationReq req;
-    req.wuJiangs = List<Text>{Text("wj_zhangfei"), Text(""), Text("wj_guanyu")};
+    req.wuJiangs = List<Text>{Text("wujiang_zhangfei"), Text(""), Text("wujiang_guanyu")};
     req.wiseSkillIds = List<Text>{Text("s1")};
     req.bossID = Text("boss_1");
     const auto formation = Ask<ZevFormation>("ChangeFormation", req);
     EXPECT_EQ(formation.name, Text("main"));
     ASSERT_EQ(formation.wuJiangs.Count(), 3u);
-    EXPECT_EQ(formation.wuJiangs[0], Text("wj_zhangfei"));
+    EXPECT_EQ(formation.wuJiangs[0], Text("wujiang_zhangfei"));
     EXPECT_EQ(formation.wuJiangs[1], Text(""));
     EXPECT_EQ(formation.bossID, Text("boss_1"));
     const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
@@ -366,62 +370,10 @@ TEST_F(DevelopHandlersTest, TheChangedFormationIsStoredAndTheMainDataCarriesIt)
 
 TEST_F(DevelopHandlersTest, EveryOtherDevelopingRequestAnswersAnEmptyReplyOfItsKind)
 {
-    for (const char* name : {"WuJiangAwakeup",
-                             "wuJiangActive",
-                             "UpgradeWuJiangKillLevel",
-                             "UseWuJiangKillItem",
-                             "SkillLevelup",
-                             "SkillBreakup",
-                             "ResetSkillNum",
-                             "levelUpFactionSkill",
-                             "WuJiangDetailAddAttribute",
-                             "reqWujiangTeamInfo",
-                             "lockoptimize",
-                             "WuJiangInherit",
-                             "RewardWuJiang",
-                             "LevelupEquip",
-                             "AutoLevelupEquip",
-                             "LevelUpAllEquip",
-                             "AutoLevelupAllEquip",
-                             "EquipBreakup",
-                             "BreakUpAllEquip",
-                             "BookTechResearch",
-                             "BookTechResearchTen",
-                             "BookTechIntensify",
-                             "refreshHorseTalent",
-                             "sureTalent",
-                             "sureGiftHorse",
-                             "UpdateHorses",
-                             "exclusiveWeapons",
-                             "Quenching",
-                             "Forge",
-                             "FastForge",
-                             "ForgeComplete",
-                             "EquipFightSoul",
-                             "UnloadFightSoul",
-                             "autoEatFightSoulExp",
-                             "EatFightSoulExp",
-                             "EatFightSoul",
-                             "EquipFightSoulOne",
-                             "UnloadFightSoulOne",
-                             "ActivateWiseSkill",
-                             "IntensifyWiseSkill",
-                             "AdvanceWiseSkill",
-                             "DoHuntSoul",
-                             "DoHuntHorse",
-                             "SummonWuJiang",
-                             "InitLimitWuJiang",
-                             "StartLimitWuJiang",
-                             "RewardLimitWuJiang",
-                             "initJiuGuanInfo",
-                             "jiuGuanRefreshEvent",
-                             "jiuGuanTalk",
-                             "jiuGuanTalkVipBuy",
-                             "initYybgFoster",
-                             "yybgLevelup",
-                             "yybgAutoLevelOnce",
-                             "yybgAutoLevelup",
-                             "optimize"})
+    // The rest of these screens' requests have handlers of their own, tested beside them.
+    for (const char* name : {"UpgradeWuJiangKillLevel", "WuJiangDetailAddAttribute", "reqWujiangTeamInfo",
+                             "BookTechResearch", "UpdateHorses", "SummonWuJiang", "initYybgFoster", "yybgLevelup",
+                             "yybgAutoLevelOnce", "yybgAutoLevelup", "optimize"})
     {
         const HandlerReply answer = Answer(name, {});
         EXPECT_FALSE(answer.IsError()) << name;

@@ -23,7 +23,7 @@ protected:
         PlayerState start;
         start.nickName = "zhuge";
         start.level = 25; // positions 0 to 2 are open
-        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         PlayerStore players(*database);
         ASSERT_TRUE(players.Prepare());
         zone = *players.CurrentZone(*session.accountId);
@@ -45,7 +45,7 @@ protected:
     ZevEquipFightSoulResp Equip(int32_t pos, int32_t soulId)
     {
         ZevEquipFightSoulReq req;
-        req.wuJiang = Text("wj_guanyu");
+        req.wuJiang = Text("wujiang_guanyu");
         req.pos = pos;
         req.soulId = soulId;
         return Ask<ZevEquipFightSoulResp>("EquipFightSoul", req);
@@ -105,7 +105,7 @@ TEST_F(FightSoulHandlersTest, DevouringCheckedSoulsRemovesThemAndLevelsTheWornSo
 {
     ASSERT_TRUE(Equip(0, Of(1)->id).success);
     ZevEatFightSoulReq req;
-    req.wuJiang = Text("wj_guanyu");
+    req.wuJiang = Text("wujiang_guanyu");
     req.pos = 0;
     req.eatSoulIds.Add(Of(4)->id); // 30 experience
     req.eatSoulIds.Add(Of(5)->id); // 150 experience
@@ -125,7 +125,7 @@ TEST_F(FightSoulHandlersTest, ExperiencePiecesAreEatenOneAtATimeOrUpToTheNextLev
 {
     ASSERT_TRUE(Equip(0, Of(1)->id).success);
     ZevEatFightSoulExpReq one;
-    one.wuJiang = Text("wj_guanyu");
+    one.wuJiang = Text("wujiang_guanyu");
     one.pos = 0;
     one.star = 2;
     const auto piece = Ask<ZevEatFightSoulExpResp>("EatFightSoulExp", one);
@@ -134,7 +134,7 @@ TEST_F(FightSoulHandlersTest, ExperiencePiecesAreEatenOneAtATimeOrUpToTheNextLev
     EXPECT_EQ(At(*piece.wuJiang, 0)->curExp, 80);
 
     ZevAutoEatFightSoulExpReq all;
-    all.wuJiang = Text("wj_guanyu");
+    all.wuJiang = Text("wujiang_guanyu");
     all.pos = 0;
     const auto automatic = Ask<ZevAutoEatFightSoulExpResp>("autoEatFightSoulExp", all);
     EXPECT_TRUE(automatic.success);
@@ -148,18 +148,18 @@ TEST_F(FightSoulHandlersTest, ExperiencePiecesAreEatenOneAtATimeOrUpToTheNextLev
 TEST_F(FightSoulHandlersTest, UnloadIsRefusedWithAFullBagAndTheOneKeyButtonsFillAndEmptyThePositions)
 {
     ZevEquipFightSoulOneReq equipAll;
-    equipAll.wuJiang = Text("wj_guanyu");
+    equipAll.wuJiang = Text("wujiang_guanyu");
     const auto filled = Ask<ZevEquipFightSoulOneResp>("EquipFightSoulOne", equipAll);
     EXPECT_TRUE(filled.success);
     EXPECT_EQ(filled.removedSoulIds.Count(), 3u); // three open positions, three types
     EXPECT_EQ(filled.wuJiang->fightSouls.Count(), 3u);
 
     ZevUnloadFightSoulReq unload;
-    unload.wuJiang = Text("wj_guanyu");
+    unload.wuJiang = Text("wujiang_guanyu");
     unload.pos = 0;
     EXPECT_TRUE(Ask<ZevEquipFightSoulResp>("UnloadFightSoul", unload).success);
     ZevUnloadFightSoulOneReq unloadAll;
-    unloadAll.wuJiang = Text("wj_guanyu");
+    unloadAll.wuJiang = Text("wujiang_guanyu");
     const auto emptied = Ask<ZevUnloadFightSoulOneResp>("UnloadFightSoulOne", unloadAll);
     EXPECT_TRUE(emptied.success);
     EXPECT_EQ(emptied.soulItems.Count(), 2u);

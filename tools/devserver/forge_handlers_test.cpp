@@ -28,7 +28,7 @@ protected:
         start.nickName = "liubei";
         start.gold = 7;
         start.silver = 100;
-        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
     }
 
@@ -40,7 +40,7 @@ protected:
     QuenchingResp Quench(const char* itemId, int32_t count)
     {
         QuenchingReq req;
-        req.wuJiangName = Text("wj_guanyu");
+        req.wuJiangName = Text("wujiang_guanyu");
         req.item = MakeRef<ZevPackageItemInfo>();
         req.item->itemId = Text(itemId);
         req.item->count = count;
@@ -49,7 +49,7 @@ protected:
     template <class Reply, class Request> Reply Act(const char* name)
     {
         Request req;
-        req.wuJiangName = Text("wj_guanyu");
+        req.wuJiangName = Text("wujiang_guanyu");
         return Ask<Reply>(name, req);
     }
 
@@ -62,7 +62,7 @@ TEST_F(ForgeHandlersTest, ANewPlayerGetsAWeaponPerGeneralAndAKitToTryTheForgeWit
     const ExclusiveForgeResp first = List();
     ASSERT_EQ(first.exclusiveWeapons.Count(), 1u);
     const auto& weapon = first.exclusiveWeapons[0];
-    EXPECT_EQ(weapon->wuJiangName, Text("wj_guanyu"));
+    EXPECT_EQ(weapon->wuJiangName, Text("wujiang_guanyu"));
     EXPECT_EQ(weapon->weaponState, WeaponState::Quenching);
     EXPECT_EQ(first.quenchingMaterials.Count(), 2u);
     EXPECT_GT(first.requireQuenchingExp, 0);

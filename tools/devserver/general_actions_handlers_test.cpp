@@ -40,7 +40,7 @@ protected:
         RegisterMainDataHandlers(table);
         PlayerState start;
         start.nickName = "liubei";
-        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 60, 5, 0, 1, 3000}};
+        start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 60, 5, 0, 1, 3000}};
         ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
     }
 
@@ -95,24 +95,24 @@ TEST_F(GeneralActionsHandlersTest, AGeneralThePlayerDoesNotOwnIsRefused)
     EXPECT_TRUE(Answer("jieYi", stranger).IsError());
     EXPECT_TRUE(Answer("lockoptimize", stranger).IsError());
     EXPECT_TRUE(Answer("UseWuJiangKillItem", potion).IsError());
-    EXPECT_TRUE(Answer("WuJiangInheritInfo", Pair("wj_guanyu", "wj_caocao")).IsError());
-    EXPECT_TRUE(Answer("WuJiangInherit", Pair("wj_caocao", "wj_guanyu")).IsError());
-    EXPECT_TRUE(Answer("WuJiangInherit", Pair("wj_guanyu", "wj_guanyu")).IsError());
-    EXPECT_EQ(StoredLevel("wj_guanyu"), 10);
+    EXPECT_TRUE(Answer("WuJiangInheritInfo", Pair("wujiang_guanyu", "wj_caocao")).IsError());
+    EXPECT_TRUE(Answer("WuJiangInherit", Pair("wj_caocao", "wujiang_guanyu")).IsError());
+    EXPECT_TRUE(Answer("WuJiangInherit", Pair("wujiang_guanyu", "wujiang_guanyu")).IsError());
+    EXPECT_EQ(StoredLevel("wujiang_guanyu"), 10);
 }
 
 TEST_F(GeneralActionsHandlersTest, ThePreviewTradesTheLevelsAndOnlyTheInheritanceStoresThem)
 {
-    const auto preview = Ask<WuJiangInheritResp>("WuJiangInheritInfo", Pair("wj_guanyu", "wj_zhangfei"));
+    const auto preview = Ask<WuJiangInheritResp>("WuJiangInheritInfo", Pair("wujiang_guanyu", "wujiang_zhangfei"));
     EXPECT_TRUE(preview.success);
     EXPECT_EQ(preview.leftWuJiang->detail->level, 60);
     EXPECT_EQ(preview.rightWuJiang->detail->level, 10);
-    EXPECT_EQ(StoredLevel("wj_guanyu"), 10);
+    EXPECT_EQ(StoredLevel("wujiang_guanyu"), 10);
 
-    const auto done = Ask<WuJiangInheritResp>("WuJiangInherit", Pair("wj_guanyu", "wj_zhangfei"));
+    const auto done = Ask<WuJiangInheritResp>("WuJiangInherit", Pair("wujiang_guanyu", "wujiang_zhangfei"));
     EXPECT_TRUE(done.success);
-    EXPECT_EQ(StoredLevel("wj_guanyu"), 60);
-    EXPECT_EQ(StoredLevel("wj_zhangfei"), 10);
+    EXPECT_EQ(StoredLevel("wujiang_guanyu"), 60);
+    EXPECT_EQ(StoredLevel("wujiang_zhangfei"), 10);
 }
 
 TEST_F(GeneralActionsHandlersTest, PotionStatusesComeQueuedThenZero)
@@ -120,18 +120,18 @@ TEST_F(GeneralActionsHandlersTest, PotionStatusesComeQueuedThenZero)
     statuses->Queue(4);
     statuses->Queue(2);
     ZevUseWuJiangKillItemReq potion;
-    potion.wuJiangName = Text("wj_guanyu");
+    potion.wuJiangName = Text("wujiang_guanyu");
     EXPECT_EQ(Ask<ZevUseWuJiangKillItemResp>("UseWuJiangKillItem", potion).status, 4);
     EXPECT_EQ(Ask<ZevUseWuJiangKillItemResp>("UseWuJiangKillItem", potion).status, 2);
     const auto used = Ask<ZevUseWuJiangKillItemResp>("UseWuJiangKillItem", potion);
     EXPECT_EQ(used.status, 0);
-    EXPECT_EQ(used.wuJiang->name.str(), "wj_guanyu");
+    EXPECT_EQ(used.wuJiang->name.str(), "wujiang_guanyu");
 }
 
 TEST_F(GeneralActionsHandlersTest, TheOathAndTheLockAnswerTheGeneralChanged)
 {
     ZevWuJiangReq req;
-    req.wuJiangName = Text("wj_guanyu");
+    req.wuJiangName = Text("wujiang_guanyu");
     const auto sworn = Ask<SwornResp>("jieYi", req);
     EXPECT_TRUE(sworn.detail->favorInfo->isSworn);
     const auto locked = Ask<ZevLockWuJiangResp>("lockoptimize", req);
@@ -142,7 +142,7 @@ TEST_F(GeneralActionsHandlersTest, TheOathAndTheLockAnswerTheGeneralChanged)
 TEST_F(GeneralActionsHandlersTest, TheLockIsStoredTurnedOverByEachRequestAndCarriedByTheMainData)
 {
     ZevWuJiangReq req;
-    req.wuJiangName = Text("wj_zhangfei");
+    req.wuJiangName = Text("wujiang_zhangfei");
     const auto lockedOf = [&](const char* name)
     {
         const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
@@ -152,20 +152,20 @@ TEST_F(GeneralActionsHandlersTest, TheLockIsStoredTurnedOverByEachRequestAndCarr
         ADD_FAILURE() << name << " missing";
         return false;
     };
-    EXPECT_FALSE(lockedOf("wj_zhangfei"));
+    EXPECT_FALSE(lockedOf("wujiang_zhangfei"));
     EXPECT_TRUE(Ask<ZevLockWuJiangResp>("lockoptimize", req).wuJiang->isLocked);
-    EXPECT_TRUE(lockedOf("wj_zhangfei"));
-    EXPECT_FALSE(lockedOf("wj_guanyu"));
+    EXPECT_TRUE(lockedOf("wujiang_zhangfei"));
+    EXPECT_FALSE(lockedOf("wujiang_guanyu"));
     const auto unlocked = Ask<ZevLockWuJiangResp>("lockoptimize", req);
     EXPECT_TRUE(unlocked.success);
     EXPECT_FALSE(unlocked.wuJiang->isLocked);
-    EXPECT_FALSE(lockedOf("wj_zhangfei"));
+    EXPECT_FALSE(lockedOf("wujiang_zhangfei"));
 }
 
 TEST_F(GeneralActionsHandlersTest, TheDestinyRisesWhileItsGeneralsHaveTheStarsAndTheMainDataCarriesItsLevel)
 {
     namespace D = DestinyRules;
-    // The destiny binds wj_guanyu (2 stars) and wj_zhangfei (5 stars); level n + 1 needs n + 1 stars of both.
+    // The destiny binds wujiang_guanyu (2 stars) and wujiang_zhangfei (5 stars); level n + 1 needs n + 1 stars of both.
     const struct
     {
         int32_t id;

@@ -267,46 +267,11 @@ void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatus
                                                   [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
                                                   { return AutoLevel(req, c, statuses, R::MaxLevel); });
     table.RegisterTyped<ZevWuJiangBreakupReq>("WuJiangBreakup", &Starup);
-    Fixed<ZevWuJiangBreakupResp>(table, "WuJiangAwakeup");
-    Fixed<ZevWuJiangBreakupResp>(table, "wuJiangActive");
+    // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
     Fixed<ZevUpgradeWuJiangKillResp>(table, "UpgradeWuJiangKillLevel");
-    Fixed<ZevUseWuJiangKillItemResp>(table, "UseWuJiangKillItem");
-    Fixed<ZevSkillLevelupResp>(table, "SkillLevelup");
-    Fixed<ZevSkillBreakupResp>(table, "SkillBreakup");
-    Fixed<ZevResetSkillNumResp>(table, "ResetSkillNum");
-    Fixed<WuJiangTalentLevelUpResp>(table, "levelUpFactionSkill");
     Fixed<WuJiangDetailAddAttribute>(table, "WuJiangDetailAddAttribute");
     Fixed<ZevWujiangTeamInfoResp>(table, "reqWujiangTeamInfo");
-    Fixed<ZevLockWuJiangResp>(table, "lockoptimize");
-    Fixed<WuJiangInheritResp>(table, "WuJiangInherit");
-    Fixed<ZevRewardWuJiangResp>(table, "RewardWuJiang");
-    for (const char* name : {"LevelupEquip"})
-        Fixed<ZevEquipLevelupResp>(table, name);
-    for (const char* name : {"AutoLevelupEquip", "LevelUpAllEquip", "AutoLevelupAllEquip"})
-        Fixed<ZevEquipAutoLevelupRespExt>(table, name);
-    for (const char* name : {"EquipBreakup", "BreakUpAllEquip"})
-        Fixed<ZevEquipBreakupResp>(table, name);
     Fixed<ZevBookTechResearchResp>(table, "BookTechResearch");
-    Fixed<ZevBookTechResearchTenResp>(table, "BookTechResearchTen");
-    Fixed<ZevBookTechIntensifyResp>(table, "BookTechIntensify");
-    Fixed<ZevHorseTalentRefreshResp>(table, "refreshHorseTalent");
-    Fixed<ZevHorseTalentRefreshSureResp>(table, "sureTalent");
-    Fixed<ZevHorseTalentCustomGetResp>(table, "sureGiftHorse");
     Fixed<UpdatelHorsesResp>(table, "UpdateHorses");
-    Fixed<ExclusiveWeaponsAttributeResp>(table, "exclusiveWeapons");
-    Fixed<QuenchingResp>(table, "Quenching");
-    Fixed<ForgeResp>(table, "Forge");
-    Fixed<FastForgeResp>(table, "FastForge");
-    Fixed<ForgeCompleteResp>(table, "ForgeComplete");
-    for (const char* name : {"EquipFightSoul", "UnloadFightSoul"})
-        Fixed<ZevEquipFightSoulResp>(table, name);
-    Fixed<ZevAutoEatFightSoulExpResp>(table, "autoEatFightSoulExp");
-    Fixed<ZevEatFightSoulExpResp>(table, "EatFightSoulExp");
-    Fixed<ZevEatFightSoulResp>(table, "EatFightSoul");
-    Fixed<ZevEquipFightSoulOneResp>(table, "EquipFightSoulOne");
-    Fixed<ZevUnloadFightSoulOneResp>(table, "UnloadFightSoulOne");
-    Fixed<ZevActivateWiseSkillResp>(table, "ActivateWiseSkill");
-    Fixed<ZevIntensifyWiseSkillResp>(table, "IntensifyWiseSkill");
-    Fixed<ZevAdvanceWiseSkillResp>(table, "AdvanceWiseSkill");
 }
 } // namespace zev::devserver

@@ -38,14 +38,14 @@ protected:
         RegisterSkillHandlers(table, statuses);
         Store(10, 1, 2500, 100);
     }
-    /// The player with one general "wj_guanyu" at that level and star.
+    /// The player with one general "wujiang_guanyu" at that level and star.
     void Store(int32_t level, int32_t star, int64_t silver, int32_t gold)
     {
         PlayerState start;
         start.nickName = "liubei";
         start.silver = silver;
         start.gold = gold;
-        start.generals = {{"wj_guanyu", level, star, 0, 1, 3000}};
+        start.generals = {{"wujiang_guanyu", level, star, 0, 1, 3000}};
         PlayerStore players(*database);
         ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
     }
@@ -61,7 +61,7 @@ protected:
         stack->count = count;
         ASSERT_TRUE(PutStockCount(*database, *stock, stack));
     }
-    static ZevZevEquipLevelupReq Piece(int32_t type, const char* owner = "wj_guanyu")
+    static ZevZevEquipLevelupReq Piece(int32_t type, const char* owner = "wujiang_guanyu")
     {
         ZevZevEquipLevelupReq req;
         req.owner = Text(owner);
@@ -71,7 +71,7 @@ protected:
     static ZevEquipBreakupReq Break(int32_t type)
     {
         ZevEquipBreakupReq req;
-        req.owner = Text("wj_guanyu");
+        req.owner = Text("wujiang_guanyu");
         req.equipType = type;
         return req;
     }
@@ -80,7 +80,7 @@ protected:
         ZevBookTechResearchTenReq req;
         req.req = MakeRef<ZevBookTechResearchReq>();
         req.req->techType = Text(type);
-        req.req->wuJiangName = Text("wj_guanyu");
+        req.req->wuJiangName = Text("wujiang_guanyu");
         req.req->reserarchType = kind;
         req.count = count;
         return req;
@@ -184,7 +184,7 @@ TEST_F(GrowthHandlersTest, ABookActivatesWithItsBookAndResearchStopsWhenTheSilve
 {
     ZevBookTechActiveReq active;
     active.techType = Text("szbf");
-    active.wuJiangName = Text("wj_guanyu");
+    active.wuJiangName = Text("wujiang_guanyu");
     EXPECT_EQ(Ask<ZevBookTechActivrResp>("BookTechActive", active).status, ZevBookTechActiveStatus::HaveNoBook);
     EXPECT_EQ(Ask<ZevBookTechResearchTenResp>("BookTechResearchTen", Research("szbf", 0, 1)).results[0]->status,
               ZevBookTechResearchStatus::NotActive);
@@ -221,7 +221,7 @@ TEST_F(GrowthHandlersTest, AResearchAtABreakPointWaitsForTheBreakUp)
     Hold("book_szbf", 1);
     ZevBookTechActiveReq active;
     active.techType = Text("szbf");
-    active.wuJiangName = Text("wj_guanyu");
+    active.wuJiangName = Text("wujiang_guanyu");
     Ask<ZevBookTechActivrResp>("BookTechActive", active);
     Store(10, 1, 100000, 1000);
     // Gold researches, 10 gold each: levels 1 to 5 take 10 + 20 + 30 + 40 experience.
@@ -233,7 +233,7 @@ TEST_F(GrowthHandlersTest, AResearchAtABreakPointWaitsForTheBreakUp)
 
     ZevBookTechIntensifyRes breakup;
     breakup.bookType = Text("szbf");
-    breakup.wujiangName = Text("wj_guanyu");
+    breakup.wujiangName = Text("wujiang_guanyu");
     breakup.level = 4;
     EXPECT_FALSE(Ask<ZevBookTechIntensifyResp>("BookTechIntensify", breakup).status); // not its level
     breakup.level = 5;
@@ -248,7 +248,7 @@ TEST_F(GrowthHandlersTest, SkillsSpendPointsUpToTheGeneralAndTheRefillCostsGold)
 {
     Store(8, 1, 100000, 60);
     ZevSkillLevelupReq all;
-    all.owner = Text("wj_guanyu");
+    all.owner = Text("wujiang_guanyu");
     all.type = 2;
     all.islevelAll = true;
     const auto up = Ask<ZevSkillLevelupResp>("SkillLevelup", all);
@@ -258,7 +258,7 @@ TEST_F(GrowthHandlersTest, SkillsSpendPointsUpToTheGeneralAndTheRefillCostsGold)
     EXPECT_EQ(Ask<ZevSkillLevelupResp>("SkillLevelup", all).status, 7);
 
     ZevSkillBreakupReq breakup;
-    breakup.owner = Text("wj_guanyu");
+    breakup.owner = Text("wujiang_guanyu");
     breakup.type = 2;
     EXPECT_EQ(Ask<ZevSkillBreakupResp>("SkillBreakup", breakup).status, 3); // below the cap of 10
 
@@ -274,13 +274,13 @@ TEST_F(GrowthHandlersTest, TheMainDataCarriesTheSkillPointsAndEachGeneralsGrowth
     RegisterMainDataHandlers(table);
     Store(8, G::AwakeStar, 100000, 0);
     ZevSkillLevelupReq all;
-    all.owner = Text("wj_guanyu");
+    all.owner = Text("wujiang_guanyu");
     all.type = 2;
     all.islevelAll = true;
     ASSERT_EQ(Ask<ZevSkillLevelupResp>("SkillLevelup", all).status, 0);
-    Hold("soul_wj_guanyu", 10);
+    Hold("soul_wujiang_guanyu", 10);
     ZevWuJiangBreakupReq awake;
-    awake.name = Text("wj_guanyu");
+    awake.name = Text("wujiang_guanyu");
     ASSERT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangAwakeup", awake).breakupStatus, 0);
 
     const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
@@ -299,11 +299,11 @@ TEST_F(GrowthHandlersTest, TheMainDataCarriesTheSkillPointsAndEachGeneralsGrowth
 TEST_F(GrowthHandlersTest, AwakeningTakesSoulsAndEverySlotBeforeTheNextLevel)
 {
     ZevWuJiangBreakupReq req;
-    req.name = Text("wj_guanyu");
+    req.name = Text("wujiang_guanyu");
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangAwakeup", req).breakupStatus, 1); // one star
     Store(10, G::AwakeStar, 5000, 0);                                              // eight slots take 4000
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangAwakeup", req).breakupStatus, 6); // no souls
-    Hold("soul_wj_guanyu", 25);
+    Hold("soul_wujiang_guanyu", 25);
     const auto first = Ask<ZevWuJiangBreakupResp>("WuJiangAwakeup", req);
     EXPECT_EQ(first.breakupStatus, 0);
     EXPECT_EQ(first.wuJiangBase->soulCount, 15);
@@ -316,7 +316,7 @@ TEST_F(GrowthHandlersTest, AwakeningTakesSoulsAndEverySlotBeforeTheNextLevel)
     EXPECT_EQ(Ask<ZevWuJiangBreakupResp>("WuJiangAwakeup", req).breakupStatus, 6); // 15 of 20 souls
 
     WuJiangTalentLevelUpReq talent;
-    talent.wuJiangName = Text("wj_guanyu");
+    talent.wuJiangName = Text("wujiang_guanyu");
     const auto raised = Ask<WuJiangTalentLevelUpResp>("levelUpFactionSkill", talent);
     EXPECT_EQ(raised.status, 0);
     ASSERT_EQ(raised.wuJiangDetails.Count(), 1u);

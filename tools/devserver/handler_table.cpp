@@ -2,6 +2,7 @@
 
 #include "devserver/wire.h"
 #include "engine/base/ascii.h"
+#include "engine/base/log.h"
 
 #include <algorithm>
 
@@ -15,7 +16,19 @@ std::string_view FindHeader(const HeaderList& headers, std::string_view name)
     return {};
 }
 
-void HandlerTable::Register(std::string name, Handler handler, Access access)
+bool HandlerTable::Register(std::string name, Handler handler, Access access)
+{
+    if (entries.contains(name))
+    {
+        LogError("devserver: a second handler of \"" + name + "\" refused; the first stays (Replace replaces it)");
+        refused.push_back(std::move(name));
+        return false;
+    }
+    entries.emplace(std::move(name), Entry{std::move(handler), access});
+    return true;
+}
+
+void HandlerTable::Replace(std::string name, Handler handler, Access access)
 {
     entries.insert_or_assign(std::move(name), Entry{std::move(handler), access});
 }

@@ -94,18 +94,25 @@ public:
         Access access = Access::Account;
     };
 
-    /// Replaces an earlier handler of the same name.
-    void Register(std::string name, Handler handler, Access access = Access::Account);
+    /// Adds the handler of a new name; a name that has one already keeps it, and the refusal is logged
+    /// (false), so that the order of registration never decides an answer. Replace says it replaces.
+    bool Register(std::string name, Handler handler, Access access = Access::Account);
     template <class Request>
-    void RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
+    bool RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
                        Access access = Access::Account)
     {
-        Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
+        return Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
     }
+    /// Puts the handler in place of the name's earlier one (or adds it when there is none).
+    void Replace(std::string name, Handler handler, Access access = Access::Account);
+
+    /// The names a second registration was refused for, in order.
+    [[nodiscard]] const std::vector<std::string>& Refused() const { return refused; }
 
     [[nodiscard]] const Entry* Find(std::string_view name) const;
 
 private:
     std::map<std::string, Entry, std::less<>> entries;
+    std::vector<std::string> refused;
 };
 } // namespace zev::devserver

@@ -129,7 +129,7 @@ void RegisterHorseDropHandlers(HandlerTable& table, const std::filesystem::path&
         earlier = entry->handler;
         access = entry->access;
     }
-    table.Register(
+    table.Replace(
         std::string(RequestName::DropGuide),
         [sources, earlier](RequestContext& context) -> HandlerReply
         {

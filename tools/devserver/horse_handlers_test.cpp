@@ -26,7 +26,7 @@ protected:
         PlayerState start;
         start.nickName = "liubei";
         start.gold = 65;
-        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}, {"wj_zhangfei", 10, 2, 0, 1, 3000}};
+        start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 10, 2, 0, 1, 3000}};
         PlayerStore players(*database);
         ASSERT_TRUE(players.Prepare());
         ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
@@ -84,21 +84,21 @@ TEST_F(HorseHandlersTest, ANewStableHasTwoFreeHorsesFodderAndTheRefineRules)
 TEST_F(HorseHandlersTest, EquipUnloadAndSwapMoveHorsesAndRefuseStrangers)
 {
     EXPECT_EQ(Equip("wj_stranger", mount).status, 1);
-    EXPECT_EQ(Equip("wj_guanyu", 999).status, 1);
-    const auto equipped = Equip("wj_guanyu", mount);
+    EXPECT_EQ(Equip("wujiang_guanyu", 999).status, 1);
+    const auto equipped = Equip("wujiang_guanyu", mount);
     ASSERT_EQ(equipped.status, 0);
     EXPECT_EQ(equipped.wuJiang->horse->id, mount);
-    EXPECT_EQ(equipped.horse->owner.str(), "wj_guanyu");
-    EXPECT_EQ(Equip("wj_guanyu", spare).status, 2); // already riding
+    EXPECT_EQ(equipped.horse->owner.str(), "wujiang_guanyu");
+    EXPECT_EQ(Equip("wujiang_guanyu", spare).status, 2); // already riding
 
     // Another general takes the horse: the first one is named as losing it.
-    const auto taken = Equip("wj_zhangfei", mount);
+    const auto taken = Equip("wujiang_zhangfei", mount);
     ASSERT_EQ(taken.status, 0);
     ASSERT_TRUE(taken.anotherWuJiang);
     EXPECT_TRUE(taken.anotherWuJiang->horse->isEmpty());
 
     ZevEquipHorseReq swap;
-    swap.wuJiang = Text("wj_zhangfei");
+    swap.wuJiang = Text("wujiang_zhangfei");
     swap.horseId = spare;
     const auto swapped = Ask<ZevChangeHorseResp>("changeHorse", swap);
     ASSERT_EQ(swapped.status, 0);
@@ -107,7 +107,7 @@ TEST_F(HorseHandlersTest, EquipUnloadAndSwapMoveHorsesAndRefuseStrangers)
     EXPECT_EQ(swapped.loadHorse->horseId, spare);
 
     ZevUnloadHorseReq unload;
-    unload.wuJiang = Text("wj_zhangfei");
+    unload.wuJiang = Text("wujiang_zhangfei");
     EXPECT_EQ(Ask<ZevUnloadHorseResp>("unloadHorse", unload).status, 0);
     EXPECT_EQ(Ask<ZevUnloadHorseResp>("unloadHorse", unload).status, 1);
 }
@@ -115,13 +115,13 @@ TEST_F(HorseHandlersTest, EquipUnloadAndSwapMoveHorsesAndRefuseStrangers)
 TEST_F(HorseHandlersTest, TheMainDataPutsOnEachGeneralTheHorseHeRides)
 {
     RegisterMainDataHandlers(table);
-    ASSERT_EQ(Equip("wj_zhangfei", mount).status, 0);
+    ASSERT_EQ(Equip("wujiang_zhangfei", mount).status, 0);
     const auto main = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
     ASSERT_EQ(main.wuJiangDetails.Count(), 2u);
     for (const auto& detail : main.wuJiangDetails)
     {
         SCOPED_TRACE(detail->name.str());
-        const bool rides = detail->name.view() == "wj_zhangfei";
+        const bool rides = detail->name.view() == "wujiang_zhangfei";
         ASSERT_EQ(detail->horse && !detail->horse->isEmpty(), rides);
         if (rides)
             EXPECT_EQ(detail->horse->id, mount);
@@ -130,17 +130,17 @@ TEST_F(HorseHandlersTest, TheMainDataPutsOnEachGeneralTheHorseHeRides)
 
 TEST_F(HorseHandlersTest, FodderFeedsTheRiddenHorseUpToItsBreakLevel)
 {
-    EXPECT_EQ(Eat("wj_guanyu", "forage_1").status, 1); // no horse
-    ASSERT_EQ(Equip("wj_guanyu", mount).status, 0);
-    EXPECT_EQ(Eat("wj_guanyu", "forage_9").status, 2); // no such fodder
-    const auto fed = Eat("wj_guanyu", "forage_2");
+    EXPECT_EQ(Eat("wujiang_guanyu", "forage_1").status, 1); // no horse
+    ASSERT_EQ(Equip("wujiang_guanyu", mount).status, 0);
+    EXPECT_EQ(Eat("wujiang_guanyu", "forage_9").status, 2); // no such fodder
+    const auto fed = Eat("wujiang_guanyu", "forage_2");
     ASSERT_EQ(fed.status, 0);
     EXPECT_TRUE(fed.isLevelup); // 80 experience against 50 for level 1
     EXPECT_EQ(fed.wuJiang->horse->level, 2);
     EXPECT_EQ(fed.fodder->count, 4);
 
     ZevAutoEatFodderReq all;
-    all.wuJiang = Text("wj_guanyu");
+    all.wuJiang = Text("wujiang_guanyu");
     all.isLevelUpMax = true;
     const auto auto1 = Ask<ZevAutoEatFodderResp>("autoEatFodder", all);
     ASSERT_EQ(auto1.status, 0);
@@ -151,9 +151,9 @@ TEST_F(HorseHandlersTest, FodderFeedsTheRiddenHorseUpToItsBreakLevel)
 
 TEST_F(HorseHandlersTest, BreakUpEatsAFreeHorseOfTheKind)
 {
-    ASSERT_EQ(Equip("wj_guanyu", mount).status, 0);
+    ASSERT_EQ(Equip("wujiang_guanyu", mount).status, 0);
     ZevAutoEatFodderReq all;
-    all.wuJiang = Text("wj_guanyu");
+    all.wuJiang = Text("wujiang_guanyu");
     all.isLevelUpMax = true;
     for (int i = 0; i < 3; ++i)
         (void)Ask<ZevAutoEatFodderResp>("autoEatFodder", all);
@@ -162,10 +162,10 @@ TEST_F(HorseHandlersTest, BreakUpEatsAFreeHorseOfTheKind)
     const auto detail = Ask<ZevHorseDetailPB>("horseDetail", detailReq);
     ASSERT_EQ(detail.level, 10);
     ASSERT_TRUE(detail.canBreakup);
-    EXPECT_EQ(Eat("wj_guanyu", "forage_1").status, 3);
+    EXPECT_EQ(Eat("wujiang_guanyu", "forage_1").status, 3);
 
     ZevHorseBreakupReq up;
-    up.wuJiang = Text("wj_guanyu");
+    up.wuJiang = Text("wujiang_guanyu");
     const auto broken = Ask<ZevHorseBreakupResp>("horseBreakup", up);
     ASSERT_EQ(broken.status, 0);
     EXPECT_EQ(broken.wuJiang->horse->breakLevel, 1);
@@ -176,21 +176,21 @@ TEST_F(HorseHandlersTest, BreakUpEatsAFreeHorseOfTheKind)
 
 TEST_F(HorseHandlersTest, RefiningSpendsGoldKeepsTheResultPendingUntilSavedAndAwakensOnTheThird)
 {
-    ASSERT_EQ(Equip("wj_guanyu", mount).status, 0);
-    const auto first = Refine("wj_guanyu");
+    ASSERT_EQ(Equip("wujiang_guanyu", mount).status, 0);
+    const auto first = Refine("wujiang_guanyu");
     ASSERT_EQ(first.status, 0);
     EXPECT_EQ(first.playerInfo->gold, 45);
     EXPECT_FALSE(first.wuJiang->horse->isAwake);
     EXPECT_GE(first.horse->lifeAptitude, first.horse->lifeMaxAptitude / 2);
     EXPECT_NE(first.wuJiang->horse->lifeAptitude, first.horse->lifeAptitude); // not saved yet
-    ASSERT_EQ(Refine("wj_guanyu").status, 0);
-    const auto second = Refine("wj_guanyu");
+    ASSERT_EQ(Refine("wujiang_guanyu").status, 0);
+    const auto second = Refine("wujiang_guanyu");
     ASSERT_EQ(second.status, 4); // the third refine awakens the horse
     EXPECT_TRUE(second.wuJiang->horse->isAwake);
-    EXPECT_EQ(Refine("wj_guanyu").status, 3); // 5 gold left
+    EXPECT_EQ(Refine("wujiang_guanyu").status, 3); // 5 gold left
 
     SaveConciseReq save;
-    save.wuJiang = Text("wj_guanyu");
+    save.wuJiang = Text("wujiang_guanyu");
     const auto saved = Ask<SaveConciseResp>("saveConcise", save);
     ASSERT_EQ(saved.status, 0);
     EXPECT_EQ(saved.wuJiang->horse->lifeAptitude, second.horse->lifeAptitude);

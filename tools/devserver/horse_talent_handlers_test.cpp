@@ -25,19 +25,19 @@ protected:
         PlayerState start;
         start.nickName = "liubei";
         start.gold = 65;
-        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         PlayerStore players(*database);
         ASSERT_TRUE(players.Prepare());
         ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
         const auto overview = Ask<ZevInitHorseResp>("initHorse", ServerAccept{});
         ASSERT_GE(overview.horses.Count(), 2u);
         ZevEquipHorseReq equip;
-        equip.wuJiang = Text("wj_guanyu");
+        equip.wuJiang = Text("wujiang_guanyu");
         equip.horseId = overview.horses[overview.horses.Count() - 2]->horseId;
         ASSERT_EQ(Ask<ZevEquipHorseResp>("equipHorse", equip).status, 0);
         mount = equip.horseId;
     }
-    ZevHorseTalentRefreshResp Refresh(int32_t count, std::vector<int32_t> locks, const char* general = "wj_guanyu")
+    ZevHorseTalentRefreshResp Refresh(int32_t count, std::vector<int32_t> locks, const char* general = "wujiang_guanyu")
     {
         ZevHorseTalentRefreshReq req;
         req.wuJiang = Text(general);
@@ -51,7 +51,7 @@ protected:
     {
         ZevHorseTalentRefreshSureReq req;
         req.talentResultId = resultId;
-        req.wuJiang = Text("wj_guanyu");
+        req.wuJiang = Text("wujiang_guanyu");
         return Ask<ZevHorseTalentRefreshSureResp>("sureTalent", req);
     }
     int32_t mount = 0;
@@ -82,7 +82,7 @@ TEST_F(HorseTalentHandlersTest, RefusedRefreshesChargeNothing)
         const char* general;
         int32_t status;
     };
-    for (const Case& c : {Case{10, "wj_guanyu", 2}, Case{3, "wj_guanyu", 3}, Case{1, "wj_nobody", 1}})
+    for (const Case& c : {Case{10, "wujiang_guanyu", 2}, Case{3, "wujiang_guanyu", 3}, Case{1, "wj_nobody", 1}})
     {
         SCOPED_TRACE(c.count);
         const auto reply = Refresh(c.count, {}, c.general);
@@ -137,7 +137,7 @@ TEST_F(HorseTalentHandlersTest, TheOtherHorseRepliesShowTheStoredTalents)
 
     // A reply carrying the general's record, here feeding, shows them too.
     ZevEatFodderReq eat;
-    eat.wuJiang = Text("wj_guanyu");
+    eat.wuJiang = Text("wujiang_guanyu");
     eat.fodderName = Text("forage_1");
     const auto fed = Ask<ZevEatFodderResp>("eatFodder", eat);
     ASSERT_TRUE(fed.wuJiang && fed.wuJiang->horse);

@@ -139,6 +139,7 @@ TEST_F(HuntHandlersTest, SoulHuntsAddSoulsOfEachNamingFormUntilTheBagIsFull)
 TEST_F(HuntHandlersTest, TheMainDataCarriesTheStoredHuntsAndTheirSoulsJoinTheFightSoulBag)
 {
     // The main data runs on the system clock: so do these hunts.
+    table = HandlerTable{};
     RegisterHuntHandlers(table);
     ASSERT_EQ(Soul(1).type, R::Success);
     ASSERT_EQ(Horse(1).type, R::Success);

@@ -313,22 +313,5 @@ void RegisterInventoryHandlers(HandlerTable& table)
     table.RegisterTyped<ZevHorseDecomposeReq>("horseDecompose", [](ZevHorseDecomposeReq& req, RequestContext& c)
                                               { return Decompose(req, c, false); });
     table.RegisterTyped<ZevBatchHorseDecomposeReq>("horseDecomposeBatch", &DecomposeBatch);
-    table.RegisterTyped<ServerAccept>("ExclusiveForge",
-                                      [](ServerAccept&, RequestContext&)
-                                      {
-                                          // No forge progress is kept: the forge opens empty.
-                                          ExclusiveForgeResp reply;
-                                          reply.limitNum = 3;
-                                          reply.maxForgeLevel = 4;
-                                          return HandlerReply::Message(reply);
-                                      });
-    table.RegisterTyped<ServerAccept>("InitWiseSkill",
-                                      [](ServerAccept&, RequestContext&)
-                                      {
-                                          ZevInitWiseSkillResp reply;
-                                          for (int32_t level : {10, 20, 30})
-                                              reply.openLevels.Add(level);
-                                          return HandlerReply::Message(reply);
-                                      });
 }
 } // namespace zev::devserver

@@ -76,7 +76,7 @@ void AddGeneralsSample(ZevMainPBRespExt& ext)
         ext.sysInfo->destinyMaxLevel = DestinyRules::MaxLevel;
     }
     auto lieZhuan = Make<ZevLieZhuanItem>();
-    lieZhuan->wuJiang = Text("wj_zhaoyun");
+    lieZhuan->wuJiang = Text("wujiang_zhaoyun");
     ext.lieZhuans.Add(lieZhuan);
     auto tech = Make<LegionTechInfo>();
     tech->type = Text("attack");
@@ -117,7 +117,7 @@ void AddCampaignSample(ZevMainPBRespExt& ext)
     ext.nextPassRewardLevelId.Add(201);
     ext.nextPassRewardLevelId.Add(301);
     auto explore = Make<ZevInitExploreResp>();
-    explore->weeklyWuJiang = Text("wj_zhaoyun");
+    explore->weeklyWuJiang = Text("wujiang_zhaoyun");
     explore->exploreVisitMoney = 20;
     ext.initExploreResp = explore;
 }
@@ -228,7 +228,7 @@ void AddChallengeSample(ZevMainPBRespExt& ext)
     attackDaGuan->silver = 800;
     ext.alwaysAttackDaGuans.Add(attackDaGuan);
     auto attackWuJiang = Make<ZevAlwaysAttackWuJiang>();
-    attackWuJiang->name = Text("wj_zhaoyun");
+    attackWuJiang->name = Text("wujiang_zhaoyun");
     attackWuJiang->bloodLoss = 10;
     ext.alwaysAttackWuJiangs.Add(attackWuJiang);
     ext.hengSaoInitPb = Make<ZevHengSaoInitPB>();
@@ -283,9 +283,9 @@ void AddEventSample(ZevMainPBRespExt& ext)
 std::vector<GeneralRecord> SampleStarterGenerals()
 {
     return {
-        {"wj_guanyu", 12, 3, 2, 10, 4200},
-        {"wj_zhangfei", 10, 2, 1, 8, 3600},
-        {"wj_zhaoyun", 8, 2, 1, 6, 3100},
+        {"wujiang_guanyu", 12, 3, 2, 10, 4200},
+        {"wujiang_zhangfei", 10, 2, 1, 8, 3600},
+        {"wujiang_zhaoyun", 8, 2, 1, 6, 3100},
     };
 }
 

@@ -81,7 +81,7 @@ TEST_F(ModeHandlersTest, ATowerRunClimbsAFloorPerWonBattleKeepsTheFallenDeadAndE
     EXPECT_EQ(reset.info->currentFloor, 1);
     EXPECT_EQ(reset.info->todayCount, 1);
 
-    const auto first = Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(true, {"wj_guanyu"}));
+    const auto first = Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(true, {"wujiang_guanyu"}));
     EXPECT_FALSE(first.resp->isGameOver);
     EXPECT_EQ(first.info->currentFloor, 2);
     ASSERT_EQ(first.floors.Count(), 1u);
@@ -90,8 +90,8 @@ TEST_F(ModeHandlersTest, ATowerRunClimbsAFloorPerWonBattleKeepsTheFallenDeadAndE
     const auto second = Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(true, {}));
     EXPECT_EQ(second.info->currentFloor, 3);
     EXPECT_EQ(second.playerInfo->silver, 300);
-    EXPECT_TRUE(second.info->isDead("wj_guanyu")); // stays dead for the run
-    EXPECT_FALSE(second.info->isDead("wj_zhaoyun"));
+    EXPECT_TRUE(second.info->isDead("wujiang_guanyu")); // stays dead for the run
+    EXPECT_FALSE(second.info->isDead("wujiang_zhaoyun"));
 
     const auto lost = Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(false, {}));
     EXPECT_TRUE(lost.resp->isGameOver);
@@ -102,7 +102,7 @@ TEST_F(ModeHandlersTest, ATowerRunClimbsAFloorPerWonBattleKeepsTheFallenDeadAndE
     const auto swept = Ask<ZevTongTianSaoDangResp>("TongTianSaoDang", ZevTongTianSaoDangReq{});
     EXPECT_TRUE(swept.success);
     EXPECT_EQ(swept.info->currentFloor, 3);
-    EXPECT_FALSE(swept.info->isDead("wj_guanyu"));
+    EXPECT_FALSE(swept.info->isDead("wujiang_guanyu"));
     EXPECT_FALSE((Ask<ZevTongTianResetResp>("ResetTongTian", ServerAccept{}).success));
 }
 
@@ -161,11 +161,11 @@ TEST_F(ModeHandlersTest, KingFormationsAreStoredOnlyAsThreeOfDifferentOwnedGener
         bool success;
     };
     const Case cases[] = {
-        {{"wj_guanyu", "wj_zhangfei"}, false},              // two formations
-        {{"wj_guanyu", "wj_guanyu", "wj_zhaoyun"}, false},  // a general in two
-        {{"wj_guanyu", "wj_lubu", "wj_zhaoyun"}, false},    // not his
-        {{"wj_zhaoyun", "wj_guanyu", "wj_zhangfei"}, true}, //
-        {{"", "wj_guanyu", "wj_zhangfei"}, false},          // an empty formation
+        {{"wujiang_guanyu", "wujiang_zhangfei"}, false},              // two formations
+        {{"wujiang_guanyu", "wujiang_guanyu", "wujiang_zhaoyun"}, false},  // a general in two
+        {{"wujiang_guanyu", "wj_lubu", "wujiang_zhaoyun"}, false},    // not his
+        {{"wujiang_zhaoyun", "wujiang_guanyu", "wujiang_zhangfei"}, true}, //
+        {{"", "wujiang_guanyu", "wujiang_zhangfei"}, false},          // an empty formation
     };
     for (const Case& c : cases)
     {
@@ -177,7 +177,7 @@ TEST_F(ModeHandlersTest, KingFormationsAreStoredOnlyAsThreeOfDifferentOwnedGener
     detail.playerId = Text(PlayerIdOf(first));
     const auto own = Ask<ZevWangZheRankPlayerInfo>("WangZheRankPlayerDetail", detail);
     ASSERT_EQ(own.formations.Count(), 3u);
-    EXPECT_EQ(own.formations[0]->wuJiangs[0], Text("wj_zhaoyun")); // the one good set, kept
+    EXPECT_EQ(own.formations[0]->wuJiangs[0], Text("wujiang_zhaoyun")); // the one good set, kept
 
     ZevWangZheSelectOppReq unchanged;
     unchanged.changeFormation = false;
@@ -223,7 +223,7 @@ TEST_F(ModeHandlersTest, LaddersShowStandInsWhereNoPlayerHoldsTheRankAndDetailsS
     detail.playerId = Text(PlayerIdOf(first));
     const auto shown = Ask<ZevRankPlayerDetailResp>("RankPlayerDetail", detail);
     ASSERT_EQ(shown.wuJiangs.Count(), 3u);
-    EXPECT_EQ(shown.wuJiangs[0]->wuJiangName, Text("wj_guanyu"));
+    EXPECT_EQ(shown.wuJiangs[0]->wuJiangName, Text("wujiang_guanyu"));
     detail.playerId = Text("bot_3");
     EXPECT_EQ(Ask<ZevRankPlayerDetailResp>("RankPlayerDetail", detail).wuJiangs.Count(), 0u);
 

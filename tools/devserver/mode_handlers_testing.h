@@ -23,7 +23,7 @@ protected:
     int64_t Login(const char* name)
     {
         const int64_t id = LogIn(name);
-        Store([](PlayerState& s) { s.generals = {{"wj_guanyu"}, {"wj_zhangfei"}, {"wj_zhaoyun"}}; });
+        Store([](PlayerState& s) { s.generals = {{"wujiang_guanyu"}, {"wujiang_zhangfei"}, {"wujiang_zhaoyun"}}; });
         return id;
     }
     void Store(const std::function<void(PlayerState&)>& change)

@@ -372,16 +372,7 @@ void RegisterRecruitHandlers(HandlerTable& table, std::function<int64_t()> nowMs
         nowMs = &SystemNowMs;
     table.RegisterTyped<ZevLookForReq>("DoLookFor", [nowMs](ZevLookForReq& req, RequestContext& context)
                                        { return LookFor(req, context, nowMs()); });
-    Fixed<ZevHuntSoulResp>(table, "DoHuntSoul");
-    Fixed<ZevHuntHorseResp>(table, "DoHuntHorse");
     table.RegisterTyped<ZevSummonReq>("SummonWuJiang", &Summon);
-    Fixed<ZevLimitWuJiangResp>(table, "InitLimitWuJiang");
-    Fixed<ZevStartLimitWuJiangResp>(table, "StartLimitWuJiang");
-    Fixed<ZevRewardLimitWuJiangResp>(table, "RewardLimitWuJiang");
-    Fixed<ZevTavernInviteResp>(table, "initJiuGuanInfo");
-    Fixed<TavernRefreshResp>(table, "jiuGuanRefreshEvent");
-    Fixed<ZevRewardTavernResp>(table, "jiuGuanTalk");
-    Fixed<ZevBuyTavernCountResp>(table, "jiuGuanTalkVipBuy");
     Fixed<ZevBaGuaYinYangInitResp>(table, "initYybgFoster");
     for (const char* name : {"yybgLevelup", "yybgAutoLevelOnce", "yybgAutoLevelup"})
         Fixed<ZevBaGuaLevelUpResp>(table, name);

@@ -32,7 +32,7 @@ namespace DrawRules
 constexpr int GoldPerDraw = 100;
 constexpr int SilverPerDraw = 1000;
 constexpr int DrawFight = 2000; // the base fight of a drawn general
-inline constexpr const char* Pool[] = {"wj_machao", "wj_huangzhong", "wj_zhaoyun", "wj_guanyu", "wj_zhangfei"};
+inline constexpr const char* Pool[] = {"wujiang_machao", "wujiang_huangzhong", "wujiang_zhaoyun", "wujiang_guanyu", "wujiang_zhangfei"};
 constexpr int Success = 1; // the reply's type
 constexpr int NoMoney = 2;
 constexpr int64_t GoldFreeEveryMs = 24LL * 3600 * 1000; // the first free gold single comes a day after the first

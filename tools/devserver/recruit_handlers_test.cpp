@@ -37,7 +37,7 @@ protected:
         start.nickName = "liubei";
         start.gold = 10000;
         start.silver = 100000;
-        start.generals = {{"wj_guanyu", 10, 2, 0, 1, 3000}};
+        start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
     }
     PlayerStore Players() { return PlayerStore(*database); }
@@ -153,7 +153,7 @@ TEST_F(RecruitHandlersTest, TheMainDataCarriesTheRecruitmentStateOfAPlayerSeenFo
 TEST_F(RecruitHandlersTest, TheMainDataListsTheSoulsOfGeneralsNotOwnedAsSoulOnlyRecords)
 {
     ASSERT_TRUE(AddSouls(*database, *session.accountId, Zone(), "wj_lvbu", R::SoulsToSummon));
-    ASSERT_TRUE(AddSouls(*database, *session.accountId, Zone(), "wj_guanyu", 12));
+    ASSERT_TRUE(AddSouls(*database, *session.accountId, Zone(), "wujiang_guanyu", 12));
     const auto soulsOf = [&](const ZevMainPBRespExt& main, const char* name) -> Ref<WuJiangBase>
     {
         for (const auto& g : main.wuJiangs)
@@ -168,11 +168,11 @@ TEST_F(RecruitHandlersTest, TheMainDataListsTheSoulsOfGeneralsNotOwnedAsSoulOnly
     EXPECT_FALSE(lvbu->isWuJiang);
     EXPECT_EQ(lvbu->soulCount, R::SoulsToSummon);
     EXPECT_EQ(lvbu->soulRescruit, R::SoulsToSummon);
-    EXPECT_TRUE(soulsOf(before, "wj_guanyu")->isWuJiang);
-    EXPECT_EQ(soulsOf(before, "wj_guanyu")->soulCount, 12);
-    EXPECT_TRUE(before.wuJiangDetails.Count() == 1u && before.wuJiangDetails[0]->name == Text("wj_guanyu"));
+    EXPECT_TRUE(soulsOf(before, "wujiang_guanyu")->isWuJiang);
+    EXPECT_EQ(soulsOf(before, "wujiang_guanyu")->soulCount, 12);
+    EXPECT_TRUE(before.wuJiangDetails.Count() == 1u && before.wuJiangDetails[0]->name == Text("wujiang_guanyu"));
     ASSERT_TRUE(before.sysInfo);
-    for (const char* name : {"wj_machao", "wj_lvbu"})
+    for (const char* name : {"wujiang_machao", "wj_lvbu"})
         EXPECT_NE(std::find(before.sysInfo->showWuJiangs.begin(), before.sysInfo->showWuJiangs.end(), Text(name)),
                   before.sysInfo->showWuJiangs.end())
             << name;
@@ -186,9 +186,9 @@ TEST_F(RecruitHandlersTest, TheMainDataListsTheSoulsOfGeneralsNotOwnedAsSoulOnly
 TEST_F(RecruitHandlersTest, ASummonNeedsTheSoulsAndAGeneralNotYetOwned)
 {
     ASSERT_TRUE(AddSouls(*database, *session.accountId, Zone(), "wj_lvbu", R::SoulsToSummon - 1));
-    ASSERT_TRUE(AddSouls(*database, *session.accountId, Zone(), "wj_guanyu", 100));
+    ASSERT_TRUE(AddSouls(*database, *session.accountId, Zone(), "wujiang_guanyu", 100));
     EXPECT_FALSE(Summon("wj_lvbu").success);
-    EXPECT_FALSE(Summon("wj_guanyu").success); // owned already
+    EXPECT_FALSE(Summon("wujiang_guanyu").success); // owned already
     EXPECT_FALSE(Summon("").success);
     EXPECT_EQ(Stored().generals.size(), 1u);
 

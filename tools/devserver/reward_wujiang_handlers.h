@@ -10,7 +10,7 @@ class HandlerTable;
 /// The reward general's daily souls.
 namespace RewardWuJiangRules
 {
-inline constexpr const char* General = "wj_zhaoyun";
+inline constexpr const char* General = "wujiang_zhaoyun";
 constexpr int32_t DailySouls = 5;
 } // namespace RewardWuJiangRules
 

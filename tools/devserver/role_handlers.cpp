@@ -28,9 +28,9 @@ struct OfferedGeneral
 };
 
 constexpr OfferedGeneral Offered[] = {
-    {"wj_guanyu", 1, "weapon_guanyu", "", 1.9f},
-    {"wj_zhangfei", 1, "weapon_zhangfei", "", 1.85f},
-    {"wj_zhaoyun", 2, "weapon_zhaoyun", "weapon_zhaoyun_left", 1.8f},
+    {"wujiang_guanyu", 1, "weapon_guanyu", "", 1.9f},
+    {"wujiang_zhangfei", 1, "weapon_zhangfei", "", 1.85f},
+    {"wujiang_zhaoyun", 2, "weapon_zhaoyun", "weapon_zhaoyun_left", 1.8f},
 };
 
 bool IsKeepableName(std::string_view name)

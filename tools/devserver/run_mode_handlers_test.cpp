@@ -24,12 +24,12 @@ protected:
         ZevAlwaysAttackBattleEndReq req;
         req.isWin = win;
         auto guanyu = MakeRef<ZevAlwaysAttackResultWuJiang>();
-        guanyu->name = Text("wj_guanyu");
+        guanyu->name = Text("wujiang_guanyu");
         guanyu->bloodLoss = guanyuLoss;
         guanyu->isDead = guanyuDead;
         req.wuJiangs.Add(guanyu);
         auto zhaoyun = MakeRef<ZevAlwaysAttackResultWuJiang>();
-        zhaoyun->name = Text("wj_zhaoyun");
+        zhaoyun->name = Text("wujiang_zhaoyun");
         req.wuJiangs.Add(zhaoyun);
         return req;
     }
@@ -54,7 +54,7 @@ TEST_F(RunModeHandlersTest, AnAlwaysAttackRunCarriesHealthLossesAndEndsWithALoss
     EXPECT_EQ(first.resp->silver, 100);
     const auto second = Ask<ZevAlwaysAttackBattleEndRespEx>("AlwaysAttackBattleEnd", Chapter(true, 200, true));
     ASSERT_EQ(second.resp->wuJiangs.Count(), 2u);
-    EXPECT_EQ(second.resp->wuJiangs[0]->name, Text("wj_guanyu"));
+    EXPECT_EQ(second.resp->wuJiangs[0]->name, Text("wujiang_guanyu"));
     EXPECT_EQ(second.resp->wuJiangs[0]->bloodLoss, 300); // the most lost so far
     EXPECT_TRUE(second.resp->wuJiangs[0]->isDead);
     EXPECT_FALSE(second.resp->isGameOver);
@@ -92,9 +92,9 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
     EXPECT_EQ(Refused("GuoGuanBattleEnd", Gate(2, true, {})), 915);    // not the current stage
     EXPECT_EQ(Refused("GuoGuanBattleEnd", Gate(1001, true, {})), 929); // the hard track is not open
 
-    const auto won = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(1, true, {"wj_guanyu"}));
+    const auto won = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(1, true, {"wujiang_guanyu"}));
     EXPECT_EQ(won.info->current, 2);
-    EXPECT_TRUE(won.info->isDead("wj_guanyu"));
+    EXPECT_TRUE(won.info->isDead("wujiang_guanyu"));
     EXPECT_EQ(won.playerInfo->silver, 50);
     auto lost = Gate(2, false, {});
     auto hurt = MakeRef<ZevGuoGuanEnemy>();
@@ -109,7 +109,7 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
     reset.current = 2;
     const auto again = Ask<ZevGuoGuanInfo>("ResetGuoGuanInfo", reset);
     EXPECT_EQ(again.current, 1);
-    EXPECT_FALSE(again.isDead("wj_guanyu"));
+    EXPECT_FALSE(again.isDead("wujiang_guanyu"));
 
     // The daily reward pays once, by the normal stages passed.
     Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(1, true, {}));

@@ -20,7 +20,7 @@ protected:
         {
             const devserver::HandlerTable::Entry* entry = table.Find(name);
             ASSERT_NE(entry, nullptr);
-            server->Register(
+            server->Replace(
                 name,
                 [this, handler = entry->handler](devserver::RequestContext& context)
                 {
@@ -60,7 +60,7 @@ TEST_F(ChooseFirstWujiangTest, TheMiddleSlotIsChosenFirstAndAConfirmedChoiceOpen
     ASSERT_EQ(window->chooseWuJiangs.size(), 3u);
     EXPECT_EQ(window->chooseIndex, 1);
     EXPECT_EQ(Markers(), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(window->chooseWuJiangs[2]->id, "wj_zhaoyun");
+    EXPECT_EQ(window->chooseWuJiangs[2]->id, "wujiang_zhaoyun");
     GameObject* camera = engine->world().Find(ChooseFirstWujiang::CameraName);
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->GetComponent<Camera>()->fieldOfView, 30);
@@ -76,7 +76,7 @@ TEST_F(ChooseFirstWujiangTest, TheMiddleSlotIsChosenFirstAndAConfirmedChoiceOpen
     ASSERT_TRUE(RunUntil(opened)) << Joined();
     auto sent = Last<ServerAccept2>("confirmFirstWujiang");
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->accStr1.str(), "wj_zhaoyun");
+    EXPECT_EQ(sent->accStr1.str(), "wujiang_zhaoyun");
     auto* prologue = engine->world().Find("ui_win_prologue")->GetComponent<prologueZevUIManager>();
     EXPECT_EQ(prologue->zone.str(), "3-test");
     EXPECT_EQ(prologue->channel.str(), GenSDKHelper::instance()->Channel().str());

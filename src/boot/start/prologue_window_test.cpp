@@ -75,10 +75,10 @@ protected:
     }
 
     std::map<std::string, PrologueSoldier> units = {
-        {"lead", {true, true, "wujiang_zhaoyun", Text("wj_zhaoyun")}},
+        {"lead", {true, true, "wujiang_zhaoyun", Text("wujiang_zhaoyun")}},
         {"second", {true, true, "wujiang_zhaoyun_2", Text("wj_zhaoyun2")}},
         {"black", {false, true, "wujiang_zhaoyun", Text("wj_enemy")}},
-        {"other", {true, true, "wujiang_guanyu", Text("wj_guanyu")}},
+        {"other", {true, true, "wujiang_guanyu", Text("wujiang_guanyu")}},
         {"minion", {true, false, "soldier_zhaoyun", Text("wj_minion")}},
     };
     std::vector<std::string> calls;
@@ -92,7 +92,7 @@ TEST_F(PrologueWindowTest, RedBossesOfTheLeadGetCardsLinedUpLeftwardAndFollowThe
     ASSERT_TRUE(RunUntil([this] { return bound.size() >= 2; }));
     Steps(5);
     ASSERT_EQ(bound.size(), 2u);
-    EXPECT_EQ(bound[0].second, "lead as wj_zhaoyun");
+    EXPECT_EQ(bound[0].second, "lead as wujiang_zhaoyun");
     EXPECT_EQ(bound[1].second, "second as wj_zhaoyun2");
     prologueZevUIManager* window = Prologue();
     EXPECT_EQ(window->cnt, 2);
@@ -106,7 +106,7 @@ TEST_F(PrologueWindowTest, RedBossesOfTheLeadGetCardsLinedUpLeftwardAndFollowThe
     Broadcast(MsgDef::Notify_DecreaseBlood,
               Variant(VariantList{Variant(std::string("other")), Variant(int32_t(0)), Variant(int32_t(9))}));
     Broadcast(MsgDef::Notify_SoldierVanish, Variant(std::string("lead")));
-    EXPECT_EQ(calls, (std::vector<std::string>{"second as wj_zhaoyun2 loses 35", "stop lead as wj_zhaoyun"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"second as wj_zhaoyun2 loses 35", "stop lead as wujiang_zhaoyun"}));
 
     calls.clear();
     bool started = false;
@@ -128,7 +128,7 @@ TEST_F(PrologueWindowTest, TheEndScreenScrollsTheStoryOverTenSecondsAndItsClickO
     calls.clear();
     prologueZevUIManager* window = Prologue();
     Broadcast(MsgDef::Notify_PrologueEnd);
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop lead as wj_zhaoyun"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop lead as wujiang_zhaoyun"}));
     Steps(24); // 0.9 s after the end, with the broadcast's frames
     EXPECT_FALSE(window->endWindow->activeSelf());
     Steps(4);

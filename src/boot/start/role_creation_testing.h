@@ -55,7 +55,7 @@ protected:
         {
             const devserver::HandlerTable::Entry* entry = roles.Find(name);
             ASSERT_NE(entry, nullptr);
-            server->Register(
+            server->Replace(
                 name,
                 [this, handler = entry->handler](devserver::RequestContext& context)
                 {

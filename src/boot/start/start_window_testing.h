@@ -85,13 +85,14 @@ protected:
     /// Every login-side request goes through a recorder to the real handler.
     void RecordLoginRequests()
     {
+        real = devserver::HandlerTable(); // the handlers of the server started last
         devserver::RegisterLoginHandlers(real, realNameCheck);
         for (const char* name : {"newUserLogin", "newAnonLogin", "genLogin", "newRegister", "newBindUser",
                                  "realNameAuth", "CheckGuide", "GuideStepFinished"})
         {
             const devserver::HandlerTable::Entry* entry = real.Find(name);
             ASSERT_NE(entry, nullptr) << name;
-            server->Register(
+            server->Replace(
                 name,
                 [this, handler = entry->handler](devserver::RequestContext& context)
                 {

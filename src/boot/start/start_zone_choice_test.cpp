@@ -27,7 +27,7 @@ protected:
         devserver::RegisterZoneHandlers(zoneReal);
         const devserver::HandlerTable::Entry* entry = zoneReal.Find("doChooseZone");
         ASSERT_NE(entry, nullptr);
-        server->Register(
+        server->Replace(
             "doChooseZone",
             [this, handler = entry->handler](devserver::RequestContext& context)
             {
