@@ -250,7 +250,7 @@ TEST_F(AppAgainstServerTest, TheVersionHeadersCarryTheConfiguredInstallVersion)
     std::mutex lock;
     std::vector<std::string> seen;
     devserver::ResourceStore& store = server->Resources();
-    server->RegisterTyped<CheckResourceReq>(
+    server->ReplaceTyped<CheckResourceReq>(
         "CheckResource",
         [&](CheckResourceReq&, devserver::RequestContext& context)
         {
@@ -277,7 +277,7 @@ TEST_F(AppAgainstServerTest, TheVersionHeadersCarryTheConfiguredInstallVersion)
 /// team), and replies `regTime`.
 void NameRolesAs(devserver::DevServer& server, std::string name, std::string regTime, int32_t level)
 {
-    server.RegisterTyped<ZevSetNicknameRequest>(
+    server.ReplaceTyped<ZevSetNicknameRequest>(
         std::string(RequestName::ConfirmNickName),
         [=](ZevSetNicknameRequest&, devserver::RequestContext& context)
         {

@@ -102,6 +102,12 @@ public:
     }
     /// Puts a handler in place of the request name's earlier one, also while running.
     void Replace(std::string name, Handler handler, Access access = Access::Account);
+    template <class Request>
+    void ReplaceTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
+                      Access access = Access::Account)
+    {
+        Replace(std::move(name), TypedHandler<Request>(std::move(handler)), access);
+    }
 
     /// Test hook: the next reply to that request name is the override's error, or carries its side data.
     void SetNextReply(std::string name, ReplyOverride reply);
