@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/app_arguments.h"
+#include "app/captured_output_testing.h"
 #include "app/failure_text.h"
 #include "core/settings.h"
 #include "devserver/dev_server.h"
@@ -39,16 +40,7 @@ struct CapturedRun
     std::string err;
 };
 
-std::string ReadAll(std::FILE* file)
-{
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
+using testing::ReadAll;
 
 class AppRunTest : public ::testing::Test
 {

@@ -1,4 +1,5 @@
 #include "app/app_arguments.h"
+#include "app/captured_output_testing.h"
 #include "app/simulate.h"
 #include "core/settings.h"
 #include "engine/platform/fs.h"
@@ -18,16 +19,7 @@ namespace zev
 {
 namespace
 {
-std::string ReadAll(std::FILE* file)
-{
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
+using testing::ReadAll;
 
 /// Runs from the repository's root with the packs zev ships in the streaming folder.
 class SimulateTest : public ::testing::Test

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/app_arguments.h"
+#include "app/captured_output_testing.h"
 #include "app/table_boot.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
@@ -16,16 +17,7 @@ namespace zev
 {
 namespace
 {
-std::string ReadAll(std::FILE* file)
-{
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
+using testing::ReadAll;
 
 class TableBootTest : public ::testing::Test
 {
