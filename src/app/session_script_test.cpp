@@ -3,6 +3,8 @@
 #include "app/captured_output_testing.h"
 #include "app/session_script.h"
 #include "core/settings.h"
+#include "devserver/dev_server.h"
+#include "devserver/main_data_sample.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "testing/scoped_data_root.h"
@@ -251,6 +253,51 @@ TEST_F(SessionRunTest, WaitsRunOnTheGameClockAndEachStepSaysItsLine)
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("zev: session: 2 steps played\nzev: holding session "), std::string::npos) << run.out;
+}
+
+TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentWithTheirStatus)
+{
+    auto roots = Paths::Roots();
+    roots.packaged = "res";
+    Paths::SetRoots(roots);
+    Settings::Reload();
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    options->starterGenerals = devserver::SampleStarterGenerals();
+    devserver::DevServer server(std::move(*options));
+    ASSERT_TRUE(server.Start());
+    const auto script = Script(R"({"steps": [{"tap": "ui_win_main/topwindow/topRight/bar/LimitWuJiang"}]})");
+    struct Case
+    {
+        int32_t refusal; // 0: none
+        const char* shown;
+    };
+    const Case cases[] = {
+        // Refused, the window stays shut.
+        {923, "current window \"ui_win_main\"; requests: \"InitLimitWuJiang\": 923 (an error of the server)\n"},
+        {0, "current window \"ui_win_limitwujiang\"; requests: \"InitLimitWuJiang\" ok\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+        if (c.refusal)
+            server.SetNextReply("InitLimitWuJiang", devserver::ReplyOverride{c.refusal, {}, {}});
+        AppArguments arguments;
+        arguments.server = server.Url();
+        arguments.session = script;
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int exitCode = RunProgram(arguments, out, err).exitCode;
+        const std::string shown = testing::ReadAll(out);
+        const std::string failed = testing::ReadAll(err);
+        EXPECT_EQ(exitCode, 0) << failed;
+        EXPECT_NE(shown.find("zev: session: step 1: tapped \"ui_win_main/topwindow/topRight/bar/LimitWuJiang\""),
+                  std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+    }
 }
 
 /// Output lines that tell of a fault (an error, a missing template child, table or asset, an empty hook), each
