@@ -2,7 +2,9 @@
 
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
+#include "app/log_lines.h"
 #include "app/request_log.h"
+#include "app/session_script.h"
 #include "app/start_login.h"
 #include "app/table_boot.h"
 #include "app/zone_entry.h"
@@ -187,7 +189,7 @@ bool ReportSceneSetUp(Engine& engine, int maxFrames, std::FILE* out, std::FILE* 
 
 /// The client's part: its engine, objects and connections live in this call only, so that all of
 /// them have ended when it returns.
-int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
+int RunClient(const std::string& serverUrl, const SessionScript* session, std::FILE* out, std::FILE* err)
 {
     struct ClearedAtEnd // after the engine: its objects may still call the hooks while they end
     {
@@ -371,6 +373,8 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
                  teamSize);
     std::fprintf(out, "zev: scripts: Core.Main ran (Lua %lld KB); %s\n", static_cast<long long>(luaHelper.MemoryKb()),
                  EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
+    if (session && !RunSessionScript(engine, requests, *session, maxFrames, out, err))
+        return 1;
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
 
@@ -408,6 +412,19 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         return {1, std::nullopt};
     }
 
+    std::optional<SessionScript> session;
+    if (!arguments.session.empty())
+    {
+        auto script = ReadSessionScript(arguments.session);
+        if (!script)
+        {
+            std::fprintf(err, "zev: session: %s\n", script.error().message.c_str());
+            return {1, std::nullopt};
+        }
+        session = std::move(*script);
+    }
+    const LogLines logLines(err);
+
     std::string serverUrl = arguments.server;
     std::unique_ptr<devserver::DevServer> server;
     if (serverUrl.empty())
@@ -431,7 +448,7 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
     }
 
     RunOutcome outcome;
-    outcome.exitCode = RunClient(serverUrl, out, err);
+    outcome.exitCode = RunClient(serverUrl, session ? &*session : nullptr, out, err);
     if (server)
     {
         // Only now: the client has closed its kept-alive connection, so nothing is left to cut.

@@ -6,7 +6,7 @@ namespace zev
 {
 std::string_view AppUsage()
 {
-    return "usage: zev [--server URL] [--res DIR]\n"
+    return "usage: zev [--server URL] [--res DIR] [--session FILE]\n"
            "       zev simulate LEVEL [--inputs FILE] [--seed N] [--out FILE] [--res DIR]\n"
            "  Without --server, starts the development server in-process on a free loopback port; then\n"
            "  connects, logs in as a new account, prints the zones and the session, loads the main data\n"
@@ -14,6 +14,11 @@ std::string_view AppUsage()
            "  --server URL  the game server to talk to instead (\"http://host:port/\")\n"
            "  --res DIR     the folder holding config/localconfig.json (default \"res\", the source tree's);\n"
            "                simulate also reads the tables of DIR/tables\n"
+           "  --session FILE after the main city, plays the session script FILE: a JSON {\"steps\": [...]} of\n"
+           "                {\"tap\": PATH}, {\"waitFrames\": N}, {\"waitSeconds\": S}, {\"expect\": WINDOW,\n"
+           "                \"within\": FRAMES}, {\"close\": WINDOW}, {\"battle\": {\"daguan\": N, \"xiaoguan\": N}};\n"
+           "                one line per step; a step that cannot be done ends the run with status 1\n"
+           "                (res/sessions/tour.json walks the built windows)\n"
            "  -h, --help    this text\n"
            "  simulate runs the battle of LEVEL (a local level file, or its readable JSON source ending in\n"
            "  \".json\") headless on the virtual clock, without a server, and writes its result as JSON.\n"
@@ -62,8 +67,8 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
             parsed.level = arg;
             continue;
         }
-        const bool known =
-            arg == "--res" || (simulate ? arg == "--inputs" || arg == "--seed" || arg == "--out" : arg == "--server");
+        const bool known = arg == "--res" || (simulate ? arg == "--inputs" || arg == "--seed" || arg == "--out"
+                                                       : arg == "--server" || arg == "--session");
         if (!known)
             return MakeError("unknown option \"" + std::string(arg) + "\"" + (simulate ? " of simulate" : ""));
         if (i + 1 == arguments.size())
@@ -75,6 +80,8 @@ Result<AppArguments> ParseAppArguments(std::span<const char* const> arguments)
             parsed.server = value;
         else if (arg == "--res")
             parsed.res = value;
+        else if (arg == "--session")
+            parsed.session = value;
         else if (arg == "--inputs")
             parsed.inputs = value;
         else if (arg == "--out")

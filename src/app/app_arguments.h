@@ -23,6 +23,8 @@ struct AppArguments
     std::string server;                ///< the server's address; empty starts the development server in-process
     std::filesystem::path res = "res"; ///< the folder holding config/localconfig.json (and, to simulate, tables/)
     bool help = false;                 ///< -h or --help: print the usage and exit
+    /// A session script played after the main city (run only); empty: none.
+    std::filesystem::path session;
 
     // simulate only
     std::filesystem::path level;  ///< a local level file, or its readable JSON source (".json")

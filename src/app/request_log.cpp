@@ -154,6 +154,26 @@ std::string RequestLog::FailureOf(std::string_view name) const
     return last != state->exchanges.rend() && last->ended && last->code != 0 ? State::Describe(*last) : std::string();
 }
 
+std::string RequestLog::StatusSince(std::size_t mark)
+{
+    std::string shown;
+    for (std::size_t i = mark; i < state->exchanges.size(); ++i)
+    {
+        auto& exchange = state->exchanges[i];
+        shown += shown.empty() ? "" : ", ";
+        if (!exchange.ended)
+            shown += "\"" + EscapedText(exchange.name) + "\" pending";
+        else if (exchange.code == 0)
+            shown += "\"" + EscapedText(exchange.name) + "\" ok";
+        else
+        {
+            exchange.said = true;
+            shown += State::Describe(exchange);
+        }
+    }
+    return shown.empty() ? std::string("none") : shown;
+}
+
 void RequestLog::PrintSideFailures(std::FILE* out, std::initializer_list<std::string_view> own)
 {
     for (auto& exchange : state->exchanges)

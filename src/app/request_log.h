@@ -29,6 +29,9 @@ public:
     [[nodiscard]] std::string FailureSince(std::size_t mark, std::initializer_list<std::string_view> names) const;
     /// The failure of the last request of that name; empty when it did not fail.
     [[nodiscard]] std::string FailureOf(std::string_view name) const;
+    /// The requests posted after the mark with how each stands, "\"sellItem\" ok, \"getMain\" pending, \"x\": 923 (an
+    /// error of the server)"; "none" when there are none. Their failures count as said.
+    [[nodiscard]] std::string StatusSince(std::size_t mark);
     /// Prints, once each, the failures of requests other than the named ones ("zev: request \"InitWiseSkill\":
     /// 923 (an error of the server); the game goes on": the game shows them and goes on), and takes the named
     /// ones' failures as said.

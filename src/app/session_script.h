@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev
+{
+class Engine;
+class RequestLog;
+
+/// One step of a session script, as written in its JSON object (one action key, and "within" where it bounds a wait).
+struct SessionStep
+{
+    enum class Kind
+    {
+        Tap,         ///< "tap": the widget at a path ("ui_win_main/bottomwindow/bottom/buttons/Package")
+        WaitFrames,  ///< "waitFrames": N frames
+        WaitSeconds, ///< "waitSeconds": S seconds of game time
+        Expect,      ///< "expect": a window by name, open within "within" frames
+        Close,       ///< "close": the window by name, which must be the current one
+        Battle,      ///< "battle": {"daguan", "xiaoguan"}: the stage through the launcher, until its end window
+    };
+    Kind kind = Kind::WaitFrames;
+    std::string target; ///< the path or the window's name
+    int32_t frames = 0; ///< of WaitFrames; the bound of Expect and Battle (0: the run's own bound)
+    double seconds = 0; ///< of WaitSeconds
+    int32_t daguan = 0;
+    int32_t xiaoguan = 0;
+    std::string text; ///< the step as written, for messages
+};
+
+struct SessionScript
+{
+    std::vector<SessionStep> steps;
+};
+
+/// Reads {"steps": [...]}; an error that names the step (its index from 1 and its text) and what is wrong with it.
+[[nodiscard]] Result<SessionScript> ParseSessionScript(std::string_view json);
+/// The script of a file; an error naming the file.
+[[nodiscard]] Result<SessionScript> ReadSessionScript(const std::filesystem::path& file);
+
+/// Plays the steps on the running program, one line each on `out` ("zev: session: step N: ..."): what opened, the
+/// requests sent meanwhile with their status, the battle's result. A step that cannot be done (an unknown widget, a
+/// window that does not open in time, a tap that something else takes) stops the run with one line on `err` naming
+/// the step; false then. `maxFrames` bounds every wait a step does not bound itself. Main thread.
+[[nodiscard]] bool RunSessionScript(Engine& engine, RequestLog& requests, const SessionScript& script,
+                                    int32_t maxFrames, std::FILE* out, std::FILE* err);
+} // namespace zev

@@ -1,0 +1,452 @@
+#include "app/app.h"
+#include "app/app_arguments.h"
+#include "app/captured_output_testing.h"
+#include "app/session_script.h"
+#include "core/settings.h"
+#include "devserver/dev_server.h"
+#include "devserver/main_data_sample.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "testing/scoped_data_root.h"
+#include "testing/scoped_temp_dir.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
+{
+    struct Case
+    {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"steps": [)", "not JSON"},
+        {R"([{"tap": "a"}])", "a session script is an object {\"steps\": [...]}"},
+        {R"({"steps": [], "step": []})", "unknown key \"step\" beside \"steps\""},
+        {R"({"steps": [{"tap": "a"}, {"tapp": "b"}]})", "step 2 ({\"tapp\":\"b\"}): unknown key \"tapp\""},
+        {R"({"steps": [{"tap": "a", "close": "b"}]})", "step 1 ({\"close\":\"b\",\"tap\":\"a\"}): two actions, "
+                                                       "\"close\" and \"tap\""},
+        {R"({"steps": [{"note": "only a note"}]})", "step 1 ({\"note\":\"only a note\"}): no action: a step has one "
+                                                    "of \"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", "
+                                                    "\"close\", \"battle\""},
+        {R"({"steps": ["tap"]})", "step 1 (\"tap\"): a step is an object with one of"},
+        {R"({"steps": [{"waitFrames": -1}]})", "step 1 ({\"waitFrames\":-1}): \"waitFrames\" takes a whole number "
+                                               "from 0 to 2147483647"},
+        {R"({"steps": [{"waitFrames": 1.5}]})", "\"waitFrames\" takes a whole number"},
+        {R"({"steps": [{"waitSeconds": "1"}]})", "\"waitSeconds\" takes a number of seconds from 0 to 86400"},
+        {R"({"steps": [{"waitSeconds": 1e9}]})", "\"waitSeconds\" takes a number of seconds from 0 to 86400"},
+        {R"({"steps": [{"expect": ""}]})", "step 1 ({\"expect\":\"\"}): \"expect\" takes a non-empty text"},
+        {R"({"steps": [{"expect": "w", "within": 0}]})", "\"within\" takes a whole number from 1"},
+        {R"({"steps": [{"close": "w", "within": 3}]})", "\"within\" bounds only \"expect\" and \"battle\""},
+        {R"({"steps": [{"battle": {"daguan": 1}}]})", "\"battle\" takes {\"daguan\": N, \"xiaoguan\": N}"},
+        {R"({"steps": [{"battle": {"daguan": 1, "xiaoguan": 0}}]})", "\"xiaoguan\" takes a whole number from 1"},
+        // Text from the file is shown escaped.
+        {"{\"steps\": [{\"tap\": \"a\", \"\\u001b]0;t\": 1}]}", "unknown key \"\\x1b]0;t\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        const auto parsed = ParseSessionScript(c.script);
+        ASSERT_FALSE(parsed);
+        EXPECT_NE(parsed.error().message.find(c.message), std::string::npos) << parsed.error().message;
+    }
+}
+
+TEST(SessionScriptTest, EachKindOfStepReadsWithItsValues)
+{
+    const auto parsed = ParseSessionScript(R"({"note": "all kinds", "steps": [
+        {"tap": "ui_win_main/bar/Btn", "note": "why"},
+        {"waitFrames": 0},
+        {"waitSeconds": 1.5},
+        {"expect": "ui_win_a", "within": 40},
+        {"close": "ui_win_a"},
+        {"battle": {"daguan": 2, "xiaoguan": 3}, "within": 9000}]})");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    const auto& steps = parsed->steps;
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[0].kind, SessionStep::Kind::Tap);
+    EXPECT_EQ(steps[0].target, "ui_win_main/bar/Btn");
+    EXPECT_EQ(steps[1].kind, SessionStep::Kind::WaitFrames);
+    EXPECT_EQ(steps[1].frames, 0);
+    EXPECT_EQ(steps[2].kind, SessionStep::Kind::WaitSeconds);
+    EXPECT_EQ(steps[2].seconds, 1.5);
+    EXPECT_EQ(steps[3].kind, SessionStep::Kind::Expect);
+    EXPECT_EQ(steps[3].frames, 40);
+    EXPECT_EQ(steps[4].kind, SessionStep::Kind::Close);
+    EXPECT_EQ(steps[4].frames, 0) << "the run's own bound";
+    EXPECT_EQ(steps[5].kind, SessionStep::Kind::Battle);
+    EXPECT_EQ(steps[5].daguan, 2);
+    EXPECT_EQ(steps[5].xiaoguan, 3);
+    EXPECT_EQ(steps[5].frames, 9000);
+    EXPECT_EQ(steps[3].text, R"({"expect":"ui_win_a","within":40})");
+}
+
+TEST(SessionArgumentsTest, TheRunTakesASessionScriptAndTheHelpSaysSo)
+{
+    const std::vector<const char*> given = {"--session", "res/sessions/tour.json"};
+    const auto parsed = ParseAppArguments(given);
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_EQ(parsed->command, AppArguments::Command::Run);
+    EXPECT_EQ(parsed->session, "res/sessions/tour.json");
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--session"}, "--session needs a value"},
+        {{"--session", ""}, "--session needs a value, not an empty text"},
+        {{"simulate", "level.json", "--session", "tour.json"}, "unknown option \"--session\" of simulate"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        const auto refused = ParseAppArguments(c.arguments);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error().message, c.message);
+    }
+    EXPECT_NE(AppUsage().find("[--session FILE]"), std::string_view::npos);
+    EXPECT_NE(AppUsage().find("--session FILE after the main city, plays the session script FILE"),
+              std::string_view::npos);
+}
+
+struct CapturedRun
+{
+    RunOutcome outcome;
+    std::string out;
+    std::string err;
+};
+
+/// zev with a session script, as main runs it, against its in-process development server.
+class SessionRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override
+    {
+        Paths::ResetRoots();
+        Settings::Reload();
+    }
+
+    static CapturedRun RunWith(const std::filesystem::path& session)
+    {
+        AppArguments arguments;
+        arguments.session = session;
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        CapturedRun run;
+        run.outcome = RunProgram(arguments, out, err);
+        run.out = testing::ReadAll(out);
+        run.err = testing::ReadAll(err);
+        return run;
+    }
+
+    std::filesystem::path Script(const std::string& text)
+    {
+        const auto file = scripts.path() / ("session-" + std::to_string(++written) + ".json");
+        EXPECT_TRUE(Fs::WriteAllText(file, text));
+        return file;
+    }
+
+    ScopedDataRoot dataRoot{"zev-session"};
+    ScopedTempDir scripts{"zev-session-scripts"};
+    int written = 0;
+};
+
+TEST_F(SessionRunTest, AStepThatCannotBeDoneEndsTheRunNamingTheStep)
+{
+    struct Case
+    {
+        const char* script;
+        const char* failure; // on the error stream
+        const char* before;  // a line of a step done before, on the output; null: none
+    };
+    const Case cases[] = {
+        {R"({"steps": [{"waitFrames": 2}, {"tap": "ui_win_main/bottomwindow/nowhere"}]})",
+         "zev: session: step 2 ({\"tap\":\"ui_win_main/bottomwindow/nowhere\"}) failed: no widget "
+         "\"ui_win_main/bottomwindow/nowhere\" is shown (current window \"ui_win_main\")",
+         "zev: session: step 1: waited 2 frames; current window \"ui_win_main\"; requests: "},
+        {R"({"steps": [{"expect": "ui_win_never", "within": 5}]})",
+         "zev: session: step 1 ({\"expect\":\"ui_win_never\",\"within\":5}) failed: the window \"ui_win_never\" did "
+         "not open within 5 frames (current window \"ui_win_main\")",
+         nullptr},
+        {R"({"steps": [{"close": "ui_win_limitwujiang"}]})",
+         "zev: session: step 1 ({\"close\":\"ui_win_limitwujiang\"}) failed: no window \"ui_win_limitwujiang\" is open",
+         nullptr},
+        // Whether the launcher is shipped or not, a battle does not end in one second.
+        {R"({"steps": [{"battle": {"daguan": 1, "xiaoguan": 1}, "within": 30}]})",
+         "zev: session: step 1 ({\"battle\":{\"daguan\":1,\"xiaoguan\":1},\"within\":30}) failed: ", nullptr},
+        {R"({"steps": [{"close": "ui_win_main"}]})",
+         "zev: session: step 1 ({\"close\":\"ui_win_main\"}) failed: the window \"ui_win_main\" is the first one: "
+         "there "
+         "is none to go back to",
+         nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+        const CapturedRun run = RunWith(Script(c.script));
+        EXPECT_EQ(run.outcome.exitCode, 1) << run.out;
+        EXPECT_NE(run.err.find(c.failure), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find("zev: main city: panel: "), std::string::npos) << "the session starts at the main city";
+        if (c.before)
+        {
+            EXPECT_NE(run.out.find(c.before), std::string::npos) << run.out;
+        }
+        EXPECT_EQ(run.out.find("zev: holding session"), std::string::npos) << "the run stops at the failed step";
+        ASSERT_TRUE(run.outcome.devServer);
+        EXPECT_EQ(run.outcome.devServer->open, 0u);
+    }
+}
+
+TEST_F(SessionRunTest, AScriptThatDoesNotReadStopsTheRunBeforeAnythingStarts)
+{
+    struct Case
+    {
+        std::string text; // empty: no file at all
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"{\"steps\": [{\"tap\": ", ": not JSON"},
+        {R"({"steps": [{"waitFrames": 1}, {"expect": "w", "within": "soon"}]})",
+         ": step 2 ({\"expect\":\"w\",\"within\":\"soon\"}): \"within\" takes a whole number"},
+        {"", "zev: session: there is no session script \""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.failure);
+        const auto file = c.text.empty() ? scripts.path() / "missing.json" : Script(c.text);
+        const CapturedRun run = RunWith(file);
+        EXPECT_EQ(run.outcome.exitCode, 1);
+        EXPECT_NE(run.err.find(c.failure), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
+        EXPECT_FALSE(run.outcome.devServer) << "no server was started";
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(SessionRunTest, WaitsRunOnTheGameClockAndEachStepSaysItsLine)
+{
+    const CapturedRun run = RunWith(Script(R"({"steps": [{"waitFrames": 3}, {"waitSeconds": 0.5}]})"));
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
+    // At 30 frames a second, half a second of game time is 15 frames.
+    EXPECT_NE(run.out.find("zev: session: step 1: waited 3 frames; current window \"ui_win_main\"; requests: "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zev: session: step 2: waited 15 frames of game time; current window \"ui_win_main\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("zev: session: 2 steps played\nzev: holding session "), std::string::npos) << run.out;
+}
+
+TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentWithTheirStatus)
+{
+    auto roots = Paths::Roots();
+    roots.packaged = "res";
+    Paths::SetRoots(roots);
+    Settings::Reload();
+    auto options = devserver::DevServerOptions::FromSettings();
+    ASSERT_TRUE(options) << options.error().message;
+    options->starterGenerals = devserver::SampleStarterGenerals();
+    devserver::DevServer server(std::move(*options));
+    ASSERT_TRUE(server.Start());
+    const auto script = Script(R"({"steps": [{"tap": "ui_win_main/topwindow/topRight/bar/LimitWuJiang"}]})");
+    struct Case
+    {
+        int32_t refusal; // 0: none
+        const char* shown;
+    };
+    const Case cases[] = {
+        // Refused, the window stays shut.
+        {923, "current window \"ui_win_main\"; requests: \"InitLimitWuJiang\": 923 (an error of the server)\n"},
+        {0, "current window \"ui_win_limitwujiang\"; requests: \"InitLimitWuJiang\" ok\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        const ScopedDataRoot caseRoot{"zev-session-case"};
+        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+        if (c.refusal)
+            server.SetNextReply("InitLimitWuJiang", devserver::ReplyOverride{c.refusal, {}, {}});
+        AppArguments arguments;
+        arguments.server = server.Url();
+        arguments.session = script;
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int exitCode = RunProgram(arguments, out, err).exitCode;
+        const std::string shown = testing::ReadAll(out);
+        const std::string failed = testing::ReadAll(err);
+        EXPECT_EQ(exitCode, 0) << failed;
+        EXPECT_NE(shown.find("zev: session: step 1: tapped \"ui_win_main/topwindow/topRight/bar/LimitWuJiang\""),
+                  std::string::npos)
+            << shown;
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+    }
+}
+
+/// Output lines that tell of a fault (an error, a missing template child, table or asset, an empty hook), each
+/// allowed while the content or binding it waits for is not shipped; the line must hold the fragment.
+struct KnownFault
+{
+    const char* fragment;
+    const char* waitsFor;
+};
+
+// Each entry names what takes it off: the work that ships the content or binds the hook.
+constexpr KnownFault KnownFaults[] = {
+    {"没有找到对应的Asset atlas_general!", "the generals' head atlas in the sample packs"},
+    {"没有找到对应的Asset fx_ui_box!", "the reward box effect in the sample packs"},
+    {"没有找到对应的Asset lmInfo!", "the main city scene's lightmap record"},
+    {"没有找到对应的Asset lm_day_scene_dljm!", "the main city scene's lightmap"},
+    {"没有找到对应的Asset ui_item_ChatMessage!", "the chat row templates"},
+    {"没有找到对应的Asset ui_item_mainchat!", "the chat row templates"},
+    {"没有找到对应的Asset ui_item_maindialogleft!", "the main city dialogue row templates"},
+    {"没有找到对应的Asset ui_item_maindialogright!", "the main city dialogue row templates"},
+    // The generals' models, materials and clips of the main city and the limited general window.
+    {"没有找到对应的Asset mod_dao_guanyu!", "the sample generals' models"},
+    {"没有找到对应的Asset mod_qiang_zhangfei!", "the sample generals' models"},
+    {"没有找到对应的Asset mod_ji_lvbu!", "the sample generals' models"},
+    {"没有找到资源mod_dao_guanyu,", "the sample generals' models"},
+    {"没有找到资源mod_qiang_zhangfei,", "the sample generals' models"},
+    {"没有找到资源mod_ji_lvbu,", "the sample generals' models"},
+    {"没有找到对应的Asset mat_guanyu_ui_all!", "the sample generals' materials"},
+    {"没有找到对应的Asset mat_zhangfei_ui_all!", "the sample generals' materials"},
+    {"没有找到对应的Asset mat_zhaoyun_ui_all!", "the sample generals' materials"},
+    {"没有找到对应的Asset mat_lvbu_ui_all!", "the sample generals' materials"},
+    {"没有找到对应的Asset dao_stand!", "the sample generals' clips"},
+    {"没有找到对应的Asset dao_visit!", "the sample generals' clips"},
+    {"没有找到对应的Asset qiang_stand!", "the sample generals' clips"},
+    {"没有找到对应的Asset qiang_visit!", "the sample generals' clips"},
+    {"没有找到对应的Asset ji_stand!", "the sample generals' clips"},
+    {"没有找到对应的Asset ji_win!", "the sample generals' clips"},
+    {"aniName qiang_visit fxName", "the sample generals' clips"},
+    {"no animation of id 1", "the sample generals' clips"},
+    {"mainZevUIManager: no model for wujiang_", "the sample generals' models"},
+    {"no sound with name music_main", "the main city's music"},
+    {"auditMap holds the name UI_WIN_STRATEGY twice", "the review map's sample rows"},
+    {"Sprite: no sprite \"icon_iron\"", "the item atlas of the sample packs"},
+    {"Sprite: no sprite \"ui_box_", "the reward box sprites of the sample packs"},
+    {"Sprite: no sprite \"ui_com_wupinhong1\"", "the common atlas of the sample packs"},
+};
+
+// Hooks the tour may still find empty, each with the feature that binds it: "Registry.name".
+constexpr KnownFault KnownEmptyHooks[] = {
+    {"", ""}, // none yet
+};
+
+/// Whether the line tells of a fault the tour must not show: an error, or a warning of a missing template child,
+/// table or asset, or an empty hook.
+bool IsFaultLine(std::string_view line)
+{
+    if (line.starts_with("error: "))
+        return true;
+    if (line.find("empty hook ") != std::string_view::npos)
+        return true;
+    if (!line.starts_with("warning: "))
+        return false;
+    for (const char* missing : {"Template '", "no table", "Asset", "没有找到", "no sprite", "no model for", "no clip"})
+        if (line.find(missing) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+bool IsKnown(std::string_view line)
+{
+    const auto holds = [line](const KnownFault& known)
+    { return *known.fragment && line.find(known.fragment) != std::string_view::npos; };
+    if (const auto at = line.find("empty hook "); at != std::string_view::npos)
+    {
+        // "empty hook Registry.name": only that name, so that a listed hook does not let another pass.
+        std::string_view rest = line.substr(at + std::string_view("empty hook ").size());
+        rest = rest.substr(0, rest.find_first_of(" :;,()\"'"));
+        return std::any_of(std::begin(KnownEmptyHooks), std::end(KnownEmptyHooks),
+                           [rest](const KnownFault& known) { return *known.fragment && rest == known.fragment; });
+    }
+    return std::any_of(std::begin(KnownFaults), std::end(KnownFaults), holds);
+}
+
+TEST(SessionFaultLinesTest, TheTourCheckTellsFaultsFromTheRest)
+{
+    struct Case
+    {
+        const char* line;
+        bool fault;
+        bool known;
+    };
+    const Case cases[] = {
+        {"error: UIController: the window template ui_win_pve is missing", true, false},
+        {"error: no sound with name music_main", true, true},
+        {"warning: Template 'ui_win_a': reference '@x/y' finds no object", true, false},
+        {"error: no table named by dirtyWords", true, false},
+        {"warning: Sprite: no sprite \"icon_gold\" in atlas \"\"", true, false},
+        {"warning: Sprite: no sprite \"icon_iron\" in atlas \"\"", true, true},
+        {"warning: empty hook SysDelegate.getPlayerInfo: answers the default", true, false},
+        {"warning: Only root objects are kept across scenes; 'HudTextRoot' has a parent", false, false},
+        {"zev: session: step 1: waited 3 frames", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(IsFaultLine(c.line), c.fault);
+        EXPECT_EQ(IsKnown(c.line), c.known);
+    }
+}
+
+TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFault)
+{
+    const std::filesystem::path tour = "res/sessions/tour.json"; // the tests run from the repository's root
+    const auto script = ReadSessionScript(tour);
+    ASSERT_TRUE(script) << script.error().message;
+    const CapturedRun run = RunWith(tour);
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    for (std::size_t i = 0; i < script->steps.size(); ++i)
+    {
+        const SessionStep& step = script->steps[i];
+        const std::string line = "zev: session: step " + std::to_string(i + 1) + ": ";
+        const std::size_t at = run.out.find(line);
+        ASSERT_NE(at, std::string::npos) << line << run.out;
+        const std::string shown = run.out.substr(at, run.out.find('\n', at) - at);
+        if (step.kind == SessionStep::Kind::Expect)
+        {
+            EXPECT_NE(shown.find("window \"" + step.target + "\" open after "), std::string::npos) << shown;
+        }
+        if (step.kind == SessionStep::Kind::Close)
+        {
+            EXPECT_NE(shown.find("closed \"" + step.target + "\""), std::string::npos) << shown;
+        }
+    }
+    // Each window it opens it closes again: the walk ends where it began.
+    EXPECT_NE(run.out.find("zev: session: " + std::to_string(script->steps.size()) + " steps played\n"),
+              std::string::npos)
+        << run.out;
+    std::vector<std::string> unknown;
+    std::istringstream lines(run.out + run.err);
+    for (std::string line; std::getline(lines, line);)
+        if (IsFaultLine(line) && !IsKnown(line))
+            unknown.push_back(line);
+    EXPECT_TRUE(unknown.empty()) << [&]
+    {
+        std::string shown;
+        for (const auto& line : unknown)
+            shown += line + "\n";
+        return shown;
+    }();
+}
+} // namespace
+} // namespace zev
