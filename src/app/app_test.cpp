@@ -340,6 +340,21 @@ bool HoldsControl(const std::string& text)
                        [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f; });
 }
 
+TEST_F(AppAgainstServerTest, WithAReviewTagTheReviewFirstWindowRegistersAndReachesTheMainCity)
+{
+    StartServer([](devserver::DevServerOptions& options) { options.switches.submitTag = 7; });
+    const CapturedRun run = Run();
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("review tag 7"), std::string::npos) << run.out;
+    // The review road skips the resource check and opens its own first window from the shipped packs.
+    EXPECT_NE(run.out.find("zev: first window \"ui_win_strategy\""), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(run.err.find("did not open its first window"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("zev: scene completed: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("through the start window (new player: no"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("zev: main city: panel: Lv.1 "), std::string::npos) << run.out << run.err;
+    EXPECT_EQ(run.err.find("no answer"), std::string::npos) << run.err;
+}
+
 TEST_F(AppAgainstServerTest, ServerTextReachesTheTerminalEscaped)
 {
     const std::string hostile = "\x1b]0;owned\x07";

@@ -17,6 +17,7 @@
 #include "protocol/messages/login.h"
 #include "protocol/transport/http_behaviour.h"
 #include "resources/object_cache.h"
+#include "ui/ui_controller.h"
 
 #include <functional>
 #include <thread>
@@ -40,9 +41,8 @@ bool StepUntil(Engine& engine, const std::function<bool()>& done, int maxFrames)
 
 startZevUIManager* OpenWindow(Engine& engine)
 {
-    if (GameObject* shown = engine.world().Find("ui_win_start"))
-        if (auto* window = shown->GetComponent<startZevUIManager>())
-            return window;
+    if (startZevUIManager* window = ShownStartWindow(engine))
+        return window;
     GameObject* made = nullptr;
     if (ObjectCache* cache = ObjectCache::instance(); cache && cache->IsCached("ui_win_start"))
         made = cache->CreateObject("ui_win_start");
@@ -74,6 +74,16 @@ void Type(const Handle<ui::Input>& input, const std::string& text)
     }
 }
 } // namespace
+
+startZevUIManager* ShownStartWindow(Engine& engine)
+{
+    if (GameObject* shown = engine.world().Find("ui_win_start"))
+        if (auto* window = shown->GetComponent<startZevUIManager>())
+            return window;
+    const UIController* windows = UIController::instance();
+    UIManager* current = windows ? windows->uiManager.Get() : nullptr;
+    return current && !current->gameObject().IsPendingDestroy() ? dynamic_cast<startZevUIManager*>(current) : nullptr;
+}
 
 Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestLog& requests,
                                                   const std::string& account, const std::string& password,

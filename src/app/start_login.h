@@ -9,7 +9,12 @@ namespace zev
 {
 class Engine;
 class RequestLog;
+class startZevUIManager;
 struct UserLoginResponse;
+
+/// The start window the window manager shows: under its own name, or under the review-mode first window's
+/// ("ui_win_strategy"), whose template carries the start window's behaviour. Null when neither is shown.
+[[nodiscard]] startZevUIManager* ShownStartWindow(Engine& engine);
 
 /// Registers a fresh account and logs it in through the start window's widgets, as a player would: the window
 /// the boot opened, else one made from its template. Steps the engine (at most maxFrames per exchange) and

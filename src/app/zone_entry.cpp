@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "app/failure_text.h"
 #include "app/request_log.h"
+#include "app/start_login.h"
 #include "boot/start/nickname_zev_ui_manager.h"
 #include "boot/start/start_zev_ui_manager.h"
 #include "boot/start/zone_hooks.h"
@@ -80,6 +81,13 @@ std::string CurrentWindow()
     return windows ? windows->currentWindow.str() : std::string();
 }
 
+/// The start window is the current one, under whichever name it was opened.
+bool StartWindowCurrent()
+{
+    const UIController* windows = UIController::instance();
+    return windows && dynamic_cast<const startZevUIManager*>(windows->uiManager.Get()) != nullptr;
+}
+
 nicknameZevUIManager* NamingWindow(Engine& engine)
 {
     GameObject* shown = engine.world().Find("ui_win_nickname");
@@ -90,8 +98,8 @@ nicknameZevUIManager* NamingWindow(Engine& engine)
 std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLog& requests, int maxFrames,
                                                        std::FILE* out, std::FILE* err)
 {
-    GameObject* shown = engine.world().Find("ui_win_start");
-    startZevUIManager* window = shown ? shown->GetComponent<startZevUIManager>() : nullptr;
+    startZevUIManager* window = ShownStartWindow(engine);
+    const std::string startName = window ? window->gameObject().name : std::string();
     if (!window || window->curZoneIndex < 0)
     {
         std::fprintf(err, "zev: no zone to enter\n");
@@ -122,7 +130,7 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
         std::fprintf(out, "zev: start window: the server's notice is shown; closing it\n");
         UIController::instance()->ReturnBack(Handle<GameObject>(*notice), nullptr);
         StepUntil(
-            engine, [] { return CurrentWindow() == "ui_win_start" && Settled(); }, maxFrames);
+            engine, [&startName] { return CurrentWindow() == startName && Settled(); }, maxFrames);
     }
     if (Prefs::GetInt(window->privacyKey.view(), 0) == 0)
         window->Invoke(Variant(Handle<GameObject>()), Text("OnselectBtnZevClick"));
@@ -138,7 +146,7 @@ std::optional<std::string> EnterZoneThroughStartWindow(Engine& engine, RequestLo
         if (!managed)
             return taken;
         const std::string current = CurrentWindow();
-        return current != "ui_win_start" && Settled() ? current : std::string();
+        return current != startName && Settled() ? current : std::string();
     };
     StepUntil(
         engine, [&] { return !next().empty() || !warning.text.empty() || !refused().empty(); }, maxFrames);
@@ -197,7 +205,7 @@ std::optional<std::string> NameRoleThroughNamingWindow(Engine& engine, RequestLo
         {
             if (const ZevHttpWrapper* facade = ZevHttpWrapper::instance(); facade && regTime.empty())
                 regTime = facade->RegTime.str();
-            return !warning.text.empty() || (!NamingWindow(engine) && CurrentWindow() != "ui_win_start" && Settled());
+            return !warning.text.empty() || (!NamingWindow(engine) && !StartWindowCurrent() && Settled());
         };
         StepUntil(engine, answered, maxFrames);
         requests.PrintSideFailures(out, {RequestName::ConfirmNickName});

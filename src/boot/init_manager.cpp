@@ -275,6 +275,10 @@ void InitManager::CheckUp(const Text& httpErr, const Ref<ConnectServer>& respons
     submitTag = response->submitTag;
     if (submitTag != 0)
     {
+        // Without the hot update no background download is ever offered, so no prompt is left to answer: the
+        // main city must not wait for one.
+        if (ResourceUpdateManager* update = ResourceUpdateManager::instance())
+            update->bCloseBackDownTips = true;
         StartGame(true);
         return;
     }

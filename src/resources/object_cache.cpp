@@ -1,6 +1,7 @@
 #include "resources/object_cache.h"
 
 #include "core/debuger.h"
+#include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/pack_operations.h"
 #include "engine/assets/pack_path.h"
@@ -30,6 +31,46 @@ std::string WithoutAt(std::string_view name)
         if (c != '@')
             out += c;
     return out;
+}
+
+/// The skeleton data a template's players name, once each.
+void CollectSkeletonNames(const TemplateNode& node, std::vector<std::string>& names)
+{
+    for (const TemplateComponent& component : node.components)
+    {
+        if (component.type != "SkeletonPlayer")
+            continue;
+        for (const auto& [property, value] : component.properties)
+            if (property == "skeletonDataName" && value.kind() == Variant::Kind::String && !value.AsString().empty() &&
+                std::find(names.begin(), names.end(), value.AsString()) == names.end())
+                names.push_back(value.AsString());
+    }
+    for (const TemplateNode& child : node.children)
+        CollectSkeletonNames(child, names);
+}
+
+/// A skeleton's data travels in the bundle of the template that names it, as a prefab's dependencies do: the
+/// players find it by name once the template is cached.
+void LearnSkeletons(ResourcePack& bundle, const std::string& bundleName, const ObjectCacheRec& rec)
+{
+    const auto* object = dynamic_cast<const TemplateObject*>(rec.CachedObject().get());
+    if (!object || !object->tpl)
+        return;
+    std::vector<std::string> names;
+    CollectSkeletonNames(object->tpl->root(), names);
+    for (const std::string& name : names)
+    {
+        if (SkeletonPlayer::FindData(name))
+            continue;
+        auto data = bundle.Load<SkeletonData>(name);
+        if (!data)
+        {
+            LogWarning("template " + object->name + " names the skeleton data " + name + ", which bundle " +
+                       bundleName + " does not hold: " + data.error().message);
+            continue;
+        }
+        SkeletonPlayer::AddData(std::move(data).value());
+    }
 }
 
 /// Deactivates an active object first, as the game's Free does, then destroys it.
@@ -205,7 +246,10 @@ Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std:
                 if (RefreshCached(asset->name, groupName, isPermanent))
                     continue;
                 if (auto rec = CreateObjectCacheRec(isPermanent, groupName, asset))
+                {
+                    LearnSkeletons(*bundle, bundleName, *rec);
                     _cachedAssets[asset->name].push_back(std::move(rec));
+                }
             }
         }
         else
@@ -221,7 +265,10 @@ Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std:
                 if (auto found = byName.find(AsciiLower(name)); found != byName.end())
                     for (size_t i : found->second)
                         if (auto rec = CreateObjectCacheRec(isPermanent, groupName, load->assets()[i]))
+                        {
+                            LearnSkeletons(*bundle, bundleName, *rec);
                             recs.push_back(std::move(rec));
+                        }
                 if (recs.empty())
                     LogWarning("bundle " + bundleName + " has no asset named " + name);
                 else
@@ -249,7 +296,10 @@ Routine ObjectCache::cacheBundleAsset(std::shared_ptr<ResourcePack> bundle, std:
             LogWarning("bundle " + bundleName + " has no asset named " + name + ": " + load->error());
         else if (!RefreshCached(name, groupName, isPermanent))
             if (auto rec = CreateObjectCacheRec(isPermanent, groupName, load->assets().front()))
+            {
+                LearnSkeletons(*bundle, bundleName, *rec);
                 _cachedAssets[name].push_back(std::move(rec));
+            }
     }
     if (onDone)
         onDone();
@@ -286,6 +336,9 @@ Ref<ObjectCacheRec> ObjectCache::CreateObjectCacheRec(bool keepPermanent, std::s
             asset = std::move(held);
         }
     }
+    // Skeleton data cached by name is what players naming it play.
+    if (asset && asset->kind() == AssetKind::SkeletonData && !SkeletonPlayer::FindData(asset->name))
+        SkeletonPlayer::AddData(std::static_pointer_cast<const SkeletonData>(asset));
     auto rec = MakeRef<ObjectCacheRec>();
     rec->SetCachedObject(std::move(asset));
     rec->SetIsPermanent(keepPermanent);

@@ -1,4 +1,6 @@
+#include "engine/anim/skeleton_player.h"
 #include "engine/assets/asset.h"
+#include "engine/base/log.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -254,6 +256,48 @@ TEST_F(ObjectCacheTest, AtlasBundlesAreCachedWholeUnderTheObjectsOwnNames)
     ASSERT_NE(cache->Records("common"), nullptr);
     EXPECT_EQ(cache->Records("common")->size(), 1u);
     EXPECT_TRUE(cache->Records("common_alpha")->front()->belongModule("atlas"));
+}
+
+TEST_F(ObjectCacheTest, SkeletonDataTravelsWithTheTemplateThatNamesItAndCachedByNameIsKnownToo)
+{
+    ResourcePackWriter writer("Sources/Product/Skel");
+    const std::string tpl = R"({"name": "ui_item_chest", "components": [], "children": [
+        {"name": "chest", "components": [{"type": "SkeletonPlayer", "skeletonDataName": "chest", "animationName": "open"}]},
+        {"name": "ghost", "components": [{"type": "SkeletonPlayer", "skeletonDataName": "ghost"}]}]})";
+    ASSERT_TRUE(writer
+                    .AddAsset("Sources/Product/Skel/ui_item_chest.prefab", AssetKind::Template,
+                              std::vector<uint8_t>(tpl.begin(), tpl.end()))
+                    .ok());
+    for (const auto& [name, duration] : {std::pair{"chest", 0.75f}, std::pair{"joy", 1.5f}})
+    {
+        SkeletonData data;
+        data.name = name;
+        data.animations = {{"open", duration}};
+        ASSERT_TRUE(writer.AddAsset(std::string("Sources/Product/Skel/") + name + ".skel", data).ok());
+    }
+    ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/skel").ok());
+    manager->LoadAssetMapping("ui_item_chest,Sources/Product/Skel/ui_item_chest.prefab\r\n"
+                              "joy,Sources/Product/Skel/joy.skel\r\n");
+
+    LogCapture log;
+    ASSERT_TRUE(Cache({"ui_item_chest"}, "skel"));
+    const auto chest = SkeletonPlayer::FindData("chest");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(chest->FindAnimation("open"), nullptr);
+    EXPECT_FLOAT_EQ(chest->FindAnimation("open")->duration, 0.75f);
+    // Data the bundle lacks is named with its template; the rest of the template still loads.
+    EXPECT_TRUE(log.Contains(LogType::Warning, "template ui_item_chest names the skeleton data ghost"));
+    EXPECT_EQ(SkeletonPlayer::FindData("ghost"), nullptr);
+    GameObject* made = cache->CreateObject("ui_item_chest");
+    ASSERT_NE(made, nullptr);
+    const auto* player = made->transform().Find("chest")->gameObject().GetComponent<SkeletonPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->valid());
+    ASSERT_NE(player->Current(0), nullptr);
+
+    EXPECT_EQ(SkeletonPlayer::FindData("joy"), nullptr);
+    ASSERT_TRUE(Cache({"joy"}, "skel"));
+    EXPECT_NE(SkeletonPlayer::FindData("joy"), nullptr);
 }
 
 TEST_F(ObjectCacheTest, LookupsMatchTheExactType)

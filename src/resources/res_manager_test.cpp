@@ -9,6 +9,7 @@
 #include "resources/resources_test_fixture.h"
 #include "testing/fake_http_client.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zev
@@ -16,6 +17,22 @@ namespace zev
 namespace
 {
 using testing::ResourcesTest;
+
+/// The entries of the shipped mapping file: its non-empty lines.
+size_t ShippedMappingLines()
+{
+    const auto text = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
+    size_t lines = 0;
+    size_t start = 0;
+    while (text && start < text->size())
+    {
+        const size_t end = std::min(text->find('\n', start), text->size());
+        if (end > start && !(end == start + 1 && (*text)[start] == '\r'))
+            ++lines;
+        start = end + 1;
+    }
+    return lines;
+}
 
 class ResManagerTest : public ResourcesTest
 {
@@ -84,7 +101,7 @@ TEST_F(ResManagerTest, StartsUpFromTheConfigurationBundleOfARealPack)
     EXPECT_FALSE(config->IsPermanet());
 
     // Every line of the mapping file is read.
-    EXPECT_EQ(manager->AssetMappingArray().size(), 233u);
+    EXPECT_EQ(manager->AssetMappingArray().size(), ShippedMappingLines());
     EXPECT_EQ(manager->SingleBuildBundleDirs(), std::vector<std::string>{"Sources/Product/Single/"});
     EXPECT_EQ(*manager->GetLocalResourcesList(),
               (std::vector<std::string>{"lmInfo", "notice", "auditMap", "spec1", "spec2", "spec3", "spec4", "spec5",
@@ -112,7 +129,7 @@ TEST_F(ResManagerTest, StartsUpWithoutAManifestAndLoadsBundlesWithoutDependencie
     ASSERT_TRUE(InitManager());
     EXPECT_EQ(manager->manifest(), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "manifest"));
-    EXPECT_EQ(manager->AssetMappingArray().size(), 233u);
+    EXPECT_EQ(manager->AssetMappingArray().size(), ShippedMappingLines());
     auto load = StartLoad("Sources/Product/UI/Windows", "w");
     ASSERT_TRUE(StepUntil([&] { return load->called; }));
     EXPECT_NE(load->bundle, nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/base/result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
@@ -15,13 +16,15 @@ struct CommandLine
     std::filesystem::path data;        ///< the database's folder; empty keeps everything in memory
     std::filesystem::path res = "res"; ///< the folder holding config/localconfig.json
     bool help = false;                 ///< -h or --help: print the usage and exit
+    int32_t reviewTag = 0;             ///< the first connect's review tag (submitTag); 0: no review
 };
 
 /// "usage: zev_devserver ..." and what each option does, one text ending in a newline.
 [[nodiscard]] std::string_view CommandLineUsage();
 
 /// The arguments after the program's name. An unknown option, an option without its value or a
-/// port that is not a whole decimal number of 0 to 65535 is an error that names it.
+/// port that is not a whole decimal number of 0 to 65535, or a review tag that is not a whole decimal number
+/// of 0 to 2147483647, is an error that names it.
 [[nodiscard]] Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments);
 
 /// A port number: decimal digits only, 0 to 65535.

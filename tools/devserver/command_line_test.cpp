@@ -27,6 +27,7 @@ TEST(CommandLineTest, TakesEveryOptionAndItsValue)
     EXPECT_EQ(defaults->port, 0);
     EXPECT_TRUE(defaults->data.empty());
     EXPECT_EQ(defaults->res, "res");
+    EXPECT_EQ(defaults->reviewTag, 0);
 
     for (const char* help : {"-h", "--help"})
     {
@@ -71,6 +72,34 @@ TEST(CommandLineTest, APortIsDecimalDigitsOfZeroTo65535)
             EXPECT_EQ(*port, c.port);
         }
     }
+}
+
+TEST(CommandLineTest, TheReviewTagIsAWholeNonNegativeNumber)
+{
+    struct Case
+    {
+        const char* text;
+        int32_t tag; // -1: refused
+    };
+    constexpr Case cases[] = {{"0", 0},   {"7", 7},    {"2147483647", 2147483647}, {"2147483648", -1},
+                              {"-1", -1}, {"", -1},    {"7x", -1},                 {"+7", -1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const auto line = Parse({"--review-tag", c.text});
+        if (c.tag < 0)
+        {
+            ASSERT_FALSE(line);
+            EXPECT_EQ(line.error().message,
+                      "--review-tag \"" + std::string(c.text) + "\" is not a whole number (0 to 2147483647)");
+        }
+        else
+        {
+            ASSERT_TRUE(line) << line.error().message;
+            EXPECT_EQ(line->reviewTag, c.tag);
+        }
+    }
+    EXPECT_NE(CommandLineUsage().find("--review-tag N"), std::string_view::npos);
 }
 
 TEST(CommandLineTest, AnUnknownOptionOrAMissingValueIsNamed)

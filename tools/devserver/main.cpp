@@ -56,6 +56,7 @@ int main(int argc, char** argv)
     }
     options->port = line->port;
     options->dataFolder = line->data;
+    options->switches.submitTag = line->reviewTag;
     devserver::DevServer server(std::move(*options));
     const auto started = server.Start();
     if (!started)

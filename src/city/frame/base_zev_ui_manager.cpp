@@ -328,8 +328,16 @@ void BaseZevUIManager::OnWiseSkillBtnZevClick(const Variant&)
         });
 }
 
+// The bar and its dots may come from a template that carries the window, as the inventory's does.
 ZEV_REGISTER_TYPE(BaseZevUIManager)
     .Base<UIManager>()
+    .Property("bottomList", &BaseZevUIManager::bottomList)
+    .Property("zhaoXiangHint", &BaseZevUIManager::zhaoXiangHint)
+    .Property("pvpHint", &BaseZevUIManager::pvpHint)
+    .Property("freeLookForHint", &BaseZevUIManager::freeLookForHint)
+    .Property("huoDongHint", &BaseZevUIManager::huoDongHint)
+    .Property("jiangCeHint", &BaseZevUIManager::jiangCeHint)
+    .Property("packageHint", &BaseZevUIManager::packageHint)
     .Handler("onCloseBtnZevClick", &BaseZevUIManager::onCloseBtnZevClick)
     .Handler("OnHomeZevClick", &BaseZevUIManager::OnHomeZevClick)
     .Handler("OnChuZhengZevClick", &BaseZevUIManager::OnChuZhengZevClick)

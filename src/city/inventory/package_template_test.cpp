@@ -18,6 +18,7 @@
 #include "protocol/messages/horses.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
+#include "ui/controls/button_list.h"
 #include "ui/controls/ui_page_table.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/popups/zev_received_item_prop.h"
@@ -122,6 +123,14 @@ TEST_F(PackageTemplateTest, TheScreenTakesEveryPartByItsObjectIndexAndCachesItsR
 
     for (const char* name : packageZevUIManager::CachedTemplates)
         EXPECT_TRUE(cache->IsCached(name)) << name;
+
+    // The bottom bar and its red dots are the template's; the held box lights the inventory's dot.
+    ASSERT_TRUE(window->bottomList);
+    EXPECT_EQ(window->bottomList->candiButtons.size(), 9u);
+    for (const Handle<GameObject>* dot : {&window->zhaoXiangHint, &window->pvpHint, &window->freeLookForHint,
+                                          &window->huoDongHint, &window->jiangCeHint, &window->packageHint})
+        ASSERT_TRUE(*dot);
+    EXPECT_TRUE(window->packageHint->activeSelf());
 
     // The grid shows the page from the cached cell template, padded with blank cells.
     const auto cells = Rows<ZevPackageContentProp>(*s.grid);

@@ -2,6 +2,8 @@
 #include "city/inventory/zev_package_bottom_view.h"
 #include "ui/controls/button_list.h"
 
+#include <string>
+
 namespace zev::testing
 {
 namespace
@@ -16,22 +18,28 @@ protected:
         Rules().otherLevelId = 3;
         Rules().unlockHorseLevel = 20;
         Rules().unlockHorseLevelId = 30;
+        std::string mapping = "packagebottom,Sources/Product/UI/Windows/packagebottom.prefab\r\n";
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        manager->LoadAssetMapping(mapping);
     }
 
-    /// A bar whose list holds the item and the horse-bag buttons; the item button's first child is its dot.
+    /// The shipped bar, created as the horse bag creates it: its list holds the item and the horse-bag buttons,
+    /// and the item button's first child is its dot.
     ZevPackageBottomView& Bar()
     {
-        GameObject& object = Child("packagebottom");
-        object.SetActive(false);
-        auto& list = object.AddComponent<ButtonList>();
-        GameObject& package = Child("Package", &object);
-        Child("dot", &package).SetActive(false);
-        list.candiButtons.emplace_back(package);
-        list.candiButtons.emplace_back(Child("Horse", &object));
-        object.AddComponent<ButtonListContainer>().buttonLists.emplace_back(list);
-        auto& view = object.AddComponent<ZevPackageBottomView>();
-        object.SetActive(true);
-        return view;
+        GameObject& window = Child("window");
+        ZevPackageBottomView::ZevShow(&window.transform(), ZevEPackageType::Package);
+        ZevPackageBottomView* view = nullptr;
+        const auto made = [&]
+        {
+            view = window.GetComponentInChildren<ZevPackageBottomView>(true);
+            return view != nullptr;
+        };
+        EXPECT_TRUE(StepUntil(made));
+        if (!view)
+            view = &Child("packagebottom").AddComponent<ZevPackageBottomView>();
+        return *view;
     }
 };
 } // namespace
@@ -72,14 +80,25 @@ TEST_F(BottomViewTest, HorseBagRefusalsToastTheLevelThenTheStage)
     EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_horsepackage", "ui_win_package"}));
 }
 
+TEST_F(BottomViewTest, TheShippedBarBindsItsTwoButtonsAndTheItemButtonsDot)
+{
+    ZevPackageBottomView& view = Bar();
+    ASSERT_TRUE(view.buttonList);
+    ASSERT_TRUE(view.packageBtn && view.horseBtn);
+    EXPECT_EQ(view.packageBtn->name, "Package");
+    EXPECT_EQ(view.horseBtn->name, "Horse");
+    ASSERT_GT(view.packageBtn->transform().childCount(), 0);
+    EXPECT_EQ(view.packageBtn->transform().GetChild(0)->gameObject().name, "dot");
+}
+
 TEST_F(BottomViewTest, EnableHighlightsThePageAndShowsTheBoxDot)
 {
     ZevPackageBottomView& view = Bar();
     Held("box_gold", 0, 1);
     SetPlayer(20, 30);
     view.DoEnable(ZevEPackageType::Package);
-    StepFrames(3);
-    EXPECT_TRUE(view.packageBtn->transform().GetChild(0)->gameObject().activeSelf());
+    // The bar's enable animates the buttons it shows, then highlights the page.
+    EXPECT_TRUE(StepUntil([&] { return view.packageBtn->transform().GetChild(0)->gameObject().activeSelf(); }));
     EXPECT_TRUE(view.horseBtn->activeSelf());
 }
 } // namespace zev::testing

@@ -148,13 +148,9 @@ protected:
             }
         }
         add(ModelOf("nomesh", "nomesh_head"));
-        // The speech bubbles with the widgets the bubble kind shows its line in.
+        // The speech bubbles are the shipped ones.
         for (const char* bubble : {"ui_item_maindialogleft", "ui_item_maindialogright"})
-            add({{"name", bubble},
-                 {"components", {{{"type", "UILabelContainer"}, {"labels", {"@name#ui.Label", "@text#ui.Label"}}}}},
-                 {"children",
-                  {{{"name", "name"}, {"components", {{{"type", "ui.Label"}}}}},
-                   {{"name", "text"}, {"components", {{{"type", "ui.Label"}}}}}}}});
+            mapping += std::string(bubble) + ",Sources/Product/UI/MainCity/" + bubble + ".prefab\r\n";
         ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/citytest").ok());
         manager->LoadAssetMapping(mainMapping + mapping +
                                   "ui_item_hudtext,Sources/Product/UI/Hud/ui_item_hudtext.prefab\r\n");

@@ -3,9 +3,13 @@
 #include "generals/equipment/horse_cells.h"
 #include "generals/equipment/horse_concise_window.h"
 #include "generals/equipment/horse_test_fixture.h"
+#include "ui/controls/ui_page_table.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zev::testing
 {
@@ -50,6 +54,42 @@ TEST_F(HorseTemplateTest, ThePackedPageBindsItsWidgetsAndListsTheStall)
     const auto* first = page->horseList->ZevItems().front()->GetComponent<ZevHorseItem>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(LabelText(first->ownerLb), "Zhang"); // the level-5 horse of another general comes first
+
+    // The stall's tab control: a tap on a tab lists the free horses, or those of the other generals, or both.
+    ASSERT_TRUE(page->horsePage);
+    ASSERT_TRUE(page->horseResp);
+    const Text shown = page->wuJiang ? page->wuJiang->name : Text("");
+    const auto counted = [&](int32_t tab)
+    {
+        std::size_t n = 0;
+        for (const auto& horse : page->horseResp->horses)
+            if (horse && horse->owner != shown)
+                n += tab == 0 || (tab == 1) == horse->owner.IsNullOrEmpty();
+        return n;
+    };
+    for (const auto& [tab, index] : {std::pair{"tab_free", 1}, std::pair{"tab_others", 2}, std::pair{"tab_all", 0}})
+    {
+        SCOPED_TRACE(tab);
+        Transform* found = page->transform().Find(std::string("horseStall/tabs/") + tab);
+        ASSERT_NE(found, nullptr);
+        auto* item = found->gameObject().GetComponent<UIPageItem>();
+        ASSERT_NE(item, nullptr);
+        item->OnClick();
+        EXPECT_EQ(page->curTabIndex, index);
+        EXPECT_TRUE(found->Find("on")->gameObject().activeSelf());
+        // The grid pads its page with blank cells; the stall's horses are the named ones.
+        std::vector<Ref<ZevHorseItemVal>> listed;
+        if (const List<Ref<ZevHorseItemVal>>& data = page->StallData())
+            for (const auto& value : *data)
+                if (value && value->horse && !value->horse->horseName.IsNullOrEmpty())
+                    listed.push_back(value);
+        EXPECT_EQ(listed.size(), counted(index));
+        for (const auto& value : listed)
+            if (index == 1)
+                EXPECT_TRUE(value->horse->owner.IsNullOrEmpty());
+            else if (index == 2)
+                EXPECT_FALSE(value->horse->owner.IsNullOrEmpty());
+    }
 
     // The kept page opens again without another template.
     Handle<GameObject> again;

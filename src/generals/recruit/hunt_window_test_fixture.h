@@ -2,7 +2,7 @@
 
 // Test-only: the hunt hub and the two hunt windows opened through the window manager from their packed
 // templates, over the city fixture (scripted server, recorded toasts, alerts and window changes), with
-// the chest and success skeletons (the chest's "play" lasts half a second), the input blocker, the SDK
+// the chest and success skeletons shipped beside them (the chest's "play" lasts half a second), the input blocker, the SDK
 // bridge recording its reports, and the horse, item and fight-soul tables the cells read.
 
 #include "boot/gen_sdk_helper.h"
@@ -86,17 +86,6 @@ protected:
             atlas->name = name;
             atlases.atlasMap[name] = atlas;
         }
-        for (const char* chest : {"huntHorse", "huntSoul"})
-        {
-            auto data = std::make_shared<SkeletonData>();
-            data->name = chest;
-            data->animations = {{"play", 0.5f}, {"loop", 1.0f}, {"closeloop", 1.0f}};
-            SkeletonPlayer::AddData(data);
-        }
-        auto joy = std::make_shared<SkeletonData>();
-        joy->name = "joylog";
-        joy->animations = {{"animation", 1.5f}};
-        SkeletonPlayer::AddData(joy);
 
         GameObject& blocker = engine.CreateObject("loading");
         loading = &blocker.AddComponent<ZevLoading>();

@@ -1,0 +1,263 @@
+// Every window class registered by name opens from its shipped template, in one client logged in to the
+// development server with the shipped packs: the window manager instantiates it under the window's name, and
+// nothing on the way logs an error (a missing asset among them), an unresolved template reference or an
+// unknown property value.
+#include "api/zev_http_wrapper.h"
+#include "battle/stage/stage_hooks.h"
+#include "core/settings.h"
+#include "devserver/dev_server.h"
+#include "devserver/main_data_sample.h"
+#include "engine/base/ascii.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "engine/type_registry.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_container.h"
+#include "loopback_fixture.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/atlas_manager.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+constexpr std::string_view Suffix = "ZevUIManager";
+
+// The battle's own screens and HUD ship with the battle pack, not yet here; each name leaves this list when
+// its template is packed.
+const std::set<std::string, std::less<>> AwaitingBattlePack = {
+    "BattleTempZevUIManager",
+    "BattleWiseskillZevUIManager",
+    "battleZevUIManager",
+    "pvpbattleZevUIManager",
+};
+
+// Classes that are not opened here by their window name, with why.
+const std::set<std::string, std::less<>> NotOpenedByName = {
+    "WiseSkillDisplayZevUIManager",  // the base of the strategist-skill displays of the battle screens
+    "WiseSkillsDisplayZevUIManager", // the same, for two teams
+    "nicknameZevUIManager",          // the role naming of a zone entry; zev's own run opens it on that road
+    "prologueZevUIManager",          // starts the prologue battle; its level test opens it
+};
+
+// What a window's opening still logs because content another piece of work ships is not in these packs yet:
+// the window, a fragment of the line, and what it waits for. A gap leaves this list when its content lands.
+struct KnownGap
+{
+    std::string_view window;
+    std::string_view fragment;
+};
+constexpr KnownGap KnownGaps[] = {
+    // The unit models and clips of the sample generals ship with the battle pack.
+    {"ui_win_main", "mod_dao_guanyu"},
+    {"ui_win_main", "mod_qiang_zhangfei"},
+    {"ui_win_main", "Asset dao_"},
+    {"ui_win_main", "Asset qiang_"},
+    {"ui_win_main", "no animation of id 1"},
+    {"ui_win_main", "aniName qiang_visit"},
+    // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
+    {"ui_win_limitwujiang", "no sprite \"ui_box_"},
+    {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
+    // Table "horse" has no columns "desc2" and "desc3" yet (the tables' sample).
+    {"ui_win_horseDrop", "columnName desc2"},
+    {"ui_win_horseDrop", "columnName desc3"},
+};
+
+bool Known(std::string_view window, std::string_view line)
+{
+    return std::any_of(std::begin(KnownGaps), std::end(KnownGaps), [&](const KnownGap& gap)
+                       { return gap.window == window && line.find(gap.fragment) != std::string_view::npos; });
+}
+
+// Windows that show something of their own: the parameters their openers pass.
+UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
+{
+    UIManager::Pars pars = UIManager::Pars::New();
+    if (window == "ui_win_wujiangdetail")
+        pars.Add(Variant("wujiang_guanyu"));
+    if (window == "ui_win_showlimitwujiang")
+    {
+        pars.Add(Variant("wujiang_guanyu"));
+        pars.Add(Variant(0));
+    }
+    if (window == "ui_win_pveformation")
+        pars.Add(Variant::Shared(facade.state.wuJCache->formation));
+    return pars;
+}
+
+bool DerivesFromWindow(const TypeInfo* type)
+{
+    int depth = 0;
+    for (const TypeInfo* t = type; t && depth < 64; t = t->base(), ++depth)
+        if (t->type == std::type_index(typeid(UIManager)))
+            return true;
+    return false;
+}
+
+/// The window classes found by name: "<short name>ZevUIManager" deriving from the window base, without the
+/// classes that only serve as bases of others unless asked for.
+std::vector<std::string> WindowClasses(bool withBases = false)
+{
+    const std::vector<const TypeInfo*> all = TypeRegistry::AllTypes();
+    std::set<const TypeInfo*> bases;
+    for (const TypeInfo* type : all)
+        if (type && type->base())
+            bases.insert(type->base());
+    std::vector<std::string> names;
+    for (const TypeInfo* type : all)
+        if (type && type->name.size() > Suffix.size() && type->name.ends_with(Suffix) && DerivesFromWindow(type) &&
+            (withBases || !bases.contains(type)))
+            names.push_back(type->name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/// The log lines that say a window did not get what its template or packs promise.
+std::vector<std::string> Faults(const LogCapture& log, std::size_t from)
+{
+    std::vector<std::string> faults;
+    for (std::size_t i = from; i < log.entries.size(); ++i)
+    {
+        const auto& [type, text] = log.entries[i];
+        const bool templateFault = text.starts_with("Template '") || text.starts_with("Property '") ||
+                                   text.find("no sprite") != std::string::npos;
+        if (type == LogType::Error || (type == LogType::Warning && templateFault))
+            faults.push_back(text);
+    }
+    return faults;
+}
+
+class WindowTemplatesTest : public testing::LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        StartLoopback("window-templates-device", [](devserver::DevServerOptions& options)
+                      { options.starterGenerals = devserver::SampleStarterGenerals(); });
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+        // The program's texts and local configuration beside the loopback's own settings.
+        std::filesystem::copy("res/lang", Paths::Packaged() / "lang", std::filesystem::copy_options::recursive);
+        MergeShippedSettings();
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        UIDelegate::UseMarkChangedHelper();
+        StageHooks::Fill(); // as the scene set-up's effect manager does
+        // The shipped table root and texts, as zev loads them at boot.
+        ResTableContainer::SetRootLoader(
+            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
+            {
+                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
+                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
+                return root ? std::move(root.value()) : nullptr;
+            });
+        ResTableContainer::UnloadAll();
+        LocalPrefs::SetString(Localization::LanguagePref, "en");
+        Localization::instance()->LoadLanguage(Text("en"));
+        ASSERT_TRUE(ConnectAndLogin("window-templates") && LoadMain());
+        GameObject& root = engine.CreateObject("root");
+        controller = &root.AddComponent<UIController>();
+        controller->RegisterEventHooks();
+        // Windows open under their own names here, whatever the review-mode map says.
+        UIController::checkWindowHook = [](const Text& name) { return name; };
+    }
+
+    void TearDown() override
+    {
+        UIController::checkWindowHook = nullptr;
+        ResTableContainer::SetRootLoader({});
+        ResTableContainer::UnloadAll();
+        LoopbackTest::TearDown();
+        UIDelegate::Clear();
+    }
+
+    /// The shipped local configuration under the loopback's settings, which win.
+    static void MergeShippedSettings()
+    {
+        const std::filesystem::path file = Paths::Packaged() / "config" / "localconfig.json";
+        const auto ours = Fs::ReadAllText(file);
+        const auto shipped = Fs::ReadAllText("res/config/localconfig.json");
+        ASSERT_TRUE(ours && shipped);
+        nlohmann::json merged = nlohmann::json::parse(*shipped);
+        merged.update(nlohmann::json::parse(*ours));
+        std::ofstream(file) << merged.dump();
+        Settings::Reload();
+    }
+
+    Handle<GameObject> Current() const
+    {
+        return controller->uiManager ? Handle<GameObject>(controller->uiManager->gameObject()) : Handle<GameObject>();
+    }
+
+    ResManager* manager = nullptr;
+    UIController* controller = nullptr;
+};
+
+TEST_F(WindowTemplatesTest, EveryWindowRegisteredByNameOpensFromItsShippedTemplateWithoutAFault)
+{
+    const std::vector<std::string> classes = WindowClasses();
+    ASSERT_FALSE(classes.empty());
+    for (const std::string& className : classes)
+    {
+        if (AwaitingBattlePack.contains(className) || NotOpenedByName.contains(className))
+            continue;
+        const std::string window = "ui_win_" + className.substr(0, className.size() - Suffix.size());
+        SCOPED_TRACE(window + " (" + className + ")");
+        ASSERT_TRUE(RunUntil([this] { return !controller->isShowingWindow; })); // a change refuses while busy
+        LogCapture log;
+        controller->ShowWindow(Current(), Text(window), ParsOf(window, *wrapper), true, nullptr);
+        // The window is the current one, or stands open beside it when it shows over another.
+        const auto shown = [&]() -> UIManager*
+        {
+            UIManager* current = controller->uiManager.Get();
+            if (current && AsciiEqualsIgnoreCase(current->gameObject().name, window))
+                return current;
+            GameObject* object = controller->FindChild(window);
+            return object && object->activeInHierarchy() ? object->GetComponent<UIManager>() : nullptr;
+        };
+        const auto opened = [&] { return !controller->isShowingWindow && shown(); };
+        EXPECT_TRUE(RunUntil(opened, 600)) << "the window did not open; now showing \""
+                                           << controller->currentWindow.str() << "\"" << (controller->isShowingWindow ? ", still busy" : "")
+                                           << (controller->FindChild(window) ? ", its object exists" : "");
+        RunUntil([] { return false; }, 5); // what the first frames of the window log counts too
+        for (const std::string& fault : Faults(log, 0))
+            if (!Known(window, fault))
+                ADD_FAILURE() << fault;
+        const UIManager* open = shown();
+        EXPECT_EQ(open ? open->TypeName() : std::string(), className);
+    }
+}
+
+TEST_F(WindowTemplatesTest, TheListsOfWindowsLeftOutNameOnlyRegisteredWindows)
+{
+    const std::vector<std::string> classes = WindowClasses(true);
+    for (const auto* list : {&AwaitingBattlePack, &NotOpenedByName})
+        for (const std::string& name : *list)
+            EXPECT_NE(std::find(classes.begin(), classes.end(), name), classes.end()) << name;
+}
+} // namespace
+} // namespace zev
