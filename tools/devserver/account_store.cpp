@@ -1,6 +1,7 @@
 #include "devserver/account_store.h"
 
 #include "devserver/database.h"
+#include "devserver/store.h"
 
 #include <chrono>
 #include <openssl/crypto.h>
@@ -16,34 +17,6 @@ constexpr std::size_t SaltSize = 16;
 constexpr std::size_t HashSize = 32;
 // Player identifiers start high enough that every one has the same number of digits for a while.
 constexpr int64_t FirstPlayerNumber = 100000;
-
-constexpr const char* Schema = R"sql(
-CREATE TABLE IF NOT EXISTS accounts (
-    id INTEGER PRIMARY KEY,
-    name TEXT NOT NULL UNIQUE,
-    pwd_salt BLOB NOT NULL,
-    pwd_hash BLOB NOT NULL,
-    guid TEXT NOT NULL,
-    last_zone TEXT NOT NULL DEFAULT '',
-    udid TEXT NOT NULL DEFAULT '',
-    channel TEXT NOT NULL DEFAULT '',
-    created INTEGER NOT NULL
-);
-CREATE TABLE IF NOT EXISTS zones (
-    zone_id INTEGER PRIMARY KEY,
-    name TEXT NOT NULL UNIQUE,
-    ch_name TEXT NOT NULL,
-    status INTEGER NOT NULL DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS players (
-    id INTEGER PRIMARY KEY,
-    account_id INTEGER NOT NULL REFERENCES accounts(id),
-    zone TEXT NOT NULL,
-    nick_name TEXT NOT NULL,
-    reg_time INTEGER NOT NULL DEFAULT 0,
-    UNIQUE (account_id, zone)
-);
-)sql";
 
 Result<std::vector<uint8_t>> HashPassword(std::string_view digest, const std::vector<uint8_t>& salt)
 {
@@ -88,14 +61,8 @@ std::string PlayerIdOf(int64_t accountId)
 
 Result<void> AccountStore::Prepare(const std::vector<ZoneRecord>& defaultZones)
 {
-    if (auto schema = database.ExecuteScript(Schema); !schema)
-        return schema.error();
-    auto columns = database.Query("SELECT COUNT(*) FROM pragma_table_info('players') WHERE name = 'reg_time'");
-    if (!columns)
-        return columns.error();
-    if (SqlInt(columns->at(0).at(0)) == 0)
-        if (auto added = database.Execute("ALTER TABLE players ADD COLUMN reg_time INTEGER NOT NULL DEFAULT 0"); !added)
-            return added.error();
+    if (auto migrated = MigrateSchema(database); !migrated)
+        return migrated.error();
     auto count = database.Query("SELECT COUNT(*) FROM zones");
     if (!count)
         return count.error();

@@ -53,8 +53,7 @@ class AccountStore final
 public:
     explicit AccountStore(Database& database) : database(database) {}
 
-    /// Creates the tables when missing (and the role's registration time that a database of an earlier server
-    /// lacks) and fills the zone list when it is empty.
+    /// Brings the database's tables to the server's version and fills the zone list when it is empty.
     [[nodiscard]] Result<void> Prepare(const std::vector<ZoneRecord>& defaultZones);
 
     /// Logs into the named account, creating it when the name is new. A known name with another

@@ -2,7 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/player_info.h"
@@ -16,13 +16,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `gates` is a bit set of the current layer's passed gates.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS bazhentu_players (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, layer INTEGER NOT NULL, gates INTEGER NOT NULL,
-    rewarded INTEGER NOT NULL, used INTEGER NOT NULL, prayers INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 constexpr int32_t GateCount = 3;
 constexpr int32_t AllGates = (1 << GateCount) - 1;
 constexpr int32_t DailyFights = 5;
@@ -46,7 +39,7 @@ struct Maze
     [[nodiscard]] bool LayerPassed() const { return gates == AllGates; }
 };
 
-Result<Maze> LoadMaze(Database& db, const ModePlayer& p)
+Result<Maze> LoadMaze(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT layer, gates, rewarded, used, prayers FROM bazhentu_players WHERE account_id = ? AND "
                          "zone = ?",
@@ -65,7 +58,7 @@ Result<Maze> LoadMaze(Database& db, const ModePlayer& p)
     return m;
 }
 
-Result<void> SaveMaze(Database& db, const ModePlayer& p, const Maze& m)
+Result<void> SaveMaze(Database& db, const PlayerScope& p, const Maze& m)
 {
     return db.Execute("INSERT INTO bazhentu_players VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
                       "UPDATE SET layer = excluded.layer, gates = excluded.gates, rewarded = excluded.rewarded, "
@@ -107,7 +100,7 @@ Ref<ZevBaZhenTuLayer> Layer(const Maze& m)
     return layer;
 }
 
-Ref<ZevBaZhenTuResp> Screen(const ModePlayer& p, const Maze& m)
+Ref<ZevBaZhenTuResp> Screen(const PlayerScope& p, const Maze& m)
 {
     auto screen = MakeRef<ZevBaZhenTuResp>();
     screen->isDailyFirst = m.used == 0;
@@ -123,7 +116,7 @@ Ref<ZevBaZhenTuResp> Screen(const ModePlayer& p, const Maze& m)
     return screen;
 }
 
-Ref<ZevBattleEndRespExt> EndReply(const ModePlayer& p, bool won, int32_t silver,
+Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
                                   const List<Ref<KillWuJiangItem>>& kills)
 {
     auto ext = MakeRef<ZevBattleEndRespExt>();
@@ -140,25 +133,11 @@ Ref<ZevBattleEndRespExt> EndReply(const ModePlayer& p, bool won, int32_t silver,
                 general->killNum = kill->killCount;
                 ext->resp->wuJiangs.Add(general);
             }
-    ext->playerInfo = ModePlayerRecord(p);
+    ext->playerInfo = PlayerRecordOf(p);
     return ext;
 }
 
-template <class F> HandlerReply WithMaze(std::string_view request, RequestContext& context, F act)
-{
-    auto p = LoadModePlayer(context, Schema);
-    if (!p)
-        return ModeFailure(request, p.error().message);
-    auto maze = LoadMaze(context.database, *p);
-    if (!maze)
-        return ModeFailure(request, maze.error().message);
-    HandlerReply reply = act(*p, *maze);
-    if (reply.IsError())
-        return reply;
-    if (!SaveMaze(context.database, *p, *maze) || !SaveModePlayer(context.database, *p))
-        return ModeFailure(request, "the maze cannot be stored");
-    return reply;
-}
+constexpr ModeState<Maze> MazeMode{&LoadMaze, &SaveMaze};
 
 bool IsCurrentLayer(const Maze& m, const Text& layerId)
 {
@@ -167,101 +146,101 @@ bool IsCurrentLayer(const Maze& m, const Text& layerId)
 
 HandlerReply InitBaZhenTu(ServerAccept&, RequestContext& context)
 {
-    return WithMaze("initBaZhenTu", context,
-                    [](ModePlayer& p, Maze& m) { return HandlerReply::Message(*Screen(p, m)); });
+    return ActOnPlayer("initBaZhenTu", context, MazeMode,
+                       [](PlayerScope& p, Maze& m) { return HandlerReply::Message(*Screen(p, m)); });
 }
 
 HandlerReply ChangeGateLimitInfo(ZevBaZhenTuReq& req, RequestContext& context)
 {
-    return WithMaze("changeGateLimitInfo", context,
-                    [&](ModePlayer& p, Maze& m)
-                    {
-                        if (!IsCurrentLayer(m, req.layerId))
-                            return HandlerReply::Error(NoSuchLevel, "not the current layer");
-                        ZevChangeGateLimitInfoResp reply;
-                        reply.success = p.state.gold >= PrayPrice;
-                        if (reply.success)
-                        {
-                            p.state.gold -= PrayPrice;
-                            ++m.prayers;
-                        }
-                        reply.baZhenTuLayer = Layer(m);
-                        reply.playerInfo = ModePlayerRecord(p);
-                        reply.price = PrayPrice;
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer("changeGateLimitInfo", context, MazeMode,
+                       [&](PlayerScope& p, Maze& m)
+                       {
+                           if (!IsCurrentLayer(m, req.layerId))
+                               return HandlerReply::Error(NoSuchLevel, "not the current layer");
+                           ZevChangeGateLimitInfoResp reply;
+                           reply.success = p.state.gold >= PrayPrice;
+                           if (reply.success)
+                           {
+                               p.state.gold -= PrayPrice;
+                               ++m.prayers;
+                           }
+                           reply.baZhenTuLayer = Layer(m);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           reply.price = PrayPrice;
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply BahZhenTuLayerReward(ZevBaZhenTuReq& req, RequestContext& context)
 {
-    return WithMaze("BahZhenTuLayerReward", context,
-                    [&](ModePlayer& p, Maze& m)
-                    {
-                        ZevBaZhenTuRewardResp reply;
-                        reply.rewardItems = List<Ref<ZevRewardItem>>::New();
-                        reply.success = IsCurrentLayer(m, req.layerId) && m.LayerPassed() && !m.rewarded;
-                        if (reply.success)
-                        {
-                            m.rewarded = true;
-                            p.state.silver += SilverPerLayer * m.layer;
-                            reply.rewardItems = Layer(m)->rewards;
-                        }
-                        reply.playerInfo = ModePlayerRecord(p);
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer("BahZhenTuLayerReward", context, MazeMode,
+                       [&](PlayerScope& p, Maze& m)
+                       {
+                           ZevBaZhenTuRewardResp reply;
+                           reply.rewardItems = List<Ref<ZevRewardItem>>::New();
+                           reply.success = IsCurrentLayer(m, req.layerId) && m.LayerPassed() && !m.rewarded;
+                           if (reply.success)
+                           {
+                               m.rewarded = true;
+                               p.state.silver += SilverPerLayer * m.layer;
+                               reply.rewardItems = Layer(m)->rewards;
+                           }
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply BaZhenTuNextLayer(ServerAccept&, RequestContext& context)
 {
-    return WithMaze("BaZhenTuNextLayer", context,
-                    [](ModePlayer& p, Maze& m)
-                    {
-                        if (!m.LayerPassed())
-                            return HandlerReply::Error(LockedStage, "the layer's gates are not all passed");
-                        ++m.layer;
-                        m.gates = 0;
-                        m.rewarded = false;
-                        return HandlerReply::Message(*Screen(p, m));
-                    });
+    return ActOnPlayer("BaZhenTuNextLayer", context, MazeMode,
+                       [](PlayerScope& p, Maze& m)
+                       {
+                           if (!m.LayerPassed())
+                               return HandlerReply::Error(LockedStage, "the layer's gates are not all passed");
+                           ++m.layer;
+                           m.gates = 0;
+                           m.rewarded = false;
+                           return HandlerReply::Message(*Screen(p, m));
+                       });
 }
 
 HandlerReply BaZhenTuFightEnd(ZevBaZhenTuBattleEndReq& req, RequestContext& context)
 {
-    return WithMaze("BaZhenTuFightEnd", context,
-                    [&](ModePlayer& p, Maze& m)
-                    {
-                        if (req.curLayer != m.layer || req.guanQia < 1 || req.guanQia > GateCount)
-                            return HandlerReply::Error(NoSuchLevel, "no such gate");
-                        if (m.Passed(req.guanQia))
-                            return HandlerReply::Error(LockedStage, "the gate is passed already");
-                        if (m.Left() == 0)
-                            return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
-                        ++m.used;
-                        const int32_t silver = req.isWin ? SilverPerGate * m.layer : 0;
-                        if (req.isWin)
-                            m.gates |= 1 << (req.guanQia - 1);
-                        p.state.silver += silver;
-                        return HandlerReply::Message(*EndReply(p, req.isWin, silver, req.killItems));
-                    });
+    return ActOnPlayer("BaZhenTuFightEnd", context, MazeMode,
+                       [&](PlayerScope& p, Maze& m)
+                       {
+                           if (req.curLayer != m.layer || req.guanQia < 1 || req.guanQia > GateCount)
+                               return HandlerReply::Error(NoSuchLevel, "no such gate");
+                           if (m.Passed(req.guanQia))
+                               return HandlerReply::Error(LockedStage, "the gate is passed already");
+                           if (m.Left() == 0)
+                               return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
+                           ++m.used;
+                           const int32_t silver = req.isWin ? SilverPerGate * m.layer : 0;
+                           if (req.isWin)
+                               m.gates |= 1 << (req.guanQia - 1);
+                           p.state.silver += silver;
+                           return HandlerReply::Message(*EndReply(p, req.isWin, silver, req.killItems));
+                       });
 }
 
 HandlerReply BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, RequestContext& context)
 {
-    return WithMaze("BaZhenTuSaoDang", context,
-                    [&](ModePlayer& p, Maze& m)
-                    {
-                        const bool known = req.curLayer >= 1 && req.guanQia >= 1 && req.guanQia <= GateCount;
-                        const bool passed =
-                            known && (req.curLayer < m.layer || (req.curLayer == m.layer && m.Passed(req.guanQia)));
-                        if (!passed)
-                            return HandlerReply::Error(LockedStage, "only a passed gate is swept");
-                        if (m.Left() == 0)
-                            return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
-                        ++m.used;
-                        const int32_t silver = SilverPerGate * req.curLayer;
-                        p.state.silver += silver;
-                        return HandlerReply::Message(*EndReply(p, true, silver, {}));
-                    });
+    return ActOnPlayer("BaZhenTuSaoDang", context, MazeMode,
+                       [&](PlayerScope& p, Maze& m)
+                       {
+                           const bool known = req.curLayer >= 1 && req.guanQia >= 1 && req.guanQia <= GateCount;
+                           const bool passed =
+                               known && (req.curLayer < m.layer || (req.curLayer == m.layer && m.Passed(req.guanQia)));
+                           if (!passed)
+                               return HandlerReply::Error(LockedStage, "only a passed gate is swept");
+                           if (m.Left() == 0)
+                               return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
+                           ++m.used;
+                           const int32_t silver = SilverPerGate * req.curLayer;
+                           p.state.silver += silver;
+                           return HandlerReply::Message(*EndReply(p, true, silver, {}));
+                       });
 }
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -19,14 +19,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `mode` is "xianren", "mowang" or "limitboss"; `buff_attack` and `buff_life` are the bought rates.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS boss_modes (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, mode TEXT NOT NULL, used INTEGER NOT NULL,
-    total_hurt INTEGER NOT NULL, buff_attack REAL NOT NULL, buff_life REAL NOT NULL,
-    PRIMARY KEY (account_id, zone, mode));
-)";
-
 constexpr int32_t DailyFights = 3;
 constexpr int64_t OpenMillis = 3600000; // every window closes an hour after the reply
 constexpr int32_t HurtPerSilver = 100;
@@ -55,7 +47,7 @@ double Real(const SqlValue& v)
     return std::holds_alternative<double>(v) ? std::get<double>(v) : static_cast<double>(SqlInt(v));
 }
 
-Result<Boss> LoadBoss(Database& db, const ModePlayer& p, const char* mode)
+Result<Boss> LoadBoss(Database& db, const PlayerScope& p, const char* mode)
 {
     auto rows = db.Query("SELECT used, total_hurt, buff_attack, buff_life FROM boss_modes WHERE account_id = ? AND "
                          "zone = ? AND mode = ?",
@@ -73,7 +65,7 @@ Result<Boss> LoadBoss(Database& db, const ModePlayer& p, const char* mode)
     return b;
 }
 
-Result<void> SaveBoss(Database& db, const ModePlayer& p, const char* mode, const Boss& b)
+Result<void> SaveBoss(Database& db, const PlayerScope& p, const char* mode, const Boss& b)
 {
     return db.Execute("INSERT INTO boss_modes VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode) DO "
                       "UPDATE SET used = excluded.used, total_hurt = excluded.total_hurt, "
@@ -104,7 +96,7 @@ int32_t RankOf(const std::vector<std::pair<int64_t, int64_t>>& ranking, int64_t 
 // Loads the caller and his mode record (with his rank), lets `act` answer and change them, then stores both.
 template <class F> HandlerReply WithBoss(std::string_view request, const char* mode, RequestContext& context, F act)
 {
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(request, p.error().message);
     auto boss = LoadBoss(context.database, *p, mode);
@@ -119,13 +111,13 @@ template <class F> HandlerReply WithBoss(std::string_view request, const char* m
     HandlerReply reply = act(*p, *boss, rank);
     if (reply.IsError())
         return reply;
-    if (auto saved = SaveModePlayer(context.database, *p); !saved)
+    if (auto saved = p->Save(context.database); !saved)
         return ModeFailure(request, saved.error().message);
     return reply;
 }
 
 // The mode record of the two buff modes: xianren's and the demon king's share their first nineteen fields.
-template <class Record> Ref<Record> BuffRecord(const ModePlayer& p, const Boss& b)
+template <class Record> Ref<Record> BuffRecord(const PlayerScope& p, const Boss& b)
 {
     auto r = MakeRef<Record>();
     r->timesup = true;
@@ -151,12 +143,12 @@ template <class Record> Ref<Record> BuffRecord(const ModePlayer& p, const Boss& 
     return r;
 }
 
-int32_t UnlockedStages(const ModePlayer& p)
+int32_t UnlockedStages(const PlayerScope& p)
 {
     return std::clamp(p.state.level / LevelsPerStage, 0, StageCount);
 }
 
-Ref<XianRenResp> XianRenRecord(const ModePlayer& p, const Boss& b)
+Ref<XianRenResp> XianRenRecord(const PlayerScope& p, const Boss& b)
 {
     auto r = BuffRecord<XianRenResp>(p, b);
     r->unlockLevelId = UnlockedStages(p);
@@ -166,7 +158,7 @@ Ref<XianRenResp> XianRenRecord(const ModePlayer& p, const Boss& b)
     return r;
 }
 
-Ref<ZevMoWangResp> MoWangRecord(const ModePlayer& p, const Boss& b)
+Ref<ZevMoWangResp> MoWangRecord(const PlayerScope& p, const Boss& b)
 {
     auto r = BuffRecord<ZevMoWangResp>(p, b);
     r->secondStartTime = 0;
@@ -178,7 +170,7 @@ Ref<ZevMoWangResp> MoWangRecord(const ModePlayer& p, const Boss& b)
     return r;
 }
 
-Ref<ZevLimitBossResp> LimitBossRecord(const ModePlayer& p, const Boss& b)
+Ref<ZevLimitBossResp> LimitBossRecord(const PlayerScope& p, const Boss& b)
 {
     auto r = MakeRef<ZevLimitBossResp>();
     r->endTime = OpenMillis;
@@ -200,7 +192,7 @@ Ref<ZevLimitBossResp> LimitBossRecord(const ModePlayer& p, const Boss& b)
 }
 
 // A fight of `hurt` damage: spends an attempt, adds the damage, pays silver; false when none is left.
-bool Fight(Database& db, ModePlayer& p, const char* mode, Boss& b, int64_t hurt, const std::function<int32_t()>& rank,
+bool Fight(Database& db, PlayerScope& p, const char* mode, Boss& b, int64_t hurt, const std::function<int32_t()>& rank,
            int32_t& silver)
 {
     if (b.Left() == 0)
@@ -215,7 +207,7 @@ bool Fight(Database& db, ModePlayer& p, const char* mode, Boss& b, int64_t hurt,
 }
 
 // Buys one step of the attack (type 1) or life buff; false without the gold or at the limit.
-bool Buy(Database& db, ModePlayer& p, const char* mode, Boss& b, int32_t buffType)
+bool Buy(Database& db, PlayerScope& p, const char* mode, Boss& b, int32_t buffType)
 {
     double& rate = buffType == AttackBuff ? b.attack : b.life;
     if (p.state.gold < BuffMoney || rate + BuffStep > BuffLimit + 1e-9)
@@ -247,7 +239,7 @@ Ref<ZevSingleRankResp> RankList(Database& db, const std::string& zone, const cha
 template <class Req> HandlerReply RankHandler(const char* request, const char* mode, Req& req, RequestContext& context)
 {
     return WithBoss(request, mode, context,
-                    [&](ModePlayer& p, Boss&, const auto&)
+                    [&](PlayerScope& p, Boss&, const auto&)
                     { return HandlerReply::Message(*RankList(context.database, p.zone, mode, req.count)); });
 }
 
@@ -258,13 +250,13 @@ constexpr const char* LimitBoss = "limitboss";
 HandlerReply LoadXianRenResp(XianRenReq&, RequestContext& context)
 {
     return WithBoss("LoadXianRenResp", XianRen, context,
-                    [](ModePlayer& p, Boss& b, const auto&) { return HandlerReply::Message(*XianRenRecord(p, b)); });
+                    [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*XianRenRecord(p, b)); });
 }
 
 HandlerReply XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
 {
     return WithBoss("XianRenBattleEnd", XianRen, context,
-                    [&](ModePlayer& p, Boss& b, const auto& rank)
+                    [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
                         XianRenBattleEndResp reply;
                         if (!Fight(context.database, p, XianRen, b, req.hurt, rank, reply.addSilver))
@@ -272,7 +264,7 @@ HandlerReply XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
                         reply.success = true;
                         reply.totalHurt = b.totalHurt;
                         reply.xianRenResp = XianRenRecord(p, b);
-                        reply.playerInfo = ModePlayerRecord(p);
+                        reply.playerInfo = PlayerRecordOf(p);
                         return HandlerReply::Message(reply);
                     });
 }
@@ -280,7 +272,7 @@ HandlerReply XianRenBattleEnd(XianRenBattleEndReq& req, RequestContext& context)
 HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
 {
     return WithBoss("XianRenSaoDang", XianRen, context,
-                    [&](ModePlayer& p, Boss& b, const auto& rank)
+                    [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
                         if (req.levelId < 1 || req.levelId > UnlockedStages(p))
                             return HandlerReply::Error(LockedStage, "the stage is not unlocked");
@@ -291,7 +283,7 @@ HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
                         reply.success = true;
                         reply.totalHurt = b.totalHurt;
                         reply.xianRenResp = XianRenRecord(p, b);
-                        reply.playerInfo = ModePlayerRecord(p);
+                        reply.playerInfo = PlayerRecordOf(p);
                         return HandlerReply::Message(reply);
                     });
 }
@@ -299,12 +291,12 @@ HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
 HandlerReply XianRenBuff(XianRenBuffReq& req, RequestContext& context)
 {
     return WithBoss("XianRenBuff", XianRen, context,
-                    [&](ModePlayer& p, Boss& b, const auto&)
+                    [&](PlayerScope& p, Boss& b, const auto&)
                     {
                         XianRenBuffResp reply;
                         reply.success = Buy(context.database, p, XianRen, b, req.buffType);
                         reply.xianRenResp = XianRenRecord(p, b);
-                        reply.playerInfo = ModePlayerRecord(p);
+                        reply.playerInfo = PlayerRecordOf(p);
                         return HandlerReply::Message(reply);
                     });
 }
@@ -317,13 +309,13 @@ HandlerReply GetXianRenRank(ZevSingleRankReq& req, RequestContext& context)
 HandlerReply LoadMoWangResp(ZevMoWangReq&, RequestContext& context)
 {
     return WithBoss("LoadMoWangResp", MoWang, context,
-                    [](ModePlayer& p, Boss& b, const auto&) { return HandlerReply::Message(*MoWangRecord(p, b)); });
+                    [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*MoWangRecord(p, b)); });
 }
 
 HandlerReply MoWangBattleEnd(ZevMoWangBattleEndReq& req, RequestContext& context)
 {
     return WithBoss("MoWangBattleEnd", MoWang, context,
-                    [&](ModePlayer& p, Boss& b, const auto& rank)
+                    [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
                         int32_t silver = 0;
                         if (!Fight(context.database, p, MoWang, b, req.hurt, rank, silver))
@@ -339,12 +331,12 @@ HandlerReply MoWangBattleEnd(ZevMoWangBattleEndReq& req, RequestContext& context
 HandlerReply MoWangBuff(ZevMoWangBuffReq& req, RequestContext& context)
 {
     return WithBoss("MoWangBuff", MoWang, context,
-                    [&](ModePlayer& p, Boss& b, const auto&)
+                    [&](PlayerScope& p, Boss& b, const auto&)
                     {
                         ZevMoWangBuffResp reply;
                         reply.success = Buy(context.database, p, MoWang, b, req.buffType);
                         reply.moWangResp = MoWangRecord(p, b);
-                        reply.playerInfo = ModePlayerRecord(p);
+                        reply.playerInfo = PlayerRecordOf(p);
                         return HandlerReply::Message(reply);
                     });
 }
@@ -357,13 +349,13 @@ HandlerReply GetMoWangRank(ZevSingleRankReq& req, RequestContext& context)
 HandlerReply LoadLimitBossResp(ServerAccept&, RequestContext& context)
 {
     return WithBoss("LoadLimitBossResp", LimitBoss, context,
-                    [](ModePlayer& p, Boss& b, const auto&) { return HandlerReply::Message(*LimitBossRecord(p, b)); });
+                    [](PlayerScope& p, Boss& b, const auto&) { return HandlerReply::Message(*LimitBossRecord(p, b)); });
 }
 
 HandlerReply LimitBossBattleEnd(ZevLimitBossBattleEndReq& req, RequestContext& context)
 {
     return WithBoss("LimitBossBattleEnd", LimitBoss, context,
-                    [&](ModePlayer& p, Boss& b, const auto& rank)
+                    [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
                         int32_t silver = 0;
                         if (!Fight(context.database, p, LimitBoss, b, req.hurt, rank, silver))
@@ -372,7 +364,7 @@ HandlerReply LimitBossBattleEnd(ZevLimitBossBattleEndReq& req, RequestContext& c
                         reply.success = true;
                         reply.totalHurt = static_cast<int32_t>(std::min<int64_t>(b.totalHurt, INT32_MAX));
                         reply.limitBossResp = LimitBossRecord(p, b);
-                        reply.playerInfo = ModePlayerRecord(p);
+                        reply.playerInfo = PlayerRecordOf(p);
                         auto paid = MakeRef<ZevRewardItem>();
                         paid->itemName = Text("silver");
                         paid->count = silver;

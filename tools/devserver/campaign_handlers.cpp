@@ -20,19 +20,6 @@ namespace zev::devserver
 namespace
 {
 // Beside the player state: the current stage (stage 11 of the last chapter once it is cleared), experience and
-// sweep tokens; the attempts used and bought per stage; the chests and rewards claimed.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS campaign_progress (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, chapter INTEGER NOT NULL, stage INTEGER NOT NULL,
-    exp INTEGER NOT NULL, tokens INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
-CREATE TABLE IF NOT EXISTS campaign_stages (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, chapter INTEGER NOT NULL, stage INTEGER NOT NULL,
-    used INTEGER NOT NULL, bought INTEGER NOT NULL, PRIMARY KEY (account_id, zone, chapter, stage));
-CREATE TABLE IF NOT EXISTS campaign_claims (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, id INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, kind, id));
-)";
-
 // The campaign's rules.
 constexpr int32_t ChapterCount = 3;
 constexpr int32_t StageCount = 10;
@@ -107,8 +94,6 @@ Result<Campaign> LoadCampaign(Database& db, int64_t accountId, std::string_view 
     // Saved below, an unknown player would lose the generals the main sync gives him.
     if (!c.player.known && starterGenerals)
         c.player.generals = *starterGenerals;
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto rows = db.Query("SELECT chapter, stage, exp, tokens FROM campaign_progress WHERE account_id = ? AND zone = ?",
                          {accountId, c.zone});
     if (!rows)

@@ -71,7 +71,11 @@ Result<std::unique_ptr<Database>> Database::Open(const std::filesystem::path& fi
         return DbError(impl->db, "cannot open the database " + file.string());
     sqlite3_busy_timeout(impl->db, 2000);
     auto database = std::unique_ptr<Database>(new Database(std::move(impl)));
-    if (auto wal = database->ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;"); !wal)
+    // A development server: a commit waits for the write-ahead log, not for the disk (a crash of the
+    // machine may lose the last commits, never the file's consistency).
+    if (auto wal =
+            database->ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+        !wal)
         return wal.error();
     return database;
 }
@@ -157,6 +161,35 @@ Result<void> Database::ExecuteScript(const std::string& sql)
 int64_t Database::LastInsertId() const
 {
     return sqlite3_last_insert_rowid(impl->db);
+}
+
+bool Database::InTransaction() const
+{
+    return sqlite3_get_autocommit(impl->db) == 0;
+}
+
+Savepoint::Savepoint(Database& database, std::string name)
+    : database(database), name(std::move(name)), opened(database.Execute("SAVEPOINT " + this->name))
+{
+}
+
+Savepoint::~Savepoint()
+{
+    if (!opened || done)
+        return;
+    (void)database.Execute("ROLLBACK TO " + name);
+    (void)database.Execute("RELEASE " + name);
+}
+
+Result<void> Savepoint::Release()
+{
+    if (!opened)
+        return opened;
+    if (done)
+        return {};
+    auto released = database.Execute("RELEASE " + name);
+    done = released.ok();
+    return released;
 }
 
 int64_t SqlInt(const SqlValue& value, int64_t defaultValue)

@@ -35,12 +35,50 @@ public:
     /// Fixed statements of our own without parameters, such as the schema.
     [[nodiscard]] Result<void> ExecuteScript(const std::string& sql);
     [[nodiscard]] int64_t LastInsertId() const;
+    /// Whether a transaction is open (a request's, or a savepoint outside one).
+    [[nodiscard]] bool InTransaction() const;
 
 private:
     struct Impl; // keeps <sqlite3.h> out of every includer
     explicit Database(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;
 };
+
+/// A named savepoint: nested inside the request's transaction, or a transaction of its own outside
+/// one. Unless released, it is rolled back when it goes, so a failed step leaves nothing behind.
+class Savepoint final
+{
+public:
+    Savepoint(Database& database, std::string name);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    /// Whether the savepoint could be opened; a step under one that is not open must not run.
+    [[nodiscard]] const Result<void>& Opened() const { return opened; }
+    /// Keeps what was written since it was opened (in the enclosing transaction, if any).
+    [[nodiscard]] Result<void> Release();
+
+private:
+    Database& database;
+    std::string name; // one of our own identifiers, never outside text
+    Result<void> opened;
+    bool done = false;
+};
+
+/// Runs `step` under a savepoint: released when it succeeds, rolled back when it fails.
+template <class F> [[nodiscard]] auto InSavepoint(Database& database, std::string name, F step) -> decltype(step())
+{
+    Savepoint savepoint(database, std::move(name));
+    if (!savepoint.Opened())
+        return decltype(step())(savepoint.Opened().error());
+    auto result = step();
+    if (!result)
+        return result;
+    if (auto released = savepoint.Release(); !released)
+        return decltype(step())(released.error());
+    return result;
+}
 
 /// Column readers that answer a default for null or another type.
 [[nodiscard]] int64_t SqlInt(const SqlValue& value, int64_t defaultValue = 0);

@@ -8,9 +8,9 @@
 #include "devserver/database.h"
 #include "devserver/equipment_handlers.h"
 #include "devserver/facade_handlers.h"
+#include "devserver/fight_reward_handlers.h"
 #include "devserver/fight_soul_handlers.h"
 #include "devserver/first_connect.h"
-#include "devserver/fight_reward_handlers.h"
 #include "devserver/forge_handlers.h"
 #include "devserver/formation_handlers.h"
 #include "devserver/general_actions_handlers.h"
@@ -241,16 +241,7 @@ struct DevServer::Impl
             return Refuse(name, next->code, next->text);
         RequestContext context{name,      *message, *session, *accounts,
                                *database, remote,   headers,  &options.starterGenerals};
-        HandlerReply reply;
-        try
-        {
-            reply = entry->handler(context);
-        }
-        catch (const std::exception& e)
-        {
-            LogError("devserver: the handler of \"" + std::string(name) + "\" failed: " + e.what());
-            reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
-        }
+        HandlerReply reply = AnswerInTransaction(entry->handler, context);
         if (reply.IsError())
             return Refuse(name, reply.code, reply.text);
         std::vector<uint8_t> out = std::move(reply.message);

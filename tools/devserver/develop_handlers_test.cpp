@@ -133,7 +133,7 @@ TEST_F(DevelopHandlersTest, AutomaticLevelUpsFeedHeldPotionsUpToThePlayersLevelA
     PlayerState start = Stored();
     start.level = 13;
     ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
-    const StockPlayer owner{*session.accountId, Zone(), {}};
+    const PlayerScope owner{*session.accountId, Zone(), {}};
     const auto held = [&](const char* id)
     {
         auto potion = FindStockItem(*database, owner, Text(id));
@@ -203,7 +203,7 @@ TEST_F(DevelopHandlersTest, APotionLevelFeedsOneHeldPotionUpToThePlayersLevel)
     ASSERT_TRUE(Players().Save(*session.accountId, Zone(), start));
     const auto held = [this]
     {
-        const StockPlayer owner{*session.accountId, Zone(), {}};
+        const PlayerScope owner{*session.accountId, Zone(), {}};
         auto potion = FindStockItem(*database, owner, Text("item_xiaohao_jingyan_1"));
         return potion && *potion ? (*potion)->count : 0;
     };
@@ -218,7 +218,7 @@ TEST_F(DevelopHandlersTest, APotionLevelFeedsOneHeldPotionUpToThePlayersLevel)
     const Case cases[] = {
         {"wujiang_guanyu", 1, 1, 11, 4},    {"wujiang_guanyu", 7, 4, 11, 4}, // a potion not held
         {"wujiang_guanyu", 1, 1, 12, 3},    {"wujiang_guanyu", 1, 3, 12, 3}, // at the player's level
-        {"wujiang_zhangfei", 1, 2, 100, 3},                             // at the top
+        {"wujiang_zhangfei", 1, 2, 100, 3},                                  // at the top
     };
     for (const Case& c : cases)
     {

@@ -12,37 +12,6 @@
 
 namespace zev::devserver
 {
-Result<DevelopPlayer> DevelopPlayer::Load(RequestContext& context)
-{
-    PlayerStore players(context.database);
-    DevelopPlayer player;
-    player.accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(player.accountId);
-    if (!zone)
-        return zone.error();
-    player.zone = *zone;
-    auto state = players.Load(player.accountId, player.zone);
-    if (!state)
-        return state.error();
-    player.state = std::move(*state);
-    if (!player.state.known && context.starterGenerals)
-        player.state.generals = *context.starterGenerals;
-    return player;
-}
-
-Result<void> DevelopPlayer::Save(RequestContext& context) const
-{
-    return PlayerStore(context.database).Save(accountId, zone, state);
-}
-
-GeneralRecord* DevelopPlayer::Find(std::string_view name)
-{
-    for (auto& g : state.generals)
-        if (g.name == name)
-            return &g;
-    return nullptr;
-}
-
 Ref<WuJiangBase> SummaryOf(const GeneralRecord& g)
 {
     auto general = MakeRef<WuJiangBase>();
@@ -70,17 +39,6 @@ Ref<ZevWuJiang> DetailOf(const GeneralRecord& g)
         (*piece)->detail->breakLevel = g.breakLevel;
     }
     return detail;
-}
-
-Ref<ZevPlayerInfo> PlayerRecordOf(const DevelopPlayer& player)
-{
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(player.accountId));
-    info->nickName = Text(player.state.nickName);
-    info->Level = player.state.level;
-    info->gold = player.state.gold;
-    info->silver = player.state.silver;
-    return info;
 }
 
 HandlerReply StoreFailure(std::string_view request, const Error& error)

@@ -2,7 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/rewards.h"
@@ -18,12 +18,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS fight_reward_claims (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, need_fight INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, need_fight));
-)";
-
 struct Step
 {
     int32_t needFight;
@@ -88,7 +82,7 @@ Ref<ZevFightRewardItem> StepItem(const Step& step, bool received)
 
 HandlerReply GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
 {
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(context.name, p.error().message);
     auto claimed = Claimed(context.database, p->accountId, p->zone);
@@ -107,7 +101,7 @@ HandlerReply GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
     {
         if (step)
             reply.item = StepItem(*step, isClaimed(step->needFight));
-        reply.playerInfo = ModePlayerRecord(*p);
+        reply.playerInfo = PlayerRecordOf(*p);
         return HandlerReply::Message(reply);
     }
     if (auto done = context.database.Execute("INSERT INTO fight_reward_claims VALUES (?, ?, ?)",
@@ -116,11 +110,11 @@ HandlerReply GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
         return ModeFailure(context.name, done.error().message);
     p->state.gold += step->gold;
     p->state.silver += step->silver;
-    if (auto saved = SaveModePlayer(context.database, *p); !saved)
+    if (auto saved = p->Save(context.database); !saved)
         return ModeFailure(context.name, saved.error().message);
     claimed->push_back(step->needFight);
     reply.item = StepItem(*step, true);
-    reply.playerInfo = ModePlayerRecord(*p);
+    reply.playerInfo = PlayerRecordOf(*p);
     reply.allReceived = std::ranges::all_of(Steps, [&](const Step& s) { return isClaimed(s.needFight); });
     return HandlerReply::Message(reply);
 }
@@ -129,8 +123,6 @@ HandlerReply GetFightReward(ZevGetFightRewardReq& req, RequestContext& context)
 Result<void> AddFightRewardMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
                                     ZevMainPBRespExt& ext)
 {
-    if (auto made = database.ExecuteScript(Schema); !made)
-        return made.error();
     auto claimed = Claimed(database, accountId, zone);
     if (!claimed)
         return claimed.error();

@@ -21,16 +21,6 @@ namespace
 using namespace souls;
 constexpr int32_t ExpType = 6;
 
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS fight_souls (
-    soul_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
-    type INTEGER NOT NULL, star INTEGER NOT NULL, sub_type INTEGER NOT NULL, level INTEGER NOT NULL,
-    total_exp INTEGER NOT NULL, cur_exp INTEGER NOT NULL, count INTEGER NOT NULL, owner TEXT NOT NULL,
-    pos INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS fight_souls_seeded (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 /// One soul of the player: in the bag (no owner) or worn by a general in a position.
 struct Soul
 {
@@ -56,7 +46,7 @@ int32_t CountedAgainstRoom(const std::vector<Soul>& souls)
 /// The player of the request with his souls.
 struct Bag
 {
-    DevelopPlayer player;
+    PlayerScope player;
     std::vector<Soul> souls;
 
     [[nodiscard]] Soul* Find(int32_t id)
@@ -105,8 +95,6 @@ Result<void> Remove(Database& db, int32_t id)
 /// The player's souls; a player the server has not seen gets experience stacks and a soul of each element.
 Result<std::vector<Soul>> LoadSouls(Database& db, int64_t account, const std::string& zone)
 {
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto seeded = db.Query("SELECT 1 FROM fight_souls_seeded WHERE account_id = ? AND zone = ?", {account, zone});
     if (!seeded)
         return seeded.error();
@@ -145,7 +133,7 @@ Result<std::vector<Soul>> LoadSouls(Database& db, int64_t account, const std::st
 
 Result<Bag> LoadBag(RequestContext& context)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return player.error();
     auto souls = LoadSouls(context.database, player->accountId, player->zone);

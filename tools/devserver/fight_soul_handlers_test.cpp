@@ -25,7 +25,6 @@ protected:
         start.level = 25; // positions 0 to 2 are open
         start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         PlayerStore players(*database);
-        ASSERT_TRUE(players.Prepare());
         zone = *players.CurrentZone(*session.accountId);
         ASSERT_TRUE(players.Save(*session.accountId, zone, start));
         ZevMainPBRespExt ext;

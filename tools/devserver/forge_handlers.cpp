@@ -20,16 +20,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `forge_end` is the server time (ms) at which a running forge is done.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS forge_weapons (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, wujiang TEXT NOT NULL, weapon TEXT NOT NULL,
-    state INTEGER NOT NULL, exp INTEGER NOT NULL, input_num INTEGER NOT NULL, forge_end INTEGER NOT NULL,
-    forge_level INTEGER NOT NULL, break_level INTEGER NOT NULL, PRIMARY KEY (account_id, zone, wujiang));
-CREATE TABLE IF NOT EXISTS forge_kit_items (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 constexpr int32_t LimitNum = 10;
 constexpr int32_t MaxForgeLevel = 4;
 constexpr int32_t RequireQuenchingExp = 1000;
@@ -70,8 +60,8 @@ struct Weapon
 
 struct Forge
 {
-    DevelopPlayer player;
-    StockPlayer stock;
+    PlayerScope player;
+    PlayerScope stock;
     std::vector<Weapon> weapons;
     [[nodiscard]] Weapon* Find(const Text& wujiang)
     {
@@ -100,7 +90,7 @@ Result<void> SaveWeapon(Database& db, const Forge& f, const Weapon& w)
 }
 
 // The kit's materials into the stock, once per player: the main data may give them before the forge's first request.
-Result<void> GiveKitItems(Database& db, const StockPlayer& stock)
+Result<void> GiveKitItems(Database& db, const PlayerScope& stock)
 {
     auto given =
         db.Query("SELECT 1 FROM forge_kit_items WHERE account_id = ? AND zone = ?", {stock.accountId, stock.zone});
@@ -127,10 +117,8 @@ Result<void> GiveKitItems(Database& db, const StockPlayer& stock)
 Result<Forge> LoadForge(RequestContext& context)
 {
     Database& db = context.database;
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     Forge f;
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return player.error();
     f.player = std::move(*player);
@@ -469,9 +457,7 @@ HandlerReply Collect(ForgeCompleteReq& req, RequestContext& context, const Clock
 Result<void> PrepareForge(RequestContext& context)
 {
     Database& db = context.database;
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return player.error();
     if (player->state.generals.empty())

@@ -15,21 +15,11 @@ namespace zev::devserver
 {
 namespace
 {
-// One row per slot and skill: kind 0 a general's slot, 1 a strategist skill, 2 the boss.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS player_formation (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind INTEGER NOT NULL, position INTEGER NOT NULL,
-    value TEXT NOT NULL, PRIMARY KEY (account_id, zone, kind, position));
-CREATE TABLE IF NOT EXISTS player_formation_set (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-)";
 constexpr std::size_t MaxSlots = 5;
 constexpr const char* MainName = "main";
 
 Result<Ref<ZevFormation>> Stored(Database& db, int64_t accountId, const std::string& zone)
 {
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto set = db.Query("SELECT 1 FROM player_formation_set WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!set)
         return set.error();
@@ -59,43 +49,37 @@ Result<Ref<ZevFormation>> Stored(Database& db, int64_t accountId, const std::str
 
 Result<void> Store(Database& db, int64_t accountId, const std::string& zone, const ZevChangeFormationReq& req)
 {
-    if (auto begun = db.Execute("BEGIN"); !begun)
-        return begun;
-    auto put = [&]() -> Result<void>
-    {
-        if (auto cleared =
-                db.Execute("DELETE FROM player_formation WHERE account_id = ? AND zone = ?", {accountId, zone});
-            !cleared)
-            return cleared;
-        auto add = [&](int64_t kind, int64_t position, const Text& value)
+    return InSavepoint(
+        db, "formation",
+        [&]() -> Result<void>
         {
-            return db.Execute("INSERT INTO player_formation VALUES (?, ?, ?, ?, ?)",
-                              {accountId, zone, kind, position, value.IsNull() ? std::string() : value.str()});
-        };
-        int64_t position = 0;
-        for (const auto& name : req.wuJiangs)
-            if (auto done = add(0, position++, name); !done)
-                return done;
-        position = 0;
-        for (const auto& id : req.wiseSkillIds)
-            if (auto done = add(1, position++, id); !done)
-                return done;
-        if (!req.bossID.IsNullOrEmpty())
-            if (auto done = add(2, 0, req.bossID); !done)
-                return done;
-        return db.Execute("INSERT OR IGNORE INTO player_formation_set VALUES (?, ?)", {accountId, zone});
-    }();
-    if (!put)
-    {
-        (void)db.Execute("ROLLBACK");
-        return put;
-    }
-    return db.Execute("COMMIT");
+            if (auto cleared =
+                    db.Execute("DELETE FROM player_formation WHERE account_id = ? AND zone = ?", {accountId, zone});
+                !cleared)
+                return cleared;
+            auto add = [&](int64_t kind, int64_t position, const Text& value)
+            {
+                return db.Execute("INSERT INTO player_formation VALUES (?, ?, ?, ?, ?)",
+                                  {accountId, zone, kind, position, value.IsNull() ? std::string() : value.str()});
+            };
+            int64_t position = 0;
+            for (const auto& name : req.wuJiangs)
+                if (auto done = add(0, position++, name); !done)
+                    return done;
+            position = 0;
+            for (const auto& id : req.wiseSkillIds)
+                if (auto done = add(1, position++, id); !done)
+                    return done;
+            if (!req.bossID.IsNullOrEmpty())
+                if (auto done = add(2, 0, req.bossID); !done)
+                    return done;
+            return db.Execute("INSERT OR IGNORE INTO player_formation_set VALUES (?, ?)", {accountId, zone});
+        });
 }
 
 HandlerReply ChangeFormation(ZevChangeFormationReq& req, RequestContext& context)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     if (req.wuJiangs.Count() > MaxSlots)
@@ -103,8 +87,6 @@ HandlerReply ChangeFormation(ZevChangeFormationReq& req, RequestContext& context
     for (const auto& name : req.wuJiangs)
         if (!name.IsNullOrEmpty() && !player->Find(name.str()))
             return HandlerReply::Error(ServerCode::unkownError, "no general " + name.str());
-    if (auto made = context.database.ExecuteScript(Schema); !made)
-        return StoreFailure(context.name, made.error());
     if (auto stored = Store(context.database, player->accountId, player->zone, req); !stored)
         return StoreFailure(context.name, stored.error());
     auto formation = Stored(context.database, player->accountId, player->zone);

@@ -34,7 +34,7 @@ HandlerReply NotOwned(const Text& name)
 HandlerReply UseKillItem(ZevUseWuJiangKillItemReq& req, RequestContext& context,
                          const std::shared_ptr<KillItemStatuses>& statuses)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     const GeneralRecord* general = player->Find(req.wuJiangName.str());
@@ -48,7 +48,7 @@ HandlerReply UseKillItem(ZevUseWuJiangKillItemReq& req, RequestContext& context,
 
 HandlerReply Sworn(ZevWuJiangReq& req, RequestContext& context)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     const GeneralRecord* general = player->Find(req.wuJiangName.str());
@@ -115,7 +115,7 @@ HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext& context)
 
 HandlerReply Inherit(WuJiangInheritReq& req, RequestContext& context, bool store)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     GeneralRecord* left = player->Find(req.leftWuJiangName.str());

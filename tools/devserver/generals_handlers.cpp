@@ -30,7 +30,7 @@ namespace
 namespace R = GeneralRules;
 
 // Levels the general up while silver lasts, at most `levels` times; the status of the whole.
-int32_t LevelUp(DevelopPlayer& player, GeneralRecord& general, int32_t levels)
+int32_t LevelUp(PlayerScope& player, GeneralRecord& general, int32_t levels)
 {
     if (general.level >= R::MaxLevel)
         return R::AtTheTop;
@@ -52,7 +52,7 @@ using Statuses = std::shared_ptr<LevelupStatuses>;
 template <class Reply, class Fill>
 HandlerReply LevelReply(RequestContext& context, const Statuses& statuses, const Text& name, int32_t levels, Fill fill)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     Reply reply;
@@ -79,7 +79,7 @@ HandlerReply LevelReply(RequestContext& context, const Statuses& statuses, const
 // One held potion for one level, up to the player's level. A general the player lacks is refused.
 HandlerReply PotionLevelup(const ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     GeneralRecord* general = player->Find(req.wuJiangName.str());
@@ -120,7 +120,7 @@ HandlerReply Levelup(ZevWuJiangLevelupReq& req, RequestContext& context, const S
 {
     if (req.yaoshuiID > 0)
         return PotionLevelup(req, context, statuses);
-    return LevelReply<ZevWuJiangLevelupResp>(context, statuses, req.wuJiangName, 1, [](auto&, const DevelopPlayer&) {});
+    return LevelReply<ZevWuJiangLevelupResp>(context, statuses, req.wuJiangName, 1, [](auto&, const PlayerScope&) {});
 }
 
 // The potion id of an experience potion's stack, 0 for any other item.
@@ -138,7 +138,7 @@ int32_t PotionId(const ZevPackageItemInfo& item)
 // The request names no potion: held ones are fed, lowest id first, one a level, up to the player's level.
 HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, const Statuses& statuses, int32_t levels)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     GeneralRecord* general = player->Find(req.name.str());
@@ -201,7 +201,7 @@ HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, c
 
 HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     ZevWuJiangBreakupResp reply;
@@ -230,7 +230,7 @@ HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
 
 HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     GeneralRecord* general = player->Find(req.wuJiangName.str());

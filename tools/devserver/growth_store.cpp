@@ -22,11 +22,6 @@ namespace
 {
 namespace G = GrowthRules;
 
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS general_growth (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, key TEXT NOT NULL,
-    value INTEGER NOT NULL, PRIMARY KEY (account_id, zone, general, key));
-)";
 // The player's own values sit under the empty general name.
 constexpr const char* PlayerRow = "";
 
@@ -97,7 +92,7 @@ Result<Growth> Growth::LoadPlayer(RequestContext& context)
 Result<Growth> Growth::LoadFor(RequestContext& context, std::string_view generalName, bool withGeneral)
 {
     Growth growth;
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return player.error();
     growth.player = std::move(*player);
@@ -105,8 +100,6 @@ Result<Growth> Growth::LoadFor(RequestContext& context, std::string_view general
     if (!stock)
         return stock.error();
     growth.stock = std::move(*stock);
-    if (auto made = context.database.ExecuteScript(Schema); !made)
-        return made.error();
     if (withGeneral)
     {
         growth.general = growth.player.Find(generalName);

@@ -83,7 +83,7 @@ Result<Ref<ZevGuideStepFinishResp>> GrantGuideRewards(RequestContext& context,
     }
     if (auto saved = PlayerStore(context.database).Save(player->accountId, player->zone, player->state); !saved)
         return saved.error();
-    reply->playerInfo = StockPlayerRecord(*player);
+    reply->playerInfo = PlayerRecordOf(*player);
     return reply;
 }
 } // namespace zev::devserver

@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         Open("zhaoyun");
-        ASSERT_TRUE(PlayerStore(*database).Prepare());
         RegisterLoginHandlers(table, false,
                               {{1, 2, {{"item_cailiao_1", 5}, {"item_guide_gift", 1}}, {"wujiang_zhaoyun"}, 50},
                                {1, 3, {{"item_cailiao_1", 1}}, {"wujiang_zhaoyun"}, 0}});

@@ -1,10 +1,12 @@
 #include "devserver/handler_table.h"
 
+#include "devserver/database.h"
 #include "devserver/wire.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace zev::devserver
 {
@@ -37,6 +39,39 @@ const HandlerTable::Entry* HandlerTable::Find(std::string_view name) const
 {
     const auto it = entries.find(name);
     return it == entries.end() ? nullptr : &it->second;
+}
+
+HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context)
+{
+    const std::string name(context.name);
+    Database& db = context.database;
+    if (auto begun = db.Execute("BEGIN IMMEDIATE"); !begun)
+    {
+        LogError("devserver: \"" + name + "\" cannot begin its transaction: " + begun.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+    HandlerReply reply;
+    try
+    {
+        reply = handler(context);
+    }
+    catch (const std::exception& e)
+    {
+        LogError("devserver: the handler of \"" + name + "\" failed: " + e.what());
+        reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+    if (!reply.IsError())
+    {
+        if (auto committed = db.Execute("COMMIT"); committed)
+            return reply;
+        else
+            LogError("devserver: \"" + name + "\" cannot commit: " + committed.error().message);
+        reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+    if (db.InTransaction())
+        if (auto undone = db.Execute("ROLLBACK"); !undone)
+            LogError("devserver: \"" + name + "\" cannot roll back: " + undone.error().message);
+    return reply;
 }
 
 HandlerReply BadRequestReply(const RequestContext& context, std::string_view why)

@@ -68,6 +68,10 @@ enum class Access
 
 using Handler = std::function<HandlerReply(RequestContext&)>;
 
+/// Answers the request with its handler in one transaction: committed with a reply, rolled back on an
+/// error reply or an exception (logged, code 923), so a handler that fails half way leaves nothing written.
+[[nodiscard]] HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context);
+
 /// Code 908 naming the request and what was wrong with its message.
 [[nodiscard]] HandlerReply BadRequestReply(const RequestContext& context, std::string_view why);
 

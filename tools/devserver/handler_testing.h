@@ -49,7 +49,7 @@ protected:
         RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
         const auto* entry = table.Find(name);
         EXPECT_NE(entry, nullptr) << name;
-        return entry ? entry->handler(context) : HandlerReply::Error(922);
+        return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
     }
     template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
     {

@@ -61,7 +61,7 @@ HandlerReply SureGiftHorse(ZevHorseTalentCustomGetReq& req, RequestContext& cont
     reply.horseBase = *horse;
     reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
     reply.packageItems.Add(box);
-    reply.playerInfo = StockPlayerRecord(*player);
+    reply.playerInfo = PlayerRecordOf(*player);
     return HandlerReply::Message(reply);
 }
 } // namespace

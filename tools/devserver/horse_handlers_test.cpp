@@ -28,7 +28,6 @@ protected:
         start.gold = 65;
         start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 10, 2, 0, 1, 3000}};
         PlayerStore players(*database);
-        ASSERT_TRUE(players.Prepare());
         ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
         overview = Ask<ZevInitHorseResp>("initHorse", ServerAccept{});
         // The stock's starting horses, then the stable's two of one kind.

@@ -15,19 +15,6 @@ namespace zev::devserver::stable
 {
 namespace
 {
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS horse_stable (
-    horse_id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, zone TEXT NOT NULL, owner TEXT NOT NULL,
-    break_level INTEGER NOT NULL, life INTEGER NOT NULL, phy INTEGER NOT NULL, mag INTEGER NOT NULL,
-    crit INTEGER NOT NULL, pending INTEGER NOT NULL, p_life INTEGER NOT NULL, p_phy INTEGER NOT NULL,
-    p_mag INTEGER NOT NULL, p_crit INTEGER NOT NULL, rolls INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS horse_talents (
-    horse_id INTEGER NOT NULL, pos INTEGER NOT NULL, talent_id INTEGER NOT NULL, level INTEGER NOT NULL,
-    PRIMARY KEY (horse_id, pos));
-CREATE TABLE IF NOT EXISTS horse_stable_seeded (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 TalentSet StartingTalents()
 {
     TalentSet set;
@@ -65,12 +52,10 @@ Result<Context> LoadStable(RequestContext& context)
     auto stock = LoadStockPlayer(context);
     if (!stock)
         return stock.error();
-    auto develop = DevelopPlayer::Load(context);
+    auto develop = PlayerScope::Load(context);
     if (!develop)
         return develop.error();
     Database& db = context.database;
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     Context c{std::move(*stock), std::move(*develop)};
     auto seeded = db.Query("SELECT 1 FROM horse_stable_seeded WHERE account_id = ? AND zone = ?",
                            {c.stock.accountId, c.stock.zone});
@@ -149,8 +134,6 @@ Result<void> Put(Database& db, const Context& c, const Horse& h)
 
 Result<void> PutTalents(Database& db, const Horse& h)
 {
-    if (auto made = db.ExecuteScript(Schema); !made) // a gift horse may come before the stable's first request
-        return made.error();
     for (int32_t pos = 0; pos < TalentSlots; ++pos)
     {
         const TalentSlot& s = h.talents[static_cast<std::size_t>(pos)];
@@ -286,8 +269,6 @@ Result<void> AddRiddenHorses(RequestContext& context, ZevMainPBRespExt& ext)
     if (!stock)
         return stock.error();
     // Read only: the stable's seeding waits for its own first request.
-    if (auto made = context.database.ExecuteScript(Schema); !made)
-        return made.error();
     Context c{std::move(*stock), {}};
     auto horses = Horses(context.database, c);
     if (!horses)

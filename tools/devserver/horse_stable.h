@@ -72,8 +72,8 @@ struct Horse
 /// The player of the request with his stock and state.
 struct Context
 {
-    StockPlayer stock;
-    DevelopPlayer develop;
+    PlayerScope stock;
+    PlayerScope develop;
 };
 
 /// The player with his stock and state; a stable it has not seen gets two horses of one kind and fodder.

@@ -25,12 +25,6 @@ using namespace stable;
 constexpr int32_t RefreshGold = 10; // per refresh not paid by a scroll
 constexpr int32_t LockGold = 5;     // per locked slot and refresh
 
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS horse_talent_results (
-    result_id INTEGER NOT NULL, horse_id INTEGER NOT NULL, pos INTEGER NOT NULL,
-    talent_id INTEGER NOT NULL, level INTEGER NOT NULL, PRIMARY KEY (result_id, pos));
-)";
-
 #define TALENT_TRY(expr)                                                                                               \
     if (auto done_ = (expr); !done_)                                                                                   \
     return StockFailure(context.name, done_.error())
@@ -44,7 +38,6 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
     if (!c)
         return StockFailure(context.name, c.error());
     Database& db = context.database;
-    TALENT_TRY(db.ExecuteScript(Schema));
     auto horses = Horses(db, *c);
     if (!horses)
         return StockFailure(context.name, horses.error());
@@ -117,7 +110,6 @@ HandlerReply SureTalent(ZevHorseTalentRefreshSureReq& req, RequestContext& conte
     if (!c)
         return StockFailure(context.name, c.error());
     Database& db = context.database;
-    TALENT_TRY(db.ExecuteScript(Schema));
     auto horses = Horses(db, *c);
     if (!horses)
         return StockFailure(context.name, horses.error());

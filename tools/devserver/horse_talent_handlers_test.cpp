@@ -27,7 +27,6 @@ protected:
         start.gold = 65;
         start.generals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}};
         PlayerStore players(*database);
-        ASSERT_TRUE(players.Prepare());
         ASSERT_TRUE(players.Save(*session.accountId, *players.CurrentZone(*session.accountId), start));
         const auto overview = Ask<ZevInitHorseResp>("initHorse", ServerAccept{});
         ASSERT_GE(overview.horses.Count(), 2u);

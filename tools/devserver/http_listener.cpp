@@ -279,6 +279,20 @@ private:
 };
 
 thread_local bool* closeAfterReply = nullptr;
+
+// The peer's address without its port; empty when the socket cannot tell (then all such share one limit).
+std::string PeerAddress(int sock)
+{
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (getpeername(sock, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* raw = peer.ss_family == AF_INET6
+                          ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(&peer)->sin6_addr)
+                          : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(&peer)->sin_addr);
+    return inet_ntop(peer.ss_family, raw, text, sizeof text) ? std::string(text) : std::string();
+}
 } // namespace
 
 HttpListener::HttpListener(ConnectionLimits limits, ConnectionCounters& counters) : limits(limits), counters(counters)
@@ -341,12 +355,35 @@ void HttpListener::CloseAfterReply()
         *closeAfterReply = true;
 }
 
+bool HttpListener::Admit(const std::string& address)
+{
+    std::lock_guard lock(addressesMutex);
+    std::size_t& open = openPerAddress[address];
+    if (open >= limits.maxConnectionsPerAddress)
+    {
+        if (open == 0)
+            openPerAddress.erase(address);
+        return false;
+    }
+    ++open;
+    return true;
+}
+
+void HttpListener::Release(const std::string& address)
+{
+    std::lock_guard lock(addressesMutex);
+    const auto it = openPerAddress.find(address);
+    if (it != openPerAddress.end() && --it->second == 0)
+        openPerAddress.erase(it);
+}
+
 bool HttpListener::process_and_close_socket(socket_t sock)
 {
     ++counters.accepted;
-    const std::size_t open = ++counters.open;
+    ++counters.open;
     bool served = true;
-    if (open > limits.maxConnections)
+    const std::string address = PeerAddress(sock);
+    if (!Admit(address))
     {
         ++counters.refused;
     }
@@ -381,6 +418,7 @@ bool HttpListener::process_and_close_socket(socket_t sock)
         closeAfterReply = nullptr;
         if (closeAfter)
             DrainBeforeClose(sock, wakeRead);
+        Release(address);
     }
     ::shutdown(sock, SHUT_RDWR);
     ::close(sock);

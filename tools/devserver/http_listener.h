@@ -4,6 +4,9 @@
 #include "devserver/connections.h"
 
 #include <httplib.h>
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace zev::devserver
 {
@@ -33,10 +36,15 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override;
+    /// Counts the connection against its address's limit; false (nothing counted) past it.
+    bool Admit(const std::string& address);
+    void Release(const std::string& address);
 
     ConnectionLimits limits;
     ConnectionCounters& counters;
-    int wakeRead = -1; // readable once Wake ran; never drained
+    std::mutex addressesMutex;
+    std::map<std::string, std::size_t, std::less<>> openPerAddress; // only addresses with a connection open
+    int wakeRead = -1;                                              // readable once Wake ran; never drained
     int wakeWrite = -1;
 };
 } // namespace zev::devserver

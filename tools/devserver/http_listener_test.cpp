@@ -9,8 +9,8 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <string>
-#include <thread>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -27,9 +27,18 @@ SessionConstants FixtureConstants()
 class RawConnection
 {
 public:
-    explicit RawConnection(int port)
+    /// From `from` (a loopback address, 127.0.0.1 by default) to the server's port.
+    explicit RawConnection(int port, const char* from = nullptr)
     {
         sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (from)
+        {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            inet_pton(AF_INET, from, &source.sin_addr);
+            if (::bind(sock, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0)
+                return;
+        }
         // A bound, not an expectation: every read below ends by the server's doing.
         const timeval bound{20, 0};
         setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
@@ -58,6 +67,14 @@ public:
     }
 
     void EndSending() { ::shutdown(sock, SHUT_WR); }
+
+    /// What one read gets (the head of a reply, at least); empty when the server closed or the bound passed.
+    std::string ReadSome()
+    {
+        char buffer[4096];
+        const ssize_t got = ::recv(sock, buffer, sizeof buffer, 0);
+        return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+    }
 
     /// Everything until the server closes; "timeout" when the bound passed first.
     std::string ReadToEnd()
@@ -222,6 +239,35 @@ TEST(DevServerConnectionTest, AHundredIdleConnectionsDoNotKeepAClientWaiting)
     EXPECT_EQ(counts.open, 0u);
     for (auto& connection : idle)
         EXPECT_EQ(connection->ReadToEnd(), "");
+}
+
+TEST(DevServerConnectionTest, OneAddressPastItsLimitLocksOutNoOtherAddress)
+{
+    auto options = SmallOptions();
+    options.connections.maxConnectionsPerAddress = 2;
+    options.connections.idleTimeout = std::chrono::minutes(5);
+    options.connections.requestTimeout = std::chrono::minutes(5);
+    DevServer server(options);
+    const auto port = server.Start();
+    ASSERT_TRUE(port) << port.error().message;
+    constexpr std::string_view Ask =
+        "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nURL: noSuchRequest\r\nContent-Length: 0\r\n\r\n";
+    // Each is answered before the next connects, so the two are the ones counted.
+    RawConnection first(*port, "127.0.0.1");
+    ASSERT_TRUE(first.IsConnected() && first.Send(Ask));
+    ASSERT_EQ(first.ReadSome().rfind("HTTP/1.1 200", 0), 0u);
+    RawConnection second(*port, "127.0.0.1");
+    ASSERT_TRUE(second.IsConnected() && second.Send(Ask));
+    ASSERT_EQ(second.ReadSome().rfind("HTTP/1.1 200", 0), 0u);
+    RawConnection third(*port, "127.0.0.1");
+    ASSERT_TRUE(third.IsConnected());
+    EXPECT_EQ(third.ReadToEnd(), ""); // closed at once, not after the idle time
+    EXPECT_EQ(server.Connections().refused, 1u);
+
+    RawConnection other(*port, "127.0.0.2");
+    ASSERT_TRUE(other.IsConnected() && other.Send(Ask));
+    EXPECT_EQ(other.ReadSome().rfind("HTTP/1.1 200", 0), 0u);
+    EXPECT_EQ(server.Connections().refused, 1u);
 }
 
 TEST(DevServerConnectionTest, StopClosesTheConnectionsClientsKeepAliveAndCountsThem)

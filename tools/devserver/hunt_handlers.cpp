@@ -26,12 +26,6 @@ namespace
 {
 namespace R = HuntRules;
 
-constexpr const char* Schema = R"sql(
-CREATE TABLE IF NOT EXISTS player_hunts (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, draws INTEGER NOT NULL,
-    free_at INTEGER NOT NULL, PRIMARY KEY (account_id, zone, kind));
-)sql";
-
 #define HUNT_TRY(expr)                                                                                                 \
     if (auto done_ = (expr); !done_)                                                                                   \
     return StoreFailure(context.name, done_.error())
@@ -60,7 +54,7 @@ Result<HuntRecord> LoadHunt(Database& db, int64_t accountId, const std::string& 
     return HuntRecord{SqlInt((*rows)[0][0]), SqlInt((*rows)[0][1])};
 }
 
-Result<void> SaveHunt(Database& db, const DevelopPlayer& p, const char* kind, const HuntRecord& h)
+Result<void> SaveHunt(Database& db, const PlayerScope& p, const char* kind, const HuntRecord& h)
 {
     return db.Execute("INSERT INTO player_hunts VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, kind) "
                       "DO UPDATE SET draws = excluded.draws, free_at = excluded.free_at",
@@ -93,7 +87,7 @@ template <size_t N> std::string Drawn(const char* const (&pool)[N], int64_t draw
     return pool[static_cast<size_t>(draw % static_cast<int64_t>(N))];
 }
 
-Result<void> StoreHorseItem(Database& db, const StockPlayer& stock, const std::string& name)
+Result<void> StoreHorseItem(Database& db, const PlayerScope& stock, const std::string& name)
 {
     if (name.starts_with("forage"))
     {
@@ -128,8 +122,7 @@ HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t no
     if (req.count != 1 && req.count != 10)
         return HandlerReply::Error(ServerCode::unkownError, "a hunt is of 1 or 10");
     Database& db = context.database;
-    HUNT_TRY(db.ExecuteScript(Schema));
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     auto stock = LoadStockPlayer(context);
@@ -188,8 +181,7 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
     if (req.count != 1 && req.count != 10)
         return HandlerReply::Error(ServerCode::unkownError, "a hunt is of 1 or 10");
     Database& db = context.database;
-    HUNT_TRY(db.ExecuteScript(Schema));
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     auto hunt = LoadHunt(db, player->accountId, player->zone, "soul", now);
@@ -236,8 +228,6 @@ HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
 Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState&,
                              ZevMainPBRespExt& ext)
 {
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     const int64_t now = SystemNowMs();
     auto horse = LoadHunt(db, accountId, zone, "horse", now);
     if (!horse)

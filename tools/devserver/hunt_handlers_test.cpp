@@ -7,9 +7,8 @@
 #include "protocol/messages/strategist.h"
 #include "protocol/messages/sys_info.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,6 @@ protected:
     void SetGold(int32_t gold)
     {
         PlayerStore players(*database);
-        ASSERT_TRUE(players.Prepare());
         auto zone = players.CurrentZone(*session.accountId);
         ASSERT_TRUE(zone);
         PlayerState state;
@@ -159,7 +157,8 @@ TEST_F(HuntHandlersTest, TheMainDataCarriesTheStoredHuntsAndTheirSoulsJoinTheFig
     ASSERT_NE(ext.huntHorseInitResp, nullptr);
     EXPECT_EQ(ext.huntHorseInitResp->tenMoney, R::HorseTenMoney);
     ASSERT_TRUE(AddFightSoulMainData(*database, *session.accountId, *zone, PlayerState{}, ext));
-    const bool hunted = std::any_of(ext.fightSouls.begin(), ext.fightSouls.end(), [](const Ref<FightSoulItem>& soul)
+    const bool hunted = std::any_of(ext.fightSouls.begin(), ext.fightSouls.end(),
+                                    [](const Ref<FightSoulItem>& soul)
                                     { return soul->type == 1 && soul->star == 2 && soul->subType == 0; });
     EXPECT_TRUE(hunted); // "fightsoul_1_2", the free hunt's soul
     ASSERT_GE(ext.sysInfo->vipLevelInfos.Count(), 1u);

@@ -29,7 +29,7 @@ namespace
 constexpr int32_t BoxSilver = 100;    // silver in each "box_" item without reward choices
 constexpr int32_t FodderPerStar = 10; // "fodder_exp" per star of a decomposed horse
 
-using Player = StockPlayer;
+using Player = PlayerScope;
 
 HandlerReply Failure(std::string_view name, const Error& error)
 {
@@ -38,7 +38,7 @@ HandlerReply Failure(std::string_view name, const Error& error)
 
 Ref<ZevPlayerInfo> PlayerRecord(const Player& player)
 {
-    return StockPlayerRecord(player);
+    return PlayerRecordOf(player);
 }
 
 Result<Ref<ZevPackageItemInfo>> FindItem(Database& db, const Player& p, const Text& itemId)

@@ -16,22 +16,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS player_items (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, item_id TEXT NOT NULL,
-    item_type INTEGER NOT NULL, count INTEGER NOT NULL, price INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, item_id));
-CREATE TABLE IF NOT EXISTS player_horses (
-    horse_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
-    horse_name TEXT NOT NULL, star INTEGER NOT NULL, level INTEGER NOT NULL, cur_exp INTEGER NOT NULL,
-    is_awake INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS player_horse_souls (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, horse_name TEXT NOT NULL,
-    count INTEGER NOT NULL, need_count INTEGER NOT NULL, PRIMARY KEY (account_id, zone, horse_name));
-CREATE TABLE IF NOT EXISTS player_stock_seeded (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 constexpr const char* ChooseBoxId = "box_choose_1";
 
 struct StartItem
@@ -50,8 +34,6 @@ const char* const ChooseRewards[] = {"item_tili_1", "item_cailiao_1"};
 
 Result<void> Seed(Database& db, int64_t accountId, const std::string& zone)
 {
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto seeded = db.Query("SELECT 1 FROM player_stock_seeded WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!seeded)
         return seeded.error();
@@ -95,20 +77,12 @@ Ref<ZevPackageItemInfo> ItemOf(const Text& itemId, const SqlValue& type, const S
 }
 } // namespace
 
-Result<StockPlayer> LoadStockPlayer(RequestContext& context)
+Result<PlayerScope> LoadStockPlayer(RequestContext& context)
 {
-    PlayerStore players(context.database);
-    StockPlayer player;
-    player.accountId = context.session.accountId.value_or(0);
-    auto zone = players.CurrentZone(player.accountId);
-    if (!zone)
-        return zone.error();
-    player.zone = *zone;
-    auto state = players.Load(player.accountId, player.zone);
-    if (!state)
-        return state.error();
-    player.state = std::move(*state);
-    if (auto seeded = Seed(context.database, player.accountId, player.zone); !seeded)
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return player;
+    if (auto seeded = Seed(context.database, player->accountId, player->zone); !seeded)
         return seeded.error();
     return player;
 }
@@ -119,18 +93,7 @@ HandlerReply StockFailure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
 }
 
-Ref<ZevPlayerInfo> StockPlayerRecord(const StockPlayer& player)
-{
-    auto info = MakeRef<ZevPlayerInfo>();
-    info->playerId = Text(PlayerIdOf(player.accountId));
-    info->nickName = Text(player.state.nickName);
-    info->Level = player.state.level;
-    info->gold = player.state.gold;
-    info->silver = player.state.silver;
-    return info;
-}
-
-Result<Ref<ZevPackageItemInfo>> FindStockItem(Database& db, const StockPlayer& p, const Text& itemId)
+Result<Ref<ZevPackageItemInfo>> FindStockItem(Database& db, const PlayerScope& p, const Text& itemId)
 {
     auto rows = db.Query("SELECT item_type, count, price FROM player_items WHERE account_id = ? AND zone = ? AND "
                          "item_id = ?",
@@ -142,7 +105,7 @@ Result<Ref<ZevPackageItemInfo>> FindStockItem(Database& db, const StockPlayer& p
     return ItemOf(itemId, (*rows)[0][0], (*rows)[0][1], (*rows)[0][2]);
 }
 
-Result<void> PutStockCount(Database& db, const StockPlayer& p, const Ref<ZevPackageItemInfo>& item)
+Result<void> PutStockCount(Database& db, const PlayerScope& p, const Ref<ZevPackageItemInfo>& item)
 {
     if (item->count <= 0)
         return db.Execute("DELETE FROM player_items WHERE account_id = ? AND zone = ? AND item_id = ?",
@@ -153,7 +116,7 @@ Result<void> PutStockCount(Database& db, const StockPlayer& p, const Ref<ZevPack
         {p.accountId, p.zone, item->itemId.str(), int64_t{item->itemType}, int64_t{item->count}, int64_t{item->price}});
 }
 
-Result<std::vector<Ref<ZevPackageItemInfo>>> StockItems(Database& db, const StockPlayer& p)
+Result<std::vector<Ref<ZevPackageItemInfo>>> StockItems(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT item_id, item_type, count, price FROM player_items WHERE account_id = ? AND "
                          "zone = ? ORDER BY item_id",
@@ -166,7 +129,7 @@ Result<std::vector<Ref<ZevPackageItemInfo>>> StockItems(Database& db, const Stoc
     return items;
 }
 
-Result<std::vector<Ref<ZevHorseBase>>> StockHorses(Database& db, const StockPlayer& p)
+Result<std::vector<Ref<ZevHorseBase>>> StockHorses(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT horse_id, horse_name, star, level, cur_exp, is_awake FROM player_horses WHERE "
                          "account_id = ? AND zone = ? ORDER BY horse_id",
@@ -188,7 +151,7 @@ Result<std::vector<Ref<ZevHorseBase>>> StockHorses(Database& db, const StockPlay
     return horses;
 }
 
-Result<std::vector<Ref<ZevHorseSoul>>> StockHorseSouls(Database& db, const StockPlayer& p)
+Result<std::vector<Ref<ZevHorseSoul>>> StockHorseSouls(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT horse_name, count, need_count FROM player_horse_souls WHERE account_id = ? AND "
                          "zone = ? AND count > 0 ORDER BY horse_name",
@@ -207,7 +170,7 @@ Result<std::vector<Ref<ZevHorseSoul>>> StockHorseSouls(Database& db, const Stock
     return souls;
 }
 
-Result<Ref<ZevHorseBase>> AddStockHorse(Database& db, const StockPlayer& p, const Text& horseName, int32_t star)
+Result<Ref<ZevHorseBase>> AddStockHorse(Database& db, const PlayerScope& p, const Text& horseName, int32_t star)
 {
     if (auto done = db.Execute("INSERT INTO player_horses (account_id, zone, horse_name, star, level, cur_exp, "
                                "is_awake) VALUES (?, ?, ?, ?, 1, 0, 0)",

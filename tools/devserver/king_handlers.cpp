@@ -3,7 +3,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/main_data.h"
@@ -21,13 +21,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `formations` holds one formation a line, its general names separated by commas.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS king_players (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, rank INTEGER NOT NULL, used INTEGER NOT NULL,
-    bought INTEGER NOT NULL, formations TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 constexpr int32_t FormationCount = 3;
 constexpr int32_t DailyBattles = 3;
 constexpr int32_t BuyMoney = 20;
@@ -75,7 +68,7 @@ Formations Decode(const std::string& text)
     return formations;
 }
 
-Result<King> LoadKing(Database& db, const ModePlayer& p)
+Result<King> LoadKing(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT rank, used, bought, formations FROM king_players WHERE account_id = ? AND zone = ?",
                          {p.accountId, p.zone});
@@ -93,7 +86,7 @@ Result<King> LoadKing(Database& db, const ModePlayer& p)
     return k;
 }
 
-Result<void> SaveKing(Database& db, const ModePlayer& p, const King& k)
+Result<void> SaveKing(Database& db, const PlayerScope& p, const King& k)
 {
     return db.Execute("INSERT INTO king_players VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
                       "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
@@ -127,7 +120,7 @@ List<Ref<ZevFormation>> FormationRecords(const Formations& formations)
 }
 
 // Three formations of the player's own generals, each with one at least and none in two of them.
-std::optional<Formations> Checked(const ModePlayer& p, const List<Ref<ZevFormation>>& sent)
+std::optional<Formations> Checked(const PlayerScope& p, const List<Ref<ZevFormation>>& sent)
 {
     if (sent.IsNull() || sent.Count() != FormationCount)
         return std::nullopt;
@@ -155,26 +148,10 @@ std::optional<Formations> Checked(const ModePlayer& p, const List<Ref<ZevFormati
     return formations;
 }
 
-template <class F> HandlerReply WithKing(std::string_view request, RequestContext& context, F act)
-{
-    auto p = LoadModePlayer(context, Schema);
-    if (!p)
-        return ModeFailure(request, p.error().message);
-    auto king = LoadKing(context.database, *p);
-    if (!king)
-        return ModeFailure(request, king.error().message);
-    HandlerReply reply = act(*p, *king);
-    if (reply.IsError())
-        return reply;
-    if (auto saved = SaveKing(context.database, *p, *king); !saved)
-        return ModeFailure(request, saved.error().message);
-    if (auto saved = SaveModePlayer(context.database, *p); !saved)
-        return ModeFailure(request, saved.error().message);
-    return reply;
-}
+constexpr ModeState<King> KingMode{&LoadKing, &SaveKing};
 
 // Stores changed formations; a bad set refuses the request.
-bool TakeFormations(const ModePlayer& p, King& k, bool changed, const List<Ref<ZevFormation>>& sent)
+bool TakeFormations(const PlayerScope& p, King& k, bool changed, const List<Ref<ZevFormation>>& sent)
 {
     if (!changed)
         return true;
@@ -187,16 +164,16 @@ bool TakeFormations(const ModePlayer& p, King& k, bool changed, const List<Ref<Z
 
 HandlerReply WangZheChangeFormation(ZevWangZheChangeFormationReq& req, RequestContext& context)
 {
-    return WithKing("WangZheChangeFormation", context,
-                    [&](ModePlayer& p, King& k)
-                    {
-                        ZevWangZheChangeFormationResp reply;
-                        reply.success = TakeFormations(p, k, true, req.formations);
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer("WangZheChangeFormation", context, KingMode,
+                       [&](PlayerScope& p, King& k)
+                       {
+                           ZevWangZheChangeFormationResp reply;
+                           reply.success = TakeFormations(p, k, true, req.formations);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
-Ref<ZevWangZheOpp> Opponent(const ModePlayer& p, int32_t rank)
+Ref<ZevWangZheOpp> Opponent(const PlayerScope& p, int32_t rank)
 {
     auto opp = MakeRef<ZevWangZheOpp>();
     opp->playerId = Text("king_bot_" + std::to_string(rank));
@@ -215,82 +192,82 @@ Ref<ZevWangZheOpp> Opponent(const ModePlayer& p, int32_t rank)
 
 HandlerReply SelectWangZheOpp(ZevWangZheSelectOppReq& req, RequestContext& context)
 {
-    return WithKing("SelectWangZheOpp", context,
-                    [&](ModePlayer& p, King& k)
-                    {
-                        if (!TakeFormations(p, k, req.changeFormation, req.formations))
-                            return HandlerReply::Error(BadFormation, "three formations of different generals");
-                        ZevSelectWangZheOppResp reply;
-                        for (int32_t rank = k.rank - 1; rank >= 1 && rank >= k.rank - OpponentCount; --rank)
-                            reply.opps.Add(Opponent(p, rank));
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer("SelectWangZheOpp", context, KingMode,
+                       [&](PlayerScope& p, King& k)
+                       {
+                           if (!TakeFormations(p, k, req.changeFormation, req.formations))
+                               return HandlerReply::Error(BadFormation, "three formations of different generals");
+                           ZevSelectWangZheOppResp reply;
+                           for (int32_t rank = k.rank - 1; rank >= 1 && rank >= k.rank - OpponentCount; --rank)
+                               reply.opps.Add(Opponent(p, rank));
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
 {
-    return WithKing("WangZheBattle", context,
-                    [&](ModePlayer& p, King& k)
-                    {
-                        if (!TakeFormations(p, k, req.changeFormation, req.formations))
-                            return HandlerReply::Error(BadFormation, "three formations of different generals");
-                        if (k.formations.size() != FormationCount)
-                            return HandlerReply::Error(BadFormation, "the king formations are not set");
-                        if (k.Left() == 0)
-                            return HandlerReply::Error(NoCount, "no king battle left today");
-                        ZevWangZheBattleResp reply;
-                        reply.levelInfos = List<Ref<LevelInfo>>::New();
-                        for (int32_t i = 0; i < FormationCount; ++i)
-                            reply.levelInfos.Add(MakeRef<LevelInfo>());
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer("WangZheBattle", context, KingMode,
+                       [&](PlayerScope& p, King& k)
+                       {
+                           if (!TakeFormations(p, k, req.changeFormation, req.formations))
+                               return HandlerReply::Error(BadFormation, "three formations of different generals");
+                           if (k.formations.size() != FormationCount)
+                               return HandlerReply::Error(BadFormation, "the king formations are not set");
+                           if (k.Left() == 0)
+                               return HandlerReply::Error(NoCount, "no king battle left today");
+                           ZevWangZheBattleResp reply;
+                           reply.levelInfos = List<Ref<LevelInfo>>::New();
+                           for (int32_t i = 0; i < FormationCount; ++i)
+                               reply.levelInfos.Add(MakeRef<LevelInfo>());
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& context)
 {
-    return WithKing("WangZheBattleEnd", context,
-                    [&](ModePlayer&, King& k)
-                    {
-                        if (k.Left() == 0)
-                            return HandlerReply::Error(NoCount, "no king battle left today");
-                        ++k.used;
-                        ZevWangZheBattleEndResp reply;
-                        reply.isWin = req.winCount > req.loseCount;
-                        if (reply.isWin && k.rank > 1)
-                            --k.rank;
-                        reply.wangZheInfo = Info(k);
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer("WangZheBattleEnd", context, KingMode,
+                       [&](PlayerScope&, King& k)
+                       {
+                           if (k.Left() == 0)
+                               return HandlerReply::Error(NoCount, "no king battle left today");
+                           ++k.used;
+                           ZevWangZheBattleEndResp reply;
+                           reply.isWin = req.winCount > req.loseCount;
+                           if (reply.isWin && k.rank > 1)
+                               --k.rank;
+                           reply.wangZheInfo = Info(k);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply LoadWangZheRank(ServerAccept&, RequestContext& context)
 {
-    return WithKing("LoadWangZheRank", context,
-                    [](ModePlayer&, King& k)
-                    {
-                        ZevWangZheRank reply;
-                        reply.rank = k.rank;
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer("LoadWangZheRank", context, KingMode,
+                       [](PlayerScope&, King& k)
+                       {
+                           ZevWangZheRank reply;
+                           reply.rank = k.rank;
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 template <class Reply>
 HandlerReply KingPurchase(std::string_view request, RequestContext& context, int32_t price, bool addsBattle)
 {
-    return WithKing(request, context,
-                    [&](ModePlayer& p, King& k)
-                    {
-                        Reply reply;
-                        reply.success = p.state.gold >= price;
-                        if (reply.success)
-                        {
-                            p.state.gold -= price;
-                            k.bought += addsBattle ? 1 : 0;
-                        }
-                        reply.wangZheInfo = Info(k);
-                        reply.playerInfo = ModePlayerRecord(p);
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer(request, context, KingMode,
+                       [&](PlayerScope& p, King& k)
+                       {
+                           Reply reply;
+                           reply.success = p.state.gold >= price;
+                           if (reply.success)
+                           {
+                               p.state.gold -= price;
+                               k.bought += addsBattle ? 1 : 0;
+                           }
+                           reply.wangZheInfo = Info(k);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply BuyWangZheCount(ServerAccept&, RequestContext& context)
@@ -306,20 +283,20 @@ HandlerReply WangZheResetCD(ServerAccept&, RequestContext& context)
 // The caller's own entry, or a stand-in opponent's; another player's entry is not kept apart here.
 HandlerReply WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
 {
-    return WithKing("WangZheRankPlayerDetail", context,
-                    [&](ModePlayer& p, King& k)
-                    {
-                        ZevWangZheRankPlayerInfo reply;
-                        reply.playerId = req.playerId;
-                        if (req.playerId.str() == PlayerIdOf(p.accountId))
-                        {
-                            reply.nickName = Text(p.state.nickName);
-                            reply.rank = k.rank;
-                            reply.level = p.state.level;
-                            reply.formations = FormationRecords(k.formations);
-                        }
-                        return HandlerReply::Message(reply);
-                    });
+    return ActOnPlayer("WangZheRankPlayerDetail", context, KingMode,
+                       [&](PlayerScope& p, King& k)
+                       {
+                           ZevWangZheRankPlayerInfo reply;
+                           reply.playerId = req.playerId;
+                           if (req.playerId.str() == PlayerIdOf(p.accountId))
+                           {
+                               reply.nickName = Text(p.state.nickName);
+                               reply.rank = k.rank;
+                               reply.level = p.state.level;
+                               reply.formations = FormationRecords(k.formations);
+                           }
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply InitWangZheFightRecord(ZevPVPLadderReq&, RequestContext&)
@@ -331,9 +308,7 @@ HandlerReply InitWangZheFightRecord(ZevPVPLadderReq&, RequestContext&)
 Result<void> AddKingMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& state,
                              ZevMainPBRespExt& ext)
 {
-    if (auto made = database.ExecuteScript(Schema); !made)
-        return made.error();
-    const ModePlayer p{accountId, zone, state};
+    const PlayerScope p{accountId, zone, state};
     auto king = LoadKing(database, p);
     if (!king)
         return king.error();

@@ -26,11 +26,6 @@ namespace
 {
 namespace R = LimitRules;
 
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS limit_wujiang (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, points INTEGER NOT NULL, draws INTEGER NOT NULL,
-    free_at INTEGER NOT NULL, claimed INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
-)";
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
 
 int64_t SystemNowMs()
@@ -50,10 +45,8 @@ struct Event
     [[nodiscard]] bool Claimed(size_t box) const { return (claimed >> box) & 1; }
 };
 
-Result<Event> LoadEvent(Database& db, const StockPlayer& p, int64_t now)
+Result<Event> LoadEvent(Database& db, const PlayerScope& p, int64_t now)
 {
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto rows = db.Query("SELECT points, draws, free_at, claimed FROM limit_wujiang WHERE account_id = ? AND zone = ?",
                          {p.accountId, p.zone});
     if (!rows)
@@ -68,7 +61,7 @@ Result<Event> LoadEvent(Database& db, const StockPlayer& p, int64_t now)
     return e;
 }
 
-Result<void> SaveEvent(Database& db, const StockPlayer& p, const Event& e)
+Result<void> SaveEvent(Database& db, const PlayerScope& p, const Event& e)
 {
     return db.Execute("INSERT OR REPLACE INTO limit_wujiang VALUES (?, ?, ?, ?, ?, ?)",
                       {p.accountId, p.zone, e.points, e.draws, e.freeAt, e.claimed});
@@ -85,7 +78,7 @@ std::string DayText(int64_t ms)
     return text;
 }
 
-Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const StockPlayer& p, int64_t now)
+Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const PlayerScope& p, int64_t now)
 {
     auto s = MakeRef<ZevLimitWuJiangResp>();
     const int64_t day = now / DayMs;
@@ -127,8 +120,8 @@ Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const StockPlayer& p, int64_t n
 
 struct Player
 {
-    StockPlayer stock;
-    DevelopPlayer develop;
+    PlayerScope stock;
+    PlayerScope develop;
 };
 
 Result<Player> LoadPlayer(RequestContext& context)
@@ -136,7 +129,7 @@ Result<Player> LoadPlayer(RequestContext& context)
     auto stock = LoadStockPlayer(context);
     if (!stock)
         return stock.error();
-    auto develop = DevelopPlayer::Load(context);
+    auto develop = PlayerScope::Load(context);
     if (!develop)
         return develop.error();
     return Player{std::move(*stock), std::move(*develop)};

@@ -33,7 +33,6 @@ protected:
     void Grant(int32_t gold)
     {
         PlayerStore players(*database);
-        ASSERT_TRUE(players.Prepare());
         const std::string zone = *players.CurrentZone(*session.accountId);
         auto state = players.Load(*session.accountId, zone);
         ASSERT_TRUE(state);
@@ -54,14 +53,14 @@ protected:
         req.limitWuJiangCount = need;
         return Ask<ZevRewardLimitWuJiangResp>("RewardLimitWuJiang", req);
     }
-    StockPlayer Stock()
+    PlayerScope Stock()
     {
         const HeaderList headers;
         const std::vector<uint8_t> body;
         RequestContext context{"test", body, session, *accounts, *database, "127.0.0.1", headers};
         auto stock = LoadStockPlayer(context);
         EXPECT_TRUE(stock);
-        return stock ? *stock : StockPlayer{};
+        return stock ? *stock : PlayerScope{};
     }
     static std::string Statuses(const ZevLimitWuJiangResp& s)
     {
@@ -135,7 +134,7 @@ TEST_F(LimitWuJiangHandlersTest, ATenDrawBringsTheFeaturedGeneralOnceThenHisSoul
 
 TEST_F(LimitWuJiangHandlersTest, AHeldTokenPaysTheTenDrawInsteadOfGold)
 {
-    const StockPlayer stock = Stock();
+    const PlayerScope stock = Stock();
     auto token = MakeRef<ZevPackageItemInfo>();
     token->itemId = Text(R::Token);
     token->count = 1;

@@ -27,6 +27,10 @@ namespace
 {
 constexpr std::size_t MaxAccountName = 64;
 constexpr std::size_t MaxDeviceId = 128;
+// The game has a few guides of a few steps each; a list past these is no client's and would hold the
+// server's one lock for as long as it takes to merge.
+constexpr std::size_t MaxGuides = 100;
+constexpr std::size_t MaxGuideSteps = 100;
 
 bool IsDigestText(std::string_view text)
 {
@@ -290,6 +294,18 @@ HandlerReply RealNameAuth(RealNameReq& request, RequestContext& context)
 Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideListPB& given,
                                         std::set<GuideStepKey>* finishedNow = nullptr)
 {
+    if (!given.guides.IsNull())
+    {
+        if (given.guides.Count() > MaxGuides)
+            return MakeError("a list of " + std::to_string(given.guides.Count()) + " guides, over " +
+                                 std::to_string(MaxGuides),
+                             ServerCode::WRONG_PB);
+        for (const Ref<GuidePB>& guide : *given.guides)
+            if (guide && !guide->steps.IsNull() && guide->steps.Count() > MaxGuideSteps)
+                return MakeError("a guide of " + std::to_string(guide->steps.Count()) + " steps, over " +
+                                     std::to_string(MaxGuideSteps),
+                                 ServerCode::WRONG_PB);
+    }
     const int64_t accountId = context.session.accountId.value_or(0);
     LoginRecords records(context.database);
     auto stored = records.Guides(accountId);
@@ -297,6 +313,7 @@ Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideL
         return stored.error();
     std::map<int32_t, Ref<GuidePB>> guides;
     std::set<GuideStepKey> finishedBefore;
+    std::set<int32_t> changed;
     for (const auto& [index, body] : *stored)
     {
         auto guide = MakeRef<GuidePB>();
@@ -333,24 +350,49 @@ Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideL
                             kept->steps.Add(step);
                     }
             }
-            if (auto saved = records.SaveGuide(accountId, guide->index, Serialize(*kept)); !saved)
-                return saved.error();
+            changed.insert(guide->index);
             if (finishedNow && !kept->steps.IsNull())
                 for (const Ref<GuideItemPB>& step : *kept->steps)
                     if (step && step->finished && !finishedBefore.contains({kept->index, step->step}))
                         finishedNow->insert({kept->index, step->step});
         }
+    if (guides.size() > MaxGuides)
+        return MakeError("an account of " + std::to_string(guides.size()) + " guides, over " +
+                             std::to_string(MaxGuides),
+                         ServerCode::WRONG_PB);
+    for (const int32_t index : changed)
+    {
+        const Ref<GuidePB>& kept = guides[index];
+        if (!kept->steps.IsNull() && kept->steps.Count() > MaxGuideSteps)
+            return MakeError("a guide of " + std::to_string(kept->steps.Count()) + " steps, over " +
+                                 std::to_string(MaxGuideSteps),
+                             ServerCode::WRONG_PB);
+        // Each guide once, however often the list names it; the request's transaction holds them all.
+        if (auto saved = records.SaveGuide(accountId, index, Serialize(*kept)); !saved)
+            return saved.error();
+    }
     auto list = MakeRef<ZevGuideListPB>();
     for (auto& [index, guide] : guides)
         list->guides.Add(guide);
     return list;
 }
 
+// A list over the caps is refused as a bad message; any other failure is the server's.
+HandlerReply GuideFailure(std::string_view request, const Error& error)
+{
+    if (error.code == ServerCode::WRONG_PB)
+    {
+        LogInfo("devserver: " + std::string(request) + " refused: " + error.message);
+        return HandlerReply::Error(ServerCode::WRONG_PB, error.message);
+    }
+    return Failure(request, error);
+}
+
 HandlerReply CheckGuide(ZevGuideListPB& request, RequestContext& context)
 {
     auto merged = MergeGuides(context, request);
     if (!merged)
-        return Failure("CheckGuide", merged.error());
+        return GuideFailure("CheckGuide", merged.error());
     return HandlerReply::Message(**merged);
 }
 
@@ -360,7 +402,7 @@ HandlerReply GuideStepFinished(ZevGuideListPB& request, RequestContext& context,
 {
     std::set<GuideStepKey> finishedNow;
     if (auto merged = MergeGuides(context, request, &finishedNow); !merged)
-        return Failure("GuideStepFinished", merged.error());
+        return GuideFailure("GuideStepFinished", merged.error());
     auto granted = GrantGuideRewards(context, rewards, finishedNow);
     if (!granted)
         return Failure("GuideStepFinished", granted.error());

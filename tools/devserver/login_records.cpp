@@ -6,25 +6,6 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* Schema = R"sql(
-CREATE TABLE IF NOT EXISTS guests (
-    device TEXT PRIMARY KEY,
-    account_id INTEGER NOT NULL UNIQUE REFERENCES accounts(id),
-    bound_digest TEXT NOT NULL DEFAULT ''
-);
-CREATE TABLE IF NOT EXISTS real_names (
-    account_id INTEGER PRIMARY KEY REFERENCES accounts(id),
-    status INTEGER NOT NULL,
-    fail_count INTEGER NOT NULL
-);
-CREATE TABLE IF NOT EXISTS guides (
-    account_id INTEGER NOT NULL REFERENCES accounts(id),
-    guide_index INTEGER NOT NULL,
-    body BLOB NOT NULL,
-    PRIMARY KEY (account_id, guide_index)
-);
-)sql";
-
 std::optional<GuestRecord> FirstGuest(const std::vector<SqlRow>& rows)
 {
     if (rows.empty())
@@ -33,20 +14,8 @@ std::optional<GuestRecord> FirstGuest(const std::vector<SqlRow>& rows)
 }
 } // namespace
 
-Result<void> LoginRecords::Prepare()
-{
-    if (prepared)
-        return {};
-    if (auto made = database.ExecuteScript(Schema); !made)
-        return made.error();
-    prepared = true;
-    return {};
-}
-
 Result<std::optional<GuestRecord>> LoginRecords::GuestOfDevice(std::string_view device)
 {
-    if (auto ok = Prepare(); !ok)
-        return ok.error();
     auto rows = database.Query("SELECT account_id, bound_digest FROM guests WHERE device = ?", {std::string(device)});
     if (!rows)
         return rows.error();
@@ -55,8 +24,6 @@ Result<std::optional<GuestRecord>> LoginRecords::GuestOfDevice(std::string_view 
 
 Result<std::optional<GuestRecord>> LoginRecords::GuestOfAccount(int64_t accountId)
 {
-    if (auto ok = Prepare(); !ok)
-        return ok.error();
     auto rows = database.Query("SELECT account_id, bound_digest FROM guests WHERE account_id = ?", {accountId});
     if (!rows)
         return rows.error();
@@ -65,23 +32,17 @@ Result<std::optional<GuestRecord>> LoginRecords::GuestOfAccount(int64_t accountI
 
 Result<void> LoginRecords::AddGuest(std::string_view device, int64_t accountId)
 {
-    if (auto ok = Prepare(); !ok)
-        return ok.error();
     return database.Execute("INSERT INTO guests (device, account_id) VALUES (?, ?)", {std::string(device), accountId});
 }
 
 Result<void> LoginRecords::Bind(int64_t accountId, std::string_view digest)
 {
-    if (auto ok = Prepare(); !ok)
-        return ok.error();
     return database.Execute("UPDATE guests SET bound_digest = ? WHERE account_id = ?",
                             {std::string(digest), accountId});
 }
 
 Result<RealNameRecord> LoginRecords::RealName(int64_t accountId)
 {
-    if (auto ok = Prepare(); !ok)
-        return ok.error();
     auto rows = database.Query("SELECT status, fail_count FROM real_names WHERE account_id = ?", {accountId});
     if (!rows)
         return rows.error();
@@ -93,8 +54,6 @@ Result<RealNameRecord> LoginRecords::RealName(int64_t accountId)
 
 Result<void> LoginRecords::SetRealName(int64_t accountId, const RealNameRecord& record)
 {
-    if (auto ok = Prepare(); !ok)
-        return ok.error();
     return database.Execute("INSERT INTO real_names (account_id, status, fail_count) VALUES (?, ?, ?) "
                             "ON CONFLICT (account_id) DO UPDATE SET status = excluded.status, "
                             "fail_count = excluded.fail_count",
@@ -103,8 +62,6 @@ Result<void> LoginRecords::SetRealName(int64_t accountId, const RealNameRecord& 
 
 Result<std::vector<std::pair<int32_t, std::vector<uint8_t>>>> LoginRecords::Guides(int64_t accountId)
 {
-    if (auto ok = Prepare(); !ok)
-        return ok.error();
     auto rows =
         database.Query("SELECT guide_index, body FROM guides WHERE account_id = ? ORDER BY guide_index", {accountId});
     if (!rows)
@@ -117,8 +74,6 @@ Result<std::vector<std::pair<int32_t, std::vector<uint8_t>>>> LoginRecords::Guid
 
 Result<void> LoginRecords::SaveGuide(int64_t accountId, int32_t index, const std::vector<uint8_t>& body)
 {
-    if (auto ok = Prepare(); !ok)
-        return ok.error();
     return database.Execute("INSERT INTO guides (account_id, guide_index, body) VALUES (?, ?, ?) "
                             "ON CONFLICT (account_id, guide_index) DO UPDATE SET body = excluded.body",
                             {accountId, int64_t(index), body});

@@ -46,9 +46,6 @@ public:
     [[nodiscard]] Result<void> SaveGuide(int64_t accountId, int32_t index, const std::vector<uint8_t>& body);
 
 private:
-    [[nodiscard]] Result<void> Prepare();
-
     Database& database;
-    bool prepared = false;
 };
 } // namespace zev::devserver

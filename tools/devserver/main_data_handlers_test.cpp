@@ -6,6 +6,7 @@
 #include "devserver/main_data_handlers.h"
 #include "devserver/main_data_sample.h"
 #include "devserver/player_store.h"
+#include "devserver/store.h"
 #include "devserver/wire.h"
 #include "protocol/codec.h"
 #include "protocol/messages/envelope.h"
@@ -254,6 +255,7 @@ TEST(PlayerStoreTest, SavingReplacesTheWholeStateGeneralsIncluded)
                                            "INSERT INTO accounts VALUES (1, 'machao', '');"
                                            "INSERT INTO zones VALUES (2, 's2'), (1, 's1');"
                                            "INSERT INTO players VALUES (1, 's1', 'Ma Chao');"));
+    ASSERT_TRUE(MigrateSchema(**database)); // the tables this test did not make
     PlayerStore players(**database);
     auto zone = players.CurrentZone(1);
     ASSERT_TRUE(zone);
@@ -299,6 +301,7 @@ TEST(PlayerStoreTest, ADatabaseOfAnEarlierServerGainsTheGeneralsGrowthColumns)
         " star INTEGER, PRIMARY KEY (account_id, zone, position));"
         "INSERT INTO player_state VALUES (1, 's1', 5, 0, 0);"
         "INSERT INTO player_generals VALUES (1, 's1', 0, 'wj_old', 7, 2);"));
+    ASSERT_TRUE(MigrateSchema(**database));
     PlayerStore players(**database);
     auto loaded = players.Load(1, "s1");
     ASSERT_TRUE(loaded) << loaded.error().message;

@@ -8,64 +8,12 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr const char* Schema = R"sql(
-CREATE TABLE IF NOT EXISTS player_state (
-    account_id INTEGER NOT NULL REFERENCES accounts(id),
-    zone TEXT NOT NULL,
-    level INTEGER NOT NULL,
-    gold INTEGER NOT NULL,
-    silver INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone)
-);
-CREATE TABLE IF NOT EXISTS player_generals (
-    account_id INTEGER NOT NULL REFERENCES accounts(id),
-    zone TEXT NOT NULL,
-    position INTEGER NOT NULL,
-    name TEXT NOT NULL,
-    level INTEGER NOT NULL,
-    star INTEGER NOT NULL,
-    break_level INTEGER NOT NULL DEFAULT 0,
-    equip_level INTEGER NOT NULL DEFAULT 1,
-    fight INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY (account_id, zone, position)
-);
-)sql";
-
-// Columns added after the first servers: a database they wrote gains them with their defaults.
-constexpr const char* GeneralColumns[][2] = {
-    {"break_level", "INTEGER NOT NULL DEFAULT 0"},
-    {"equip_level", "INTEGER NOT NULL DEFAULT 1"},
-    {"fight", "INTEGER NOT NULL DEFAULT 0"},
-};
-
 int32_t ToInt32(const SqlValue& value, int32_t defaultValue)
 {
     const int64_t v = SqlInt(value, defaultValue);
     return v < INT32_MIN || v > INT32_MAX ? defaultValue : static_cast<int32_t>(v);
 }
 } // namespace
-
-Result<void> PlayerStore::Prepare()
-{
-    if (auto created = database.ExecuteScript(Schema); !created)
-        return created;
-    auto columns = database.Query("SELECT name FROM pragma_table_info('player_generals')");
-    if (!columns)
-        return columns.error();
-    for (const auto& [name, type] : GeneralColumns)
-    {
-        bool present = false;
-        for (const auto& row : *columns)
-            present = present || SqlText(row[0]) == name;
-        // The names and types are the constants above, never outside text.
-        if (!present)
-            if (auto added =
-                    database.Execute(std::string("ALTER TABLE player_generals ADD COLUMN ") + name + " " + type);
-                !added)
-                return added;
-    }
-    return {};
-}
 
 Result<std::string> PlayerStore::CurrentZone(int64_t accountId)
 {
@@ -84,8 +32,6 @@ Result<std::string> PlayerStore::CurrentZone(int64_t accountId)
 
 Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
 {
-    if (auto prepared = Prepare(); !prepared)
-        return prepared.error();
     const std::string zoneName(zone);
     auto names = database.Query("SELECT a.name, COALESCE(p.nick_name, '') FROM accounts a "
                                 "LEFT JOIN players p ON p.account_id = a.id AND p.zone = ? WHERE a.id = ?",
@@ -123,38 +69,33 @@ Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
 
 Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const PlayerState& state)
 {
-    if (auto prepared = Prepare(); !prepared)
-        return prepared;
     const std::string zoneName(zone);
-    if (auto begun = database.Execute("BEGIN"); !begun)
-        return begun;
-    auto write = [&]() -> Result<void>
-    {
-        if (auto r = database.Execute(
-                "INSERT INTO player_state (account_id, zone, level, gold, silver) VALUES (?, ?, ?, ?, ?) "
-                "ON CONFLICT (account_id, zone) DO UPDATE SET level = excluded.level, gold = excluded.gold, "
-                "silver = excluded.silver",
-                {accountId, zoneName, int64_t{state.level}, int64_t{state.gold}, state.silver});
-            !r)
-            return r;
-        if (auto r = database.Execute("DELETE FROM player_generals WHERE account_id = ? AND zone = ?",
-                                      {accountId, zoneName});
-            !r)
-            return r;
-        int64_t position = 0;
-        for (const auto& g : state.generals)
-            if (auto r = database.Execute("INSERT INTO player_generals (account_id, zone, position, name, level, star, "
-                                          "break_level, equip_level, fight) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                          {accountId, zoneName, position++, g.name, int64_t{g.level}, int64_t{g.star},
-                                           int64_t{g.breakLevel}, int64_t{g.equipLevel}, int64_t{g.fight}});
+    // Nothing of a failed save stays behind, inside a request's transaction or outside one.
+    return InSavepoint(
+        database, "player_save",
+        [&]() -> Result<void>
+        {
+            if (auto r = database.Execute(
+                    "INSERT INTO player_state (account_id, zone, level, gold, silver) VALUES (?, ?, ?, ?, ?) "
+                    "ON CONFLICT (account_id, zone) DO UPDATE SET level = excluded.level, gold = excluded.gold, "
+                    "silver = excluded.silver",
+                    {accountId, zoneName, int64_t{state.level}, int64_t{state.gold}, state.silver});
                 !r)
                 return r;
-        return {};
-    };
-    auto written = write();
-    // Nothing of a failed save stays behind.
-    if (auto ended = database.Execute(written ? "COMMIT" : "ROLLBACK"); !ended && written)
-        return ended;
-    return written;
+            if (auto r = database.Execute("DELETE FROM player_generals WHERE account_id = ? AND zone = ?",
+                                          {accountId, zoneName});
+                !r)
+                return r;
+            int64_t position = 0;
+            for (const auto& g : state.generals)
+                if (auto r =
+                        database.Execute("INSERT INTO player_generals (account_id, zone, position, name, level, star, "
+                                         "break_level, equip_level, fight) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                         {accountId, zoneName, position++, g.name, int64_t{g.level}, int64_t{g.star},
+                                          int64_t{g.breakLevel}, int64_t{g.equipLevel}, int64_t{g.fight}});
+                    !r)
+                    return r;
+            return {};
+        });
 }
 } // namespace zev::devserver

@@ -39,8 +39,6 @@ class PlayerStore final
 public:
     explicit PlayerStore(Database& database) : database(database) {}
 
-    /// Creates the tables when missing, and the general columns that a database of an earlier server lacks.
-    [[nodiscard]] Result<void> Prepare();
     /// The zone the account last logged into, or the first zone when it has none yet.
     [[nodiscard]] Result<std::string> CurrentZone(int64_t accountId);
     /// The player's state; a player the zone has not seen yet starts at level 1 with nothing, named

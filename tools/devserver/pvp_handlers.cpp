@@ -3,7 +3,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "devserver/wire.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -25,16 +25,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `formation` holds the defence line-up, one general name a line.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS arena_players (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, rank INTEGER NOT NULL, used INTEGER NOT NULL,
-    bought INTEGER NOT NULL, formation TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-CREATE TABLE IF NOT EXISTS arena_records (
-    id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
-    opponent TEXT NOT NULL, opponent_name TEXT NOT NULL, win INTEGER NOT NULL, rank_change INTEGER NOT NULL);
-)";
-
 constexpr int32_t DailyFights = 5;
 constexpr int32_t BuyMoney = 10; // gold a bought fight costs
 constexpr int32_t ResetCDMoney = 5;
@@ -104,6 +94,10 @@ Result<Arena> LoadArena(Database& db, int64_t accountId, const std::string& zone
         return saved.error();
     return a;
 }
+
+constexpr ModeState<Arena> ArenaMode{
+    [](Database& db, const PlayerScope& p) { return LoadArena(db, p.accountId, p.zone); },
+    [](Database& db, const PlayerScope& p, const Arena& a) { return SaveArena(db, p.accountId, p.zone, a); }};
 
 // The player holding that rank in the zone, if any.
 Result<std::optional<int64_t>> HolderOf(Database& db, const std::string& zone, int32_t rank)
@@ -194,60 +188,42 @@ Result<std::optional<int32_t>> RankOf(Database& db, const std::string& zone, con
     return std::optional<int32_t>(arena->rank);
 }
 
-// Loads the caller and his arena entry, lets `act` answer (and change them), then stores both.
-template <class F> HandlerReply WithArena(std::string_view request, RequestContext& context, F act)
-{
-    auto p = LoadModePlayer(context, Schema);
-    if (!p)
-        return ModeFailure(request, p.error().message);
-    auto arena = LoadArena(context.database, p->accountId, p->zone);
-    if (!arena)
-        return ModeFailure(request, arena.error().message);
-    HandlerReply reply = act(*p, *arena);
-    if (reply.IsError())
-        return reply;
-    if (auto saved = SaveArena(context.database, p->accountId, p->zone, *arena); !saved)
-        return ModeFailure(request, saved.error().message);
-    if (auto saved = SaveModePlayer(context.database, *p); !saved)
-        return ModeFailure(request, saved.error().message);
-    return reply;
-}
-
 HandlerReply GetPVPInfo(ZevPVPReq&, RequestContext& context)
 {
-    return WithArena("GetPVPInfo", context, [](ModePlayer&, Arena& a) { return HandlerReply::Message(*PvpInfo(a)); });
+    return ActOnPlayer("GetPVPInfo", context, ArenaMode,
+                       [](PlayerScope&, Arena& a) { return HandlerReply::Message(*PvpInfo(a)); });
 }
 
 HandlerReply CheckOpponent(ZevPVPOppReq& req, RequestContext& context)
 {
-    return WithArena("CheckOpponent", context,
-                     [&](ModePlayer& p, Arena& a)
-                     {
-                         ZevPVPOppResp reply;
-                         const int32_t count = std::clamp(req.count, 1, 20);
-                         for (int32_t rank = a.rank - 1; rank >= 1 && rank >= a.rank - count; --rank)
-                             reply.opponents.Add(Ranked(context.database, p.zone, rank));
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer("CheckOpponent", context, ArenaMode,
+                       [&](PlayerScope& p, Arena& a)
+                       {
+                           ZevPVPOppResp reply;
+                           const int32_t count = std::clamp(req.count, 1, 20);
+                           for (int32_t rank = a.rank - 1; rank >= 1 && rank >= a.rank - count; --rank)
+                               reply.opponents.Add(Ranked(context.database, p.zone, rank));
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply InitPVPLadder(ZevPVPLadderReq& req, RequestContext& context)
 {
-    return WithArena("InitPVPLadder", context,
-                     [&](ModePlayer& p, Arena&)
-                     {
-                         ZevPVPLadderResp reply;
-                         for (int32_t rank = 1; rank <= std::clamp(req.count, 1, 50); ++rank)
-                             reply.first20.Add(Ranked(context.database, p.zone, rank));
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer("InitPVPLadder", context, ArenaMode,
+                       [&](PlayerScope& p, Arena&)
+                       {
+                           ZevPVPLadderResp reply;
+                           for (int32_t rank = 1; rank <= std::clamp(req.count, 1, 50); ++rank)
+                               reply.first20.Add(Ranked(context.database, p.zone, rank));
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 {
-    return WithArena(
-        "InitPVPFightRecord", context,
-        [&](ModePlayer& p, Arena&)
+    return ActOnPlayer(
+        "InitPVPFightRecord", context, ArenaMode,
+        [&](PlayerScope& p, Arena&)
         {
             auto rows = context.database.Query(
                 "SELECT id, opponent, opponent_name, win, rank_change FROM arena_records WHERE account_id = ? AND "
@@ -279,77 +255,77 @@ HandlerReply InitCrossPVPFightRecord(ZevPVPLadderReq&, RequestContext&)
 
 HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
 {
-    return WithArena("PVPBattleEnd", context,
-                     [&](ModePlayer& p, Arena& a)
-                     {
-                         Database& db = context.database;
-                         if (a.Left() == 0)
-                             return HandlerReply::Error(NoCount, "no arena fight left today");
-                         auto opponentRank = RankOf(db, p.zone, req.opponentId.str());
-                         if (!opponentRank)
-                             return ModeFailure("PVPBattleEnd", opponentRank.error().message);
-                         if (!*opponentRank)
-                             return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
-                         ++a.used;
-                         ZevPVPBattleEndResp reply;
-                         reply.oldRank = a.rank;
-                         if (req.isWin && **opponentRank < a.rank)
-                         {
-                             // A player beaten takes the winner's old rank; a stand-in simply moves away.
-                             auto holder = HolderOf(db, p.zone, **opponentRank);
-                             if (holder && *holder)
-                             {
-                                 auto loser = LoadArena(db, **holder, p.zone);
-                                 if (loser)
-                                 {
-                                     loser->rank = a.rank;
-                                     a.rank = -1; // frees the rank for the swap
-                                     (void)SaveArena(db, p.accountId, p.zone, a);
-                                     (void)SaveArena(db, **holder, p.zone, *loser);
-                                 }
-                             }
-                             a.rank = **opponentRank;
-                             auto mail = MakeRef<ZevPlayerMailDetail>();
-                             mail->id = 1000 + a.rank;
-                             mail->isPersonal = false;
-                             mail->title = Text("Arena rank");
-                             mail->content = Text("You now hold rank " + std::to_string(a.rank) + ".");
-                             reply.rankMail = mail;
-                         }
-                         reply.newRank = a.rank;
-                         reply.rewardGold = req.isWin ? WinGold : 0;
-                         p.state.gold += reply.rewardGold;
-                         (void)db.Execute(
-                             "INSERT INTO arena_records (account_id, zone, opponent, opponent_name, win, rank_change) "
+    return ActOnPlayer(
+        "PVPBattleEnd", context, ArenaMode,
+        [&](PlayerScope& p, Arena& a)
+        {
+            Database& db = context.database;
+            if (a.Left() == 0)
+                return HandlerReply::Error(NoCount, "no arena fight left today");
+            auto opponentRank = RankOf(db, p.zone, req.opponentId.str());
+            if (!opponentRank)
+                return ModeFailure("PVPBattleEnd", opponentRank.error().message);
+            if (!*opponentRank)
+                return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
+            ++a.used;
+            ZevPVPBattleEndResp reply;
+            reply.oldRank = a.rank;
+            if (req.isWin && **opponentRank < a.rank)
+            {
+                // A player beaten takes the winner's old rank; a stand-in simply moves away.
+                auto holder = HolderOf(db, p.zone, **opponentRank);
+                if (holder && *holder)
+                {
+                    auto loser = LoadArena(db, **holder, p.zone);
+                    if (loser)
+                    {
+                        loser->rank = a.rank;
+                        a.rank = -1; // frees the rank for the swap
+                        (void)SaveArena(db, p.accountId, p.zone, a);
+                        (void)SaveArena(db, **holder, p.zone, *loser);
+                    }
+                }
+                a.rank = **opponentRank;
+                auto mail = MakeRef<ZevPlayerMailDetail>();
+                mail->id = 1000 + a.rank;
+                mail->isPersonal = false;
+                mail->title = Text("Arena rank");
+                mail->content = Text("You now hold rank " + std::to_string(a.rank) + ".");
+                reply.rankMail = mail;
+            }
+            reply.newRank = a.rank;
+            reply.rewardGold = req.isWin ? WinGold : 0;
+            p.state.gold += reply.rewardGold;
+            (void)db.Execute("INSERT INTO arena_records (account_id, zone, opponent, opponent_name, win, rank_change) "
                              "VALUES (?, ?, ?, ?, ?, ?)",
                              {p.accountId, p.zone, req.opponentId.str(), req.opponentName.str(),
                               int64_t{req.isWin ? 1 : 0}, int64_t{reply.oldRank - reply.newRank}});
-                         reply.battleEnd = MakeRef<ZevBattleEndRespExt>();
-                         reply.battleEnd->resp = MakeRef<ZevBattleEndResp>();
-                         reply.battleEnd->resp->isWin = req.isWin;
-                         reply.battleEnd->playerInfo = ModePlayerRecord(p);
-                         reply.pvpInfo = PvpInfo(a);
-                         return HandlerReply::Message(reply);
-                     });
+            reply.battleEnd = MakeRef<ZevBattleEndRespExt>();
+            reply.battleEnd->resp = MakeRef<ZevBattleEndResp>();
+            reply.battleEnd->resp->isWin = req.isWin;
+            reply.battleEnd->playerInfo = PlayerRecordOf(p);
+            reply.pvpInfo = PvpInfo(a);
+            return HandlerReply::Message(reply);
+        });
 }
 
 template <class Reply>
 HandlerReply ArenaPurchase(std::string_view request, RequestContext& context, int32_t price, bool addsFight)
 {
-    return WithArena(request, context,
-                     [&](ModePlayer& p, Arena& a)
-                     {
-                         Reply reply;
-                         reply.success = p.state.gold >= price;
-                         if (reply.success)
-                         {
-                             p.state.gold -= price;
-                             a.bought += addsFight ? 1 : 0;
-                         }
-                         reply.info = PvpInfo(a);
-                         reply.playerInfo = ModePlayerRecord(p);
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer(request, context, ArenaMode,
+                       [&](PlayerScope& p, Arena& a)
+                       {
+                           Reply reply;
+                           reply.success = p.state.gold >= price;
+                           if (reply.success)
+                           {
+                               p.state.gold -= price;
+                               a.bought += addsFight ? 1 : 0;
+                           }
+                           reply.info = PvpInfo(a);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply BuyPvpCount(ZevBuyPvpCountReq&, RequestContext& context)
@@ -365,107 +341,107 @@ HandlerReply PVPResetCD(ServerAccept&, RequestContext& context)
 
 HandlerReply PVPChangeFormation(ZevChangeFormationReq& req, RequestContext& context)
 {
-    return WithArena("PVPChangeFormation", context,
-                     [&](ModePlayer& p, Arena& a)
-                     {
-                         std::vector<std::string> names;
-                         for (const Text& name : req.wuJiangs)
-                         {
-                             const bool owned = name.IsNullOrEmpty() ||
-                                                std::ranges::any_of(p.state.generals, [&](const GeneralRecord& g)
-                                                                    { return g.name == name.str(); });
-                             if (!owned)
-                                 return HandlerReply::Error(ServerCode::unkownError, "not the player's general");
-                             names.push_back(name.str());
-                         }
-                         a.formation = std::move(names);
-                         ZevFormation reply;
-                         for (const auto& name : a.formation)
-                             reply.wuJiangs.Add(Text(name));
-                         reply.bossID = req.bossID;
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer("PVPChangeFormation", context, ArenaMode,
+                       [&](PlayerScope& p, Arena& a)
+                       {
+                           std::vector<std::string> names;
+                           for (const Text& name : req.wuJiangs)
+                           {
+                               const bool owned = name.IsNullOrEmpty() ||
+                                                  std::ranges::any_of(p.state.generals, [&](const GeneralRecord& g)
+                                                                      { return g.name == name.str(); });
+                               if (!owned)
+                                   return HandlerReply::Error(ServerCode::unkownError, "not the player's general");
+                               names.push_back(name.str());
+                           }
+                           a.formation = std::move(names);
+                           ZevFormation reply;
+                           for (const auto& name : a.formation)
+                               reply.wuJiangs.Add(Text(name));
+                           reply.bossID = req.bossID;
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 // The arena ladder for the arena type; the players of the zone by level for every other type.
 HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
 {
-    return WithArena("LoadLadder", context,
-                     [&](ModePlayer& p, Arena& a)
-                     {
-                         ZevRankResp reply;
-                         const int32_t count = std::clamp(req.count, 1, 50);
-                         if (req.rankType == ZevRankType::PVP)
-                         {
-                             for (int32_t rank = 1; rank <= count; ++rank)
-                                 reply.infos.Add(Ranked(context.database, p.zone, rank));
-                             reply.myRank = a.rank;
-                             reply.myVal = a.rank;
-                             return HandlerReply::Message(reply);
-                         }
-                         auto rows =
-                             context.database.Query("SELECT account_id FROM arena_players WHERE zone = ?", {p.zone});
-                         if (!rows)
-                             return ModeFailure("LoadLadder", rows.error().message);
-                         std::vector<std::pair<int32_t, int64_t>> levels;
-                         for (const auto& row : *rows)
-                         {
-                             auto state = PlayerStore(context.database).Load(SqlInt(row[0]), p.zone);
-                             levels.emplace_back(state ? state->level : 1, SqlInt(row[0]));
-                         }
-                         std::ranges::sort(levels, [](const auto& x, const auto& y) { return x.first > y.first; });
-                         for (std::size_t i = 0; i < levels.size() && static_cast<int32_t>(i) < count; ++i)
-                         {
-                             auto info = MakeRef<ZevRankPlayerInfo>();
-                             info->rank = static_cast<int32_t>(i) + 1;
-                             info->val = levels[i].first;
-                             info->playerBaseInfo->playerID = Text(PlayerIdOf(levels[i].second));
-                             info->playerBaseInfo->level = levels[i].first;
-                             reply.infos.Add(info);
-                             if (levels[i].second == p.accountId)
-                             {
-                                 reply.myRank = info->rank;
-                                 reply.myVal = info->val;
-                             }
-                         }
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer("LoadLadder", context, ArenaMode,
+                       [&](PlayerScope& p, Arena& a)
+                       {
+                           ZevRankResp reply;
+                           const int32_t count = std::clamp(req.count, 1, 50);
+                           if (req.rankType == ZevRankType::PVP)
+                           {
+                               for (int32_t rank = 1; rank <= count; ++rank)
+                                   reply.infos.Add(Ranked(context.database, p.zone, rank));
+                               reply.myRank = a.rank;
+                               reply.myVal = a.rank;
+                               return HandlerReply::Message(reply);
+                           }
+                           auto rows =
+                               context.database.Query("SELECT account_id FROM arena_players WHERE zone = ?", {p.zone});
+                           if (!rows)
+                               return ModeFailure("LoadLadder", rows.error().message);
+                           std::vector<std::pair<int32_t, int64_t>> levels;
+                           for (const auto& row : *rows)
+                           {
+                               auto state = PlayerStore(context.database).Load(SqlInt(row[0]), p.zone);
+                               levels.emplace_back(state ? state->level : 1, SqlInt(row[0]));
+                           }
+                           std::ranges::sort(levels, [](const auto& x, const auto& y) { return x.first > y.first; });
+                           for (std::size_t i = 0; i < levels.size() && static_cast<int32_t>(i) < count; ++i)
+                           {
+                               auto info = MakeRef<ZevRankPlayerInfo>();
+                               info->rank = static_cast<int32_t>(i) + 1;
+                               info->val = levels[i].first;
+                               info->playerBaseInfo->playerID = Text(PlayerIdOf(levels[i].second));
+                               info->playerBaseInfo->level = levels[i].first;
+                               reply.infos.Add(info);
+                               if (levels[i].second == p.accountId)
+                               {
+                                   reply.myRank = info->rank;
+                                   reply.myVal = info->val;
+                               }
+                           }
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply RankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
 {
-    return WithArena("RankPlayerDetail", context,
-                     [&](ModePlayer& p, Arena&)
-                     {
-                         ZevRankPlayerDetailResp reply;
-                         auto id = AccountOf(context.database, p.zone, req.playerId.str());
-                         if (!id || !*id)
-                             return HandlerReply::Message(reply); // a stand-in shows no generals
-                         auto state = PlayerStore(context.database).Load(**id, p.zone);
-                         if (state)
-                             for (const auto& general : state->generals)
-                             {
-                                 auto info = MakeRef<ZevPlayerWuJiangInfo>();
-                                 info->wuJiangName = Text(general.name);
-                                 info->level = general.level;
-                                 info->star = general.star;
-                                 reply.wuJiangs.Add(info);
-                             }
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer("RankPlayerDetail", context, ArenaMode,
+                       [&](PlayerScope& p, Arena&)
+                       {
+                           ZevRankPlayerDetailResp reply;
+                           auto id = AccountOf(context.database, p.zone, req.playerId.str());
+                           if (!id || !*id)
+                               return HandlerReply::Message(reply); // a stand-in shows no generals
+                           auto state = PlayerStore(context.database).Load(**id, p.zone);
+                           if (state)
+                               for (const auto& general : state->generals)
+                               {
+                                   auto info = MakeRef<ZevPlayerWuJiangInfo>();
+                                   info->wuJiangName = Text(general.name);
+                                   info->level = general.level;
+                                   info->star = general.star;
+                                   reply.wuJiangs.Add(info);
+                               }
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply GetWorshipReward(ServerAccept&, RequestContext& context)
 {
-    return WithArena("getWorshipReward", context,
-                     [](ModePlayer& p, Arena&)
-                     {
-                         p.state.silver += WorshipSilver;
-                         ZevWorshipResp reply;
-                         reply.success = true;
-                         reply.playerInfo = ModePlayerRecord(p);
-                         return HandlerReply::Message(reply);
-                     });
+    return ActOnPlayer("getWorshipReward", context, ArenaMode,
+                       [](PlayerScope& p, Arena&)
+                       {
+                           p.state.silver += WorshipSilver;
+                           ZevWorshipResp reply;
+                           reply.success = true;
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 // One reward band of each event: the top ten, then everybody else.
@@ -487,8 +463,6 @@ HandlerReply CheckRankReward(ZevCheckRewardReq& req, RequestContext&)
 Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
                               ZevMainPBRespExt& ext)
 {
-    if (auto made = database.ExecuteScript(Schema); !made)
-        return made.error();
     auto arena = LoadArena(database, accountId, zone);
     if (!arena)
         return arena.error();

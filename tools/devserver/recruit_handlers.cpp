@@ -23,26 +23,12 @@ namespace
 {
 namespace R = DrawRules;
 
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS player_draws (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, gold_draws INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone));
-CREATE TABLE IF NOT EXISTS player_draw_times (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, gold_free_at INTEGER NOT NULL,
-    silver_free_at INTEGER NOT NULL, silver_day INTEGER NOT NULL, silver_used INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone));
-CREATE TABLE IF NOT EXISTS player_souls (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, count INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, general));
-)";
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
 constexpr int MaxCount = 10; // a ten-draw at most
 constexpr int MaxStar = 5;
 
-Result<int64_t> GoldDraws(Database& db, const DevelopPlayer& p)
+Result<int64_t> GoldDraws(Database& db, const PlayerScope& p)
 {
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto rows =
         db.Query("SELECT gold_draws FROM player_draws WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
     if (!rows)
@@ -77,8 +63,6 @@ struct DrawTimes
 
 Result<DrawTimes> LoadTimes(Database& db, int64_t accountId, const std::string& zone, int64_t now)
 {
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto rows = db.Query("SELECT gold_free_at, silver_free_at, silver_day, silver_used FROM player_draw_times "
                          "WHERE account_id = ? AND zone = ?",
                          {accountId, zone});
@@ -144,7 +128,7 @@ Ref<ZevLookForInitResp> Prices(const DrawTimes& t, int64_t now)
 }
 
 // The next general of the pool the player lacks; with all of them, the first pool general whose star can rise.
-GeneralRecord& Drawn(DevelopPlayer& player, bool& isNew)
+GeneralRecord& Drawn(PlayerScope& player, bool& isNew)
 {
     for (const char* name : R::Pool)
         if (!player.Find(name))
@@ -165,7 +149,7 @@ GeneralRecord& Drawn(DevelopPlayer& player, bool& isNew)
 
 HandlerReply LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     auto counted = GoldDraws(context.database, *player);
@@ -233,16 +217,11 @@ HandlerReply LookFor(ZevLookForReq& req, RequestContext& context, int64_t now)
     return HandlerReply::Message(reply);
 }
 
-Result<void> Prepare(Database& db)
-{
-    return db.ExecuteScript(Schema);
-}
-
 // Refused (success false, nothing changed) without the name, for a general the player has, or without the
 // souls; otherwise the souls are spent and the general joins at one star.
 HandlerReply Summon(ZevSummonReq& req, RequestContext& context)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     const std::string name = req.name.str();
@@ -312,8 +291,6 @@ Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::stri
         for (const char* name : R::Pool)
             ext.sysInfo->showWuJiangs.Add(Text(name));
     // The souls held: on an owned general's summary, else as a record of souls only, which the summon window lists.
-    if (auto made = Prepare(db); !made)
-        return made.error();
     auto rows = db.Query("SELECT general, count FROM player_souls WHERE account_id = ? AND zone = ? AND count > 0 "
                          "ORDER BY general",
                          {accountId, zone});
@@ -346,8 +323,6 @@ Result<void> AddRecruitMainData(Database& db, int64_t accountId, const std::stri
 
 Result<int64_t> StoredSouls(Database& db, int64_t accountId, const std::string& zone, const std::string& general)
 {
-    if (auto made = Prepare(db); !made)
-        return made.error();
     auto rows = db.Query("SELECT count FROM player_souls WHERE account_id = ? AND zone = ? AND general = ?",
                          {accountId, zone, general});
     if (!rows)

@@ -17,11 +17,6 @@ namespace
 {
 namespace R = RewardWuJiangRules;
 
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS player_reward_wujiang (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, day INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone));
-)";
 constexpr int64_t DayMs = 24LL * 3600 * 1000;
 
 int64_t SystemNowMs()
@@ -37,12 +32,10 @@ int64_t DayOf(int64_t ms)
 
 HandlerReply Claim(RequestContext& context, int64_t now)
 {
-    auto player = DevelopPlayer::Load(context);
+    auto player = PlayerScope::Load(context);
     if (!player)
         return StoreFailure(context.name, player.error());
     Database& db = context.database;
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return StoreFailure(context.name, made.error());
     auto rows = db.Query("SELECT day FROM player_reward_wujiang WHERE account_id = ? AND zone = ?",
                          {player->accountId, player->zone});
     if (!rows)

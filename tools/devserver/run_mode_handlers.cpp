@@ -2,7 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -22,18 +22,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `blood` holds one "name,bloodLoss,dead" line a general of the run's team; the dead lists one name a line.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS always_attack_runs (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, chapter INTEGER NOT NULL, status INTEGER NOT NULL,
-    best INTEGER NOT NULL, today INTEGER NOT NULL, charges INTEGER NOT NULL, blood TEXT NOT NULL,
-    PRIMARY KEY (account_id, zone));
-CREATE TABLE IF NOT EXISTS guoguan_tracks (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, normal INTEGER NOT NULL, hard INTEGER NOT NULL,
-    normal_dead TEXT NOT NULL, hard_dead TEXT NOT NULL, rewarded INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone));
-)";
-
 constexpr int32_t ChapterCount = 5;
 constexpr int32_t DailyRuns = 2;
 constexpr int32_t SilverPerChapter = 100; // times the chapter id
@@ -88,7 +76,7 @@ struct Run
     }
 };
 
-Result<Run> LoadRun(Database& db, const ModePlayer& p)
+Result<Run> LoadRun(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT chapter, status, best, today, charges, blood FROM always_attack_runs WHERE "
                          "account_id = ? AND zone = ?",
@@ -116,7 +104,7 @@ Result<Run> LoadRun(Database& db, const ModePlayer& p)
     return r;
 }
 
-Result<void> SaveRun(Database& db, const ModePlayer& p, const Run& r)
+Result<void> SaveRun(Database& db, const PlayerScope& p, const Run& r)
 {
     std::vector<std::string> blood;
     for (const auto& [name, b] : r.team)
@@ -127,6 +115,8 @@ Result<void> SaveRun(Database& db, const ModePlayer& p, const Run& r)
                       {p.accountId, p.zone, int64_t{r.chapter}, int64_t{r.running ? 1 : 0}, int64_t{r.best},
                        int64_t{r.today}, int64_t{r.charges}, Joined(blood)});
 }
+
+constexpr ModeState<Run> RunMode{&LoadRun, &SaveRun};
 
 Ref<ZevAlwaysAttackInfo> RunInfo(const Run& r)
 {
@@ -157,24 +147,8 @@ List<Ref<ZevAlwaysAttackWuJiang>> TeamRecords(const Run& r)
     return list;
 }
 
-template <class F> HandlerReply WithRun(std::string_view request, RequestContext& context, F act)
-{
-    auto p = LoadModePlayer(context, Schema);
-    if (!p)
-        return ModeFailure(request, p.error().message);
-    auto run = LoadRun(context.database, *p);
-    if (!run)
-        return ModeFailure(request, run.error().message);
-    HandlerReply reply = act(*p, *run);
-    if (reply.IsError())
-        return reply;
-    if (!SaveRun(context.database, *p, *run) || !SaveModePlayer(context.database, *p))
-        return ModeFailure(request, "the run cannot be stored");
-    return reply;
-}
-
 // Climbs from `from` to the best chapter passed, paying each chapter.
-int32_t Climb(ModePlayer& p, Run& r, int32_t from)
+int32_t Climb(PlayerScope& p, Run& r, int32_t from)
 {
     int32_t silver = 0;
     for (int32_t chapter = from; chapter <= r.best; ++chapter)
@@ -188,69 +162,69 @@ int32_t Climb(ModePlayer& p, Run& r, int32_t from)
 
 HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestContext& context)
 {
-    return WithRun("AlwaysAttackBattleEnd", context,
-                   [&](ModePlayer& p, Run& r)
-                   {
-                       if (!r.running)
+    return ActOnPlayer("AlwaysAttackBattleEnd", context, RunMode,
+                       [&](PlayerScope& p, Run& r)
                        {
-                           if (r.today >= DailyRuns)
-                               return HandlerReply::Error(NoCount, "no always-attack run left today");
-                           ++r.today;
-                           r.running = true;
-                           r.chapter = 1;
-                       }
-                       for (const auto& w : req.wuJiangs)
-                           if (w)
+                           if (!r.running)
                            {
-                               Blood& b = r.team[w->name.str()];
-                               b.loss = std::max(b.loss, w->bloodLoss);
-                               b.dead = b.dead || w->isDead;
+                               if (r.today >= DailyRuns)
+                                   return HandlerReply::Error(NoCount, "no always-attack run left today");
+                               ++r.today;
+                               r.running = true;
+                               r.chapter = 1;
                            }
-                       ZevAlwaysAttackBattleEndRespEx reply;
-                       reply.resp = MakeRef<ZevAlwaysAttackBattleEndResp>();
-                       reply.resp->isWin = req.isWin;
-                       if (req.isWin)
-                       {
-                           reply.resp->silver = SilverPerChapter * r.chapter;
-                           p.state.silver += reply.resp->silver;
-                           r.best = std::max(r.best, r.chapter);
-                           ++r.chapter;
-                       }
-                       reply.resp->wuJiangs = TeamRecords(r);
-                       const bool fallen = !r.team.empty() && std::ranges::all_of(r.team, [](const auto& entry)
-                                                                                  { return entry.second.dead; });
-                       reply.resp->isGameOver = !req.isWin || fallen || r.chapter > ChapterCount;
-                       if (reply.resp->isGameOver)
-                           r.End();
-                       reply.alwaysAttackInfo = RunInfo(r);
-                       reply.playerInfo = ModePlayerRecord(p);
-                       return HandlerReply::Message(reply);
-                   });
+                           for (const auto& w : req.wuJiangs)
+                               if (w)
+                               {
+                                   Blood& b = r.team[w->name.str()];
+                                   b.loss = std::max(b.loss, w->bloodLoss);
+                                   b.dead = b.dead || w->isDead;
+                               }
+                           ZevAlwaysAttackBattleEndRespEx reply;
+                           reply.resp = MakeRef<ZevAlwaysAttackBattleEndResp>();
+                           reply.resp->isWin = req.isWin;
+                           if (req.isWin)
+                           {
+                               reply.resp->silver = SilverPerChapter * r.chapter;
+                               p.state.silver += reply.resp->silver;
+                               r.best = std::max(r.best, r.chapter);
+                               ++r.chapter;
+                           }
+                           reply.resp->wuJiangs = TeamRecords(r);
+                           const bool fallen = !r.team.empty() && std::ranges::all_of(r.team, [](const auto& entry)
+                                                                                      { return entry.second.dead; });
+                           reply.resp->isGameOver = !req.isWin || fallen || r.chapter > ChapterCount;
+                           if (reply.resp->isGameOver)
+                               r.End();
+                           reply.alwaysAttackInfo = RunInfo(r);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 template <bool Charge> HandlerReply AlwaysAttackClimb(std::string_view request, RequestContext& context)
 {
-    return WithRun(request, context,
-                   [](ModePlayer& p, Run& r)
-                   {
-                       ZevAlwaysAttackSaoDangResp reply;
-                       reply.success =
-                           Charge ? r.running && r.best >= r.chapter : !r.running && r.best > 0 && r.today < DailyRuns;
-                       if (reply.success)
+    return ActOnPlayer(request, context, RunMode,
+                       [](PlayerScope& p, Run& r)
                        {
-                           if (Charge)
-                               ++r.charges;
-                           else
+                           ZevAlwaysAttackSaoDangResp reply;
+                           reply.success = Charge ? r.running && r.best >= r.chapter
+                                                  : !r.running && r.best > 0 && r.today < DailyRuns;
+                           if (reply.success)
                            {
-                               ++r.today;
-                               r.running = true;
+                               if (Charge)
+                                   ++r.charges;
+                               else
+                               {
+                                   ++r.today;
+                                   r.running = true;
+                               }
+                               reply.silver = Climb(p, r, Charge ? r.chapter : 1);
                            }
-                           reply.silver = Climb(p, r, Charge ? r.chapter : 1);
-                       }
-                       reply.info = RunInfo(r);
-                       reply.playerInfo = ModePlayerRecord(p);
-                       return HandlerReply::Message(reply);
-                   });
+                           reply.info = RunInfo(r);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply AlwaysAttackSaoDang(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
@@ -265,16 +239,16 @@ HandlerReply AlwaysAttackChongFeng(ZevAlwaysAttackSaoDangReq&, RequestContext& c
 
 HandlerReply AlwaysAttackRestart(ServerAccept&, RequestContext& context)
 {
-    return WithRun("AlwaysAttackRestart", context,
-                   [](ModePlayer& p, Run& r)
-                   {
-                       ZevAlwaysAttackRestartResp reply;
-                       reply.success = r.running;
-                       r.End();
-                       reply.info = RunInfo(r);
-                       reply.playerInfo = ModePlayerRecord(p);
-                       return HandlerReply::Message(reply);
-                   });
+    return ActOnPlayer("AlwaysAttackRestart", context, RunMode,
+                       [](PlayerScope& p, Run& r)
+                       {
+                           ZevAlwaysAttackRestartResp reply;
+                           reply.success = r.running;
+                           r.End();
+                           reply.info = RunInfo(r);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 // Pass-the-gates.
@@ -289,7 +263,7 @@ struct Tracks
     [[nodiscard]] bool HardOpen() const { return normal >= HardOpensAt; }
 };
 
-Result<Tracks> LoadTracks(Database& db, const ModePlayer& p)
+Result<Tracks> LoadTracks(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT normal, hard, normal_dead, hard_dead, rewarded FROM guoguan_tracks WHERE "
                          "account_id = ? AND zone = ?",
@@ -308,7 +282,7 @@ Result<Tracks> LoadTracks(Database& db, const ModePlayer& p)
     return t;
 }
 
-Result<void> SaveTracks(Database& db, const ModePlayer& p, const Tracks& t)
+Result<void> SaveTracks(Database& db, const PlayerScope& p, const Tracks& t)
 {
     return db.Execute("INSERT INTO guoguan_tracks VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
                       "UPDATE SET normal = excluded.normal, hard = excluded.hard, normal_dead = excluded.normal_dead, "
@@ -316,6 +290,8 @@ Result<void> SaveTracks(Database& db, const ModePlayer& p, const Tracks& t)
                       {p.accountId, p.zone, int64_t{t.normal}, int64_t{t.hard}, Joined(t.normalDead),
                        Joined(t.hardDead), int64_t{t.rewarded ? 1 : 0}});
 }
+
+constexpr ModeState<Tracks> TracksMode{&LoadTracks, &SaveTracks};
 
 int32_t StageNumber(int32_t current)
 {
@@ -364,101 +340,85 @@ List<Ref<ZevRewardItem>> DailyReward(const Tracks& t)
     return list;
 }
 
-template <class F> HandlerReply WithTracks(std::string_view request, RequestContext& context, F act)
-{
-    auto p = LoadModePlayer(context, Schema);
-    if (!p)
-        return ModeFailure(request, p.error().message);
-    auto tracks = LoadTracks(context.database, *p);
-    if (!tracks)
-        return ModeFailure(request, tracks.error().message);
-    HandlerReply reply = act(*p, *tracks);
-    if (reply.IsError())
-        return reply;
-    if (!SaveTracks(context.database, *p, *tracks) || !SaveModePlayer(context.database, *p))
-        return ModeFailure(request, "the tracks cannot be stored");
-    return reply;
-}
-
 HandlerReply GuoGuanInfo(ServerAccept&, RequestContext& context)
 {
-    return WithTracks("GuoGuanInfo", context,
-                      [](ModePlayer&, Tracks& t)
-                      {
-                          ZevGuoGuanInitInfo reply;
-                          reply.normal = Track(t.normal, t.normalDead);
-                          reply.hard = Track(t.hard, t.hardDead);
-                          reply.minWuJiangLevel = 1;
-                          reply.todayRewarded = t.rewarded;
-                          reply.rewards = DailyReward(t);
-                          reply.hardIsOpen = t.HardOpen();
-                          return HandlerReply::Message(reply);
-                      });
+    return ActOnPlayer("GuoGuanInfo", context, TracksMode,
+                       [](PlayerScope&, Tracks& t)
+                       {
+                           ZevGuoGuanInitInfo reply;
+                           reply.normal = Track(t.normal, t.normalDead);
+                           reply.hard = Track(t.hard, t.hardDead);
+                           reply.minWuJiangLevel = 1;
+                           reply.todayRewarded = t.rewarded;
+                           reply.rewards = DailyReward(t);
+                           reply.hardIsOpen = t.HardOpen();
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& context)
 {
-    return WithTracks("ResetGuoGuanInfo", context,
-                      [&](ModePlayer&, Tracks& t)
-                      {
-                          const bool hard = req.current >= HardFirst;
-                          (hard ? t.hard : t.normal) = hard ? HardFirst : 1;
-                          (hard ? t.hardDead : t.normalDead).clear();
-                          return HandlerReply::Message(hard ? *Track(t.hard, t.hardDead)
-                                                            : *Track(t.normal, t.normalDead));
-                      });
+    return ActOnPlayer("ResetGuoGuanInfo", context, TracksMode,
+                       [&](PlayerScope&, Tracks& t)
+                       {
+                           const bool hard = req.current >= HardFirst;
+                           (hard ? t.hard : t.normal) = hard ? HardFirst : 1;
+                           (hard ? t.hardDead : t.normalDead).clear();
+                           return HandlerReply::Message(hard ? *Track(t.hard, t.hardDead)
+                                                             : *Track(t.normal, t.normalDead));
+                       });
 }
 
 HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& context)
 {
-    return WithTracks("GuoGuanBattleEnd", context,
-                      [&](ModePlayer& p, Tracks& t)
-                      {
-                          const bool hard = req.current >= HardFirst;
-                          int32_t& current = hard ? t.hard : t.normal;
-                          std::vector<std::string>& dead = hard ? t.hardDead : t.normalDead;
-                          if (req.current != current || StageNumber(current) > StageCount)
-                              return HandlerReply::Error(NoSuchLevel, "not the track's current stage");
-                          if (hard && !t.HardOpen())
-                              return HandlerReply::Error(LockedStage, "the hard track is not open");
-                          for (const Text& name : req.deadWuJs)
-                              if (!name.IsNullOrEmpty() && std::ranges::find(dead, name.str()) == dead.end())
-                                  dead.push_back(name.str());
-                          ZevGuoGuanBattleEndResp reply;
-                          reply.isWin = req.isWin;
-                          if (req.isWin)
-                          {
-                              reply.drops = Stage(current)->drops;
-                              p.state.silver += SilverPerStage * StageNumber(current);
-                              ++current;
-                          }
-                          reply.info = Track(current, dead);
-                          // A lost stage shows the enemies as the battle left them.
-                          if (!req.isWin && !reply.info->guanQias.IsNull() && reply.info->guanQias.Count() > 0 &&
-                              !req.enemies.IsNull())
-                              reply.info->guanQias[0]->enemies = req.enemies;
-                          reply.playerInfo = ModePlayerRecord(p);
-                          reply.rewards = DailyReward(t);
-                          return HandlerReply::Message(reply);
-                      });
+    return ActOnPlayer("GuoGuanBattleEnd", context, TracksMode,
+                       [&](PlayerScope& p, Tracks& t)
+                       {
+                           const bool hard = req.current >= HardFirst;
+                           int32_t& current = hard ? t.hard : t.normal;
+                           std::vector<std::string>& dead = hard ? t.hardDead : t.normalDead;
+                           if (req.current != current || StageNumber(current) > StageCount)
+                               return HandlerReply::Error(NoSuchLevel, "not the track's current stage");
+                           if (hard && !t.HardOpen())
+                               return HandlerReply::Error(LockedStage, "the hard track is not open");
+                           for (const Text& name : req.deadWuJs)
+                               if (!name.IsNullOrEmpty() && std::ranges::find(dead, name.str()) == dead.end())
+                                   dead.push_back(name.str());
+                           ZevGuoGuanBattleEndResp reply;
+                           reply.isWin = req.isWin;
+                           if (req.isWin)
+                           {
+                               reply.drops = Stage(current)->drops;
+                               p.state.silver += SilverPerStage * StageNumber(current);
+                               ++current;
+                           }
+                           reply.info = Track(current, dead);
+                           // A lost stage shows the enemies as the battle left them.
+                           if (!req.isWin && !reply.info->guanQias.IsNull() && reply.info->guanQias.Count() > 0 &&
+                               !req.enemies.IsNull())
+                               reply.info->guanQias[0]->enemies = req.enemies;
+                           reply.playerInfo = PlayerRecordOf(p);
+                           reply.rewards = DailyReward(t);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
 {
-    return WithTracks("RewardGuoGuan", context,
-                      [](ModePlayer& p, Tracks& t)
-                      {
-                          ZevRewardGuoGuanResp reply;
-                          reply.status = t.rewarded ? 1 : 0;
-                          if (!t.rewarded)
-                          {
-                              reply.drops = DailyReward(t);
-                              p.state.silver += DailyRewardSilver * (t.normal - 1);
-                              t.rewarded = true;
-                          }
-                          reply.playerInfo = ModePlayerRecord(p);
-                          return HandlerReply::Message(reply);
-                      });
+    return ActOnPlayer("RewardGuoGuan", context, TracksMode,
+                       [](PlayerScope& p, Tracks& t)
+                       {
+                           ZevRewardGuoGuanResp reply;
+                           reply.status = t.rewarded ? 1 : 0;
+                           if (!t.rewarded)
+                           {
+                               reply.drops = DailyReward(t);
+                               p.state.silver += DailyRewardSilver * (t.normal - 1);
+                               t.rewarded = true;
+                           }
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
 }
 
 // The rank rewards; the client puts the player's rank in from its own state.

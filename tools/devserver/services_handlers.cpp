@@ -23,18 +23,6 @@ namespace zev::devserver
 {
 namespace
 {
-// Notices are rows an operator adds ("centre" rows show `seconds`); feedback and renames are kept per player.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS server_notices (
-    kind TEXT NOT NULL, content TEXT NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS player_feedback (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, title TEXT NOT NULL, text TEXT NOT NULL);
-CREATE TABLE IF NOT EXISTS player_renames (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
-CREATE TABLE IF NOT EXISTS player_heads (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, head TEXT NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 constexpr int32_t NameTakenStatus = 1;
 constexpr int32_t NoGoldStatus = 2;
 
@@ -53,8 +41,6 @@ HandlerReply Failure(std::string_view name, const Error& error)
 
 Result<Player> LoadPlayer(RequestContext& context)
 {
-    if (auto made = context.database.ExecuteScript(Schema); !made)
-        return made.error();
     PlayerStore players(context.database);
     Player p;
     p.accountId = context.session.accountId.value_or(0);
@@ -117,8 +103,6 @@ HandlerReply GetPlayerLevelUp(ServerAccept&, RequestContext& context)
 
 HandlerReply GetCenterNotice(ServerAccept&, RequestContext& context)
 {
-    if (auto made = context.database.ExecuteScript(Schema); !made)
-        return Failure(context.name, made.error());
     auto rows =
         context.database.Query("SELECT content, seconds FROM server_notices WHERE kind = 'centre' ORDER BY rowid");
     if (!rows)
@@ -244,11 +228,6 @@ HandlerReply PlayerFeedback(UpdateBugReq& request, RequestContext& context)
 std::vector<std::string> RecentScrollNotices(Database& database, int64_t nowMs, int64_t windowMs)
 {
     std::vector<std::string> notices;
-    if (auto made = database.ExecuteScript(Schema); !made)
-    {
-        LogError("devserver: the notices cannot be read: " + made.error().message);
-        return notices;
-    }
     auto rows = database.Query("SELECT content FROM server_notices WHERE kind = 'scroll' AND created_ms > ? AND "
                                "created_ms <= ? ORDER BY created_ms, rowid",
                                {nowMs - windowMs, nowMs});
@@ -265,8 +244,6 @@ std::vector<std::string> RecentScrollNotices(Database& database, int64_t nowMs, 
 Result<void> AddServicesMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
                                  ZevMainPBRespExt& ext)
 {
-    if (auto made = database.ExecuteScript(Schema); !made)
-        return made.error();
     Player p;
     p.accountId = accountId;
     p.zone = zone;

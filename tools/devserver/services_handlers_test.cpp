@@ -33,7 +33,6 @@ protected:
         RegisterServicesHandlers(table);
         session.zone = "zone1";
         PlayerStore players(*database);
-        ASSERT_TRUE(players.Prepare());
         auto state = players.Load(*session.accountId, "zone1");
         ASSERT_TRUE(state);
         state->gold = 150;

@@ -3,7 +3,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "devserver/player_store.h"
 #include "devserver/session_table.h"
 #include "devserver/wire.h"
@@ -22,17 +22,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `mode` is "biography" or "activity".
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS side_stages (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, mode TEXT NOT NULL, general TEXT NOT NULL,
-    stage INTEGER NOT NULL, used INTEGER NOT NULL, bought INTEGER NOT NULL, passed INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, mode, general, stage));
-CREATE TABLE IF NOT EXISTS side_explore (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, status INTEGER NOT NULL, grade INTEGER NOT NULL,
-    generals TEXT NOT NULL, level_id INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
-)";
-
 constexpr const char* BiographyMode = "biography";
 constexpr const char* ActivityMode = "activity";
 constexpr int32_t StageCount = 3;
@@ -64,7 +53,7 @@ HandlerReply Failure(std::string_view name, const Error& error)
     return HandlerReply::Error(ServerCode::unkownError, "the side campaign cannot be read");
 }
 
-Result<Stage> LoadStage(Database& db, const ModePlayer& p, const char* mode, const Text& general, int32_t stage)
+Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
 {
     auto rows = db.Query("SELECT used, bought, passed FROM side_stages WHERE account_id = ? AND zone = ? AND "
                          "mode = ? AND general = ? AND stage = ?",
@@ -81,7 +70,7 @@ Result<Stage> LoadStage(Database& db, const ModePlayer& p, const char* mode, con
     return s;
 }
 
-Result<void> SaveStage(Database& db, const ModePlayer& p, const char* mode, const Text& general, int32_t stage,
+Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage,
                        const Stage& s)
 {
     return db.Execute("INSERT INTO side_stages VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode, "
@@ -97,7 +86,7 @@ bool IsStage(int32_t stage)
 }
 
 // A stage is open once the one before it is passed.
-Result<bool> IsOpen(Database& db, const ModePlayer& p, const char* mode, const Text& general, int32_t stage)
+Result<bool> IsOpen(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
 {
     if (stage == 1)
         return true;
@@ -122,7 +111,7 @@ Ref<ZevLieZhuanXiaoGuan> BiographyStage(const Text& general, int32_t id, const S
     return stage;
 }
 
-Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const ModePlayer& p, const Text& general)
+Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const PlayerScope& p, const Text& general)
 {
     auto item = MakeRef<ZevLieZhuanItem>();
     item->wuJiang = general;
@@ -136,7 +125,7 @@ Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const ModePlayer& p, const 
     return item;
 }
 
-Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const ModePlayer& p, const Text& general)
+Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope& p, const Text& general)
 {
     auto screen = MakeRef<ActivityPveInitResp>();
     screen->detail = MakeRef<ActivityItem>();
@@ -160,7 +149,7 @@ Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const ModePlayer& 
     return screen;
 }
 
-Ref<ZevBattleEndRespExt> EndReply(const ModePlayer& p, bool won, int32_t silver,
+Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
                                   const List<Ref<KillWuJiangItem>>& kills)
 {
     auto ext = MakeRef<ZevBattleEndRespExt>();
@@ -176,7 +165,7 @@ Ref<ZevBattleEndRespExt> EndReply(const ModePlayer& p, bool won, int32_t silver,
             general->killNum = kill->killCount;
             ext->resp->wuJiangs.Add(general);
         }
-    ext->playerInfo = ModePlayerRecord(p);
+    ext->playerInfo = PlayerRecordOf(p);
     return ext;
 }
 
@@ -185,7 +174,7 @@ struct Outcome
 {
     int32_t code = 0;
     std::string text;
-    ModePlayer player;
+    PlayerScope player;
     Ref<ZevBattleEndRespExt> ext;
 };
 
@@ -193,7 +182,7 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
              bool sweep, const List<Ref<KillWuJiangItem>>& kills)
 {
     Outcome o;
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
     {
         o.code = ServerCode::unkownError;
@@ -228,7 +217,7 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
         silver = SilverPerStage * stage * times;
         o.player.state.silver += silver;
         auto saved = SaveStage(db, o.player, mode, general, stage, *s);
-        auto savedPlayer = saved ? SaveModePlayer(db, o.player) : saved;
+        auto savedPlayer = saved ? o.player.Save(db) : saved;
         if (!savedPlayer)
             return refuse(ServerCode::unkownError, savedPlayer.error().message);
     }
@@ -247,7 +236,7 @@ HandlerReply Refusal(std::string_view name, const Outcome& o)
 
 HandlerReply LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
 {
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     auto item = Biography(context.database, *p, req.wuJiangName);
@@ -258,7 +247,7 @@ HandlerReply LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
 
 HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& context)
 {
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     if (!IsStage(req.xiaoguanId))
@@ -274,12 +263,12 @@ HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& conte
         p->state.gold -= BuyCountGold;
         ++s->bought;
         auto saved = SaveStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId, *s);
-        auto savedPlayer = saved ? SaveModePlayer(context.database, *p) : saved;
+        auto savedPlayer = saved ? p->Save(context.database) : saved;
         if (!savedPlayer)
             return Failure(context.name, savedPlayer.error());
     }
     reply->xiaoGuan = BiographyStage(req.wuJiangName, req.xiaoguanId, *s);
-    reply->playerInfo = ModePlayerRecord(*p);
+    reply->playerInfo = PlayerRecordOf(*p);
     return HandlerReply::Message(*reply);
 }
 
@@ -324,7 +313,7 @@ HandlerReply LieZhuanSaoDang(ZevLieZhuanSaoDangReq& req, RequestContext& context
 
 HandlerReply ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& context)
 {
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     auto screen = ActivityScreen(context.database, *p, req.wuJiangName);
@@ -348,14 +337,14 @@ HandlerReply ActivityPveSaoDangHandler(ActivityPveSaoDangReq& req, RequestContex
 
 HandlerReply EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
 {
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     const int32_t silver = req.isWin ? GeneralBattleSilver : 0;
     if (req.isWin)
     {
         p->state.silver += silver;
-        if (auto saved = SaveModePlayer(context.database, *p); !saved)
+        if (auto saved = p->Save(context.database); !saved)
             return Failure(context.name, saved.error());
     }
     return HandlerReply::Message(*EndReply(*p, req.isWin, silver, req.killItems));
@@ -369,7 +358,7 @@ struct Expedition
     int32_t levelId = 1;
 };
 
-Result<Expedition> LoadExpedition(Database& db, const ModePlayer& p)
+Result<Expedition> LoadExpedition(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT status, grade, generals, level_id FROM side_explore WHERE account_id = ? AND "
                          "zone = ?",
@@ -388,7 +377,7 @@ Result<Expedition> LoadExpedition(Database& db, const ModePlayer& p)
     return e;
 }
 
-Result<void> SaveExpedition(Database& db, const ModePlayer& p, const Expedition& e)
+Result<void> SaveExpedition(Database& db, const PlayerScope& p, const Expedition& e)
 {
     return db.Execute("INSERT INTO side_explore VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
                       "SET status = excluded.status, grade = excluded.grade, generals = excluded.generals, "
@@ -416,9 +405,9 @@ Ref<ZevExploreResp> ExploreRecord(const Expedition& e)
 
 template <class Reply>
 HandlerReply WithExpedition(RequestContext& context,
-                            const std::function<Result<Ref<Reply>>(ModePlayer&, Expedition&)>& change)
+                            const std::function<Result<Ref<Reply>>(PlayerScope&, Expedition&)>& change)
 {
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return Failure(context.name, p.error());
     auto e = LoadExpedition(context.database, *p);
@@ -430,7 +419,7 @@ HandlerReply WithExpedition(RequestContext& context,
     if (!*reply)
         return HandlerReply::Error(NoGold, "not enough gold");
     auto saved = SaveExpedition(context.database, *p, *e);
-    auto savedPlayer = saved ? SaveModePlayer(context.database, *p) : saved;
+    auto savedPlayer = saved ? p->Save(context.database) : saved;
     if (!savedPlayer)
         return Failure(context.name, savedPlayer.error());
     return HandlerReply::Message(**reply);
@@ -439,13 +428,13 @@ HandlerReply WithExpedition(RequestContext& context,
 HandlerReply LoadExploreResp(ServerAccept&, RequestContext& context)
 {
     return WithExpedition<ZevExploreResp>(
-        context, [](ModePlayer&, Expedition& e) -> Result<Ref<ZevExploreResp>> { return ExploreRecord(e); });
+        context, [](PlayerScope&, Expedition& e) -> Result<Ref<ZevExploreResp>> { return ExploreRecord(e); });
 }
 
 HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
 {
     return WithExpedition<ZevStartExploreResp>(context,
-                                               [&req](ModePlayer&, Expedition& e) -> Result<Ref<ZevStartExploreResp>>
+                                               [&req](PlayerScope&, Expedition& e) -> Result<Ref<ZevStartExploreResp>>
                                                {
                                                    auto reply = MakeRef<ZevStartExploreResp>();
                                                    reply->success = e.status != Exploring && !req.wuJiangs.IsNull() &&
@@ -466,7 +455,7 @@ HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
 HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
 {
     return WithExpedition<ZevExploreRewardResp>(context,
-                                                [](ModePlayer& p, Expedition& e) -> Result<Ref<ZevExploreRewardResp>>
+                                                [](PlayerScope& p, Expedition& e) -> Result<Ref<ZevExploreRewardResp>>
                                                 {
                                                     auto reply = MakeRef<ZevExploreRewardResp>();
                                                     reply->success = e.status == Exploring;
@@ -477,7 +466,7 @@ HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
                                                         e.generals.clear();
                                                     }
                                                     reply->resp = ExploreRecord(e);
-                                                    reply->playerInfo = ModePlayerRecord(p);
+                                                    reply->playerInfo = PlayerRecordOf(p);
                                                     return reply;
                                                 });
 }
@@ -485,7 +474,7 @@ HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
 HandlerReply ExploreVisit(ServerAccept&, RequestContext& context)
 {
     return WithExpedition<ZevExploreVisitResp>(context,
-                                               [](ModePlayer& p, Expedition& e) -> Result<Ref<ZevExploreVisitResp>>
+                                               [](PlayerScope& p, Expedition& e) -> Result<Ref<ZevExploreVisitResp>>
                                                {
                                                    if (p.state.gold < VisitGold)
                                                        return Ref<ZevExploreVisitResp>();
@@ -493,7 +482,7 @@ HandlerReply ExploreVisit(ServerAccept&, RequestContext& context)
                                                    p.state.silver += VisitSilver;
                                                    auto reply = MakeRef<ZevExploreVisitResp>();
                                                    reply->success = true;
-                                                   reply->playerInfo = ModePlayerRecord(p);
+                                                   reply->playerInfo = PlayerRecordOf(p);
                                                    reply->resp = ExploreRecord(e);
                                                    return reply;
                                                });
@@ -503,7 +492,7 @@ HandlerReply ChangeExploreLevelId(ZevChangeExploreLevelIdReq& req, RequestContex
 {
     return WithExpedition<ZevChangeExploreLevelIdResp>(
         context,
-        [&req](ModePlayer& p, Expedition& e) -> Result<Ref<ZevChangeExploreLevelIdResp>>
+        [&req](PlayerScope& p, Expedition& e) -> Result<Ref<ZevChangeExploreLevelIdResp>>
         {
             e.levelId = std::max(1, req.levelId);
             auto reply = MakeRef<ZevChangeExploreLevelIdResp>();

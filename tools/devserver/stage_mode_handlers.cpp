@@ -3,7 +3,7 @@
 #include "devserver/account_store.h"
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -17,17 +17,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `mode` is "qunxiong" or "hengsao"; `best` is a hengsao stage's best kill count.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS stage_mode_stages (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, mode TEXT NOT NULL, chapter INTEGER NOT NULL,
-    stage INTEGER NOT NULL, passed INTEGER NOT NULL, best INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, mode, chapter, stage));
-CREATE TABLE IF NOT EXISTS stage_mode_chapters (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, mode TEXT NOT NULL, chapter INTEGER NOT NULL,
-    used INTEGER NOT NULL, PRIMARY KEY (account_id, zone, mode, chapter));
-)";
-
 constexpr const char* QunXiong = "qunxiong";
 constexpr const char* HengSao = "hengsao";
 constexpr int32_t ChapterCount = 2;
@@ -50,7 +39,7 @@ bool IsStage(int32_t chapter, int32_t stage)
     return chapter >= 1 && chapter <= ChapterCount && stage >= 1 && stage <= StageCount;
 }
 
-Result<Stage> LoadStage(Database& db, const ModePlayer& p, const char* mode, int32_t chapter, int32_t stage)
+Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage)
 {
     auto rows = db.Query("SELECT passed, best FROM stage_mode_stages WHERE account_id = ? AND zone = ? AND mode = ? "
                          "AND chapter = ? AND stage = ?",
@@ -66,7 +55,7 @@ Result<Stage> LoadStage(Database& db, const ModePlayer& p, const char* mode, int
     return s;
 }
 
-Result<void> SaveStage(Database& db, const ModePlayer& p, const char* mode, int32_t chapter, int32_t stage,
+Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage,
                        const Stage& s)
 {
     return db.Execute("INSERT INTO stage_mode_stages VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, "
@@ -75,7 +64,7 @@ Result<void> SaveStage(Database& db, const ModePlayer& p, const char* mode, int3
                        int64_t{s.passed ? 1 : 0}, int64_t{s.best}});
 }
 
-Result<int32_t> LoadUsed(Database& db, const ModePlayer& p, const char* mode, int32_t chapter)
+Result<int32_t> LoadUsed(Database& db, const PlayerScope& p, const char* mode, int32_t chapter)
 {
     auto rows = db.Query("SELECT used FROM stage_mode_chapters WHERE account_id = ? AND zone = ? AND mode = ? AND "
                          "chapter = ?",
@@ -85,7 +74,7 @@ Result<int32_t> LoadUsed(Database& db, const ModePlayer& p, const char* mode, in
     return rows->empty() ? 0 : static_cast<int32_t>(SqlInt((*rows)[0][0]));
 }
 
-Result<void> SaveUsed(Database& db, const ModePlayer& p, const char* mode, int32_t chapter, int32_t used)
+Result<void> SaveUsed(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t used)
 {
     return db.Execute("INSERT INTO stage_mode_chapters VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode, "
                       "chapter) DO UPDATE SET used = excluded.used",
@@ -95,7 +84,7 @@ Result<void> SaveUsed(Database& db, const ModePlayer& p, const char* mode, int32
 // One request's view of a stage: the caller, its chapter's attempts and the stage, all stored again at the end.
 struct Play
 {
-    ModePlayer player;
+    PlayerScope player;
     int32_t used = 0;
     Stage stage;
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights - used); }
@@ -107,7 +96,7 @@ HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapt
 {
     if (!IsStage(chapter, stage))
         return HandlerReply::Error(NoSuchLevel, "no such stage");
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure(request, p.error().message);
     Database& db = context.database;
@@ -126,12 +115,12 @@ HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapt
     if (reply.IsError())
         return reply;
     if (!SaveUsed(db, play.player, mode, chapter, play.used) ||
-        !SaveStage(db, play.player, mode, chapter, stage, play.stage) || !SaveModePlayer(db, play.player))
+        !SaveStage(db, play.player, mode, chapter, stage, play.stage) || !play.player.Save(db))
         return ModeFailure(request, "the stage cannot be stored");
     return reply;
 }
 
-Ref<ZevBattleEndRespExt> EndReply(const ModePlayer& p, bool won, int32_t silver,
+Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
                                   const List<Ref<KillWuJiangItem>>& kills)
 {
     auto ext = MakeRef<ZevBattleEndRespExt>();
@@ -147,7 +136,7 @@ Ref<ZevBattleEndRespExt> EndReply(const ModePlayer& p, bool won, int32_t silver,
             general->killNum = kill->killCount;
             ext->resp->wuJiangs.Add(general);
         }
-    ext->playerInfo = ModePlayerRecord(p);
+    ext->playerInfo = PlayerRecordOf(p);
     return ext;
 }
 
@@ -231,7 +220,7 @@ Ref<ZevHengSaoXiaoGuanInfo> HengSaoStage(int32_t chapter, int32_t stage, const S
 }
 
 // The caller's place by best kill count on that stage.
-int32_t HengSaoRank(Database& db, const ModePlayer& p, int32_t chapter, int32_t stage)
+int32_t HengSaoRank(Database& db, const PlayerScope& p, int32_t chapter, int32_t stage)
 {
     auto rows = db.Query("SELECT account_id FROM stage_mode_stages WHERE zone = ? AND mode = ? AND chapter = ? AND "
                          "stage = ? AND best > 0 ORDER BY best DESC, account_id",
@@ -260,7 +249,7 @@ HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
             // Stored before the reply so that the rank counts this fight.
             (void)SaveStage(context.database, play.player, HengSao, req.daguanID, req.xiaoguanID, play.stage);
             ZevHengSaoBattleEndResp reply;
-            reply.playerInfo = ModePlayerRecord(play.player);
+            reply.playerInfo = PlayerRecordOf(play.player);
             reply.daGuanInfo = HengSaoChapter(req.daguanID, play);
             reply.xiaoGuanInfo = HengSaoStage(req.daguanID, req.xiaoguanID, play.stage);
             reply.battleEnd->killCount = kills;
@@ -295,7 +284,7 @@ HandlerReply GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
 {
     if (!IsStage(req.daguanId, req.xiaoguanId))
         return HandlerReply::Error(NoSuchLevel, "no such stage");
-    auto p = LoadModePlayer(context, Schema);
+    auto p = PlayerScope::Load(context);
     if (!p)
         return ModeFailure("GetHengSaoRank", p.error().message);
     auto rows = context.database.Query("SELECT account_id, best FROM stage_mode_stages WHERE zone = ? AND mode = ? "

@@ -19,11 +19,6 @@ namespace
 {
 namespace R = TavernRules;
 
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS tavern (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, talk_left INTEGER NOT NULL, buys INTEGER NOT NULL,
-    drinks INTEGER NOT NULL, round INTEGER NOT NULL, talked INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
-)";
 constexpr int32_t Slots = 4;
 constexpr int32_t General = 5; // the visitor kind of a general; 1 to 4 are traders
 constexpr int32_t GoldPrice = 1;
@@ -42,8 +37,8 @@ struct Tavern
 
 struct Player
 {
-    StockPlayer stock;
-    DevelopPlayer develop;
+    PlayerScope stock;
+    PlayerScope develop;
     Tavern tavern;
 };
 
@@ -52,12 +47,10 @@ Result<Player> LoadPlayer(RequestContext& context)
     auto stock = LoadStockPlayer(context);
     if (!stock)
         return stock.error();
-    auto develop = DevelopPlayer::Load(context);
+    auto develop = PlayerScope::Load(context);
     if (!develop)
         return develop.error();
     Database& db = context.database;
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto rows = db.Query("SELECT talk_left, buys, drinks, round, talked FROM tavern WHERE account_id = ? AND zone = ?",
                          {stock->accountId, stock->zone});
     if (!rows)

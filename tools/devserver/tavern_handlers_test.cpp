@@ -29,7 +29,6 @@ protected:
     void Grant(int32_t gold, int64_t silver, std::vector<std::string> generals = {})
     {
         PlayerStore players(*database);
-        ASSERT_TRUE(players.Prepare());
         const std::string zone = *players.CurrentZone(*session.accountId);
         auto state = players.Load(*session.accountId, zone);
         ASSERT_TRUE(state);

@@ -2,7 +2,7 @@
 
 #include "devserver/database.h"
 #include "devserver/handler_table.h"
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/main_data.h"
@@ -20,14 +20,6 @@ namespace zev::devserver
 {
 namespace
 {
-// `dead` holds the fallen generals' names, one a line.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS tower_runs (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, today INTEGER NOT NULL, floor INTEGER NOT NULL,
-    started INTEGER NOT NULL, over INTEGER NOT NULL, best INTEGER NOT NULL, dead TEXT NOT NULL,
-    PRIMARY KEY (account_id, zone));
-)";
-
 constexpr int32_t FloorCount = 5;
 constexpr int32_t DailyRuns = 2;
 constexpr int32_t SilverPerFloor = 100; // times the floor id
@@ -43,7 +35,7 @@ struct Run
     std::set<std::string> dead;
 };
 
-Result<Run> LoadRun(Database& db, const ModePlayer& p)
+Result<Run> LoadRun(Database& db, const PlayerScope& p)
 {
     auto rows = db.Query("SELECT today, floor, started, over, best, dead FROM tower_runs WHERE account_id = ? AND "
                          "zone = ?",
@@ -67,7 +59,7 @@ Result<Run> LoadRun(Database& db, const ModePlayer& p)
     return run;
 }
 
-Result<void> SaveRun(Database& db, const ModePlayer& p, const Run& run)
+Result<void> SaveRun(Database& db, const PlayerScope& p, const Run& run)
 {
     std::string dead;
     for (const auto& name : run.dead)
@@ -79,7 +71,7 @@ Result<void> SaveRun(Database& db, const ModePlayer& p, const Run& run)
                        int64_t{run.over ? 1 : 0}, int64_t{run.best}, dead});
 }
 
-Ref<ZevTongTianInfo> Info(const ModePlayer& p, const Run& run)
+Ref<ZevTongTianInfo> Info(const PlayerScope& p, const Run& run)
 {
     auto info = MakeRef<ZevTongTianInfo>();
     info->todayCount = run.today;
@@ -119,7 +111,7 @@ Ref<ZevTongTianFloorItem> Floor(int32_t id)
     return floor;
 }
 
-bool AllFallen(const ModePlayer& p, const Run& run)
+bool AllFallen(const PlayerScope& p, const Run& run)
 {
     return !p.state.generals.empty() &&
            std::ranges::all_of(p.state.generals, [&run](const GeneralRecord& g) { return run.dead.contains(g.name); });
@@ -133,29 +125,24 @@ Ref<BattleDropItem> Silver(int32_t count)
     return item;
 }
 
-// Loads the caller and his run, lets `change` act on both, then stores both.
+constexpr ModeState<Run> RunMode{&LoadRun, &SaveRun};
+
+// A change that finds no run under way answers code 929.
 template <class Reply, class F> HandlerReply WithRun(std::string_view request, RequestContext& context, F change)
 {
-    auto p = LoadModePlayer(context, Schema);
-    if (!p)
-        return ModeFailure(request, p.error().message);
-    auto run = LoadRun(context.database, *p);
-    if (!run)
-        return ModeFailure(request, run.error().message);
-    Result<Ref<Reply>> reply = change(*p, *run);
-    if (!reply)
-        return HandlerReply::Error(NoRun, reply.error().message);
-    if (auto saved = SaveRun(context.database, *p, *run); !saved)
-        return ModeFailure(request, saved.error().message);
-    if (auto saved = SaveModePlayer(context.database, *p); !saved)
-        return ModeFailure(request, saved.error().message);
-    return HandlerReply::Message(**reply);
+    return ActOnPlayer(request, context, RunMode,
+                       [&](PlayerScope& p, Run& run)
+                       {
+                           Result<Ref<Reply>> reply = change(p, run);
+                           return reply ? HandlerReply::Message(**reply)
+                                        : HandlerReply::Error(NoRun, reply.error().message);
+                       });
 }
 
 HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
 {
     return WithRun<ZevTongTianResetResp>("ResetTongTian", context,
-                                         [](ModePlayer& p, Run& run) -> Result<Ref<ZevTongTianResetResp>>
+                                         [](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianResetResp>>
                                          {
                                              auto reply = MakeRef<ZevTongTianResetResp>();
                                              reply->success = run.today < DailyRuns;
@@ -168,7 +155,7 @@ HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
                                                  run.dead.clear();
                                              }
                                              reply->info = Info(p, run);
-                                             reply->playerInfo = ModePlayerRecord(p);
+                                             reply->playerInfo = PlayerRecordOf(p);
                                              return reply;
                                          });
 }
@@ -176,7 +163,7 @@ HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
 HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& context)
 {
     return WithRun<TongTianBattleEndRespEx>("TongTianBattleEnd", context,
-                                            [&req](ModePlayer& p, Run& run) -> Result<Ref<TongTianBattleEndRespEx>>
+                                            [&req](PlayerScope& p, Run& run) -> Result<Ref<TongTianBattleEndRespEx>>
                                             {
                                                 if (!run.started || run.over)
                                                     return MakeError("no tower run is under way");
@@ -199,13 +186,13 @@ HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& con
                                                 if (!run.over)
                                                     reply->floors.Add(Floor(run.floor));
                                                 reply->info = Info(p, run);
-                                                reply->playerInfo = ModePlayerRecord(p);
+                                                reply->playerInfo = PlayerRecordOf(p);
                                                 return reply;
                                             });
 }
 
 // Climbs from `from` to the best floor passed, paying each floor.
-int32_t Climb(ModePlayer& p, Run& run, int32_t from)
+int32_t Climb(PlayerScope& p, Run& run, int32_t from)
 {
     int32_t silver = 0;
     for (int32_t floor = from; floor <= run.best; ++floor)
@@ -219,7 +206,7 @@ int32_t Climb(ModePlayer& p, Run& run, int32_t from)
 HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 {
     return WithRun<ZevTongTianSaoDangResp>("TongTianSaoDang", context,
-                                           [](ModePlayer& p, Run& run) -> Result<Ref<ZevTongTianSaoDangResp>>
+                                           [](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianSaoDangResp>>
                                            {
                                                auto reply = MakeRef<ZevTongTianSaoDangResp>();
                                                reply->success = run.best > 0 && run.today < DailyRuns;
@@ -231,7 +218,7 @@ HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
                                                    reply->rewardItems.Add(Silver(Climb(p, run, 1)));
                                                }
                                                reply->info = Info(p, run);
-                                               reply->playerInfo = ModePlayerRecord(p);
+                                               reply->playerInfo = PlayerRecordOf(p);
                                                return reply;
                                            });
 }
@@ -239,14 +226,14 @@ HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
 {
     return WithRun<ZevTongTianChongFengResp>("TongTianChongFeng", context,
-                                             [](ModePlayer& p, Run& run) -> Result<Ref<ZevTongTianChongFengResp>>
+                                             [](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianChongFengResp>>
                                              {
                                                  auto reply = MakeRef<ZevTongTianChongFengResp>();
                                                  reply->success = run.started && !run.over && run.best >= run.floor;
                                                  if (reply->success)
                                                      reply->rewardItems.Add(Silver(Climb(p, run, run.floor)));
                                                  reply->info = Info(p, run);
-                                                 reply->playerInfo = ModePlayerRecord(p);
+                                                 reply->playerInfo = PlayerRecordOf(p);
                                                  return reply;
                                              });
 }
@@ -255,9 +242,7 @@ HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
 Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& state,
                               ZevMainPBRespExt& ext)
 {
-    if (auto made = database.ExecuteScript(Schema); !made)
-        return made.error();
-    const ModePlayer p{accountId, zone, state};
+    const PlayerScope p{accountId, zone, state};
     auto run = LoadRun(database, p);
     if (!run)
         return run.error();

@@ -22,18 +22,6 @@ namespace
 {
 using namespace WiseSkillRules;
 
-// The skills beside the stock; the stock's own table is made here too when no stock request came first.
-constexpr const char* Schema = R"(
-CREATE TABLE IF NOT EXISTS player_items (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, item_id TEXT NOT NULL,
-    item_type INTEGER NOT NULL, count INTEGER NOT NULL, price INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, item_id));
-CREATE TABLE IF NOT EXISTS player_wise_skills (
-    account_id INTEGER NOT NULL, zone TEXT NOT NULL, skill_id TEXT NOT NULL, intensify_level INTEGER NOT NULL,
-    advance_level INTEGER NOT NULL, state INTEGER NOT NULL, exp INTEGER NOT NULL,
-    PRIMARY KEY (account_id, zone, skill_id));
-)";
-
 struct Catalogue
 {
     const char* id;
@@ -79,8 +67,6 @@ Result<Owner> Load(RequestContext& context)
         return zone.error();
     owner.zone = *zone;
     Database& db = context.database;
-    if (auto made = db.ExecuteScript(Schema); !made)
-        return made.error();
     auto rows =
         db.Query("SELECT 1 FROM player_wise_skills WHERE account_id = ? AND zone = ?", {owner.accountId, owner.zone});
     if (!rows)

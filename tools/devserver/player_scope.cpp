@@ -1,4 +1,4 @@
-#include "devserver/mode_player.h"
+#include "devserver/player_scope.h"
 
 #include "devserver/account_store.h"
 #include "devserver/database.h"
@@ -12,10 +12,10 @@
 
 namespace zev::devserver
 {
-Result<ModePlayer> LoadModePlayer(RequestContext& context, const char* schema)
+Result<PlayerScope> PlayerScope::Load(RequestContext& context)
 {
     PlayerStore players(context.database);
-    ModePlayer p;
+    PlayerScope p;
     p.accountId = context.session.accountId.value_or(0);
     auto zone = players.CurrentZone(p.accountId);
     if (!zone)
@@ -27,17 +27,28 @@ Result<ModePlayer> LoadModePlayer(RequestContext& context, const char* schema)
     p.state = std::move(*state);
     if (!p.state.known && context.starterGenerals)
         p.state.generals = *context.starterGenerals;
-    if (auto made = context.database.ExecuteScript(schema); !made)
-        return made.error();
     return p;
 }
 
-Result<void> SaveModePlayer(Database& db, const ModePlayer& p)
+Result<void> PlayerScope::Save(Database& database) const
 {
-    return PlayerStore(db).Save(p.accountId, p.zone, p.state);
+    return PlayerStore(database).Save(accountId, zone, state);
 }
 
-Ref<ZevPlayerInfo> ModePlayerRecord(const ModePlayer& p)
+Result<void> PlayerScope::Save(RequestContext& context) const
+{
+    return Save(context.database);
+}
+
+GeneralRecord* PlayerScope::Find(std::string_view name)
+{
+    for (auto& g : state.generals)
+        if (g.name == name)
+            return &g;
+    return nullptr;
+}
+
+Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& p)
 {
     auto info = MakeRef<ZevPlayerInfo>();
     info->playerId = Text(PlayerIdOf(p.accountId));
