@@ -2,7 +2,7 @@
 // experience, forged, finished at once for gold and collected, and the facade folds each reply into the
 // cached forge state, the inventory and the player record.
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"
@@ -77,7 +77,8 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
     const int64_t silver = wrapper->state.playerInfo->silver;
     EXPECT_EQ(silver, 20000 - 4 * 120);
 
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeReq(Text("wujiang_guanyu"), done); }), Text("e_tips_startForge"));
+    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeReq(Text("wujiang_guanyu"), done); }),
+              Text("e_tips_startForge"));
     EXPECT_EQ(weapon->weaponState, WeaponState::Forging);
     EXPECT_EQ(weapon->forgeRestTime, forge->forgeTotalTime);
 

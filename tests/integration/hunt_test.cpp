@@ -3,8 +3,8 @@
 // the window reads; a hunt past the bag's capacity is refused. The soul hunt window from its packed template
 // hunts the free soul, then ten, and shows what arrived.
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
-#include "devserver/hunt_handlers.h"
+#include "devserver/generals/hunt_handlers.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -35,7 +35,8 @@ protected:
     void SetUp() override
     {
         StartLoopback("hunt-device", {},
-                      [](devserver::DevServer& s) {
+                      [](devserver::DevServer& s)
+                      {
                           RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.gold = 5000; });
                       });

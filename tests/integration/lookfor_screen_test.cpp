@@ -3,9 +3,9 @@
 // cells, and a tap after the last brings the draw panel back.
 #include "api/api_hooks.h"
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
-#include "devserver/facade_handlers.h"
-#include "devserver/recruit_handlers.h"
+#include "devserver/api/facade_handlers.h"
+#include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -34,7 +34,8 @@ protected:
     void SetUp() override
     {
         StartLoopback("lookfor-device", {},
-                      [](devserver::DevServer& s) {
+                      [](devserver::DevServer& s)
+                      {
                           RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.gold = 1500; });
                       });

@@ -4,7 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
@@ -55,7 +55,7 @@ protected:
         {
             asked.push_back(name.str());
             if (name == "ui_win_addLegion")
-                return Text("ui_win_a"); // the join window's stand-in
+                return Text("ui_win_a");                    // the join window's stand-in
             return name == "ui_win_main" ? name : Text(""); // only the screen itself opens
         };
     }

@@ -4,9 +4,9 @@
 #include "core/crypto/session_keys_testing.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/database.h"
-#include "devserver/dev_server.h"
-#include "devserver/player_store.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/state/player_state.h"
@@ -178,7 +178,8 @@ const std::vector<CacheCase>& CacheCases()
         {"always attack: generals",
          [](S s)
          {
-             const Ref<ZevAlwaysAttackWuJiang>* found = s.alwaysAttackCache->bloodWuJiangs.Find(Text("wujiang_zhaoyun"));
+             const Ref<ZevAlwaysAttackWuJiang>* found =
+                 s.alwaysAttackCache->bloodWuJiangs.Find(Text("wujiang_zhaoyun"));
              return found ? Bytes(*found) : std::string();
          },
          [](R r) { return FirstOf(r.alwaysAttackWuJiangs); }},
