@@ -77,8 +77,7 @@ TEST_F(ForgeLoopbackTest, AWeaponIsQuenchedForgedFinishedAtOnceAndCollected)
     const int64_t silver = wrapper->state.playerInfo->silver;
     EXPECT_EQ(silver, 20000 - 4 * 120);
 
-    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeReq(Text("wujiang_guanyu"), done); }),
-              Text("e_tips_startForge"));
+    EXPECT_EQ(Tip([&](auto done) { wrapper->ZevSendForgeReq(Text("wujiang_guanyu"), done); }), Text("e_tips_startForge"));
     EXPECT_EQ(weapon->weaponState, WeaponState::Forging);
     EXPECT_EQ(weapon->forgeRestTime, forge->forgeTotalTime);
 

@@ -35,8 +35,7 @@ protected:
     void SetUp() override
     {
         StartLoopback("hunt-device", {},
-                      [](devserver::DevServer& s)
-                      {
+                      [](devserver::DevServer& s) {
                           RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.gold = 5000; });
                       });

@@ -34,8 +34,7 @@ protected:
     void SetUp() override
     {
         StartLoopback("lookfor-device", {},
-                      [](devserver::DevServer& s)
-                      {
+                      [](devserver::DevServer& s) {
                           RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}},
                                         [](devserver::PlayerState& state) { state.gold = 1500; });
                       });

@@ -55,7 +55,7 @@ protected:
         {
             asked.push_back(name.str());
             if (name == "ui_win_addLegion")
-                return Text("ui_win_a");                    // the join window's stand-in
+                return Text("ui_win_a"); // the join window's stand-in
             return name == "ui_win_main" ? name : Text(""); // only the screen itself opens
         };
     }

@@ -178,8 +178,7 @@ const std::vector<CacheCase>& CacheCases()
         {"always attack: generals",
          [](S s)
          {
-             const Ref<ZevAlwaysAttackWuJiang>* found =
-                 s.alwaysAttackCache->bloodWuJiangs.Find(Text("wujiang_zhaoyun"));
+             const Ref<ZevAlwaysAttackWuJiang>* found = s.alwaysAttackCache->bloodWuJiangs.Find(Text("wujiang_zhaoyun"));
              return found ? Bytes(*found) : std::string();
          },
          [](R r) { return FirstOf(r.alwaysAttackWuJiangs); }},

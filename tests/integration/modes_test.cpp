@@ -157,16 +157,14 @@ TEST_F(ModesLoopbackTest, AKingFormationChangeIsCachedAsSentAndStoredByTheServer
 {
     std::optional<bool> changed;
     ZevwangzheChangeFormation(
-        *wrapper, KingFormations({"wujiang_zhaoyun", "wujiang_guanyu", "wujiang_zhangfei"}),
-        [&](bool ok) { changed = ok; }, nullptr);
+        *wrapper, KingFormations({"wujiang_zhaoyun", "wujiang_guanyu", "wujiang_zhangfei"}), [&](bool ok) { changed = ok; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return changed.has_value(); }));
     EXPECT_TRUE(*changed);
 
     // A set with a general in two formations is refused and leaves the cached set alone.
     changed.reset();
     ZevwangzheChangeFormation(
-        *wrapper, KingFormations({"wujiang_guanyu", "wujiang_guanyu", "wujiang_zhangfei"}),
-        [&](bool ok) { changed = ok; }, nullptr);
+        *wrapper, KingFormations({"wujiang_guanyu", "wujiang_guanyu", "wujiang_zhangfei"}), [&](bool ok) { changed = ok; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return changed.has_value(); }));
     EXPECT_FALSE(*changed);
     const Ref<ZevWangZhePB> king = ZevGetWangZheInfo(*wrapper);

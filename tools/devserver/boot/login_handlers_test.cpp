@@ -1,6 +1,7 @@
 #include "core/crypto/base64.h"
 #include "devserver/boot/login_handlers.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
@@ -27,36 +28,19 @@ std::vector<uint8_t> Pwd(const char* digest)
     return std::vector<uint8_t>(base64.begin(), base64.end());
 }
 
-class LoginHandlersTest : public ::testing::Test
+class LoginHandlersTest : public HandlerFixture
 {
 protected:
     void SetUp() override
     {
-        auto opened = Database::OpenInMemory();
-        ASSERT_TRUE(opened);
-        database = std::move(*opened);
-        accounts = std::make_unique<AccountStore>(*database);
-        ASSERT_TRUE(accounts->Prepare({ZoneRecord{1, "s1", "Zone 1", 0}, ZoneRecord{2, "s2", "Zone 2", 0}}));
+        Open(nullptr, {ZoneRecord{1, "s1", "Zone 1", 0}, ZoneRecord{2, "s2", "Zone 2", 0}});
         RegisterLoginHandlers(table, realNameCheck);
     }
 
     /// The reply, or code and text of a refusal.
     template <class Reply, class Request> HandlerReply Raw(std::string_view name, const Request& request)
     {
-        const std::vector<uint8_t> body = Serialize(request);
-        const HeaderList headers;
-        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
-        const auto* entry = table.Find(name);
-        EXPECT_NE(entry, nullptr) << name;
-        return entry ? entry->handler(context) : HandlerReply::Error(922);
-    }
-    template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
-    {
-        const HandlerReply answer = Raw<Reply>(name, request);
-        EXPECT_FALSE(answer.IsError()) << name << ": " << answer.text;
-        Reply reply;
-        EXPECT_TRUE(ParseInto(reply, answer.message));
-        return reply;
+        return Answer(name, Serialize(request));
     }
 
     ZevAnonLoginResp Guest(const char* device)
@@ -68,10 +52,6 @@ protected:
     }
 
     bool realNameCheck = false;
-    std::unique_ptr<Database> database;
-    std::unique_ptr<AccountStore> accounts;
-    Session session;
-    HandlerTable table;
 };
 
 TEST_F(LoginHandlersTest, RegistrationRefusesATakenNameAndLogsTheNewAccountIn)
