@@ -137,7 +137,7 @@ Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver
     return ext;
 }
 
-constexpr ModeState<Maze> MazeMode{&LoadMaze, &SaveMaze};
+const ModeState<Maze> MazeMode{&LoadMaze, &SaveMaze};
 
 bool IsCurrentLayer(const Maze& m, const Text& layerId)
 {

@@ -94,26 +94,24 @@ int32_t RankOf(const std::vector<std::pair<int64_t, int64_t>>& ranking, int64_t 
 }
 
 // Loads the caller and his mode record (with his rank), lets `act` answer and change them, then stores both.
+// The boss record is stored by the steps that change it; `act` also gets the rank as it stands now.
 template <class F> HandlerReply WithBoss(std::string_view request, const char* mode, RequestContext& context, F act)
 {
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return ModeFailure(request, p.error().message);
-    auto boss = LoadBoss(context.database, *p, mode);
-    if (!boss)
-        return ModeFailure(request, boss.error().message);
-    auto rank = [&]() -> int32_t
+    const auto rankOf = [&context, mode](const PlayerScope& p) -> int32_t
     {
-        auto ranking = Ranking(context.database, p->zone, mode);
-        return ranking ? RankOf(*ranking, p->accountId) : 0;
+        auto ranking = Ranking(context.database, p.zone, mode);
+        return ranking ? RankOf(*ranking, p.accountId) : 0;
     };
-    boss->rank = rank();
-    HandlerReply reply = act(*p, *boss, rank);
-    if (reply.IsError())
-        return reply;
-    if (auto saved = p->Save(context.database); !saved)
-        return ModeFailure(request, saved.error().message);
-    return reply;
+    const ModeState<Boss> state{[&](Database& db, const PlayerScope& p) -> Result<Boss>
+                                {
+                                    auto boss = LoadBoss(db, p, mode);
+                                    if (boss)
+                                        boss->rank = rankOf(p);
+                                    return boss;
+                                },
+                                {}};
+    return ActOnPlayer(request, context, state,
+                       [&](PlayerScope& p, Boss& b) { return act(p, b, [&] { return rankOf(p); }); });
 }
 
 // The mode record of the two buff modes: xianren's and the demon king's share their first nineteen fields.

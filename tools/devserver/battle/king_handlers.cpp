@@ -148,7 +148,7 @@ std::optional<Formations> Checked(const PlayerScope& p, const List<Ref<ZevFormat
     return formations;
 }
 
-constexpr ModeState<King> KingMode{&LoadKing, &SaveKing};
+const ModeState<King> KingMode{&LoadKing, &SaveKing};
 
 // Stores changed formations; a bad set refuses the request.
 bool TakeFormations(const PlayerScope& p, King& k, bool changed, const List<Ref<ZevFormation>>& sent)

@@ -95,9 +95,9 @@ Result<Arena> LoadArena(Database& db, int64_t accountId, const std::string& zone
     return a;
 }
 
-constexpr ModeState<Arena> ArenaMode{
-    [](Database& db, const PlayerScope& p) { return LoadArena(db, p.accountId, p.zone); },
-    [](Database& db, const PlayerScope& p, const Arena& a) { return SaveArena(db, p.accountId, p.zone, a); }};
+const ModeState<Arena> ArenaMode{[](Database& db, const PlayerScope& p) { return LoadArena(db, p.accountId, p.zone); },
+                                 [](Database& db, const PlayerScope& p, const Arena& a)
+                                 { return SaveArena(db, p.accountId, p.zone, a); }};
 
 // The player holding that rank in the zone, if any.
 Result<std::optional<int64_t>> HolderOf(Database& db, const std::string& zone, int32_t rank)

@@ -116,7 +116,7 @@ Result<void> SaveRun(Database& db, const PlayerScope& p, const Run& r)
                        int64_t{r.today}, int64_t{r.charges}, Joined(blood)});
 }
 
-constexpr ModeState<Run> RunMode{&LoadRun, &SaveRun};
+const ModeState<Run> RunMode{&LoadRun, &SaveRun};
 
 Ref<ZevAlwaysAttackInfo> RunInfo(const Run& r)
 {
@@ -291,7 +291,7 @@ Result<void> SaveTracks(Database& db, const PlayerScope& p, const Tracks& t)
                        Joined(t.hardDead), int64_t{t.rewarded ? 1 : 0}});
 }
 
-constexpr ModeState<Tracks> TracksMode{&LoadTracks, &SaveTracks};
+const ModeState<Tracks> TracksMode{&LoadTracks, &SaveTracks};
 
 int32_t StageNumber(int32_t current)
 {

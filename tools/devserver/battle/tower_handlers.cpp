@@ -125,7 +125,7 @@ Ref<BattleDropItem> Silver(int32_t count)
     return item;
 }
 
-constexpr ModeState<Run> RunMode{&LoadRun, &SaveRun};
+const ModeState<Run> RunMode{&LoadRun, &SaveRun};
 
 // A change that finds no run under way answers code 929.
 template <class Reply, class F> HandlerReply WithRun(std::string_view request, RequestContext& context, F change)

@@ -5,6 +5,7 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,8 @@ struct PlayerScope
 /// How a family keeps its own state of the player beside his PlayerState.
 template <class State> struct ModeState
 {
-    Result<State> (*load)(Database&, const PlayerScope&);
-    Result<void> (*save)(Database&, const PlayerScope&, const State&); // null: the state is read only
+    std::function<Result<State>(Database&, const PlayerScope&)> load;
+    std::function<Result<void>(Database&, const PlayerScope&, const State&)> save; // empty: the family saves its own
 };
 
 /// Logs what went wrong and answers the generic server error.
