@@ -6,7 +6,7 @@
 #include "boot/init_manager.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"

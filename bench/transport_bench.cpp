@@ -7,7 +7,7 @@
 #include "core/crypto/xxtea.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/net/http.h"

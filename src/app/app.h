@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_arguments.h"
-#include "devserver/connections.h"
+#include "devserver/server/connections.h"
 
 #include <cstdio>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "core/msg_def.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "protocol/messages/battle.h"

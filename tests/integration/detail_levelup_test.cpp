@@ -2,9 +2,9 @@
 // formation's first general, and the new level reaches the general cache and the attribute panel.
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
-#include "devserver/player_store.h"
-#include "devserver/session_table.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"

@@ -2,9 +2,9 @@
 // draw the stored gold, and a changed formation comes back with the next main sync.
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
-#include "devserver/player_store.h"
-#include "devserver/session_table.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "loopback_fixture.h"

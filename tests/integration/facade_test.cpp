@@ -5,15 +5,15 @@
 #include "core/msg_center.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "testing/scoped_data_root.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
+#include "testing/scoped_data_root.h"
 
 #include <fstream>
 #include <functional>

@@ -1,8 +1,8 @@
 // The reward centre's fight-power rewards claimed through the facade from the development server.
 #include "api/fight_reward_api.h"
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
-#include "devserver/fight_reward_handlers.h"
+#include "devserver/city/fight_reward_handlers.h"
+#include "devserver/server/dev_server.h"
 #include "gamedata/state/zev_pay_cache.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/player_info.h"

@@ -3,9 +3,9 @@
 // general cache, the bag cache and the page.
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
-#include "devserver/dev_server.h"
-#include "devserver/fight_soul_handlers.h"
-#include "devserver/player_store.h"
+#include "devserver/generals/fight_soul_handlers.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"

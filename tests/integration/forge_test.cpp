@@ -2,7 +2,7 @@
 // experience, forged, finished at once for gold and collected, and the facade folds each reply into the
 // cached forge state, the inventory and the player record.
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/generals.h"

@@ -1,8 +1,8 @@
 // The growth pages' requests against the development server over loopback: a piece levelled up and broken up,
 // a skill levelled, each folded into the client's caches from the stored player.
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
-#include "devserver/player_store.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/messages/general_detail.h"

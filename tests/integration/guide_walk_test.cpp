@@ -7,7 +7,7 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"

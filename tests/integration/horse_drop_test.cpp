@@ -1,7 +1,7 @@
 // The horse drop guide's places against the development server over loopback: a horse of the sources table
 // is answered with its places, each of which leads to its window.
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "generals/equipment/horse_drop_window.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/campaign.h"

@@ -3,8 +3,8 @@
 // Its talents are refreshed with gold and kept.
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
-#include "devserver/player_store.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"

@@ -3,8 +3,8 @@
 // the window reads; a hunt past the bag's capacity is refused. The soul hunt window from its packed template
 // hunts the free soul, then ten, and shows what arrived.
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
-#include "devserver/hunt_handlers.h"
+#include "devserver/generals/hunt_handlers.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"

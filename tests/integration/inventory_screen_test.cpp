@@ -10,7 +10,7 @@
 #include "city/inventory/package_window_state.h"
 #include "city/inventory/package_zev_ui_manager.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"

@@ -2,9 +2,9 @@
 // its gold, brings the featured general into the facade's cache and reaches the first box, which opens
 // once; a tavern talk uses a chat.
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
-#include "devserver/limit_wujiang_handlers.h"
-#include "devserver/tavern_handlers.h"
+#include "devserver/city/limit_wujiang_handlers.h"
+#include "devserver/city/tavern_handlers.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "gamedata/state/event_caches.h"
 #include "loopback_fixture.h"

@@ -3,9 +3,9 @@
 // cells, and a tap after the last brings the draw panel back.
 #include "api/api_hooks.h"
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
-#include "devserver/facade_handlers.h"
-#include "devserver/recruit_handlers.h"
+#include "devserver/api/facade_handlers.h"
+#include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"

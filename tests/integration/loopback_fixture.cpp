@@ -3,7 +3,7 @@
 #include "core/msg_center.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/session_table.h"
+#include "devserver/server/session_table.h"
 #include "engine/game_object.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/shared_records.h"

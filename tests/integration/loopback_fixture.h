@@ -5,8 +5,8 @@
 
 #include "api/zev_http_wrapper.h"
 #include "core/crypto/session_keys.h"
-#include "devserver/dev_server.h"
-#include "devserver/player_store.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "protocol/transport/http_behaviour.h"
 #include "testing/scoped_data_root.h"

@@ -4,7 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"

@@ -6,7 +6,7 @@
 #include "api/tower_api.h"
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "gamedata/state/arena_caches.h"

@@ -3,19 +3,19 @@
 #include "core/msg_center.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
-#include "devserver/resource_handlers.h"
+#include "devserver/resources/resource_handlers.h"
+#include "devserver/server/dev_server.h"
 #include "engine/assets/zip_writer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
-#include "testing/scoped_data_root.h"
 #include "engine/prefs/prefs_store.h"
 #include "protocol/transport/http_behaviour.h"
 #include "protocol/transport/www_adapter.h"
 #include "resources/update/file_infos.h"
 #include "resources/update/resource_update_manager.h"
+#include "testing/scoped_data_root.h"
 
 #include <csignal>
 #include <functional>

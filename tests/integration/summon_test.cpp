@@ -2,10 +2,10 @@
 // without the stored souls and otherwise makes the general the player's own in the facade's cache; the
 // countdowns of the free draws come from the server's store.
 #include "api/zev_http_wrapper.h"
-#include "devserver/dev_server.h"
-#include "devserver/player_store.h"
-#include "devserver/recruit_handlers.h"
-#include "devserver/session_table.h"
+#include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/generals.h"

@@ -3,7 +3,7 @@
 #include "core/crypto/xxtea.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"

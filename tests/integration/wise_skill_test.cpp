@@ -2,8 +2,8 @@
 // intensify steps change the stored skill and the items, and the facade folds each reply into its cache.
 #include "api/zev_http_wrapper.h"
 #include "core/sys_delegate.h"
-#include "devserver/dev_server.h"
-#include "devserver/wise_skill_handlers.h"
+#include "devserver/generals/wise_skill_handlers.h"
+#include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "loopback_fixture.h"

@@ -5,7 +5,7 @@
 #include "boot/start/zone_hooks.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "devserver/zone_handlers.h"
+#include "devserver/boot/zone_handlers.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/sprite.h"
 #include "protocol/messages/zone.h"

@@ -1,0 +1,130 @@
+#include "devserver/api/facade_handlers.h"
+
+#include "core/parse.h"
+#include "devserver/city/services_handlers.h"
+#include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/log.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/startup.h"
+#include "protocol/messages/tower.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int64_t DayMs = 24LL * 3600 * 1000;
+
+int64_t SystemNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& playerId)
+{
+    auto player = MakeRef<ZevPlayerInfo>();
+    player->playerId = Text(playerId);
+    player->nickName = Text(state.nickName);
+    player->Level = state.level;
+    player->gold = state.gold;
+    player->silver = state.silver;
+    return player;
+}
+
+// The logged-in player's stored state in his current zone.
+Result<PlayerState> LoadPlayer(RequestContext& context)
+{
+    PlayerStore players(context.database);
+    const int64_t accountId = context.session.accountId.value_or(0);
+    auto zone = players.CurrentZone(accountId);
+    if (!zone)
+        return zone.error();
+    return players.Load(accountId, *zone);
+}
+
+HandlerReply Unreadable(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
+}
+} // namespace
+
+std::optional<ReplyOverride> NextReplies::Take(std::string_view name)
+{
+    const auto it = waiting.find(name);
+    if (it == waiting.end())
+        return std::nullopt;
+    ReplyOverride reply = std::move(it->second);
+    waiting.erase(it);
+    return reply;
+}
+
+Ref<ZevLoadTimeResp> BuildTimeRecord(const PlayerState& state, const std::string& playerId, int64_t nowMs)
+{
+    auto t = MakeRef<ZevLoadTimeResp>();
+    const int64_t intoDay = ((nowMs % DayMs) + DayMs) % DayMs;
+    t->refreshTime = DayMs - intoDay;
+    t->dayTime = static_cast<int32_t>(intoDay);
+    t->serverTime = nowMs;
+    t->playerInfo = PlayerRecord(state, playerId);
+    return t;
+}
+
+void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+{
+    if (!nowMs)
+        nowMs = &SystemNowMs;
+    table.RegisterTyped<ServerAccept>("updataCache",
+                                      [](ServerAccept&, RequestContext&)
+                                      {
+                                          // The server keeps no mode progress yet: both records start empty.
+                                          UpdataCacheResp reply;
+                                          reply.alwaysAttackInfo = MakeRef<ZevAlwaysAttackInfo>();
+                                          reply.tongTianInfo = MakeRef<ZevTongTianInfo>();
+                                          return HandlerReply::Message(reply);
+                                      });
+    table.RegisterTyped<ServerAccept>("loadTime",
+                                      [nowMs](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto state = LoadPlayer(context);
+                                          if (!state)
+                                              return Unreadable(context.name, state.error());
+                                          const int64_t account = context.session.accountId.value_or(0);
+                                          const int64_t now = nowMs();
+                                          auto times = BuildTimeRecord(*state, PlayerIdOf(account), now);
+                                          if (auto draws = AddDrawTimes(context.database, account, *times, now); !draws)
+                                              return Unreadable(context.name, draws.error());
+                                          return HandlerReply::Message(*times);
+                                      });
+    table.RegisterTyped<ServerAccept>(
+        "syncSysInfo",
+        [nowMs](ServerAccept& request, RequestContext& context)
+        {
+            auto state = LoadPlayer(context);
+            if (!state)
+                return Unreadable(context.name, state.error());
+            const std::string id = PlayerIdOf(context.session.accountId.value_or(0));
+            ZevSysNoticeEx reply;
+            reply.notice = MakeRef<ZevSysNotice>();
+            reply.notice->noticeList = List<Text>::New();
+            // The poll names the seconds it looks back over ("60").
+            const int64_t window = std::clamp<int64_t>(ParseInt64Or(request.accStr.view(), 60), 1, 3600);
+            for (const std::string& text : RecentScrollNotices(context.database, nowMs(), window * 1000))
+                reply.notice->noticeList.Add(Text(text));
+            reply.notice->time = Text("");
+            reply.time = BuildTimeRecord(*state, id, nowMs());
+            reply.playerInfo = PlayerRecord(*state, id);
+            reply.success = true;
+            return HandlerReply::Message(reply);
+        });
+}
+} // namespace zev::devserver

@@ -1,0 +1,454 @@
+#include "devserver/battle/run_mode_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/tower.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int32_t ChapterCount = 5;
+constexpr int32_t DailyRuns = 2;
+constexpr int32_t SilverPerChapter = 100; // times the chapter id
+constexpr int32_t HardFirst = 1001;
+constexpr int32_t StageCount = 10;
+constexpr int32_t HardOpensAt = 6;
+constexpr int32_t SilverPerStage = 50;     // times the stage number
+constexpr int32_t DailyRewardSilver = 100; // times the normal stages passed
+constexpr int32_t NoSuchLevel = 915;
+constexpr int32_t LockedStage = 929;
+constexpr int32_t NoCount = 930;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// Always-attack.
+
+struct Blood
+{
+    int32_t loss = 0;
+    bool dead = false;
+};
+
+struct Run
+{
+    int32_t chapter = 1;
+    bool running = false;
+    int32_t best = 0;
+    int32_t today = 0;
+    int32_t charges = 0;
+    std::map<std::string, Blood> team; // by general name
+    void End()
+    {
+        running = false;
+        chapter = 1;
+        team.clear();
+    }
+};
+
+Result<Run> LoadRun(Database& db, const PlayerScope& p)
+{
+    auto rows = db.Query("SELECT chapter, status, best, today, charges, blood FROM always_attack_runs WHERE "
+                         "account_id = ? AND zone = ?",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    Run r;
+    if (rows->empty())
+        return r;
+    const auto& row = (*rows)[0];
+    r.chapter = static_cast<int32_t>(SqlInt(row[0]));
+    r.running = SqlInt(row[1]) != 0;
+    r.best = static_cast<int32_t>(SqlInt(row[2]));
+    r.today = static_cast<int32_t>(SqlInt(row[3]));
+    r.charges = static_cast<int32_t>(SqlInt(row[4]));
+    for (const auto& line : Lines(SqlText(row[5])))
+    {
+        std::istringstream parts(line);
+        std::string name, loss, dead;
+        std::getline(parts, name, ',');
+        std::getline(parts, loss, ',');
+        std::getline(parts, dead, ',');
+        r.team[name] = Blood{static_cast<int32_t>(std::strtol(loss.c_str(), nullptr, 10)), dead == "1"};
+    }
+    return r;
+}
+
+Result<void> SaveRun(Database& db, const PlayerScope& p, const Run& r)
+{
+    std::vector<std::string> blood;
+    for (const auto& [name, b] : r.team)
+        blood.push_back(name + "," + std::to_string(b.loss) + "," + (b.dead ? "1" : "0"));
+    return db.Execute("INSERT INTO always_attack_runs VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) "
+                      "DO UPDATE SET chapter = excluded.chapter, status = excluded.status, best = excluded.best, "
+                      "today = excluded.today, charges = excluded.charges, blood = excluded.blood",
+                      {p.accountId, p.zone, int64_t{r.chapter}, int64_t{r.running ? 1 : 0}, int64_t{r.best},
+                       int64_t{r.today}, int64_t{r.charges}, Joined(blood)});
+}
+
+const ModeState<Run> RunMode{&LoadRun, &SaveRun};
+
+Ref<ZevAlwaysAttackInfo> RunInfo(const Run& r)
+{
+    auto info = MakeRef<ZevAlwaysAttackInfo>();
+    info->currentDaGuan = r.chapter;
+    info->status = r.running ? 1 : 0;
+    info->passed = r.best > 0;
+    info->todayCount = r.today;
+    info->totalCount = DailyRuns;
+    info->minWuJiangLevel = 1;
+    for (const auto& [name, b] : r.team)
+        info->wuJiangs.Add(Text(name));
+    info->chongFengCount = r.charges;
+    return info;
+}
+
+List<Ref<ZevAlwaysAttackWuJiang>> TeamRecords(const Run& r)
+{
+    auto list = List<Ref<ZevAlwaysAttackWuJiang>>::New();
+    for (const auto& [name, b] : r.team)
+    {
+        auto w = MakeRef<ZevAlwaysAttackWuJiang>();
+        w->name = Text(name);
+        w->isDead = b.dead;
+        w->bloodLoss = b.loss;
+        list.Add(w);
+    }
+    return list;
+}
+
+// Climbs from `from` to the best chapter passed, paying each chapter.
+int32_t Climb(PlayerScope& p, Run& r, int32_t from)
+{
+    int32_t silver = 0;
+    for (int32_t chapter = from; chapter <= r.best; ++chapter)
+        silver += SilverPerChapter * chapter;
+    p.state.silver += silver;
+    r.chapter = r.best + 1;
+    if (r.chapter > ChapterCount)
+        r.End();
+    return silver;
+}
+
+HandlerReply AlwaysAttackBattleEnd(ZevAlwaysAttackBattleEndReq& req, RequestContext& context)
+{
+    return ActOnPlayer("AlwaysAttackBattleEnd", context, RunMode,
+                       [&](PlayerScope& p, Run& r)
+                       {
+                           if (!r.running)
+                           {
+                               if (r.today >= DailyRuns)
+                                   return HandlerReply::Error(NoCount, "no always-attack run left today");
+                               ++r.today;
+                               r.running = true;
+                               r.chapter = 1;
+                           }
+                           for (const auto& w : req.wuJiangs)
+                               if (w)
+                               {
+                                   Blood& b = r.team[w->name.str()];
+                                   b.loss = std::max(b.loss, w->bloodLoss);
+                                   b.dead = b.dead || w->isDead;
+                               }
+                           ZevAlwaysAttackBattleEndRespEx reply;
+                           reply.resp = MakeRef<ZevAlwaysAttackBattleEndResp>();
+                           reply.resp->isWin = req.isWin;
+                           if (req.isWin)
+                           {
+                               reply.resp->silver = SilverPerChapter * r.chapter;
+                               p.state.silver += reply.resp->silver;
+                               r.best = std::max(r.best, r.chapter);
+                               ++r.chapter;
+                           }
+                           reply.resp->wuJiangs = TeamRecords(r);
+                           const bool fallen = !r.team.empty() && std::ranges::all_of(r.team, [](const auto& entry)
+                                                                                      { return entry.second.dead; });
+                           reply.resp->isGameOver = !req.isWin || fallen || r.chapter > ChapterCount;
+                           if (reply.resp->isGameOver)
+                               r.End();
+                           reply.alwaysAttackInfo = RunInfo(r);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+template <bool Charge> HandlerReply AlwaysAttackClimb(std::string_view request, RequestContext& context)
+{
+    return ActOnPlayer(request, context, RunMode,
+                       [](PlayerScope& p, Run& r)
+                       {
+                           ZevAlwaysAttackSaoDangResp reply;
+                           reply.success = Charge ? r.running && r.best >= r.chapter
+                                                  : !r.running && r.best > 0 && r.today < DailyRuns;
+                           if (reply.success)
+                           {
+                               if (Charge)
+                                   ++r.charges;
+                               else
+                               {
+                                   ++r.today;
+                                   r.running = true;
+                               }
+                               reply.silver = Climb(p, r, Charge ? r.chapter : 1);
+                           }
+                           reply.info = RunInfo(r);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+HandlerReply AlwaysAttackSaoDang(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
+{
+    return AlwaysAttackClimb<false>("AlwaysAttackSaoDang", context);
+}
+
+HandlerReply AlwaysAttackChongFeng(ZevAlwaysAttackSaoDangReq&, RequestContext& context)
+{
+    return AlwaysAttackClimb<true>("AlwaysAttackChongFeng", context);
+}
+
+HandlerReply AlwaysAttackRestart(ServerAccept&, RequestContext& context)
+{
+    return ActOnPlayer("AlwaysAttackRestart", context, RunMode,
+                       [](PlayerScope& p, Run& r)
+                       {
+                           ZevAlwaysAttackRestartResp reply;
+                           reply.success = r.running;
+                           r.End();
+                           reply.info = RunInfo(r);
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+// Pass-the-gates.
+
+struct Tracks
+{
+    int32_t normal = 1;
+    int32_t hard = HardFirst;
+    std::vector<std::string> normalDead;
+    std::vector<std::string> hardDead;
+    bool rewarded = false;
+    [[nodiscard]] bool HardOpen() const { return normal >= HardOpensAt; }
+};
+
+Result<Tracks> LoadTracks(Database& db, const PlayerScope& p)
+{
+    auto rows = db.Query("SELECT normal, hard, normal_dead, hard_dead, rewarded FROM guoguan_tracks WHERE "
+                         "account_id = ? AND zone = ?",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    Tracks t;
+    if (rows->empty())
+        return t;
+    const auto& row = (*rows)[0];
+    t.normal = static_cast<int32_t>(SqlInt(row[0]));
+    t.hard = static_cast<int32_t>(SqlInt(row[1]));
+    t.normalDead = Lines(SqlText(row[2]));
+    t.hardDead = Lines(SqlText(row[3]));
+    t.rewarded = SqlInt(row[4]) != 0;
+    return t;
+}
+
+Result<void> SaveTracks(Database& db, const PlayerScope& p, const Tracks& t)
+{
+    return db.Execute("INSERT INTO guoguan_tracks VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
+                      "UPDATE SET normal = excluded.normal, hard = excluded.hard, normal_dead = excluded.normal_dead, "
+                      "hard_dead = excluded.hard_dead, rewarded = excluded.rewarded",
+                      {p.accountId, p.zone, int64_t{t.normal}, int64_t{t.hard}, Joined(t.normalDead),
+                       Joined(t.hardDead), int64_t{t.rewarded ? 1 : 0}});
+}
+
+const ModeState<Tracks> TracksMode{&LoadTracks, &SaveTracks};
+
+int32_t StageNumber(int32_t current)
+{
+    return current >= HardFirst ? current - HardFirst + 1 : current;
+}
+
+Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current)
+{
+    auto stage = MakeRef<ZevGuoGuanGuanQiaInfo>();
+    stage->GuanQia = current;
+    const int32_t n = StageNumber(current);
+    for (const char* name : {"wj_guard_a", "wj_guard_b"})
+    {
+        auto enemy = MakeRef<ZevGuoGuanEnemy>();
+        enemy->name = Text(name);
+        enemy->totalBlood = 1000 * n * (current >= HardFirst ? 2 : 1);
+        enemy->maxAnger = 100;
+        enemy->star = 1 + n / 3;
+        stage->enemies.Add(enemy);
+    }
+    auto drop = MakeRef<ZevRewardItem>();
+    drop->itemName = Text("silver");
+    drop->count = SilverPerStage * n;
+    stage->drops.Add(drop);
+    return stage;
+}
+
+Ref<ZevGuoGuanInfo> Track(int32_t current, const std::vector<std::string>& dead)
+{
+    auto track = MakeRef<ZevGuoGuanInfo>();
+    track->current = current;
+    for (const auto& name : dead)
+        track->deadWuJs.Add(Text(name));
+    if (StageNumber(current) <= StageCount)
+        track->guanQias.Add(Stage(current));
+    return track;
+}
+
+List<Ref<ZevRewardItem>> DailyReward(const Tracks& t)
+{
+    auto list = List<Ref<ZevRewardItem>>::New();
+    auto silver = MakeRef<ZevRewardItem>();
+    silver->itemName = Text("silver");
+    silver->count = DailyRewardSilver * (t.normal - 1);
+    list.Add(silver);
+    return list;
+}
+
+HandlerReply GuoGuanInfo(ServerAccept&, RequestContext& context)
+{
+    return ActOnPlayer("GuoGuanInfo", context, TracksMode,
+                       [](PlayerScope&, Tracks& t)
+                       {
+                           ZevGuoGuanInitInfo reply;
+                           reply.normal = Track(t.normal, t.normalDead);
+                           reply.hard = Track(t.hard, t.hardDead);
+                           reply.minWuJiangLevel = 1;
+                           reply.todayRewarded = t.rewarded;
+                           reply.rewards = DailyReward(t);
+                           reply.hardIsOpen = t.HardOpen();
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+HandlerReply ResetGuoGuanInfo(ResetGuoGuanGuanQiaReq& req, RequestContext& context)
+{
+    return ActOnPlayer("ResetGuoGuanInfo", context, TracksMode,
+                       [&](PlayerScope&, Tracks& t)
+                       {
+                           const bool hard = req.current >= HardFirst;
+                           (hard ? t.hard : t.normal) = hard ? HardFirst : 1;
+                           (hard ? t.hardDead : t.normalDead).clear();
+                           return HandlerReply::Message(hard ? *Track(t.hard, t.hardDead)
+                                                             : *Track(t.normal, t.normalDead));
+                       });
+}
+
+HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& context)
+{
+    return ActOnPlayer("GuoGuanBattleEnd", context, TracksMode,
+                       [&](PlayerScope& p, Tracks& t)
+                       {
+                           const bool hard = req.current >= HardFirst;
+                           int32_t& current = hard ? t.hard : t.normal;
+                           std::vector<std::string>& dead = hard ? t.hardDead : t.normalDead;
+                           if (req.current != current || StageNumber(current) > StageCount)
+                               return HandlerReply::Error(NoSuchLevel, "not the track's current stage");
+                           if (hard && !t.HardOpen())
+                               return HandlerReply::Error(LockedStage, "the hard track is not open");
+                           for (const Text& name : req.deadWuJs)
+                               if (!name.IsNullOrEmpty() && std::ranges::find(dead, name.str()) == dead.end())
+                                   dead.push_back(name.str());
+                           ZevGuoGuanBattleEndResp reply;
+                           reply.isWin = req.isWin;
+                           if (req.isWin)
+                           {
+                               reply.drops = Stage(current)->drops;
+                               p.state.silver += SilverPerStage * StageNumber(current);
+                               ++current;
+                           }
+                           reply.info = Track(current, dead);
+                           // A lost stage shows the enemies as the battle left them.
+                           if (!req.isWin && !reply.info->guanQias.IsNull() && reply.info->guanQias.Count() > 0 &&
+                               !req.enemies.IsNull())
+                               reply.info->guanQias[0]->enemies = req.enemies;
+                           reply.playerInfo = PlayerRecordOf(p);
+                           reply.rewards = DailyReward(t);
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
+{
+    return ActOnPlayer("RewardGuoGuan", context, TracksMode,
+                       [](PlayerScope& p, Tracks& t)
+                       {
+                           ZevRewardGuoGuanResp reply;
+                           reply.status = t.rewarded ? 1 : 0;
+                           if (!t.rewarded)
+                           {
+                               reply.drops = DailyReward(t);
+                               p.state.silver += DailyRewardSilver * (t.normal - 1);
+                               t.rewarded = true;
+                           }
+                           reply.playerInfo = PlayerRecordOf(p);
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+// The rank rewards; the client puts the player's rank in from its own state.
+HandlerReply GuoGuanReward(ServerAccept&, RequestContext&)
+{
+    ZevCheckRewardResp reply;
+    for (auto [minRank, maxRank, silver] : {std::tuple{1, 3, 3000}, std::tuple{4, 10, 1000}, std::tuple{11, 9999, 200}})
+    {
+        auto record = MakeRef<ZevRewardRecord>();
+        record->minRank = minRank;
+        record->maxRank = maxRank;
+        record->silver = silver;
+        reply.records.Add(record);
+    }
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterRunModeHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevAlwaysAttackBattleEndReq>(std::string(RequestName::AlwaysAttackBattleEnd),
+                                                     AlwaysAttackBattleEnd);
+    table.RegisterTyped<ZevAlwaysAttackSaoDangReq>(std::string(RequestName::AlwaysAttackSaoDang), AlwaysAttackSaoDang);
+    table.RegisterTyped<ZevAlwaysAttackSaoDangReq>(std::string(RequestName::AlwaysAttackChongFeng),
+                                                   AlwaysAttackChongFeng);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::AlwaysAttackRestart), AlwaysAttackRestart);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::GuoGuanInfo), GuoGuanInfo);
+    table.RegisterTyped<ResetGuoGuanGuanQiaReq>(std::string(RequestName::ResetGuoGuanInfo), ResetGuoGuanInfo);
+    table.RegisterTyped<ZevGuoGuanBattleEndReq>(std::string(RequestName::GuoGuanBattleEnd), GuoGuanBattleEnd);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::RewardGuoGuan), RewardGuoGuan);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::GuoGuanReward), GuoGuanReward);
+}
+} // namespace zev::devserver

@@ -1,0 +1,529 @@
+#include "devserver/battle/side_campaign_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/log.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* BiographyMode = "biography";
+constexpr const char* ActivityMode = "activity";
+constexpr int32_t StageCount = 3;
+constexpr int32_t DailyAttempts = 3;
+constexpr int32_t BuyCountGold = 20;
+constexpr int32_t SilverPerStage = 50; // times the stage id
+constexpr int32_t GeneralBattleSilver = 80;
+constexpr int32_t ExploreSilverPerGrade = 100;
+constexpr int32_t VisitGold = 10;
+constexpr int32_t VisitSilver = 60;
+constexpr int32_t Exploring = 1;
+
+constexpr int32_t NoSuchLevel = 915;
+constexpr int32_t NoGold = 927;
+constexpr int32_t LockedStage = 929;
+constexpr int32_t NoCount = 930;
+
+struct Stage
+{
+    int32_t used = 0;
+    int32_t bought = 0;
+    bool passed = false;
+    [[nodiscard]] int32_t Left() const { return std::max(0, DailyAttempts + bought - used); }
+};
+
+HandlerReply Failure(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the side campaign cannot be read");
+}
+
+Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
+{
+    auto rows = db.Query("SELECT used, bought, passed FROM side_stages WHERE account_id = ? AND zone = ? AND "
+                         "mode = ? AND general = ? AND stage = ?",
+                         {p.accountId, p.zone, std::string(mode), general.str(), int64_t{stage}});
+    if (!rows)
+        return rows.error();
+    Stage s;
+    if (!rows->empty())
+    {
+        s.used = static_cast<int32_t>(SqlInt((*rows)[0][0]));
+        s.bought = static_cast<int32_t>(SqlInt((*rows)[0][1]));
+        s.passed = SqlInt((*rows)[0][2]) != 0;
+    }
+    return s;
+}
+
+Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage,
+                       const Stage& s)
+{
+    return db.Execute("INSERT INTO side_stages VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode, "
+                      "general, stage) DO UPDATE SET used = excluded.used, bought = excluded.bought, "
+                      "passed = excluded.passed",
+                      {p.accountId, p.zone, std::string(mode), general.str(), int64_t{stage}, int64_t{s.used},
+                       int64_t{s.bought}, int64_t{s.passed ? 1 : 0}});
+}
+
+bool IsStage(int32_t stage)
+{
+    return stage >= 1 && stage <= StageCount;
+}
+
+// A stage is open once the one before it is passed.
+Result<bool> IsOpen(Database& db, const PlayerScope& p, const char* mode, const Text& general, int32_t stage)
+{
+    if (stage == 1)
+        return true;
+    auto before = LoadStage(db, p, mode, general, stage - 1);
+    if (!before)
+        return before.error();
+    return before->passed;
+}
+
+Ref<ZevLieZhuanXiaoGuan> BiographyStage(const Text& general, int32_t id, const Stage& s)
+{
+    auto stage = MakeRef<ZevLieZhuanXiaoGuan>();
+    stage->wuJiang = general;
+    stage->xiaoguanId = id;
+    stage->isPassed = s.passed;
+    stage->leaveCount = s.Left();
+    stage->totalCount = DailyAttempts;
+    stage->silver = SilverPerStage * id;
+    stage->buyMoney = BuyCountGold;
+    stage->buyCount = s.bought;
+    stage->star = s.passed ? 3 : 0;
+    return stage;
+}
+
+Result<Ref<ZevLieZhuanItem>> Biography(Database& db, const PlayerScope& p, const Text& general)
+{
+    auto item = MakeRef<ZevLieZhuanItem>();
+    item->wuJiang = general;
+    for (int32_t id = 1; id <= StageCount; ++id)
+    {
+        auto s = LoadStage(db, p, BiographyMode, general, id);
+        if (!s)
+            return s.error();
+        item->xiaoGuans.Add(BiographyStage(general, id, *s));
+    }
+    return item;
+}
+
+Result<Ref<ActivityPveInitResp>> ActivityScreen(Database& db, const PlayerScope& p, const Text& general)
+{
+    auto screen = MakeRef<ActivityPveInitResp>();
+    screen->detail = MakeRef<ActivityItem>();
+    screen->detail->wuJiang = general;
+    screen->totalCount = DailyAttempts * StageCount;
+    for (int32_t id = 1; id <= StageCount; ++id)
+    {
+        auto s = LoadStage(db, p, ActivityMode, general, id);
+        if (!s)
+            return s.error();
+        auto stage = MakeRef<ActivityXiaoGuan>();
+        stage->guanqiaId = id;
+        stage->wuJiang = general;
+        stage->nextGuanQiaId = id < StageCount ? id + 1 : 0;
+        stage->isPassed = s->passed;
+        stage->xiaoguanLeaveCount = s->Left();
+        stage->xiaoguanCount = DailyAttempts;
+        screen->leaveCount += s->Left();
+        screen->detail->xiaoGuans.Add(stage);
+    }
+    return screen;
+}
+
+Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
+                                  const List<Ref<KillWuJiangItem>>& kills)
+{
+    auto ext = MakeRef<ZevBattleEndRespExt>();
+    ext->resp = MakeRef<ZevBattleEndResp>();
+    ext->resp->isWin = won;
+    ext->resp->moneyAdd = silver;
+    ext->resp->playerOldLevel = ext->resp->playerNewLevel = p.state.level;
+    for (const auto& kill : kills)
+        if (kill)
+        {
+            auto general = MakeRef<ZevBattleEndWuJiang>();
+            general->name = kill->wuJiang;
+            general->killNum = kill->killCount;
+            ext->resp->wuJiangs.Add(general);
+        }
+    ext->playerInfo = PlayerRecordOf(p);
+    return ext;
+}
+
+// Fights or sweeps `times` attempts of one stage; a fight may be lost, a sweep needs a passed stage.
+struct Outcome
+{
+    int32_t code = 0;
+    std::string text;
+    PlayerScope player;
+    Ref<ZevBattleEndRespExt> ext;
+};
+
+Outcome Play(RequestContext& context, const char* mode, const Text& general, int32_t stage, bool won, int32_t times,
+             bool sweep, const List<Ref<KillWuJiangItem>>& kills)
+{
+    Outcome o;
+    auto p = PlayerScope::Load(context);
+    if (!p)
+    {
+        o.code = ServerCode::unkownError;
+        o.text = p.error().message;
+        return o;
+    }
+    o.player = std::move(*p);
+    Database& db = context.database;
+    auto refuse = [&o](int32_t code, std::string text)
+    {
+        o.code = code;
+        o.text = std::move(text);
+        return std::move(o);
+    };
+    if (general.IsNullOrEmpty() || !IsStage(stage) || times < 1)
+        return refuse(NoSuchLevel, "no such stage");
+    auto open = IsOpen(db, o.player, mode, general, stage);
+    auto s = LoadStage(db, o.player, mode, general, stage);
+    if (!open || !s)
+        return refuse(ServerCode::unkownError, "the stage cannot be read");
+    if (!*open)
+        return refuse(LockedStage, "the stage is locked");
+    if (sweep && !s->passed)
+        return refuse(LockedStage, "only a passed stage is swept");
+    if (s->Left() < times)
+        return refuse(NoCount, "no attempt left today");
+    int32_t silver = 0;
+    if (won)
+    {
+        s->used += times;
+        s->passed = true;
+        silver = SilverPerStage * stage * times;
+        o.player.state.silver += silver;
+        auto saved = SaveStage(db, o.player, mode, general, stage, *s);
+        auto savedPlayer = saved ? o.player.Save(db) : saved;
+        if (!savedPlayer)
+            return refuse(ServerCode::unkownError, savedPlayer.error().message);
+    }
+    o.ext = EndReply(o.player, won, silver, kills);
+    o.ext->resp->leaveCount = s->Left();
+    o.ext->resp->count = times;
+    return o;
+}
+
+HandlerReply Refusal(std::string_view name, const Outcome& o)
+{
+    if (o.code == ServerCode::unkownError)
+        return Failure(name, Error{0, o.text});
+    return HandlerReply::Error(o.code, o.text);
+}
+
+HandlerReply LieZhuanDetail(ZevLieZhuanReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto item = Biography(context.database, *p, req.wuJiangName);
+    if (!item)
+        return Failure(context.name, item.error());
+    return HandlerReply::Message(**item);
+}
+
+HandlerReply BuyLieZhuanCount(ZevBuyLieZhuanCountReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    if (!IsStage(req.xiaoguanId))
+        return HandlerReply::Error(NoSuchLevel, "no such stage");
+    auto s = LoadStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId);
+    if (!s)
+        return Failure(context.name, s.error());
+    auto reply = MakeRef<ZevBuyLieZhuanCountResp>();
+    reply->xiaoguanId = req.xiaoguanId;
+    reply->success = p->state.gold >= BuyCountGold;
+    if (reply->success)
+    {
+        p->state.gold -= BuyCountGold;
+        ++s->bought;
+        auto saved = SaveStage(context.database, *p, BiographyMode, req.wuJiangName, req.xiaoguanId, *s);
+        auto savedPlayer = saved ? p->Save(context.database) : saved;
+        if (!savedPlayer)
+            return Failure(context.name, savedPlayer.error());
+    }
+    reply->xiaoGuan = BiographyStage(req.wuJiangName, req.xiaoguanId, *s);
+    reply->playerInfo = PlayerRecordOf(*p);
+    return HandlerReply::Message(*reply);
+}
+
+HandlerReply BiographyResult(RequestContext& context, const Outcome& o, const Text& general)
+{
+    if (o.code != 0)
+        return Refusal(context.name, o);
+    auto reply = MakeRef<ZevLieZhuanBattleResp>();
+    reply->battleEndResp = o.ext;
+    auto item = Biography(context.database, o.player, general);
+    if (!item)
+        return Failure(context.name, item.error());
+    reply->lieZhuan = *item;
+    return HandlerReply::Message(*reply);
+}
+
+HandlerReply ActivityResult(RequestContext& context, const Outcome& o, const Text& general)
+{
+    if (o.code != 0)
+        return Refusal(context.name, o);
+    auto reply = MakeRef<ActivityPveBattleResp>();
+    reply->battleEndResp = o.ext;
+    auto screen = ActivityScreen(context.database, o.player, general);
+    if (!screen)
+        return Failure(context.name, screen.error());
+    reply->ActivityPve = *screen;
+    return HandlerReply::Message(*reply);
+}
+
+HandlerReply LieZhuanBattleEnd(ZevLieZhuanEndReq& req, RequestContext& context)
+{
+    const Outcome o = Play(context, BiographyMode, req.wuJiangName, req.xiaoguanId, req.isWin, 1, false, req.killItems);
+    return BiographyResult(context, o, req.wuJiangName);
+}
+
+HandlerReply LieZhuanSaoDang(ZevLieZhuanSaoDangReq& req, RequestContext& context)
+{
+    const Outcome o = Play(context, BiographyMode, req.wuJiangName, req.xiaoguanId, true, req.count, true,
+                           List<Ref<KillWuJiangItem>>());
+    return BiographyResult(context, o, req.wuJiangName);
+}
+
+HandlerReply ActivityPveDetailHandler(ZevLieZhuanReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto screen = ActivityScreen(context.database, *p, req.wuJiangName);
+    if (!screen)
+        return Failure(context.name, screen.error());
+    return HandlerReply::Message(**screen);
+}
+
+HandlerReply ActivityPveBattleEndHandler(ZevLieZhuanEndReq& req, RequestContext& context)
+{
+    const Outcome o = Play(context, ActivityMode, req.wuJiangName, req.xiaoguanId, req.isWin, 1, false, req.killItems);
+    return ActivityResult(context, o, req.wuJiangName);
+}
+
+HandlerReply ActivityPveSaoDangHandler(ActivityPveSaoDangReq& req, RequestContext& context)
+{
+    const Outcome o = Play(context, ActivityMode, req.wuJiangName, req.xiaoguanId, true, req.count, true,
+                           List<Ref<KillWuJiangItem>>());
+    return ActivityResult(context, o, req.wuJiangName);
+}
+
+HandlerReply EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    const int32_t silver = req.isWin ? GeneralBattleSilver : 0;
+    if (req.isWin)
+    {
+        p->state.silver += silver;
+        if (auto saved = p->Save(context.database); !saved)
+            return Failure(context.name, saved.error());
+    }
+    return HandlerReply::Message(*EndReply(*p, req.isWin, silver, req.killItems));
+}
+
+struct Expedition
+{
+    int32_t status = 0;
+    int32_t grade = 0;
+    std::string generals; // comma-separated
+    int32_t levelId = 1;
+};
+
+Result<Expedition> LoadExpedition(Database& db, const PlayerScope& p)
+{
+    auto rows = db.Query("SELECT status, grade, generals, level_id FROM side_explore WHERE account_id = ? AND "
+                         "zone = ?",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    Expedition e;
+    if (!rows->empty())
+    {
+        const SqlRow& row = (*rows)[0];
+        e.status = static_cast<int32_t>(SqlInt(row[0]));
+        e.grade = static_cast<int32_t>(SqlInt(row[1]));
+        e.generals = SqlText(row[2]);
+        e.levelId = static_cast<int32_t>(SqlInt(row[3], 1));
+    }
+    return e;
+}
+
+Result<void> SaveExpedition(Database& db, const PlayerScope& p, const Expedition& e)
+{
+    return db.Execute("INSERT INTO side_explore VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
+                      "SET status = excluded.status, grade = excluded.grade, generals = excluded.generals, "
+                      "level_id = excluded.level_id",
+                      {p.accountId, p.zone, int64_t{e.status}, int64_t{e.grade}, e.generals, int64_t{e.levelId}});
+}
+
+// The expedition ends as soon as it starts: its reward waits to be collected.
+Ref<ZevExploreResp> ExploreRecord(const Expedition& e)
+{
+    auto resp = MakeRef<ZevExploreResp>();
+    resp->status = e.status;
+    resp->grade = e.grade;
+    std::string::size_type start = 0;
+    while (e.status == Exploring && start < e.generals.size())
+    {
+        const auto end = std::min(e.generals.find(',', start), e.generals.size());
+        auto item = MakeRef<ZevExploreItem>();
+        item->wuJiang = Text(e.generals.substr(start, end - start));
+        resp->items.Add(item);
+        start = end + 1;
+    }
+    return resp;
+}
+
+template <class Reply>
+HandlerReply WithExpedition(RequestContext& context,
+                            const std::function<Result<Ref<Reply>>(PlayerScope&, Expedition&)>& change)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto e = LoadExpedition(context.database, *p);
+    if (!e)
+        return Failure(context.name, e.error());
+    auto reply = change(*p, *e);
+    if (!reply)
+        return Failure(context.name, reply.error());
+    if (!*reply)
+        return HandlerReply::Error(NoGold, "not enough gold");
+    auto saved = SaveExpedition(context.database, *p, *e);
+    auto savedPlayer = saved ? p->Save(context.database) : saved;
+    if (!savedPlayer)
+        return Failure(context.name, savedPlayer.error());
+    return HandlerReply::Message(**reply);
+}
+
+HandlerReply LoadExploreResp(ServerAccept&, RequestContext& context)
+{
+    return WithExpedition<ZevExploreResp>(
+        context, [](PlayerScope&, Expedition& e) -> Result<Ref<ZevExploreResp>> { return ExploreRecord(e); });
+}
+
+HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
+{
+    return WithExpedition<ZevStartExploreResp>(context,
+                                               [&req](PlayerScope&, Expedition& e) -> Result<Ref<ZevStartExploreResp>>
+                                               {
+                                                   auto reply = MakeRef<ZevStartExploreResp>();
+                                                   reply->success = e.status != Exploring && !req.wuJiangs.IsNull() &&
+                                                                    req.wuJiangs.Count() > 0;
+                                                   if (reply->success)
+                                                   {
+                                                       e.status = Exploring;
+                                                       e.grade = req.grade;
+                                                       e.generals.clear();
+                                                       for (const Text& name : req.wuJiangs)
+                                                           e.generals += (e.generals.empty() ? "" : ",") + name.str();
+                                                   }
+                                                   reply->resp = ExploreRecord(e);
+                                                   return reply;
+                                               });
+}
+
+HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
+{
+    return WithExpedition<ZevExploreRewardResp>(context,
+                                                [](PlayerScope& p, Expedition& e) -> Result<Ref<ZevExploreRewardResp>>
+                                                {
+                                                    auto reply = MakeRef<ZevExploreRewardResp>();
+                                                    reply->success = e.status == Exploring;
+                                                    if (reply->success)
+                                                    {
+                                                        p.state.silver += ExploreSilverPerGrade * std::max(1, e.grade);
+                                                        e.status = 0;
+                                                        e.generals.clear();
+                                                    }
+                                                    reply->resp = ExploreRecord(e);
+                                                    reply->playerInfo = PlayerRecordOf(p);
+                                                    return reply;
+                                                });
+}
+
+HandlerReply ExploreVisit(ServerAccept&, RequestContext& context)
+{
+    return WithExpedition<ZevExploreVisitResp>(context,
+                                               [](PlayerScope& p, Expedition& e) -> Result<Ref<ZevExploreVisitResp>>
+                                               {
+                                                   if (p.state.gold < VisitGold)
+                                                       return Ref<ZevExploreVisitResp>();
+                                                   p.state.gold -= VisitGold;
+                                                   p.state.silver += VisitSilver;
+                                                   auto reply = MakeRef<ZevExploreVisitResp>();
+                                                   reply->success = true;
+                                                   reply->playerInfo = PlayerRecordOf(p);
+                                                   reply->resp = ExploreRecord(e);
+                                                   return reply;
+                                               });
+}
+
+HandlerReply ChangeExploreLevelId(ZevChangeExploreLevelIdReq& req, RequestContext& context)
+{
+    return WithExpedition<ZevChangeExploreLevelIdResp>(
+        context,
+        [&req](PlayerScope& p, Expedition& e) -> Result<Ref<ZevChangeExploreLevelIdResp>>
+        {
+            e.levelId = std::max(1, req.levelId);
+            auto reply = MakeRef<ZevChangeExploreLevelIdResp>();
+            reply->levelId = e.levelId;
+            // The featured generals turn with the level through the player's own.
+            const auto& owned = p.state.generals;
+            if (!owned.empty())
+            {
+                reply->weeklyWuJiang = Text(owned[static_cast<std::size_t>(e.levelId) % owned.size()].name);
+                reply->dailyWuJiangs.Add(Text(owned[0].name));
+            }
+            return reply;
+        });
+}
+} // namespace
+
+void RegisterSideCampaignHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::LieZhuanDetail), LieZhuanDetail);
+    table.RegisterTyped<ZevBuyLieZhuanCountReq>(std::string(RequestName::BuyLieZhuanCount), BuyLieZhuanCount);
+    table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::LieZhuanBattleEnd), LieZhuanBattleEnd);
+    table.RegisterTyped<ZevLieZhuanSaoDangReq>(std::string(RequestName::LieZhuanSaoDang), LieZhuanSaoDang);
+    table.RegisterTyped<ZevLieZhuanReq>(std::string(RequestName::ActivityPveDetail), ActivityPveDetailHandler);
+    table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::ActivityPveBattleEnd), ActivityPveBattleEndHandler);
+    table.RegisterTyped<ActivityPveSaoDangReq>(std::string(RequestName::ActivityPveSaoDang), ActivityPveSaoDangHandler);
+    table.RegisterTyped<ZevGlobalPVEEndReq>(std::string(RequestName::EndGeneralBattle), EndGeneralBattle);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::LoadExploreResp), LoadExploreResp);
+    table.RegisterTyped<ZevStartExploreReq>(std::string(RequestName::StartExplore), StartExplore);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::GetExploreReward), GetExploreReward);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::ExploreVisit), ExploreVisit);
+    table.RegisterTyped<ZevChangeExploreLevelIdReq>(std::string(RequestName::ChangeExploreLevelId),
+                                                    ChangeExploreLevelId);
+}
+} // namespace zev::devserver

@@ -1,0 +1,318 @@
+#include "devserver/battle/stage_mode_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/player_info.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* QunXiong = "qunxiong";
+constexpr const char* HengSao = "hengsao";
+constexpr int32_t ChapterCount = 2;
+constexpr int32_t StageCount = 3;
+constexpr int32_t DailyFights = 5;
+constexpr int32_t SilverPerStage = 100; // times the stage id
+constexpr int32_t SilverPerKill = 5;
+constexpr int32_t NoSuchLevel = 915;
+constexpr int32_t LockedStage = 929;
+constexpr int32_t NoCount = 930;
+
+struct Stage
+{
+    bool passed = false;
+    int32_t best = 0;
+};
+
+bool IsStage(int32_t chapter, int32_t stage)
+{
+    return chapter >= 1 && chapter <= ChapterCount && stage >= 1 && stage <= StageCount;
+}
+
+Result<Stage> LoadStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage)
+{
+    auto rows = db.Query("SELECT passed, best FROM stage_mode_stages WHERE account_id = ? AND zone = ? AND mode = ? "
+                         "AND chapter = ? AND stage = ?",
+                         {p.accountId, p.zone, std::string(mode), int64_t{chapter}, int64_t{stage}});
+    if (!rows)
+        return rows.error();
+    Stage s;
+    if (!rows->empty())
+    {
+        s.passed = SqlInt((*rows)[0][0]) != 0;
+        s.best = static_cast<int32_t>(SqlInt((*rows)[0][1]));
+    }
+    return s;
+}
+
+Result<void> SaveStage(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t stage,
+                       const Stage& s)
+{
+    return db.Execute("INSERT INTO stage_mode_stages VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, "
+                      "mode, chapter, stage) DO UPDATE SET passed = excluded.passed, best = excluded.best",
+                      {p.accountId, p.zone, std::string(mode), int64_t{chapter}, int64_t{stage},
+                       int64_t{s.passed ? 1 : 0}, int64_t{s.best}});
+}
+
+Result<int32_t> LoadUsed(Database& db, const PlayerScope& p, const char* mode, int32_t chapter)
+{
+    auto rows = db.Query("SELECT used FROM stage_mode_chapters WHERE account_id = ? AND zone = ? AND mode = ? AND "
+                         "chapter = ?",
+                         {p.accountId, p.zone, std::string(mode), int64_t{chapter}});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : static_cast<int32_t>(SqlInt((*rows)[0][0]));
+}
+
+Result<void> SaveUsed(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, int32_t used)
+{
+    return db.Execute("INSERT INTO stage_mode_chapters VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, mode, "
+                      "chapter) DO UPDATE SET used = excluded.used",
+                      {p.accountId, p.zone, std::string(mode), int64_t{chapter}, int64_t{used}});
+}
+
+// One request's view of a stage: the caller, its chapter's attempts and the stage, all stored again at the end.
+struct Play
+{
+    PlayerScope player;
+    int32_t used = 0;
+    Stage stage;
+    [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights - used); }
+};
+
+template <class F>
+HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapter, int32_t stage,
+                       RequestContext& context, F act)
+{
+    if (!IsStage(chapter, stage))
+        return HandlerReply::Error(NoSuchLevel, "no such stage");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(request, p.error().message);
+    Database& db = context.database;
+    Play play;
+    play.player = std::move(*p);
+    auto used = LoadUsed(db, play.player, mode, chapter);
+    auto s = LoadStage(db, play.player, mode, chapter, stage);
+    auto before = LoadStage(db, play.player, mode, chapter, stage - 1);
+    if (!used || !s || (stage > 1 && !before))
+        return ModeFailure(request, "the stage cannot be read");
+    if (stage > 1 && !before->passed)
+        return HandlerReply::Error(LockedStage, "the stage is locked");
+    play.used = *used;
+    play.stage = *s;
+    HandlerReply reply = act(play);
+    if (reply.IsError())
+        return reply;
+    if (!SaveUsed(db, play.player, mode, chapter, play.used) ||
+        !SaveStage(db, play.player, mode, chapter, stage, play.stage) || !play.player.Save(db))
+        return ModeFailure(request, "the stage cannot be stored");
+    return reply;
+}
+
+Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver,
+                                  const List<Ref<KillWuJiangItem>>& kills)
+{
+    auto ext = MakeRef<ZevBattleEndRespExt>();
+    ext->resp = MakeRef<ZevBattleEndResp>();
+    ext->resp->isWin = won;
+    ext->resp->moneyAdd = silver;
+    ext->resp->playerOldLevel = ext->resp->playerNewLevel = p.state.level;
+    for (const auto& kill : kills)
+        if (kill)
+        {
+            auto general = MakeRef<ZevBattleEndWuJiang>();
+            general->name = kill->wuJiang;
+            general->killNum = kill->killCount;
+            ext->resp->wuJiangs.Add(general);
+        }
+    ext->playerInfo = PlayerRecordOf(p);
+    return ext;
+}
+
+Ref<ZevQunXiongDaGuanInfo> QunXiongChapter(int32_t chapter, const Play& play)
+{
+    auto info = MakeRef<ZevQunXiongDaGuanInfo>();
+    info->id = chapter;
+    info->power = 1000 * chapter;
+    info->leaveCount = play.Left();
+    info->totalCount = DailyFights;
+    return info;
+}
+
+Ref<ZevQunXiongXiaoGuanInfo> QunXiongStage(int32_t chapter, int32_t stage, const Stage& s)
+{
+    auto info = MakeRef<ZevQunXiongXiaoGuanInfo>();
+    info->daguanId = chapter;
+    info->id = stage;
+    info->star = s.passed ? 3 : 0;
+    info->fight = 500 * (chapter * StageCount + stage);
+    return info;
+}
+
+HandlerReply QunXiongBattleEnd(ZevQunXiongEndPB& req, RequestContext& context)
+{
+    return WithStage("QunXiongBattleEnd", QunXiong, req.daguanID, req.xiaoguanID, context,
+                     [&](Play& play)
+                     {
+                         if (play.Left() == 0)
+                             return HandlerReply::Error(NoCount, "no qunxiong fight left today");
+                         ++play.used;
+                         const int32_t silver = req.isWin ? SilverPerStage * req.xiaoguanID : 0;
+                         play.player.state.silver += silver;
+                         play.stage.passed = play.stage.passed || req.isWin;
+                         ZevQunXiongBattleEndResp reply;
+                         reply.battleEndResp = EndReply(play.player, req.isWin, silver, req.killItems);
+                         reply.daGuanInfo = QunXiongChapter(req.daguanID, play);
+                         reply.xiaoGuanInfo = QunXiongStage(req.daguanID, req.xiaoguanID, play.stage);
+                         return HandlerReply::Message(reply);
+                     });
+}
+
+HandlerReply QunXiongSaoDang(ZevQunXiongSaoDangReq& req, RequestContext& context)
+{
+    return WithStage("QunXiongSaoDang", QunXiong, req.daguanID, req.xiaoguanID, context,
+                     [&](Play& play)
+                     {
+                         if (!play.stage.passed)
+                             return HandlerReply::Error(LockedStage, "only a passed stage is swept");
+                         const int32_t times = std::max(1, req.count);
+                         if (play.Left() < times)
+                             return HandlerReply::Error(NoCount, "not enough qunxiong fights left today");
+                         play.used += times;
+                         const int32_t silver = SilverPerStage * req.xiaoguanID * times;
+                         play.player.state.silver += silver;
+                         ZevQunXiongBattleEndResp reply;
+                         reply.battleEndResp = EndReply(play.player, true, silver, {});
+                         reply.daGuanInfo = QunXiongChapter(req.daguanID, play);
+                         reply.xiaoGuanInfo = QunXiongStage(req.daguanID, req.xiaoguanID, play.stage);
+                         return HandlerReply::Message(reply);
+                     });
+}
+
+Ref<ZevHengSaoDaGuanInfo> HengSaoChapter(int32_t chapter, const Play& play)
+{
+    auto info = MakeRef<ZevHengSaoDaGuanInfo>();
+    info->id = chapter;
+    info->leaveCount = play.Left();
+    info->totalCount = DailyFights;
+    return info;
+}
+
+Ref<ZevHengSaoXiaoGuanInfo> HengSaoStage(int32_t chapter, int32_t stage, const Stage& s)
+{
+    auto info = MakeRef<ZevHengSaoXiaoGuanInfo>();
+    info->daguanId = chapter;
+    info->id = stage;
+    info->fight = 500 * (chapter * StageCount + stage);
+    info->canSaoDang = s.best > 0;
+    return info;
+}
+
+// The caller's place by best kill count on that stage.
+int32_t HengSaoRank(Database& db, const PlayerScope& p, int32_t chapter, int32_t stage)
+{
+    auto rows = db.Query("SELECT account_id FROM stage_mode_stages WHERE zone = ? AND mode = ? AND chapter = ? AND "
+                         "stage = ? AND best > 0 ORDER BY best DESC, account_id",
+                         {p.zone, std::string(HengSao), int64_t{chapter}, int64_t{stage}});
+    if (!rows)
+        return 0;
+    for (std::size_t i = 0; i < rows->size(); ++i)
+        if (SqlInt((*rows)[i][0]) == p.accountId)
+            return static_cast<int32_t>(i) + 1;
+    return 0;
+}
+
+HandlerReply HengSaoBattleEnd(ZevHengSaoEndPB& req, RequestContext& context)
+{
+    return WithStage(
+        "HengSaoBattleEnd", HengSao, req.daguanID, req.xiaoguanID, context,
+        [&](Play& play)
+        {
+            if (play.Left() == 0)
+                return HandlerReply::Error(NoCount, "no hengsao fight left today");
+            ++play.used;
+            const int32_t kills = std::max(0, req.killCount);
+            play.stage.best = std::max(play.stage.best, kills);
+            play.stage.passed = play.stage.passed || kills > 0;
+            play.player.state.silver += SilverPerKill * kills;
+            // Stored before the reply so that the rank counts this fight.
+            (void)SaveStage(context.database, play.player, HengSao, req.daguanID, req.xiaoguanID, play.stage);
+            ZevHengSaoBattleEndResp reply;
+            reply.playerInfo = PlayerRecordOf(play.player);
+            reply.daGuanInfo = HengSaoChapter(req.daguanID, play);
+            reply.xiaoGuanInfo = HengSaoStage(req.daguanID, req.xiaoguanID, play.stage);
+            reply.battleEnd->killCount = kills;
+            reply.battleEnd->wuJiangs = EndReply(play.player, true, 0, req.killItems)->resp->wuJiangs;
+            reply.battleEnd->rank = HengSaoRank(context.database, play.player, req.daguanID, req.xiaoguanID);
+            return HandlerReply::Message(reply);
+        });
+}
+
+HandlerReply HengSaoSaoDang(ZevHengSaoSaoDangReq& req, RequestContext& context)
+{
+    return WithStage("HengSaoSaoDang", HengSao, req.daguanId, req.xiaoguanId, context,
+                     [&](Play& play)
+                     {
+                         if (play.stage.best == 0)
+                             return HandlerReply::Error(LockedStage, "only a fought stage is swept");
+                         const int32_t times = std::max(1, req.count);
+                         if (play.Left() < times)
+                             return HandlerReply::Error(NoCount, "not enough hengsao fights left today");
+                         play.used += times;
+                         const int32_t silver = SilverPerKill * play.stage.best * times;
+                         play.player.state.silver += silver;
+                         ZevHengSaoSaoDangResp reply;
+                         reply.daGuanInfo = HengSaoChapter(req.daguanId, play);
+                         reply.xiaoGuanInfo = HengSaoStage(req.daguanId, req.xiaoguanId, play.stage);
+                         reply.battleEndResp = EndReply(play.player, true, silver, {});
+                         return HandlerReply::Message(reply);
+                     });
+}
+
+HandlerReply GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
+{
+    if (!IsStage(req.daguanId, req.xiaoguanId))
+        return HandlerReply::Error(NoSuchLevel, "no such stage");
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure("GetHengSaoRank", p.error().message);
+    auto rows = context.database.Query("SELECT account_id, best FROM stage_mode_stages WHERE zone = ? AND mode = ? "
+                                       "AND chapter = ? AND stage = ? AND best > 0 ORDER BY best DESC, account_id "
+                                       "LIMIT ?",
+                                       {p->zone, std::string(HengSao), int64_t{req.daguanId}, int64_t{req.xiaoguanId},
+                                        int64_t{std::clamp(req.count, 1, 50)}});
+    if (!rows)
+        return ModeFailure("GetHengSaoRank", rows.error().message);
+    ZevSingleRankResp reply;
+    for (std::size_t i = 0; i < rows->size(); ++i)
+    {
+        auto info = MakeRef<ZevRankPlayerInfo>();
+        info->rank = static_cast<int32_t>(i) + 1;
+        info->val = SqlInt((*rows)[i][1]);
+        info->playerBaseInfo->playerID = Text(PlayerIdOf(SqlInt((*rows)[i][0])));
+        reply.players.Add(info);
+    }
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterStageModeHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevQunXiongEndPB>(std::string(RequestName::QunXiongBattleEnd), QunXiongBattleEnd);
+    table.RegisterTyped<ZevQunXiongSaoDangReq>(std::string(RequestName::QunXiongSaoDang), QunXiongSaoDang);
+    table.RegisterTyped<ZevHengSaoEndPB>(std::string(RequestName::HengSaoBattleEnd), HengSaoBattleEnd);
+    table.RegisterTyped<ZevHengSaoSaoDangReq>(std::string(RequestName::HengSaoSaoDang), HengSaoSaoDang);
+    table.RegisterTyped<ZevHengSaoRankReq>(std::string(RequestName::GetHengSaoRank), GetHengSaoRank);
+}
+} // namespace zev::devserver

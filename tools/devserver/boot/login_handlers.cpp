@@ -1,0 +1,438 @@
+#include "devserver/boot/login_handlers.h"
+
+#include "core/crypto/base64.h"
+#include "core/crypto/session_keys.h"
+#include "devserver/boot/login_records.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "engine/base/log.h"
+#include "protocol/codec.h"
+#include "protocol/messages/account.h"
+#include "protocol/messages/login.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/zone.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <openssl/rand.h>
+#include <set>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr std::size_t MaxAccountName = 64;
+constexpr std::size_t MaxDeviceId = 128;
+// The game has a few guides of a few steps each; a list past these is no client's and would hold the
+// server's one lock for as long as it takes to merge.
+constexpr std::size_t MaxGuides = 100;
+constexpr std::size_t MaxGuideSteps = 100;
+
+bool IsDigestText(std::string_view text)
+{
+    return text.size() == 32 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+/// The digest text a `pwd` field carries as Base64; empty when it is not one.
+std::string DigestOf(const ByteArray& pwd)
+{
+    const auto base64 = pwd.value_or(std::vector<uint8_t>());
+    auto digest = Base64Decode(std::string_view(reinterpret_cast<const char*>(base64.data()), base64.size()));
+    std::string text = digest ? std::string(digest->begin(), digest->end()) : std::string();
+    return IsDigestText(text) ? text : std::string();
+}
+
+std::string RandomDigest()
+{
+    uint8_t raw[16] = {};
+    if (RAND_bytes(raw, sizeof raw) != 1)
+        return {};
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const uint8_t b : raw)
+    {
+        hex.push_back(Digits[b >> 4]);
+        hex.push_back(Digits[b & 15]);
+    }
+    return hex;
+}
+
+HandlerReply Failure(std::string_view request, const Error& error)
+{
+    LogError("devserver: " + std::string(request) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the account cannot be read");
+}
+
+/// Logs the session into the account and builds the reply every login and the registration share.
+Result<Ref<UserLoginResponse>> LoggedIn(const AccountLogin& login, RequestContext& context, bool realNameCheck)
+{
+    auto zones = context.accounts.ZonesFor(login.account.id);
+    if (!zones)
+        return zones.error();
+    context.session.accountId = login.account.id;
+    context.session.accountName = login.account.name;
+
+    auto reply = MakeRef<UserLoginResponse>();
+    for (const auto& zone : *zones)
+    {
+        auto status = MakeRef<ZoneStatus>();
+        status->name = Text(zone.zone.name);
+        status->chName = Text(zone.zone.chName);
+        status->status = zone.zone.status;
+        status->zoneId = zone.zone.zoneId;
+        status->nickName = Text(zone.nickName);
+        reply->zones.Add(std::move(status));
+    }
+    reply->playerId = Text(login.account.playerId);
+    reply->ip = Text(std::string(context.remoteAddress));
+    reply->lastZone = Text(login.account.lastZone);
+    reply->isNewPlayer = login.isNew;
+    reply->guid = Text(login.account.guid);
+    reply->RealNameInfo = MakeRef<RealNameInfo>();
+    if (!realNameCheck)
+    {
+        // Development accounts need no real-name registration unless the server is set to ask.
+        reply->RealNameInfo->Status = static_cast<int32_t>(ERealNameStatus::Authorized);
+        reply->RealNameInfo->IsAdult = true;
+        return reply;
+    }
+    LoginRecords records(context.database);
+    auto state = records.RealName(login.account.id);
+    if (!state)
+        return state.error();
+    reply->RealNameInfo->Status = state->status;
+    reply->RealNameInfo->FailCount = state->failCount;
+    reply->RealNameInfo->IsAdult = state->status == static_cast<int32_t>(ERealNameStatus::Authorized);
+    return reply;
+}
+
+HandlerReply LoginReply(std::string_view request, const AccountLogin& login, RequestContext& context,
+                        bool realNameCheck)
+{
+    auto reply = LoggedIn(login, context, realNameCheck);
+    if (!reply)
+        return Failure(request, reply.error());
+    return HandlerReply::Message(**reply);
+}
+
+HandlerReply NewUserLogin(UserLoginRequest& request, RequestContext& context, bool realNameCheck)
+{
+    if (request.usr.IsNullOrEmpty())
+        return HandlerReply::Error(ServerCode::USER_NOT_EXIST, "no account name");
+    if (request.usr.size() > MaxAccountName)
+        return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "the account name is too long");
+    const std::string digestText = DigestOf(request.pwd);
+    if (digestText.empty())
+        return BadRequestReply(context, "the password is not a digest");
+
+    auto login =
+        context.accounts.LoginOrCreate(request.usr.view(), digestText, request.udid.view(), request.channel.view());
+    if (!login)
+    {
+        if (login.error().code == AccountStore::WrongPassword)
+            return HandlerReply::Error(ServerCode::wrongPwd, "wrong password");
+        return Failure("newUserLogin", login.error());
+    }
+    return LoginReply("newUserLogin", *login, context, realNameCheck);
+}
+
+HandlerReply NewRegister(RegisterRequest& request, RequestContext& context, bool realNameCheck)
+{
+    if (request.account.IsNullOrEmpty())
+        return HandlerReply::Error(ServerCode::USER_NOT_EXIST, "no account name");
+    if (request.account.size() > MaxAccountName)
+        return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "the account name is too long");
+    const std::string digestText = DigestOf(request.pwd);
+    if (digestText.empty())
+        return BadRequestReply(context, "the password is not a digest");
+    auto login =
+        context.accounts.Register(request.account.view(), digestText, request.udid.view(), request.channel.view());
+    if (!login)
+    {
+        if (login.error().code == AccountStore::NameTaken)
+            return HandlerReply::Error(ServerCode::userNameUsed, "the account name is taken");
+        return Failure("newRegister", login.error());
+    }
+    return LoginReply("newRegister", *login, context, realNameCheck);
+}
+
+/// The account that stands for a device (a guest) or a publisher login, made on its first login.
+Result<std::pair<AccountLogin, GuestRecord>> GuestLogin(RequestContext& context, const std::string& key,
+                                                        std::string_view channel)
+{
+    LoginRecords records(context.database);
+    auto guest = records.GuestOfDevice(key);
+    if (!guest)
+        return guest.error();
+    if (*guest)
+    {
+        auto account = context.accounts.Find((*guest)->accountId);
+        if (!account)
+            return account.error();
+        return std::pair{AccountLogin{*account, false}, **guest};
+    }
+    const std::string digest = RandomDigest();
+    if (digest.empty())
+        return MakeError("no random bytes for a guest password");
+    for (int attempt = 0; attempt < 8; ++attempt)
+    {
+        const std::string name = "guest-" + RandomDigest().substr(0, 12);
+        auto login = context.accounts.Register(name, digest, key, channel);
+        if (!login && login.error().code == AccountStore::NameTaken)
+            continue;
+        if (!login)
+            return login.error();
+        if (auto added = records.AddGuest(key, login->account.id); !added)
+            return added.error();
+        return std::pair{*login, GuestRecord{login->account.id, {}}};
+    }
+    return MakeError("no free guest account name");
+}
+
+HandlerReply NewAnonLogin(ZevAnonLoginReq& request, RequestContext& context, bool realNameCheck)
+{
+    if (request.udid.IsNullOrEmpty() || request.udid.size() > MaxDeviceId)
+        return BadRequestReply(context, "the device identifier is missing or too long");
+    auto guest = GuestLogin(context, "device:" + request.udid.str(), request.channel.view());
+    if (!guest)
+        return Failure("newAnonLogin", guest.error());
+    auto login = LoggedIn(guest->first, context, realNameCheck);
+    if (!login)
+        return Failure("newAnonLogin", login.error());
+    ZevAnonLoginResp reply;
+    reply.resp = *login;
+    const bool bound = !guest->second.boundDigest.empty();
+    reply.isAnnoLogin = !bound;
+    reply.userId = Text(bound ? guest->first.account.name : std::string());
+    if (bound)
+    {
+        // The protocol hands a bound device its account's digest back, as Base64 text.
+        const std::string base64 = Base64Encode(std::span(
+            reinterpret_cast<const uint8_t*>(guest->second.boundDigest.data()), guest->second.boundDigest.size()));
+        reply.pwd = std::vector<uint8_t>(base64.begin(), base64.end());
+    }
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GenLogin(ZevGenLoginReq& request, RequestContext& context, bool realNameCheck)
+{
+    // The publisher's login answer names its user; the desktop bridge has no publisher behind it.
+    if (request.msg.IsNullOrEmpty() || request.msg.size() > MaxDeviceId)
+        return HandlerReply::Error(ServerCode::CLIENT_LOGIN_ERR, "no publisher login");
+    auto account = GuestLogin(context, "sdk:" + request.msg.str(), request.channel.view());
+    if (!account)
+        return Failure("genLogin", account.error());
+    return LoginReply("genLogin", account->first, context, realNameCheck);
+}
+
+HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
+{
+    const int64_t accountId = context.session.accountId.value_or(0);
+    ZevBindUserResp reply;
+    const std::string digestText = DigestOf(request.pwd);
+    if (request.user.IsNullOrEmpty() || request.user.size() > MaxAccountName || digestText.empty())
+        return BadRequestReply(context, "the account name or the password is not usable");
+    LoginRecords records(context.database);
+    auto guest = records.GuestOfAccount(accountId);
+    if (!guest)
+        return Failure("newBindUser", guest.error());
+    if (!*guest)
+        reply.status = static_cast<int32_t>(BindAnonStatus::NoAnon);
+    else if (!(*guest)->boundDigest.empty())
+        reply.status = static_cast<int32_t>(BindAnonStatus::AnonHasBind);
+    else if (auto renamed = context.accounts.Rename(accountId, request.user.view(), digestText); !renamed)
+    {
+        if (renamed.error().code != AccountStore::NameTaken)
+            return Failure("newBindUser", renamed.error());
+        reply.status = static_cast<int32_t>(BindAnonStatus::UserUsed);
+    }
+    else if (auto bound = records.Bind(accountId, digestText); !bound)
+        return Failure("newBindUser", bound.error());
+    else
+    {
+        reply.status = static_cast<int32_t>(BindAnonStatus::Success);
+        context.session.accountName = request.user.str();
+    }
+    return HandlerReply::Message(reply);
+}
+
+bool IsIdentityNumber(std::string_view number)
+{
+    return number.size() == 18 &&
+           std::all_of(number.begin(), number.end() - 1, [](char c) { return c >= '0' && c <= '9'; }) &&
+           ((number.back() >= '0' && number.back() <= '9') || number.back() == 'X');
+}
+
+HandlerReply RealNameAuth(RealNameReq& request, RequestContext& context)
+{
+    const int64_t accountId = context.session.accountId.value_or(0);
+    LoginRecords records(context.database);
+    auto state = records.RealName(accountId);
+    if (!state)
+        return Failure("realNameAuth", state.error());
+    // Only whether the form is well made counts here; neither the name nor the number is kept.
+    if (!request.Name.IsNullOrEmpty() && IsIdentityNumber(request.IDNum.view()))
+        state->status = static_cast<int32_t>(ERealNameStatus::Authorized);
+    else
+        ++state->failCount;
+    if (auto saved = records.SetRealName(accountId, *state); !saved)
+        return Failure("realNameAuth", saved.error());
+    RealNameInfo reply;
+    reply.Status = state->status;
+    reply.FailCount = state->failCount;
+    reply.IsAdult = state->status == static_cast<int32_t>(ERealNameStatus::Authorized);
+    return HandlerReply::Message(reply);
+}
+
+/// The stored guides with each of the given ones merged in: a step or guide finished on either side stays
+/// finished. The merged ones are stored; finishedNow, when given, gains the steps that only this merge finished.
+Result<Ref<ZevGuideListPB>> MergeGuides(RequestContext& context, const ZevGuideListPB& given,
+                                        std::set<GuideStepKey>* finishedNow = nullptr)
+{
+    if (!given.guides.IsNull())
+    {
+        if (given.guides.Count() > MaxGuides)
+            return MakeError("a list of " + std::to_string(given.guides.Count()) + " guides, over " +
+                                 std::to_string(MaxGuides),
+                             ServerCode::WRONG_PB);
+        for (const Ref<GuidePB>& guide : *given.guides)
+            if (guide && !guide->steps.IsNull() && guide->steps.Count() > MaxGuideSteps)
+                return MakeError("a guide of " + std::to_string(guide->steps.Count()) + " steps, over " +
+                                     std::to_string(MaxGuideSteps),
+                                 ServerCode::WRONG_PB);
+    }
+    const int64_t accountId = context.session.accountId.value_or(0);
+    LoginRecords records(context.database);
+    auto stored = records.Guides(accountId);
+    if (!stored)
+        return stored.error();
+    std::map<int32_t, Ref<GuidePB>> guides;
+    std::set<GuideStepKey> finishedBefore;
+    std::set<int32_t> changed;
+    for (const auto& [index, body] : *stored)
+    {
+        auto guide = MakeRef<GuidePB>();
+        if (auto read = ParseInto(*guide, body); read)
+        {
+            guides[index] = guide;
+            for (const Ref<GuideItemPB>& step : *guide->steps)
+                if (step && step->finished)
+                    finishedBefore.insert({index, step->step});
+        }
+    }
+    if (!given.guides.IsNull())
+        for (const Ref<GuidePB>& guide : *given.guides)
+        {
+            if (!guide)
+                continue;
+            Ref<GuidePB>& kept = guides[guide->index];
+            if (!kept)
+                kept = guide;
+            else
+            {
+                kept->finished = kept->finished || guide->finished;
+                if (!guide->steps.IsNull())
+                    for (const Ref<GuideItemPB>& step : *guide->steps)
+                    {
+                        bool found = false;
+                        for (const Ref<GuideItemPB>& own : *kept->steps)
+                            if (own && step && own->step == step->step)
+                            {
+                                own->finished = own->finished || step->finished;
+                                found = true;
+                            }
+                        if (!found && step)
+                            kept->steps.Add(step);
+                    }
+            }
+            changed.insert(guide->index);
+            if (finishedNow && !kept->steps.IsNull())
+                for (const Ref<GuideItemPB>& step : *kept->steps)
+                    if (step && step->finished && !finishedBefore.contains({kept->index, step->step}))
+                        finishedNow->insert({kept->index, step->step});
+        }
+    if (guides.size() > MaxGuides)
+        return MakeError("an account of " + std::to_string(guides.size()) + " guides, over " +
+                             std::to_string(MaxGuides),
+                         ServerCode::WRONG_PB);
+    for (const int32_t index : changed)
+    {
+        const Ref<GuidePB>& kept = guides[index];
+        if (!kept->steps.IsNull() && kept->steps.Count() > MaxGuideSteps)
+            return MakeError("a guide of " + std::to_string(kept->steps.Count()) + " steps, over " +
+                                 std::to_string(MaxGuideSteps),
+                             ServerCode::WRONG_PB);
+        // Each guide once, however often the list names it; the request's transaction holds them all.
+        if (auto saved = records.SaveGuide(accountId, index, Serialize(*kept)); !saved)
+            return saved.error();
+    }
+    auto list = MakeRef<ZevGuideListPB>();
+    for (auto& [index, guide] : guides)
+        list->guides.Add(guide);
+    return list;
+}
+
+// A list over the caps is refused as a bad message; any other failure is the server's.
+HandlerReply GuideFailure(std::string_view request, const Error& error)
+{
+    if (error.code == ServerCode::WRONG_PB)
+    {
+        LogInfo("devserver: " + std::string(request) + " refused: " + error.message);
+        return HandlerReply::Error(ServerCode::WRONG_PB, error.message);
+    }
+    return Failure(request, error);
+}
+
+HandlerReply CheckGuide(ZevGuideListPB& request, RequestContext& context)
+{
+    auto merged = MergeGuides(context, request);
+    if (!merged)
+        return GuideFailure("CheckGuide", merged.error());
+    return HandlerReply::Message(**merged);
+}
+
+/// A step earns its rewards once: a list sent again finishes nothing new.
+HandlerReply GuideStepFinished(ZevGuideListPB& request, RequestContext& context,
+                               const std::vector<GuideStepReward>& rewards)
+{
+    std::set<GuideStepKey> finishedNow;
+    if (auto merged = MergeGuides(context, request, &finishedNow); !merged)
+        return GuideFailure("GuideStepFinished", merged.error());
+    auto granted = GrantGuideRewards(context, rewards, finishedNow);
+    if (!granted)
+        return Failure("GuideStepFinished", granted.error());
+    return HandlerReply::Message(**granted);
+}
+} // namespace
+
+void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck, std::vector<GuideStepReward> guideRewards)
+{
+    table.RegisterTyped<UserLoginRequest>(
+        std::string(RequestName::NewUserLogin),
+        [realNameCheck](UserLoginRequest& r, RequestContext& c) { return NewUserLogin(r, c, realNameCheck); },
+        Access::Session);
+    table.RegisterTyped<RegisterRequest>(
+        std::string(RequestName::NewRegister),
+        [realNameCheck](RegisterRequest& r, RequestContext& c) { return NewRegister(r, c, realNameCheck); },
+        Access::Session);
+    table.RegisterTyped<ZevAnonLoginReq>(
+        std::string(RequestName::NewAnonLogin),
+        [realNameCheck](ZevAnonLoginReq& r, RequestContext& c) { return NewAnonLogin(r, c, realNameCheck); },
+        Access::Session);
+    table.RegisterTyped<ZevGenLoginReq>(
+        std::string(GenLoginName),
+        [realNameCheck](ZevGenLoginReq& r, RequestContext& c) { return GenLogin(r, c, realNameCheck); },
+        Access::Session);
+    table.RegisterTyped<ZevBindUserReq>(std::string(RequestName::NewBindUser), NewBindUser);
+    table.RegisterTyped<RealNameReq>(std::string(RequestName::RealNameAuth), RealNameAuth);
+    table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::CheckGuide), CheckGuide);
+    table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::GuideStepFinished),
+                                        [rewards = std::move(guideRewards)](ZevGuideListPB& r, RequestContext& c)
+                                        { return GuideStepFinished(r, c, rewards); });
+}
+} // namespace zev::devserver

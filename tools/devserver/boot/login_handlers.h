@@ -1,0 +1,23 @@
+#pragma once
+
+#include "devserver/guide/guide_rewards.h"
+
+#include <string_view>
+#include <vector>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// The publisher login's request name, as the desktop bridge gives it.
+inline constexpr std::string_view GenLoginName = "genLogin";
+
+/// The login side: "newUserLogin" (logs the session into an account, creating the account on first use),
+/// "newRegister" (refuses a taken name), "newAnonLogin" (one guest account per device id; a bound one answers its
+/// name and digest), the publisher login, "newBindUser", "realNameAuth", and the guide progress "CheckGuide" and
+/// "GuideStepFinished". With realNameCheck the login replies carry the account's real-name state; without it,
+/// every account counts as a verified adult. A step that a "GuideStepFinished" finishes first earns its
+/// guideRewards, which the reply carries.
+void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck = false,
+                           std::vector<GuideStepReward> guideRewards = {});
+} // namespace zev::devserver

@@ -1,0 +1,153 @@
+#include "devserver/boot/role_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "engine/base/log.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/zone.h"
+
+#include <chrono>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+// Names are the client's to check; the server only refuses what it cannot keep.
+constexpr std::size_t MaxNameBytes = 64;
+
+struct OfferedGeneral
+{
+    const char* name;
+    int32_t weaponHandType;
+    const char* weapon;
+    const char* assistWeapon;
+    float height;
+};
+
+constexpr OfferedGeneral Offered[] = {
+    {"wujiang_guanyu", 1, "weapon_guanyu", "", 1.9f},
+    {"wujiang_zhangfei", 1, "weapon_zhangfei", "", 1.85f},
+    {"wujiang_zhaoyun", 2, "weapon_zhaoyun", "weapon_zhaoyun_left", 1.8f},
+};
+
+bool IsKeepableName(std::string_view name)
+{
+    if (name.empty() || name.size() > MaxNameBytes)
+        return false;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return false;
+    return true;
+}
+
+/// The role of the session's account in its zone, empty when it has none.
+Result<std::string> RoleInZone(RequestContext& context)
+{
+    auto zones = context.accounts.ZonesFor(context.session.accountId.value_or(0));
+    if (!zones)
+        return zones.error();
+    for (const AccountZone& zone : *zones)
+        if (zone.zone.name == context.session.zone)
+            return zone.nickName;
+    return std::string();
+}
+
+HandlerReply EnterCreateRole(ZevEnterCreateRoleReq& request, RequestContext& context)
+{
+    if (context.session.zone.empty() || request.zone.view() != context.session.zone)
+        return HandlerReply::Error(ServerCode::ZONE_NOT_EXIST, "enter the zone first");
+    ServerAccept reply;
+    reply.accStr = Text("1");
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& context)
+{
+    const int64_t accountId = context.session.accountId.value_or(0);
+    if (context.session.zone.empty())
+        return HandlerReply::Error(ServerCode::ZONE_NOT_EXIST, "enter the zone first");
+    const std::string name = request.nickname.str();
+    if (!IsKeepableName(name))
+        return HandlerReply::Error(ServerCode::WRONG_PB, "the name cannot be kept");
+    auto role = RoleInZone(context);
+    if (!role)
+    {
+        LogError("devserver: confirmNickName: " + role.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
+    }
+    if (!role->empty())
+        return HandlerReply::Error(ServerCode::unkownError, "the account has a role in this zone");
+    auto taken = context.accounts.IsRoleNameTaken(context.session.zone, name, accountId);
+    if (!taken)
+    {
+        LogError("devserver: confirmNickName: " + taken.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
+    }
+    ZevSetNicknameResponse reply;
+    reply.nicknameUsed = *taken;
+    reply.regTime = Text("");
+    if (*taken)
+        return HandlerReply::Message(reply);
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    if (auto made = context.accounts.SetRole(accountId, context.session.zone, name, now.count()); !made)
+    {
+        LogError("devserver: confirmNickName: " + made.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the role cannot be kept");
+    }
+    reply.regTime = Text(std::to_string(now.count()));
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GetFirstWujiangList(ServerAccept&, RequestContext& context)
+{
+    if (context.session.zone.empty())
+        return HandlerReply::Error(ServerCode::ZONE_NOT_EXIST, "enter the zone first");
+    auto role = RoleInZone(context);
+    if (!role)
+    {
+        LogError("devserver: getPlayerFirstWujiangList: " + role.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
+    }
+    FirstWuJiangList reply;
+    reply.nickName = Text(*role);
+    for (const OfferedGeneral& g : Offered)
+    {
+        auto info = MakeRef<WujiangInfo>();
+        info->name = Text(g.name);
+        info->weaponHandType = g.weaponHandType;
+        info->weaponName = Text(g.weapon);
+        info->assistWeaponName = Text(g.assistWeapon);
+        info->height = g.height;
+        reply.wujiangs.Add(std::move(info));
+    }
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply ConfirmFirstWujiang(ServerAccept2& request, RequestContext& context)
+{
+    ServerAccept reply;
+    reply.accStr = Text("0");
+    if (context.session.zone.empty())
+        return HandlerReply::Message(reply);
+    for (const OfferedGeneral& g : Offered)
+        if (request.accStr1.view() == g.name)
+        {
+            context.session.firstWujiang = g.name;
+            reply.accStr = Text("1");
+        }
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterRoleHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevEnterCreateRoleReq>(std::string(RequestName::EnterCreateRole), EnterCreateRole);
+    table.RegisterTyped<ZevSetNicknameRequest>(std::string(RequestName::ConfirmNickName), ConfirmNickName);
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::GetPlayerFirstWujiangList), GetFirstWujiangList);
+    table.RegisterTyped<ServerAccept2>(std::string(RequestName::ConfirmFirstWujiang), ConfirmFirstWujiang);
+}
+} // namespace zev::devserver

@@ -1,0 +1,198 @@
+#include "devserver/boot/role_handlers.h"
+#include "devserver/boot/zone_handlers.h"
+#include "devserver/city/main_data_handlers.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/handler_testing.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
+#include "protocol/codec.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/zone.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+/// Two accounts on a server of two zones; the first has entered zone "1".
+class RoleHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open(nullptr, {ZoneRecord{1, "1", "Luoyang", 1}, ZoneRecord{2, "2", "Xuchang", 2}});
+        const int64_t first = LogIn("caocao");
+        other = LogIn("liubei");
+        ASSERT_TRUE(first && other);
+        session.accountId = first;
+        RegisterZoneHandlers(table);
+        RegisterRoleHandlers(table);
+        RegisterMainDataHandlers(table);
+        ZevLoginZoneRequest zone;
+        zone.zone = Text("1");
+        ASSERT_FALSE(Send("doChooseZone", zone).IsError());
+    }
+
+    template <class T> HandlerReply Send(const char* name, const T& message)
+    {
+        return Answer(name, Serialize(message));
+    }
+
+    HandlerReply Name(const char* nickName)
+    {
+        ZevSetNicknameRequest request;
+        request.nickname = Text(nickName);
+        return Send("confirmNickName", request);
+    }
+
+    std::string RoleIn(int64_t account, const std::string& zone)
+    {
+        auto zones = accounts->ZonesFor(account);
+        EXPECT_TRUE(zones);
+        for (const AccountZone& z : *zones)
+            if (z.zone.name == zone)
+                return z.nickName;
+        return "?";
+    }
+
+    int64_t other = 0;
+};
+
+TEST_F(RoleHandlersTest, AnAcceptedNameBecomesTheRoleOfTheEnteredZoneAndTheMainSyncShowsIt)
+{
+    ZevEnterCreateRoleReq enter;
+    enter.zone = Text("1");
+    enter.channel = Text("os");
+    EXPECT_FALSE(Send("EnterCreateRole", enter).IsError());
+
+    const HandlerReply answer = Name("Mengde");
+    ASSERT_FALSE(answer.IsError()) << answer.text;
+    ZevSetNicknameResponse reply;
+    ASSERT_TRUE(ParseInto(reply, answer.message));
+    EXPECT_FALSE(reply.nicknameUsed);
+    EXPECT_FALSE(reply.regTime.IsNullOrEmpty());
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "Mengde");
+    EXPECT_EQ(RoleIn(*session.accountId, "2"), "");
+
+    const HandlerReply main = Send("syncMainInfo", ZevMainPBReq{});
+    ASSERT_FALSE(main.IsError()) << main.text;
+    ZevMainPBRespExt data;
+    ASSERT_TRUE(ParseInto(data, main.message));
+    ASSERT_TRUE(data.resp && data.resp->playerInfo);
+    EXPECT_EQ(data.resp->playerInfo->nickName.str(), "Mengde");
+
+    // A second name for the same zone is refused; the role keeps its name.
+    EXPECT_TRUE(Name("Another").IsError());
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "Mengde");
+}
+
+TEST_F(RoleHandlersTest, TheMainDataIsOfTheEnteredZoneWithItsRoleAndRegistrationTime)
+{
+    const auto nameRole = [&](const char* nickName)
+    {
+        ZevSetNicknameResponse reply;
+        EXPECT_TRUE(ParseInto(reply, Name(nickName).message));
+        return reply.regTime.str();
+    };
+    const auto enter = [&](const char* zoneName)
+    {
+        ZevLoginZoneRequest zone;
+        zone.zone = Text(zoneName);
+        ZevLoginZoneResponse reply;
+        EXPECT_TRUE(ParseInto(reply, Send("doChooseZone", zone).message));
+        return reply.needNickName;
+    };
+    const auto sync = [&]
+    {
+        ZevMainPBRespExt data;
+        EXPECT_TRUE(ParseInto(data, Send("syncMainInfo", ZevMainPBReq{}).message));
+        return data;
+    };
+    const std::string registered = nameRole("Mengde");
+    ASSERT_FALSE(registered.empty());
+    PlayerState grown;
+    grown.level = 20;
+    ASSERT_TRUE(PlayerStore(*database).Save(*session.accountId, "1", grown));
+
+    const ZevMainPBRespExt first = sync();
+    EXPECT_EQ(first.resp->playerInfo->nickName.str(), "Mengde");
+    EXPECT_EQ(first.resp->playerInfo->Level, 20);
+    EXPECT_EQ(first.regTime.str(), registered);
+
+    // Another zone: no role yet, so no registration time, and a player of its own.
+    EXPECT_TRUE(enter("2"));
+    const ZevMainPBRespExt second = sync();
+    EXPECT_EQ(second.resp->playerInfo->nickName.str(), "caocao");
+    EXPECT_EQ(second.resp->playerInfo->Level, 1);
+    EXPECT_TRUE(second.regTime.IsNullOrEmpty());
+
+    // Back in the first zone, the role is known: no naming, and its data again.
+    EXPECT_FALSE(enter("1"));
+    const ZevMainPBRespExt again = sync();
+    EXPECT_EQ(again.resp->playerInfo->nickName.str(), "Mengde");
+    EXPECT_EQ(again.resp->playerInfo->Level, 20);
+    EXPECT_EQ(again.regTime.str(), registered);
+}
+
+TEST_F(RoleHandlersTest, ANameAnotherAccountHoldsInTheZoneIsUsedButFreeInAnother)
+{
+    ASSERT_TRUE(accounts->SetRole(other, "1", "Xuande"));
+    ASSERT_TRUE(accounts->SetRole(other, "2", "Mengde"));
+    const HandlerReply used = Name("Xuande");
+    ASSERT_FALSE(used.IsError());
+    ZevSetNicknameResponse reply;
+    ASSERT_TRUE(ParseInto(reply, used.message));
+    EXPECT_TRUE(reply.nicknameUsed);
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "");
+
+    const HandlerReply free = Name("Mengde"); // held in zone 2 only
+    ASSERT_TRUE(ParseInto(reply, free.message));
+    EXPECT_FALSE(reply.nicknameUsed);
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "Mengde");
+}
+
+TEST_F(RoleHandlersTest, RequestsOutsideTheEnteredZoneOrWithUnkeepableNamesAreRefused)
+{
+    for (const char* name : {"", "a\nb", "0123456789012345678901234567890123456789012345678901234567890123x"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Name(name).IsError());
+    }
+    ZevEnterCreateRoleReq enter;
+    enter.zone = Text("2");
+    EXPECT_EQ(Send("EnterCreateRole", enter).code, 904);
+    session.zone.clear();
+    EXPECT_EQ(Name("Mengde").code, 904);
+    EXPECT_EQ(RoleIn(*session.accountId, "1"), "");
+}
+
+TEST_F(RoleHandlersTest, TheFirstGeneralIsOneOfTheOfferedThree)
+{
+    const HandlerReply listed = Send("getPlayerFirstWujiangList", ServerAccept{});
+    ASSERT_FALSE(listed.IsError());
+    FirstWuJiangList list;
+    ASSERT_TRUE(ParseInto(list, listed.message));
+    ASSERT_EQ(list.wujiangs.Count(), 3u);
+    EXPECT_EQ(list.wujiangs[2]->weaponHandType, 2);
+    EXPECT_FALSE(list.wujiangs[2]->assistWeaponName.IsNullOrEmpty());
+
+    ServerAccept2 choice;
+    choice.accStr1 = Text("wj_nobody");
+    choice.accStr2 = Text("");
+    ServerAccept answer;
+    ASSERT_TRUE(ParseInto(answer, Send("confirmFirstWujiang", choice).message));
+    EXPECT_EQ(answer.accStr.str(), "0");
+    choice.accStr1 = list.wujiangs[1]->name;
+    ASSERT_TRUE(ParseInto(answer, Send("confirmFirstWujiang", choice).message));
+    EXPECT_EQ(answer.accStr.str(), "1");
+    EXPECT_EQ(session.firstWujiang, list.wujiangs[1]->name.str());
+}
+} // namespace
+} // namespace zev::devserver

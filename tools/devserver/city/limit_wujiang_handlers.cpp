@@ -1,0 +1,266 @@
+#include "devserver/city/limit_wujiang_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/generals/develop_state.h"
+#include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/database.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/shared_records.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+namespace R = LimitRules;
+
+constexpr int64_t DayMs = 24LL * 3600 * 1000;
+
+int64_t SystemNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// The player's event record; one not seen yet has no points and a free draw at once.
+struct Event
+{
+    int64_t points = 0;
+    int64_t draws = 0;
+    int64_t freeAt = 0;
+    int64_t claimed = 0; // a bit per box
+
+    [[nodiscard]] bool Claimed(size_t box) const { return (claimed >> box) & 1; }
+};
+
+Result<Event> LoadEvent(Database& db, const PlayerScope& p, int64_t now)
+{
+    auto rows = db.Query("SELECT points, draws, free_at, claimed FROM limit_wujiang WHERE account_id = ? AND zone = ?",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    Event e;
+    e.freeAt = now;
+    if (!rows->empty())
+    {
+        const SqlRow& row = (*rows)[0];
+        e = {SqlInt(row[0]), SqlInt(row[1]), SqlInt(row[2]), SqlInt(row[3])};
+    }
+    return e;
+}
+
+Result<void> SaveEvent(Database& db, const PlayerScope& p, const Event& e)
+{
+    return db.Execute("INSERT OR REPLACE INTO limit_wujiang VALUES (?, ?, ?, ?, ?, ?)",
+                      {p.accountId, p.zone, e.points, e.draws, e.freeAt, e.claimed});
+}
+
+// The event runs over the current week, Monday to Sunday, UTC.
+std::string DayText(int64_t ms)
+{
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm t{};
+    gmtime_r(&seconds, &t);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    return text;
+}
+
+Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const PlayerScope& p, int64_t now)
+{
+    auto s = MakeRef<ZevLimitWuJiangResp>();
+    const int64_t day = now / DayMs;
+    const int64_t monday = day - (day + 3) % 7; // day 0 (1970-01-01) was a Thursday
+    s->startTimeString = Text(DayText(monday * DayMs));
+    s->endTimeString = Text(DayText((monday + 6) * DayMs));
+    s->leaveTime = (monday + 7) * DayMs - now;
+    s->isFree = e.freeAt <= now;
+    s->nextFreeTime = std::max<int64_t>(0, e.freeAt - now);
+    s->money = R::OneGold;
+    s->tenMoney = R::TenGold;
+    s->limitWuJiangCount = static_cast<int32_t>(e.points);
+    s->limitWuJiang = Text(R::Featured);
+    for (size_t i = 0; i < std::size(R::Boxes); ++i)
+    {
+        auto box = MakeRef<ZevBoxRewardItem>();
+        box->needCount = R::Boxes[i];
+        box->count = static_cast<int32_t>(e.points);
+        box->status = e.Claimed(i) ? 2 : e.points >= R::Boxes[i] ? 1 : 0;
+        auto silver = MakeRef<ZevRewardItem>();
+        silver->itemName = Text("silver");
+        silver->count = R::Boxes[i] * R::SilverPerBoxPoint;
+        box->rewardItems.Add(silver);
+        s->rewards.Add(box);
+    }
+    s->singleRankResp = MakeRef<ZevSingleRankResp>();
+    if (e.points > 0)
+    {
+        auto me = MakeRef<ZevRankPlayerInfo>();
+        me->playerBaseInfo->playerName = Text(p.state.nickName);
+        me->playerBaseInfo->level = p.state.level;
+        me->rank = 1;
+        me->val = e.points;
+        s->singleRankResp->players.Add(me);
+        s->myRank = 1;
+    }
+    return s;
+}
+
+struct Player
+{
+    PlayerScope stock;
+    PlayerScope develop;
+};
+
+Result<Player> LoadPlayer(RequestContext& context)
+{
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return stock.error();
+    auto develop = PlayerScope::Load(context);
+    if (!develop)
+        return develop.error();
+    return Player{std::move(*stock), std::move(*develop)};
+}
+
+HandlerReply Init(RequestContext& context, int64_t now)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    auto e = LoadEvent(context.database, p->stock, now);
+    if (!e)
+        return StockFailure(context.name, e.error());
+    return HandlerReply::Message(*StateOf(*e, p->stock, now));
+}
+
+#define LIMIT_TRY(expr)                                                                                                \
+    if (auto done_ = (expr); !done_)                                                                                   \
+    return StockFailure(context.name, done_.error())
+
+HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_t now)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    Database& db = context.database;
+    auto e = LoadEvent(db, p->stock, now);
+    if (!e)
+        return StockFailure(context.name, e.error());
+    auto held = FindStockItem(db, p->stock, Text(R::Token));
+    if (!held)
+        return StockFailure(context.name, held.error());
+    ZevStartLimitWuJiangResp reply;
+    const int32_t count = req.isOne ? 1 : 10;
+    const bool free = req.isOne && e->freeAt <= now;
+    const bool byToken = !req.isOne && *held && (*held)->count >= 1;
+    const int32_t gold = free || byToken ? 0 : req.isOne ? R::OneGold : R::TenGold;
+    if (p->develop.state.gold < gold)
+        return HandlerReply::Message(reply);
+
+    p->develop.state.gold -= gold;
+    if (free)
+        e->freeAt = now + R::FreeEveryMs;
+    if (byToken)
+    {
+        --(*held)->count;
+        LIMIT_TRY(PutStockCount(db, p->stock, *held));
+        reply.packageItems.Add(*held);
+    }
+    for (int32_t i = 0; i < count; ++i)
+    {
+        auto reward = MakeRef<ZevRewardItem>();
+        if (++e->draws % R::FeaturedEvery != 0)
+        {
+            reward->itemName = Text("silver");
+            reward->count = R::SilverPerDraw;
+            p->develop.state.silver += R::SilverPerDraw;
+        }
+        else if (p->develop.Find(R::Featured))
+        {
+            reward->itemName = Text(std::string("soul_") + R::Featured);
+            reward->count = R::SoulsWhenOwned;
+            LIMIT_TRY(AddSouls(db, p->develop.accountId, p->develop.zone, R::Featured, R::SoulsWhenOwned));
+        }
+        else
+        {
+            GeneralRecord g;
+            g.name = R::Featured;
+            g.fight = DrawRules::DrawFight;
+            p->develop.state.generals.push_back(g);
+            reward->itemName = Text(R::Featured);
+            reward->count = 1;
+        }
+        reply.rewardItems.Add(reward);
+    }
+    e->points += int64_t{count} * R::PointsPerDraw;
+    LIMIT_TRY(p->develop.Save(context));
+    LIMIT_TRY(SaveEvent(db, p->stock, *e));
+    if (const GeneralRecord* g = p->develop.Find(R::Featured))
+        reply.infos.Add(SummaryOf(*g));
+    reply.success = true;
+    reply.resp = StateOf(*e, p->stock, now);
+    reply.playerInfo = PlayerRecordOf(p->develop);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int64_t now)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return StockFailure(context.name, p.error());
+    auto e = LoadEvent(context.database, p->stock, now);
+    if (!e)
+        return StockFailure(context.name, e.error());
+    ZevRewardLimitWuJiangResp reply;
+    const auto* at = std::find(std::begin(R::Boxes), std::end(R::Boxes), req.limitWuJiangCount);
+    if (at == std::end(R::Boxes))
+        return HandlerReply::Message(reply);
+    const size_t box = static_cast<size_t>(at - std::begin(R::Boxes));
+    if (e->Claimed(box) || e->points < *at)
+        return HandlerReply::Message(reply);
+    e->claimed |= int64_t{1} << box;
+    p->develop.state.silver += int64_t{*at} * R::SilverPerBoxPoint;
+    LIMIT_TRY(p->develop.Save(context));
+    LIMIT_TRY(SaveEvent(context.database, p->stock, *e));
+    reply.success = true;
+    reply.item = StateOf(*e, p->stock, now)->rewards[box];
+    reply.playerInfo = PlayerRecordOf(p->develop);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+Result<void> AddLimitWuJiangMainData(Database&, int64_t, const std::string&, const PlayerState&, ZevMainPBRespExt& ext)
+{
+    List<bool>& week = ext.weekActivities;
+    while (week.Count() < 2)
+        week.Add(false);
+    week->at(1) = true;
+    return {};
+}
+
+void RegisterLimitWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+{
+    if (!nowMs)
+        nowMs = &SystemNowMs;
+    table.Register("InitLimitWuJiang", [nowMs](RequestContext& context) { return Init(context, nowMs()); });
+    table.RegisterTyped<ZevStartLimitWuJiangReq>("StartLimitWuJiang",
+                                                 [nowMs](ZevStartLimitWuJiangReq& req, RequestContext& context)
+                                                 { return Start(req, context, nowMs()); });
+    table.RegisterTyped<ZevRewardLimitWuJiangReq>("RewardLimitWuJiang",
+                                                  [nowMs](ZevRewardLimitWuJiangReq& req, RequestContext& context)
+                                                  { return Reward(req, context, nowMs()); });
+}
+} // namespace zev::devserver

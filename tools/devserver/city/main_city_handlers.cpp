@@ -1,0 +1,52 @@
+#include "devserver/city/main_city_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/sys_info.h"
+
+#include <utility>
+
+namespace zev::devserver
+{
+void AddMainCityRules(ZevSysInfo& rules)
+{
+    rules.maxWuJiangLevel = 100;
+    rules.otherLevel = 10;
+    rules.otherLevelId = 5;
+    rules.lookForLevel = 5;
+    rules.wujiangDetailLevel = 3;
+    rules.zhaoxiangLevel = 8;
+    rules.unlockJiangliLevel = 6;
+    rules.dailyTaskLevel = 10;
+    rules.unlockChat = 12;
+    rules.unlockPvpLadderLevel = 12;
+    rules.unlockFriendLevel = 14;
+    rules.huodongLevel = 15;
+    rules.unlockRankLevel = 16;
+    rules.unlockHorseLevel = 18;
+    rules.unlockWiseskillLevel = 20;
+    rules.unlockJTLevel = 25;
+    rules.unlockSwornLevel = 30;
+    rules.unlockconquerLevel = 35;
+    rules.unlockBaGuaLevel = 40;
+}
+
+void RegisterMainCityHandlers(HandlerTable& table, std::vector<std::string> carnivalTitles)
+{
+    table.RegisterTyped<firstJiaNianHuaReq>(std::string(RequestName::GetActivityList),
+                                            [titles = std::move(carnivalTitles)](firstJiaNianHuaReq&, RequestContext&)
+                                            {
+                                                TotalDataResp reply;
+                                                reply.leftdata = MakeRef<LeftData>();
+                                                int32_t id = 0;
+                                                for (const std::string& title : titles)
+                                                {
+                                                    auto entry = MakeRef<LeftSingledata>();
+                                                    entry->activityID = ++id;
+                                                    entry->activityTitle = Text(title);
+                                                    reply.leftdata->leftsingledata.Add(entry);
+                                                }
+                                                return HandlerReply::Message(reply);
+                                            });
+}
+} // namespace zev::devserver

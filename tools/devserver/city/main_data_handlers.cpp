@@ -1,0 +1,138 @@
+#include "devserver/city/main_data_handlers.h"
+
+#include "devserver/battle/campaign_handlers.h"
+#include "devserver/battle/king_handlers.h"
+#include "devserver/battle/pvp_handlers.h"
+#include "devserver/battle/tower_handlers.h"
+#include "devserver/city/fight_reward_handlers.h"
+#include "devserver/city/inventory_stock.h"
+#include "devserver/city/limit_wujiang_handlers.h"
+#include "devserver/city/main_city_handlers.h"
+#include "devserver/city/main_data_sample.h"
+#include "devserver/city/services_handlers.h"
+#include "devserver/generals/fight_soul_handlers.h"
+#include "devserver/generals/forge_handlers.h"
+#include "devserver/generals/formation_handlers.h"
+#include "devserver/generals/growth_store.h"
+#include "devserver/generals/horse_stable.h"
+#include "devserver/generals/horse_talent_handlers.h"
+#include "devserver/generals/hunt_handlers.h"
+#include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/log.h"
+#include "protocol/messages/main_data.h"
+
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr std::size_t MaxTeamSize = 5;
+
+HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
+{
+    PlayerStore players(context.database);
+    const int64_t accountId = context.session.accountId.value_or(0);
+    auto zone = players.CurrentZone(accountId);
+    if (!zone)
+    {
+        LogError("devserver: syncMainInfo: " + zone.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the zone cannot be read");
+    }
+    if (auto forge = PrepareForge(context); !forge)
+        LogError("devserver: syncMainInfo: " + forge.error().message); // the kit then waits for the forge
+    auto state = players.Load(accountId, *zone);
+    if (!state)
+    {
+        LogError("devserver: syncMainInfo: " + state.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
+    }
+    if (!state->known && context.starterGenerals)
+        state->generals = *context.starterGenerals;
+    Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
+    auto zones = context.accounts.ZonesFor(accountId);
+    if (!zones)
+    {
+        LogError("devserver: syncMainInfo: " + zones.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the roles cannot be read");
+    }
+    for (const AccountZone& z : *zones)
+        if (z.zone.name == *zone && z.regTime > 0)
+            ext->regTime = Text(std::to_string(z.regTime)); // the role's, in the zone the data is of
+    if (auto applied = ApplyStoredFormation(context.database, accountId, *zone, *ext); !applied)
+        LogError("devserver: syncMainInfo: " + applied.error().message); // the first five generals stay the team
+    if (auto campaign = AddCampaignMainData(context.database, accountId, *zone, *ext); !campaign)
+    {
+        LogError("devserver: syncMainInfo: " + campaign.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the campaign cannot be read");
+    }
+    if (auto stock = AddStockMainData(context, *ext); !stock)
+    {
+        LogError("devserver: syncMainInfo: " + stock.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the stock cannot be read");
+    }
+    if (auto growth = AddGrowthMainData(context, *ext); !growth)
+    {
+        LogError("devserver: syncMainInfo: " + growth.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the generals' growth cannot be read");
+    }
+    if (auto horses = stable::AddRiddenHorses(context, *ext); !horses)
+    {
+        LogError("devserver: syncMainInfo: " + horses.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the horses cannot be read");
+    }
+    // The mode parts keep the sample's when their state cannot be read.
+    for (const auto add :
+         {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
+          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData})
+        if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
+            LogError("devserver: syncMainInfo: " + added.error().message);
+    return HandlerReply::Message(*ext);
+}
+} // namespace
+
+Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string& playerId)
+{
+    auto ext = MakeRef<ZevMainPBRespExt>();
+    ext->resp = MakeRef<ZevMainPBResponse>();
+    auto player = MakeRef<ZevPlayerInfo>();
+    player->playerId = Text(playerId);
+    player->nickName = Text(state.nickName);
+    player->Level = state.level;
+    player->gold = state.gold;
+    player->silver = state.silver;
+    ext->resp->playerInfo = player;
+    ext->resp->formation = MakeRef<ZevFormation>();
+    for (const auto& g : state.generals)
+    {
+        auto general = MakeRef<WuJiangBase>();
+        general->name = Text(g.name);
+        general->level = g.level;
+        general->star = g.star;
+        general->isWuJiang = true;
+        general->fight = g.fight;
+        general->breakLevel = g.breakLevel;
+        general->weaponBreakLevel = general->armBreakLevel = general->accBreakLevel = g.breakLevel;
+        general->weaponLevel = general->armLevel = general->accLevel = g.equipLevel;
+        // The first five generals gained make the battle team.
+        if (ext->resp->formation->wuJiangs.Count() < MaxTeamSize)
+            ext->resp->formation->wuJiangs.Add(general->name);
+        ext->wuJiangs.Add(std::move(general));
+    }
+    ext->sysInfo = MakeRef<ZevSysInfo>();
+    AddMainCityRules(*ext->sysInfo);
+    AddHorseTalentRules(*ext->sysInfo);
+    AddMainDataSample(*ext);
+    return ext;
+}
+
+void RegisterMainDataHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevMainPBReq>(std::string(RequestName::SyncMainInfo), SyncMainInfo);
+}
+} // namespace zev::devserver

@@ -1,0 +1,78 @@
+#include "devserver/city/reward_wujiang_handlers.h"
+
+#include "devserver/generals/develop_state.h"
+#include "devserver/generals/recruit_handlers.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/requests.h"
+
+#include <chrono>
+
+namespace zev::devserver
+{
+namespace
+{
+namespace R = RewardWuJiangRules;
+
+constexpr int64_t DayMs = 24LL * 3600 * 1000;
+
+int64_t SystemNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t DayOf(int64_t ms)
+{
+    return ms >= 0 ? ms / DayMs : (ms - DayMs + 1) / DayMs;
+}
+
+HandlerReply Claim(RequestContext& context, int64_t now)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    Database& db = context.database;
+    auto rows = db.Query("SELECT day FROM player_reward_wujiang WHERE account_id = ? AND zone = ?",
+                         {player->accountId, player->zone});
+    if (!rows)
+        return StoreFailure(context.name, rows.error());
+    const int64_t today = DayOf(now);
+    ZevRewardWuJiangResp reply;
+    reply.rewardWuJiangStatus = 1;
+    GeneralRecord general;
+    general.name = R::General;
+    if (const GeneralRecord* owned = player->Find(R::General))
+        general = *owned;
+    reply.info = SummaryOf(general);
+    reply.info->isWuJiang = player->Find(R::General) != nullptr;
+    const bool claimedToday = !rows->empty() && SqlInt(rows->front()[0], -1) == today;
+    if (!claimedToday)
+    {
+        if (auto added = AddSouls(db, player->accountId, player->zone, R::General, R::DailySouls); !added)
+            return StoreFailure(context.name, added.error());
+        if (auto kept = db.Execute("INSERT INTO player_reward_wujiang VALUES (?, ?, ?) ON CONFLICT (account_id, zone) "
+                                   "DO UPDATE SET day = excluded.day",
+                                   {player->accountId, player->zone, today});
+            !kept)
+            return StoreFailure(context.name, kept.error());
+        reply.success = true;
+    }
+    auto souls = StoredSouls(db, player->accountId, player->zone, R::General);
+    if (!souls)
+        return StoreFailure(context.name, souls.error());
+    reply.info->soulCount = static_cast<int32_t>(*souls);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterRewardWuJiangHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+{
+    auto clock = nowMs ? std::move(nowMs) : std::function<int64_t()>(&SystemNowMs);
+    table.RegisterTyped<ServerAccept>("RewardWuJiang", [clock](ServerAccept&, RequestContext& context)
+                                      { return Claim(context, clock()); });
+}
+} // namespace zev::devserver

@@ -1,0 +1,158 @@
+#include "devserver/generals/general_actions_handlers.h"
+
+#include "devserver/generals/destinies.h"
+#include "devserver/generals/develop_state.h"
+#include "devserver/generals/growth_store.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace zev::devserver
+{
+std::optional<int32_t> KillItemStatuses::Take()
+{
+    if (waiting.empty())
+        return std::nullopt;
+    const int32_t status = waiting.front();
+    waiting.pop_front();
+    return status;
+}
+
+namespace
+{
+HandlerReply NotOwned(const Text& name)
+{
+    return HandlerReply::Error(ServerCode::unkownError, "the player has no general " + name.str());
+}
+
+HandlerReply UseKillItem(ZevUseWuJiangKillItemReq& req, RequestContext& context,
+                         const std::shared_ptr<KillItemStatuses>& statuses)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    const GeneralRecord* general = player->Find(req.wuJiangName.str());
+    if (!general)
+        return NotOwned(req.wuJiangName);
+    ZevUseWuJiangKillItemResp reply;
+    reply.status = statuses ? statuses->Take().value_or(0) : 0;
+    reply.wuJiang = DetailOf(*general);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Sworn(ZevWuJiangReq& req, RequestContext& context)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    const GeneralRecord* general = player->Find(req.wuJiangName.str());
+    if (!general)
+        return NotOwned(req.wuJiangName);
+    SwornResp reply;
+    reply.detail = DetailOf(*general);
+    reply.detail->favorInfo->isSworn = true;
+    reply.swornTeamAddValue = MakeRef<SwornTeamAddValue>();
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Lock(ZevWuJiangReq& req, RequestContext& context)
+{
+    auto g = Growth::Load(context, req.wuJiangName.str());
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    // The request names no wanted state: each one turns the stored lock over.
+    const bool locked = g->Get(GrowthRules::LockKey) == 0;
+    g->Set(GrowthRules::LockKey, locked ? 1 : 0);
+    if (auto saved = g->Save(context); !saved)
+        return GrowthFailure(context.name, saved.error());
+    ZevLockWuJiangResp reply;
+    reply.wuJiang = SummaryOf(*g->general);
+    reply.wuJiang->isLocked = locked;
+    reply.success = true;
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Destiny(ZevDestinyUpReq& req, RequestContext& context)
+{
+    namespace D = DestinyRules;
+    auto g = Growth::LoadPlayer(context);
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    const std::vector<GeneralRecord>& generals = g->player.state.generals;
+    ZevDestinyUpResp reply;
+    if (req.id != D::Id || generals.size() < 2)
+    {
+        reply.status = D::NoSuchDestiny;
+        return HandlerReply::Message(reply);
+    }
+    const std::vector<const GeneralRecord*> bound = {&generals[0], &generals[1]};
+    const std::string key = DestinyLevelKey(req.id);
+    const auto level = static_cast<int32_t>(g->Get(key, 1));
+    const bool starsShort =
+        std::any_of(bound.begin(), bound.end(), [&](const GeneralRecord* b) { return b->star < level + 1; });
+    int32_t reached = level;
+    if (level >= D::MaxLevel)
+        reply.status = D::AtTop;
+    else if (starsShort)
+        reply.status = D::StarsShort;
+    else
+    {
+        reached = level + 1;
+        g->Set(key, reached);
+        if (auto saved = g->Save(context); !saved)
+            return GrowthFailure(context.name, saved.error());
+        reply.status = D::Raised;
+    }
+    reply.destiny = MakeDestiny({bound[0]->name, bound[1]->name}, reached);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Inherit(WuJiangInheritReq& req, RequestContext& context, bool store)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    GeneralRecord* left = player->Find(req.leftWuJiangName.str());
+    GeneralRecord* right = player->Find(req.rightWuJiangName.str());
+    if (!left)
+        return NotOwned(req.leftWuJiangName);
+    if (!right || left == right)
+        return NotOwned(req.rightWuJiangName);
+    GeneralRecord leftAfter = *left;
+    GeneralRecord rightAfter = *right;
+    std::swap(leftAfter.level, rightAfter.level);
+    if (store)
+    {
+        *left = leftAfter;
+        *right = rightAfter;
+        if (auto saved = player->Save(context); !saved)
+            return StoreFailure(context.name, saved.error());
+    }
+    WuJiangInheritResp reply;
+    reply.success = true;
+    reply.leftWuJiang = DetailOf(leftAfter);
+    reply.rightWuJiang = DetailOf(rightAfter);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterGeneralActionsHandlers(HandlerTable& table, std::shared_ptr<KillItemStatuses> statuses)
+{
+    table.RegisterTyped<ZevUseWuJiangKillItemReq>("UseWuJiangKillItem",
+                                                  [statuses](ZevUseWuJiangKillItemReq& req, RequestContext& c)
+                                                  { return UseKillItem(req, c, statuses); });
+    table.RegisterTyped<ZevWuJiangReq>("jieYi", &Sworn);
+    table.RegisterTyped<ZevWuJiangReq>("lockoptimize", &Lock);
+    table.RegisterTyped<ZevDestinyUpReq>("addwujiangDestiny", &Destiny);
+    table.RegisterTyped<WuJiangInheritReq>("WuJiangInheritInfo", [](WuJiangInheritReq& req, RequestContext& c)
+                                           { return Inherit(req, c, false); });
+    table.RegisterTyped<WuJiangInheritReq>("WuJiangInherit", [](WuJiangInheritReq& req, RequestContext& c)
+                                           { return Inherit(req, c, true); });
+}
+} // namespace zev::devserver

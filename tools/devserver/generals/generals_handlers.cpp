@@ -1,0 +1,277 @@
+#include "devserver/generals/generals_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/generals/develop_state.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/requests.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+namespace R = GeneralRules;
+
+// Levels the general up while silver lasts, at most `levels` times; the status of the whole.
+int32_t LevelUp(PlayerScope& player, GeneralRecord& general, int32_t levels)
+{
+    if (general.level >= R::MaxLevel)
+        return R::AtTheTop;
+    int32_t gained = 0;
+    while (gained < levels && general.level < R::MaxLevel)
+    {
+        const int64_t cost = int64_t{R::LevelSilver} * general.level;
+        if (player.state.silver < cost)
+            break;
+        player.state.silver -= cost;
+        ++general.level;
+        ++gained;
+    }
+    return gained > 0 ? R::Done : R::NotEnough;
+}
+
+using Statuses = std::shared_ptr<LevelupStatuses>;
+
+template <class Reply, class Fill>
+HandlerReply LevelReply(RequestContext& context, const Statuses& statuses, const Text& name, int32_t levels, Fill fill)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    Reply reply;
+    GeneralRecord* general = player->Find(name.str());
+    if (!general)
+    {
+        reply.status = R::NoSuchGeneral;
+        return HandlerReply::Message(reply);
+    }
+    if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
+    {
+        reply.status = *queued;
+        reply.wuJiang = DetailOf(*general);
+        return HandlerReply::Message(reply);
+    }
+    reply.status = LevelUp(*player, *general, levels);
+    if (auto saved = player->Save(context); !saved)
+        return StoreFailure(context.name, saved.error());
+    reply.wuJiang = DetailOf(*general);
+    fill(reply, *player);
+    return HandlerReply::Message(reply);
+}
+
+// One held potion for one level, up to the player's level. A general the player lacks is refused.
+HandlerReply PotionLevelup(const ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    GeneralRecord* general = player->Find(req.wuJiangName.str());
+    if (!general)
+        return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return StockFailure(context.name, stock.error());
+    const Text itemId(R::PotionItemPrefix + std::to_string(req.yaoshuiID));
+    auto potion = FindStockItem(context.database, *stock, itemId);
+    if (!potion)
+        return StockFailure(context.name, potion.error());
+    ZevWuJiangLevelupResp reply;
+    if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
+        reply.status = *queued;
+    else if (general->level >= R::MaxLevel)
+        reply.status = R::PotionAtTheTop;
+    else if (general->level >= player->state.level)
+        reply.status = R::PotionPlayerLevel;
+    else if (!*potion || (*potion)->count < 1)
+        reply.status = R::PotionNotHeld;
+    else
+    {
+        --(*potion)->count;
+        if (auto put = PutStockCount(context.database, *stock, *potion); !put)
+            return StockFailure(context.name, put.error());
+        ++general->level;
+        if (auto saved = player->Save(context); !saved)
+            return StoreFailure(context.name, saved.error());
+        reply.status = R::PotionLevelled;
+        reply.yaoshui = *potion;
+    }
+    reply.wuJiang = DetailOf(*general);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Levelup(ZevWuJiangLevelupReq& req, RequestContext& context, const Statuses& statuses)
+{
+    if (req.yaoshuiID > 0)
+        return PotionLevelup(req, context, statuses);
+    return LevelReply<ZevWuJiangLevelupResp>(context, statuses, req.wuJiangName, 1, [](auto&, const PlayerScope&) {});
+}
+
+// The potion id of an experience potion's stack, 0 for any other item.
+int32_t PotionId(const ZevPackageItemInfo& item)
+{
+    const std::string_view id = item.itemId.view();
+    const std::string_view prefix = R::PotionItemPrefix;
+    if (!id.starts_with(prefix))
+        return 0;
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(id.data() + prefix.size(), id.data() + id.size(), value);
+    return error == std::errc() && end == id.data() + id.size() ? value : 0;
+}
+
+// The request names no potion: held ones are fed, lowest id first, one a level, up to the player's level.
+HandlerReply AutoLevel(ZevWuJiangAutoLevelupReq& req, RequestContext& context, const Statuses& statuses, int32_t levels)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    GeneralRecord* general = player->Find(req.name.str());
+    if (!general)
+        return HandlerReply::Error(ServerCode::unkownError, "no general " + req.name.str());
+    ZevWuJiangAutoLevelupResp reply;
+    if (const std::optional<int32_t> queued = statuses ? statuses->Take() : std::nullopt)
+    {
+        reply.status = *queued;
+        reply.wuJiang = DetailOf(*general);
+        return HandlerReply::Message(reply);
+    }
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return StockFailure(context.name, stock.error());
+    auto items = StockItems(context.database, *stock);
+    if (!items)
+        return StockFailure(context.name, items.error());
+    std::vector<Ref<ZevPackageItemInfo>> potions;
+    for (const auto& item : *items)
+        if (PotionId(*item) > 0 && item->count > 0)
+            potions.push_back(item);
+    std::sort(potions.begin(), potions.end(), [](const auto& a, const auto& b) { return PotionId(*a) < PotionId(*b); });
+    std::vector<Ref<ZevPackageItemInfo>> fed;
+    int32_t refusal = R::PotionNotHeld;
+    for (int32_t gained = 0; gained < levels; ++gained)
+    {
+        const auto held = std::find_if(potions.begin(), potions.end(), [](const auto& p) { return p->count > 0; });
+        if (general->level >= R::MaxLevel)
+            refusal = R::PotionAtTheTop;
+        else if (general->level >= player->state.level)
+            refusal = R::PotionPlayerLevel;
+        else if (held == potions.end())
+            refusal = R::PotionNotHeld;
+        else
+        {
+            --(*held)->count;
+            ++general->level;
+            if (std::find(fed.begin(), fed.end(), *held) == fed.end())
+                fed.push_back(*held);
+            continue;
+        }
+        break;
+    }
+    for (const auto& stack : fed)
+        if (auto put = PutStockCount(context.database, *stock, stack); !put)
+            return StockFailure(context.name, put.error());
+    if (!fed.empty())
+    {
+        if (auto saved = player->Save(context); !saved)
+            return StoreFailure(context.name, saved.error());
+        reply.items = List<Ref<ZevPackageItemInfo>>::New();
+        for (const auto& stack : fed)
+            reply.items.Add(stack);
+    }
+    reply.status = fed.empty() ? refusal : R::PotionLevelled;
+    reply.wuJiang = DetailOf(*general);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Starup(ZevWuJiangBreakupReq& req, RequestContext& context)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    ZevWuJiangBreakupResp reply;
+    GeneralRecord* general = player->Find(req.name.str());
+    if (!general)
+    {
+        reply.breakupStatus = R::NoSuchGeneral;
+        return HandlerReply::Message(reply);
+    }
+    const int32_t cost = R::StarGold * general->star;
+    if (general->star >= R::MaxStar)
+        reply.breakupStatus = R::AtTheTop;
+    else if (player->state.gold < cost)
+        reply.breakupStatus = R::NotEnough;
+    else
+    {
+        player->state.gold -= cost;
+        ++general->star;
+        if (auto saved = player->Save(context); !saved)
+            return StoreFailure(context.name, saved.error());
+    }
+    reply.detail = DetailOf(*general);
+    reply.wuJiangBase = SummaryOf(*general);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply Detail(ZevWuJiangReq& req, RequestContext& context)
+{
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    GeneralRecord* general = player->Find(req.wuJiangName.str());
+    if (!general)
+        return HandlerReply::Error(ServerCode::unkownError, "no general " + req.wuJiangName.str());
+    return HandlerReply::Message(*DetailOf(*general));
+}
+
+// A request answered with an empty reply of its kind.
+template <class Reply> void Fixed(HandlerTable& table, const char* name)
+{
+    table.Register(name, [](RequestContext&) { return HandlerReply::Message(Reply{}); });
+}
+} // namespace
+
+std::optional<int32_t> LevelupStatuses::Take()
+{
+    if (waiting.empty())
+        return std::nullopt;
+    const int32_t status = waiting.front();
+    waiting.pop_front();
+    return status;
+}
+
+void RegisterGeneralsHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
+{
+    table.RegisterTyped<ZevWuJiangReq>("WuJiangDetail", &Detail);
+    table.RegisterTyped<ZevWuJiangLevelupReq>("WuJiangLevelup", [statuses](ZevWuJiangLevelupReq& req, RequestContext& c)
+                                              { return Levelup(req, c, statuses); });
+    table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelOnce",
+                                                  [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
+                                                  { return AutoLevel(req, c, statuses, 1); });
+    table.RegisterTyped<ZevWuJiangAutoLevelupReq>("WuJiangAutoLevelup",
+                                                  [statuses](ZevWuJiangAutoLevelupReq& req, RequestContext& c)
+                                                  { return AutoLevel(req, c, statuses, R::MaxLevel); });
+    table.RegisterTyped<ZevWuJiangBreakupReq>("WuJiangBreakup", &Starup);
+    // The growth, horse, forge, fight-soul and strategist requests have handlers of their own.
+    Fixed<ZevUpgradeWuJiangKillResp>(table, "UpgradeWuJiangKillLevel");
+    Fixed<WuJiangDetailAddAttribute>(table, "WuJiangDetailAddAttribute");
+    Fixed<ZevWujiangTeamInfoResp>(table, "reqWujiangTeamInfo");
+    Fixed<ZevBookTechResearchResp>(table, "BookTechResearch");
+    Fixed<UpdatelHorsesResp>(table, "UpdateHorses");
+}
+} // namespace zev::devserver

@@ -1,0 +1,33 @@
+#include "devserver/generals/horse_bag_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/server/handler_table.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/requests.h"
+
+namespace zev::devserver
+{
+namespace
+{
+HandlerReply CheckHorseSoul(ServerAccept&, RequestContext& context)
+{
+    auto player = LoadStockPlayer(context);
+    if (!player)
+        return StockFailure(context.name, player.error());
+    auto souls = StockHorseSouls(context.database, *player);
+    if (!souls)
+        return StockFailure(context.name, souls.error());
+    ZevCheckHorseSoulResp reply;
+    // A stack used up by a compound stays stored at 0; the bag lists only pieces held.
+    for (auto& soul : *souls)
+        if (soul && soul->count > 0)
+            reply.horseSouls.Add(std::move(soul));
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterHorseBagHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ServerAccept>("checkHorseSoul", &CheckHorseSoul);
+}
+} // namespace zev::devserver

@@ -1,0 +1,367 @@
+#include "devserver/generals/horse_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/generals/develop_state.h"
+#include "devserver/generals/horse_stable.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/database.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/horses.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/wujiang.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+using namespace stable;
+
+#define HORSE_TRY(expr)                                                                                                \
+    if (auto done_ = (expr); !done_)                                                                                   \
+    return StockFailure(context.name, done_.error())
+
+HandlerReply InitHorse(ServerAccept&, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    auto horses = Horses(context.database, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    auto fodders = Fodders(context.database, *c);
+    if (!fodders)
+        return StockFailure(context.name, fodders.error());
+    ZevInitHorseResp reply;
+    for (const Horse& h : *horses)
+        reply.horses.Add(BaseOf(h));
+    for (const auto& f : *fodders)
+        reply.fodders.Add(f);
+    reply.horseConcise = Text(Stone);
+    reply.conciseMoney = ConciseMoney;
+    reply.maxLevel = MaxLevel;
+    reply.talentRefreshUseMat = Text(Scroll);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply HorseDetail(ZevHorseDetailReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    auto horses = Horses(context.database, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    const Horse* h = Find(*horses, req.horseId);
+    return HandlerReply::Message(h ? *DetailOf(*h) : ZevHorseDetailPB{});
+}
+
+HandlerReply EatFodder(ZevEatFodderReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    Database& db = context.database;
+    auto horses = Horses(db, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    ZevEatFodderResp reply;
+    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    auto found = FindStockItem(db, c->stock, req.fodderName);
+    if (!found)
+        return StockFailure(context.name, found.error());
+    Ref<ZevPackageItemInfo> stack = *found;
+    if (!h)
+        reply.status = 1;
+    else if (!stack || stack->count < 1 || !req.fodderName.view().starts_with("forage"))
+        reply.status = 2;
+    else if (!Eat(*h, std::max(1, static_cast<int32_t>(req.fodderName.view().back() - '0')), reply.isLevelup))
+        reply.status = 3;
+    if (reply.status != 0)
+        return HandlerReply::Message(reply);
+    stack->count -= 1;
+    HORSE_TRY(PutStockCount(db, c->stock, stack));
+    HORSE_TRY(Put(db, *c, *h));
+    reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
+    reply.fodder = MakeRef<ZevFodder>();
+    reply.fodder->fodderName = req.fodderName;
+    reply.fodder->count = stack->count;
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply AutoEatFodder(ZevAutoEatFodderReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    Database& db = context.database;
+    auto horses = Horses(db, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    auto fodders = Fodders(db, *c);
+    if (!fodders)
+        return StockFailure(context.name, fodders.error());
+    ZevAutoEatFodderResp reply;
+    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    if (!h)
+    {
+        reply.status = 1;
+        return HandlerReply::Message(reply);
+    }
+    const int32_t startLevel = h->level;
+    bool ate = false;
+    for (const auto& f : *fodders)
+        while (f->count > 0 && (req.isLevelUpMax || h->level == startLevel))
+        {
+            if (!Eat(*h, f->star, reply.isLevelup))
+                break;
+            ate = true;
+            f->count -= 1;
+        }
+    if (!ate)
+    {
+        reply.status = h->level >= MaxLevel || h->WaitsForBreak() ? 3 : 2;
+        return HandlerReply::Message(reply);
+    }
+    for (const auto& f : *fodders)
+    {
+        auto item = MakeRef<ZevPackageItemInfo>();
+        item->itemId = f->fodderName;
+        item->count = f->count;
+        HORSE_TRY(PutStockCount(db, c->stock, item));
+        if (f->count > 0)
+            reply.fodders.Add(f);
+    }
+    HORSE_TRY(Put(db, *c, *h));
+    reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply HorseBreakup(ZevHorseBreakupReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    Database& db = context.database;
+    auto horses = Horses(db, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    ZevHorseBreakupResp reply;
+    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    if (!h || !h->WaitsForBreak())
+    {
+        reply.status = 1;
+        return HandlerReply::Message(reply);
+    }
+    const Horse* material = nullptr;
+    for (const Horse& m : *horses)
+        if (m.id != h->id && m.name == h->name && m.level == 1 && !m.awake && m.owner.empty())
+        {
+            material = &m;
+            break;
+        }
+    if (!material)
+    {
+        reply.status = 2;
+        return HandlerReply::Message(reply);
+    }
+    const int32_t eaten = material->id;
+    HORSE_TRY(Remove(db, *material));
+    h->breakLevel += 1;
+    HORSE_TRY(Put(db, *c, *h));
+    std::erase_if(*horses, [eaten](const Horse& m) { return m.id == eaten; });
+    h = RiddenBy(*horses, req.wuJiang.str());
+    reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
+    reply.horses = List<Ref<ZevHorseBase>>::New();
+    for (const Horse& m : *horses)
+        reply.horses.Add(BaseOf(m));
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply HorseConcise(ZevHorseConciseReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    Database& db = context.database;
+    auto horses = Horses(db, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    ZevHorseConciseResp reply;
+    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    auto found = FindStockItem(db, c->stock, Text(Stone));
+    if (!found)
+        return StockFailure(context.name, found.error());
+    Ref<ZevPackageItemInfo> stone = *found;
+    const bool byStone = stone && stone->count >= 1;
+    if (!h)
+        reply.status = 2;
+    else if (!byStone && c->develop.state.gold < ConciseMoney)
+        reply.status = 3;
+    if (reply.status != 0)
+        return HandlerReply::Message(reply);
+    if (byStone)
+    {
+        stone->count -= 1;
+        HORSE_TRY(PutStockCount(db, c->stock, stone));
+        reply.item = stone;
+    }
+    else
+    {
+        c->develop.state.gold -= ConciseMoney;
+        HORSE_TRY(c->develop.Save(context));
+    }
+    // A fixed sequence per horse keeps runs repeatable: half to all of each maximum.
+    ++h->rolls;
+    uint32_t x = static_cast<uint32_t>(h->id) * 2654435761u + static_cast<uint32_t>(h->rolls) * 40503u;
+    for (int i = 0; i < 4; ++i)
+    {
+        x = x * 1664525u + 1013904223u;
+        const int32_t low = h->Max(i) / 2;
+        h->pendingApt[i] = low + static_cast<int32_t>((x >> 8) % static_cast<uint32_t>(h->Max(i) - low + 1));
+    }
+    h->pending = true;
+    if (!h->awake && h->rolls >= AwakenAfterRolls)
+    {
+        h->awake = true;
+        reply.status = 4;
+    }
+    HORSE_TRY(Put(db, *c, *h));
+    reply.playerInfo = PlayerRecordOf(c->develop);
+    reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
+    reply.horse = DetailOf(*h, true);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply SaveConcise(SaveConciseReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    auto horses = Horses(context.database, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    SaveConciseResp reply;
+    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    if (!h || !h->pending)
+    {
+        reply.status = h ? 2 : 1;
+        return HandlerReply::Message(reply);
+    }
+    std::copy(std::begin(h->pendingApt), std::end(h->pendingApt), std::begin(h->apt));
+    h->pending = false;
+    HORSE_TRY(Put(context.database, *c, *h));
+    reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
+    return HandlerReply::Message(reply);
+}
+
+/// Puts the horse under the general; the general that rode it before is named in `previous`.
+Result<void> Mount(Database& db, const Context& c, Horse& h, const std::string& general, std::string& previous)
+{
+    previous = h.owner;
+    h.owner = general;
+    h.pending = false;
+    return Put(db, c, h);
+}
+
+HandlerReply EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    auto horses = Horses(context.database, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    ZevEquipHorseResp reply;
+    const std::string general = req.wuJiang.str();
+    Horse* h = Find(*horses, req.horseId);
+    if (!h || !c->develop.Find(general) || h->owner == general)
+        reply.status = 1;
+    else if (RiddenBy(*horses, general))
+        reply.status = 2;
+    if (reply.status != 0)
+        return HandlerReply::Message(reply);
+    std::string previous;
+    HORSE_TRY(Mount(context.database, *c, *h, general, previous));
+    reply.wuJiang = GeneralOf(*c, *horses, general);
+    reply.horse = BaseOf(*h);
+    if (!previous.empty())
+        reply.anotherWuJiang = GeneralOf(*c, *horses, previous);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    auto horses = Horses(context.database, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    ZevUnloadHorseResp reply;
+    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    if (!h)
+    {
+        reply.status = 1;
+        return HandlerReply::Message(reply);
+    }
+    h->owner.clear();
+    h->pending = false;
+    HORSE_TRY(Put(context.database, *c, *h));
+    reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
+    reply.horse = BaseOf(*h);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
+{
+    auto c = LoadStable(context);
+    if (!c)
+        return StockFailure(context.name, c.error());
+    auto horses = Horses(context.database, *c);
+    if (!horses)
+        return StockFailure(context.name, horses.error());
+    ZevChangeHorseResp reply;
+    const std::string general = req.wuJiang.str();
+    Horse* now = c->develop.Find(general) ? RiddenBy(*horses, general) : nullptr;
+    Horse* next = Find(*horses, req.horseId);
+    if (!now || !next || next == now)
+    {
+        reply.status = 1;
+        return HandlerReply::Message(reply);
+    }
+    now->owner.clear();
+    now->pending = false;
+    HORSE_TRY(Put(context.database, *c, *now));
+    std::string previous;
+    HORSE_TRY(Mount(context.database, *c, *next, general, previous));
+    reply.wuJiang = GeneralOf(*c, *horses, general);
+    reply.unLoadHorse = BaseOf(*now);
+    reply.loadHorse = BaseOf(*next);
+    if (!previous.empty())
+        reply.anotherWuJiang = GeneralOf(*c, *horses, previous);
+    return HandlerReply::Message(reply);
+}
+#undef HORSE_TRY
+} // namespace
+
+void RegisterHorseHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ServerAccept>("initHorse", &InitHorse);
+    table.RegisterTyped<ZevHorseDetailReq>("horseDetail", &HorseDetail);
+    table.RegisterTyped<ZevEatFodderReq>("eatFodder", &EatFodder);
+    table.RegisterTyped<ZevAutoEatFodderReq>("autoEatFodder", &AutoEatFodder);
+    table.RegisterTyped<ZevHorseBreakupReq>("horseBreakup", &HorseBreakup);
+    table.RegisterTyped<ZevHorseConciseReq>("horseConcise", &HorseConcise);
+    table.RegisterTyped<SaveConciseReq>("saveConcise", &SaveConcise);
+    table.RegisterTyped<ZevEquipHorseReq>("equipHorse", &EquipHorse);
+    table.RegisterTyped<ZevUnloadHorseReq>("unloadHorse", &UnloadHorse);
+    table.RegisterTyped<ZevEquipHorseReq>("changeHorse", &ChangeHorse);
+}
+} // namespace zev::devserver

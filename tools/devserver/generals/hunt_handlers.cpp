@@ -1,0 +1,252 @@
+#include "devserver/generals/hunt_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/generals/develop_state.h"
+#include "devserver/generals/fight_soul_handlers.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/database.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recruit.h"
+#include "protocol/messages/strategist.h"
+#include "protocol/messages/sys_info.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+namespace R = HuntRules;
+
+#define HUNT_TRY(expr)                                                                                                 \
+    if (auto done_ = (expr); !done_)                                                                                   \
+    return StoreFailure(context.name, done_.error())
+
+int64_t SystemNowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// One kind of hunt of one player: how many he has made and when the free one-hunt comes back.
+struct HuntRecord
+{
+    int64_t draws = 0;
+    int64_t freeAt = 0;
+};
+
+Result<HuntRecord> LoadHunt(Database& db, int64_t accountId, const std::string& zone, const char* kind, int64_t now)
+{
+    auto rows = db.Query("SELECT draws, free_at FROM player_hunts WHERE account_id = ? AND zone = ? AND kind = ?",
+                         {accountId, zone, std::string(kind)});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return HuntRecord{0, now}; // a player seen for the first time has his free hunt
+    return HuntRecord{SqlInt((*rows)[0][0]), SqlInt((*rows)[0][1])};
+}
+
+Result<void> SaveHunt(Database& db, const PlayerScope& p, const char* kind, const HuntRecord& h)
+{
+    return db.Execute("INSERT INTO player_hunts VALUES (?, ?, ?, ?, ?) ON CONFLICT (account_id, zone, kind) "
+                      "DO UPDATE SET draws = excluded.draws, free_at = excluded.free_at",
+                      {p.accountId, p.zone, std::string(kind), h.draws, h.freeAt});
+}
+
+template <class State> Ref<State> StateOf(const HuntRecord& h, int32_t money, int32_t tenMoney, int64_t now)
+{
+    auto state = MakeRef<State>();
+    state->money = money;
+    state->tenMoney = tenMoney;
+    state->nextBest = R::BestEvery - static_cast<int32_t>(h.draws % R::BestEvery);
+    state->nextFreeTime = std::max<int64_t>(0, h.freeAt - now);
+    return state;
+}
+
+/// What a hunt costs in gold: 0 for the free one-hunt, which then waits a day again.
+int32_t Charge(HuntRecord& h, int32_t count, int32_t money, int32_t tenMoney, int64_t now)
+{
+    if (count == 1 && now >= h.freeAt)
+    {
+        h.freeAt = now + R::FreeEveryMs;
+        return 0;
+    }
+    return count == 1 ? money : tenMoney;
+}
+
+template <size_t N> std::string Drawn(const char* const (&pool)[N], int64_t draw)
+{
+    return pool[static_cast<size_t>(draw % static_cast<int64_t>(N))];
+}
+
+Result<void> StoreHorseItem(Database& db, const PlayerScope& stock, const std::string& name)
+{
+    if (name.starts_with("forage"))
+    {
+        auto found = FindStockItem(db, stock, Text(name));
+        if (!found)
+            return found.error();
+        Ref<ZevPackageItemInfo> stack = *found;
+        if (!stack)
+        {
+            stack = MakeRef<ZevPackageItemInfo>();
+            stack->itemId = Text(name);
+        }
+        stack->count += 1;
+        return PutStockCount(db, stock, stack);
+    }
+    const std::string horse = "horse_" + name.substr(name.rfind('_') + 1);
+    if (name.starts_with("horse_"))
+    {
+        auto added = AddStockHorse(db, stock, Text(horse), 1);
+        if (!added)
+            return added.error();
+        return {};
+    }
+    return db.Execute("INSERT INTO player_horse_souls VALUES (?, ?, ?, 1, ?) ON CONFLICT (account_id, zone, "
+                      "horse_name) DO UPDATE SET count = count + 1",
+                      {stock.accountId, stock.zone, horse, int64_t{R::HorseSoulNeed}});
+}
+
+HandlerReply HuntHorse(ZevHuntHorseReq& req, RequestContext& context, int64_t now)
+{
+    ZevHuntHorseResp reply;
+    if (req.count != 1 && req.count != 10)
+        return HandlerReply::Error(ServerCode::unkownError, "a hunt is of 1 or 10");
+    Database& db = context.database;
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    auto stock = LoadStockPlayer(context);
+    if (!stock)
+        return StockFailure(context.name, stock.error());
+    auto hunt = LoadHunt(db, player->accountId, player->zone, "horse", now);
+    if (!hunt)
+        return StoreFailure(context.name, hunt.error());
+    HuntRecord h = *hunt;
+    const int32_t cost = Charge(h, req.count, R::HorseMoney, R::HorseTenMoney, now);
+    if (player->state.gold < cost)
+        reply.type = R::NoMoney;
+    else
+    {
+        reply.type = R::Success;
+        player->state.gold -= cost;
+        for (int32_t i = 0; i < req.count; ++i)
+        {
+            const std::string name = Drawn(R::HorsePool, h.draws + i);
+            HUNT_TRY(StoreHorseItem(db, *stock, name));
+            auto item = MakeRef<ZevHuntHorseRespItem>();
+            item->name = Text(name);
+            item->count = 1;
+            reply.items.Add(item);
+        }
+        h.draws += req.count;
+        HUNT_TRY(player->Save(context));
+        HUNT_TRY(SaveHunt(db, *player, "horse", h));
+    }
+    reply.playerInfo = PlayerRecordOf(*player);
+    reply.resp =
+        StateOf<ZevHuntHorseInitResp>(reply.type == R::Success ? h : *hunt, R::HorseMoney, R::HorseTenMoney, now);
+    reply.todayHuntHorseCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
+    return HandlerReply::Message(reply);
+}
+
+int32_t Part(const std::string& name, size_t index)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < index; ++i)
+    {
+        start = name.find('_', start);
+        if (start == std::string::npos)
+            return 0;
+        ++start;
+    }
+    const size_t end = std::min(name.find('_', start), name.size());
+    int32_t value = 0;
+    std::from_chars(name.data() + start, name.data() + end, value);
+    return value;
+}
+
+HandlerReply HuntSoul(ZevHuntSoulReq& req, RequestContext& context, int64_t now)
+{
+    ZevHuntSoulResp reply;
+    if (req.count != 1 && req.count != 10)
+        return HandlerReply::Error(ServerCode::unkownError, "a hunt is of 1 or 10");
+    Database& db = context.database;
+    auto player = PlayerScope::Load(context);
+    if (!player)
+        return StoreFailure(context.name, player.error());
+    auto hunt = LoadHunt(db, player->accountId, player->zone, "soul", now);
+    if (!hunt)
+        return StoreFailure(context.name, hunt.error());
+    auto held = CountFightSouls(db, player->accountId, player->zone);
+    if (!held)
+        return StoreFailure(context.name, held.error());
+    HuntRecord h = *hunt;
+    const int32_t cost = Charge(h, req.count, R::SoulMoney, R::SoulTenMoney, now);
+    if (*held + req.count > R::SoulCapacity)
+        reply.type = R::Full;
+    else if (player->state.gold < cost)
+        reply.type = R::NoMoney;
+    else
+    {
+        reply.type = R::Success;
+        player->state.gold -= cost;
+        for (int32_t i = 0; i < req.count; ++i)
+        {
+            const std::string name = Drawn(R::SoulPool, h.draws + i);
+            auto added =
+                AddFightSoulsToBag(db, player->accountId, player->zone, Part(name, 1), Part(name, 2), Part(name, 3), 1);
+            if (!added)
+                return StoreFailure(context.name, added.error());
+            for (const auto& soul : *added)
+                reply.addFightSouls.Add(soul);
+            auto item = MakeRef<ZevHuntSoulRespItem>();
+            item->name = Text(name);
+            item->count = 1;
+            reply.items.Add(item);
+        }
+        h.draws += req.count;
+        HUNT_TRY(player->Save(context));
+        HUNT_TRY(SaveHunt(db, *player, "soul", h));
+    }
+    reply.playerInfo = PlayerRecordOf(*player);
+    reply.resp = StateOf<ZevHuntSoulInitResp>(reply.type == R::Success ? h : *hunt, R::SoulMoney, R::SoulTenMoney, now);
+    reply.todayHuntSoulCount = static_cast<int32_t>(std::min<int64_t>(h.draws, INT32_MAX));
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+Result<void> AddHuntMainData(Database& db, int64_t accountId, const std::string& zone, const PlayerState&,
+                             ZevMainPBRespExt& ext)
+{
+    const int64_t now = SystemNowMs();
+    auto horse = LoadHunt(db, accountId, zone, "horse", now);
+    if (!horse)
+        return horse.error();
+    auto soul = LoadHunt(db, accountId, zone, "soul", now);
+    if (!soul)
+        return soul.error();
+    ext.huntHorseInitResp = StateOf<ZevHuntHorseInitResp>(*horse, R::HorseMoney, R::HorseTenMoney, now);
+    ext.huntSoulInitResp = StateOf<ZevHuntSoulInitResp>(*soul, R::SoulMoney, R::SoulTenMoney, now);
+    return {};
+}
+
+void RegisterHuntHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
+{
+    if (!nowMs)
+        nowMs = &SystemNowMs;
+    table.RegisterTyped<ZevHuntHorseReq>("DoHuntHorse", [nowMs](ZevHuntHorseReq& req, RequestContext& context)
+                                         { return HuntHorse(req, context, nowMs()); });
+    table.RegisterTyped<ZevHuntSoulReq>("DoHuntSoul", [nowMs](ZevHuntSoulReq& req, RequestContext& context)
+                                        { return HuntSoul(req, context, nowMs()); });
+}
+} // namespace zev::devserver

@@ -1,0 +1,276 @@
+#include "devserver/generals/skill_handlers.h"
+
+#include "devserver/generals/generals_handlers.h"
+#include "devserver/generals/growth_store.h"
+#include "devserver/server/handler_table.h"
+#include "protocol/messages/general_detail.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+namespace G = GrowthRules;
+static_assert(G::AwakeStar == GeneralRules::MaxStar, "the star-up ends where awakening begins");
+using Statuses = std::shared_ptr<LevelupStatuses>;
+
+// The statuses of the awakening and activation replies (0 is a success).
+constexpr int32_t NotAwakeable = 1; // below the star, or no slot left to activate
+constexpr int32_t AwakeAtTop = 2;
+constexpr int32_t SlotsFirst = 4; // every slot is activated before the next level
+constexpr int32_t PurseShort = 6; // souls or silver
+// The skill statuses: 7 is the client's own "at the general's level".
+constexpr int32_t SkillBadType = 1;
+constexpr int32_t SkillNeedsBreakup = 3;
+constexpr int32_t SkillNoPoints = 5;
+constexpr int32_t SkillSilverShort = 6;
+constexpr int32_t SkillAtGeneral = 7;
+constexpr int32_t SkillMaterialShort = 1;
+constexpr int32_t SkillBreakAtTop = 2;
+constexpr int32_t SkillNotAtCap = 3;
+constexpr int32_t TalentAtTop = 1;
+constexpr int32_t TalentSilverShort = 3;
+
+std::string SoulItem(const Growth& g)
+{
+    return "soul_" + g.general->name;
+}
+
+Ref<ZevPlayerInfo> PlayerRecord(const Growth& g)
+{
+    Ref<ZevPlayerInfo> info = PlayerRecordOf(g.player);
+    info->skillNum = g.SkillPointsLeft();
+    info->maxSkillNum = G::SkillPoints;
+    info->resetSkillNumMoney = G::ResetSkillGold;
+    return info;
+}
+
+Result<ZevWuJiangBreakupResp> AwakeReply(Growth& g, RequestContext& context, int32_t status)
+{
+    ZevWuJiangBreakupResp reply;
+    reply.breakupStatus = status;
+    reply.detail = g.Detail();
+    reply.wuJiangBase = SummaryOf(*g.general);
+    auto souls = g.Item(context, SoulItem(g));
+    if (!souls)
+        return souls.error();
+    reply.wuJiangBase->soulCount = (*souls)->count;
+    return reply;
+}
+
+HandlerReply Awakeup(ZevWuJiangBreakupReq& req, RequestContext& context, const Statuses& statuses)
+{
+    auto g = Growth::Load(context, req.name.str());
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    const int32_t level = static_cast<int32_t>(g->Get("awake.level"));
+    const int32_t active = static_cast<int32_t>(g->Get("awake.active"));
+    auto souls = g->Item(context, SoulItem(*g));
+    if (!souls)
+        return GrowthFailure(context.name, souls.error());
+    const int32_t need = G::AwakeSouls * (level + 1);
+    int32_t status = 0;
+    if (const auto queued = TakeQueued(statuses))
+        status = *queued;
+    else if (g->general->star < G::AwakeStar)
+        status = NotAwakeable;
+    else if (level >= G::AwakeMaxLevel)
+        status = AwakeAtTop;
+    else if (level > 0 && active < G::AwakeSlots)
+        status = SlotsFirst;
+    else if ((*souls)->count < need)
+        status = PurseShort;
+    else
+    {
+        (*souls)->count -= need;
+        g->Set("awake.level", level + 1);
+        g->Set("awake.active", 0);
+        if (auto saved = g->Save(context); !saved)
+            return GrowthFailure(context.name, saved.error());
+    }
+    auto reply = AwakeReply(*g, context, status);
+    return reply ? HandlerReply::Message(*reply) : GrowthFailure(context.name, reply.error());
+}
+
+HandlerReply Activate(ZevWuJiangBreakupReq& req, RequestContext& context, const Statuses& statuses)
+{
+    auto g = Growth::Load(context, req.name.str());
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    const int32_t level = static_cast<int32_t>(g->Get("awake.level"));
+    const int32_t active = static_cast<int32_t>(g->Get("awake.active"));
+    const int64_t cost = int64_t{G::ActivateSilver} * level;
+    int32_t status = 0;
+    if (const auto queued = TakeQueued(statuses))
+        status = *queued;
+    else if (level == 0 || active >= G::AwakeSlots)
+        status = NotAwakeable;
+    else if (g->player.state.silver < cost)
+        status = PurseShort;
+    else
+    {
+        g->player.state.silver -= cost;
+        g->Set("awake.active", active + 1);
+        if (auto saved = g->Save(context); !saved)
+            return GrowthFailure(context.name, saved.error());
+    }
+    auto reply = AwakeReply(*g, context, status);
+    return reply ? HandlerReply::Message(*reply) : GrowthFailure(context.name, reply.error());
+}
+
+std::string SkillKey(int32_t type, const char* what)
+{
+    return "skill" + std::to_string(type) + "." + what;
+}
+
+int32_t SkillRefusal(const Growth& g, int32_t type)
+{
+    const int64_t level = g.Get(SkillKey(type, "level"), 1);
+    const int64_t breakLevel = g.Get(SkillKey(type, "break"));
+    if (level >= g.general->level)
+        return SkillAtGeneral;
+    if (level >= G::SkillBreakStep * (breakLevel + 1))
+        return SkillNeedsBreakup;
+    if (g.SkillPointsLeft() <= 0)
+        return SkillNoPoints;
+    if (g.player.state.silver < G::SkillSilver * level)
+        return SkillSilverShort;
+    return 0;
+}
+
+HandlerReply SkillLevelup(ZevSkillLevelupReq& req, RequestContext& context, const Statuses& statuses)
+{
+    auto g = Growth::Load(context, req.owner.str());
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    ZevSkillLevelupResp reply;
+    if (const auto queued = TakeQueued(statuses))
+        reply.status = *queued;
+    else if (req.type < 1 || req.type > 3)
+        reply.status = SkillBadType;
+    else
+    {
+        int32_t gained = 0;
+        for (int32_t refusal = SkillRefusal(*g, req.type); refusal == 0 && (gained == 0 || req.islevelAll);
+             refusal = SkillRefusal(*g, req.type))
+        {
+            const int64_t level = g->Get(SkillKey(req.type, "level"), 1);
+            g->player.state.silver -= G::SkillSilver * level;
+            g->Set("player.skillPoints", g->SkillPointsLeft() - 1);
+            g->Set(SkillKey(req.type, "level"), level + 1);
+            ++gained;
+        }
+        reply.status = gained > 0 ? 0 : SkillRefusal(*g, req.type);
+        if (gained > 0)
+            if (auto saved = g->Save(context); !saved)
+                return GrowthFailure(context.name, saved.error());
+    }
+    reply.wuJiang = g->Detail();
+    reply.playerInfo = PlayerRecord(*g);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply SkillBreakup(ZevSkillBreakupReq& req, RequestContext& context, const Statuses& statuses)
+{
+    auto g = Growth::Load(context, req.owner.str());
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    ZevSkillBreakupResp reply;
+    if (const auto queued = TakeQueued(statuses))
+        reply.status = *queued;
+    else if (req.type < 1 || req.type > 3)
+        reply.status = SkillBadType;
+    else
+    {
+        const int64_t level = g->Get(SkillKey(req.type, "level"), 1);
+        const int64_t breakLevel = g->Get(SkillKey(req.type, "break"));
+        auto mat = g->Item(context, "skill_mat_" + std::to_string(req.type));
+        if (!mat)
+            return GrowthFailure(context.name, mat.error());
+        reply.mat = *mat;
+        if (breakLevel >= G::SkillMaxBreak)
+            reply.status = SkillBreakAtTop;
+        else if (level < G::SkillBreakStep * (breakLevel + 1))
+            reply.status = SkillNotAtCap;
+        else if ((*mat)->count < breakLevel + 1)
+            reply.status = SkillMaterialShort;
+        else
+        {
+            (*mat)->count -= static_cast<int32_t>(breakLevel + 1);
+            g->Set(SkillKey(req.type, "break"), breakLevel + 1);
+            if (auto saved = g->Save(context); !saved)
+                return GrowthFailure(context.name, saved.error());
+        }
+    }
+    reply.wuJiang = g->Detail();
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply ResetSkillNum(RequestContext& context)
+{
+    auto g = Growth::LoadPlayer(context);
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    ZevResetSkillNumResp reply;
+    if (g->SkillPointsLeft() < G::SkillPoints && g->player.state.gold >= G::ResetSkillGold)
+    {
+        g->player.state.gold -= G::ResetSkillGold;
+        g->Set("player.skillPoints", G::SkillPoints);
+        if (auto saved = g->Save(context); !saved)
+            return GrowthFailure(context.name, saved.error());
+        reply.success = true;
+    }
+    reply.playerInfo = PlayerRecord(*g);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply TalentLevelup(WuJiangTalentLevelUpReq& req, RequestContext& context, const Statuses& statuses)
+{
+    auto g = Growth::Load(context, req.wuJiangName.str());
+    if (!g)
+        return GrowthFailure(context.name, g.error());
+    WuJiangTalentLevelUpResp reply;
+    const int64_t level = g->Get("talent.level");
+    const int64_t cost = G::TalentSilver * (level + 1);
+    if (const auto queued = TakeQueued(statuses))
+        reply.status = *queued;
+    else if (level >= G::TalentMaxLevel)
+        reply.status = TalentAtTop;
+    else if (g->player.state.silver < cost)
+        reply.status = TalentSilverShort;
+    else
+    {
+        g->player.state.silver -= cost;
+        g->Set("talent.level", level + 1);
+        if (auto saved = g->Save(context); !saved)
+            return GrowthFailure(context.name, saved.error());
+    }
+    reply.playerInfo = PlayerRecord(*g);
+    reply.wuJiangDetails = List<Ref<ZevWuJiang>>::New();
+    reply.wuJiangDetails.Add(g->Detail());
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterSkillHandlers(HandlerTable& table, std::shared_ptr<LevelupStatuses> statuses)
+{
+    table.RegisterTyped<ZevWuJiangBreakupReq>("WuJiangAwakeup", [statuses](ZevWuJiangBreakupReq& req, RequestContext& c)
+                                              { return Awakeup(req, c, statuses); });
+    table.RegisterTyped<ZevWuJiangBreakupReq>("wuJiangActive", [statuses](ZevWuJiangBreakupReq& req, RequestContext& c)
+                                              { return Activate(req, c, statuses); });
+    table.RegisterTyped<ZevSkillLevelupReq>("SkillLevelup", [statuses](ZevSkillLevelupReq& req, RequestContext& c)
+                                            { return SkillLevelup(req, c, statuses); });
+    table.RegisterTyped<ZevSkillBreakupReq>("SkillBreakup", [statuses](ZevSkillBreakupReq& req, RequestContext& c)
+                                            { return SkillBreakup(req, c, statuses); });
+    table.Register("ResetSkillNum", &ResetSkillNum);
+    table.RegisterTyped<WuJiangTalentLevelUpReq>("levelUpFactionSkill",
+                                                 [statuses](WuJiangTalentLevelUpReq& req, RequestContext& c)
+                                                 { return TalentLevelup(req, c, statuses); });
+}
+} // namespace zev::devserver

@@ -1,0 +1,80 @@
+#include "devserver/server/command_line.h"
+
+#include <charconv>
+#include <string>
+
+namespace zev::devserver
+{
+std::string_view CommandLineUsage()
+{
+    return "usage: zev_devserver [--port N] [--data DIR] [--res DIR] [--review-tag N]\n"
+           "  --port N    the port on 127.0.0.1 (0 to 65535; 0 or absent: any free port); a port in use is an error\n"
+           "  --data DIR  the folder of the database devserver.sqlite (absent: everything stays in memory)\n"
+           "  --res DIR   the folder holding config/localconfig.json (default \"res\", the source tree's)\n"
+           "  --review-tag N  the review tag the first connect sends (0 or absent: none; any other: the client\n"
+           "              starts in review mode)\n"
+           "  -h, --help  this text\n"
+           "Runs until SIGINT or SIGTERM.\n";
+}
+
+Result<int> ParsePort(std::string_view text)
+{
+    int port = -1;
+    const char* end = text.data() + text.size();
+    // from_chars would take a leading '-'; a port is digits only.
+    const bool digits = !text.empty() && text.front() >= '0' && text.front() <= '9';
+    const auto [stop, error] = std::from_chars(text.data(), end, port);
+    if (!digits || error != std::errc() || stop != end || port > 65535)
+        return MakeError("--port \"" + std::string(text) + "\" is not a port number (0 to 65535)");
+    return port;
+}
+
+Result<CommandLine> ParseCommandLine(std::span<const char* const> arguments)
+{
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string_view arg = arguments[i];
+        if (arg == "-h" || arg == "--help")
+        {
+            line.help = true;
+            continue;
+        }
+        if (arg != "--port" && arg != "--data" && arg != "--res" && arg != "--review-tag")
+            return MakeError("unknown option \"" + std::string(arg) + "\"");
+        if (i + 1 == arguments.size())
+            return MakeError(std::string(arg) + " needs a value");
+        const std::string_view value = arguments[++i];
+        if (arg == "--port")
+        {
+            auto port = ParsePort(value);
+            if (!port)
+                return port.error();
+            line.port = *port;
+        }
+        else if (arg == "--review-tag")
+        {
+            int32_t tag = -1;
+            const char* end = value.data() + value.size();
+            const bool digits = !value.empty() && value.front() >= '0' && value.front() <= '9';
+            const auto [stop, error] = std::from_chars(value.data(), end, tag);
+            if (!digits || error != std::errc() || stop != end)
+                return MakeError("--review-tag \"" + std::string(value) + "\" is not a whole number (0 to 2147483647)");
+            line.reviewTag = tag;
+        }
+        else if (value.empty())
+        {
+            return MakeError(std::string(arg) + " needs a folder, not an empty text");
+        }
+        else if (arg == "--data")
+        {
+            line.data = value;
+        }
+        else
+        {
+            line.res = value;
+        }
+    }
+    return line;
+}
+} // namespace zev::devserver

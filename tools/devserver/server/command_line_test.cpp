@@ -1,0 +1,127 @@
+#include "devserver/server/command_line.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+Result<CommandLine> Parse(std::vector<const char*> arguments)
+{
+    return ParseCommandLine(arguments);
+}
+
+TEST(CommandLineTest, TakesEveryOptionAndItsValue)
+{
+    const auto line = Parse({"--port", "8080", "--data", "/tmp/d", "--res", "../res"});
+    ASSERT_TRUE(line) << line.error().message;
+    EXPECT_EQ(line->port, 8080);
+    EXPECT_EQ(line->data, "/tmp/d");
+    EXPECT_EQ(line->res, "../res");
+    EXPECT_FALSE(line->help);
+
+    const auto defaults = Parse({});
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->port, 0);
+    EXPECT_TRUE(defaults->data.empty());
+    EXPECT_EQ(defaults->res, "res");
+    EXPECT_EQ(defaults->reviewTag, 0);
+
+    for (const char* help : {"-h", "--help"})
+    {
+        const auto asked = Parse({"--port", "1", help});
+        ASSERT_TRUE(asked);
+        EXPECT_TRUE(asked->help);
+    }
+}
+
+TEST(CommandLineTest, APortIsDecimalDigitsOfZeroTo65535)
+{
+    struct Case
+    {
+        const char* text;
+        int port; // -1: refused
+    };
+    constexpr Case cases[] = {
+        {"0", 0},           {"80", 80},
+        {"65535", 65535},   {"08080", 8080},
+        {"80x", -1},        {"abc", -1},
+        {"", -1},           {"-1", -1},
+        {"+80", -1},        {" 80", -1},
+        {"80 ", -1},        {"65536", -1},
+        {"4294967376", -1}, {"99999999999999999999", -1},
+        {"0x50", -1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const auto port = ParsePort(c.text);
+        if (c.port < 0)
+        {
+            ASSERT_FALSE(port);
+            EXPECT_EQ(port.error().message, "--port \"" + std::string(c.text) + "\" is not a port number (0 to 65535)");
+            const auto line = Parse({"--port", c.text});
+            ASSERT_FALSE(line);
+            EXPECT_EQ(line.error().message, port.error().message);
+        }
+        else
+        {
+            ASSERT_TRUE(port) << port.error().message;
+            EXPECT_EQ(*port, c.port);
+        }
+    }
+}
+
+TEST(CommandLineTest, TheReviewTagIsAWholeNonNegativeNumber)
+{
+    struct Case
+    {
+        const char* text;
+        int32_t tag; // -1: refused
+    };
+    constexpr Case cases[] = {{"0", 0},   {"7", 7},    {"2147483647", 2147483647}, {"2147483648", -1},
+                              {"-1", -1}, {"", -1},    {"7x", -1},                 {"+7", -1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const auto line = Parse({"--review-tag", c.text});
+        if (c.tag < 0)
+        {
+            ASSERT_FALSE(line);
+            EXPECT_EQ(line.error().message,
+                      "--review-tag \"" + std::string(c.text) + "\" is not a whole number (0 to 2147483647)");
+        }
+        else
+        {
+            ASSERT_TRUE(line) << line.error().message;
+            EXPECT_EQ(line->reviewTag, c.tag);
+        }
+    }
+    EXPECT_NE(CommandLineUsage().find("--review-tag N"), std::string_view::npos);
+}
+
+TEST(CommandLineTest, AnUnknownOptionOrAMissingValueIsNamed)
+{
+    struct Case
+    {
+        std::vector<const char*> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""}, {{"8080"}, "unknown option \"8080\""},
+        {{"--port"}, "--port needs a value"},        {{"--port", "1", "--data"}, "--data needs a value"},
+        {{"--res"}, "--res needs a value"},          {{"--data", ""}, "--data needs a folder, not an empty text"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        const auto line = Parse(c.arguments);
+        ASSERT_FALSE(line);
+        EXPECT_EQ(line.error().message, c.message);
+    }
+    EXPECT_TRUE(CommandLineUsage().starts_with("usage: zev_devserver"));
+}
+} // namespace
+} // namespace zev::devserver

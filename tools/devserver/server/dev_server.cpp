@@ -1,0 +1,456 @@
+#include "devserver/server/dev_server.h"
+
+#include "devserver/api/facade_handlers.h"
+#include "devserver/battle/battle_handlers.h"
+#include "devserver/battle/bazhentu_handlers.h"
+#include "devserver/battle/boss_handlers.h"
+#include "devserver/battle/campaign_handlers.h"
+#include "devserver/battle/king_handlers.h"
+#include "devserver/battle/pvp_handlers.h"
+#include "devserver/battle/run_mode_handlers.h"
+#include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/battle/stage_mode_handlers.h"
+#include "devserver/battle/tower_handlers.h"
+#include "devserver/boot/first_connect.h"
+#include "devserver/boot/login_handlers.h"
+#include "devserver/boot/role_handlers.h"
+#include "devserver/boot/zone_handlers.h"
+#include "devserver/city/fight_reward_handlers.h"
+#include "devserver/city/inventory_handlers.h"
+#include "devserver/city/limit_wujiang_handlers.h"
+#include "devserver/city/main_city_entry_handlers.h"
+#include "devserver/city/main_city_handlers.h"
+#include "devserver/city/main_data_handlers.h"
+#include "devserver/city/reward_wujiang_handlers.h"
+#include "devserver/city/services_handlers.h"
+#include "devserver/city/tavern_handlers.h"
+#include "devserver/generals/book_handlers.h"
+#include "devserver/generals/equipment_handlers.h"
+#include "devserver/generals/fight_soul_handlers.h"
+#include "devserver/generals/forge_handlers.h"
+#include "devserver/generals/formation_handlers.h"
+#include "devserver/generals/general_actions_handlers.h"
+#include "devserver/generals/generals_handlers.h"
+#include "devserver/generals/horse_bag_handlers.h"
+#include "devserver/generals/horse_drop_handlers.h"
+#include "devserver/generals/horse_gift_handlers.h"
+#include "devserver/generals/horse_handlers.h"
+#include "devserver/generals/horse_talent_handlers.h"
+#include "devserver/generals/hunt_handlers.h"
+#include "devserver/generals/recruit_handlers.h"
+#include "devserver/generals/skill_handlers.h"
+#include "devserver/generals/wise_skill_handlers.h"
+#include "devserver/resources/resource_handlers.h"
+#include "devserver/scripting/lua_handlers.h"
+#include "devserver/server/http_listener.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/validation_handlers.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/database.h"
+#include "engine/base/log.h"
+#include "engine/platform/paths.h"
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <exception>
+#include <httplib.h>
+#include <mutex>
+#include <strings.h>
+#include <thread>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr const char* Host = "127.0.0.1";
+constexpr const char* DatabaseFile = "devserver.sqlite";
+constexpr const char* ContentType = "application/x-protobuf";
+
+bool IsTrue(std::string_view value)
+{
+    return value == "True";
+}
+
+// The request body, at most `limit` bytes whatever its framing (a length, chunks, or neither: up
+// to the end of the stream) and after the library undid any "Content-Encoding". False with the
+// reply's status set when it is refused; its rest is then left unread.
+bool ReadBody(const httplib::Request& req, const httplib::ContentReader& reader, std::size_t limit, std::string& body,
+              httplib::Response& res)
+{
+    const auto refuse = [&](int status, const std::string& why)
+    {
+        LogInfo("devserver: a request refused with HTTP " + std::to_string(status) + ": " + why);
+        res.status = status;
+        return false;
+    };
+    if (req.is_multipart_form_data())
+        return refuse(415, "a form body, not a message");
+    const bool chunked = strcasecmp(req.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+    if (!chunked && req.has_header("Content-Length"))
+    {
+        // Judged before a byte of the body is read, so an announced giant costs nothing.
+        const std::string announced = req.get_header_value("Content-Length");
+        uint64_t length = 0;
+        const auto [end, error] = std::from_chars(announced.data(), announced.data() + announced.size(), length);
+        if (error != std::errc() || end != announced.data() + announced.size())
+            return refuse(400, "the length \"" + announced + "\" is not a number");
+        if (length > limit)
+            return refuse(413, "a body of " + announced + " bytes, over the limit of " + std::to_string(limit));
+    }
+    bool tooLarge = false;
+    const bool whole = reader(
+        [&](const char* data, std::size_t length)
+        {
+            if (length > limit - body.size())
+            {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+    if (tooLarge)
+        return refuse(413, "a body over the limit of " + std::to_string(limit) + " bytes");
+    if (!whole)
+        return refuse(res.status >= 400 ? res.status : 400, "the body did not arrive whole");
+    return true;
+}
+
+std::vector<uint8_t> Refuse(std::string_view name, int32_t code, const std::string& text)
+{
+    LogInfo("devserver: \"" + std::string(name) + "\" refused (" + std::to_string(code) + "): " + text);
+    return Wire::ErrorReply(code, text);
+}
+} // namespace
+
+Result<DevServerOptions> DevServerOptions::FromSettings()
+{
+    auto constants = SessionConstants::FromSettings();
+    if (!constants)
+        return constants.error();
+    DevServerOptions options;
+    options.constants = std::move(*constants);
+    options.levelFolder = Paths::Packaged() / "levels";
+    options.dropGuideTable = Paths::Packaged() / "tables" / "dropguide.csv";
+    return options;
+}
+
+std::vector<ZoneRecord> DevServerOptions::DefaultZones()
+{
+    return {
+        {1, "s1", "Luoyang", 0},
+        {2, "s2", "Xuchang", 0},
+        {3, "s3", "Chengdu", 0},
+    };
+}
+
+struct DevServer::Impl
+{
+    explicit Impl(DevServerOptions opts) : options(std::move(opts)), sessions(options.maxSessions)
+    {
+        if (options.zones.empty())
+            options.zones = DevServerOptions::DefaultZones();
+        if (options.switches.defaultLanguage.IsNull())
+            options.switches.defaultLanguage = Text("en");
+        if (options.switches.notice.IsNull())
+            options.switches.notice = Text("");
+        if (options.switches.activity.IsNull())
+            options.switches.activity = Text("");
+        // Every name is registered once, so the order of these calls decides no answer.
+        RegisterLoginHandlers(table, options.realNameCheck, options.guideRewards);
+        RegisterZoneHandlers(table);
+        RegisterRoleHandlers(table);
+        RegisterMainDataHandlers(table);
+        RegisterFacadeHandlers(table);
+        RegisterServicesHandlers(table);
+        RegisterInventoryHandlers(table);
+        RegisterMainCityHandlers(table, options.carnivalTitles);
+        RegisterMainCityEntryHandlers(table, options.mainCity);
+        RegisterGeneralsHandlers(table, levelupStatuses);
+        RegisterEquipmentHandlers(table, levelupStatuses);
+        RegisterBookHandlers(table, levelupStatuses);
+        RegisterSkillHandlers(table, levelupStatuses);
+        RegisterGeneralActionsHandlers(table, killItemStatuses);
+        RegisterHorseGiftHandlers(table);
+        RegisterHorseBagHandlers(table);
+        RegisterHorseHandlers(table);
+        RegisterHorseTalentHandlers(table);
+        RegisterRecruitHandlers(table);
+        RegisterHuntHandlers(table);
+        RegisterRewardWuJiangHandlers(table);
+        RegisterFormationHandlers(table);
+        RegisterCampaignHandlers(table);
+        RegisterHorseDropHandlers(table, options.dropGuideTable); // after the campaign's, which it extends
+        RegisterSideCampaignHandlers(table);
+        RegisterTowerHandlers(table);
+        RegisterPvpHandlers(table);
+        RegisterKingHandlers(table);
+        RegisterBossHandlers(table);
+        RegisterStageModeHandlers(table);
+        RegisterRunModeHandlers(table);
+        RegisterBaZhenTuHandlers(table);
+        RegisterFightRewardHandlers(table);
+        RegisterResourceHandlers(table, resources);
+        RegisterLuaHandlers(table);
+        RegisterBattleHandlers(table, options.levelFolder);
+        RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
+        RegisterForgeHandlers(table, options.forgeClock);
+        RegisterLimitWuJiangHandlers(table);
+        RegisterTavernHandlers(table);
+        RegisterFightSoulHandlers(table);
+        RegisterValidationHandlers(table, validationLogs);
+    }
+
+    // Past the header look-up everything runs under the lock: one request at a time, whatever
+    // worker thread cpp-httplib runs it on.
+    std::vector<uint8_t> Answer(const HeaderList& headers, std::span<const uint8_t> body, std::string_view remote)
+    {
+        const auto header = [&headers](std::string_view key) { return FindHeader(headers, key); };
+        const std::string_view name = header("URL");
+        if (name.empty())
+            return Refuse(name, ServerCode::InvalidURL, "the request has no \"URL\" header");
+
+        std::lock_guard lock(mutex);
+        if (name == RequestName::FirstConnect && !options.refuseFirstConnects.empty())
+        {
+            const ReplyOverride refusal = options.refuseFirstConnects.front();
+            options.refuseFirstConnects.erase(options.refuseFirstConnects.begin());
+            return Refuse(name, refusal.code, refusal.text);
+        }
+        if (name == RequestName::FirstConnect)
+            return AnswerFirstConnect(body, header("Session"), IsTrue(header("IncludeOther")), options.constants,
+                                      options.switches, sessions);
+
+        const HandlerTable::Entry* entry = table.Find(name);
+        if (!entry)
+            return Refuse(name, ServerCode::InvalidURL, "unknown request \"" + std::string(name) + "\"");
+        Session* session = sessions.Find(header("Session"));
+        if (!session)
+            return Refuse(name, ServerCode::SessionExpired, "no such session; connect first");
+        auto message = Wire::OpenRequest(body, session->key);
+        if (!message)
+            return Refuse(name, ServerCode::WRONG_PB, message.error().message);
+        if (entry->access == Access::Account && !session->accountId)
+            return Refuse(name, ServerCode::CLIENT_LOGIN_ERR, "log in first");
+
+        const std::optional<ReplyOverride> next = nextReplies.Take(name);
+        if (next && next->code != 0)
+            return Refuse(name, next->code, next->text);
+        RequestContext context{name,      *message, *session, *accounts,
+                               *database, remote,   headers,  &options.starterGenerals};
+        HandlerReply reply = AnswerInTransaction(entry->handler, context);
+        if (reply.IsError())
+            return Refuse(name, reply.code, reply.text);
+        std::vector<uint8_t> out = std::move(reply.message);
+        if (IsTrue(header("luaReq")) && !reply.scriptReplyReady)
+            out = Wire::WrapForScript(out);
+        if (IsTrue(header("IncludeOther")))
+        {
+            out = Wire::WrapInEnvelope(out);
+            if (next)
+            {
+                const std::vector<uint8_t> side = Serialize(next->side); // later fields win over the unset ones
+                out.insert(out.end(), side.begin(), side.end());
+            }
+        }
+        if (out.size() > options.maxReplyBytes)
+            return Refuse(name, ServerCode::unkownError, "the reply is too large");
+        return Wire::MessageReply(out, session->key);
+    }
+
+    DevServerOptions options;
+    std::mutex mutex; // guards everything below but the HTTP server itself
+    HandlerTable table;
+    NextReplies nextReplies;
+    std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
+    std::shared_ptr<KillItemStatuses> killItemStatuses = std::make_shared<KillItemStatuses>();
+    std::shared_ptr<ValidationLogs> validationLogs = std::make_shared<ValidationLogs>();
+    ResourceStore resources; // locks itself: pack GETs run beside the requests
+    SessionTable sessions;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<AccountStore> accounts;
+
+    std::mutex lifecycle; // Start and Stop
+    ConnectionCounters counters;
+    std::unique_ptr<HttpListener> server;
+    std::thread thread;
+    std::atomic<bool> listenEnded{false};
+    std::atomic<int> port{0};
+};
+
+DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {}
+
+DevServer::~DevServer()
+{
+    Stop();
+}
+
+Result<int> DevServer::Start()
+{
+    std::lock_guard lifecycle(impl->lifecycle);
+    if (impl->server)
+        return MakeError("the development server is already running on port " + std::to_string(impl->port));
+    {
+        std::lock_guard lock(impl->mutex);
+        if (!impl->database)
+        {
+            const bool inMemory = impl->options.dataFolder.empty();
+            const std::filesystem::path file = impl->options.dataFolder / DatabaseFile;
+            // SQLite opens any file lazily: a broken one shows at the first statement, so both
+            // steps name the file.
+            const auto unusable = [&](const Error& error)
+            {
+                return MakeError(inMemory ? "the in-memory database cannot be used: " + error.message
+                                          : "the database " + file.string() + " cannot be used: " + error.message);
+            };
+            auto database = inMemory ? Database::OpenInMemory() : Database::Open(file);
+            if (!database)
+                return unusable(database.error());
+            auto accounts = std::make_unique<AccountStore>(**database);
+            if (auto prepared = accounts->Prepare(impl->options.zones); !prepared)
+                return unusable(prepared.error());
+            impl->database = std::move(*database);
+            impl->accounts = std::move(accounts);
+        }
+    }
+
+    auto server = std::make_unique<HttpListener>(impl->options.connections, impl->counters);
+    server->set_payload_max_length(impl->options.maxRequestBytes);
+    Impl* self = impl.get();
+    server->Post(".*",
+                 [self](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader)
+                 {
+                     std::string body;
+                     if (!ReadBody(req, reader, self->options.maxRequestBytes, body, res))
+                     {
+                         res.set_header("Connection", "close");
+                         HttpListener::CloseAfterReply();
+                         return;
+                     }
+                     const HeaderList headers(req.headers.begin(), req.headers.end());
+                     const auto* data = reinterpret_cast<const uint8_t*>(body.data());
+                     const auto begin = std::chrono::steady_clock::now();
+                     const auto reply = self->Answer(headers, std::span(data, body.size()), req.remote_addr);
+                     self->counters.answeringMicros += static_cast<uint64_t>(
+                         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin)
+                             .count());
+                     res.status = 200;
+                     res.set_content(std::string(reply.begin(), reply.end()), ContentType);
+                 });
+    server->Get("/packs/([A-Za-z0-9._-]+)", [self](const httplib::Request& req, httplib::Response& res)
+                { self->resources.AnswerGet(req.matches[1], res); });
+    server->set_exception_handler(
+        [](const httplib::Request&, httplib::Response& res, std::exception_ptr)
+        {
+            const auto reply = Wire::ErrorReply(ServerCode::unkownError, "the server failed");
+            res.status = 200;
+            res.set_content(std::string(reply.begin(), reply.end()), ContentType);
+        });
+
+    errno = 0;
+    const int port = impl->options.port > 0 ? (server->bind_to_port(Host, impl->options.port) ? impl->options.port : -1)
+                                            : server->bind_to_any_port(Host);
+    if (port <= 0)
+    {
+        const int why = errno;
+        return MakeError("the development server cannot listen on " + std::string(Host) + ":" +
+                         std::to_string(impl->options.port) +
+                         (why == EADDRINUSE ? std::string(": the port is in use")
+                          : why != 0        ? ": " + std::string(std::strerror(why))
+                                            : std::string()));
+    }
+    server->WidenBacklog();
+    impl->port = port;
+    impl->listenEnded = false;
+    httplib::Server* raw = server.get();
+    impl->server = std::move(server);
+    impl->thread = std::thread(
+        [self, raw]
+        {
+            raw->listen_after_bind();
+            self->listenEnded = true;
+        });
+    return port;
+}
+
+void DevServer::Stop()
+{
+    std::lock_guard lifecycle(impl->lifecycle);
+    if (!impl->server)
+        return;
+    // stop() does nothing before the accept loop has begun, so wait for it first (bounded).
+    for (int i = 0; i < 5000 && !impl->server->is_running() && !impl->listenEnded; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl->resources.ReleaseStalls();
+    impl->server->Wake();
+    impl->server->stop();
+    if (impl->thread.joinable())
+        impl->thread.join();
+    impl->server.reset();
+    impl->port = 0;
+}
+
+bool DevServer::IsRunning() const
+{
+    std::lock_guard lifecycle(impl->lifecycle);
+    return impl->server != nullptr;
+}
+
+int DevServer::Port() const
+{
+    return impl->port;
+}
+
+ConnectionCounts DevServer::Connections() const
+{
+    return impl->counters.Snapshot();
+}
+
+std::string DevServer::Url() const
+{
+    return "http://" + std::string(Host) + ":" + std::to_string(impl->port) + "/";
+}
+
+ResourceStore& DevServer::Resources()
+{
+    return impl->resources;
+}
+
+bool DevServer::Register(std::string name, Handler handler, Access access)
+{
+    std::lock_guard lock(impl->mutex);
+    return impl->table.Register(std::move(name), std::move(handler), access);
+}
+
+void DevServer::Replace(std::string name, Handler handler, Access access)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->table.Replace(std::move(name), std::move(handler), access);
+}
+
+void DevServer::SetNextReply(std::string name, ReplyOverride reply)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->nextReplies.Set(std::move(name), std::move(reply));
+}
+
+void DevServer::QueueLevelupStatus(int32_t status)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->levelupStatuses->Queue(status);
+}
+
+void DevServer::QueueKillItemStatus(int32_t status)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->killItemStatuses->Queue(status);
+}
+std::vector<uint8_t> DevServer::LastValidationBytes() const
+{
+    std::lock_guard lock(impl->mutex);
+    return impl->validationLogs->Last();
+}
+} // namespace zev::devserver

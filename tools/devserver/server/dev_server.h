@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/crypto/session_keys.h"
+#include "devserver/api/facade_handlers.h"
+#include "devserver/city/main_city_entry_handlers.h"
+#include "devserver/guide/guide_rewards.h"
+#include "devserver/server/connections.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/result.h"
+#include "protocol/messages/login.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+class ResourceStore;
+
+/// How a development server is set up; read once, on the thread that makes the server.
+struct DevServerOptions
+{
+    SessionConstants constants;
+    std::filesystem::path dataFolder; // holds devserver.sqlite; empty keeps everything in memory
+    int port = 0;                     // 0: any free port
+    ConnectServer switches;           // the start-up switches of the first-connect reply
+    /// Refusals answered, in order, to the first connects before any is served (the client's retry); each
+    /// code is 900 to 1154, an empty text lets the client read the code.
+    std::vector<ReplyOverride> refuseFirstConnects;
+    std::vector<ZoneRecord> zones; // the zone list of a new database
+    std::size_t maxRequestBytes = std::size_t(16) << 20;
+    std::size_t maxReplyBytes = std::size_t(64) << 20;
+    std::size_t maxSessions = 4096;
+    ConnectionLimits connections;
+    /// The generals of a player the zone has not seen yet (none by default); `zev` starts its server with
+    /// the sample team.
+    std::vector<GeneralRecord> starterGenerals;
+    /// The level sources of the campaign stages ("level_<chapter>_<stage>.json"); from the settings, the
+    /// packaged folder's "levels"; empty answers every stage with an error.
+    std::filesystem::path levelFolder;
+    /// The horse drop sources table; from the settings, the packaged folder's "tables/dropguide.csv"; empty
+    /// lists no horse.
+    std::filesystem::path dropGuideTable;
+    /// Login replies carry each account's real-name state (otherwise every account is a verified adult).
+    bool realNameCheck = false;
+    /// The titles of the carnival's entries that "getActivityList" lists (none: the carnival is off).
+    std::vector<std::string> carnivalTitles;
+    /// "InitWiseSkill" answers code -1 (the client then keeps its strategist data unloaded).
+    bool wiseSkillInitFails = false;
+    /// What finishing a guide step earns the first time (none by default).
+    std::vector<GuideStepReward> guideRewards;
+    /// The legion, the zone chat lines and the donate events the main city's entries find.
+    MainCityWorld mainCity;
+    /// The clock the forge timers run on, in milliseconds (the system clock when empty).
+    std::function<int64_t()> forgeClock;
+
+    /// The session constants from the local configuration (main thread), the rest at their defaults.
+    [[nodiscard]] static Result<DevServerOptions> FromSettings();
+    [[nodiscard]] static std::vector<ZoneRecord> DefaultZones();
+};
+
+/// A small game server for development and tests, bound to 127.0.0.1 only. Start runs cpp-httplib's
+/// accept loop on a thread of its own and each connection on another; requests are answered one at
+/// a time under one lock, so handlers need no locking of their own. Every public function may be
+/// called from any thread.
+class DevServer final
+{
+public:
+    explicit DevServer(DevServerOptions options);
+    ~DevServer(); // stops
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    /// Opens the database, binds and starts answering; the port it listens on. A port that another
+    /// socket holds is an error.
+    [[nodiscard]] Result<int> Start();
+    /// Stops answering and waits for the server's threads: a request being answered is finished
+    /// first, every other connection (idle ones kept alive by their client included) is closed at once.
+    void Stop();
+    [[nodiscard]] bool IsRunning() const;
+    [[nodiscard]] int Port() const;
+    /// What the connections did so far, over every Start.
+    [[nodiscard]] ConnectionCounts Connections() const;
+    /// "http://127.0.0.1:<port>/", the address the client posts to.
+    [[nodiscard]] std::string Url() const;
+
+    /// The resource check's scenario and the packs served by GET under "/packs/<name>".
+    [[nodiscard]] ResourceStore& Resources();
+
+    /// Adds the handler of a request name, also while running; a name that has one keeps it (logged, false).
+    bool Register(std::string name, Handler handler, Access access = Access::Account);
+    template <class Request>
+    bool RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
+                       Access access = Access::Account)
+    {
+        return Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
+    }
+    /// Puts a handler in place of the request name's earlier one, also while running.
+    void Replace(std::string name, Handler handler, Access access = Access::Account);
+    template <class Request>
+    void ReplaceTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
+                      Access access = Access::Account)
+    {
+        Replace(std::move(name), TypedHandler<Request>(std::move(handler)), access);
+    }
+
+    /// Test hook: the next reply to that request name is the override's error, or carries its side data.
+    void SetNextReply(std::string name, ReplyOverride reply);
+    /// Test hook: the next general level-up reply answers this status and changes nothing (queued in order).
+    void QueueLevelupStatus(int32_t status);
+    /// Test hook: the next battle-spirit potion use answers this status (queued in order).
+    void QueueKillItemStatus(int32_t status);
+    /// Test hook: the packed bytes of the last "validation" log received; empty before the first.
+    [[nodiscard]] std::vector<uint8_t> LastValidationBytes() const;
+
+private:
+    struct Impl; // keeps <httplib.h> out of every includer
+    std::unique_ptr<Impl> impl;
+};
+} // namespace zev::devserver

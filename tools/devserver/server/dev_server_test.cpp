@@ -1,0 +1,465 @@
+#include "core/crypto/base64.h"
+#include "core/crypto/session_keys_testing.h"
+#include "core/crypto/xxtea.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "protocol/codec.h"
+#include "protocol/messages/envelope.h"
+#include "protocol/messages/login.h"
+#include "protocol/messages/requests.h"
+#include "testing/scoped_temp_dir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+std::vector<uint8_t> ToBytes(std::string_view text)
+{
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+/// What came back: the HTTP status, the status byte and what follows it.
+struct Reply
+{
+    int httpStatus = 0;
+    std::vector<uint8_t> body;
+
+    [[nodiscard]] int32_t Code() const { return body.empty() || body[0] == 0 ? 0 : body[0] + 899; }
+    [[nodiscard]] std::string Text() const { return body.empty() ? "" : std::string(body.begin() + 1, body.end()); }
+};
+
+/// The client's side of the exchange, as the transport does it, over cpp-httplib's client.
+class TestClient
+{
+public:
+    explicit TestClient(int port, SessionConstants constants = testing::FixtureSessionConstants())
+        : http("127.0.0.1", port), constants(std::move(constants))
+    {
+        // Bounds, not expectations: a loopback exchange takes milliseconds.
+        http.set_connection_timeout(5);
+        http.set_read_timeout(20);
+        http.set_write_timeout(20);
+    }
+
+    Reply Post(const std::vector<uint8_t>& body, const std::vector<std::pair<std::string, std::string>>& headers)
+    {
+        httplib::Headers h;
+        for (const auto& [k, v] : headers)
+            h.emplace(k, v);
+        const auto result = http.Post("/", h, std::string(body.begin(), body.end()), "application/x-protobuf");
+        if (!result)
+            return Reply{-1, {}};
+        return Reply{result->status, std::vector<uint8_t>(result->body.begin(), result->body.end())};
+    }
+
+    std::vector<std::pair<std::string, std::string>> Headers(std::string_view name, bool includeOther = false,
+                                                             bool lua = false) const
+    {
+        std::vector<std::pair<std::string, std::string>> h = {{"Session", cookie},
+                                                              {"Accept", "application/x-protobuf"},
+                                                              {"URL", std::string(name)},
+                                                              {"IncludeOther", includeOther ? "True" : "False"},
+                                                              {"Retry", "False"},
+                                                              {"Timestamp", "12"},
+                                                              {"mainVersion", "1"},
+                                                              {"subVersion", "0"},
+                                                              {"macroVersion", "0"},
+                                                              {"zoneTag", ""},
+                                                              {"luaReq", lua ? "True" : "False"}};
+        if (!lua)
+            h.emplace_back("platform", "android");
+        return h;
+    }
+
+    /// The first-connect body; the parts a test wants wrong can be changed through the arguments.
+    std::vector<uint8_t> FirstConnectBody(std::string_view certificateSalt, std::string_view defaultKeyWord,
+                                          std::size_t ivSize = 16, bool certificateMatches = true)
+    {
+        key = SessionSecret(constants.keyPrefix, 1234567890, deviceId);
+        iv = SessionSecret(constants.ivPrefix, 2147483647, deviceId);
+        const auto certificate = SessionCertificate(deviceId, certificateSalt, iv);
+        LoginRequestEncode encode;
+        encode.certificate = std::vector<uint8_t>(certificate.begin(), certificate.end());
+        if (!certificateMatches)
+            (*encode.certificate)[0] ^= 1;
+        encode.randomBytes = std::vector<uint8_t>(key.begin(), key.end());
+        LoginRequest request;
+        request.uniqueIdentifier = Text(deviceId);
+        request.randomBytes = std::vector<uint8_t>(iv.begin(), iv.begin() + static_cast<std::ptrdiff_t>(ivSize));
+        request.encodeBytes = Xxtea::Encrypt(Serialize(encode), certificate);
+        request.idfa = Text("");
+        request.androidid = Text("");
+        request.languagekey = Text("en");
+        request.realName = true;
+        return Wire::SealRequest(Serialize(request), DefaultSessionKey(defaultKeyWord));
+    }
+
+    /// Connects as the client does; the reply or nothing when the server refused.
+    std::optional<LoginResponse> FirstConnect()
+    {
+        last = Post(FirstConnectBody(constants.certificateSalt, constants.defaultKeyWord), Headers("firstConnect"));
+        LoginResponse response;
+        if (!Open(last, response))
+            return std::nullopt;
+        if (response.randomBytes == std::vector<uint8_t>(iv.begin(), iv.end()))
+            cookie = response.sessionId.str();
+        return response;
+    }
+
+    Reply Request(std::string_view name, const std::vector<uint8_t>& message, bool includeOther = false,
+                  bool lua = false)
+    {
+        return Post(Wire::SealRequest(message, key), Headers(name, includeOther, lua));
+    }
+
+    template <class T> bool Open(const Reply& reply, T& into) const
+    {
+        if (reply.httpStatus != 200 || reply.body.empty() || reply.body[0] != 0)
+            return false;
+        auto plain = Xxtea::Decrypt(std::span(reply.body).subspan(1), key);
+        return plain && ParseInto(into, *plain);
+    }
+
+    std::optional<UserLoginResponse> Login(std::string_view user, std::string_view password)
+    {
+        UserLoginRequest request;
+        request.usr = Text(user);
+        request.pwd = ToBytes(Base64Encode(ToBytes(PasswordDigest(password, constants.passwordSalt))));
+        request.udid = Text(deviceId);
+        last = Request("newUserLogin", Serialize(request));
+        UserLoginResponse response;
+        if (!Open(last, response))
+            return std::nullopt;
+        return response;
+    }
+
+    httplib::Client http;
+    SessionConstants constants;
+    std::string deviceId = "device-0001";
+    std::string cookie = "null";
+    Digest16 key{};
+    Digest16 iv{};
+    Reply last;
+};
+
+class DevServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DevServerOptions options;
+        options.constants = testing::FixtureSessionConstants();
+        options.switches.hasPrologue = true;
+        options.switches.submitTag = 7;
+        server = std::make_unique<DevServer>(options);
+        auto started = server->Start();
+        ASSERT_TRUE(started) << started.error().message;
+        port = *started;
+        client = std::make_unique<TestClient>(port);
+    }
+
+    std::unique_ptr<DevServer> server;
+    std::unique_ptr<TestClient> client;
+    int port = 0;
+};
+
+TEST_F(DevServerTest, FirstConnectAnswersUnderTheSessionKeyWithTheIvEchoAndTheSwitches)
+{
+    EXPECT_GT(port, 0);
+    EXPECT_EQ(server->Url(), "http://127.0.0.1:" + std::to_string(port) + "/");
+    const auto response = client->FirstConnect();
+    ASSERT_TRUE(response) << client->last.Code() << " " << client->last.Text();
+    // Only the session key opens the reply; the default key does not.
+    const auto underDefault = Xxtea::Decrypt(std::span(client->last.body).subspan(1),
+                                             DefaultSessionKey(testing::FixtureSessionConstants().defaultKeyWord));
+    LoginResponse wrong;
+    EXPECT_FALSE(underDefault && ParseInto(wrong, *underDefault) && wrong.randomBytes == response->randomBytes);
+
+    EXPECT_EQ(response->randomBytes, std::vector<uint8_t>(client->iv.begin(), client->iv.end()));
+    EXPECT_EQ(response->sessionId.size(), 32u);
+    ASSERT_TRUE(response->config);
+    EXPECT_TRUE(response->config->hasPrologue);
+    EXPECT_EQ(response->config->submitTag, 7);
+    EXPECT_EQ(response->config->defaultLanguage, "en");
+    EXPECT_EQ(client->cookie, response->sessionId.str());
+
+    // A second first connect makes another session and ends the one its "Session" header names.
+    const std::string first = client->cookie;
+    ASSERT_TRUE(client->FirstConnect());
+    EXPECT_NE(client->cookie, first);
+    TestClient stale(port);
+    stale.key = client->key;
+    stale.cookie = first;
+    EXPECT_EQ(stale.Request("newUserLogin", {}).Code(), 921);
+}
+
+TEST_F(DevServerTest, AFirstConnectThatFailsItsProofIsRefused)
+{
+    const auto constants = testing::FixtureSessionConstants();
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> body;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"certificate made with another salt", client->FirstConnectBody("other12", constants.defaultKeyWord), 901},
+        {"certificate that differs in one byte",
+         client->FirstConnectBody(constants.certificateSalt, constants.defaultKeyWord, 16, false), 901},
+        {"body under another default key", client->FirstConnectBody(constants.certificateSalt, "wrongkey"), 908},
+        {"IV of 15 bytes", client->FirstConnectBody(constants.certificateSalt, constants.defaultKeyWord, 15), 908},
+        {"empty body", {}, 908},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Reply reply = client->Post(c.body, client->Headers("firstConnect"));
+        EXPECT_EQ(reply.httpStatus, 200);
+        EXPECT_EQ(reply.Code(), c.code);
+        EXPECT_FALSE(reply.Text().empty());
+    }
+}
+
+TEST_F(DevServerTest, NewUserLoginCreatesTheAccountAndASecondLoginFindsIt)
+{
+    ASSERT_TRUE(client->FirstConnect());
+    const auto first = client->Login("liubei", "peach-garden");
+    ASSERT_TRUE(first) << client->last.Code() << " " << client->last.Text();
+    EXPECT_TRUE(first->isNewPlayer);
+    EXPECT_FALSE(first->playerId.IsNullOrEmpty());
+    EXPECT_FALSE(first->guid.IsNullOrEmpty());
+    EXPECT_EQ(first->ip, "127.0.0.1");
+    EXPECT_EQ(first->lastZone, "");
+    ASSERT_EQ(first->zones.Count(), DevServerOptions::DefaultZones().size());
+    EXPECT_EQ(first->zones[0]->name, "s1");
+    EXPECT_EQ(first->zones[0]->zoneId, 1);
+    ASSERT_TRUE(first->RealNameInfo);
+    EXPECT_EQ(first->RealNameInfo->Status, static_cast<int32_t>(ERealNameStatus::Authorized));
+
+    TestClient other(port);
+    other.deviceId = "device-0002";
+    ASSERT_TRUE(other.FirstConnect());
+    const auto second = other.Login("liubei", "peach-garden");
+    ASSERT_TRUE(second) << other.last.Code() << " " << other.last.Text();
+    EXPECT_FALSE(second->isNewPlayer);
+    EXPECT_EQ(second->playerId, first->playerId);
+    EXPECT_EQ(second->guid, first->guid);
+
+    EXPECT_FALSE(other.Login("liubei", "wrong"));
+    EXPECT_EQ(other.last.Code(), 933);
+    EXPECT_FALSE(other.Login("", "peach-garden"));
+    EXPECT_EQ(other.last.Code(), 903);
+}
+
+TEST_F(DevServerTest, BadRequestsGetAnErrorCodeAndTheServerGoesOn)
+{
+    ASSERT_TRUE(client->FirstConnect());
+    const auto login = Wire::SealRequest(Serialize(UserLoginRequest()), client->key);
+    auto truncatedInWord = login;
+    truncatedInWord.resize(login.size() - 3);
+    auto truncatedByWord = login;
+    truncatedByWord.resize(login.size() - 4);
+    auto flipped = login;
+    flipped.back() ^= 0x55;
+    auto noUrl = client->Headers("newUserLogin");
+    std::erase_if(noUrl, [](const auto& h) { return h.first == "URL"; });
+    auto noSession = client->Headers("newUserLogin");
+    std::erase_if(noSession, [](const auto& h) { return h.first == "Session"; });
+    const auto notAMessage = Wire::SealRequest(std::vector<uint8_t>{0xFF, 0xFF, 0xFF}, client->key);
+    const auto noZeroByte = Xxtea::Encrypt(std::vector<uint8_t>{1, 2, 3}, client->key);
+    UserLoginRequest withoutPassword;
+    withoutPassword.usr = Text("guanyu");
+    const auto noPassword = Wire::SealRequest(Serialize(withoutPassword), client->key);
+
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> body;
+        std::vector<std::pair<std::string, std::string>> headers;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"unknown request name", login, client->Headers("noSuchRequest"), 922},
+        {"no URL header", login, noUrl, 922},
+        {"no session header", login, noSession, 921},
+        {"body cut inside a word", truncatedInWord, client->Headers("newUserLogin"), 908},
+        {"body cut by a whole word", truncatedByWord, client->Headers("newUserLogin"), 908},
+        {"body with a changed length word", flipped, client->Headers("newUserLogin"), 908},
+        {"empty body", {}, client->Headers("newUserLogin"), 908},
+        {"deciphered body without its zero byte", noZeroByte, client->Headers("newUserLogin"), 908},
+        {"bytes that are no message", notAMessage, client->Headers("newUserLogin"), 908},
+        {"login without a password digest", noPassword, client->Headers("newUserLogin"), 908},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Reply reply = client->Post(c.body, c.headers);
+        EXPECT_EQ(reply.httpStatus, 200);
+        EXPECT_EQ(reply.Code(), c.code) << reply.Text();
+        EXPECT_FALSE(reply.Text().empty());
+    }
+    EXPECT_TRUE(client->Login("guanyu", "green-dragon"));
+}
+
+TEST_F(DevServerTest, RegisteredHandlersAnswerByRequestNameWithEnvelopeAndScriptForms)
+{
+    server->RegisterTyped<ServerAccept>("echo",
+                                        [](ServerAccept& request, RequestContext& context)
+                                        {
+                                            ServerAccept reply;
+                                            reply.accStr =
+                                                Text(request.accStr.str() + "@" + context.session.accountName);
+                                            return HandlerReply::Message(reply);
+                                        });
+    server->Register(
+        "refuse", [](RequestContext&) { return HandlerReply::Error(926, "no power"); }, Access::Session);
+    server->Register(
+        "fourZeros",
+        [](RequestContext& context)
+        {
+            ServerAccept reply;
+            reply.accStr = Text(std::to_string(context.body.size()));
+            return HandlerReply::Message(reply);
+        },
+        Access::Session);
+    ASSERT_TRUE(client->FirstConnect());
+    ServerAccept hello;
+    hello.accStr = Text("hi");
+
+    EXPECT_EQ(client->Request("echo", Serialize(hello)).Code(), 901); // not logged in yet
+    ASSERT_TRUE(client->Login("zhangfei", "serpent-spear"));
+
+    ServerAccept plain;
+    ASSERT_TRUE(client->Open(client->Request("echo", Serialize(hello)), plain));
+    EXPECT_EQ(plain.accStr, "hi@zhangfei");
+
+    ZevObjPackage<ServerAccept> package;
+    ASSERT_TRUE(client->Open(client->Request("echo", Serialize(hello), true), package));
+    ASSERT_TRUE(package.obj);
+    EXPECT_EQ(package.obj->accStr, "hi@zhangfei");
+    EXPECT_TRUE(package.taskContents.IsNull());
+    EXPECT_FALSE(package.finishTask);
+
+    // A script request gets its reply as Base64 text of the reply message, in field 1.
+    ServerAccept script;
+    ASSERT_TRUE(client->Open(client->Request("echo", Serialize(hello), false, true), script));
+    const auto decoded = Base64Decode(script.accStr.view());
+    ASSERT_TRUE(decoded);
+    ServerAccept inner;
+    ASSERT_TRUE(ParseInto(inner, *decoded));
+    EXPECT_EQ(inner.accStr, "hi@zhangfei");
+
+    const Reply refused = client->Request("refuse", {});
+    EXPECT_EQ(refused.Code(), 926);
+    EXPECT_EQ(refused.Text(), "no power");
+
+    ServerAccept count;
+    ASSERT_TRUE(client->Open(client->Post(std::vector<uint8_t>(4, 0), client->Headers("fourZeros")), count));
+    EXPECT_EQ(count.accStr, "0");
+
+    ServerAccept empty;
+    EXPECT_TRUE(client->Open(client->Request("fourZeros", {}), empty));
+    EXPECT_EQ(client->Request("echo", {0xFF}).Code(), 908);
+}
+
+TEST_F(DevServerTest, ClientsOnSeveralThreadsEachKeepTheirOwnSession)
+{
+    constexpr int Clients = 4;
+    std::vector<std::thread> threads;
+    std::vector<int> logins(Clients, 0);
+    for (int i = 0; i < Clients; ++i)
+        threads.emplace_back(
+            [this, i, &logins]
+            {
+                TestClient own(port);
+                own.deviceId = "device-t" + std::to_string(i);
+                for (int round = 0; round < 3; ++round)
+                    if (own.FirstConnect() && own.Login("general" + std::to_string(i), "pw"))
+                        ++logins[static_cast<std::size_t>(i)];
+            });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(logins, std::vector<int>(Clients, 3));
+}
+
+TEST(DevServerLimitsTest, OversizedRequestsAndRepliesAreRefused)
+{
+    DevServerOptions options;
+    options.constants = testing::FixtureSessionConstants();
+    options.maxRequestBytes = 4096;
+    options.maxReplyBytes = 512;
+    DevServer server(options);
+    auto port = server.Start();
+    ASSERT_TRUE(port) << port.error().message;
+    server.Register(
+        "big",
+        [](RequestContext&)
+        {
+            ServerAccept reply;
+            reply.accStr = Text(std::string(1000, 'x'));
+            return HandlerReply::Message(reply);
+        },
+        Access::Session);
+    TestClient client(*port);
+    ASSERT_TRUE(client.FirstConnect());
+    EXPECT_EQ(client.Request("big", {}).Code(), 923);
+    EXPECT_EQ(client.Post(std::vector<uint8_t>(8192, 1), client.Headers("big")).httpStatus, 413);
+    EXPECT_TRUE(client.Login("machao", "xiliang"));
+}
+
+TEST(ServerWireTest, ErrorRepliesCarryCodeMinus899AndCodesThatCannotTravelBecome923)
+{
+    struct Case
+    {
+        int32_t code;
+        uint8_t statusByte;
+    };
+    constexpr Case cases[] = {{900, 1}, {911, 12}, {1154, 255}, {899, 24}, {1155, 24}, {0, 24}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        const auto reply = Wire::ErrorReply(c.code, "why");
+        ASSERT_EQ(reply.size(), 4u);
+        EXPECT_EQ(reply[0], c.statusByte);
+        EXPECT_EQ(std::string(reply.begin() + 1, reply.end()), "why");
+    }
+    EXPECT_EQ(Wire::MessageReply({}, std::vector<uint8_t>(16, 1)), std::vector<uint8_t>{0});
+}
+
+TEST(DevServerLifecycleTest, AccountsOutliveTheServerInItsDataFolder)
+{
+    const ScopedTempDir temp("zev-devserver");
+    ASSERT_FALSE(temp.path().empty());
+    const std::filesystem::path& folder = temp.path();
+    DevServerOptions options;
+    options.constants = testing::FixtureSessionConstants();
+    options.dataFolder = folder / "data";
+    for (const bool expectNew : {true, false})
+    {
+        DevServer server(options);
+        auto port = server.Start();
+        ASSERT_TRUE(port) << port.error().message;
+        EXPECT_FALSE(server.Start()); // already running
+        TestClient client(*port);
+        ASSERT_TRUE(client.FirstConnect());
+        const auto login = client.Login("zhaoyun", "changban");
+        ASSERT_TRUE(login) << client.last.Code();
+        EXPECT_EQ(login->isNewPlayer, expectNew);
+        server.Stop();
+        server.Stop();
+        EXPECT_FALSE(server.IsRunning());
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "devserver.sqlite"));
+}
+} // namespace
+} // namespace zev::devserver

@@ -1,0 +1,82 @@
+#include "devserver/server/handler_table.h"
+
+#include "devserver/server/wire.h"
+#include "devserver/store/database.h"
+#include "engine/base/ascii.h"
+#include "engine/base/log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace zev::devserver
+{
+std::string_view FindHeader(const HeaderList& headers, std::string_view name)
+{
+    for (const auto& [key, value] : headers)
+        if (AsciiEqualsIgnoreCase(key, name))
+            return value;
+    return {};
+}
+
+bool HandlerTable::Register(std::string name, Handler handler, Access access)
+{
+    if (entries.contains(name))
+    {
+        LogError("devserver: a second handler of \"" + name + "\" refused; the first stays (Replace replaces it)");
+        refused.push_back(std::move(name));
+        return false;
+    }
+    entries.emplace(std::move(name), Entry{std::move(handler), access});
+    return true;
+}
+
+void HandlerTable::Replace(std::string name, Handler handler, Access access)
+{
+    entries.insert_or_assign(std::move(name), Entry{std::move(handler), access});
+}
+
+const HandlerTable::Entry* HandlerTable::Find(std::string_view name) const
+{
+    const auto it = entries.find(name);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context)
+{
+    const std::string name(context.name);
+    Database& db = context.database;
+    if (auto begun = db.Execute("BEGIN IMMEDIATE"); !begun)
+    {
+        LogError("devserver: \"" + name + "\" cannot begin its transaction: " + begun.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+    HandlerReply reply;
+    try
+    {
+        reply = handler(context);
+    }
+    catch (const std::exception& e)
+    {
+        LogError("devserver: the handler of \"" + name + "\" failed: " + e.what());
+        reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+    if (!reply.IsError())
+    {
+        if (auto committed = db.Execute("COMMIT"); committed)
+            return reply;
+        else
+            LogError("devserver: \"" + name + "\" cannot commit: " + committed.error().message);
+        reply = HandlerReply::Error(ServerCode::unkownError, "the server failed");
+    }
+    if (db.InTransaction())
+        if (auto undone = db.Execute("ROLLBACK"); !undone)
+            LogError("devserver: \"" + name + "\" cannot roll back: " + undone.error().message);
+    return reply;
+}
+
+HandlerReply BadRequestReply(const RequestContext& context, std::string_view why)
+{
+    return HandlerReply::Error(ServerCode::WRONG_PB, "the message of \"" + std::string(context.name) +
+                                                         "\" cannot be read: " + std::string(why));
+}
+} // namespace zev::devserver

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "protocol/codec.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zev::devserver
+{
+struct GeneralRecord;
+class AccountStore;
+class Database;
+struct Session;
+
+/// What a handler answers: a serialised reply message, or a server error code (900 .. 1154) with
+/// an optional text (the client shows the code when the text is empty).
+struct HandlerReply
+{
+    int32_t code = 0; // 0: message holds the reply
+    std::vector<uint8_t> message;
+    std::string text;
+    bool scriptReplyReady = false; // message is a script request's reply already: not wrapped again
+
+    template <class T> [[nodiscard]] static HandlerReply Message(const T& reply)
+    {
+        return HandlerReply{0, Serialize(reply), {}};
+    }
+    [[nodiscard]] static HandlerReply Error(int32_t code, std::string text = {})
+    {
+        return HandlerReply{code, {}, std::move(text)};
+    }
+    [[nodiscard]] bool IsError() const { return code != 0; }
+};
+
+/// Request headers in the order they arrived.
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+/// A header by name, ignoring case; empty when missing.
+[[nodiscard]] std::string_view FindHeader(const HeaderList& headers, std::string_view name);
+
+/// One request as its handler sees it. Valid during the call only.
+struct RequestContext
+{
+    std::string_view name;         // the request name of the "URL" header
+    std::span<const uint8_t> body; // the request message, deciphered, without its zero byte
+    Session& session;              // the caller's session; a handler may change it
+    AccountStore& accounts;
+    Database& database;
+    std::string_view remoteAddress; // the client's address as the socket reports it
+    const HeaderList& headers;
+    const std::vector<GeneralRecord>* starterGenerals = nullptr; // a new player's generals (the server's option)
+
+    [[nodiscard]] std::string_view Header(std::string_view headerName) const { return FindHeader(headers, headerName); }
+};
+
+/// Which requests a handler accepts.
+enum class Access
+{
+    Session, // any proved session
+    Account, // a session that has logged in (otherwise code 901)
+};
+
+using Handler = std::function<HandlerReply(RequestContext&)>;
+
+/// Answers the request with its handler in one transaction: committed with a reply, rolled back on an
+/// error reply or an exception (logged, code 923), so a handler that fails half way leaves nothing written.
+[[nodiscard]] HandlerReply AnswerInTransaction(const Handler& handler, RequestContext& context);
+
+/// Code 908 naming the request and what was wrong with its message.
+[[nodiscard]] HandlerReply BadRequestReply(const RequestContext& context, std::string_view why);
+
+/// A handler of a typed request: the body is parsed first, and bad bytes answer code 908.
+template <class Request>
+[[nodiscard]] Handler TypedHandler(std::function<HandlerReply(Request&, RequestContext&)> handler)
+{
+    return [handler = std::move(handler)](RequestContext& context)
+    {
+        Request request;
+        if (auto read = ParseInto(request, context.body); !read)
+            return BadRequestReply(context, read.error().message);
+        return handler(request, context);
+    };
+}
+
+/// The request names the server answers, each with its handler. Later work registers more.
+class HandlerTable final
+{
+public:
+    struct Entry
+    {
+        Handler handler;
+        Access access = Access::Account;
+    };
+
+    /// Adds the handler of a new name; a name that has one already keeps it, and the refusal is logged
+    /// (false), so that the order of registration never decides an answer. Replace says it replaces.
+    bool Register(std::string name, Handler handler, Access access = Access::Account);
+    template <class Request>
+    bool RegisterTyped(std::string name, std::function<HandlerReply(Request&, RequestContext&)> handler,
+                       Access access = Access::Account)
+    {
+        return Register(std::move(name), TypedHandler<Request>(std::move(handler)), access);
+    }
+    /// Puts the handler in place of the name's earlier one (or adds it when there is none).
+    void Replace(std::string name, Handler handler, Access access = Access::Account);
+
+    /// The names a second registration was refused for, in order.
+    [[nodiscard]] const std::vector<std::string>& Refused() const { return refused; }
+
+    [[nodiscard]] const Entry* Find(std::string_view name) const;
+
+private:
+    std::map<std::string, Entry, std::less<>> entries;
+    std::vector<std::string> refused;
+};
+} // namespace zev::devserver

@@ -1,0 +1,72 @@
+#pragma once
+
+// Test-only: the handlers of the development server answered against an in-memory database.
+
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "protocol/codec.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+/// An in-memory server database with its zones, the session of one logged-in account, and the handlers a test
+/// registers in `table`, each request answered in its own transaction as the server answers it.
+class HandlerFixture : public ::testing::Test
+{
+protected:
+    /// Opens the database with its zones (one by default) and, when one is named, logs the account in.
+    void Open(const char* account = nullptr,
+              const std::vector<ZoneRecord>& zones = {ZoneRecord{1, "zone1", "Zone 1", 0}})
+    {
+        auto opened = Database::OpenInMemory();
+        ASSERT_TRUE(opened);
+        database = std::move(*opened);
+        accounts = std::make_unique<AccountStore>(*database);
+        ASSERT_TRUE(accounts->Prepare(zones));
+        if (account)
+            LogIn(account);
+    }
+
+    /// Logs the account in (made on its first login) and makes the session its own; its id.
+    int64_t LogIn(const char* account)
+    {
+        auto login = accounts->LoginOrCreate(account, "0123456789abcdef0123456789abcdef", "udid", "dev");
+        EXPECT_TRUE(login);
+        if (!login)
+            return 0;
+        session.accountId = login->account.id;
+        return login->account.id;
+    }
+
+    HandlerReply Answer(std::string_view name, const std::vector<uint8_t>& body, const HeaderList& headers = {})
+    {
+        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
+        const auto* entry = table.Find(name);
+        EXPECT_NE(entry, nullptr) << name;
+        return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
+    }
+    template <class Reply, class Request> Reply Ask(std::string_view name, const Request& request)
+    {
+        const HandlerReply answer = Answer(name, Serialize(request));
+        EXPECT_FALSE(answer.IsError()) << name << ": " << answer.text;
+        Reply reply;
+        EXPECT_TRUE(ParseInto(reply, answer.message));
+        return reply;
+    }
+    template <class Request> int32_t Refused(std::string_view name, const Request& request)
+    {
+        return Answer(name, Serialize(request)).code;
+    }
+
+    std::unique_ptr<Database> database;
+    std::unique_ptr<AccountStore> accounts;
+    Session session;
+    HandlerTable table;
+};
+} // namespace zev::devserver

@@ -1,0 +1,24 @@
+#include "devserver/server/validation_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/requests.h"
+
+#include <string>
+#include <utility>
+
+namespace zev::devserver
+{
+void RegisterValidationHandlers(HandlerTable& table, std::shared_ptr<ValidationLogs> logs)
+{
+    table.RegisterTyped<ZevValidationPB>(std::string(RequestName::Validation),
+                                         [logs](ZevValidationPB& request, RequestContext&)
+                                         {
+                                             if (logs)
+                                                 logs->Keep(request.bytes.value_or(std::vector<uint8_t>{}));
+                                             ServerAccept reply;
+                                             reply.accStr = Text("");
+                                             return HandlerReply::Message(reply);
+                                         });
+}
+} // namespace zev::devserver

@@ -1,0 +1,101 @@
+#include "devserver/store/player_store.h"
+
+#include "devserver/store/database.h"
+
+#include <cstdint>
+
+namespace zev::devserver
+{
+namespace
+{
+int32_t ToInt32(const SqlValue& value, int32_t defaultValue)
+{
+    const int64_t v = SqlInt(value, defaultValue);
+    return v < INT32_MIN || v > INT32_MAX ? defaultValue : static_cast<int32_t>(v);
+}
+} // namespace
+
+Result<std::string> PlayerStore::CurrentZone(int64_t accountId)
+{
+    auto rows = database.Query("SELECT last_zone FROM accounts WHERE id = ?", {accountId});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty() && !SqlText((*rows)[0][0]).empty())
+        return SqlText((*rows)[0][0]);
+    auto first = database.Query("SELECT name FROM zones ORDER BY zone_id LIMIT 1");
+    if (!first)
+        return first.error();
+    if (first->empty())
+        return MakeError("the server offers no zone");
+    return SqlText((*first)[0][0]);
+}
+
+Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
+{
+    const std::string zoneName(zone);
+    auto names = database.Query("SELECT a.name, COALESCE(p.nick_name, '') FROM accounts a "
+                                "LEFT JOIN players p ON p.account_id = a.id AND p.zone = ? WHERE a.id = ?",
+                                {zoneName, accountId});
+    if (!names)
+        return names.error();
+    if (names->empty())
+        return MakeError("no account " + std::to_string(accountId));
+    PlayerState state;
+    const std::string role = SqlText((*names)[0][1]);
+    state.nickName = role.empty() ? SqlText((*names)[0][0]) : role;
+
+    auto rows = database.Query("SELECT level, gold, silver FROM player_state WHERE account_id = ? AND zone = ?",
+                               {accountId, zoneName});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return state;
+    const SqlRow& row = (*rows)[0];
+    state.known = true;
+    state.level = ToInt32(row[0], 1);
+    state.gold = ToInt32(row[1], 0);
+    state.silver = SqlInt(row[2]);
+
+    auto generals = database.Query("SELECT name, level, star, break_level, equip_level, fight FROM player_generals "
+                                   "WHERE account_id = ? AND zone = ? ORDER BY position",
+                                   {accountId, zoneName});
+    if (!generals)
+        return generals.error();
+    for (const auto& g : *generals)
+        state.generals.push_back(GeneralRecord{SqlText(g[0]), ToInt32(g[1], 1), ToInt32(g[2], 1), ToInt32(g[3], 0),
+                                               ToInt32(g[4], 1), ToInt32(g[5], 0)});
+    return state;
+}
+
+Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const PlayerState& state)
+{
+    const std::string zoneName(zone);
+    // Nothing of a failed save stays behind, inside a request's transaction or outside one.
+    return InSavepoint(
+        database, "player_save",
+        [&]() -> Result<void>
+        {
+            if (auto r = database.Execute(
+                    "INSERT INTO player_state (account_id, zone, level, gold, silver) VALUES (?, ?, ?, ?, ?) "
+                    "ON CONFLICT (account_id, zone) DO UPDATE SET level = excluded.level, gold = excluded.gold, "
+                    "silver = excluded.silver",
+                    {accountId, zoneName, int64_t{state.level}, int64_t{state.gold}, state.silver});
+                !r)
+                return r;
+            if (auto r = database.Execute("DELETE FROM player_generals WHERE account_id = ? AND zone = ?",
+                                          {accountId, zoneName});
+                !r)
+                return r;
+            int64_t position = 0;
+            for (const auto& g : state.generals)
+                if (auto r =
+                        database.Execute("INSERT INTO player_generals (account_id, zone, position, name, level, star, "
+                                         "break_level, equip_level, fight) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                         {accountId, zoneName, position++, g.name, int64_t{g.level}, int64_t{g.star},
+                                          int64_t{g.breakLevel}, int64_t{g.equipLevel}, int64_t{g.fight}});
+                    !r)
+                    return r;
+            return {};
+        });
+}
+} // namespace zev::devserver

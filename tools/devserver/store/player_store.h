@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev::devserver
+{
+class Database;
+
+/// One general that a player owns.
+struct GeneralRecord
+{
+    std::string name; // the general's identifier
+    int32_t level = 1;
+    int32_t star = 1;
+    int32_t breakLevel = 0; // of each of its three equipment pieces
+    int32_t equipLevel = 1; // of each of its three equipment pieces
+    int32_t fight = 0;      // the base fight power the server reports
+};
+
+/// What the server keeps of a player in one zone.
+struct PlayerState
+{
+    std::string nickName;
+    int32_t level = 1;
+    int32_t gold = 0;
+    int64_t silver = 0;
+    std::vector<GeneralRecord> generals; // in the order they were gained
+    bool known = false;                  // the zone has seen the player: his state is stored
+};
+
+/// The players' state per account and zone, in the server's database. Not thread-safe.
+class PlayerStore final
+{
+public:
+    explicit PlayerStore(Database& database) : database(database) {}
+
+    /// The zone the account last logged into, or the first zone when it has none yet.
+    [[nodiscard]] Result<std::string> CurrentZone(int64_t accountId);
+    /// The player's state; a player the zone has not seen yet starts at level 1 with nothing, named
+    /// after his role in the zone or, without one, after the account.
+    [[nodiscard]] Result<PlayerState> Load(int64_t accountId, std::string_view zone);
+    /// Replaces the player's state, generals included, in one transaction.
+    [[nodiscard]] Result<void> Save(int64_t accountId, std::string_view zone, const PlayerState& state);
+
+private:
+    Database& database;
+};
+} // namespace zev::devserver

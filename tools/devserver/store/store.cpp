@@ -1,0 +1,326 @@
+#include "devserver/store/store.h"
+
+#include "devserver/store/database.h"
+
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+// Every table of every handler family. The servers before versions made each table at its family's
+// first request, so a database of theirs may hold any part of these: each statement keeps what exists.
+constexpr const char* Tables = R"sql(
+-- account_store
+CREATE TABLE IF NOT EXISTS accounts (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    pwd_salt BLOB NOT NULL,
+    pwd_hash BLOB NOT NULL,
+    guid TEXT NOT NULL,
+    last_zone TEXT NOT NULL DEFAULT '',
+    udid TEXT NOT NULL DEFAULT '',
+    channel TEXT NOT NULL DEFAULT '',
+    created INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS zones (
+    zone_id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    ch_name TEXT NOT NULL,
+    status INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS players (
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    zone TEXT NOT NULL,
+    nick_name TEXT NOT NULL,
+    reg_time INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (account_id, zone)
+);
+-- player_store
+CREATE TABLE IF NOT EXISTS player_state (
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    zone TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    gold INTEGER NOT NULL,
+    silver INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone)
+);
+CREATE TABLE IF NOT EXISTS player_generals (
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    zone TEXT NOT NULL,
+    position INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    star INTEGER NOT NULL,
+    break_level INTEGER NOT NULL DEFAULT 0,
+    equip_level INTEGER NOT NULL DEFAULT 1,
+    fight INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (account_id, zone, position)
+);
+-- login_records
+CREATE TABLE IF NOT EXISTS guests (
+    device TEXT PRIMARY KEY,
+    account_id INTEGER NOT NULL UNIQUE REFERENCES accounts(id),
+    bound_digest TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS real_names (
+    account_id INTEGER PRIMARY KEY REFERENCES accounts(id),
+    status INTEGER NOT NULL,
+    fail_count INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS guides (
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    guide_index INTEGER NOT NULL,
+    body BLOB NOT NULL,
+    PRIMARY KEY (account_id, guide_index)
+);
+-- bazhentu_handlers: `gates` is a bit set of the current layer's passed gates
+CREATE TABLE IF NOT EXISTS bazhentu_players (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, layer INTEGER NOT NULL, gates INTEGER NOT NULL,
+    rewarded INTEGER NOT NULL, used INTEGER NOT NULL, prayers INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+-- boss_handlers: `mode` is "xianren", "mowang" or "limitboss"; `buff_attack` and `buff_life` are the bought rates
+CREATE TABLE IF NOT EXISTS boss_modes (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, mode TEXT NOT NULL, used INTEGER NOT NULL,
+    total_hurt INTEGER NOT NULL, buff_attack REAL NOT NULL, buff_life REAL NOT NULL,
+    PRIMARY KEY (account_id, zone, mode));
+-- campaign_handlers: sweep tokens; the attempts used and bought per stage; the chests and rewards claimed
+CREATE TABLE IF NOT EXISTS campaign_progress (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, chapter INTEGER NOT NULL, stage INTEGER NOT NULL,
+    exp INTEGER NOT NULL, tokens INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS campaign_stages (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, chapter INTEGER NOT NULL, stage INTEGER NOT NULL,
+    used INTEGER NOT NULL, bought INTEGER NOT NULL, PRIMARY KEY (account_id, zone, chapter, stage));
+CREATE TABLE IF NOT EXISTS campaign_claims (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, id INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, kind, id));
+-- fight_reward_handlers
+CREATE TABLE IF NOT EXISTS fight_reward_claims (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, need_fight INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, need_fight));
+-- fight_soul_handlers
+CREATE TABLE IF NOT EXISTS fight_souls (
+    soul_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
+    type INTEGER NOT NULL, star INTEGER NOT NULL, sub_type INTEGER NOT NULL, level INTEGER NOT NULL,
+    total_exp INTEGER NOT NULL, cur_exp INTEGER NOT NULL, count INTEGER NOT NULL, owner TEXT NOT NULL,
+    pos INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS fight_souls_seeded (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+-- forge_handlers: `forge_end` is the server time (ms) at which a running forge is done
+CREATE TABLE IF NOT EXISTS forge_weapons (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, wujiang TEXT NOT NULL, weapon TEXT NOT NULL,
+    state INTEGER NOT NULL, exp INTEGER NOT NULL, input_num INTEGER NOT NULL, forge_end INTEGER NOT NULL,
+    forge_level INTEGER NOT NULL, break_level INTEGER NOT NULL, PRIMARY KEY (account_id, zone, wujiang));
+CREATE TABLE IF NOT EXISTS forge_kit_items (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+-- formation_handlers: one row per slot and skill: kind 0 a general's slot, 1 a strategist skill, 2 the boss
+CREATE TABLE IF NOT EXISTS player_formation (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind INTEGER NOT NULL, position INTEGER NOT NULL,
+    value TEXT NOT NULL, PRIMARY KEY (account_id, zone, kind, position));
+CREATE TABLE IF NOT EXISTS player_formation_set (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+-- growth_store
+CREATE TABLE IF NOT EXISTS general_growth (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, key TEXT NOT NULL,
+    value INTEGER NOT NULL, PRIMARY KEY (account_id, zone, general, key));
+-- horse_stable
+CREATE TABLE IF NOT EXISTS horse_stable (
+    horse_id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, zone TEXT NOT NULL, owner TEXT NOT NULL,
+    break_level INTEGER NOT NULL, life INTEGER NOT NULL, phy INTEGER NOT NULL, mag INTEGER NOT NULL,
+    crit INTEGER NOT NULL, pending INTEGER NOT NULL, p_life INTEGER NOT NULL, p_phy INTEGER NOT NULL,
+    p_mag INTEGER NOT NULL, p_crit INTEGER NOT NULL, rolls INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS horse_talents (
+    horse_id INTEGER NOT NULL, pos INTEGER NOT NULL, talent_id INTEGER NOT NULL, level INTEGER NOT NULL,
+    PRIMARY KEY (horse_id, pos));
+CREATE TABLE IF NOT EXISTS horse_stable_seeded (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+-- horse_talent_handlers
+CREATE TABLE IF NOT EXISTS horse_talent_results (
+    result_id INTEGER NOT NULL, horse_id INTEGER NOT NULL, pos INTEGER NOT NULL,
+    talent_id INTEGER NOT NULL, level INTEGER NOT NULL, PRIMARY KEY (result_id, pos));
+-- hunt_handlers
+CREATE TABLE IF NOT EXISTS player_hunts (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, draws INTEGER NOT NULL,
+    free_at INTEGER NOT NULL, PRIMARY KEY (account_id, zone, kind));
+-- inventory_stock
+CREATE TABLE IF NOT EXISTS player_items (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, item_id TEXT NOT NULL,
+    item_type INTEGER NOT NULL, count INTEGER NOT NULL, price INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, item_id));
+CREATE TABLE IF NOT EXISTS player_horses (
+    horse_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
+    horse_name TEXT NOT NULL, star INTEGER NOT NULL, level INTEGER NOT NULL, cur_exp INTEGER NOT NULL,
+    is_awake INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS player_horse_souls (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, horse_name TEXT NOT NULL,
+    count INTEGER NOT NULL, need_count INTEGER NOT NULL, PRIMARY KEY (account_id, zone, horse_name));
+CREATE TABLE IF NOT EXISTS player_stock_seeded (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+-- king_handlers: `formations` holds one formation a line, its general names separated by commas
+CREATE TABLE IF NOT EXISTS king_players (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, rank INTEGER NOT NULL, used INTEGER NOT NULL,
+    bought INTEGER NOT NULL, formations TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+-- limit_wujiang_handlers
+CREATE TABLE IF NOT EXISTS limit_wujiang (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, points INTEGER NOT NULL, draws INTEGER NOT NULL,
+    free_at INTEGER NOT NULL, claimed INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+-- pvp_handlers: `formation` holds the defence line-up, one general name a line
+CREATE TABLE IF NOT EXISTS arena_players (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, rank INTEGER NOT NULL, used INTEGER NOT NULL,
+    bought INTEGER NOT NULL, formation TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS arena_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
+    opponent TEXT NOT NULL, opponent_name TEXT NOT NULL, win INTEGER NOT NULL, rank_change INTEGER NOT NULL);
+-- recruit_handlers
+CREATE TABLE IF NOT EXISTS player_draws (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, gold_draws INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_draw_times (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, gold_free_at INTEGER NOT NULL,
+    silver_free_at INTEGER NOT NULL, silver_day INTEGER NOT NULL, silver_used INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_souls (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, general TEXT NOT NULL, count INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, general));
+-- reward_wujiang_handlers
+CREATE TABLE IF NOT EXISTS player_reward_wujiang (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, day INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+-- run_mode_handlers: `blood` holds one "name,bloodLoss,dead" line a general of the run's team; the dead lists one name a line
+CREATE TABLE IF NOT EXISTS always_attack_runs (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, chapter INTEGER NOT NULL, status INTEGER NOT NULL,
+    best INTEGER NOT NULL, today INTEGER NOT NULL, charges INTEGER NOT NULL, blood TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS guoguan_tracks (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, normal INTEGER NOT NULL, hard INTEGER NOT NULL,
+    normal_dead TEXT NOT NULL, hard_dead TEXT NOT NULL, rewarded INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+-- services_handlers: notices are rows an operator adds ("centre" rows show `seconds`); feedback and renames are kept per player
+CREATE TABLE IF NOT EXISTS server_notices (
+    kind TEXT NOT NULL, content TEXT NOT NULL, seconds INTEGER NOT NULL DEFAULT 0, created_ms INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS player_feedback (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, title TEXT NOT NULL, text TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS player_renames (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_heads (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, head TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+-- side_campaign_handlers: `mode` is "biography" or "activity"
+CREATE TABLE IF NOT EXISTS side_stages (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, mode TEXT NOT NULL, general TEXT NOT NULL,
+    stage INTEGER NOT NULL, used INTEGER NOT NULL, bought INTEGER NOT NULL, passed INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, mode, general, stage));
+CREATE TABLE IF NOT EXISTS side_explore (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, status INTEGER NOT NULL, grade INTEGER NOT NULL,
+    generals TEXT NOT NULL, level_id INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+-- stage_mode_handlers: `mode` is "qunxiong" or "hengsao"; `best` is a hengsao stage's best kill count
+CREATE TABLE IF NOT EXISTS stage_mode_stages (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, mode TEXT NOT NULL, chapter INTEGER NOT NULL,
+    stage INTEGER NOT NULL, passed INTEGER NOT NULL, best INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, mode, chapter, stage));
+CREATE TABLE IF NOT EXISTS stage_mode_chapters (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, mode TEXT NOT NULL, chapter INTEGER NOT NULL,
+    used INTEGER NOT NULL, PRIMARY KEY (account_id, zone, mode, chapter));
+-- tavern_handlers
+CREATE TABLE IF NOT EXISTS tavern (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, talk_left INTEGER NOT NULL, buys INTEGER NOT NULL,
+    drinks INTEGER NOT NULL, round INTEGER NOT NULL, talked INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+-- tower_handlers: `dead` holds the fallen generals' names, one a line
+CREATE TABLE IF NOT EXISTS tower_runs (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, today INTEGER NOT NULL, floor INTEGER NOT NULL,
+    started INTEGER NOT NULL, over INTEGER NOT NULL, best INTEGER NOT NULL, dead TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone));
+-- wise_skill_handlers (the strategist skills beside the stock)
+CREATE TABLE IF NOT EXISTS player_wise_skills (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, skill_id TEXT NOT NULL, intensify_level INTEGER NOT NULL,
+    advance_level INTEGER NOT NULL, state INTEGER NOT NULL, exp INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, skill_id));
+)sql";
+
+// Columns added after the first servers; a table they made gains them with their defaults. Names and
+// types are these constants, never outside text.
+constexpr const char* AddedColumns[][3] = {
+    {"players", "reg_time", "INTEGER NOT NULL DEFAULT 0"},
+    {"player_generals", "break_level", "INTEGER NOT NULL DEFAULT 0"},
+    {"player_generals", "equip_level", "INTEGER NOT NULL DEFAULT 1"},
+    {"player_generals", "fight", "INTEGER NOT NULL DEFAULT 0"},
+};
+
+Result<void> AddMissingColumns(Database& database)
+{
+    for (const auto& [table, column, type] : AddedColumns)
+    {
+        auto present = database.Query("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?",
+                                      {std::string(table), std::string(column)});
+        if (!present)
+            return present.error();
+        if (SqlInt(present->at(0).at(0)) == 0)
+            if (auto added =
+                    database.Execute(std::string("ALTER TABLE ") + table + " ADD COLUMN " + column + " " + type);
+                !added)
+                return added;
+    }
+    return {};
+}
+
+// Version 1: the tables made once, here, instead of at each request.
+Result<void> MakeTables(Database& database)
+{
+    if (auto made = database.ExecuteScript(Tables); !made)
+        return made;
+    return AddMissingColumns(database);
+}
+
+struct Migration
+{
+    int64_t version; // the version the database has after it
+    Result<void> (*run)(Database&);
+};
+
+// In order; a later change of a table is a new entry, never an edit of an earlier one.
+constexpr Migration Migrations[] = {
+    {1, &MakeTables},
+};
+static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
+} // namespace
+
+Result<int64_t> StoredSchemaVersion(Database& database)
+{
+    auto rows = database.Query("PRAGMA user_version");
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : SqlInt(rows->front().at(0));
+}
+
+Result<void> MigrateSchema(Database& database)
+{
+    return MigrateSchema(database, SchemaVersion);
+}
+
+Result<void> MigrateSchema(Database& database, int64_t version)
+{
+    auto stored = StoredSchemaVersion(database);
+    if (!stored)
+        return stored.error();
+    if (*stored > SchemaVersion)
+        return MakeError("the database is of version " + std::to_string(*stored) + ", newer than this server's " +
+                         std::to_string(SchemaVersion));
+    for (const Migration& migration : Migrations)
+    {
+        if (migration.version <= *stored || migration.version > version)
+            continue;
+        auto migrated =
+            InSavepoint(database, "migration",
+                        [&]() -> Result<void>
+                        {
+                            if (auto ran = migration.run(database); !ran)
+                                return ran;
+                            // A number of our own: PRAGMA takes no parameter.
+                            return database.Execute("PRAGMA user_version = " + std::to_string(migration.version));
+                        });
+        if (!migrated)
+            return MakeError("the migration to version " + std::to_string(migration.version) +
+                             " failed: " + migrated.error().message);
+    }
+    return {};
+}
+} // namespace zev::devserver

@@ -1,0 +1,259 @@
+// The server's one store: versioned tables, one transaction per request, savepoints inside it.
+#include "devserver/battle/mode_handlers_testing.h"
+#include "devserver/battle/tower_handlers.h"
+#include "devserver/boot/login_handlers.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
+#include "devserver/store/store.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/signin.h"
+#include "protocol/messages/tower.h"
+#include "testing/scoped_temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace zev::devserver
+{
+namespace
+{
+int64_t Count(Database& db, const std::string& table)
+{
+    auto rows = db.Query("SELECT COUNT(*) FROM " + table);
+    EXPECT_TRUE(rows) << rows.error().message;
+    return rows ? SqlInt(rows->at(0).at(0)) : -1;
+}
+
+TEST(StoreTest, ADatabaseOfThePreviousVersionKeepsItsPlayersAndGainsTheRest)
+{
+    ScopedTempDir dir{"zev-store"};
+    const auto file = dir.path() / "devserver.sqlite";
+    {
+        // What the servers before versions left: the tables of the requests they had answered, in their
+        // first layout, at version 0.
+        auto old = Database::Open(file);
+        ASSERT_TRUE(old);
+        ASSERT_TRUE((*old)->ExecuteScript(
+            "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, pwd_salt BLOB NOT NULL,"
+            " pwd_hash BLOB NOT NULL, guid TEXT NOT NULL, last_zone TEXT NOT NULL DEFAULT '',"
+            " udid TEXT NOT NULL DEFAULT '', channel TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL);"
+            "CREATE TABLE zones (zone_id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, ch_name TEXT NOT NULL,"
+            " status INTEGER NOT NULL DEFAULT 0);"
+            "CREATE TABLE players (id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL, zone TEXT NOT NULL,"
+            " nick_name TEXT NOT NULL, UNIQUE (account_id, zone));"
+            "CREATE TABLE player_state (account_id INTEGER NOT NULL, zone TEXT NOT NULL, level INTEGER NOT NULL,"
+            " gold INTEGER NOT NULL, silver INTEGER NOT NULL, PRIMARY KEY (account_id, zone));"
+            "CREATE TABLE player_generals (account_id INTEGER NOT NULL, zone TEXT NOT NULL, position INTEGER NOT NULL,"
+            " name TEXT NOT NULL, level INTEGER NOT NULL, star INTEGER NOT NULL,"
+            " PRIMARY KEY (account_id, zone, position));"
+            "INSERT INTO accounts (id, name, pwd_salt, pwd_hash, guid, last_zone, created)"
+            " VALUES (7, 'machao', x'00', x'00', 'g', 's1', 0);"
+            "INSERT INTO zones VALUES (1, 's1', 'Luoyang', 0);"
+            "INSERT INTO players (account_id, zone, nick_name) VALUES (7, 's1', 'Ma Chao');"
+            "INSERT INTO player_state VALUES (7, 's1', 12, 30, 4000);"
+            "INSERT INTO player_generals VALUES (7, 's1', 0, 'wujiang_machao', 9, 3);"));
+        ASSERT_EQ(*StoredSchemaVersion(**old), 0);
+    }
+    auto db = Database::Open(file);
+    ASSERT_TRUE(db);
+    AccountStore accounts(**db);
+    ASSERT_TRUE(accounts.Prepare({{1, "s1", "Luoyang", 0}}));
+    EXPECT_EQ(*StoredSchemaVersion(**db), SchemaVersion);
+
+    PlayerStore players(**db);
+    auto kept = players.Load(7, "s1");
+    ASSERT_TRUE(kept) << kept.error().message;
+    EXPECT_TRUE(kept->known);
+    EXPECT_EQ(kept->nickName, "Ma Chao");
+    EXPECT_EQ(kept->level, 12);
+    EXPECT_EQ(kept->silver, 4000);
+    ASSERT_EQ(kept->generals.size(), 1u);
+    EXPECT_EQ(kept->generals[0].name, "wujiang_machao");
+    EXPECT_EQ(kept->generals[0].star, 3);
+    EXPECT_EQ(kept->generals[0].equipLevel, 1); // a column of a later server, at its default
+    EXPECT_EQ(Count(**db, "tower_runs"), 0);    // a family's table the old server never made
+
+    // Opening again changes nothing.
+    ASSERT_TRUE(MigrateSchema(**db));
+    EXPECT_EQ(players.Load(7, "s1")->silver, 4000);
+}
+
+TEST(StoreTest, ADatabaseOfANewerServerIsRefusedUntouched)
+{
+    auto db = Database::OpenInMemory();
+    ASSERT_TRUE(db);
+    ASSERT_TRUE((*db)->Execute("PRAGMA user_version = " + std::to_string(SchemaVersion + 1)));
+    const auto refused = MigrateSchema(**db);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("newer"), std::string::npos) << refused.error().message;
+    EXPECT_TRUE((*db)->Query("SELECT name FROM sqlite_master")->empty());
+}
+
+TEST(StoreTest, ASavepointThatFailsUndoesOnlyItsOwnWrites)
+{
+    auto db = Database::OpenInMemory();
+    ASSERT_TRUE(db);
+    Database& d = **db;
+    ASSERT_TRUE(d.ExecuteScript("CREATE TABLE t (v INTEGER); BEGIN; INSERT INTO t VALUES (1);"));
+    const auto failed = InSavepoint(d, "step",
+                                    [&]() -> Result<void>
+                                    {
+                                        EXPECT_TRUE(d.Execute("INSERT INTO t VALUES (2)"));
+                                        return MakeError("planted");
+                                    });
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(d.InTransaction()); // the enclosing transaction goes on
+    ASSERT_TRUE(InSavepoint(d, "step", [&] { return d.Execute("INSERT INTO t VALUES (3)"); }));
+    ASSERT_TRUE(d.Execute("COMMIT"));
+    auto rows = d.Query("SELECT v FROM t ORDER BY v");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ(SqlInt(rows->at(0).at(0)), 1);
+    EXPECT_EQ(SqlInt(rows->at(1).at(0)), 3);
+}
+
+TEST(StoreTest, AKeptStatementServesAgainAfterAFailureAndAChangeOfItsTable)
+{
+    auto db = Database::OpenInMemory();
+    ASSERT_TRUE(db);
+    Database& d = **db;
+    ASSERT_TRUE(d.ExecuteScript("CREATE TABLE t (k INTEGER PRIMARY KEY, v TEXT);"));
+    const char* insert = "INSERT INTO t (k, v) VALUES (?, ?)";
+    ASSERT_TRUE(d.Execute(insert, {int64_t{1}, std::string("a")}));
+    EXPECT_FALSE(d.Execute(insert, {int64_t{1}, std::string("again")})); // the key is taken
+    ASSERT_TRUE(d.Execute(insert, {int64_t{2}, std::string("b")}));
+    EXPECT_FALSE(d.Execute(insert, {int64_t{3}})); // one parameter short: refused, nothing bound stays
+    ASSERT_TRUE(d.Execute("ALTER TABLE t ADD COLUMN w INTEGER NOT NULL DEFAULT 7"));
+    const char* select = "SELECT * FROM t ORDER BY k";
+    auto rows = d.Query(select);
+    ASSERT_TRUE(rows) << rows.error().message;
+    ASSERT_EQ(rows->size(), 2u);
+    ASSERT_EQ(rows->at(1).size(), 3u); // the kept statement sees the new column
+    EXPECT_EQ(SqlText(rows->at(1).at(1)), "b");
+    EXPECT_EQ(SqlInt(rows->at(1).at(2)), 7);
+    EXPECT_EQ(d.Query(select)->size(), 2u);
+}
+
+class RequestTransactionTest : public ModeHandlersFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModeHandlersFixture::SetUp();
+        RegisterTowerHandlers(table);
+    }
+    void PlantFailure(const char* table)
+    {
+        const std::string name(table);
+        ASSERT_TRUE(database->ExecuteScript("CREATE TRIGGER planted_update BEFORE UPDATE ON " + name +
+                                            " BEGIN SELECT RAISE(ABORT, 'planted'); END;"
+                                            "CREATE TRIGGER planted_insert BEFORE INSERT ON " +
+                                            name + " BEGIN SELECT RAISE(ABORT, 'planted'); END;"));
+    }
+    void RemoveFailure()
+    {
+        ASSERT_TRUE(database->ExecuteScript("DROP TRIGGER planted_update; DROP TRIGGER planted_insert;"));
+    }
+};
+
+TEST_F(RequestTransactionTest, AHandlerFailingAfterItsFirstWriteLeavesNothingWritten)
+{
+    // The tower stores the run first, then the player: the player's write fails.
+    PlantFailure("player_state");
+    EXPECT_EQ(Refused("ResetTongTian", ServerAccept{}), ServerCode::unkownError);
+    EXPECT_EQ(Count(*database, "tower_runs"), 0);
+    EXPECT_FALSE(database->InTransaction());
+
+    RemoveFailure();
+    const auto reset = Ask<ZevTongTianResetResp>("ResetTongTian", ServerAccept{});
+    EXPECT_TRUE(reset.success);
+    EXPECT_EQ(reset.info->todayCount, 1); // the failed reset used none of the day's runs
+}
+
+TEST_F(RequestTransactionTest, AnErrorReplyOrAnExceptionRollsBackAndAReplyCommits)
+{
+    const auto write = [this](int64_t v) { ASSERT_TRUE(database->Execute("INSERT INTO planted VALUES (?)", {v})); };
+    ASSERT_TRUE(database->ExecuteScript("CREATE TABLE planted (v INTEGER);"));
+    table.Register("writesThenRefuses",
+                   [&](RequestContext&)
+                   {
+                       write(1);
+                       return HandlerReply::Error(926, "no");
+                   });
+    table.Register("writesThenThrows",
+                   [&](RequestContext&) -> HandlerReply
+                   {
+                       write(2);
+                       throw std::runtime_error("planted");
+                   });
+    table.Register("writes",
+                   [&](RequestContext&)
+                   {
+                       write(3);
+                       return HandlerReply::Message(ServerAccept{});
+                   });
+    EXPECT_EQ(Answer("writesThenRefuses", {}).code, 926);
+    EXPECT_EQ(Answer("writesThenThrows", {}).code, ServerCode::unkownError);
+    EXPECT_FALSE(Answer("writes", {}).IsError());
+    auto rows = database->Query("SELECT v FROM planted");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(SqlInt(rows->at(0).at(0)), 3);
+}
+
+class GuideBoundsTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        Open("zhaoyun");
+        RegisterLoginHandlers(table, false, {});
+    }
+    static ZevGuideListPB Guides(int32_t count, int32_t steps)
+    {
+        ZevGuideListPB list;
+        for (int32_t g = 0; g < count; ++g)
+        {
+            auto guide = MakeRef<GuidePB>();
+            guide->index = g + 1;
+            for (int32_t s = 0; s < steps; ++s)
+            {
+                auto step = MakeRef<GuideItemPB>();
+                step->step = s + 1;
+                guide->steps.Add(step);
+            }
+            list.guides.Add(guide);
+        }
+        return list;
+    }
+};
+
+TEST_F(GuideBoundsTest, ListsPastTheCapsAreRefusedAndLeaveNothingStored)
+{
+    struct Case
+    {
+        const char* request;
+        int32_t guides;
+        int32_t steps;
+    };
+    for (const Case c : {Case{"CheckGuide", 101, 1}, Case{"CheckGuide", 1, 101}, Case{"GuideStepFinished", 5000, 1},
+                         Case{"GuideStepFinished", 1, 5000}})
+    {
+        EXPECT_EQ(Refused(c.request, Guides(c.guides, c.steps)), ServerCode::WRONG_PB)
+            << c.request << " " << c.guides << "x" << c.steps;
+        EXPECT_EQ(Count(*database, "guides"), 0);
+    }
+    // Within the caps every guide is stored, and a list of new guides cannot grow the account past them.
+    const auto stored = Ask<ZevGuideListPB>("CheckGuide", Guides(100, 100));
+    EXPECT_EQ(stored.guides.Count(), 100u);
+    EXPECT_EQ(Count(*database, "guides"), 100);
+    ZevGuideListPB more = Guides(0, 0);
+    auto extra = MakeRef<GuidePB>();
+    extra->index = 500;
+    more.guides.Add(extra);
+    EXPECT_EQ(Refused("CheckGuide", more), ServerCode::WRONG_PB);
+    EXPECT_EQ(Count(*database, "guides"), 100);
+}
+} // namespace
+} // namespace zev::devserver
