@@ -79,7 +79,7 @@ TEST(FindTypeDefinitions, GivesTheLineOfTheClassKey)
 TEST(RunCheck, FailsOnTheTypeThatTwoFilesDefineAndNamesBoth)
 {
     std::ostringstream out;
-    EXPECT_EQ(RunCheck({ZEV_ODRCHECK_TESTDATA "/planted"}, out), 1);
+    EXPECT_EQ(RunCheck({std::string(ZEV_ODRCHECK_TESTDATA) + "/planted"}, out), 1);
     const std::string report = out.str();
     EXPECT_NE(report.find("zev::UpgradeValue is defined in more than one file: planted/a/values.h:6 "
                           "planted/b/values.h:7"),
@@ -93,9 +93,9 @@ TEST(RunCheck, FailsOnTheTypeThatTwoFilesDefineAndNamesBoth)
 TEST(RunCheck, PassesWhereEveryNameIsDefinedOnceAndRefusesAMissingFolder)
 {
     std::ostringstream out;
-    EXPECT_EQ(RunCheck({ZEV_ODRCHECK_TESTDATA "/planted/b"}, out), 0);
+    EXPECT_EQ(RunCheck({std::string(ZEV_ODRCHECK_TESTDATA) + "/planted/b"}, out), 0);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(RunCheck({ZEV_ODRCHECK_TESTDATA "/absent"}, out), 2);
+    EXPECT_EQ(RunCheck({std::string(ZEV_ODRCHECK_TESTDATA) + "/absent"}, out), 2);
     EXPECT_NE(out.str().find("absent: not a folder"), std::string::npos) << out.str();
 }
 } // namespace
