@@ -218,8 +218,10 @@ TEST_F(SideCampaignApiTest, EachBattleEndAndSweepFoldsItsOwnStepsAndCallsBack)
             reply->ActivityPve = screen;
             server->Reply(c.url, reply);
             if (c.handler == Handler::ActivitySweep)
+            {
                 EXPECT_EQ(whole, reply); // the sweep hands over the whole reply
-            break;
+                break;
+            }
         }
         case Handler::GeneralEnd:
         {
@@ -321,7 +323,9 @@ TEST_F(SideCampaignApiTest, SweepInfoAndPurchasesWorkOnTheCachedBiographyStage)
         EXPECT_TRUE(answered);
         EXPECT_EQ(stage != nullptr, c.found);
         if (c.found)
+        {
             EXPECT_EQ(stage, ZevFindLieZhuanXiaoGuan(*wrapper, Text(c.general), c.stage));
+        }
     }
 
     bool success = true;

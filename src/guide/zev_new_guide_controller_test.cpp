@@ -198,9 +198,13 @@ TEST_F(GuideControllerTest, APathWithoutSlashFallsBackToTheRegisteredWindowMetho
         Frames();
         EXPECT_EQ(Hinted(), c.hinted) << c.objName;
         if (!c.calls.empty())
+        {
             ASSERT_FALSE(main.calls.empty()) << c.objName;
+        }
         if (!main.calls.empty())
+        {
             EXPECT_EQ(main.calls.front(), c.calls.empty() ? std::string("-") : c.calls.front()) << c.objName;
+        }
         engine.world().Destroy(main.gameObject());
     }
 }

@@ -362,7 +362,8 @@ template <class R, class... A> struct Value<std::function<R(A...)>>
 
 namespace detail
 {
-template <class... A, std::size_t... I> bool MatchesAll(lua_State* L, int first, std::index_sequence<I...>)
+template <class... A, std::size_t... I>
+bool MatchesAll([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, std::index_sequence<I...>)
 {
     return (Value<std::decay_t<A>>::Is(L, first + static_cast<int>(I)) && ...);
 }

@@ -69,7 +69,9 @@ TEST_F(LuaStateBoundsTest, AScriptThatAllocatesWithoutEndFailsWithAMemoryErrorAn
         EXPECT_TRUE(log.Contains(LogType::Error, "not enough memory"))
             << (log.entries.empty() ? "" : log.entries.back().second);
         if (c.traceback)
+        {
             EXPECT_TRUE(log.Contains(LogType::Error, "stack traceback"));
+        }
         EXPECT_EQ(Run("local t = {} for i = 1, 1000 do t[i] = {i} end return #t"), "1000");
         lua_gc(lua->get(), LUA_GCCOLLECT, 0);
         EXPECT_LT(lua->MemoryInUse(), TestMemory / 4);

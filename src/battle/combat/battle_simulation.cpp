@@ -187,7 +187,7 @@ Result<void> CheckBattleInputs(const std::vector<BattleInput>& inputs, const Lev
         if (inputs[i].unit.empty())
             continue;
         bool known = false;
-        for (int32_t k = 0; k < level.playerWarrior.Count() && !known; ++k)
+        for (int32_t k = 0; k < static_cast<int32_t>(level.playerWarrior.Count()) && !known; ++k)
             known = level.playerWarrior[k] && level.playerWarrior[k]->warriorName.str() == inputs[i].unit;
         if (!known)
             return MakeError("inputs entry " + std::to_string(i) + ": no player unit named \"" + inputs[i].unit + "\"");

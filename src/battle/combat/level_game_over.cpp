@@ -495,7 +495,7 @@ Routine LevelBehaviour::PlaySpecialWin()
         cam->PlaySpecialWin(Handle<GameObject>(hero->gameObject()));
     ClearFX();
     hero->StopAll();
-    for (int32_t i = 0; i < playerData.Count(); ++i)
+    for (int32_t i = 0; i < static_cast<int32_t>(playerData.Count()); ++i)
         if (const Ref<WarriorData>& wd = playerData[i]; wd && wd->warriorName.str() == hero->gameObject().name)
         {
             hero->ReloadSoldierFx(*wd);

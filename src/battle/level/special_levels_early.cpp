@@ -132,7 +132,7 @@ Routine LevelTwoPhaseTwo(LevelBehaviour& level)
 /// The player's warrior named with part, made a unit; null (logged) when the player has none.
 Soldier* CreatePlayerWarrior(LevelBehaviour& level, const std::string& part)
 {
-    for (int32_t i = 0; i < level.playerData.Count(); ++i)
+    for (int32_t i = 0; i < static_cast<int32_t>(level.playerData.Count()); ++i)
         if (const Ref<WarriorData>& wd = level.playerData[i];
             wd && wd->warriorName.str().find(part) != std::string::npos)
         {

@@ -68,7 +68,9 @@ TEST_F(SceneBehavioursTest, AnObjectTurnsToTheBattleCameraFullyOrAboutTheVertica
         Step(1);
         EXPECT_NEAR(Vector3::Distance(board.transform().forward(), c.forward), 0, 1e-4f);
         if (c.lookMode)
+        {
             EXPECT_NEAR(Vector3::Distance(board.transform().up(), Vector3::up()), 0, 1e-4f);
+        }
     }
     engine.world().DestroyImmediate(camera);
     GameObject& alone = engine.CreateObject("alone");

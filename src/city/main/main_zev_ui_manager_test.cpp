@@ -139,9 +139,13 @@ TEST_F(MainCityTest, TheEntryPopupChainOpensOneWindowPerPassInItsOrder)
         const Strings asked = TakeRequested();
         EXPECT_EQ(asked.empty() ? std::string() : asked.back(), std::string(c.opens)) << c.what;
         if (*c.opens)
+        {
             EXPECT_EQ(facade->trrigerConditions.Count(), 0u) << c.what;
+        }
         if (tomorrow && std::string(c.opens) == "ui_win_TomorrowGift")
+        {
             EXPECT_FALSE(tomorrow->loginPopup) << c.what;
+        }
     }
 }
 

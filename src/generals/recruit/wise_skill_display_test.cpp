@@ -302,7 +302,9 @@ TEST_F(WiseSkillDisplayTest, BossHeadsGoGreyOnBothSidesWhileTheBeastIsUnderfed)
         EXPECT_EQ(Part(window.enemyBossItem, "Sprite_icon").spriteName, "head_wolf");
         EXPECT_EQ(Part(window.enemyBossItem, "Sprite_frame").spriteName, ZevStarHelper::ZevGetHeadFrameName(2).str());
         if (feed < 1)
+        {
             EXPECT_EQ(Part(window.bossItem, "Sprite_frame").atlas, "atlas_headGray");
+        }
     }
     window.InitBossItemInfo(Text(""), Text());
     EXPECT_FALSE(window.bossItem->activeSelf());

@@ -54,7 +54,7 @@ Routine ZevBattleendLoseWindow::LogoTurn(Handle<ZevBattleendLoseWindow> self)
 {
     using LocalUtils::Animations::MyTween;
     const Handle<GameObject> logo = self->logo;
-    for (const auto [from, to] : {std::pair{0.0f, 90.0f}, {90.0f, 0.0f}, {0.0f, 90.0f}, {90.0f, 0.0f}})
+    for (const auto& [from, to] : {std::pair{0.0f, 90.0f}, {90.0f, 0.0f}, {0.0f, 90.0f}, {90.0f, 0.0f}})
     {
         const float start = Time::realTime();
         float t = 0;
