@@ -95,7 +95,9 @@ TEST_F(DevelopHandlersTest, ALevelUpWithoutAPotionSpendsSilverPerLevel)
         else
             EXPECT_FALSE(reply.wuJiang);
         if (c.status != 1)
+        {
             EXPECT_EQ(after.silver, c.silver);
+        }
     }
     EXPECT_EQ(Stored().silver, 1099); // the refused one spent nothing
 }

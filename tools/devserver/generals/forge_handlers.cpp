@@ -217,14 +217,6 @@ Ref<ForgeMaterialItem> MaterialRow(const Weapon& w, int32_t level)
     return row;
 }
 
-Ref<ZevPackageItemInfo> Stack(const char* itemId, int32_t count)
-{
-    auto stack = MakeRef<ZevPackageItemInfo>();
-    stack->itemId = Text(itemId);
-    stack->count = count;
-    return stack;
-}
-
 HandlerReply Failure(RequestContext& context, const Error& error)
 {
     return StoreFailure(context.name, error);

@@ -93,7 +93,9 @@ TEST_F(ForgeHandlersTest, TheMainDataCarriesTheKitBeforeTheForgeOpens)
     const auto again = Ask<ZevMainPBRespExt>("syncMainInfo", ZevMainPBReq{});
     for (const auto& item : again.packageItems)
         if (item->itemId == Text("item_cuihuo_1"))
+        {
             EXPECT_EQ(item->count, 10);
+        }
 }
 
 TEST_F(ForgeHandlersTest, QuenchingRefusesWhatTheClientChecksAndSpendsOnSuccess)

@@ -123,7 +123,9 @@ TEST_F(HorseHandlersTest, TheMainDataPutsOnEachGeneralTheHorseHeRides)
         const bool rides = detail->name.view() == "wujiang_zhangfei";
         ASSERT_EQ(detail->horse && !detail->horse->isEmpty(), rides);
         if (rides)
+        {
             EXPECT_EQ(detail->horse->id, mount);
+        }
     }
 }
 
