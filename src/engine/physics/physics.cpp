@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/per_engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/reach.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/time.h"
@@ -77,11 +78,32 @@ bool ValidLayer(int32_t layer)
     return layer >= 0 && layer < 32;
 }
 
+/// Whether a collider is too far from the ray's first length units to be hit by it.
+bool OffRay(const Collider& c, const Ray& ray, float length)
+{
+    return detail::FarFromSegment(c.transform().position(), detail::WorldReach(c), ray.origin, ray.direction, length,
+                                  0);
+}
+
+/// The length a ray cast checks: hits lie at most maxDistance along it, and a NaN bound keeps them all.
+float RayLength(float maxDistance)
+{
+    if (std::isnan(maxDistance))
+        return Physics::Infinity;
+    return std::max(0.0f, maxDistance);
+}
+
 std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t layerMask, QueryTriggerInteraction triggers)
 {
+    // Only colliders whose bounding ball meets the probe's get the exact test.
+    const Bounds box = detail::BoundsOfShape(probe);
+    const float probeReach = box.extents.magnitude() * 1.001f + 1e-3f;
     std::vector<Collider*> out;
     for (Collider* c : State().colliders)
-        if (Seen(*c, layerMask, triggers) && detail::ShapesOverlap(probe, c->WorldShape()))
+        if (Seen(*c, layerMask, triggers) &&
+            !detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), box.center, Vector3::up(), 0,
+                                    probeReach) &&
+            detail::ShapesOverlap(probe, c->WorldShape()))
             out.push_back(c);
     return out;
 }
@@ -102,10 +124,11 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
 {
     bool found = false;
     RaycastHit best;
+    const float length = RayLength(maxDistance);
     // Colliders are in id order, so a strict less keeps the lower id on a tie.
     for (Collider* c : State().colliders)
     {
-        if (!Seen(*c, layerMask, triggers))
+        if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
         float distance = 0;
         Vector3 normal;
@@ -132,9 +155,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
                                             QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
+    const float length = RayLength(maxDistance);
     for (Collider* c : State().colliders)
     {
-        if (!Seen(*c, layerMask, triggers))
+        if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
         float distance = 0;
         Vector3 normal;
@@ -157,6 +181,12 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t laye
 
 namespace
 {
+/// How far a cast sweeps at most.
+float SweepLength(float maxDistance)
+{
+    return std::isfinite(maxDistance) ? maxDistance : 1e6f;
+}
+
 /// How far along dir the capsule first touches shape, searched by steps of half the radius (consecutive capsules
 /// overlap, so nothing thicker than the scallops between them is stepped over) and then halved down to a
 /// thousandth of the radius; false when it never does within maxDistance.
@@ -164,7 +194,7 @@ bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radi
                float& distance)
 {
     const float step = std::max(radius * 0.5f, 1e-3f);
-    const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    const float reach = SweepLength(maxDistance);
     const auto touches = [&](float t)
     { return detail::ShapesOverlap(detail::WorldShape::Capsule(a + dir * t, b + dir * t, radius), shape); };
     float free = 0;
@@ -196,9 +226,15 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
         return hits;
     const Vector3 dir = direction.normalized();
     const detail::WorldShape start = detail::WorldShape::Capsule(point0, point1, radius);
+    // The swept capsule lies within its radius and half its length of the path its middle takes, as far as the
+    // sweep goes: a collider whose bounding ball stays off that is never touched.
+    const Vector3 middle = (point0 + point1) * 0.5f;
+    const float around = radius + (point1 - point0).magnitude() * 0.5f;
+    const float sweep = SweepLength(maxDistance);
     for (Collider* c : State().colliders)
     {
-        if (!Seen(*c, layerMask, triggers))
+        if (!Seen(*c, layerMask, triggers) ||
+            detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
             continue;
         const detail::WorldShape shape = c->WorldShape();
         if (detail::ShapesOverlap(start, shape))
