@@ -342,6 +342,78 @@ TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
     EXPECT_GT(hits, 100u);
 }
 
+/// The capsule cast done plainly: every collider, every step of half the radius, then halving to a thousandth.
+std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, Vector3 dir, float reach)
+{
+    std::vector<RaycastHit> out;
+    const float step = std::max(radius * 0.5f, 1e-3f);
+    const auto touches = [&](const detail::WorldShape& shape, float t)
+    { return detail::ShapesOverlap(detail::WorldShape::Capsule(a + dir * t, b + dir * t, radius), shape); };
+    for (Collider* c : detail::PhysicsRegistry::Colliders())
+    {
+        const detail::WorldShape shape = c->WorldShape();
+        if (touches(shape, 0))
+            continue;
+        float free = 0;
+        for (float t = std::min(step, reach);; t = std::min(t + step, reach))
+        {
+            if (touches(shape, t))
+            {
+                float hitAt = t;
+                while (hitAt - free > radius * 1e-3f)
+                {
+                    const float mid = (free + hitAt) * 0.5f;
+                    (touches(shape, mid) ? hitAt : free) = mid;
+                }
+                out.push_back({c, a + dir * hitAt, -dir, hitAt});
+                break;
+            }
+            free = t;
+            if (t >= reach)
+                break;
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    return out;
+}
+
+TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
+{
+    Field field(5);
+    std::mt19937 random(13);
+    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    size_t hits = 0;
+    for (int32_t probe = 0; probe < 150; ++probe)
+    {
+        SCOPED_TRACE(probe);
+        const Vector3 from{(probe % 3 == 2 ? 200.0f : 0.0f) + uniform(-8, 8), uniform(-1, 1), uniform(-12, -4)};
+        const Vector3 to = from + Vector3{0, uniform(0, 2), 0};
+        const float radius = uniform(0.1f, 1);
+        const Vector3 dir = Vector3{uniform(-0.5f, 0.5f), 0, 1}.normalized();
+        const float reach = uniform(2, 20);
+        // The cast makes the direction a unit one itself, which may round it once more.
+        const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, radius, dir.normalized(), reach);
+        const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, radius, dir, reach);
+        ASSERT_EQ(all.size(), expected.size());
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            EXPECT_EQ(all[i].collider, expected[i].collider);
+            EXPECT_EQ(all[i].distance, expected[i].distance);
+        }
+        RaycastHit nearest;
+        ASSERT_EQ(Physics::CapsuleCast(from, to, radius, dir, nearest, reach), !expected.empty());
+        if (!expected.empty())
+        {
+            EXPECT_EQ(nearest.collider, expected.front().collider);
+            EXPECT_EQ(nearest.distance, expected.front().distance);
+            EXPECT_EQ(nearest.point, expected.front().point);
+        }
+        hits += all.size();
+    }
+    EXPECT_GT(hits, 50u);
+}
+
 TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)
 {
     Engine engine;
