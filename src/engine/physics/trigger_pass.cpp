@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace zev::detail
 {
@@ -57,7 +56,7 @@ struct Entry
 };
 
 /// What the pass needs to know of a component's type: worked out once per type by its casts, since the answer
-/// depends on nothing else. Main thread only, as the physics is.
+/// depends on nothing else. A small table by type, each thread its own.
 struct TypeFacts
 {
     bool receiver = false;
@@ -73,7 +72,7 @@ TypeFacts FactsOf(const Component& c)
         const std::type_info* type = nullptr;
         TypeFacts facts;
     };
-    static std::array<Slot, 256> slots;
+    thread_local std::array<Slot, 256> slots;
     const std::type_info* type = &typeid(c);
     Slot& slot = slots[(reinterpret_cast<uintptr_t>(type) >> 4) & (slots.size() - 1)];
     if (slot.type != type)
@@ -117,7 +116,6 @@ bool Live(const Handle<Collider>& c)
     return c && c->isActiveAndEnabled() && !c->IsDestroyed();
 }
 
-/// The receivers of each collider's events, taken the first time a pass sends to it: the dynamic casts that
 /// The receivers of each collider's events, taken the first time a pass sends to it: a receiver added by a
 /// callback hears from the next pass on. Kept in one list with a small table by collider id, reset each pass.
 class Receivers
