@@ -171,7 +171,8 @@ struct Battle
         return wd;
     }
 
-    static Ref<LevelInfo> Campaign()
+    /// The campaign battle; scale multiplies every group's units (rows of five, so the camps grow deeper).
+    static Ref<LevelInfo> Campaign(int32_t scale = 1)
     {
         auto info = MakeRef<LevelInfo>();
         info->mode = static_cast<int32_t>(LevelMode::PVE);
@@ -202,17 +203,17 @@ struct Battle
             return g;
         };
         std::vector<int32_t> players{-5, 0, 1, 1, 1, 1};
-        for (int32_t r = 0; r < 5; ++r)
+        for (int32_t r = 0; r < 5 * scale; ++r)
             for (int32_t v : {-5, r % 2 ? 2 : 1, 1, 1, 2, 2})
                 players.push_back(v);
-        info->playerFlockData.Add(group(players, 0, 1, 30, Soldier::FightMode::Positive));
+        info->playerFlockData.Add(group(players, 0, 1, 30 * scale, Soldier::FightMode::Positive));
         for (float y : {24.0f, 30.0f})
         {
             std::vector<int32_t> enemies;
-            for (int32_t r = 0; r < 3; ++r)
+            for (int32_t r = 0; r < 3 * scale; ++r)
                 for (int32_t v : {-5, 1, 0, 1, 0, 1})
                     enemies.push_back(v);
-            info->enemyFlockData.Add(group(enemies, y, -1, 15, Soldier::FightMode::Passive));
+            info->enemyFlockData.Add(group(enemies, y, -1, 15 * scale, Soldier::FightMode::Passive));
         }
         return info;
     }
@@ -260,7 +261,7 @@ enum class Skills
     Tapped,
 };
 
-void RunBattles(benchmark::State& state, Skills skills)
+void RunBattles(benchmark::State& state, Skills skills, int32_t scale = 1)
 {
     Battle battle;
     int64_t frames = 0;
@@ -289,7 +290,7 @@ void RunBattles(benchmark::State& state, Skills skills)
                         ++*releases;
                     }
         };
-        Ref<LevelInfo> info = Battle::Campaign();
+        Ref<LevelInfo> info = Battle::Campaign(scale);
         if (skills == Skills::Ticks)
             GiveSkills(*info);
         if (skills == Skills::Tapped)
@@ -314,11 +315,13 @@ void RunBattles(benchmark::State& state, Skills skills)
     state.counters["taps"] = static_cast<double>(tapped) / static_cast<double>(battles);
 }
 
+// range(0): how many times the units of the battle above (1: 60; 4: 240; 10: 600). Target: the cost grows with
+// the units, not their square: at most 5x the time of 1x at 4x and 15x at 10x.
 void BM_CampaignBattleSimulated(benchmark::State& state)
 {
-    RunBattles(state, Skills::None);
+    RunBattles(state, Skills::None, static_cast<int32_t>(state.range(0)));
 }
-BENCHMARK(BM_CampaignBattleSimulated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampaignBattleSimulated)->Arg(1)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_CampaignBattleWithSkillTicks(benchmark::State& state)
 {

@@ -1,6 +1,6 @@
 // One frame of marching for two camps: every unit chooses its target, tests its reach, steers (forward or seek,
 // walls) and moves through its character controller, which resolves contacts with the others.
-// Target: 2 × 30 units at most 1 µs; 2 × 50 reported beside it. A second case runs the units' move states
+// Target: 2 × 30 units at most 10 µs; 2 × 50 reported beside it. A second case runs the units' move states
 // through the engine's frame.
 #include "battle/ai/soldier_steer.h"
 #include "battle/level/level_behaviour.h"

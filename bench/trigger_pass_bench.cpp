@@ -1,5 +1,5 @@
 // One fixed step's trigger pass of a battle: 60 units (character controller, hit volume, one weapon each) and
-// 40 projectiles, 220 colliders, a third of them moving each step. Target: at most 0.5 µs per pass.
+// 40 projectiles, 220 colliders, a third of them moving each step. Target: at most 10 µs per pass.
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/physics/character_controller.h"

@@ -134,6 +134,8 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
     CollisionFlags flags = None;
     const float myReach = Reach(*this);
     const uint32_t ignored = Physics::IgnoredLayersOf(layer);
+    // The own shape is worked out again only after a push has moved it.
+    detail::WorldShape me = WorldShape();
     for (int32_t pass = 0; pass < MaxPasses; ++pass)
     {
         bool pushed = false;
@@ -147,7 +149,6 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
             const float reach = myReach + Reach(*c);
             if ((c->transform().position() - t.position()).sqrMagnitude() > reach * reach)
                 continue;
-            const detail::WorldShape me = WorldShape();
             const detail::WorldShape other = c->WorldShape();
             if (!detail::ShapesOverlap(me, other))
                 continue;
@@ -157,6 +158,7 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 motion)
                 continue;
             // A hair beyond the contact, so that the next pass sees the pair apart.
             t.SetPosition(t.position() + push * 1.0001f);
+            me = WorldShape();
             flags = Sides;
             pushed = true;
         }

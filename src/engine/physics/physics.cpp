@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/per_engine.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/reach.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/time.h"
@@ -77,11 +78,32 @@ bool ValidLayer(int32_t layer)
     return layer >= 0 && layer < 32;
 }
 
+/// Whether a collider is too far from the ray's first length units to be hit by it.
+bool OffRay(const Collider& c, const Ray& ray, float length)
+{
+    return detail::FarFromSegment(c.transform().position(), detail::WorldReach(c), ray.origin, ray.direction, length,
+                                  0);
+}
+
+/// The length a ray cast checks: hits lie at most maxDistance along it, and a NaN bound keeps them all.
+float RayLength(float maxDistance)
+{
+    if (std::isnan(maxDistance))
+        return Physics::Infinity;
+    return std::max(0.0f, maxDistance);
+}
+
 std::vector<Collider*> OverlapWith(const detail::WorldShape& probe, int32_t layerMask, QueryTriggerInteraction triggers)
 {
+    // Only colliders whose bounding ball meets the probe's get the exact test.
+    const Bounds box = detail::BoundsOfShape(probe);
+    const float probeReach = box.extents.magnitude() * 1.001f + 1e-3f;
     std::vector<Collider*> out;
     for (Collider* c : State().colliders)
-        if (Seen(*c, layerMask, triggers) && detail::ShapesOverlap(probe, c->WorldShape()))
+        if (Seen(*c, layerMask, triggers) &&
+            !detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), box.center, Vector3::up(), 0,
+                                    probeReach) &&
+            detail::ShapesOverlap(probe, c->WorldShape()))
             out.push_back(c);
     return out;
 }
@@ -102,10 +124,11 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_
 {
     bool found = false;
     RaycastHit best;
+    const float length = RayLength(maxDistance);
     // Colliders are in id order, so a strict less keeps the lower id on a tie.
     for (Collider* c : State().colliders)
     {
-        if (!Seen(*c, layerMask, triggers))
+        if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
         float distance = 0;
         Vector3 normal;
@@ -132,9 +155,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
                                             QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
+    const float length = RayLength(maxDistance);
     for (Collider* c : State().colliders)
     {
-        if (!Seen(*c, layerMask, triggers))
+        if (!Seen(*c, layerMask, triggers) || OffRay(*c, ray, length))
             continue;
         float distance = 0;
         Vector3 normal;
@@ -157,20 +181,79 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t laye
 
 namespace
 {
+/// How far a cast sweeps at most.
+float SweepLength(float maxDistance)
+{
+    return std::isfinite(maxDistance) ? maxDistance : 1e6f;
+}
+
+/// The stretch of a sweep (along the unit dir, the capsule a-b of radius) in which it can touch shape at all: where
+/// the balls holding either come within reach of each other, with a little to spare for rounding. False when
+/// they never do.
+bool SweepWindow(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float& lo,
+                 float& hi)
+{
+    Vector3 around;
+    float reach = 0;
+    if (shape.isBox)
+    {
+        around = shape.center;
+        reach = shape.half.magnitude();
+    }
+    else
+    {
+        around = (shape.a + shape.b) * 0.5f;
+        reach = (shape.b - shape.a).magnitude() * 0.5f + shape.radius;
+    }
+    const Vector3 w = around - (a + b) * 0.5f;
+    const float within = (reach + (b - a).magnitude() * 0.5f + radius) * 1.0001f + 1e-3f;
+    const float along = Vector3::Dot(w, dir);
+    const Vector3 aside = w - dir * along;
+    const float room = within * within - Vector3::Dot(aside, aside);
+    if (!(room >= 0))
+    {
+        // Apart all the way; a NaN keeps the whole sweep.
+        if (room < 0)
+            return false;
+        lo = -Physics::Infinity;
+        hi = Physics::Infinity;
+        return true;
+    }
+    const float half = std::sqrt(room);
+    const float spare = 1e-3f * (1 + std::fabs(along) + within);
+    lo = along - half - spare;
+    hi = along + half + spare;
+    return true;
+}
+
 /// How far along dir the capsule first touches shape, searched by steps of half the radius (consecutive capsules
 /// overlap, so nothing thicker than the scallops between them is stepped over) and then halved down to a
-/// thousandth of the radius; false when it never does within maxDistance.
+/// thousandth of the radius; false when it never does within maxDistance, or not before giveUpAt. Steps outside
+/// the sweep's window cannot touch and are not tested.
 bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radius, Vector3 dir, float maxDistance,
-               float& distance)
+               float& distance, float giveUpAt = Physics::Infinity)
 {
+    float lo = 0;
+    float hi = 0;
+    if (!SweepWindow(shape, a, b, radius, dir, lo, hi))
+        return false;
     const float step = std::max(radius * 0.5f, 1e-3f);
-    const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
+    const float reach = SweepLength(maxDistance);
+    const float rr = radius * radius;
+    const float r = radius + shape.radius;
     const auto touches = [&](float t)
-    { return detail::ShapesOverlap(detail::WorldShape::Capsule(a + dir * t, b + dir * t, radius), shape); };
+    {
+        const Vector3 p = a + dir * t;
+        const Vector3 q = b + dir * t;
+        return shape.isBox ? detail::SegmentBoxDistanceSq(p, q, shape) <= rr
+                           : detail::SegmentSegmentDistanceSq(p, q, shape.a, shape.b) <= r * r;
+    };
     float free = 0;
     for (float t = std::min(step, reach);; t = std::min(t + step, reach))
     {
-        if (touches(t))
+        if (t > hi)
+            return false;
+        if (t >= lo && touches(t))
         {
             float hitAt = t;
             while (hitAt - free > radius * 1e-3f)
@@ -182,7 +265,7 @@ bool SweepHits(const detail::WorldShape& shape, Vector3 a, Vector3 b, float radi
             return true;
         }
         free = t;
-        if (t >= reach)
+        if (t >= reach || free >= giveUpAt)
             return false;
     }
 }
@@ -196,9 +279,15 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
         return hits;
     const Vector3 dir = direction.normalized();
     const detail::WorldShape start = detail::WorldShape::Capsule(point0, point1, radius);
+    // The swept capsule lies within its radius and half its length of the path its middle takes, as far as the
+    // sweep goes: a collider whose bounding ball stays off that is never touched.
+    const Vector3 middle = (point0 + point1) * 0.5f;
+    const float around = radius + (point1 - point0).magnitude() * 0.5f;
+    const float sweep = SweepLength(maxDistance);
     for (Collider* c : State().colliders)
     {
-        if (!Seen(*c, layerMask, triggers))
+        if (!Seen(*c, layerMask, triggers) ||
+            detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
             continue;
         const detail::WorldShape shape = c->WorldShape();
         if (detail::ShapesOverlap(start, shape))
@@ -215,11 +304,62 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 point0, Vector3 point1, 
 bool Physics::CapsuleCast(Vector3 point0, Vector3 point1, float radius, Vector3 direction, RaycastHit& hit,
                           float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers)
 {
-    const std::vector<RaycastHit> hits =
-        CapsuleCastAll(point0, point1, radius, direction, maxDistance, layerMask, triggers);
-    if (hits.empty())
+    // The nearest hit of CapsuleCastAll (ties to the lower id), found nearest first: colliders are swept in the
+    // order their windows open, and one whose window opens beyond the best hit so far cannot beat it.
+    if (direction.sqrMagnitude() < 1e-12f || !(maxDistance > 0) || !(radius >= 0))
         return false;
-    hit = hits.front();
+    const Vector3 dir = direction.normalized();
+    const detail::WorldShape start = detail::WorldShape::Capsule(point0, point1, radius);
+    const Vector3 middle = (point0 + point1) * 0.5f;
+    const float around = radius + (point1 - point0).magnitude() * 0.5f;
+    const float sweep = SweepLength(maxDistance);
+    struct Candidate
+    {
+        float opens;
+        int32_t order; // in id order
+        Collider* collider;
+        detail::WorldShape shape;
+    };
+    std::vector<Candidate> candidates;
+    int32_t order = 0;
+    for (Collider* c : State().colliders)
+    {
+        if (!Seen(*c, layerMask, triggers) ||
+            detail::FarFromSegment(c->transform().position(), detail::WorldReach(*c), middle, dir, sweep, around))
+            continue;
+        Candidate candidate{0, order++, c, c->WorldShape()};
+        float closes = 0;
+        if (!SweepWindow(candidate.shape, point0, point1, radius, dir, candidate.opens, closes))
+            continue;
+        candidates.push_back(std::move(candidate));
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y)
+              { return x.opens < y.opens || (x.opens == y.opens && x.order < y.order); });
+    bool found = false;
+    float best = 0;
+    int32_t bestOrder = 0;
+    Collider* bestCollider = nullptr;
+    for (const Candidate& candidate : candidates)
+    {
+        if (found && candidate.opens > best)
+            break;
+        if (detail::ShapesOverlap(start, candidate.shape))
+            continue;
+        float distance = 0;
+        if (!SweepHits(candidate.shape, point0, point1, radius, dir, maxDistance, distance,
+                       found ? best : Physics::Infinity))
+            continue;
+        if (!found || distance < best || (distance == best && candidate.order < bestOrder))
+        {
+            found = true;
+            best = distance;
+            bestOrder = candidate.order;
+            bestCollider = candidate.collider;
+        }
+    }
+    if (!found)
+        return false;
+    hit = {bestCollider, point0 + dir * best, -dir, best};
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/handle.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zev
@@ -16,16 +17,20 @@ namespace detail
 /// (kinematic counts) or is a character controller. Enter fires when a qualifying pair overlaps now and
 /// did not at the last pass, Stay while it goes on, Exit when the overlap ends; a pair ended by disabling,
 /// deactivation or destruction is dropped without an Exit. Pairs go by (lower id, higher id), the lower
-/// side first. Each collider's shape is taken once per pass and only boxes that meet along the widest axis are
-/// compared; a collider's receivers are taken when the pass first sends to it, so one added by a callback
-/// hears from the next pass on.
+/// side first. Each collider's shape is taken once per pass and only boxes that share a cell of a grid over the
+/// ground are compared; a collider's receivers are taken when the pass first sends to it, so one added by a
+/// callback hears from the next pass on.
 class TriggerPass final
 {
 public:
+    TriggerPass();
+    ~TriggerPass();
+    TriggerPass(TriggerPass&&) noexcept;
+    TriggerPass& operator=(TriggerPass&&) noexcept;
+
     void Run(const std::vector<Collider*>& colliders);
     [[nodiscard]] size_t PairCount() const { return pairs.size(); }
 
-private:
     struct Pair
     {
         int32_t lowId;
@@ -33,7 +38,11 @@ private:
         Handle<Collider> low;
         Handle<Collider> high;
     };
+    struct Scratch;
+
+private:
     std::vector<Pair> pairs; // by (lowId, highId)
+    std::unique_ptr<Scratch> scratch; // buffers and caches kept from pass to pass
 };
 } // namespace detail
 } // namespace zev

@@ -1,0 +1,460 @@
+// The trigger pass and the queries only test shapes whose bounds come near each other; these fields check that
+// what they find is exactly what comparing every collider with every other finds.
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/shapes.h"
+#include "engine/physics/trigger_pass.h"
+#include "engine/physics/trigger_receiver.h"
+#include "engine/transform.h"
+#include "engine/world.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+class PairLog final : public Behaviour, public TriggerReceiver
+{
+public:
+    std::vector<std::string>* log = nullptr;
+    void Put(const char* what, Collider& other) { log->push_back(gameObject().name + ":" + what + " " + other.name()); }
+    void OnTriggerEnter(Collider& other) override { Put("enter", other); }
+    void OnTriggerStay(Collider& other) override { Put("stay", other); }
+    void OnTriggerExit(Collider& other) override { Put("exit", other); }
+};
+
+/// Colliders of every kind strewn over a wide field, many of them crowded together, some scaled, turned, far
+/// from their object's position or under a parent that carries the body; one box spans the whole field.
+class Field
+{
+public:
+    explicit Field(uint32_t seed) : random(seed)
+    {
+        Physics::IgnoreLayerCollision(9, 10);
+        for (int32_t i = 0; i < 160; ++i)
+            Add(i);
+        GameObject& floor = engine.CreateObject("floor");
+        floor.transform().SetPosition({0, -1, 0});
+        auto& wide = floor.AddComponent<BoxCollider>();
+        wide.size = {600, 1, 600};
+        wide.isTrigger = true;
+        floor.AddComponent<PairLog>().log = &log;
+    }
+
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+    bool Chance(float p) { return Uniform(0, 1) < p; }
+
+    void Add(int32_t i)
+    {
+        // A crowd near the origin, a second far off, a few strays between.
+        const float spread = i % 10 == 0 ? 300.0f : 6.0f;
+        const float offX = i % 3 == 2 ? 200.0f : 0.0f;
+        GameObject* holder = nullptr;
+        if (Chance(0.3f))
+        {
+            holder = &engine.CreateObject("holder" + std::to_string(i));
+            auto& body = holder->AddComponent<Rigidbody>();
+            body.isKinematic = true;
+            body.useGravity = false;
+            holder->transform().SetPosition({offX + Uniform(-spread, spread), 0, Uniform(-spread, spread)});
+            holder->transform().SetRotation(Quaternion::Euler(0, Uniform(0, 360), 0));
+        }
+        GameObject& object = engine.CreateObject("c" + std::to_string(i));
+        if (holder)
+        {
+            object.transform().SetParent(&holder->transform(), false);
+            object.transform().SetLocalPosition({Uniform(-1, 1), Uniform(0, 1), Uniform(-1, 1)});
+        }
+        else
+            object.transform().SetPosition({offX + Uniform(-spread, spread), Uniform(-1, 1), Uniform(-spread, spread)});
+        object.transform().SetRotation(Quaternion::Euler(Uniform(0, 40), Uniform(0, 360), Uniform(0, 40)));
+        if (Chance(0.2f))
+            object.transform().SetLocalScale({Uniform(0.5f, 3), Uniform(0.5f, 3), Uniform(0.5f, 3)});
+        object.SetLayer(8 + i % 3);
+        const Vector3 center = Chance(0.15f) ? Vector3{Uniform(-8, 8), 0, Uniform(-8, 8)} : Vector3{};
+        Collider* c = nullptr;
+        switch (i % 4)
+        {
+        case 0:
+        {
+            auto& box = object.AddComponent<BoxCollider>();
+            box.center = center;
+            box.size = {Uniform(0.2f, 3), Uniform(0.2f, 3), Uniform(0.2f, 3)};
+            c = &box;
+            break;
+        }
+        case 1:
+        {
+            auto& ball = object.AddComponent<SphereCollider>();
+            ball.center = center;
+            ball.radius = Uniform(0.1f, 1.5f);
+            c = &ball;
+            break;
+        }
+        case 2:
+        {
+            auto& capsule = object.AddComponent<CapsuleCollider>();
+            capsule.center = center;
+            capsule.radius = Uniform(0.2f, 1);
+            capsule.height = Uniform(0.5f, 4);
+            capsule.direction = static_cast<int32_t>(Uniform(0, 2.99f));
+            c = &capsule;
+            break;
+        }
+        default:
+        {
+            auto& cc = object.AddComponent<CharacterController>();
+            cc.center = {0, 1, 0};
+            cc.radius = Uniform(0.3f, 0.8f);
+            c = &cc;
+            break;
+        }
+        }
+        c->isTrigger = Chance(0.6f);
+        if (!holder && Chance(0.3f))
+        {
+            auto& body = object.AddComponent<Rigidbody>();
+            body.isKinematic = true;
+            body.useGravity = false;
+        }
+        object.AddComponent<PairLog>().log = &log;
+    }
+
+    /// Moves a third of the loose objects and holders a little, and teleports a few.
+    void Stir()
+    {
+        for (const Collider* c : detail::PhysicsRegistry::Colliders())
+        {
+            Transform& t = c->transform().parent() ? *c->transform().parent() : c->transform();
+            if (c->name() == "floor" || !Chance(0.33f))
+                continue;
+            const Vector3 p = t.position();
+            t.SetPosition(Chance(0.1f) ? Vector3{-p.x, p.y, p.z} : p + Vector3{Uniform(-1, 1), 0, Uniform(-1, 1)});
+        }
+    }
+
+    /// What the pass should send, from every pair compared: in (lower id, higher id) order, the lower side first.
+    std::vector<std::string> Expected(std::vector<std::pair<int32_t, int32_t>>& pairs) const
+    {
+        std::vector<std::pair<int32_t, int32_t>> now;
+        std::vector<std::pair<const Collider*, const Collider*>> meeting;
+        const std::vector<Collider*>& all = detail::PhysicsRegistry::Colliders();
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+            {
+                const Collider& a = *all[i];
+                const Collider& b = *all[j];
+                const bool moves = a.attachedRigidbody() || b.attachedRigidbody() ||
+                                   dynamic_cast<const CharacterController*>(&a) ||
+                                   dynamic_cast<const CharacterController*>(&b);
+                if ((!a.isTrigger && !b.isTrigger) || !moves ||
+                    Physics::GetIgnoreLayerCollision(a.gameObject().layer(), b.gameObject().layer()) ||
+                    !a.bounds().Intersects(b.bounds()) || !detail::ShapesOverlap(a.WorldShape(), b.WorldShape()))
+                    continue;
+                now.emplace_back(a.InstanceId(), b.InstanceId());
+                meeting.emplace_back(&a, &b);
+            }
+        std::vector<std::string> out;
+        size_t o = 0;
+        size_t n = 0;
+        const auto name = [&all](int32_t id)
+        {
+            for (const Collider* c : all)
+                if (c->InstanceId() == id)
+                    return c->name();
+            return std::string("?");
+        };
+        const auto both = [&out, &name](int32_t low, int32_t high, const char* what)
+        {
+            out.push_back(name(low) + ":" + what + " " + name(high));
+            out.push_back(name(high) + ":" + what + " " + name(low));
+        };
+        while (o < pairs.size() || n < now.size())
+        {
+            if (n == now.size() || (o < pairs.size() && pairs[o] < now[n]))
+            {
+                both(pairs[o].first, pairs[o].second, "exit");
+                ++o;
+            }
+            else if (o == pairs.size() || now[n] < pairs[o])
+            {
+                both(now[n].first, now[n].second, "enter");
+                ++n;
+            }
+            else
+            {
+                both(now[n].first, now[n].second, "stay");
+                ++n;
+                ++o;
+            }
+        }
+        pairs = now;
+        return out;
+    }
+
+    std::vector<std::string> Pass()
+    {
+        log.clear();
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        pass.Run(colliders);
+        return log;
+    }
+
+    Engine engine;
+    std::mt19937 random;
+    std::vector<std::string> log;
+    detail::TriggerPass pass;
+};
+
+TEST(BroadPhaseTest, TheTriggerPassFindsThePairsThatComparingEveryColliderWithEveryOtherFinds)
+{
+    for (uint32_t seed : {1u, 2u, 3u})
+    {
+        SCOPED_TRACE(seed);
+        Field field(seed);
+        std::vector<std::pair<int32_t, int32_t>> pairs;
+        size_t events = 0;
+        for (int32_t step = 0; step < 6; ++step)
+        {
+            const std::vector<std::string> expected = field.Expected(pairs);
+            ASSERT_EQ(field.Pass(), expected) << "step " << step;
+            events += expected.size();
+            field.Stir();
+        }
+        EXPECT_GT(pairs.size(), 20u); // the field is crowded enough to say something
+        EXPECT_GT(events, 200u);
+    }
+}
+
+TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
+{
+    Engine engine;
+    std::vector<std::string> log;
+    const auto make = [&](const char* name, Vector3 at) -> GameObject&
+    {
+        GameObject& root = engine.CreateObject(std::string(name) + "Root");
+        GameObject& mid = engine.CreateObject(std::string(name) + "Mid");
+        mid.transform().SetParent(&root.transform(), false);
+        GameObject& leaf = engine.CreateObject(name);
+        leaf.transform().SetParent(&mid.transform(), false);
+        leaf.transform().SetPosition(at);
+        leaf.AddComponent<SphereCollider>().isTrigger = true;
+        leaf.AddComponent<PairLog>().log = &log;
+        return leaf;
+    };
+    GameObject& a = make("a", {0, 0, 0});
+    make("b", {0.5f, 0, 0});
+    detail::TriggerPass pass;
+    const auto run = [&]
+    {
+        log.clear();
+        const std::vector<Collider*> colliders = detail::PhysicsRegistry::Colliders();
+        pass.Run(colliders);
+        return log;
+    };
+    EXPECT_TRUE(run().empty()); // neither side has a body
+    Transform& mid = *a.transform().parent();
+    Rigidbody* body = &mid.gameObject().AddComponent<Rigidbody>();
+    EXPECT_EQ(run(), (std::vector<std::string>{"a:enter b", "b:enter a"}));
+    EXPECT_EQ(run(), (std::vector<std::string>{"a:stay b", "b:stay a"}));
+    engine.world().DestroyImmediate(*body);
+    EXPECT_EQ(run(), (std::vector<std::string>{"a:exit b", "b:exit a"}));
+    EXPECT_TRUE(run().empty());
+    // A body higher up, then the leaf moved out from under it.
+    mid.parent()->gameObject().AddComponent<Rigidbody>();
+    EXPECT_EQ(run(), (std::vector<std::string>{"a:enter b", "b:enter a"}));
+    a.transform().SetParent(nullptr, true);
+    EXPECT_EQ(run(), (std::vector<std::string>{"a:exit b", "b:exit a"}));
+    // A disabled body still counts, as the component search finds it.
+    auto& own = a.AddComponent<Rigidbody>();
+    own.SetEnabled(false);
+    EXPECT_EQ(run(), (std::vector<std::string>{"a:enter b", "b:enter a"}));
+}
+
+/// Every collider the exact test says a probe overlaps, in id order.
+std::vector<Collider*> OverlapsByEveryCollider(const detail::WorldShape& probe)
+{
+    std::vector<Collider*> out;
+    for (Collider* c : detail::PhysicsRegistry::Colliders())
+        if (detail::ShapesOverlap(probe, c->WorldShape()))
+            out.push_back(c);
+    return out;
+}
+
+TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
+{
+    Field field(7);
+    std::mt19937 random(11);
+    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    size_t overlaps = 0;
+    size_t hits = 0;
+    for (int32_t probe = 0; probe < 300; ++probe)
+    {
+        SCOPED_TRACE(probe);
+        const Vector3 at{(probe % 3 == 2 ? 200.0f : 0.0f) + uniform(-8, 8), uniform(-1, 2), uniform(-8, 8)};
+        const float radius = uniform(0.1f, 3);
+        const std::vector<Collider*> ball = Physics::OverlapSphere(at, radius);
+        EXPECT_EQ(ball, OverlapsByEveryCollider(detail::WorldShape::Capsule(at, at, radius)));
+        const Vector3 half{uniform(0.1f, 3), uniform(0.1f, 2), uniform(0.1f, 3)};
+        const Quaternion turn = Quaternion::Euler(0, uniform(0, 360), uniform(0, 30));
+        const Vector3 axes[3] = {turn * Vector3::right(), turn * Vector3::up(), turn * Vector3::forward()};
+        EXPECT_EQ(Physics::OverlapBox(at, half, turn), OverlapsByEveryCollider(detail::WorldShape::Box(at, axes, half)));
+        const Vector3 end = at + Vector3{uniform(-4, 4), uniform(0, 3), uniform(-4, 4)};
+        EXPECT_EQ(Physics::OverlapCapsule(at, end, radius),
+                  OverlapsByEveryCollider(detail::WorldShape::Capsule(at, end, radius)));
+        overlaps += ball.size();
+
+        const Ray ray(at + Vector3{0, 0, -30}, Vector3{uniform(-0.3f, 0.3f), uniform(-0.1f, 0.1f), 1});
+        const float reach = probe % 2 == 0 ? Physics::Infinity : uniform(5, 40);
+        std::vector<RaycastHit> expected;
+        for (Collider* c : detail::PhysicsRegistry::Colliders())
+        {
+            float distance = 0;
+            Vector3 normal;
+            if (detail::RayHitsShape(c->WorldShape(), ray, reach, distance, normal))
+                expected.push_back({c, ray.GetPoint(distance), normal, distance});
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        const std::vector<RaycastHit> all = Physics::RaycastAll(ray, reach);
+        ASSERT_EQ(all.size(), expected.size());
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            EXPECT_EQ(all[i].collider, expected[i].collider);
+            EXPECT_EQ(all[i].distance, expected[i].distance);
+        }
+        RaycastHit nearest;
+        EXPECT_EQ(Physics::Raycast(ray, nearest, reach), !expected.empty());
+        if (!expected.empty())
+            EXPECT_EQ(nearest.collider, expected.front().collider);
+        hits += all.size();
+    }
+    EXPECT_GT(overlaps, 100u);
+    EXPECT_GT(hits, 100u);
+}
+
+/// The capsule cast done plainly: every collider, every step of half the radius, then halving to a thousandth.
+std::vector<RaycastHit> SweepEveryCollider(Vector3 a, Vector3 b, float radius, Vector3 dir, float reach)
+{
+    std::vector<RaycastHit> out;
+    const float step = std::max(radius * 0.5f, 1e-3f);
+    const auto touches = [&](const detail::WorldShape& shape, float t)
+    { return detail::ShapesOverlap(detail::WorldShape::Capsule(a + dir * t, b + dir * t, radius), shape); };
+    for (Collider* c : detail::PhysicsRegistry::Colliders())
+    {
+        const detail::WorldShape shape = c->WorldShape();
+        if (touches(shape, 0))
+            continue;
+        float free = 0;
+        for (float t = std::min(step, reach);; t = std::min(t + step, reach))
+        {
+            if (touches(shape, t))
+            {
+                float hitAt = t;
+                while (hitAt - free > radius * 1e-3f)
+                {
+                    const float mid = (free + hitAt) * 0.5f;
+                    (touches(shape, mid) ? hitAt : free) = mid;
+                }
+                out.push_back({c, a + dir * hitAt, -dir, hitAt});
+                break;
+            }
+            free = t;
+            if (t >= reach)
+                break;
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    return out;
+}
+
+TEST(BroadPhaseTest, CapsuleCastsFindWhatSweepingEveryColliderStepByStepFinds)
+{
+    Field field(5);
+    std::mt19937 random(13);
+    const auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    size_t hits = 0;
+    for (int32_t probe = 0; probe < 150; ++probe)
+    {
+        SCOPED_TRACE(probe);
+        const Vector3 from{(probe % 3 == 2 ? 200.0f : 0.0f) + uniform(-8, 8), uniform(-1, 1), uniform(-12, -4)};
+        const Vector3 to = from + Vector3{0, uniform(0, 2), 0};
+        const float radius = uniform(0.1f, 1);
+        const Vector3 dir = Vector3{uniform(-0.5f, 0.5f), 0, 1}.normalized();
+        const float reach = uniform(2, 20);
+        // The cast makes the direction a unit one itself, which may round it once more.
+        const std::vector<RaycastHit> expected = SweepEveryCollider(from, to, radius, dir.normalized(), reach);
+        const std::vector<RaycastHit> all = Physics::CapsuleCastAll(from, to, radius, dir, reach);
+        ASSERT_EQ(all.size(), expected.size());
+        for (size_t i = 0; i < all.size(); ++i)
+        {
+            EXPECT_EQ(all[i].collider, expected[i].collider);
+            EXPECT_EQ(all[i].distance, expected[i].distance);
+        }
+        RaycastHit nearest;
+        ASSERT_EQ(Physics::CapsuleCast(from, to, radius, dir, nearest, reach), !expected.empty());
+        if (!expected.empty())
+        {
+            EXPECT_EQ(nearest.collider, expected.front().collider);
+            EXPECT_EQ(nearest.distance, expected.front().distance);
+            EXPECT_EQ(nearest.point, expected.front().point);
+        }
+        hits += all.size();
+    }
+    EXPECT_GT(hits, 50u);
+}
+
+TEST(BroadPhaseTest, CastsMeetVolumesFarFromTheirObjectsScaledUpOrAtTheEndOfALongSweep)
+{
+    Engine engine;
+    GameObject& offset = engine.CreateObject("offset");
+    offset.transform().SetPosition({0, 0, -50});
+    auto& box = offset.AddComponent<BoxCollider>();
+    box.center = {0, 1, 70}; // the volume stands at z 20 although its object is at -50
+    box.size = {2, 2, 1};
+    GameObject& scaled = engine.CreateObject("scaled");
+    scaled.transform().SetPosition({6, 1, 40});
+    scaled.transform().SetLocalScale({10, 10, 10});
+    scaled.AddComponent<SphereCollider>().radius = 0.7f; // 7 in the world, reaching x -1
+    GameObject& far = engine.CreateObject("far");
+    far.transform().SetPosition({0, 1, 900});
+    far.AddComponent<SphereCollider>().radius = 0.5f;
+
+    struct Case
+    {
+        Vector3 from;
+        float reach;
+        const char* hit; // the nearest, or null
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 100, "offset"},     // the offset volume first
+        {{0, 0, 25}, 100, "scaled"},    // past it, the scaled ball's edge
+        {{0, 0, 50}, 100, nullptr},     // nothing within 100
+        {{0, 0, 50}, Physics::Infinity, "far"},
+        {{0, 0, 0}, 18, nullptr},       // stops short of the offset volume
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.from.z) + " " + std::to_string(c.reach));
+        RaycastHit hit;
+        const bool capsule = Physics::CapsuleCast(c.from, c.from + Vector3{0, 2, 0}, 0.4f, Vector3::forward(), hit,
+                                                  c.reach);
+        EXPECT_EQ(capsule ? hit.collider->name() : std::string("none"), c.hit ? c.hit : "none");
+        const bool ray = Physics::Raycast(Ray(c.from + Vector3{0, 1, 0}, Vector3::forward()), hit, c.reach);
+        EXPECT_EQ(ray ? hit.collider->name() : std::string("none"), c.hit ? c.hit : "none");
+    }
+    EXPECT_EQ(Physics::OverlapSphere({0, 1, 20}, 0.1f), (std::vector<Collider*>{&box}));
+    EXPECT_EQ(Physics::OverlapSphere({1.5f, 1, 40}, 0.6f).size(), 1u);
+}
+} // namespace
+} // namespace zev
