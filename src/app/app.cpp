@@ -29,6 +29,7 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
+#include "modes/modes_install.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
@@ -199,6 +200,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     SystemInfo::Configure(device);
     InstallDesktopSdkHost();
     InstallTableRoot();
+    InstallModes();
     // Each run registers a new account: the start window, which the boot opens, must not log in by
     // itself with an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
