@@ -31,6 +31,7 @@
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
+#include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
 
 #include <memory>
@@ -309,7 +310,10 @@ void Window::FightThroughCover(int32_t levels, Variant payload)
                 loading->ZevHide();
             return;
         }
-        w->ZevReturnBack(Handle<GameObject>(w->gameObject()), levels,
+        // Back from the window on top: the formation window, when the fight came from it.
+        UIController* controller = UIController::instance();
+        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
                          [payload]
                          {
                              if (auto* bus = MsgCenter::instance())
