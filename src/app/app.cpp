@@ -31,6 +31,7 @@
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
+#include "modes/modes_install.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
@@ -201,6 +202,7 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
     SystemInfo::Configure(device);
     InstallDesktopSdkHost();
     InstallTableRoot();
+    InstallModes();
     // Each run registers a new account: the start window, which the boot opens, must not log in by
     // itself with an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);

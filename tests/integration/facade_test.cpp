@@ -202,7 +202,7 @@ TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
     ASSERT_TRUE(RunUntil([&] { return swept != nullptr; }));
     EXPECT_TRUE(swept->isWin);
     EXPECT_EQ(first->leaveCount, 3);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_saodangling")), 4);
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_xiaohao_saodangling")), 4);
 
     std::optional<bool> chest;
     wrapper->ZevGetDaguanReward(
@@ -210,7 +210,7 @@ TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
     ASSERT_TRUE(RunUntil([&] { return chest.has_value(); }));
     EXPECT_TRUE(*chest);
     EXPECT_EQ(wrapper->ZevgetPVEDaGuans()[0]->boxStatusList[0], 2);
-    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_saodangling")), 6);
+    EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_xiaohao_saodangling")), 6);
 }
 } // namespace
 } // namespace zev

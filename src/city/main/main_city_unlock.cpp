@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/recharge.h"
@@ -113,11 +114,6 @@ bool SpendGoldGift()
     const ZevHttpWrapper* facade = Facade();
     const auto& gift = facade ? facade->state.payCache->spendgoldGiftResp : nullptr;
     return gift && gift->timesup;
-}
-
-std::string TwoDigits(int32_t n)
-{
-    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
 }
 
 int32_t ParseInt(const Text& text, int32_t fallback)
@@ -529,7 +525,7 @@ void mainZevUIManager::ZevBindUnlock(const Ref<ZevPlayerInfo>&)
     const int32_t c = ParseInt(need, 0);
     const int32_t chapter = c / 10 + 1;
     const int32_t inChapter = c % 10 + 1;
-    const Text key("PVE_" + TwoDigits(chapter) + "_" + TwoDigits(inChapter));
+    const Text key = ZevPVEHelper::GetXiaoGuanKey(chapter, inChapter);
     const Text title = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"), key, Text("title"));
     label->SetText(Format(CityLoc("nextUnlockTitle1"),
                           {FormatArg(chapter), FormatArg(inChapter), FormatArg(title), FormatArg(cell(1))}));

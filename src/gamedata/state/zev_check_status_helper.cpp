@@ -7,6 +7,7 @@
 #include "gamedata/state/state_hooks.h"
 #include "gamedata/state/sys_info_rules.h"
 #include "gamedata/tables/localization.h"
+#include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/rewards.h"
@@ -88,12 +89,6 @@ bool CheckVip(int32_t needVip, const char* key, const std::function<void()>& onU
         return true;
     ZevCheckStatusHelper::ZevShowVip(LocFormat(key, {needVip}), onUpdate);
     return false;
-}
-
-// The campaign's row keys put a "0" before every number below 10, negative ones included.
-std::string TwoDigits(int32_t n)
-{
-    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 } // namespace
 
@@ -285,8 +280,8 @@ Text ZevCheckStatusHelper::ZevLevelTitle(int32_t levelId)
     const int64_t id = static_cast<int64_t>(levelId) - 1;
     const auto chapter = static_cast<int32_t>(id / 10 + 1);
     const auto stage = static_cast<int32_t>(id % 10 + 1);
-    const Text daGuanKey("PVE_" + TwoDigits(chapter));
-    const Text xiaoGuanKey(std::string(daGuanKey.view()) + "_" + TwoDigits(stage));
+    const Text daGuanKey = ZevPVEHelper::GetDaGuanKey(chapter);
+    const Text xiaoGuanKey = ZevPVEHelper::GetXiaoGuanKey(chapter, stage);
     const Text c = ResTableFullNameWrapper::GetItem(Text("pve_daguan"), daGuanKey, Text("ID"));
     const Text s = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"), xiaoGuanKey, Text("ID"));
     const Text t = ResTableFullNameWrapper::GetItem(Text("pve_xiaoguan"), xiaoGuanKey, Text("title"));

@@ -81,6 +81,29 @@ Text ZevPVEDaguanJiangLiTbl::getMoney(int32_t daguanId)
     return Cell(tblName, RowKey(daguanId), "money");
 }
 
+namespace
+{
+std::string Padded(int32_t n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+} // namespace
+
+Text ZevPVEHelper::GetDaGuanKey(int32_t daguan)
+{
+    return Text("PVE_" + Padded(daguan));
+}
+
+Text ZevPVEHelper::GetXiaoGuanKey(int32_t daguan, int32_t xiaoGuan)
+{
+    return Text("PVE_" + Padded(daguan) + "_" + Padded(xiaoGuan));
+}
+
+Text ZevPVEHelper::GetLieZhuanKey(const Text& wuJiang, int32_t xiaoGuan)
+{
+    return Text("L_" + wuJiang.str() + "_" + Padded(xiaoGuan));
+}
+
 Text ZevQunXiongTbl::GetDaGuanKey(int32_t daguan)
 {
     return StageKey("qunxiong_", daguan);

@@ -16,6 +16,17 @@ namespace zev
 // that read one cell each. An empty integer cell reads as INT32_MIN; a float cell that is not a
 // decimal number reads as 0.
 
+/// The row keys of the campaign's and the biographies' tables; numbers below 10 get a leading "0".
+struct ZevPVEHelper
+{
+    /// "PVE_" + chapter: PVE_07, PVE_12, PVE_105.
+    [[nodiscard]] static Text GetDaGuanKey(int32_t daguan);
+    /// The chapter key + "_" + stage: PVE_03_10, PVE_101_04.
+    [[nodiscard]] static Text GetXiaoGuanKey(int32_t daguan, int32_t xiaoGuan);
+    /// "L_" + general + "_" + stage: L_abc_05.
+    [[nodiscard]] static Text GetLieZhuanKey(const Text& wuJiang, int32_t xiaoGuan);
+};
+
 struct ZevPassRewardTbl
 {
     static constexpr const char* tblName = "pvepassreward";

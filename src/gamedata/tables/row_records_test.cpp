@@ -222,5 +222,25 @@ TEST(RowKeysTest, BuildTheRowKeysAndSpriteNames)
     EXPECT_EQ(ZevHuBaoTbl::GetIcon(2), "ui_com_cailiao77");
     EXPECT_EQ(ZevHuBaoTbl::GetIcon(-1), "ui_com_cailiao77");
 }
+
+TEST(RowKeysTest, CampaignKeysPadOnlyNumbersBelowTen)
+{
+    const struct
+    {
+        int32_t daguan, xiaoGuan;
+        const char *daGuanKey, *xiaoGuanKey;
+    } cases[] = {
+        {7, 1, "PVE_07", "PVE_07_01"},     {9, 9, "PVE_09", "PVE_09_09"},      {10, 10, "PVE_10", "PVE_10_10"},
+        {3, 10, "PVE_03", "PVE_03_10"},    {12, 3, "PVE_12", "PVE_12_03"},     {105, 2, "PVE_105", "PVE_105_02"},
+        {101, 4, "PVE_101", "PVE_101_04"}, {201, 1, "PVE_201", "PVE_201_01"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ZevPVEHelper::GetDaGuanKey(c.daguan), c.daGuanKey);
+        EXPECT_EQ(ZevPVEHelper::GetXiaoGuanKey(c.daguan, c.xiaoGuan), c.xiaoGuanKey);
+    }
+    EXPECT_EQ(ZevPVEHelper::GetLieZhuanKey(Text("abc"), 5), "L_abc_05");
+    EXPECT_EQ(ZevPVEHelper::GetLieZhuanKey(Text("abc"), 12), "L_abc_12");
+}
 } // namespace
 } // namespace zev

@@ -9,8 +9,11 @@
 #include "engine/base/log.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/sys_info.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,7 +22,6 @@ namespace zev::devserver
 {
 namespace
 {
-// Beside the player state: the current stage (stage 11 of the last chapter once it is cleared), experience and
 // The campaign's rules.
 constexpr int32_t ChapterCount = 3;
 constexpr int32_t StageCount = 10;
@@ -40,7 +42,12 @@ constexpr int32_t PassRewardGold = 50;
 constexpr int32_t ChapterRewardGold = 100;
 constexpr int32_t CampaignRewardMode = 1;
 constexpr int32_t NoReward = -1;
-constexpr const char* TokenItem = "item_saodangling";
+// The sweep tokens are a stack of the player's stock, where the client's bag looks for them.
+constexpr const char* TokenItem = "item_xiaohao_saodangling";
+constexpr int32_t TokenItemType = 2;
+// What the rule record's attempt purchases allow per VIP level: none before VIP 1.
+constexpr int32_t BuyCountLimits[] = {0, 2, 4, 6};
+constexpr int32_t SweepVipLevel = 0;
 constexpr const char* DropPrefix = "item_cailiao_"; // + the chapter: what each of its stages drops
 
 // Codes the client knows.
@@ -106,6 +113,25 @@ Result<Campaign> LoadCampaign(Database& db, int64_t accountId, std::string_view 
         c.exp = SqlInt(row[2]);
         c.tokens = static_cast<int32_t>(SqlInt(row[3]));
     }
+    // Tokens an earlier server counted beside the progress (or the starting ones) move into the stock once.
+    auto moved = db.Query("SELECT 1 FROM campaign_tokens_moved WHERE account_id = ? AND zone = ?", {accountId, c.zone});
+    if (!moved)
+        return moved.error();
+    if (moved->empty())
+    {
+        if (auto put = db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, zone, "
+                                  "item_id) DO UPDATE SET count = count + excluded.count",
+                                  {accountId, c.zone, std::string(TokenItem), int64_t{TokenItemType}, int64_t{c.tokens}});
+            !put)
+            return put.error();
+        if (auto mark = db.Execute("INSERT INTO campaign_tokens_moved VALUES (?, ?)", {accountId, c.zone}); !mark)
+            return mark.error();
+    }
+    auto stack = db.Query("SELECT count FROM player_items WHERE account_id = ? AND zone = ? AND item_id = ?",
+                          {accountId, c.zone, std::string(TokenItem)});
+    if (!stack)
+        return stack.error();
+    c.tokens = stack->empty() ? 0 : static_cast<int32_t>(std::max<int64_t>(0, SqlInt((*stack)[0][0])));
     auto claims =
         db.Query("SELECT kind, id FROM campaign_claims WHERE account_id = ? AND zone = ?", {accountId, c.zone});
     if (!claims)
@@ -129,6 +155,14 @@ Result<void> SaveCampaign(Database& db, const Campaign& c)
 {
     if (auto saved = PlayerStore(db).Save(c.accountId, c.zone, c.player); !saved)
         return saved;
+    auto tokens = c.tokens > 0 ? db.Execute("INSERT INTO player_items VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (account_id, "
+                                            "zone, item_id) DO UPDATE SET count = excluded.count",
+                                            {c.accountId, c.zone, std::string(TokenItem), int64_t{TokenItemType},
+                                             int64_t{c.tokens}})
+                               : db.Execute("DELETE FROM player_items WHERE account_id = ? AND zone = ? AND item_id = ?",
+                                            {c.accountId, c.zone, std::string(TokenItem)});
+    if (!tokens)
+        return tokens;
     return db.Execute("INSERT INTO campaign_progress VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO "
                       "UPDATE SET chapter = excluded.chapter, stage = excluded.stage, exp = excluded.exp, "
                       "tokens = excluded.tokens",
@@ -303,7 +337,7 @@ Ref<ZevPackageItemInfo> TokenStack(const Campaign& c)
     auto item = MakeRef<ZevPackageItemInfo>();
     item->itemId = Text(TokenItem);
     item->count = c.tokens;
-    item->itemType = 2;
+    item->itemType = TokenItemType;
     return item;
 }
 
@@ -634,6 +668,39 @@ Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::str
     ext.currentDaGuanID = c->chapter;
     ext.currentXiaoGuanID = c->ReportedStage();
     ext.nextPassRewardLevelId = NextPassRewards(*c);
+    if (ext.sysInfo)
+    {
+        ext.sysInfo->buyCountList = List<Ref<ZevBuyCount>>::New();
+        for (int32_t vip = 0; vip < static_cast<int32_t>(std::size(BuyCountLimits)); ++vip)
+        {
+            auto row = MakeRef<ZevBuyCount>();
+            row->vip = vip;
+            row->pveGuanQiaCount = BuyCountLimits[vip];
+            row->liezhuanGuanQiaCount = BuyCountLimits[vip];
+            ext.sysInfo->buyCountList.Add(row);
+        }
+        ext.sysInfo->saodangVIPLevel = SweepVipLevel;
+    }
     return {};
+}
+
+Result<void> MarkCampaignPassed(Database& database, int64_t accountId, std::string_view zone, int32_t chapter,
+                                int32_t stage)
+{
+    if (!IsStage(chapter, stage))
+        return Error{0, "no stage " + std::to_string(chapter) + "-" + std::to_string(stage)};
+    auto c = LoadCampaign(database, accountId, zone, nullptr);
+    if (!c)
+        return c.error();
+    if (c->Passed(chapter, stage))
+        return {};
+    c->chapter = chapter;
+    c->stage = stage + 1;
+    if (c->stage > StageCount && c->chapter < ChapterCount)
+    {
+        ++c->chapter;
+        c->stage = 1;
+    }
+    return SaveCampaign(database, *c);
 }
 } // namespace zev::devserver

@@ -16,13 +16,19 @@ class Database;
 class HandlerTable;
 
 /// The campaign of three normal chapters of ten stages: "LoadPVEDaGuanDetail", "PVEBattleEnd" (a win advances
-/// the current stage and grants silver and experience), "PVESaoDang" (a passed stage, one sweep token a sweep),
+/// the current stage and grants silver and experience), "PVESaoDang" (a passed stage, one sweep token of the stock a sweep),
 /// "BuyPVECount", "BuySaodangling", "GetDaguanReward" (the star chests), "GetPassReward", "GetPassChapterReward"
 /// and "DropGuide". The progress, attempts, tokens and claims live in the server's database per account and zone.
 void RegisterCampaignHandlers(HandlerTable& table);
 
+/// Test hook: every stage up to chapter-stage counts as passed (a battle without units ends lost on its timer, so a
+/// test cannot win its way there).
+[[nodiscard]] Result<void> MarkCampaignPassed(Database& database, int64_t accountId, std::string_view zone,
+                                              int32_t chapter, int32_t stage);
+
 /// Puts the player's chapter index, his current chapter with its stages, the chapter rewards, the current chapter
-/// and stage and the next pass rewards into a main data reply, in place of the sample.
+/// and stage and the next pass rewards into a main data reply, in place of the sample, and the attempt purchases
+/// per VIP level and the multi-sweep's VIP level into its rule record.
 [[nodiscard]] Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::string_view zone,
                                                ZevMainPBRespExt& ext);
 } // namespace zev::devserver

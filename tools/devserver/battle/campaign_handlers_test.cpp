@@ -8,6 +8,8 @@
 #include "protocol/codec.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/main_data.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/sys_info.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,6 +58,22 @@ protected:
         state->gold = gold;
         ASSERT_TRUE(players.Save(*session.accountId, *zone, *state));
     }
+
+    std::string Zone()
+    {
+        auto zone = PlayerStore(*database).CurrentZone(*session.accountId);
+        EXPECT_TRUE(zone);
+        return zone ? *zone : std::string();
+    }
+    /// The count of the player's stock stack, -1 when he has none.
+    int64_t StockCount(const std::string& itemId)
+    {
+        auto rows = database->Query("SELECT count FROM player_items WHERE account_id = ? AND item_id = ?",
+                                    {*session.accountId, itemId});
+        EXPECT_TRUE(rows);
+        return rows && !rows->empty() ? SqlInt((*rows)[0][0]) : -1;
+    }
+
 };
 } // namespace
 
@@ -114,7 +132,7 @@ TEST_F(CampaignHandlersTest, SweepsNeedAPassedStageTokensAndAttempts)
     EXPECT_TRUE(swept.battleEndResp->resp->isWin);
     EXPECT_EQ(swept.battleEndResp->resp->moneyAdd, 300);
     ASSERT_EQ(swept.battleEndResp->packageItems.Count(), 1u);
-    EXPECT_EQ(swept.battleEndResp->packageItems[0]->itemId, Text("item_saodangling"));
+    EXPECT_EQ(swept.battleEndResp->packageItems[0]->itemId, Text("item_xiaohao_saodangling"));
     EXPECT_EQ(swept.battleEndResp->packageItems[0]->count, 2);
     EXPECT_EQ(swept.currentXiaoGuan->leaveCount, 1);
     EXPECT_EQ(swept.currentXiaoGuanIndex, 2);
@@ -215,5 +233,58 @@ TEST_F(CampaignHandlersTest, TheDropGuideNamesEveryStageOfTheChapterWithItsState
     EXPECT_EQ(guide.dropSourceItems[2]->dropSource->status, ZevGuanQiaStatus::Locked);
     req.itemName = Text("item_unknown");
     EXPECT_EQ(Ask<ZevDropGuideResp>("DropGuide", req).dropSourceItems.Count(), 0u);
+}
+TEST_F(CampaignHandlersTest, SweepTokensAreTheStockStackTheClientLooksFor)
+{
+    Win(1, 1);
+    EXPECT_EQ(StockCount("item_xiaohao_saodangling"), 5); // the five to start
+    Ask<ZevPVEBattleResp>("PVESaoDang", Sweep(1, 1, 2));
+    EXPECT_EQ(StockCount("item_xiaohao_saodangling"), 3);
+    Ask<ZevPVEBattleResp>("PVESaoDang", Sweep(1, 1, 2)); // no attempt left, one token
+    GiveGold(20);
+    ZevBuyPVECountReq buy;
+    buy.daguanID = 1;
+    buy.xiaoguanID = 1;
+    ASSERT_TRUE(Ask<ZevBuyPVECountResp>("BuyPVECount", buy).success);
+    Ask<ZevPVEBattleResp>("PVESaoDang", Sweep(1, 1, 1)); // the last token: the stack goes
+    EXPECT_EQ(StockCount("item_xiaohao_saodangling"), -1);
+    EXPECT_EQ(StockCount("item_saodangling"), -1);
+}
+
+TEST_F(CampaignHandlersTest, TokensAnEarlierServerCountedMoveIntoTheStockOnce)
+{
+    ASSERT_TRUE(database->ExecuteScript(
+        "CREATE TABLE IF NOT EXISTS campaign_progress (account_id INTEGER NOT NULL, zone TEXT NOT NULL, chapter "
+        "INTEGER NOT NULL, stage INTEGER NOT NULL, exp INTEGER NOT NULL, tokens INTEGER NOT NULL, PRIMARY KEY "
+        "(account_id, zone));"));
+    ASSERT_TRUE(database->Execute("INSERT INTO campaign_progress VALUES (?, ?, 1, 2, 0, 7)", {*session.accountId, Zone()}));
+    ZevMainPBRespExt ext;
+    ASSERT_TRUE(AddCampaignMainData(*database, *session.accountId, Zone(), ext));
+    ASSERT_TRUE(AddCampaignMainData(*database, *session.accountId, Zone(), ext));
+    EXPECT_EQ(StockCount("item_xiaohao_saodangling"), 7);
+}
+
+TEST_F(CampaignHandlersTest, TheRuleRecordCarriesThePurchaseLimitsAndTheSweepVipLevel)
+{
+    ZevMainPBRespExt ext;
+    ext.sysInfo = MakeRef<ZevSysInfo>();
+    ASSERT_TRUE(AddCampaignMainData(*database, *session.accountId, Zone(), ext));
+    ASSERT_EQ(ext.sysInfo->buyCountList.Count(), 4u);
+    for (size_t vip = 0; vip < 4; ++vip)
+    {
+        EXPECT_EQ(ext.sysInfo->buyCountList[vip]->vip, static_cast<int32_t>(vip));
+        EXPECT_EQ(ext.sysInfo->buyCountList[vip]->pveGuanQiaCount == 0, vip == 0);
+    }
+    EXPECT_EQ(ext.sysInfo->saodangVIPLevel, 0);
+}
+
+TEST_F(CampaignHandlersTest, TheTestHookPassesStagesSoTheyCanBeSwept)
+{
+    ASSERT_TRUE(MarkCampaignPassed(*database, *session.accountId, Zone(), 1, 10));
+    const ZevPVEBattleResp swept = Ask<ZevPVEBattleResp>("PVESaoDang", Sweep(1, 4, 1));
+    EXPECT_TRUE(swept.battleEndResp->resp->isWin);
+    EXPECT_EQ(swept.currentDaGuanIndex, 2);
+    EXPECT_EQ(swept.currentXiaoGuanIndex, 1);
+    EXPECT_FALSE(MarkCampaignPassed(*database, *session.accountId, Zone(), 4, 1));
 }
 } // namespace zev::devserver

@@ -270,6 +270,15 @@ Result<void> MakeTables(Database& database)
     return AddMissingColumns(database);
 }
 
+// Version 2: sweep tokens are the stock's item; a player's earlier count moves over once, and this marks it moved.
+Result<void> AddTokenMoves(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS campaign_tokens_moved (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -279,6 +288,7 @@ struct Migration
 // In order; a later change of a table is a new entry, never an edit of an earlier one.
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
+    {2, &AddTokenMoves},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

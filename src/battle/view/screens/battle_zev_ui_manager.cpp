@@ -37,11 +37,6 @@ namespace zev
 {
 namespace
 {
-std::string TwoDigits(int32_t value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 Soldier* UnitOf(const Variant& value)
 {
     return value.AsHandle<Soldier>().Get();
@@ -82,12 +77,12 @@ void battleZevUIManager::SetStar(int32_t value)
 
 Text battleZevUIManager::XiaoGuanKey(int32_t daguanID, int32_t xiaoguanID)
 {
-    return Text("PVE_" + TwoDigits(daguanID) + "_" + TwoDigits(xiaoguanID));
+    return ZevPVEHelper::GetXiaoGuanKey(daguanID, xiaoguanID);
 }
 
 Text battleZevUIManager::LieZhuanKey(const Text& general, int32_t stage)
 {
-    return Text("L_" + general.str() + "_" + TwoDigits(stage));
+    return ZevPVEHelper::GetLieZhuanKey(general, stage);
 }
 
 void battleZevUIManager::ZevInitOther()

@@ -1,0 +1,746 @@
+#include "modes/campaign/pve_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/view/screens/battle_screen_hooks.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/hook_registry.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/sys_delegate.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/campaign/pve_map_items.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/controls/finger_move.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+
+#include <set>
+#include <span>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = pveZevUIManager;
+
+// The cursors are state of the process: each Engine starts from the first values and leaves them so.
+struct PveCursors
+{
+    static auto Members()
+    {
+        return std::tie(Window::currentDaGuan, Window::currentXiaoGuan, Window::currentModel, Window::showDaguan,
+                        Window::currentHardDaGuan, Window::chapterRewardIdDic);
+    }
+};
+[[maybe_unused]] const bool cursorsReset = ResetWithEngine<PveCursors>();
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+}
+
+Handle<GameObject> ParAt(const GameObject& root, size_t i)
+{
+    const auto* objects = root.GetComponent<ObjectListContainer>();
+    return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+UI3DFX* FxOf(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    return o ? o->GetComponent<UI3DFX>() : nullptr;
+}
+
+void PlayUnlessPlaying(const Handle<GameObject>& object)
+{
+    if (UI3DFX* fx = FxOf(object); fx && !fx->IsPlaying())
+        fx->Play();
+}
+
+void StopFx(const Handle<GameObject>& object)
+{
+    if (UI3DFX* fx = FxOf(object))
+        fx->Stop();
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+List<Text> TextsOf(const Variant& value)
+{
+    List<Text> out = List<Text>::New();
+    if (value.kind() != Variant::Kind::List)
+        return out;
+    for (const Variant& v : value.AsList())
+        out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+    return out;
+}
+} // namespace
+
+// ---- Cursors ----
+
+void Window::ZevClearStage()
+{
+    currentDaGuan = 0;
+    currentXiaoGuan = 0;
+}
+
+void Window::BackXiaoGuan()
+{
+    if (currentModel == 1 || currentModel == 2)
+    {
+        if (currentDaGuan == currentHardDaGuan && currentXiaoGuan == 1)
+        {
+            --currentDaGuan;
+            currentXiaoGuan = 4;
+        }
+        else if (currentDaGuan == currentHardDaGuan && currentXiaoGuan >= 2)
+            --currentXiaoGuan;
+        return;
+    }
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const int32_t f = facade->ZevCurrentDaGuanIndex();
+    if (currentDaGuan == f + 1 && currentXiaoGuan == 1)
+    {
+        currentDaGuan = f;
+        currentXiaoGuan = 10;
+    }
+    else if (currentDaGuan == f && currentXiaoGuan >= 2)
+        --currentXiaoGuan;
+}
+
+void Window::ZevMoveCursorForward(int32_t frontierDaGuan, int32_t frontierXiaoGuan, int32_t daGuanCount)
+{
+    if (currentModel == 1 || currentModel == 2)
+    {
+        if (currentXiaoGuan <= 3)
+            ++currentXiaoGuan;
+        return;
+    }
+    if (currentDaGuan != frontierDaGuan || currentXiaoGuan != frontierXiaoGuan)
+        return;
+    if (currentXiaoGuan != 10)
+        ++currentXiaoGuan;
+    else if (currentDaGuan < daGuanCount)
+        showDaguan = true;
+}
+
+bool Window::ZevCheckShowDialog() const
+{
+    const ZevHttpWrapper* facade = Facade();
+    return showDaguan && facade && currentDaGuan == facade->ZevCurrentDaGuanIndex();
+}
+
+// ---- Chapters ----
+
+namespace
+{
+List<Ref<ZevDaGuanIndex>> OfDifficulty(const Ref<ZevInitPVEResp>& info, int32_t difficulty)
+{
+    List<Ref<ZevDaGuanIndex>> out = List<Ref<ZevDaGuanIndex>>::New();
+    if (!info || !info->daguans)
+        return out;
+    for (const Ref<ZevDaGuanIndex>& d : *info->daguans)
+        if (d && d->difficulty == difficulty)
+            out.Add(d);
+    return out;
+}
+} // namespace
+
+List<Ref<ZevDaGuanIndex>> Window::ZevGetDaGuans() const
+{
+    return OfDifficulty(pveInfo, currentModel);
+}
+List<Ref<ZevDaGuanIndex>> Window::ZevgetNormalDaguans() const
+{
+    return OfDifficulty(pveInfo, 0);
+}
+List<Ref<ZevDaGuanIndex>> Window::ZevgetHardDaguans() const
+{
+    return OfDifficulty(pveInfo, 1);
+}
+List<Ref<ZevDaGuanIndex>> Window::ZevgetHellDaguans() const
+{
+    return OfDifficulty(pveInfo, 2);
+}
+
+bool Window::ShowHint(const Variant&)
+{
+    const UIController* controller = UIController::instance();
+    return !controller || !controller->FindChild("ui_win_chapterReward");
+}
+
+Ref<ZevDaGuanIndex> Window::FindDaGuan(int32_t id) const
+{
+    return pveInfo ? pveInfo->FindDaGuanIndex(id) : nullptr;
+}
+
+int32_t Window::LastUnlocked(int32_t model) const
+{
+    int32_t last = 0;
+    const List<Ref<ZevDaGuanIndex>> chapters = OfDifficulty(pveInfo, model);
+    for (const Ref<ZevDaGuanIndex>& d : chapters)
+        if (!d->locked)
+            last = d->id;
+    return last;
+}
+
+// ---- Steps ----
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    daGuanList = Ensure<ZevPVEDaGuanList>(ParAt(root, 0));
+    normalLayer = ParAt(root, 1);
+    eliteLayer = ParAt(root, 2);
+    fingerMove = Ensure<FingerMove>(ParAt(root, 3));
+    dropDown = ParAt(root, 4);
+    leftFx = ParAt(root, 5);
+    rightFx = ParAt(root, 6);
+    activeFx = ParAt(root, 7);
+    soulFx = ParAt(root, 8);
+    activityObj = ParAt(root, 9);
+    soulWeekActivity = ParAt(root, 10);
+    passRewardBtn = ParAt(root, 11);
+    if (const auto* labels = root.GetComponent<UILabelContainer>(); labels && !labels->labels.empty())
+        titleLabel = labels->labels[0];
+    if (const auto* textures = root.GetComponent<UITextureContainer>(); textures && !textures->textures.empty())
+        background = textures->textures[0];
+
+    const Handle<Window> self(*this);
+    const auto onStage = [self](const Ref<ZevXiaoGuan>& stage)
+    {
+        if (Window* w = self.Get())
+            w->OnXiaoGuanZevClick(stage);
+    };
+    normalSlots.clear();
+    eliteSlots.clear();
+    for (int32_t i = 0; i < NormalSlots + EliteSlots; ++i)
+    {
+        const Handle<ZevPVEXiaoGuanItem> slot = Ensure<ZevPVEXiaoGuanItem>(ParAt(root, 12 + static_cast<size_t>(i)));
+        if (ZevPVEXiaoGuanItem* s = slot.Get())
+            s->onClick = onStage;
+        (i < NormalSlots ? normalSlots : eliteSlots).push_back(slot);
+    }
+    popups.clear();
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        const Handle<ZevPvePopupPro> popup = Ensure<ZevPvePopupPro>(ParAt(root, 26 + static_cast<size_t>(i)));
+        if (ZevPvePopupPro* p = popup.Get())
+        {
+            p->difficulty = i;
+            p->onSelect = [self](ZevPvePopupPro& button, int32_t daGuanId)
+            {
+                if (Window* w = self.Get())
+                    w->ZevOnSelectChange(button, daGuanId);
+            };
+        }
+        popups.push_back(popup);
+    }
+    if (ZevPVEDaGuanList* list = daGuanList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevDaGuanIndex> daGuan)
+            {
+                if (Window* w = self.Get())
+                    w->OnDaGuanDetailZevClick(daGuan);
+            });
+    if (FingerMove* finger = fingerMove.Get())
+    {
+        // A swipe to the left brings the next chapter, as the arrow on the right does.
+        finger->onSlideLeft = [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevMoveRight();
+        };
+        finger->onSlideRight = [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevMoveLeft();
+        };
+    }
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    pveInfo = nullptr;
+    const size_t count = pars ? pars.Count() : 0;
+    if (count >= 1)
+    {
+        currentDaGuan = pars[0].AsInt();
+        currentXiaoGuan = count >= 2 ? pars[1].AsInt() : 0;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+    {
+        LogWarning("pveZevUIManager: no facade to read the campaign from");
+        return;
+    }
+    if (facade->ZevSysInfo())
+        daGuanRewards = facade->ZevSysInfo()->daGuanRewards;
+    playerLevel = PlayerLevel();
+    const bool openStage = count >= 2;
+    const Handle<Window> self(*this);
+    facade->ZevInitPVE(
+        currentDaGuan, currentXiaoGuan,
+        [self, openStage, onFinished](const Ref<ZevInitPVEResp>& info)
+        {
+            if (Window* w = self.Get())
+                w->Shown(info, openStage, onFinished);
+        },
+        nullptr);
+}
+
+void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFinished)
+{
+    pveInfo = info;
+    if (!pveInfo)
+        return;
+    std::vector<std::string> assets;
+    ZevAddAsset(assets, Text("ui_item_pvedaguan"));
+    std::set<std::string> seen;
+    for (const Ref<ZevDaGuanIndex>& d : *pveInfo->daguans)
+    {
+        if (!d || d->locked)
+            continue;
+        const Text logo = ResTableFullNameWrapper::GetItem(Text("pve_daguan"), ZevPVEHelper::GetDaGuanKey(d->id),
+                                                           Text("logo"));
+        if (!logo.IsNullOrEmpty() && seen.insert(logo.str()).second)
+            ZevAddAsset(assets, logo);
+    }
+    const Handle<Window> self(*this);
+    auto loaded = [self, openStage, onFinished]
+    {
+        Window* w = self.Get();
+        if (!w || !w->pveInfo)
+            return;
+        w->LoadHint();
+        w->ZevInitPopupListValue();
+        w->ZevLoadValue();
+        for (const Ref<ZevDaGuanIndex>& d : *w->pveInfo->daguans)
+            if (d && d->id > 100)
+            {
+                w->startHardPvEDaguan = d->id;
+                break;
+            }
+        for (const Ref<ZevDaGuanIndex>& d : *w->pveInfo->daguans)
+            if (d && d->id > 200)
+            {
+                w->startHellPvEDaguan = d->id;
+                break;
+            }
+        if (onFinished)
+            onFinished();
+        if (openStage)
+            w->StartRoutine("ClickCurrent", w->ClickCurrentWhenShown());
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
+    else
+        loaded();
+}
+
+void Window::ZevInitPopupListValue()
+{
+    if (!pveInfo || !pveInfo->currentDaGuan || !pveInfo->currentDaGuan->info)
+        return;
+    currentModel = pveInfo->currentDaGuan->info->difficulty;
+    for (const Handle<ZevPvePopupPro>& p : popups)
+        if (ZevPvePopupPro* popup = p.Get())
+        {
+            popup->selected = popup->difficulty == currentModel;
+            popup->ZevBindValue(pveInfo, popup->difficulty);
+        }
+    ZevloadCurrentModelValue();
+}
+
+void Window::ZevloadCurrentModelValue()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (currentModel == 1 || currentModel == 2)
+    {
+        currentHardDaGuan = LastUnlocked(currentModel);
+        if (facade && currentHardDaGuan > 0)
+            facade->ZevLoadPVEDaGuanDetail(currentHardDaGuan, nullptr, nullptr);
+    }
+    SetActive(activityObj, facade && facade->ZevShowPVEActivity(currentModel));
+}
+
+void Window::ZevLoadValue()
+{
+    const ZevHttpWrapper* facade = Facade();
+    SetActive(activityObj, facade && facade->ZevShowPVEActivity(currentModel));
+    SetActive(soulWeekActivity, facade && facade->ZevShowPVEDoubleSoulActivity());
+    ZevLoadDaGuan();
+    ZevLoadCurrentModelXiaoGuan();
+}
+
+void Window::ZevLoadDaGuan()
+{
+    ZevPVEDaGuanList* list = daGuanList.Get();
+    if (!list || !pveInfo || !pveInfo->currentDaGuan || !pveInfo->currentDaGuan->info)
+        return;
+    list->UpdateList(ZevGetDaGuans(), 0, false);
+    list->Reposition();
+    if (Ref<ZevDaGuanIndex> shown = FindDaGuan(pveInfo->currentDaGuan->info->id))
+    {
+        // Marking the shown chapter from code is no chapter change.
+        list->checkedValue = shown;
+        list->SetZevCheckedValue(shown);
+        for (const Handle<GameObject>& row : list->ZevItems())
+            if (GameObject* o = row.Get())
+                if (auto* item = o->GetComponent<ZevPVEDaGuanItem>())
+                    item->SetZevChecked(item->ZevValue() == shown);
+    }
+}
+
+void Window::BindSlots(const std::vector<Handle<ZevPVEXiaoGuanItem>>& slots, bool elite)
+{
+    if (!pveInfo || !pveInfo->currentDaGuan)
+        return;
+    const Ref<ZevDaGuanDetail>& detail = pveInfo->currentDaGuan;
+    const int32_t shownId = detail->info ? detail->info->id : 0;
+    int32_t lastOpenStage = 0;
+    for (const Ref<ZevXiaoGuan>& s : *detail->xiaoGuans)
+        if (s && !s->locked)
+            lastOpenStage = s->id;
+    const Text table("pve_xiaoguan");
+    for (size_t i = 0; i < slots.size(); ++i)
+    {
+        ZevPVEXiaoGuanItem* slot = slots[i].Get();
+        if (!slot)
+            continue;
+        // A chapter with fewer stages than slots leaves the rest hidden: they would show another chapter's.
+        const bool has = i < detail->xiaoGuans.Count() && detail->xiaoGuans[i];
+        slot->gameObject().SetActive(has);
+        if (!has)
+            continue;
+        const Ref<ZevXiaoGuan>& stage = detail->xiaoGuans[i];
+        const Text key = ZevPVEHelper::GetXiaoGuanKey(stage->daguanID, stage->id);
+        slot->transform().SetLocalPosition(
+            {static_cast<float>(ResTableFullNameWrapper::GetIntItem(table, key, Text("x"))),
+             static_cast<float>(ResTableFullNameWrapper::GetIntItem(table, key, Text("y"))), 0});
+        const bool current = elite ? shownId == LastUnlocked(currentModel) && stage->id == lastOpenStage
+                                   : shownId == pveInfo->currentDaGuanIndex &&
+                                         stage->id == pveInfo->currentXiaoGuanIndex;
+        slot->ZevBindValue(stage, current);
+    }
+}
+
+void Window::ZevLoadCurrentModelXiaoGuan()
+{
+    const bool normal = currentModel == 0;
+    SetActive(normalLayer, normal);
+    SetActive(passRewardBtn, normal);
+    SetActive(eliteLayer, !normal);
+    BindSlots(normal ? normalSlots : eliteSlots, !normal);
+    ZevLoadDaGuanDetail();
+}
+
+void Window::ZevLoadDaGuanDetail()
+{
+    if (!pveInfo || !pveInfo->currentDaGuan || !pveInfo->currentDaGuan->info)
+        return;
+    currentDaGuan = pveInfo->currentDaGuan->info->id;
+    const Text key = ZevPVEHelper::GetDaGuanKey(currentDaGuan);
+    if (ui::Label* title = titleLabel.Get())
+        title->SetText(ResTableFullNameWrapper::GetItem(Text("pve_daguan"), key, Text("title")).str());
+    const Text logo = ResTableFullNameWrapper::GetItem(Text("pve_daguan"), key, Text("logo"));
+    ObjectCache* cache = ObjectCache::instance();
+    if (ui::TextureWidget* texture = background.Get(); texture && cache && !logo.IsNullOrEmpty())
+        texture->mainTexture = cache->SharedTexture2D(logo.str());
+}
+
+void Window::ZevPlayFX()
+{
+    const int32_t c = currentDaGuan;
+    const int32_t first = currentModel == 0 ? 1 : currentModel == 1 ? startHardPvEDaguan : startHellPvEDaguan;
+    if (c <= first)
+        StopFx(leftFx);
+    else
+        PlayUnlessPlaying(leftFx);
+    const Ref<ZevDaGuanIndex> next = FindDaGuan(c + 1);
+    if (!next || next->locked)
+        StopFx(rightFx);
+    else
+        PlayUnlessPlaying(rightFx);
+}
+
+// ---- Chapter changes ----
+
+void Window::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
+{
+    if (!daGuan || !pveInfo || (pveInfo->currentDaGuan && pveInfo->currentDaGuan->info &&
+                                pveInfo->currentDaGuan->info->id == daGuan->id))
+        return;
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    facade->ZevLoadPVEDaGuanDetail(
+        daGuan->id,
+        [self](const Ref<ZevDaGuanDetail>& detail)
+        {
+            Window* w = self.Get();
+            if (!w || !w->pveInfo || !detail)
+                return;
+            w->pveInfo->currentDaGuan = detail;
+            w->ZevLoadCurrentModelXiaoGuan();
+            w->ZevInitPopupListValue();
+            w->ZevPlayFX();
+        },
+        nullptr);
+}
+
+void Window::ZevMoveLeft()
+{
+    const int32_t c = currentDaGuan;
+    if (c < 2)
+        return;
+    if (currentModel == 1 && !(startHardPvEDaguan < c))
+        return;
+    if (currentModel == 2 && !(startHellPvEDaguan < c))
+        return;
+    if (const Ref<ZevDaGuanIndex> previous = FindDaGuan(c - 1); previous && !previous->locked)
+        if (ZevPVEDaGuanList* list = daGuanList.Get())
+            list->SetZevCheckedValue(previous);
+}
+
+void Window::ZevMoveRight()
+{
+    if (const Ref<ZevDaGuanIndex> next = FindDaGuan(currentDaGuan + 1); next && !next->locked)
+        if (ZevPVEDaGuanList* list = daGuanList.Get())
+            list->SetZevCheckedValue(next);
+}
+
+void Window::OnLeftBtnZevClick(const Variant&)
+{
+    ZevMoveLeft();
+}
+
+void Window::OnRightBtnZevClick(const Variant&)
+{
+    ZevMoveRight();
+}
+
+void Window::ZevOnSelectChange(ZevPvePopupPro& clicked, int32_t daGuanId)
+{
+    const int32_t model = clicked.difficulty;
+    for (const Handle<ZevPvePopupPro>& p : popups)
+        if (ZevPvePopupPro* popup = p.Get())
+        {
+            popup->selected = popup->difficulty == model;
+            popup->ZevBindValue(pveInfo, popup->difficulty);
+        }
+    ZevHttpWrapper* facade = Facade();
+    if (model != currentModel && facade)
+    {
+        const Handle<Window> self(*this);
+        facade->ZevLoadPVEDaGuanDetail(
+            daGuanId,
+            [self](const Ref<ZevDaGuanDetail>& detail)
+            {
+                Window* w = self.Get();
+                // A chapter that arrives locked leaves the shown one.
+                if (!w || !w->pveInfo || !detail || !detail->info || detail->info->locked)
+                    return;
+                w->pveInfo->currentDaGuan = detail;
+                currentModel = detail->info->difficulty;
+                w->ZevLoadDaGuan();
+                w->ZevLoadCurrentModelXiaoGuan();
+                w->ZevloadCurrentModelValue();
+                w->ZevPlayFX();
+            },
+            nullptr);
+    }
+    SetActive(dropDown, true);
+}
+
+// ---- Stages and the fight ----
+
+void Window::OnXiaoGuanZevClick(const Ref<ZevXiaoGuan>& stage)
+{
+    if (!stage)
+        return;
+    if (stage->locked)
+    {
+        CityToast(CityLoc("pvexiaoguanlocked"));
+        return;
+    }
+    if (PlayerLevel() < stage->level)
+    {
+        CityToast(CityLocFormat("UnLockLevel", FormatArg(stage->level)));
+        return;
+    }
+    currentXiaoGuan = stage->id;
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pvexiaoguandetail"),
+                  Pars{Variant::Shared(stage), Variant::Shared(formation)}, false, nullptr);
+}
+
+Routine Window::ClickCurrentWhenShown()
+{
+    // The window manager takes one change at a time: the detail opens once this window's opening ended.
+    while (UIController::instance() && UIController::instance()->IsShowingWindow())
+        co_await NextFrame();
+    ZevClickCurrent();
+}
+
+void Window::ZevClickCurrent()
+{
+    if (!pveInfo || !pveInfo->currentDaGuan)
+        return;
+    for (const Ref<ZevXiaoGuan>& s : *pveInfo->currentDaGuan->xiaoGuans)
+        if (s && s->daguanID == currentDaGuan && s->id == currentXiaoGuan)
+        {
+            OnXiaoGuanZevClick(s);
+            return;
+        }
+}
+
+void Window::ZevStartFightClick(const Variant& payload)
+{
+    ZevDoStartFightClick(payload);
+}
+
+void Window::ZevDoStartFightClick(const Variant& payload)
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    const ZevHttpWrapper* facade = Facade();
+    auto start = MakeRef<ZevStartPVEPB>();
+    start->daguanID = currentDaGuan;
+    start->xiaoguanID = currentXiaoGuan;
+    if (payload.kind() == Variant::Kind::List)
+    {
+        const VariantList& values = payload.AsList();
+        if (!values.empty())
+            start->wuJiangs = TextsOf(values[0]);
+        if (values.size() > 1)
+            start->wiseSkillIds = TextsOf(values[1]);
+    }
+    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    start->bossID = formation ? formation->bossID : Text("");
+    BattleScreenStatics::star = 0;
+    ZevMoveCursorForward(pveInfo ? pveInfo->currentDaGuanIndex : 0, pveInfo ? pveInfo->currentXiaoGuanIndex : 0,
+                         facade ? facade->ZevDaGuanCount() : 0);
+    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_BattleTemp"),
+               Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
+}
+
+// ---- Lifecycle ----
+
+void Window::Follow(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == following)
+        return;
+    following = on;
+    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
+    if (on)
+        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
+    else
+        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+}
+
+void Window::ZevDoEnable()
+{
+    BaseZevUIManager::ZevDoEnable();
+    Follow(true);
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+    if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevHasNewDaGuanUnlock)
+    {
+        if (PlayerLevel() > playerLevel)
+        {
+            ZevLoadDaGuan();
+            playerLevel = PlayerLevel();
+        }
+        facade->ZevHasNewDaGuanUnlock = false;
+    }
+}
+
+void Window::ZevDoDisable()
+{
+    BaseZevUIManager::ZevDoDisable();
+    Follow(false);
+}
+
+void Window::ZevDoShowUI()
+{
+    BaseZevUIManager::ZevDoShowUI();
+    ZevPlayFX();
+    PlayUnlessPlaying(activeFx);
+    PlayUnlessPlaying(soulFx);
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+}
+
+void Window::ZevdoUnhide()
+{
+    BaseZevUIManager::ZevdoUnhide();
+    // The stage detail may have changed a stage's stars or attempts.
+    if (currentModel == 0)
+        BindSlots(normalSlots, false);
+    ZevPlayFX();
+}
+
+void Window::ZevDoAfterChangeWindow()
+{
+    const ZevBattleLoading* loading = ZevBattleLoading::instance();
+    if (!loading || !loading->ZevisShowing())
+        BaseZevUIManager::ZevDoAfterChangeWindow();
+}
+
+ZEV_REGISTER_TYPE(pveZevUIManager)
+    .Base<BaseZevUIManager>()
+    .Handler("OnLeftBtnZevClick", &pveZevUIManager::OnLeftBtnZevClick)
+    .Handler("OnRightBtnZevClick", &pveZevUIManager::OnRightBtnZevClick)
+    .Handler("ShowHint", std::function<Variant(pveZevUIManager&, std::span<const Variant>)>(
+                             [](pveZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev

@@ -1,0 +1,667 @@
+#include "modes/campaign/saodang_zev_ui_manager.h"
+
+#include "api/boss_modes_api.h"
+#include "api/side_campaign_api.h"
+#include "api/stage_modes_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/view/end/zev_battle_end_lists.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+
+namespace zev
+{
+namespace
+{
+using Window = saodangZevUIManager;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Handle<GameObject> ParAt(const GameObject& root, size_t i)
+{
+    const auto* objects = root.GetComponent<ObjectListContainer>();
+    return objects && i < objects->pars.size() ? objects->pars[i] : Handle<GameObject>();
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+bool CheckPower(int32_t needPower)
+{
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    return !top || top->CheckPower(needPower);
+}
+
+bool CheckGold(int32_t needGold)
+{
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    return !top || top->CheckGold(needGold);
+}
+
+void UpdateTopBar()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+
+Ref<ZevBuyCount> VipLimits()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+}
+
+Text CountLabel(int32_t left, int32_t total)
+{
+    return Text(Format("[ff3917]{0}[-][ffe5d2]/{1}[-]", {FormatArg(left), FormatArg(total)}));
+}
+} // namespace
+
+Window::Action Window::Refresh()
+{
+    const Handle<Window> self(*this);
+    return [self]
+    {
+        if (Window* w = self.Get())
+            w->InitValue();
+    };
+}
+
+void Window::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    itemList = Ensure<ZevBattleEndItemList>(ParAt(root, 0));
+    wujiangList = Ensure<ZevBattleEndPVEWuJiangList>(ParAt(root, 1));
+    goAdd = ParAt(root, 2);
+    saodang = ParAt(root, 3);
+    saodang10 = ParAt(root, 4);
+    reset = ParAt(root, 5);
+    activityObj = ParAt(root, 6);
+    if (const auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        const auto at = [labels](size_t i) { return i < labels->labels.size() ? labels->labels[i] : Handle<ui::Label>(); };
+        expAdd = at(0);
+        moneyAdd = at(1);
+        saodangTitle = at(2);
+        saodang10Title = at(3);
+        saodanglingCount = at(4);
+        leaveCountLabel = at(5);
+        desTitle = at(6);
+        cunsume = at(7);
+    }
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    const auto at = [&pars, count](size_t i) { return i < count ? pars[i] : Variant(); };
+    saodangType = static_cast<ZevESaodangType>(at(0).AsInt());
+    OnBackChange = ParAction(at(2));
+    ZevHttpWrapper* facade = Facade();
+    List<Text> team;
+    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    switch (saodangType)
+    {
+    case ZevESaodangType::pve:
+        pveXiaoguan = at(1).AsShared<ZevXiaoGuan>();
+        team = main ? main->wuJiangs : List<Text>();
+        break;
+    case ZevESaodangType::liezhuan:
+        liezhuanXiaoguan = at(1).AsShared<ZevLieZhuanXiaoGuan>();
+        wujiangName = Text(at(3).kind() == Variant::Kind::String ? at(3).AsString() : std::string());
+        team = main ? main->wuJiangs : List<Text>();
+        break;
+    case ZevESaodangType::hengsao:
+        hengsaoDaGuan = at(1).AsShared<ZevHengSaoDaGuanInfo>();
+        hengsaoXiaoGuan = at(3).AsShared<ZevHengSaoXiaoGuanInfo>();
+        team = hengsaoDaGuan && hengsaoDaGuan->formation ? hengsaoDaGuan->formation->wuJiangs : List<Text>();
+        break;
+    case ZevESaodangType::qunxiong:
+    {
+        qunxiongXiaoguan = at(1).AsShared<ZevQunXiongXiaoGuanInfo>();
+        qunxiongDaguan = at(3).AsShared<ZevQunXiongDaGuanInfo>();
+        const Ref<ZevFormation> own =
+            facade && qunxiongDaguan ? ZevQunXiongFormation(*facade, qunxiongDaguan->id) : nullptr;
+        team = own ? own->wuJiangs : List<Text>();
+        break;
+    }
+    case ZevESaodangType::activityPve:
+        activityXiaoguan = at(1).AsShared<ActivityXiaoGuan>();
+        activityPveInitResp = at(3).AsShared<ActivityPveInitResp>();
+        wujiangName = activityXiaoguan ? activityXiaoguan->wuJiang : Text("");
+        team = main ? main->wuJiangs : List<Text>();
+        break;
+    }
+    std::vector<std::string> assets;
+    ZevAddAsset(assets, Text("ui_win_battleend_itemContent"));
+    ZevAddAsset(assets, Text("ui_win_battleend_pvewujiangContent"));
+    const Handle<Window> self(*this);
+    auto loaded = [self, team, onFinished]
+    {
+        if (Window* w = self.Get())
+        {
+            w->InitValue();
+            SetActive(w->goAdd, false);
+            w->InitWujiangList(team);
+        }
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
+    else
+        loaded();
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevBattleEndPVEWuJiangList* list = wujiangList.Get())
+        list->Reposition();
+}
+
+void Window::ZevDoEnable()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(Refresh());
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevDeActive()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+}
+
+void Window::ZevAfterReloadValue()
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- Counts ----
+
+void Window::InitValue()
+{
+    const Ref<ZevBuyCount> limits = VipLimits();
+    int32_t left = 0, cost = 0, total = 0;
+    canBuy = false;
+    switch (saodangType)
+    {
+    case ZevESaodangType::pve:
+        if (pveXiaoguan)
+        {
+            left = pveXiaoguan->leaveCount;
+            cost = pveXiaoguan->power;
+            total = pveXiaoguan->totalCount;
+            canBuy = limits && pveXiaoguan->buyCount < limits->pveGuanQiaCount;
+        }
+        break;
+    case ZevESaodangType::liezhuan:
+        if (liezhuanXiaoguan)
+        {
+            left = liezhuanXiaoguan->leaveCount;
+            cost = liezhuanXiaoguan->power;
+            total = liezhuanXiaoguan->totalCount;
+            canBuy = limits && liezhuanXiaoguan->buyCount < limits->liezhuanGuanQiaCount;
+        }
+        break;
+    case ZevESaodangType::hengsao:
+        if (hengsaoDaGuan)
+        {
+            left = hengsaoDaGuan->leaveCount;
+            total = hengsaoDaGuan->totalCount;
+        }
+        break;
+    case ZevESaodangType::qunxiong:
+        if (qunxiongDaguan)
+        {
+            left = qunxiongDaguan->leaveCount;
+            cost = qunxiongDaguan->power;
+            total = qunxiongDaguan->totalCount;
+        }
+        break;
+    case ZevESaodangType::activityPve:
+    {
+        int32_t n = 0;
+        const int32_t stageLeft = activityXiaoguan ? activityXiaoguan->xiaoguanLeaveCount : 0;
+        const ZevHttpWrapper* facade = Facade();
+        if (activityPveInitResp && activityPveInitResp->leaveCount >= 1)
+            n = std::min(stageLeft, activityPveInitResp->leaveCount);
+        else if (activityPveInitResp && facade)
+            if (const Ref<ZevPackageItemInfo> material = facade->ZevGetPackageItem(activityPveInitResp->useMaterial))
+                n = std::min(stageLeft, material->count);
+        activityCount = n;
+        activityleaveCount = std::min(n, 10);
+        left = activityleaveCount;
+        total = activityXiaoguan ? activityXiaoguan->xiaoguanCount : 0;
+        break;
+    }
+    }
+    SetButtonActive(left, cost, total);
+}
+
+void Window::CalcSaodangCount()
+{
+    const Ref<ZevPackageItemInfo> tokens = ZevCheckStatusHelper::Zevsaodangling();
+    SetText(saodanglingCount, tokens ? std::to_string(tokens->count) : "0");
+}
+
+void Window::SetButtonActive(int32_t leaveCount, int32_t needPower, int32_t totalCount)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const bool activity = saodangType == ZevESaodangType::pve && pveXiaoguan && facade &&
+                          facade->ZevShowPVEActivity(pveXiaoguan->daguanID / 100);
+    SetActive(activityObj, activity);
+    if (activity)
+        if (GameObject* marker = activityObj.Get())
+            if (auto* fx = marker->GetComponentInChildren<UI3DFX>(true))
+                fx->Play();
+    CalcSaodangCount();
+    SetText(saodang10Title, Format(CityLoc("saodangTitle"), {FormatArg(leaveCount)}));
+    SetText(saodangTitle, Format(CityLoc("saodangTitle"), {FormatArg(1)}));
+    const bool activityMode = saodangType == ZevESaodangType::activityPve;
+    SetText(desTitle, CityLoc(activityMode ? "saodang_count2" : "activityPveHaveCount").str());
+    SetText(leaveCountLabel, CountLabel(activityMode ? activityCount : leaveCount, totalCount).str());
+    if (ui::Label* cost = cunsume.Get())
+    {
+        if (Transform* group = cost->transform().parent())
+            group->gameObject().SetActive(!activityMode);
+        cost->SetText(std::to_string(needPower));
+    }
+    if (leaveCount < 1)
+    {
+        SetActive(reset, true);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(reset.Get(), canBuy, true);
+        SetActive(saodang, false);
+        SetActive(saodang10, false);
+    }
+    else
+    {
+        SetActive(reset, false);
+        SetActive(saodang, true);
+        SetActive(saodang10, true);
+    }
+}
+
+bool Window::CheckHengsaoLeaveCount()
+{
+    return ZevCheckStatusHelper::ZevCheckLeaveCount(hengsaoDaGuan ? hengsaoDaGuan->leaveCount : 0);
+}
+
+bool Window::CheckQunXiongLeaveCount()
+{
+    return ZevCheckStatusHelper::ZevCheckLeaveCount(qunxiongDaguan ? qunxiongDaguan->leaveCount : 0);
+}
+
+// ---- The team and the result ----
+
+void Window::InitWujiangList(const List<Text>& names)
+{
+    ZevBattleEndPVEWuJiangList* list = wujiangList.Get();
+    if (!list)
+        return;
+    const ZevHttpWrapper* facade = Facade();
+    List<Ref<ZevBattleEndWuJiang>> rows = List<Ref<ZevBattleEndWuJiang>>::New();
+    if (names)
+        for (const Text& name : *names)
+        {
+            const Ref<WuJiangBase> w = facade && !name.IsNullOrEmpty() ? facade->ZevGetWuJiang(name) : nullptr;
+            if (!w)
+                continue;
+            auto row = MakeRef<ZevBattleEndWuJiang>();
+            row->name = w->name;
+            row->oldLevel = w->level;
+            row->newLevel = w->level;
+            row->star = w->star;
+            row->breakLevel = w->breakLevel;
+            row->killNum = w->killNum;
+            row->addNum = -1;
+            row->isAwake = w->isAwake;
+            rows.Add(row);
+        }
+    list->UpdateList(rows, 0, false);
+}
+
+void Window::LoadWujiangList(const Ref<ZevBattleEndResp>& result)
+{
+    ZevBattleEndPVEWuJiangList* list = wujiangList.Get();
+    if (!list || !result)
+        return;
+    list->ZevstopFx();
+    for (const Handle<GameObject>& row : list->ZevItems())
+    {
+        GameObject* o = row.Get();
+        auto* item = o ? o->GetComponentInParent<ZevListItemBase<Ref<ZevBattleEndWuJiang>>>(true) : nullptr;
+        if (!item || !item->val)
+            continue;
+        for (const Ref<ZevBattleEndWuJiang>& w : *result->wuJiangs)
+            if (w && w->name == item->val->name)
+            {
+                item->val->CopyFrom(w);
+                item->ZevRefresh();
+                break;
+            }
+    }
+    list->ZevplayFx();
+}
+
+void Window::LoadItemList(const Ref<ZevBattleEndResp>& result)
+{
+    if (ZevBattleEndItemList* list = itemList.Get(); list && result)
+    {
+        list->UpdateList(result->items, 0, false);
+        list->Reposition();
+    }
+}
+
+void Window::LoadValue(const Ref<ZevBattleEndResp>& result)
+{
+    if (!result)
+        return;
+    battleEndResp = result;
+    SetActive(goAdd, true);
+    SetText(expAdd, "+" + std::to_string(result->playerExpAdd));
+    SetText(moneyAdd, "+" + std::to_string(result->moneyAdd));
+    InitValue();
+    LoadWujiangList(result);
+    LoadItemList(result);
+    if (result->playerOldLevel < result->playerNewLevel)
+        if (auto* bus = MsgCenter::instance())
+            bus->Broadcast(MsgDef::Notify_Player_LevelUp, Variant());
+    UpdateTopBar();
+    if (OnBackChange)
+        OnBackChange();
+}
+
+// ---- Sweeps ----
+
+void Window::Answered(const Ref<ZevBattleEndResp>& result, bool multi)
+{
+    if (!result || !result->isWin)
+    {
+        CityToast(CityLoc("saodang_failure"));
+        return;
+    }
+    if (multi)
+        CityToast(CityLocFormat("saodangCount", FormatArg(result->count)));
+    LoadValue(result);
+}
+
+void Window::Send(int32_t count, bool multi)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    auto answer = [self, multi](const Ref<ZevBattleEndResp>& result)
+    {
+        if (Window* w = self.Get())
+            w->Answered(result, multi);
+    };
+    switch (saodangType)
+    {
+    case ZevESaodangType::pve:
+        if (pveXiaoguan)
+            facade->ZevPVESaoDang(pveXiaoguan->daguanID, pveXiaoguan->id, count, answer, nullptr);
+        break;
+    case ZevESaodangType::liezhuan:
+        if (liezhuanXiaoguan)
+            ZevLieZhuanSaoDang(*facade, wujiangName, liezhuanXiaoguan->xiaoguanId, count, answer, nullptr);
+        break;
+    case ZevESaodangType::hengsao:
+        if (hengsaoDaGuan && hengsaoXiaoGuan)
+            ZevHengSaoSaoDang(*facade, hengsaoDaGuan->id, hengsaoXiaoGuan->id, count, answer, nullptr);
+        break;
+    case ZevESaodangType::qunxiong:
+        if (qunxiongDaguan && qunxiongXiaoguan)
+            ZevQunXiongSaoDang(*facade, qunxiongDaguan->id, qunxiongXiaoguan->id, count, answer, nullptr);
+        break;
+    case ZevESaodangType::activityPve:
+        if (activityXiaoguan)
+            ActivityPveSaoDang(
+                *facade, wujiangName, activityXiaoguan->guanqiaId, count,
+                [self, multi](const Ref<ActivityPveBattleResp>& reply)
+                {
+                    Window* w = self.Get();
+                    if (!w)
+                        return;
+                    const Ref<ZevBattleEndResp> result =
+                        reply && reply->battleEndResp ? reply->battleEndResp->resp : nullptr;
+                    if (result && result->isWin && reply->ActivityPve)
+                        w->activityPveInitResp = reply->ActivityPve;
+                    w->Answered(result, multi);
+                },
+                nullptr);
+        break;
+    }
+}
+
+void Window::OnSaoDangZevClick(const Variant&)
+{
+    const Action refresh = Refresh();
+    switch (saodangType)
+    {
+    case ZevESaodangType::pve:
+        if (!pveXiaoguan || !CheckPower(pveXiaoguan->power) || !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+            return;
+        break;
+    case ZevESaodangType::liezhuan:
+        if (!liezhuanXiaoguan || !CheckPower(liezhuanXiaoguan->power) ||
+            !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+            return;
+        break;
+    case ZevESaodangType::hengsao:
+        if (!CheckHengsaoLeaveCount())
+            return;
+        break;
+    case ZevESaodangType::qunxiong:
+        if (!CheckQunXiongLeaveCount() || !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+            return;
+        break;
+    case ZevESaodangType::activityPve:
+        if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+            return;
+        if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
+        {
+            const Handle<Window> self(*this);
+            ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
+                             CityLoc("cancel"), nullptr, CityLoc("sure"),
+                             [self]
+                             {
+                                 if (Window* w = self.Get())
+                                     w->Send(1, false);
+                             },
+                             false);
+            return;
+        }
+        break;
+    }
+    Send(1, false);
+}
+
+void Window::OnSaoDang10ZevClick(const Variant&)
+{
+    const Action refresh = Refresh();
+    if (!ZevCheckStatusHelper::ZevCheckSaoDangVIP(refresh))
+        return;
+    switch (saodangType)
+    {
+    case ZevESaodangType::pve:
+        if (!pveXiaoguan || !CheckPower(pveXiaoguan->leaveCount * pveXiaoguan->power) ||
+            !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, pveXiaoguan->leaveCount))
+            return;
+        Send(pveXiaoguan->leaveCount, true);
+        return;
+    case ZevESaodangType::liezhuan:
+        if (!liezhuanXiaoguan || !CheckPower(liezhuanXiaoguan->leaveCount * liezhuanXiaoguan->power) ||
+            !ZevCheckStatusHelper::ZevCheckSaodangling(refresh, liezhuanXiaoguan->leaveCount))
+            return;
+        Send(liezhuanXiaoguan->leaveCount, true);
+        return;
+    case ZevESaodangType::hengsao:
+        if (!CheckHengsaoLeaveCount())
+            return;
+        Send(hengsaoDaGuan->leaveCount, true);
+        return;
+    case ZevESaodangType::qunxiong:
+        // Ten whatever is left: the server sweeps what it can and says how many.
+        if (!CheckQunXiongLeaveCount())
+            return;
+        Send(10, true);
+        return;
+    case ZevESaodangType::activityPve:
+        if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, activityleaveCount))
+            return;
+        if (activityPveInitResp && activityPveInitResp->leaveCount < 1)
+        {
+            const Handle<Window> self(*this);
+            ZevShowAlertView(CityLoc("tip"), CityLocFormat("activityPvesaodangCostMatTip", FormatArg(activityCount)),
+                             CityLoc("cancel"), nullptr, CityLoc("sure"),
+                             [self]
+                             {
+                                 if (Window* w = self.Get())
+                                     w->Send(w->activityleaveCount, true);
+                             },
+                             false);
+            return;
+        }
+        Send(activityleaveCount, true);
+        return;
+    }
+}
+
+void Window::OnResetZevClick(const Variant&)
+{
+    const bool pve = saodangType == ZevESaodangType::pve;
+    if (!pve && saodangType != ZevESaodangType::liezhuan)
+        return;
+    if (pve ? !pveXiaoguan : !liezhuanXiaoguan)
+        return;
+    const Action refresh = Refresh();
+    const int32_t buyCount = pve ? pveXiaoguan->buyCount : liezhuanXiaoguan->buyCount;
+    const int32_t price = pve ? pveXiaoguan->gold : liezhuanXiaoguan->buyMoney;
+    if (pve ? !ZevCheckStatusHelper::ZevCheckPVEBuyCount(buyCount, refresh)
+            : !ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(buyCount, refresh))
+        return;
+    if (!CheckGold(price))
+        return;
+    const Ref<ZevBuyCount> limits = VipLimits();
+    const int32_t limit = limits ? (pve ? limits->pveGuanQiaCount : limits->liezhuanGuanQiaCount) : 0;
+    const Handle<Window> self(*this);
+    ZevShowBuyCountAlertView(
+        CityLoc("BuyTitle"),
+        Text(Format(CityLoc(pve ? "PVEBuyHint" : "LieZhuanBuyHint"), {FormatArg(limit - buyCount), FormatArg(limit)})),
+        price, CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self, pve, price, limits]
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* facade = Facade();
+            if (!w || !facade)
+                return;
+            const Ref<ZevPlayerInfo>& player = facade->ZevPlayerInfo();
+            const Text reason =
+                pve ? Text(Format("BuyPVECount_{0}_{1}",
+                                  {FormatArg(w->pveXiaoguan->daguanID), FormatArg(w->pveXiaoguan->id)}))
+                    : Text(Format("BuyLieZhuanCount_{0}_{1}",
+                                  {FormatArg(w->liezhuanXiaoguan->wuJiang), FormatArg(w->liezhuanXiaoguan->xiaoguanId)}));
+            if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                sdk->consume(GenSDKHelper::PlayerRole(), price, reason, player ? player->gold : 0);
+            // The limits read when the button was pressed decide the next look.
+            auto bought = [self, pve, limits](bool success)
+            {
+                Window* win = self.Get();
+                if (!win || !success)
+                    return;
+                if (pve && win->pveXiaoguan)
+                {
+                    win->canBuy = limits && win->pveXiaoguan->buyCount < limits->pveGuanQiaCount;
+                    win->SetButtonActive(win->pveXiaoguan->leaveCount, win->pveXiaoguan->power,
+                                         win->pveXiaoguan->totalCount);
+                }
+                else if (!pve && win->liezhuanXiaoguan)
+                {
+                    win->canBuy = limits && win->liezhuanXiaoguan->buyCount < limits->liezhuanGuanQiaCount;
+                    win->SetButtonActive(win->liezhuanXiaoguan->leaveCount, win->liezhuanXiaoguan->power,
+                                         win->liezhuanXiaoguan->totalCount);
+                }
+                UpdateTopBar();
+                if (win->OnBackChange)
+                    win->OnBackChange();
+            };
+            if (pve)
+                facade->ZevBuyPVECount(w->pveXiaoguan->daguanID, w->pveXiaoguan->id, bought, nullptr);
+            else
+                ZevBuyLieZhuanCount(*facade, w->wujiangName, w->liezhuanXiaoguan->xiaoguanId, bought, nullptr);
+        },
+        false, Text("ui_com_yuanbao"));
+}
+
+void Window::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(saodangZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseZevClick", &saodangZevUIManager::OnCloseZevClick)
+    .Handler("OnSaoDangZevClick", &saodangZevUIManager::OnSaoDangZevClick)
+    .Handler("OnSaoDang10ZevClick", &saodangZevUIManager::OnSaoDang10ZevClick)
+    .Handler("OnResetZevClick", &saodangZevUIManager::OnResetZevClick);
+} // namespace zev

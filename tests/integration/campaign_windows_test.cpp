@@ -1,0 +1,301 @@
+// The campaign's windows against the development server over loopback: after the main sync the chapter map opens
+// on the frontier, stage 1-1 is fought from its detail as "PVEBattle" to the end screen, whose confirm leads back
+// to the map rebuilt where the outcome leaves the stage cursor; then a stage the server holds as passed is swept
+// and the window shows the server's tokens, attempts and gains.
+//
+// The battle launcher and battle screen ("ui_win_BattleTemp", "ui_win_battle") are stood in for by the test
+// windows "ui_win_b" and "ui_win_c"; the test runs the level as they do.
+#include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/level/level_behaviour_requests.h"
+#include "battle/stage/fx_manager.h"
+#include "battle/view/end/battle_end_manager.h"
+#include "battle/view/end/battleend_zev_ui_manager.h"
+#include "battle/view/end/zev_battleend_lose_window.h"
+#include "core/global_delegate.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "devserver/campaign_handlers.h"
+#include "devserver/handler_table.h"
+#include "devserver/player_store.h"
+#include "devserver/session_table.h"
+#include "engine/engine.h"
+#include "gamedata/state/campaign_caches.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "loopback_fixture.h"
+#include "modes/campaign/pve_map_items.h"
+#include "modes/campaign/pve_zev_ui_manager.h"
+#include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
+#include "modes/campaign/saodang_zev_ui_manager.h"
+#include "modes/modes_install.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/startup.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
+#include "ui/ui_event.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+/// The launcher's stand-in: keeps its parameters, the start message among them.
+class LauncherStandIn final : public UIManager
+{
+public:
+    Pars kept;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override
+    {
+        kept = pars;
+        if (onFinished)
+            onFinished();
+    }
+};
+
+class CampaignWindowsLoopbackTest : public testing::LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        StartLoopback(
+            "campaign-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = std::filesystem::path("res") / "levels";
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            [](devserver::DevServer& s)
+            {
+                // The stages up to 1-3 count as passed: a battle without units ends lost on its timer.
+                s.Register("testPassCampaign",
+                           [](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               const auto marked = devserver::MarkCampaignPassed(
+                                   context.database, id, *players.CurrentZone(id), 1, 3);
+                               EXPECT_TRUE(marked) << (marked ? "" : marked.error().message);
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
+            });
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        std::string mapping;
+        for (const char* name : {"home", "a", "b", "c"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        for (const char* name :
+             {"ui_win_battleend", "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
+              "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
+            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
+        for (const char* name :
+             {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang"})
+            mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
+        manager->LoadAssetMapping(mapping);
+        UIController::checkWindowHook = [](const Text& name)
+        {
+            if (name == "ui_win_BattleTemp")
+                return Text("ui_win_b");
+            return name;
+        };
+        UIDelegate::UseMarkChangedHelper();
+        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+        GlobalDelegate::debate =
+            [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
+        {
+            if (init)
+                init();
+            if (done)
+                done();
+        };
+        InstallModes();
+    }
+    void TearDown() override
+    {
+        GlobalDelegate::debate = {};
+        UIController::checkWindowHook = {};
+        LoopbackTest::TearDown();
+        UIDelegate::Clear();
+    }
+
+    bool Idle(const char* window, int frames = 300)
+    {
+        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
+                        frames);
+    }
+    bool OpenOver(const char* window, UIManager::Pars pars = UIManager::Pars::New())
+    {
+        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text(window),
+                                             std::move(pars), false, nullptr);
+        return Idle(window);
+    }
+    template <class T> T* Top() const
+    {
+        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
+    }
+
+    /// Runs the level of the start message from the server, as the launcher and the battle screen do.
+    std::shared_ptr<BattleEndInfo> Fight(const Ref<ZevStartPVEPB>& start)
+    {
+        auto* bus = MsgCenter::instance();
+        auto token = std::make_shared<int>(0);
+        std::shared_ptr<std::function<void()>> startAction;
+        bool startAsked = false;
+        std::shared_ptr<BattleEndInfo> end;
+        bus->Subscribe(MsgDef::Notify_LevelLoaded,
+                       MsgAction::Bind(token, &startAction,
+                                       [&](const Variant& v)
+                                       {
+                                           const VariantList& list = v.AsList();
+                                           if (list.size() > 1)
+                                               startAction = list[1].AsShared<std::function<void()>>();
+                                       }));
+        bus->Subscribe(MsgDef::Notify_PVEStart,
+                       MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
+        bus->Subscribe(MsgDef::Notify_BattleEnd,
+                       MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
+        level->StartLevel<ZevStartPVEPB>(Text("PVEBattle"), start);
+        int32_t fightFrames = 0;
+        for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
+        {
+            engine.Step(Engine::DefaultStep);
+            if (startAction)
+            {
+                const auto run = std::move(startAction);
+                startAction = nullptr;
+                (*run)();
+            }
+            if (startAsked)
+            {
+                startAsked = false;
+                level->DoStartBattle();
+            }
+            if (level->IsGaming() && ++fightFrames == 30 * 90)
+                level->TimeOut();
+        }
+        return end;
+    }
+    bool PassStages()
+    {
+        bool passed = false;
+        std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testPassCampaign", MakeRef<ServerAccept>(), answered,
+                                                            nullptr, true, true, false, false);
+        return RunUntil([&] { return passed; });
+    }
+
+    ResManager* manager = nullptr;
+    UIController* controller = nullptr;
+    LevelBehaviour* level = nullptr;
+};
+
+TEST_F(CampaignWindowsLoopbackTest, AStageIsFoughtFromItsDetailAndAPassedOneIsSwept)
+{
+    ASSERT_TRUE(ConnectAndLogin("pang-tong"));
+    ASSERT_TRUE(LoadMain());
+    GameObject& root = engine.CreateObject("root");
+    controller = &root.AddComponent<UIController>();
+    controller->MainWindow = Text("ui_win_home");
+    controller->RegisterEventHooks();
+    ASSERT_TRUE(Idle("ui_win_home"));
+
+    // The map opens on the frontier: chapter 1, stage 1 open and current.
+    ASSERT_TRUE(OpenOver("ui_win_pve"));
+    auto* map = Top<pveZevUIManager>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->pveInfo);
+    EXPECT_EQ(map->pveInfo->currentDaGuan->info->id, 1);
+    ZevPVEXiaoGuanItem& first = *map->normalSlots[0];
+    EXPECT_TRUE(first.isCurrent);
+    EXPECT_EQ(first.icon->spriteName, "ui_com_guanqia1");
+
+    // Tapping stage 1-1 opens its detail with the server's counts.
+    first.OnSlotZevClick();
+    ASSERT_TRUE(Idle("ui_win_pvexiaoguandetail"));
+    auto* detail = Top<pvexiaoguandetailZevUIManager>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->leaveCount->text(), "[ff3917]5[-][ffe5d2]/5[-]");
+
+    // The fight: the detail closes, the map starts "PVEBattle" through the launcher.
+    detail->OnTiaoZhanZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_b"));
+    auto* launcher = Top<LauncherStandIn>();
+    ASSERT_NE(launcher, nullptr);
+    const Ref<ZevStartPVEPB> start = launcher->kept.Count() > 0 ? launcher->kept[0].AsShared<ZevStartPVEPB>() : nullptr;
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->daguanID, 1);
+    EXPECT_EQ(start->xiaoguanID, 1);
+    EXPECT_EQ(pveZevUIManager::currentXiaoGuan, 2); // stepped on before the battle
+    ASSERT_TRUE(OpenOver("ui_win_c"));
+    const std::shared_ptr<BattleEndInfo> end = Fight(start);
+    ASSERT_TRUE(end);
+    ASSERT_TRUE(OpenOver("ui_win_battleend", BattleEndManager::EndPars(end, 30, {})));
+    auto* screen = Top<battleendZevUIManager>();
+    ASSERT_NE(screen, nullptr);
+    GameObject* sure =
+        end->isWin ? screen->sureBtn.Get() : &screen->loseWindow->transform().Find("btns/Sure")->gameObject();
+    ASSERT_TRUE(RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8));
+    sure->GetComponent<UIEvent>()->OnClick();
+
+    // Back on the map, rebuilt where the outcome leaves the cursor.
+    ASSERT_TRUE(Idle("ui_win_pve", 600));
+    map = Top<pveZevUIManager>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(pveZevUIManager::currentXiaoGuan, end->isWin ? 2 : 1);
+    EXPECT_EQ(map->pveInfo->currentDaGuan->info->id, 1);
+
+    // The server passes stages 1-1 to 1-3; a main sync brings them; stage 2 is swept once.
+    ASSERT_TRUE(PassStages());
+    // The chapter asked again and merged into the cached records, as the facade merges every reply.
+    bool loaded = false;
+    auto ask = MakeRef<ZevDaGuanDetailReq>();
+    ask->daguanID = 1;
+    std::function<void(const Ref<ZevDaGuanDetail>&)> merged = [&](const Ref<ZevDaGuanDetail>& reply)
+    {
+        wrapper->state.pveCache->ZevUpdateDaGuanDetail(reply);
+        loaded = true;
+    };
+    wrapper->ZevHttpRequest<ZevDaGuanDetailReq, ZevDaGuanDetail>("LoadPVEDaGuanDetail", ask, merged, nullptr, true,
+                                                                 true, false, false);
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    const Ref<ZevXiaoGuan> stage = wrapper->ZevGetXiaoGuan(1, 2);
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->star, 3);
+    map->OnXiaoGuanZevClick(stage);
+    ASSERT_TRUE(Idle("ui_win_pvexiaoguandetail"));
+    Top<pvexiaoguandetailZevUIManager>()->OnSaoDangZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_saodang"));
+    auto* sweep = Top<saodangZevUIManager>();
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_EQ(sweep->saodanglingCount->text(), "5");
+    EXPECT_FALSE(sweep->goAdd->activeSelf());
+    sweep->OnSaoDangZevClick(Variant());
+    ASSERT_TRUE(RunUntil([sweep] { return sweep->goAdd->activeSelf(); }));
+    EXPECT_EQ(sweep->saodanglingCount->text(), "4");
+    // The server's attempts as the cache holds them (the window's own record is checked by the window's tests).
+    EXPECT_EQ(wrapper->ZevGetXiaoGuan(1, 2)->leaveCount, 4);
+    EXPECT_EQ(sweep->expAdd->text(), "+10");
+    EXPECT_EQ(sweep->moneyAdd->text(), "+100");
+}
+} // namespace
+
+ZEV_REGISTER_TYPE_AS(LauncherStandIn, "bZevUIManager").Base<UIManager>();
+} // namespace zev
