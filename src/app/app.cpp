@@ -424,6 +424,15 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             return {1, std::nullopt};
         }
         session = std::move(*script);
+        if (session->server && !arguments.server.empty())
+        {
+            // Only the development server this run starts takes them; a real server knows its players.
+            std::fprintf(err,
+                         "zev: session: %s: its \"server\" section sets up the in-process development server, and "
+                         "the server at %s takes no such settings; drop --server or the section\n",
+                         arguments.session.string().c_str(), EscapedText(arguments.server).c_str());
+            return {1, std::nullopt};
+        }
     }
     const LogLines logLines(err);
 
@@ -438,6 +447,8 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
             return {1, std::nullopt};
         }
         options->starterGenerals = devserver::SampleStarterGenerals(); // a new player starts with a team
+        if (session && session->server)
+            options->newRole = {session->server->newRoleLevel, session->server->stagesPassed};
         server = std::make_unique<devserver::DevServer>(std::move(*options));
         auto port = server->Start();
         if (!port)

@@ -6,11 +6,13 @@
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "devserver/player_store.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/time.h"
+#include "engine/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
@@ -62,12 +64,12 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
 {
     if (!step.is_object())
         return MakeError("a step is an object with one of \"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", "
-                         "\"close\", \"battle\"");
+                         "\"close\", \"battle\", \"page\"");
     SessionStep parsed;
     const char* action = nullptr;
     for (const auto& [key, value] : step.items())
     {
-        const char* const actions[] = {"tap", "waitFrames", "waitSeconds", "expect", "close", "battle"};
+        const char* const actions[] = {"tap", "waitFrames", "waitSeconds", "expect", "close", "battle", "page"};
         const char* named = nullptr;
         for (const char* candidate : actions)
             if (key == candidate)
@@ -82,13 +84,13 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
     }
     if (!action)
         return MakeError("no action: a step has one of \"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", "
-                         "\"close\", \"battle\"");
+                         "\"close\", \"battle\", \"page\"");
     const std::string_view kind = action;
     const nlohmann::json& value = step.at(action);
     if (step.contains("within"))
     {
-        if (kind != "expect" && kind != "battle")
-            return MakeError("\"within\" bounds only \"expect\" and \"battle\"");
+        if (kind != "expect" && kind != "battle" && kind != "page")
+            return MakeError("\"within\" bounds only \"expect\", \"page\" and \"battle\"");
         auto within = Count(step.at("within"), "within", 1);
         if (!within)
             return within.error();
@@ -105,6 +107,19 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
         parsed.kind = kind == "tap"      ? SessionStep::Kind::Tap
                       : kind == "expect" ? SessionStep::Kind::Expect
                                          : SessionStep::Kind::Close;
+    }
+    else if (kind == "page")
+    {
+        auto name = Name(value, action);
+        if (!name)
+            return name.error();
+        const std::size_t slash = name->find('/');
+        if (slash == 0 || slash == std::string::npos || slash + 1 == name->size() ||
+            name->find('/', slash + 1) != std::string::npos)
+            return MakeError("\"page\" takes \"<window>/<page>\": the open window's name and the page's");
+        parsed.kind = SessionStep::Kind::Page;
+        parsed.target = name->substr(0, slash);
+        parsed.page = name->substr(slash + 1);
     }
     else if (kind == "waitFrames")
     {
@@ -136,6 +151,30 @@ Result<SessionStep> ParseStep(const nlohmann::json& step)
         parsed.daguan = *daguan;
         parsed.xiaoguan = *xiaoguan;
     }
+    return parsed;
+}
+
+Result<SessionServer> ParseServer(const nlohmann::json& server)
+{
+    if (!server.is_object())
+        return MakeError("\"server\" takes an object {\"newRoleLevel\": N, \"stagesPassed\": N}");
+    SessionServer parsed;
+    for (const auto& [key, value] : server.items())
+    {
+        int32_t* field = key == "newRoleLevel"   ? &parsed.newRoleLevel
+                         : key == "stagesPassed" ? &parsed.stagesPassed
+                                                 : nullptr;
+        if (!field)
+            return MakeError("\"server\": unknown key \"" + EscapedText(key) +
+                             "\" (it takes \"newRoleLevel\" and "
+                             "\"stagesPassed\")");
+        auto count = Count(value, key.c_str(), 0);
+        if (!count)
+            return MakeError("\"server\": " + count.error().message);
+        *field = *count;
+    }
+    if (auto checked = devserver::NewRoleStart{parsed.newRoleLevel, parsed.stagesPassed}.Check(); !checked)
+        return MakeError("\"server\": " + checked.error().message);
     return parsed;
 }
 
@@ -172,6 +211,15 @@ GameObject* OpenWindow(Engine& engine, const std::string& name)
 {
     GameObject* found = engine.world().Find(name);
     return found && !found->IsPendingDestroy() && found->GetComponent<UIManager>() ? found : nullptr;
+}
+
+/// The active object of that name in the open window's subtree (the window itself excluded).
+GameObject* ShownPage(GameObject& window, const std::string& name)
+{
+    for (Transform* node : window.GetComponentsInChildren<Transform>())
+        if (&node->gameObject() != &window && node->gameObject().name == name && !node->gameObject().IsPendingDestroy())
+            return &node->gameObject();
+    return nullptr;
 }
 
 /// What one step does; its line (after "step N: ") or its failure.
@@ -226,6 +274,8 @@ private:
             return Close(step.target);
         case SessionStep::Kind::Battle:
             return Battle(step, step.frames > 0 ? step.frames : maxFrames);
+        case SessionStep::Kind::Page:
+            return Page(step.target, step.page, step.frames > 0 ? step.frames : maxFrames);
         }
         return MakeError("an unknown step");
     }
@@ -282,6 +332,26 @@ private:
             return MakeError("the window \"" + EscapedText(name) + "\" did not open within " + std::to_string(within) +
                              " frames (current window \"" + EscapedText(CurrentWindow()) + "\")");
         return "window \"" + EscapedText(name) + "\" open after " + std::to_string(frames) + " frames";
+    }
+
+    Result<std::string> Page(const std::string& windowName, const std::string& page, int32_t within)
+    {
+        const auto shown = [&]
+        {
+            GameObject* window = OpenWindow(engine, windowName);
+            return window && ShownPage(*window, page) && Settled();
+        };
+        const int32_t frames = StepUntil(engine, shown, within);
+        if (!shown())
+        {
+            if (!OpenWindow(engine, windowName))
+                return MakeError("no window \"" + EscapedText(windowName) + "\" is open (current window \"" +
+                                 EscapedText(CurrentWindow()) + "\")");
+            return MakeError("the page \"" + EscapedText(page) + "\" of \"" + EscapedText(windowName) +
+                             "\" was not shown within " + std::to_string(within) + " frames");
+        }
+        return "page \"" + EscapedText(page) + "\" of \"" + EscapedText(windowName) + "\" shown after " +
+               std::to_string(frames) + " frames";
     }
 
     Result<std::string> Close(const std::string& name)
@@ -360,9 +430,16 @@ Result<SessionScript> ParseSessionScript(std::string_view json)
     if (!parsed.is_object() || !parsed.contains("steps") || !parsed.at("steps").is_array())
         return MakeError("a session script is an object {\"steps\": [...]}");
     for (const auto& [key, value] : parsed.items())
-        if (key != "steps" && key != "note")
+        if (key != "steps" && key != "note" && key != "server")
             return MakeError("unknown key \"" + EscapedText(key) + "\" beside \"steps\"");
     SessionScript script;
+    if (parsed.contains("server"))
+    {
+        auto server = ParseServer(parsed.at("server"));
+        if (!server)
+            return server.error();
+        script.server = *server;
+    }
     const auto& steps = parsed.at("steps");
     for (std::size_t i = 0; i < steps.size(); ++i)
     {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,9 +26,11 @@ struct SessionStep
         Expect,      ///< "expect": a window by name, open within "within" frames
         Close,       ///< "close": the window by name, which must be the current one
         Battle,      ///< "battle": {"daguan", "xiaoguan"}: the stage through the launcher, until its end window
+        Page,        ///< "page": "<window>/<page>": a page inside an open window shown within "within" frames
     };
     Kind kind = Kind::WaitFrames;
-    std::string target; ///< the path or the window's name
+    std::string target; ///< the path or the window's name; of Page, the window's name
+    std::string page;   ///< of Page: the page object's name
     int32_t frames = 0; ///< of WaitFrames; the bound of Expect and Battle (0: the run's own bound)
     double seconds = 0; ///< of WaitSeconds
     int32_t daguan = 0;
@@ -35,12 +38,22 @@ struct SessionStep
     std::string text; ///< the step as written, for messages
 };
 
+/// What the script's "server" object asks of the in-process development server: the role this run creates
+/// starts developed, as the server stores it for a player who earned it.
+struct SessionServer
+{
+    int32_t newRoleLevel = 1;
+    int32_t stagesPassed = 0; ///< campaign stages counted as passed, in campaign order
+};
+
 struct SessionScript
 {
     std::vector<SessionStep> steps;
+    std::optional<SessionServer> server; ///< none: a fresh role
 };
 
-/// Reads {"steps": [...]}; an error that names the step (its index from 1 and its text) and what is wrong with it.
+/// Reads {"server": {...}, "steps": [...]}; an error that names the step (its index from 1 and its text) and what is
+/// wrong with it.
 [[nodiscard]] Result<SessionScript> ParseSessionScript(std::string_view json);
 /// The script of a file; an error naming the file.
 [[nodiscard]] Result<SessionScript> ReadSessionScript(const std::filesystem::path& file);

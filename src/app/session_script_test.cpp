@@ -39,7 +39,7 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
                                                        "\"close\" and \"tap\""},
         {R"({"steps": [{"note": "only a note"}]})", "step 1 ({\"note\":\"only a note\"}): no action: a step has one "
                                                     "of \"tap\", \"waitFrames\", \"waitSeconds\", \"expect\", "
-                                                    "\"close\", \"battle\""},
+                                                    "\"close\", \"battle\", \"page\""},
         {R"({"steps": ["tap"]})", "step 1 (\"tap\"): a step is an object with one of"},
         {R"({"steps": [{"waitFrames": -1}]})", "step 1 ({\"waitFrames\":-1}): \"waitFrames\" takes a whole number "
                                                "from 0 to 2147483647"},
@@ -48,7 +48,17 @@ TEST(SessionScriptTest, AMalformedScriptNamesTheStepAndWhatIsWrongWithIt)
         {R"({"steps": [{"waitSeconds": 1e9}]})", "\"waitSeconds\" takes a number of seconds from 0 to 86400"},
         {R"({"steps": [{"expect": ""}]})", "step 1 ({\"expect\":\"\"}): \"expect\" takes a non-empty text"},
         {R"({"steps": [{"expect": "w", "within": 0}]})", "\"within\" takes a whole number from 1"},
-        {R"({"steps": [{"close": "w", "within": 3}]})", "\"within\" bounds only \"expect\" and \"battle\""},
+        {R"({"steps": [{"close": "w", "within": 3}]})", "\"within\" bounds only \"expect\", \"page\" and \"battle\""},
+        {R"({"steps": [{"page": "ui_win_a"}]})", "\"page\" takes \"<window>/<page>\""},
+        {R"({"steps": [{"page": "ui_win_a/"}]})", "\"page\" takes \"<window>/<page>\""},
+        {R"({"steps": [{"page": "/p"}]})", "\"page\" takes \"<window>/<page>\""},
+        {R"({"steps": [{"page": "ui_win_a/b/c"}]})", "\"page\" takes \"<window>/<page>\""},
+        {R"({"server": [], "steps": []})", "\"server\" takes an object"},
+        {R"({"server": {"vip": 3}, "steps": []})", "\"server\": unknown key \"vip\""},
+        {R"({"server": {"newRoleLevel": "40"}, "steps": []})", "\"server\": \"newRoleLevel\" takes a whole number"},
+        {R"({"server": {"newRoleLevel": 0}, "steps": []})", "\"server\": a new role's level is 1 to 100, not 0"},
+        {R"({"server": {"newRoleLevel": 101}, "steps": []})", "\"server\": a new role's level is 1 to 100, not 101"},
+        {R"({"server": {"stagesPassed": 31}, "steps": []})", "\"server\": a new role's stages passed are 0 to 30"},
         {R"({"steps": [{"battle": {"daguan": 1}}]})", "\"battle\" takes {\"daguan\": N, \"xiaoguan\": N}"},
         {R"({"steps": [{"battle": {"daguan": 1, "xiaoguan": 0}}]})", "\"xiaoguan\" takes a whole number from 1"},
         // Text from the file is shown escaped.
@@ -71,10 +81,16 @@ TEST(SessionScriptTest, EachKindOfStepReadsWithItsValues)
         {"waitSeconds": 1.5},
         {"expect": "ui_win_a", "within": 40},
         {"close": "ui_win_a"},
-        {"battle": {"daguan": 2, "xiaoguan": 3}, "within": 9000}]})");
+        {"battle": {"daguan": 2, "xiaoguan": 3}, "within": 9000},
+        {"page": "ui_win_wujiangdetail/ui_win_starup", "within": 60}]})");
     ASSERT_TRUE(parsed) << parsed.error().message;
     const auto& steps = parsed->steps;
-    ASSERT_EQ(steps.size(), 6u);
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_FALSE(parsed->server) << "a fresh role unless the script asks";
+    EXPECT_EQ(steps[6].kind, SessionStep::Kind::Page);
+    EXPECT_EQ(steps[6].target, "ui_win_wujiangdetail");
+    EXPECT_EQ(steps[6].page, "ui_win_starup");
+    EXPECT_EQ(steps[6].frames, 60);
     EXPECT_EQ(steps[0].kind, SessionStep::Kind::Tap);
     EXPECT_EQ(steps[0].target, "ui_win_main/bar/Btn");
     EXPECT_EQ(steps[1].kind, SessionStep::Kind::WaitFrames);
@@ -90,6 +106,18 @@ TEST(SessionScriptTest, EachKindOfStepReadsWithItsValues)
     EXPECT_EQ(steps[5].xiaoguan, 3);
     EXPECT_EQ(steps[5].frames, 9000);
     EXPECT_EQ(steps[3].text, R"({"expect":"ui_win_a","within":40})");
+}
+
+TEST(SessionScriptTest, TheServerSectionNamesTheNewRolesStart)
+{
+    const auto parsed = ParseSessionScript(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": []})");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    ASSERT_TRUE(parsed->server);
+    EXPECT_EQ(parsed->server->newRoleLevel, 40);
+    EXPECT_EQ(parsed->server->stagesPassed, 5);
+    const auto levelOnly = ParseSessionScript(R"({"server": {"newRoleLevel": 12}, "steps": []})");
+    ASSERT_TRUE(levelOnly && levelOnly->server);
+    EXPECT_EQ(levelOnly->server->stagesPassed, 0);
 }
 
 TEST(SessionArgumentsTest, TheRunTakesASessionScriptAndTheHelpSaysSo)
@@ -190,6 +218,12 @@ TEST_F(SessionRunTest, AStepThatCannotBeDoneEndsTheRunNamingTheStep)
         // Whether the launcher is shipped or not, a battle does not end in one second.
         {R"({"steps": [{"battle": {"daguan": 1, "xiaoguan": 1}, "within": 30}]})",
          "zev: session: step 1 ({\"battle\":{\"daguan\":1,\"xiaoguan\":1},\"within\":30}) failed: ", nullptr},
+        {R"({"steps": [{"page": "ui_win_main/nowhere", "within": 5}]})",
+         "zev: session: step 1 ({\"page\":\"ui_win_main/nowhere\",\"within\":5}) failed: the page \"nowhere\" of "
+         "\"ui_win_main\" was not shown within 5 frames",
+         nullptr},
+        {R"({"steps": [{"page": "ui_win_wujiangdetail/ui_win_Horse", "within": 5}]})",
+         "failed: no window \"ui_win_wujiangdetail\" is open (current window \"ui_win_main\")", nullptr},
         {R"({"steps": [{"close": "ui_win_main"}]})",
          "zev: session: step 1 ({\"close\":\"ui_win_main\"}) failed: the window \"ui_win_main\" is the first one: "
          "there "
@@ -239,6 +273,33 @@ TEST_F(SessionRunTest, AScriptThatDoesNotReadStopsTheRunBeforeAnythingStarts)
         EXPECT_FALSE(run.outcome.devServer) << "no server was started";
         EXPECT_EQ(run.out, "");
     }
+}
+
+TEST_F(SessionRunTest, AServerSectionIsRefusedAgainstAGivenServer)
+{
+    AppArguments arguments;
+    arguments.session = Script(R"({"server": {"newRoleLevel": 40}, "steps": []})");
+    arguments.server = "http://127.0.0.1:9/";
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const RunOutcome outcome = RunProgram(arguments, out, err);
+    const std::string shown = testing::ReadAll(err);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(shown.find("its \"server\" section sets up the in-process development server, and the server at "
+                         "http://127.0.0.1:9/ takes no such settings"),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(testing::ReadAll(out), "") << "nothing was connected";
+}
+
+TEST_F(SessionRunTest, ANewRoleOfTheServerSectionOpensTheCityAtItsLevelAndStage)
+{
+    const CapturedRun run = RunWith(Script(R"({"server": {"newRoleLevel": 40, "stagesPassed": 5}, "steps": [
+        {"tap": "ui_win_main/bottomwindow/bottom/buttons/Package"},
+        {"expect": "ui_win_package", "within": 150}]})"));
+    EXPECT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("zev: main city: panel: Lv.40 "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("window \"ui_win_package\" open after "), std::string::npos) << run.out;
 }
 
 TEST_F(SessionRunTest, WaitsRunOnTheGameClockAndEachStepSaysItsLine)
@@ -343,6 +404,37 @@ constexpr KnownFault KnownFaults[] = {
     {"Sprite: no sprite \"icon_iron\"", "the item atlas of the sample packs"},
     {"Sprite: no sprite \"ui_box_", "the reward box sprites of the sample packs"},
     {"Sprite: no sprite \"ui_com_wupinhong1\"", "the common atlas of the sample packs"},
+    // What the windows of a developed role show.
+    {"没有找到对应的Asset atlas_head!", "the head atlas in the sample packs"},
+    {"Sprite: no sprite \"head_", "the head atlas in the sample packs"},
+    {"Sprite: no sprite \"ui_head_jiuguan_", "the head atlas in the sample packs (the tavern's heads)"},
+    {"Sprite: no sprite \"ui_com_", "the common atlas of the sample packs"},
+    {"没有找到对应的Asset atlas_skill!", "the skill icon atlas in the sample packs"},
+    {"Sprite: no sprite \"icon_skill_", "the skill icon atlas in the sample packs"},
+    {"没有找到对应的Asset atlas_book!", "the book technique atlas in the sample packs"},
+    {"Sprite: no sprite \"book_", "the book technique atlas in the sample packs"},
+    {"没有找到对应的Asset atlas_wiseskill!", "the strategist skill atlas in the sample packs"},
+    {"没有找到对应的Asset ui_item_star!", "the star row templates of the general cards"},
+    {"没有找到对应的Asset ui_item_smallstar!", "the star row templates of the general cards"},
+    {"没有找到资源ui_item_smallstar,", "the star row templates of the general cards"},
+    {"error: 0 pages", "the general detail template's page tabs (its level-up and star-up pages)"},
+    // The forge asks for the exclusive weapon's model by the equip_mod row the sample tables lack.
+    {"error: Error:没有找到资源,请查看资源是否存在", "the exclusive weapons' rows of the equip_mod sample table"},
+    {"Template 'ui_win_summon': reference '@unused' finds no object", "the summon window template's unused slots"},
+    {"没有找到对应的Asset scene_dl!", "the summon window's 3D scene"},
+    {"没有找到对应的Asset lm_day_scene_dl!", "the summon window's 3D scene's lightmap"},
+    {"没有找到资源scene_dl,", "the summon window's 3D scene"},
+    {"没有找到对应的Asset mod_qiang_machao!", "the sample generals' models"},
+    {"没有找到资源mod_qiang_machao,", "the sample generals' models"},
+    {"没有找到对应的Asset mat_machao_ui_all!", "the sample generals' materials"},
+    {"没有找到对应的Asset qiang_win!", "the sample generals' clips"},
+    {"没有找到对应的Asset qiang_kneel!", "the sample generals' clips"},
+    {"没有找到对应的Asset mod_job102_npc300!", "the summon window's spirit model"},
+    {"没有找到资源mod_job102_npc300,", "the summon window's spirit model"},
+    {"没有找到对应的Asset mat_job102_npc300_all!", "the summon window's spirit model"},
+    {"没有找到对应的Asset job102_stand1!", "the summon window's spirit model's clips"},
+    {"没有找到对应的Asset job102_fly1!", "the summon window's spirit model's clips"},
+    {"没有找到对应的Asset job102_fly2!", "the summon window's spirit model's clips"},
 };
 
 // Hooks the tour may still find empty, each with the feature that binds it: "Registry.name".
@@ -425,6 +517,12 @@ TEST_F(SessionRunTest, TheTourOpensAndClosesEveryWindowItNamesWithoutAnUnknownFa
         if (step.kind == SessionStep::Kind::Expect)
         {
             EXPECT_NE(shown.find("window \"" + step.target + "\" open after "), std::string::npos) << shown;
+        }
+        if (step.kind == SessionStep::Kind::Page)
+        {
+            EXPECT_NE(shown.find("page \"" + step.page + "\" of \"" + step.target + "\" shown after "),
+                      std::string::npos)
+                << shown;
         }
         if (step.kind == SessionStep::Kind::Close)
         {

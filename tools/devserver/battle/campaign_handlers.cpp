@@ -703,4 +703,16 @@ Result<void> MarkCampaignPassed(Database& database, int64_t accountId, std::stri
     }
     return SaveCampaign(database, *c);
 }
+
+Result<void> SetCampaignStagesPassed(Database& database, int64_t accountId, std::string_view zone, int32_t stagesPassed)
+{
+    auto c = LoadCampaign(database, accountId, zone, nullptr);
+    if (!c)
+        return c.error();
+    const int32_t passed = std::clamp(stagesPassed, 0, ChapterCount * StageCount);
+    // Past the last stage the current one is the last chapter's stage 11, as a win there leaves it.
+    c->chapter = std::min(passed / StageCount + 1, ChapterCount);
+    c->stage = passed - (c->chapter - 1) * StageCount + 1;
+    return SaveCampaign(database, *c);
+}
 } // namespace zev::devserver

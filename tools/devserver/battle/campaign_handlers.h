@@ -31,4 +31,9 @@ void RegisterCampaignHandlers(HandlerTable& table);
 /// per VIP level and the multi-sweep's VIP level into its rule record.
 [[nodiscard]] Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::string_view zone,
                                                ZevMainPBRespExt& ext);
+
+/// Counts the first `stagesPassed` stages in campaign order as passed, as if the player had won them (a new role's
+/// start): the current stage follows them.
+[[nodiscard]] Result<void> SetCampaignStagesPassed(Database& database, int64_t accountId, std::string_view zone,
+                                                   int32_t stagesPassed);
 } // namespace zev::devserver

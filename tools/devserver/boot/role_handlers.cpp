@@ -1,9 +1,11 @@
 #include "devserver/boot/role_handlers.h"
 
+#include "devserver/battle/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
+#include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
@@ -55,6 +57,25 @@ Result<std::string> RoleInZone(RequestContext& context)
     return std::string();
 }
 
+/// Stores what the server gives a new role beyond a fresh player (its option), as the player's own state.
+Result<void> GiveNewRoleStart(RequestContext& context)
+{
+    if (!context.newRole || context.newRole->IsFresh())
+        return {};
+    const int64_t accountId = context.session.accountId.value_or(0);
+    const std::string& zone = context.session.zone;
+    PlayerStore players(context.database);
+    auto player = players.Load(accountId, zone);
+    if (!player)
+        return player.error();
+    if (!player->known && context.starterGenerals)
+        player->generals = *context.starterGenerals;
+    player->level = context.newRole->level;
+    if (auto saved = players.Save(accountId, zone, *player); !saved)
+        return saved;
+    return SetCampaignStagesPassed(context.database, accountId, zone, context.newRole->stagesPassed);
+}
+
 HandlerReply EnterCreateRole(ZevEnterCreateRoleReq& request, RequestContext& context)
 {
     if (context.session.zone.empty() || request.zone.view() != context.session.zone)
@@ -97,6 +118,11 @@ HandlerReply ConfirmNickName(ZevSetNicknameRequest& request, RequestContext& con
     {
         LogError("devserver: confirmNickName: " + made.error().message);
         return HandlerReply::Error(ServerCode::unkownError, "the role cannot be kept");
+    }
+    if (auto given = GiveNewRoleStart(context); !given)
+    {
+        LogError("devserver: confirmNickName: " + given.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the new role's start cannot be kept");
     }
     reply.regTime = Text(std::to_string(now.count()));
     return HandlerReply::Message(reply);

@@ -141,6 +141,62 @@ TEST_F(RoleHandlersTest, TheMainDataIsOfTheEnteredZoneWithItsRoleAndRegistration
     EXPECT_EQ(again.regTime.str(), registered);
 }
 
+TEST_F(RoleHandlersTest, ARoleMadeOnAServerThatStartsRolesDevelopedIsStoredAtThatLevelAndStage)
+{
+    starters = {GeneralRecord{"wujiang_guanyu", 3, 2, 0, 1, 900}};
+    newRole.level = 40;
+    newRole.stagesPassed = 5;
+    const auto sync = [&]
+    {
+        ZevMainPBRespExt data;
+        EXPECT_TRUE(ParseInto(data, Send("syncMainInfo", ZevMainPBReq{}).message));
+        return data;
+    };
+    // A name another account holds creates no role, and so no start.
+    ASSERT_TRUE(accounts->SetRole(other, "1", "Xuande"));
+    ZevSetNicknameResponse reply;
+    ASSERT_TRUE(ParseInto(reply, Name("Xuande").message));
+    ASSERT_TRUE(reply.nicknameUsed);
+    EXPECT_FALSE(PlayerStore(*database).Load(*session.accountId, "1")->known);
+
+    ASSERT_FALSE(Name("Mengde").IsError());
+    const ZevMainPBRespExt data = sync();
+    ASSERT_TRUE(data.resp && data.resp->playerInfo);
+    EXPECT_EQ(data.resp->playerInfo->Level, 40);
+    EXPECT_EQ(data.resp->playerInfo->nickName.str(), "Mengde");
+    ASSERT_EQ(data.wuJiangs.Count(), 1u); // the starters stay his
+    EXPECT_EQ(data.wuJiangs[0]->name.str(), "wujiang_guanyu");
+    // Five stages passed: chapter 1's sixth is the current one, the level id the client's unlocks read.
+    EXPECT_EQ(data.currentDaGuanID, 1);
+    EXPECT_EQ(data.currentXiaoGuanID, 6);
+
+    // The start is the role's: the account's player in another zone is fresh.
+    ZevLoginZoneRequest zone;
+    zone.zone = Text("2");
+    ASSERT_FALSE(Send("doChooseZone", zone).IsError());
+    EXPECT_EQ(sync().resp->playerInfo->Level, 1);
+}
+
+TEST_F(RoleHandlersTest, ANewRoleStartOutOfRangeIsNamed)
+{
+    struct Case
+    {
+        int32_t level;
+        int32_t stages;
+        const char* named; // empty: in range
+    };
+    for (const Case& c : {Case{1, 0, ""}, Case{100, 30, ""}, Case{0, 0, "level"}, Case{101, 0, "level"},
+                          Case{1, -1, "stages"}, Case{1, 31, "stages"}})
+    {
+        const NewRoleStart start{c.level, c.stages};
+        const auto checked = start.Check();
+        SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.stages));
+        EXPECT_EQ(static_cast<bool>(checked), *c.named == 0);
+        if (!checked)
+            EXPECT_NE(checked.error().message.find(c.named), std::string::npos) << checked.error().message;
+    }
+}
+
 TEST_F(RoleHandlersTest, ANameAnotherAccountHoldsInTheZoneIsUsedButFreeInAnother)
 {
     ASSERT_TRUE(accounts->SetRole(other, "1", "Xuande"));

@@ -14,6 +14,7 @@
 namespace zev::devserver
 {
 struct GeneralRecord;
+struct NewRoleStart;
 class AccountStore;
 class Database;
 struct Session;
@@ -55,6 +56,7 @@ struct RequestContext
     std::string_view remoteAddress; // the client's address as the socket reports it
     const HeaderList& headers;
     const std::vector<GeneralRecord>* starterGenerals = nullptr; // a new player's generals (the server's option)
+    const NewRoleStart* newRole = nullptr;                       // what a new role starts with (the server's option)
 
     [[nodiscard]] std::string_view Header(std::string_view headerName) const { return FindHeader(headers, headerName); }
 };

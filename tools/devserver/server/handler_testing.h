@@ -6,6 +6,7 @@
 #include "devserver/server/session_table.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
 #include "protocol/codec.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
 
     HandlerReply Answer(std::string_view name, const std::vector<uint8_t>& body, const HeaderList& headers = {})
     {
-        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers};
+        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers, &starters, &newRole};
         const auto* entry = table.Find(name);
         EXPECT_NE(entry, nullptr) << name;
         return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
@@ -68,5 +69,7 @@ protected:
     std::unique_ptr<AccountStore> accounts;
     Session session;
     HandlerTable table;
+    std::vector<GeneralRecord> starters; // a new player's generals, as the server's option gives them
+    NewRoleStart newRole; // what a role that "confirmNickName" makes starts with; fresh unless a test says
 };
 } // namespace zev::devserver

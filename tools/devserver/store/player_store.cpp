@@ -3,6 +3,7 @@
 #include "devserver/store/database.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zev::devserver
 {
@@ -97,5 +98,14 @@ Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const P
                     return r;
             return {};
         });
+}
+Result<void> NewRoleStart::Check() const
+{
+    if (level < 1 || level > MaxLevel)
+        return MakeError("a new role's level is 1 to " + std::to_string(MaxLevel) + ", not " + std::to_string(level));
+    if (stagesPassed < 0 || stagesPassed > MaxStagesPassed)
+        return MakeError("a new role's stages passed are 0 to " + std::to_string(MaxStagesPassed) + ", not " +
+                         std::to_string(stagesPassed));
+    return {};
 }
 } // namespace zev::devserver

@@ -33,6 +33,21 @@ struct PlayerState
     bool known = false;                  // the zone has seen the player: his state is stored
 };
 
+/// What a new role starts with beyond a fresh player, as a development server offers it to play a developed
+/// player: his level and the campaign stages counted as passed (in campaign order: 5 opens chapter 1's sixth stage).
+struct NewRoleStart
+{
+    static constexpr int32_t MaxLevel = 100;
+    static constexpr int32_t MaxStagesPassed = 30; // every stage of the campaign's three chapters
+
+    int32_t level = 1;
+    int32_t stagesPassed = 0;
+
+    [[nodiscard]] bool IsFresh() const { return level <= 1 && stagesPassed <= 0; }
+    /// An error naming the value out of range.
+    [[nodiscard]] Result<void> Check() const;
+};
+
 /// The players' state per account and zone, in the server's database. Not thread-safe.
 class PlayerStore final
 {
