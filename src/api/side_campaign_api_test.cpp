@@ -220,8 +220,8 @@ TEST_F(SideCampaignApiTest, EachBattleEndAndSweepFoldsItsOwnStepsAndCallsBack)
             if (c.handler == Handler::ActivitySweep)
             {
                 EXPECT_EQ(whole, reply); // the sweep hands over the whole reply
-                break;
             }
+            break;
         }
         case Handler::GeneralEnd:
         {

@@ -335,7 +335,9 @@ TEST(BroadPhaseTest, OverlapsAndRayCastsFindWhatTestingEveryColliderFinds)
         RaycastHit nearest;
         EXPECT_EQ(Physics::Raycast(ray, nearest, reach), !expected.empty());
         if (!expected.empty())
+        {
             EXPECT_EQ(nearest.collider, expected.front().collider);
+        }
         hits += all.size();
     }
     EXPECT_GT(overlaps, 100u);
