@@ -44,7 +44,7 @@ Text ServerClockText(int64_t serverTimeMs)
     const std::time_t seconds = static_cast<std::time_t>(serverTimeMs / 1000 + 8 * 3600);
     std::tm parts{};
     gmtime_r(&seconds, &parts);
-    char text[32];
+    char text[80]; // room for any int fields, though a clock's are short
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1,
                   parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
     return Text(text);

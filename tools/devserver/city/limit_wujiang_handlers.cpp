@@ -73,7 +73,7 @@ std::string DayText(int64_t ms)
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm t{};
     gmtime_r(&seconds, &t);
-    char text[16];
+    char text[40]; // room for any int fields, though a date's are short
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
     return text;
 }
