@@ -23,7 +23,7 @@ Component* FindWindowFx(GameObject& object)
 
 auto CityHooks::Members()
 {
-    return std::tie(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, chatWindowOverCity,
+    return ZEV_HOOKS(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, chatWindowOverCity,
                     isPlatformSubmit, logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
 }
 
@@ -34,7 +34,7 @@ void CityHooks::Clear()
 
 bool CityHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<CityHooks>();
+    return ResetWithEngine<CityHooks>("CityHooks");
 }
 
 void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,

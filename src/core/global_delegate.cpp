@@ -8,7 +8,7 @@ namespace zev
 {
 auto GlobalDelegate::Members()
 {
-    return std::tie(debate, returnHome, showFightHUDText, loadFirstBattle, loadShowSkillLevel, loadWarriorDataDict,
+    return ZEV_HOOKS(debate, returnHome, showFightHUDText, loadFirstBattle, loadShowSkillLevel, loadWarriorDataDict,
                     getPixelScale, initDialog, clearDebateStatus);
 }
 
@@ -19,6 +19,6 @@ void GlobalDelegate::Clear()
 
 bool GlobalDelegate::RegisterWithEngine()
 {
-    return ResetWithEngine<GlobalDelegate>();
+    return ResetWithEngine<GlobalDelegate>("GlobalDelegate");
 }
 } // namespace zev

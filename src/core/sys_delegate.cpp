@@ -8,7 +8,7 @@ namespace zev
 {
 auto SysDelegate::Members()
 {
-    return std::tie(hideFloatHint, playUISound, playLocalFx, OnHover, OnLeave, OnPress, OnRelease, OnClick, OnSubmit,
+    return ZEV_HOOKS(hideFloatHint, playUISound, playLocalFx, OnHover, OnLeave, OnPress, OnRelease, OnClick, OnSubmit,
                     OnDoubleClick, OnSelect, OnInput, OnKey, showAlertView, showLoading, hideLoading, hideLoadAll,
                     showLoadCollider, hideLoadCollider, isLoadShow, ShowTopWindowContent, HideTopWindow, hasTopWindow,
                     onBattleLoading, hideBattleLoading, showMainScene, clearMainScene, deactivateMainBackground, closeBattleCam, showShadow, hideShadow,
@@ -27,6 +27,6 @@ void SysDelegate::Clear()
 
 bool SysDelegate::RegisterWithEngine()
 {
-    return ResetWithEngine<SysDelegate>();
+    return ResetWithEngine<SysDelegate>("SysDelegate");
 }
 } // namespace zev

@@ -76,7 +76,7 @@ public:
     /// The review-mode replacement of a window name (unchanged outside review mode).
     [[nodiscard]] Text CheckWindow(const Text& oldName) const;
     /// The review mode's window-name map, filled by the start-up; unset, names stay.
-    inline static std::function<Text(const Text&)> checkWindowHook;
+    inline static Hook<Text(const Text&)> checkWindowHook;
     [[nodiscard]] int32_t CalcDepthOffset() const;
     [[nodiscard]] float CalcZOffset() const;
     [[nodiscard]] static float CalcZOffset(const Transform& trans);

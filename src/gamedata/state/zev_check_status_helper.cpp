@@ -298,8 +298,8 @@ namespace
 // The player state a facade set under one Engine is not seen by the next.
 struct CheckStateHooks
 {
-    static auto Members() { return std::tie(ZevCheckStatusHelper::state); }
+    static auto Members() { return ZEV_HOOKS(ZevCheckStatusHelper::state); }
 };
-[[maybe_unused]] const bool checkStateResets = ResetWithEngine<CheckStateHooks>();
+[[maybe_unused]] const bool checkStateResets = ResetWithEngine<CheckStateHooks>("ZevCheckStatusHelper");
 } // namespace
 } // namespace zev

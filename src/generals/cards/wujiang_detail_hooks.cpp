@@ -10,7 +10,7 @@ namespace zev
 {
 auto WuJiangDetailHooks::Members()
 {
-    return std::tie(useItem, refreshMainWuJiang);
+    return ZEV_HOOKS(useItem, refreshMainWuJiang);
 }
 
 void WuJiangDetailHooks::RegisterProgramHooks()
@@ -36,6 +36,6 @@ void WuJiangDetailHooks::Clear()
 
 bool WuJiangDetailHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<WuJiangDetailHooks>();
+    return ResetWithEngine<WuJiangDetailHooks>("WuJiangDetailHooks");
 }
 } // namespace zev
