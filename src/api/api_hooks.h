@@ -4,6 +4,7 @@
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "engine/base/variant.h"
 #include "engine/routine.h"
 
 #include <cstdint>
@@ -44,15 +45,15 @@ struct ApiHooks final
     /// and extra fight-power points. Unbound, the base fight is shown as it is.
     inline static Hook<int32_t(const Text& wuJiang, int32_t oldFight, float rate)> Fight;
     inline static Hook<int64_t(const Text& wuJiang, int32_t oldFight, float rate)> LongFight;
-    /// LevelBehaviour::StartLevel with the request's name and its message, type-erased.
-    inline static Hook<void(const Text& url, std::shared_ptr<const void> request)> StartLevel;
+    /// LevelBehaviour::StartLevel with the request's name and its message (a shared object of its exact type).
+    inline static Hook<void(const Text& url, const Variant& request)> StartLevel;
     /// LevelBehaviour::LuaStartLevel: builds and starts the battle from the request bytes a script sent and the
     /// Base64 level text of the server's reply.
     inline static Hook<void(const std::vector<uint8_t>& request, const Text& base64Level)> LuaStartLevel;
     /// The main city window's ShowContinueRewardFlag.
     inline static Hook<void()> ShowContinueRewardFlag;
     /// The payment order check loop, started as the routine "CheckOrderLoop" of the facade.
-    inline static Hook<Routine()> CheckOrderLoop;
+    inline static std::function<Routine()> CheckOrderLoop; // no default routine: callers test it first
     /// ZevAlertView::ZevShowWarning: title, content, button text, and the action of the button and the close.
     /// Empty while no alert view exists.
     inline static Hook<void(const Text& title, const Text& content, const Text& sureTitle,

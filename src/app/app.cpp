@@ -1,15 +1,13 @@
 #include "app/app.h"
 
 #include "api/zev_http_wrapper.h"
+#include "app/composition.h"
 #include "app/failure_text.h"
 #include "app/request_log.h"
 #include "app/start_login.h"
-#include "app/table_boot.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
-#include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
-#include "city/main/main_zev_ui_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -25,10 +23,6 @@
 #include "engine/scene.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
-#include "generals/cards/wujiang_detail_battle_links.h"
-#include "generals/cards/wujiang_detail_hooks.h"
-#include "generals/cards/wujiang_hints.h"
-#include "generals/cards/zev_destiny_helper.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
@@ -197,8 +191,7 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     SystemInfoValues device;
     device.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
     SystemInfo::Configure(device);
-    InstallDesktopSdkHost();
-    InstallTableRoot();
+    ComposeProgram();
     // Each run registers a new account: the start window, which the boot opens, must not log in by
     // itself with an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
@@ -281,8 +274,6 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
         std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
     else
         ReportSceneSetUp(engine, maxFrames, out, err);
-    // The main city's class-wide state answers the logout reset, the zone entry and the battle launcher.
-    mainZevUIManager::RegisterHooks();
     const std::string account = "player-" + RandomHex();
     const Ref<UserLoginResponse> login =
         RegisterThroughStartWindow(engine, requests, account, RandomHex() + RandomHex(), maxFrames, out, err);
@@ -322,10 +313,6 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
     ZevHttpWrapper& wrapper =
         facadeMade ? *facadeMade : engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
-    ZevDestinyHelper::RegisterHooks();
-    RegisterWuJiangHints();
-    WuJiangDetailHooks::RegisterProgramHooks();
-    RegisterBattleEndDetailLinks();
     bool synced = false;
     bool syncFailed = false;
     std::string syncError;
@@ -373,6 +360,8 @@ int RunClient(const std::string& serverUrl, std::FILE* out, std::FILE* err)
                  EscapedText(DataManagerSummary(luaHelper)).c_str()); // it holds the server's script data
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
+
+    ReportEmptyHooks(out);
 
     engine.RequestQuit();
     engine.Step(Engine::DefaultStep);

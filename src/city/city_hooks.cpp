@@ -58,7 +58,7 @@ void CityToast(const Text& text)
 {
     if (ZevFloatView* view = ZevFloatView::instance())
         view->ZevShow(text, 2.0f, 0.5f);
-    else if (StateHooks::showFloat)
+    else
         StateHooks::showFloat(text, 2.0f, 0.5f);
 }
 

@@ -5,6 +5,7 @@
 #include "boot/start/login_hooks.h"
 #include "boot/start/prologue_hooks.h"
 #include "boot/start/zone_hooks.h"
+#include "city/city_hooks.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"
@@ -62,6 +63,8 @@ void ZevNewGuideController::RegisterHooks()
         if (self)
             self->ResetGuide();
     };
+    CityHooks::guideIsHinting = [self] { return self && self->IsHinting(); };
+    CityHooks::guideCurrentId = [self] { return self ? self->CurrentGuideID() : 0; };
     PrologueHooks::guideChangeWindow = [self](const Text& windowName)
     {
         if (!self)

@@ -31,8 +31,7 @@ Text LocFormat(const char* key, std::initializer_list<FormatArg> args)
 
 void Toast(const Text& text)
 {
-    if (StateHooks::showFloat)
-        StateHooks::showFloat(text, 2.0f, 0.5f);
+    StateHooks::showFloat(text, 2.0f, 0.5f);
 }
 
 int32_t VipLevel()
@@ -269,8 +268,8 @@ void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate)
         return;
     if (sdk && sdk->is3rdSubmit())
     {
-        const Text zoneId = StateHooks::serverDbName ? StateHooks::serverDbName() : Text();
-        const Text zoneName = StateHooks::serverName ? StateHooks::serverName() : Text();
+        const Text zoneId = StateHooks::serverDbName();
+        const Text zoneName = StateHooks::serverName();
         const ZevPlayerInfo* p = state && state->playerInfo ? state->playerInfo.get() : nullptr;
         sdk->submit(zoneId, zoneName, p ? p->playerId : Text(), p ? p->nickName : Text(), p ? p->Level : 0,
                     p ? p->VipLevel : 0);

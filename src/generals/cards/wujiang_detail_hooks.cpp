@@ -24,8 +24,7 @@ void WuJiangDetailHooks::RegisterProgramHooks()
     };
     refreshMainWuJiang = [](const Text& wuJiangName)
     {
-        if (MainCityHooks::refreshWuJiang)
-            MainCityHooks::refreshWuJiang(wuJiangName);
+        MainCityHooks::refreshWuJiang(wuJiangName);
     };
 }
 

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] std::string Text(const std::string& key) const;
 
 private:
-    [[nodiscard]] static bool InAudit() { return bInAudit && bInAudit(); }
+    [[nodiscard]] static bool InAudit() { return bInAudit(); }
     void ReShowBtn();
     static void SetActive(GameObject* object, bool active);
     static void SetText(ui::Label* label, const std::string& text);
