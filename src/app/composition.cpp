@@ -5,12 +5,14 @@
 #include "battle/battle_hooks.h"
 #include "boot/boot_hooks.h"
 #include "boot/desktop_sdk_host.h"
+#include "city/city_hooks.h"
 #include "city/city_install.h"
 #include "core/hook_registry.h"
 #include "generals/cards/wujiang_detail_battle_links.h"
 #include "generals/cards/wujiang_detail_hooks.h"
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
+#include "guide/zev_new_guide_controller.h"
 #include "ui/ui_hooks.h"
 
 namespace zev
@@ -29,6 +31,17 @@ void ComposeProgram()
     RegisterWuJiangHints();
     WuJiangDetailHooks::RegisterProgramHooks();
     RegisterBattleEndDetailLinks();
+    // The guide sits above the city and links none of it: the program ties the city's questions to it.
+    CityHooks::guideIsHinting = []
+    {
+        const ZevNewGuideController* guide = ZevNewGuideController::instance();
+        return guide && guide->IsHinting();
+    };
+    CityHooks::guideCurrentId = []
+    {
+        const ZevNewGuideController* guide = ZevNewGuideController::instance();
+        return guide ? guide->CurrentGuideID() : 0;
+    };
 }
 
 std::vector<std::string> EmptyHooks()

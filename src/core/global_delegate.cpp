@@ -9,7 +9,7 @@ namespace zev
 auto GlobalDelegate::Members()
 {
     return ZEV_HOOKS(debate, returnHome, showFightHUDText, loadFirstBattle, loadShowSkillLevel, loadWarriorDataDict,
-                    getPixelScale, initDialog, clearDebateStatus);
+                     getPixelScale, initDialog, clearDebateStatus);
 }
 
 void GlobalDelegate::Clear()

@@ -1,12 +1,10 @@
 #include "core/hook_registry.h"
-
 #include "core/text.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace zev
 {
@@ -45,7 +43,8 @@ std::vector<HookInfo> ProbeHooks()
 
 int CountLines(const LogCapture& log, std::string_view line)
 {
-    return static_cast<int>(std::count_if(log.entries.begin(), log.entries.end(), [&](const auto& entry)
+    return static_cast<int>(std::count_if(log.entries.begin(), log.entries.end(),
+                                          [&](const auto& entry)
                                           { return entry.first == LogType::Warning && entry.second == line; }));
 }
 } // namespace

@@ -9,7 +9,7 @@ namespace zev
 auto UnitDelegate::Members()
 {
     return ZEV_HOOKS(decorateAnimation, bindAniAndFx, play, decorateWeapon, decorateWeaponData, decoratePlaneShadow,
-                    setShadowHeight, addSpecialFxNames, playWithFx, setIntensity);
+                     setShadowHeight, addSpecialFxNames, playWithFx, setIntensity);
 }
 
 bool UnitDelegate::RegisterWithEngine()

@@ -5,7 +5,6 @@
 #include "boot/start/login_hooks.h"
 #include "boot/start/prologue_hooks.h"
 #include "boot/start/zone_hooks.h"
-#include "city/city_hooks.h"
 #include "core/sys_delegate.h"
 #include "core/type_binders.h"
 #include "engine/game_object.h"
@@ -63,8 +62,6 @@ void ZevNewGuideController::RegisterHooks()
         if (self)
             self->ResetGuide();
     };
-    CityHooks::guideIsHinting = [self] { return self && self->IsHinting(); };
-    CityHooks::guideCurrentId = [self] { return self ? self->CurrentGuideID() : 0; };
     PrologueHooks::guideChangeWindow = [self](const Text& windowName)
     {
         if (!self)

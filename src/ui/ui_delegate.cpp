@@ -81,9 +81,9 @@ struct UIDelegateHooks
     static auto Members()
     {
         return ZEV_HOOKS(UIDelegate::MarkChanged, UIDelegate::CreatePanel, UIDelegate::MarkPanelChanged,
-                        UIDelegate::Invalidate, UIDelegate::Update, UIDelegate::LateRefresh, UIDelegate::ResetAnchor,
-                        UIDelegate::Reshow, UIDelegate::RebuildMesh, UIDelegate::CalcDepthOffset,
-                        UIDelegate::ResetPanelDepth);
+                         UIDelegate::Invalidate, UIDelegate::Update, UIDelegate::LateRefresh, UIDelegate::ResetAnchor,
+                         UIDelegate::Reshow, UIDelegate::RebuildMesh, UIDelegate::CalcDepthOffset,
+                         UIDelegate::ResetPanelDepth);
     }
 };
 [[maybe_unused]] const bool uiDelegateResets = ResetWithEngine<UIDelegateHooks>("UIDelegate");

@@ -22,10 +22,7 @@ void WuJiangDetailHooks::RegisterProgramHooks()
             sdk->useItem(SdkRole{serverId, serverName, sdk->userId, playerId, playerName}, category, itemId, itemName,
                          amount);
     };
-    refreshMainWuJiang = [](const Text& wuJiangName)
-    {
-        MainCityHooks::refreshWuJiang(wuJiangName);
-    };
+    refreshMainWuJiang = [](const Text& wuJiangName) { MainCityHooks::refreshWuJiang(wuJiangName); };
 }
 
 void WuJiangDetailHooks::Clear()
