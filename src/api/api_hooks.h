@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
+#include "engine/base/variant.h"
 #include "engine/routine.h"
 
 #include <cstdint>
@@ -21,65 +23,50 @@ struct ZevMainPBRespExt;
 struct ApiHooks final
 {
     // The publisher SDK bridge.
-    inline static std::function<Text()> Channel;
-    inline static std::function<Text()> SubChannel;
-    inline static std::function<Text()> Plat;
-    inline static std::function<Text()> Udid;
-    inline static std::function<Text()> Position;
+    inline static Hook<Text()> Channel;
+    inline static Hook<Text()> SubChannel;
+    inline static Hook<Text()> Plat;
+    inline static Hook<Text()> Udid;
+    inline static Hook<Text()> Position;
     /// The request name of the publisher login (the bridge's loginUrl).
-    inline static std::function<Text()> LoginUrl;
-    inline static std::function<void(const List<Ref<SubmitTypeInfo>>& items)> SetIosPayItemInfo;
-    inline static std::function<bool()> IsPlatformSubmit;
-    inline static std::function<void(bool)> SetPlatformSubmit;
-    inline static std::function<void(int32_t payType)> SetPayType;
+    inline static Hook<Text()> LoginUrl;
+    inline static Hook<void(const List<Ref<SubmitTypeInfo>>& items)> SetIosPayItemInfo;
+    inline static Hook<bool()> IsPlatformSubmit;
+    inline static Hook<void(bool)> SetPlatformSubmit;
+    inline static Hook<void(int32_t payType)> SetPayType;
 
     // The script host.
-    inline static std::function<void(const Text& pb)> GetLuaMainMsgData;
-    inline static std::function<void()> RemoveAllLuaAction;
+    inline static Hook<void(const Text& pb)> GetLuaMainMsgData;
+    inline static Hook<void()> RemoveAllLuaAction;
 
     /// ZevDestinyHelper::Clear.
-    inline static std::function<void()> ClearDestiny;
+    inline static Hook<void()> ClearDestiny;
     /// ZevDestinyHelper::ZevgetFight and ZevgetLongFight: a general's shown fight power from its base fight
     /// and extra fight-power points. Unbound, the base fight is shown as it is.
-    inline static std::function<int32_t(const Text& wuJiang, int32_t oldFight, float rate)> Fight;
-    inline static std::function<int64_t(const Text& wuJiang, int32_t oldFight, float rate)> LongFight;
-    /// LevelBehaviour::StartLevel with the request's name and its message, type-erased.
-    inline static std::function<void(const Text& url, std::shared_ptr<const void> request)> StartLevel;
+    inline static Hook<int32_t(const Text& wuJiang, int32_t oldFight, float rate)> Fight;
+    inline static Hook<int64_t(const Text& wuJiang, int32_t oldFight, float rate)> LongFight;
+    /// LevelBehaviour::StartLevel with the request's name and its message (a shared object of its exact type).
+    inline static Hook<void(const Text& url, const Variant& request)> StartLevel;
     /// LevelBehaviour::LuaStartLevel: builds and starts the battle from the request bytes a script sent and the
     /// Base64 level text of the server's reply.
-    inline static std::function<void(const std::vector<uint8_t>& request, const Text& base64Level)> LuaStartLevel;
+    inline static Hook<void(const std::vector<uint8_t>& request, const Text& base64Level)> LuaStartLevel;
     /// The main city window's ShowContinueRewardFlag.
-    inline static std::function<void()> ShowContinueRewardFlag;
+    inline static Hook<void()> ShowContinueRewardFlag;
     /// The payment order check loop, started as the routine "CheckOrderLoop" of the facade.
-    inline static std::function<Routine()> CheckOrderLoop;
+    inline static std::function<Routine()> CheckOrderLoop; // no default routine: callers test it first
     /// ZevAlertView::ZevShowWarning: title, content, button text, and the action of the button and the close.
     /// Empty while no alert view exists.
-    inline static std::function<void(const Text& title, const Text& content, const Text& sureTitle,
+    inline static Hook<void(const Text& title, const Text& content, const Text& sureTitle,
                                      std::function<void()> onSure)>
         ShowWarning;
 
-    static void Clear()
+    static auto Members()
     {
-        Channel = {};
-        SubChannel = {};
-        Plat = {};
-        Udid = {};
-        Position = {};
-        LoginUrl = {};
-        SetIosPayItemInfo = {};
-        IsPlatformSubmit = {};
-        SetPlatformSubmit = {};
-        SetPayType = {};
-        GetLuaMainMsgData = {};
-        RemoveAllLuaAction = {};
-        ClearDestiny = {};
-        Fight = {};
-        LongFight = {};
-        StartLevel = {};
-        LuaStartLevel = {};
-        ShowContinueRewardFlag = {};
-        CheckOrderLoop = {};
-        ShowWarning = {};
+        return ZEV_HOOKS(Channel, SubChannel, Plat, Udid, Position, LoginUrl, SetIosPayItemInfo, IsPlatformSubmit,
+                         SetPlatformSubmit, SetPayType, GetLuaMainMsgData, RemoveAllLuaAction, ClearDestiny, Fight,
+                         LongFight, StartLevel, LuaStartLevel, ShowContinueRewardFlag, CheckOrderLoop, ShowWarning);
     }
+    static void Clear() { detail::PutHooks<ApiHooks>(nullptr); }
+    inline static const bool resetWithEngine = ResetWithEngine<ApiHooks>("ApiHooks");
 };
 } // namespace zev

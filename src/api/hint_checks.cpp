@@ -128,7 +128,7 @@ bool ListFlag(const List<bool>& flags, int32_t index)
 
 auto HintHooks::Members()
 {
-    return std::tie(hasJiangCe);
+    return ZEV_HOOKS(hasJiangCe);
 }
 
 void HintHooks::Clear()
@@ -138,7 +138,7 @@ void HintHooks::Clear()
 
 bool HintHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<HintHooks>();
+    return ResetWithEngine<HintHooks>("HintHooks");
 }
 
 bool ZevHttpWrapper::ZevIsNewActivity(int32_t activityType) const

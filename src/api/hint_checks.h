@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include <functional>
 
 namespace zev
@@ -10,7 +11,7 @@ namespace zev
 struct HintHooks final
 {
     /// Any cached general carries its hint flag.
-    inline static std::function<bool()> hasJiangCe;
+    inline static Hook<bool()> hasJiangCe;
 
     static void Clear();
     static auto Members();

@@ -308,7 +308,7 @@ TEST_F(MainSyncTest, ABattleStartMakesTheNextLoadAskTheServer)
 {
     Load(MainData());
     Text url;
-    ApiHooks::StartLevel = [&](const Text& u, std::shared_ptr<const void>) { url = u; };
+    ApiHooks::StartLevel = [&](const Text& u, const Variant&) { url = u; };
     wrapper->ZevStartLevel<ServerAccept>("startPveBattle", MakeRef<ServerAccept>());
     EXPECT_EQ(url, Text("startPveBattle"));
     EXPECT_FALSE(wrapper->isInited());

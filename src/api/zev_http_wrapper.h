@@ -274,8 +274,7 @@ public:
     template <class T> void ZevStartLevel(const Text& url, Ref<T> request)
     {
         state.isInited = false;
-        if (ApiHooks::StartLevel)
-            ApiHooks::StartLevel(url, std::move(request));
+        ApiHooks::StartLevel(url, Variant::Shared(std::move(request)));
     }
     void ZevShowError(const Text& errorCode, Action onError, bool showHide);
     /// The end-of-request hook: frees the guard once the request that holds it has ended.

@@ -1,17 +1,15 @@
 #include "app/app.h"
 
 #include "api/zev_http_wrapper.h"
+#include "app/composition.h"
 #include "app/failure_text.h"
 #include "app/log_lines.h"
 #include "app/request_log.h"
 #include "app/session_script.h"
 #include "app/start_login.h"
-#include "app/table_boot.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
-#include "boot/desktop_sdk_host.h"
 #include "boot/init_manager.h"
-#include "city/main/main_zev_ui_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -27,11 +25,6 @@
 #include "engine/scene.h"
 #include "engine/world.h"
 #include "gamedata/prefs/local_prefs.h"
-#include "generals/cards/wujiang_detail_battle_links.h"
-#include "generals/cards/wujiang_detail_hooks.h"
-#include "generals/cards/wujiang_hints.h"
-#include "generals/cards/zev_destiny_helper.h"
-#include "modes/modes_install.h"
 #include "protocol/messages/envelope.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/main_data.h"
@@ -200,9 +193,7 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
     SystemInfoValues device;
     device.deviceUniqueIdentifier = "zev-cli-" + RandomHex();
     SystemInfo::Configure(device);
-    InstallDesktopSdkHost();
-    InstallTableRoot();
-    InstallModes();
+    ComposeProgram();
     // Each run registers a new account: the start window, which the boot opens, must not log in by
     // itself with an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
@@ -285,8 +276,6 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
         std::fprintf(out, "zev: boot: %s; the login goes on from here\n", boot->stopReason().c_str());
     else
         ReportSceneSetUp(engine, maxFrames, out, err);
-    // The main city's class-wide state answers the logout reset, the zone entry and the battle launcher.
-    mainZevUIManager::RegisterHooks();
     const std::string account = "player-" + RandomHex();
     const Ref<UserLoginResponse> login =
         RegisterThroughStartWindow(engine, requests, account, RandomHex() + RandomHex(), maxFrames, out, err);
@@ -326,10 +315,6 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
     ZevHttpWrapper& wrapper =
         facadeMade ? *facadeMade : engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
     wrapper.RegisterHooks();
-    ZevDestinyHelper::RegisterHooks();
-    RegisterWuJiangHints();
-    WuJiangDetailHooks::RegisterProgramHooks();
-    RegisterBattleEndDetailLinks();
     bool synced = false;
     bool syncFailed = false;
     std::string syncError;
@@ -379,6 +364,8 @@ int RunClient(const std::string& serverUrl, const SessionScript* session, std::F
         return 1;
     std::fprintf(out, "zev: holding session %s with the server at %s; %d requests sent\n", Masked(http.cookie).c_str(),
                  serverUrl.c_str(), http.nowID);
+
+    ReportEmptyHooks(out);
 
     engine.RequestQuit();
     engine.Step(Engine::DefaultStep);

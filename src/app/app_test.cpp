@@ -119,6 +119,73 @@ TEST_F(AppRunTest, TheDefaultRunEndsWithEveryConnectionClosedByItsClient)
     EXPECT_EQ(connections.open, 0u);
 }
 
+/// The hooks that zev leaves empty at the main city, each beside the feature (window, mode) that will fill it.
+/// A feature that fills one takes its entry off; a hook that no feature here fills is not on it.
+struct WaitingHook
+{
+    const char* hook;
+    const char* feature;
+};
+constexpr WaitingHook WaitingHooks[] = {
+    {"SceneHooks.clearChat", "chat (ChatManager)"},
+    {"CityHooks.chatWindowOverCity", "chat window"},
+    {"SysDelegate.ShowChatWindow", "chat window"},
+    {"SysDelegate.HideChatWindow", "chat window"},
+    {"ServicesHooks.updateNickName", "chat (ChatManager's nickname)"},
+    {"ServicesHooks.bindMsgVipInfo", "chat line (VIP badge)"},
+    {"CityHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
+    {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
+    {"BattleEndHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
+    {"SysDelegate.loadResRoot", "table root record type of the resource layer (ResRoot)"},
+    {"SysDelegate.setEnabelMapMove", "conquest map window (nation war)"},
+    {"BattleScreenHooks.reloadConquerBarrier", "conquest barrier window (nation war)"},
+    {"BattleScreenHooks.refreshLegionWar", "legion war window (legion)"},
+    {"BattleScreenHooks.reloadLegionWarSelect", "legion war position window (legion)"},
+    {"BattleScreenHooks.onLuaBattleEnd", "script battles' end action (script host's HttpAdapter)"},
+    {"ScriptValueHooks.formation", "script formation screens (script host)"},
+    {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
+    {"ApiHooks.CheckOrderLoop", "payment order check (shop, payment)"},
+    {"StateHooks.openWindow", "pay and consumable purchase windows (shop)"},
+    {"LimitWuJiangOfferHooks.isOpen", "limited preview's pay, recruitment and month-card offers (shop, events)"},
+    // Seams that zev leaves empty on purpose: the caller answers itself when they are.
+    {"ZoneHooks.openWindow", "none: runs without a window manager (the start window opens through it)"},
+    {"ZoneHooks.resetMain", "none: runs without a window manager (the start window resets home through it)"},
+    {"CityHooks.showReceivedItems", "none: the city's own received-items popup answers while it is empty"},
+    {"CityHooks.hideReceivedItems", "none: the city's own received-items popup answers while it is empty"},
+    {"CityHooks.fxIsPlaying", "window effects other than the UI3DFX played directly (effects)"},
+    {"CityHooks.fxPlay", "window effects other than the UI3DFX played directly (effects)"},
+    {"CityHooks.findFx", "window effects other than the UI3DFX played directly (effects)"},
+    {"ZevFightWuJiangSkillReads.isReady", "none: the unit's own main-skill pass-throughs answer"},
+    {"ZevFightWuJiangSkillReads.readyRate", "none: the unit's own main-skill pass-throughs answer"},
+    {"ZevFightWuJiangSkillReads.canInterrupt", "none: the unit's own main-skill pass-throughs answer"},
+    {"ZevFightWuJiangSkillReads.release", "none: the unit's own main-skill pass-throughs answer"},
+};
+
+TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
+{
+    const CapturedRun run = RunWith(AppArguments{});
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    const std::string marker = " hooks wait for features not built yet: ";
+    const std::size_t at = run.out.find(marker);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::size_t end = run.out.find('\n', at);
+    std::vector<std::string> empty;
+    std::string names = run.out.substr(at + marker.size(), end - at - marker.size());
+    for (std::size_t from = 0; from < names.size();)
+    {
+        const std::size_t comma = std::min(names.find(", ", from), names.size());
+        empty.push_back(names.substr(from, comma - from));
+        from = comma + 2;
+    }
+    for (const std::string& hook : empty)
+        EXPECT_TRUE(std::any_of(std::begin(WaitingHooks), std::end(WaitingHooks),
+                                [&](const WaitingHook& waiting) { return hook == waiting.hook; }))
+            << hook << " is empty in zev and waits for no listed feature";
+    for (const WaitingHook& waiting : WaitingHooks)
+        EXPECT_NE(std::find(empty.begin(), empty.end(), waiting.hook), empty.end())
+            << waiting.hook << " is filled now (" << waiting.feature << "): take it off the list";
+}
+
 TEST_F(AppRunTest, ANewPlayerOfTheInProcessServerShowsHisTeamsFightWithItsDestiny)
 {
     const CapturedRun run = RunWith(AppArguments{});

@@ -92,7 +92,9 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
     // Each run registers a new account: no automatic login of an account an earlier run remembered.
     LocalPrefs::SetBool("IsLogin", false);
     std::string warning;
-    if (!SysDelegate::showWarning)
+    // Only a stand-in of its own goes again: the alert view's binding stays for the rest of the run.
+    const bool standIn = !SysDelegate::showWarning;
+    if (standIn)
         SysDelegate::showWarning =
             [&warning](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
         {
@@ -102,8 +104,13 @@ Ref<UserLoginResponse> RegisterThroughStartWindow(Engine& engine, const RequestL
         };
     struct Unbind
     {
-        ~Unbind() { SysDelegate::showWarning = {}; }
-    } unbind;
+        bool standIn;
+        ~Unbind()
+        {
+            if (standIn)
+                SysDelegate::showWarning = {};
+        }
+    } unbind{standIn};
 
     startZevUIManager* window = OpenWindow(engine);
     if (!window)

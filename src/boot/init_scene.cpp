@@ -143,9 +143,8 @@ GameObject& InitScene::createBattleCamera(World& world, std::string name, float 
     GameObject& object =
         createCamera(world, std::move(name), depth, cullingMask, view, 5, nearClip, farClip, position, rotation, false);
     SceneObjects::AddByName(object, "BattleCamera");
-    // The battle camera's binder gives it the hook; closed through it at once.
-    if (SysDelegate::closeBattleCam)
-        SysDelegate::closeBattleCam();
+    // The battle, which owns the camera's behaviour, answers the hook; closed through it at once.
+    SysDelegate::closeBattleCam();
     return object;
 }
 

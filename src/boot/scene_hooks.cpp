@@ -8,7 +8,7 @@ namespace zev
 {
 auto SceneHooks::Members()
 {
-    return std::tie(clearMainCity, clearCampaignStage, clearChat, endNoticeMove, hideMainBackground, resetGuide);
+    return ZEV_HOOKS(clearMainCity, clearCampaignStage, clearChat, endNoticeMove, hideMainBackground, resetGuide);
 }
 
 void SceneHooks::Clear()
@@ -18,6 +18,6 @@ void SceneHooks::Clear()
 
 bool SceneHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<SceneHooks>();
+    return ResetWithEngine<SceneHooks>("SceneHooks");
 }
 } // namespace zev

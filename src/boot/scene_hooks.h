@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include <functional>
 
 namespace zev
@@ -11,17 +12,17 @@ class SceneHooks final
 {
 public:
     /// The main city's cached state, cleared as at a login (mainZevUIManager.clear(true)).
-    inline static std::function<void()> clearMainCity;
+    inline static Hook<void()> clearMainCity;
     /// The campaign's remembered chapter and stage back to 0.
-    inline static std::function<void()> clearCampaignStage;
+    inline static Hook<void()> clearCampaignStage;
     /// The chat client's state (ChatManager.clear).
-    inline static std::function<void()> clearChat;
+    inline static Hook<void()> clearChat;
     /// Stops the notice bar's scrolling (ZevSysNoticeView.EndMove).
-    inline static std::function<void()> endNoticeMove;
+    inline static Hook<void()> endNoticeMove;
     /// Hides the main city's 2D background (ZevMainBackground.DoDeactive).
-    inline static std::function<void()> hideMainBackground;
+    inline static Hook<void()> hideMainBackground;
     /// Ends the new-player guide's routines and restores a time scale its pause step saved.
-    inline static std::function<void()> resetGuide;
+    inline static Hook<void()> resetGuide;
 
     static void Clear();
     static auto Members();

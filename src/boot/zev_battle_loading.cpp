@@ -162,8 +162,7 @@ void ZevBattleLoading::ShowPicture(const Text& texture, std::function<void()> ca
         ZevBattleLoading* screen = self.Get();
         if (!screen)
             return;
-        if (SceneHooks::hideMainBackground)
-            SceneHooks::hideMainBackground();
+        SceneHooks::hideMainBackground();
         ObjectCache* cache = ObjectCache::instance();
         if (screen->background && cache && !texture.IsNullOrEmpty())
             screen->background->mainTexture = cache->SharedTexture2D(texture.str());

@@ -23,8 +23,8 @@ Component* FindWindowFx(GameObject& object)
 
 auto CityHooks::Members()
 {
-    return std::tie(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, chatWindowOverCity,
-                    isPlatformSubmit, logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
+    return ZEV_HOOKS(showReceivedItems, hideReceivedItems, guideIsHinting, guideCurrentId, chatWindowOverCity,
+                     isPlatformSubmit, logUnlockedAchievementItem, fxIsPlaying, fxPlay, findFx);
 }
 
 void CityHooks::Clear()
@@ -34,7 +34,7 @@ void CityHooks::Clear()
 
 bool CityHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<CityHooks>();
+    return ResetWithEngine<CityHooks>("CityHooks");
 }
 
 void ShowReceivedItems(Handle<GameObject> parent, Handle<GameObject> viewObj, const List<Ref<ZevRewardItem>>& items,
@@ -58,7 +58,7 @@ void CityToast(const Text& text)
 {
     if (ZevFloatView* view = ZevFloatView::instance())
         view->ZevShow(text, 2.0f, 0.5f);
-    else if (StateHooks::showFloat)
+    else
         StateHooks::showFloat(text, 2.0f, 0.5f);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/format.h"
 #include "core/list.h"
 #include "core/ref.h"
@@ -22,7 +23,7 @@ struct ZevRewardItem;
 /// with their Engine.
 struct CityHooks final
 {
-    using ViewAction = std::function<void(Handle<GameObject> view)>;
+    using ViewAction = Hook<void(Handle<GameObject> view)>;
     /// Shows the received-items popup for `items` (reusing `viewObj` when given) and hands its object to
     /// `onFinished`; rewarded generals not in `allWuJiangNames` are revealed as new.
     using ReceivedItems =
@@ -31,21 +32,21 @@ struct CityHooks final
 
     inline static ReceivedItems showReceivedItems;
     /// Hides the received-items popup when it is showing.
-    inline static std::function<void(Handle<GameObject> viewObj)> hideReceivedItems;
+    inline static Hook<void(Handle<GameObject> viewObj)> hideReceivedItems;
     /// Whether the new-player guide highlights a step, and the current guide's index (0 when none).
-    inline static std::function<bool()> guideIsHinting;
-    inline static std::function<int32_t()> guideCurrentId;
+    inline static Hook<bool()> guideIsHinting;
+    inline static Hook<int32_t()> guideCurrentId;
     /// Whether the chat window is open over the main city.
-    inline static std::function<bool()> chatWindowOverCity;
+    inline static Hook<bool()> chatWindowOverCity;
     /// Whether payments go through the platform SDK (the VIP-rights route needs it).
-    inline static std::function<bool()> isPlatformSubmit;
+    inline static Hook<bool()> isPlatformSubmit;
     /// The SDK's achievement hook for an obtained item.
-    inline static std::function<void(const Text& dropName)> logUnlockedAchievementItem;
+    inline static Hook<void(const Text& dropName)> logUnlockedAchievementItem;
     /// A window effect: whether it plays, and play it (empty: the effect is a UI3DFX, played directly).
-    inline static std::function<bool(Component& fx)> fxIsPlaying;
-    inline static std::function<void(Component& fx)> fxPlay;
+    inline static Hook<bool(Component& fx)> fxIsPlaying;
+    inline static Hook<void(Component& fx)> fxPlay;
     /// The first window effect on or under an object, or null.
-    inline static std::function<Component*(GameObject& object)> findFx;
+    inline static Hook<Component*(GameObject& object)> findFx;
 
     static void Clear();
     static auto Members();

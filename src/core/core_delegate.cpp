@@ -8,7 +8,7 @@ namespace zev
 {
 auto CoreDelegate::Members()
 {
-    return std::tie(playSceneSoldierAni);
+    return ZEV_HOOKS(playSceneSoldierAni);
 }
 
 void CoreDelegate::Clear()
@@ -18,6 +18,6 @@ void CoreDelegate::Clear()
 
 bool CoreDelegate::RegisterWithEngine()
 {
-    return ResetWithEngine<CoreDelegate>();
+    return ResetWithEngine<CoreDelegate>("CoreDelegate");
 }
 } // namespace zev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
@@ -18,7 +19,7 @@ class CoreDelegate final
 public:
     CoreDelegate() = default;
 
-    inline static std::function<void(Handle<GameObject> scene, const List<Ref<SceneSoldierAniRec>>& soldiers)>
+    inline static Hook<void(Handle<GameObject> scene, const List<Ref<SceneSoldierAniRec>>& soldiers)>
         playSceneSoldierAni;
 
     static void Clear();

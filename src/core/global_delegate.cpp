@@ -8,8 +8,8 @@ namespace zev
 {
 auto GlobalDelegate::Members()
 {
-    return std::tie(debate, returnHome, showFightHUDText, loadFirstBattle, loadShowSkillLevel, loadWarriorDataDict,
-                    getPixelScale, initDialog, clearDebateStatus);
+    return ZEV_HOOKS(debate, returnHome, showFightHUDText, loadFirstBattle, loadShowSkillLevel, loadWarriorDataDict,
+                     getPixelScale, initDialog, clearDebateStatus);
 }
 
 void GlobalDelegate::Clear()
@@ -19,6 +19,6 @@ void GlobalDelegate::Clear()
 
 bool GlobalDelegate::RegisterWithEngine()
 {
-    return ResetWithEngine<GlobalDelegate>();
+    return ResetWithEngine<GlobalDelegate>("GlobalDelegate");
 }
 } // namespace zev

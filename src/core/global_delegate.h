@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/ref.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
@@ -22,22 +23,22 @@ class GlobalDelegate final
 public:
     GlobalDelegate() = default;
 
-    using Debate = std::function<void(const Text& key, std::function<void()> initDebate,
+    using Debate = Hook<void(const Text& key, std::function<void()> initDebate,
                                       std::function<void()> onFinished, const Text& playerWuJiang, bool redialog)>;
     using ShowFightHUDText =
         std::function<void(Handle<Soldier> target, bool fromLeftToRight, FightHUDInfoType type, int32_t val)>;
 
     inline static Debate debate;
     /// Reloads the story dialogues from their table (`DialogManager::InitDialog`), after each login.
-    inline static std::function<void()> initDialog;
+    inline static Hook<void()> initDialog;
     /// Forgets which story dialogues the player has seen (`DialogManager::clearDebateStatus`).
-    inline static std::function<void()> clearDebateStatus;
-    inline static std::function<void()> returnHome;
+    inline static Hook<void()> clearDebateStatus;
+    inline static Hook<void()> returnHome;
     inline static ShowFightHUDText showFightHUDText;
-    inline static std::function<Ref<PBLevelInfo>(const Text& name, bool decode)> loadFirstBattle;
-    inline static std::function<Ref<LevelInfo>(const Text& name, bool decode)> loadShowSkillLevel;
-    inline static std::function<Ref<WarriorDataDict>(const Text& name, bool decode)> loadWarriorDataDict;
-    inline static std::function<float()> getPixelScale;
+    inline static Hook<Ref<PBLevelInfo>(const Text& name, bool decode)> loadFirstBattle;
+    inline static Hook<Ref<LevelInfo>(const Text& name, bool decode)> loadShowSkillLevel;
+    inline static Hook<Ref<WarriorDataDict>(const Text& name, bool decode)> loadWarriorDataDict;
+    inline static Hook<float()> getPixelScale;
 
     /// Empties every hook.
     static void Clear();

@@ -15,14 +15,14 @@ namespace zev
 struct MainCityHooks final
 {
     /// mainZevUIManager.clear(isLogin).
-    inline static std::function<void(bool isLogin)> clear;
+    inline static Hook<void(bool isLogin)> clear;
     /// mainZevUIManager.showShadow = true: the next entry waits for the cover to fade again.
-    inline static std::function<void()> setShowShadow;
+    inline static Hook<void()> setShowShadow;
     /// mainZevUIManager.refreshWuJiang(name): the city drops its kept models of the general and builds them
     /// again with its new look.
-    inline static std::function<void(const Text& wuJiangName)> refreshWuJiang;
+    inline static Hook<void(const Text& wuJiangName)> refreshWuJiang;
 
-    static auto Members() { return std::tie(clear, setShowShadow, refreshWuJiang); }
-    inline static const bool resetWithEngine = ResetWithEngine<MainCityHooks>();
+    static auto Members() { return ZEV_HOOKS(clear, setShowShadow, refreshWuJiang); }
+    inline static const bool resetWithEngine = ResetWithEngine<MainCityHooks>("MainCityHooks");
 };
 } // namespace zev

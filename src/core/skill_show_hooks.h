@@ -17,21 +17,21 @@ namespace zev
 struct SkillShowHooks final
 {
     /// Whether the battle driver holds warrior data for the general.
-    inline static std::function<bool(const Text& name)> hasWarriorData;
+    inline static Hook<bool(const Text& name)> hasWarriorData;
     /// The general's highest skill grade; −1 when it has no warrior data.
-    inline static std::function<int32_t(const Text& name)> getMaxGrade;
+    inline static Hook<int32_t(const Text& name)> getMaxGrade;
     /// Appends the effect assets of the buffs of the general's skills.
-    inline static std::function<void(const Text& name, std::vector<std::string>& assets)> prepareSkillAssets;
+    inline static Hook<void(const Text& name, std::vector<std::string>& assets)> prepareSkillAssets;
     /// Starts the preview (or restarts the general's skills for a new id or grade); false without warrior
     /// data. The level broadcasts Notify_LevelLoaded when loaded.
-    inline static std::function<bool(const Text& name, int32_t skillId, int32_t grade)> showSkill;
+    inline static Hook<bool(const Text& name, int32_t skillId, int32_t grade)> showSkill;
     /// Clears the effects, ends the preview and recycles its units.
-    inline static std::function<void()> stopShowSkill;
+    inline static Hook<void()> stopShowSkill;
 
     static auto Members()
     {
-        return std::tie(hasWarriorData, getMaxGrade, prepareSkillAssets, showSkill, stopShowSkill);
+        return ZEV_HOOKS(hasWarriorData, getMaxGrade, prepareSkillAssets, showSkill, stopShowSkill);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<SkillShowHooks>();
+    inline static const bool resetWithEngine = ResetWithEngine<SkillShowHooks>("SkillShowHooks");
 };
 } // namespace zev

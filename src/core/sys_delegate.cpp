@@ -8,16 +8,17 @@ namespace zev
 {
 auto SysDelegate::Members()
 {
-    return std::tie(hideFloatHint, playUISound, playLocalFx, OnHover, OnLeave, OnPress, OnRelease, OnClick, OnSubmit,
-                    OnDoubleClick, OnSelect, OnInput, OnKey, showAlertView, showLoading, hideLoading, hideLoadAll,
-                    showLoadCollider, hideLoadCollider, isLoadShow, ShowTopWindowContent, HideTopWindow, hasTopWindow,
-                    onBattleLoading, hideBattleLoading, showMainScene, clearMainScene, deactivateMainBackground, closeBattleCam, showShadow, hideShadow,
-                    showWarning, getLocalStr, showBuyCountAlertView, BindValue, hasNewGuide, changeWindow, loadResRoot,
-                    clearAtlas, clearStarResource, NeedSaveMem, getWiseSkillType, setEnabelMapMove, getPlayerInfo,
-                    getJiangLingCount, getJiangHunCount, getPackageItemNum, clearStatus, clearHudText, wwwPost, wwwGet,
-                    ReportInstall, playerId, serverDbName, calcSign, channel, subChannel, platform, idfa, androidid,
-                    zoneTag, googleParam, imei, allowBackUpdate, udid, ShowChatWindow, HideChatWindow, hasChatWindow,
-                    showAuditWindow, DownFromAppStore, HideGoToEffect, HitHttpTag, logUnlockedAchievementItem);
+    return ZEV_HOOKS(hideFloatHint, playUISound, playLocalFx, OnHover, OnLeave, OnPress, OnRelease, OnClick, OnSubmit,
+                     OnDoubleClick, OnSelect, OnInput, OnKey, showAlertView, showLoading, hideLoading, hideLoadAll,
+                     showLoadCollider, hideLoadCollider, isLoadShow, ShowTopWindowContent, HideTopWindow, hasTopWindow,
+                     onBattleLoading, hideBattleLoading, showMainScene, clearMainScene, deactivateMainBackground,
+                     closeBattleCam, showShadow, hideShadow, showWarning, getLocalStr, showBuyCountAlertView, BindValue,
+                     hasNewGuide, changeWindow, loadResRoot, clearAtlas, clearStarResource, NeedSaveMem,
+                     getWiseSkillType, setEnabelMapMove, getPlayerInfo, getJiangLingCount, getJiangHunCount,
+                     getPackageItemNum, clearStatus, clearHudText, wwwPost, wwwGet, ReportInstall, playerId,
+                     serverDbName, calcSign, channel, subChannel, platform, idfa, androidid, zoneTag, googleParam, imei,
+                     allowBackUpdate, udid, ShowChatWindow, HideChatWindow, hasChatWindow, showAuditWindow,
+                     DownFromAppStore, HideGoToEffect, HitHttpTag, logUnlockedAchievementItem);
 }
 
 void SysDelegate::Clear()
@@ -27,6 +28,6 @@ void SysDelegate::Clear()
 
 bool SysDelegate::RegisterWithEngine()
 {
-    return ResetWithEngine<SysDelegate>();
+    return ResetWithEngine<SysDelegate>("SysDelegate");
 }
 } // namespace zev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -30,33 +31,33 @@ class SysDelegate final
 public:
     SysDelegate() = default;
 
-    using LoadResRoot = std::function<Ref<ResRoot>(const Text& tblName, bool decode)>;
-    using PlayFxLocal = std::function<Handle<GameObject>(
+    using LoadResRoot = Hook<Ref<ResRoot>(const Text& tblName, bool decode)>;
+    using PlayFxLocal = Hook<Handle<GameObject>(
         const Text& fxFullName, Handle<Transform> parent,
         std::function<void(Handle<GameObject>, const List<Handle<ParticleSystem>>&)> onStart,
         std::function<bool()> userHalt, std::function<void()> onFinish)>;
-    using ShowAlertView = std::function<void(const Text& title, const Text& content, const Text& canceltitle,
+    using ShowAlertView = Hook<void(const Text& title, const Text& content, const Text& canceltitle,
                                              std::function<void()> OnCancelClickMethod, const Text& suretitle,
                                              std::function<void()> OnSureClickMethod, bool is3DFX, bool bBlackDown,
                                              bool forced, std::function<void()> _OnCloseClickMethod)>;
-    using ShowBuyCountAlertView = std::function<void(const Text& title, const Text& content, int32_t cost,
+    using ShowBuyCountAlertView = Hook<void(const Text& title, const Text& content, int32_t cost,
                                                      const Text& canceltitle, std::function<void()> OnCancelClickMethod,
                                                      const Text& suretitle, std::function<void()> OnSureClickMethod,
                                                      bool is3DFX, const Text& iconSpriteName, const Text& atlasName)>;
-    using ShowWarning = std::function<void(const Text& title, const Text& content, const Text& suretitle,
+    using ShowWarning = Hook<void(const Text& title, const Text& content, const Text& suretitle,
                                            std::function<void()> OnSureClickMethod, bool is3DFX)>;
-    using WidgetEvent = std::function<void(Handle<GameObject> object, const Text& name)>;
+    using WidgetEvent = Hook<void(Handle<GameObject> object, const Text& name)>;
     /// Starts a POST of exactly `bytes` with the headers in the map's order; null when it cannot start.
-    using WWWPost = std::function<Ref<AbstractWWWAdapter>(const std::string& url, std::span<const uint8_t> bytes,
+    using WWWPost = Hook<Ref<AbstractWWWAdapter>(const std::string& url, std::span<const uint8_t> bytes,
                                                           const HttpHeaders& headers)>;
-    using WWWGet = std::function<Ref<AbstractWWWAdapter>(const std::string& url)>;
-    using TextGetter = std::function<Text()>;
-    using BoolGetter = std::function<bool()>;
-    using Action = std::function<void()>;
+    using WWWGet = Hook<Ref<AbstractWWWAdapter>(const std::string& url)>;
+    using TextGetter = Hook<Text()>;
+    using BoolGetter = Hook<bool()>;
+    using Action = Hook<void()>;
 
     // Notices, sounds and effects.
     inline static Action hideFloatHint;
-    inline static std::function<void(const Text& sound)> playUISound;
+    inline static Hook<void(const Text& sound)> playUISound;
     inline static PlayFxLocal playLocalFx;
 
     // Widget events, routed to the active window.
@@ -67,9 +68,9 @@ public:
     inline static WidgetEvent OnClick;
     inline static WidgetEvent OnSubmit;
     inline static WidgetEvent OnDoubleClick;
-    inline static std::function<void(Handle<GameObject>, const Text& name, bool selected)> OnSelect;
-    inline static std::function<void(Handle<GameObject>, const Text& name, const Text& text)> OnInput;
-    inline static std::function<void(Handle<GameObject>, const Text& name, int32_t keyCode)> OnKey;
+    inline static Hook<void(Handle<GameObject>, const Text& name, bool selected)> OnSelect;
+    inline static Hook<void(Handle<GameObject>, const Text& name, const Text& text)> OnInput;
+    inline static Hook<void(Handle<GameObject>, const Text& name, int32_t keyCode)> OnKey;
 
     // Dialogs, busy indicator, bars and loading screens.
     inline static ShowAlertView showAlertView;
@@ -79,25 +80,25 @@ public:
     inline static Action showLoadCollider;
     inline static Action hideLoadCollider;
     inline static BoolGetter isLoadShow;
-    inline static std::function<void(bool before3D, int32_t depth)> ShowTopWindowContent;
+    inline static Hook<void(bool before3D, int32_t depth)> ShowTopWindowContent;
     inline static Action HideTopWindow;
     inline static BoolGetter hasTopWindow;
-    inline static std::function<void(float progress)> onBattleLoading; // 0 to 1
+    inline static Hook<void(float progress)> onBattleLoading; // 0 to 1
     inline static Action hideBattleLoading;
-    inline static std::function<void(bool show)> showMainScene;
+    inline static Hook<void(bool show)> showMainScene;
     /// As a battle screen opens: the city backdrop hides, or is freed on memory-saving devices.
     inline static Action clearMainScene;
     /// The battle loading screen switches the flat city backdrop off.
     inline static Action deactivateMainBackground;
     inline static Action closeBattleCam;
-    inline static std::function<void(bool before3D, int32_t depth)> showShadow;
+    inline static Hook<void(bool before3D, int32_t depth)> showShadow;
     inline static Action hideShadow;
     inline static ShowWarning showWarning;
-    inline static std::function<Text(const Text& key)> getLocalStr;
+    inline static Hook<Text(const Text& key)> getLocalStr;
     inline static ShowBuyCountAlertView showBuyCountAlertView;
     inline static Action BindValue;
     inline static BoolGetter hasNewGuide;
-    inline static std::function<void(UIManager* window)> changeWindow;
+    inline static Hook<void(UIManager* window)> changeWindow;
 
     // Tables, clean-up and the server.
     inline static LoadResRoot loadResRoot;
@@ -106,14 +107,14 @@ public:
     /// The start-up's memory-saving mode (a device below "minClearMemSize" MB); unfilled, false.
     inline static BoolGetter NeedSaveMem;
     /// The `type` of the player's strategist skill of that id (0 for one not held); unfilled, 0.
-    inline static std::function<int32_t(int32_t skillId)> getWiseSkillType;
+    inline static Hook<int32_t(int32_t skillId)> getWiseSkillType;
     /// Sets the conquest map window's map-dragging flag (`ConquerZevUIManager::isEnabelMapMove`).
-    inline static std::function<void(bool enabled)> setEnabelMapMove;
+    inline static Hook<void(bool enabled)> setEnabelMapMove;
     // The facade's player caches, as the item detail popup reads them; unfilled, nothing is owned.
-    inline static std::function<Ref<ZevPlayerInfo>()> getPlayerInfo;
-    inline static std::function<int32_t(const Text& wujiangName)> getJiangLingCount;
-    inline static std::function<int32_t(const Text& wujiangName)> getJiangHunCount;
-    inline static std::function<int32_t(const Text& itemName)> getPackageItemNum;
+    inline static Hook<Ref<ZevPlayerInfo>()> getPlayerInfo;
+    inline static Hook<int32_t(const Text& wujiangName)> getJiangLingCount;
+    inline static Hook<int32_t(const Text& wujiangName)> getJiangHunCount;
+    inline static Hook<int32_t(const Text& itemName)> getPackageItemNum;
     inline static Action clearStatus; // the logout reset
     inline static Action clearHudText;
     inline static WWWPost wwwPost;
@@ -121,7 +122,7 @@ public:
     inline static Action ReportInstall;
     inline static TextGetter playerId;
     inline static TextGetter serverDbName;
-    inline static std::function<Text(const Text& session, const Text& zoneTag, const Text& key)> calcSign;
+    inline static Hook<Text(const Text& session, const Text& zoneTag, const Text& key)> calcSign;
     inline static TextGetter channel;
     inline static TextGetter subChannel;
     inline static TextGetter platform;
@@ -132,14 +133,14 @@ public:
     inline static TextGetter imei;
     inline static BoolGetter allowBackUpdate;
     inline static TextGetter udid;
-    inline static std::function<void(bool show, int32_t channel)> ShowChatWindow;
+    inline static Hook<void(bool show, int32_t channel)> ShowChatWindow;
     inline static Action HideChatWindow;
     inline static BoolGetter hasChatWindow;
     inline static BoolGetter showAuditWindow;
-    inline static std::function<void(const Text& url)> DownFromAppStore;
+    inline static Hook<void(const Text& url)> DownFromAppStore;
     inline static Action HideGoToEffect;
     /// The publisher bridge's achievement hook, told of every received item's identifier.
-    inline static std::function<void(const Text& dropName)> logUnlockedAchievementItem;
+    inline static Hook<void(const Text& dropName)> logUnlockedAchievementItem;
     inline static Action HitHttpTag; // a request has ended
 
     /// Empties every hook: the process's start state.

@@ -8,12 +8,12 @@ namespace zev
 {
 auto UnitDelegate::Members()
 {
-    return std::tie(decorateAnimation, bindAniAndFx, play, decorateWeapon, decorateWeaponData, decoratePlaneShadow,
-                    setShadowHeight, addSpecialFxNames, playWithFx, setIntensity);
+    return ZEV_HOOKS(decorateAnimation, bindAniAndFx, play, decorateWeapon, decorateWeaponData, decoratePlaneShadow,
+                     setShadowHeight, addSpecialFxNames, playWithFx, setIntensity);
 }
 
 bool UnitDelegate::RegisterWithEngine()
 {
-    return ResetWithEngine<UnitDelegate>();
+    return ResetWithEngine<UnitDelegate>("UnitDelegate");
 }
 } // namespace zev

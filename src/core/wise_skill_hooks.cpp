@@ -11,6 +11,6 @@ void WiseSkillHooks::Clear()
 
 bool WiseSkillHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<WiseSkillHooks>();
+    return ResetWithEngine<WiseSkillHooks>("WiseSkillHooks");
 }
 } // namespace zev

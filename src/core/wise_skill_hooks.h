@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/text.h"
@@ -19,10 +20,10 @@ struct ZevWiseSkillData;
 /// when it is linked; an empty hook means a coefficient of 1 and no tip.
 struct WiseSkillHooks
 {
-    inline static std::function<float(const List<Text>& skillIds)> fightAddCoefficient;
-    inline static std::function<float(const List<Ref<ZevWiseSkillData>>& datas)> dataFightAddCoefficient;
-    inline static std::function<void(const Text& skillId, Handle<GameObject> target, Vector3 offset)> addPressHelper;
-    inline static std::function<void(const Ref<ZevWiseSkillData>& data, Handle<GameObject> target, Vector3 offset)>
+    inline static Hook<float(const List<Text>& skillIds)> fightAddCoefficient;
+    inline static Hook<float(const List<Ref<ZevWiseSkillData>>& datas)> dataFightAddCoefficient;
+    inline static Hook<void(const Text& skillId, Handle<GameObject> target, Vector3 offset)> addPressHelper;
+    inline static Hook<void(const Ref<ZevWiseSkillData>& data, Handle<GameObject> target, Vector3 offset)>
         addDataPressHelper;
 
     /// The coefficient through the hook, 1 when it is empty.
@@ -37,7 +38,7 @@ struct WiseSkillHooks
 
     static auto Members()
     {
-        return std::tie(fightAddCoefficient, dataFightAddCoefficient, addPressHelper, addDataPressHelper);
+        return ZEV_HOOKS(fightAddCoefficient, dataFightAddCoefficient, addPressHelper, addDataPressHelper);
     }
     static void Clear();
 

@@ -7,7 +7,7 @@ namespace zev
 {
 auto ScriptValueHooks::Members()
 {
-    return std::tie(isFunction, isTable, call, formation);
+    return ZEV_HOOKS(isFunction, isTable, call, formation);
 }
 
 void ScriptValueHooks::Clear()
@@ -17,7 +17,7 @@ void ScriptValueHooks::Clear()
 
 bool ScriptValueHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<ScriptValueHooks>();
+    return ResetWithEngine<ScriptValueHooks>("ScriptValueHooks");
 }
 
 void ScriptValueHooks::Call(const Variant& function, const VariantList& args)

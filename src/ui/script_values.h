@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 // What windows ask of script values that reach them as parameters: a script opener passes its tables and
 // functions boxed in Variants, and only the script host can tell them apart or call them.
 
@@ -18,13 +19,13 @@ struct ZevFormation;
 struct ScriptValueHooks final
 {
     /// Whether the value is a script function (a boxed one, as the bridge hands script values on).
-    inline static std::function<bool(const Variant& value)> isFunction;
+    inline static Hook<bool(const Variant& value)> isFunction;
     /// Whether the value is a script table.
-    inline static std::function<bool(const Variant& value)> isTable;
+    inline static Hook<bool(const Variant& value)> isTable;
     /// Calls a script function with the arguments; a value that is no function does nothing.
-    inline static std::function<void(const Variant& function, const VariantList& args)> call;
+    inline static Hook<void(const Variant& function, const VariantList& args)> call;
     /// The formation that scripts set before they open a formation screen with a script table.
-    inline static std::function<Ref<ZevFormation>()> formation;
+    inline static Hook<Ref<ZevFormation>()> formation;
 
     static void Clear();
     static auto Members();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/list.h"
 #include "engine/base/variant.h"
 
@@ -46,7 +47,7 @@ public:
 class ScriptViewHost final
 {
 public:
-    using Loader = std::function<std::unique_ptr<ScriptView>(const std::string& scriptName, UIManager& window)>;
+    using Loader = Hook<std::unique_ptr<ScriptView>(const std::string& scriptName, UIManager& window)>;
     inline static Loader load;
 };
 } // namespace zev

@@ -556,8 +556,8 @@ namespace
 // The review-mode name hook filled under one Engine ends with it.
 struct CheckWindowHooks
 {
-    static auto Members() { return std::tie(UIController::checkWindowHook); }
+    static auto Members() { return ZEV_HOOKS(UIController::checkWindowHook); }
 };
-[[maybe_unused]] const bool checkWindowResets = ResetWithEngine<CheckWindowHooks>();
+[[maybe_unused]] const bool checkWindowResets = ResetWithEngine<CheckWindowHooks>("UIController");
 } // namespace
 } // namespace zev

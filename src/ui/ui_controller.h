@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/singleton.h"
@@ -76,7 +77,7 @@ public:
     /// The review-mode replacement of a window name (unchanged outside review mode).
     [[nodiscard]] Text CheckWindow(const Text& oldName) const;
     /// The review mode's window-name map, filled by the start-up; unset, names stay.
-    inline static std::function<Text(const Text&)> checkWindowHook;
+    inline static Hook<Text(const Text&)> checkWindowHook;
     [[nodiscard]] int32_t CalcDepthOffset() const;
     [[nodiscard]] float CalcZOffset() const;
     [[nodiscard]] static float CalcZOffset(const Transform& trans);

@@ -80,12 +80,12 @@ struct UIDelegateHooks
 {
     static auto Members()
     {
-        return std::tie(UIDelegate::MarkChanged, UIDelegate::CreatePanel, UIDelegate::MarkPanelChanged,
-                        UIDelegate::Invalidate, UIDelegate::Update, UIDelegate::LateRefresh, UIDelegate::ResetAnchor,
-                        UIDelegate::Reshow, UIDelegate::RebuildMesh, UIDelegate::CalcDepthOffset,
-                        UIDelegate::ResetPanelDepth);
+        return ZEV_HOOKS(UIDelegate::MarkChanged, UIDelegate::CreatePanel, UIDelegate::MarkPanelChanged,
+                         UIDelegate::Invalidate, UIDelegate::Update, UIDelegate::LateRefresh, UIDelegate::ResetAnchor,
+                         UIDelegate::Reshow, UIDelegate::RebuildMesh, UIDelegate::CalcDepthOffset,
+                         UIDelegate::ResetPanelDepth);
     }
 };
-[[maybe_unused]] const bool uiDelegateResets = ResetWithEngine<UIDelegateHooks>();
+[[maybe_unused]] const bool uiDelegateResets = ResetWithEngine<UIDelegateHooks>("UIDelegate");
 } // namespace
 } // namespace zev

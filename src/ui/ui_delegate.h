@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "engine/base/handle.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ class GameObject;
 class UIDelegate final
 {
 public:
-    using ObjectAction = std::function<void(const Handle<GameObject>&)>;
+    using ObjectAction = Hook<void(const Handle<GameObject>&)>;
 
     inline static ObjectAction MarkChanged;
     inline static ObjectAction CreatePanel;
@@ -24,9 +25,9 @@ public:
     inline static ObjectAction LateRefresh;
     inline static ObjectAction ResetAnchor;
     inline static ObjectAction Reshow;
-    inline static std::function<void()> RebuildMesh;
-    inline static std::function<int32_t(const Handle<GameObject>&)> CalcDepthOffset;
-    inline static std::function<void(const Handle<GameObject>&, int32_t)> ResetPanelDepth;
+    inline static Hook<void()> RebuildMesh;
+    inline static Hook<int32_t(const Handle<GameObject>&)> CalcDepthOffset;
+    inline static Hook<void(const Handle<GameObject>&, int32_t)> ResetPanelDepth;
 
     /// Points every hook at the MarkChangedHelper operation of the same name.
     static void UseMarkChangedHelper();

@@ -429,8 +429,8 @@ namespace
 // The script-view loader filled under one Engine ends with it.
 struct ScriptViewHooks
 {
-    static auto Members() { return std::tie(ScriptViewHost::load); }
+    static auto Members() { return ZEV_HOOKS(ScriptViewHost::load); }
 };
-[[maybe_unused]] const bool scriptViewResets = ResetWithEngine<ScriptViewHooks>();
+[[maybe_unused]] const bool scriptViewResets = ResetWithEngine<ScriptViewHooks>("ScriptViewHost");
 } // namespace
 } // namespace zev

@@ -18,30 +18,30 @@ class Soldier;
 struct BuffUnitHooks
 {
     /// Applies damage of the hit kind (HitDamType as int) from enemy (may be null).
-    inline static std::function<void(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)> decHp;
+    inline static Hook<void(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)> decHp;
     /// The damage that reaches defender after its shields, defence and country factors.
-    inline static std::function<float(Soldier& defender, Soldier& attacker, float damage)> damageAfterDefense;
-    inline static std::function<void(Soldier& unit, float qi)> addQi;
-    inline static std::function<void(Soldier& unit, const std::string& skillName, int64_t damage)> upSkillDamage;
+    inline static Hook<float(Soldier& defender, Soldier& attacker, float damage)> damageAfterDefense;
+    inline static Hook<void(Soldier& unit, float qi)> addQi;
+    inline static Hook<void(Soldier& unit, const std::string& skillName, int64_t damage)> upSkillDamage;
     /// The move routine's commands: seek a target, idle, move forward.
-    inline static std::function<void(Soldier& unit, Soldier& target)> seek;
-    inline static std::function<void(Soldier& unit)> prepare;
-    inline static std::function<void(Soldier& unit)> forward;
+    inline static Hook<void(Soldier& unit, Soldier& target)> seek;
+    inline static Hook<void(Soldier& unit)> prepare;
+    inline static Hook<void(Soldier& unit)> forward;
     /// One frame of a fleeing unit's run back along its road.
-    inline static std::function<void(Soldier& unit)> fleeStep;
+    inline static Hook<void(Soldier& unit)> fleeStep;
     /// Moves the unit's body by a ground offset (x, z) so that walls and bodies stop it.
-    inline static std::function<void(Soldier& unit, float dx, float dz)> moveBody;
+    inline static Hook<void(Soldier& unit, float dx, float dz)> moveBody;
     /// The steering's smoothed heading on the ground; the model's facing without it.
-    inline static std::function<Vector2(Soldier& unit)> smoothedHead;
-    inline static std::function<void(Soldier& unit, int32_t skillId)> releaseTriggerSkill;
-    inline static std::function<int32_t(Soldier& unit, int32_t skillId)> getTriggerSkillIdAndPrepare;
+    inline static Hook<Vector2(Soldier& unit)> smoothedHead;
+    inline static Hook<void(Soldier& unit, int32_t skillId)> releaseTriggerSkill;
+    inline static Hook<int32_t(Soldier& unit, int32_t skillId)> getTriggerSkillIdAndPrepare;
 
     static auto Members()
     {
-        return std::tie(decHp, damageAfterDefense, addQi, upSkillDamage, seek, prepare, forward, fleeStep, moveBody,
+        return ZEV_HOOKS(decHp, damageAfterDefense, addQi, upSkillDamage, seek, prepare, forward, fleeStep, moveBody,
                         smoothedHead, releaseTriggerSkill, getTriggerSkillIdAndPrepare);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<BuffUnitHooks>();
+    inline static const bool resetWithEngine = ResetWithEngine<BuffUnitHooks>("BuffUnitHooks");
 };
 
 namespace buffs

@@ -325,6 +325,12 @@ void BindLevelBehaviour(Component& component)
         LevelBehaviour* driver = self.Get();
         return driver ? driver->GetMaxGrade(name.str()) : -1;
     };
+    SkillShowHooks::prepareSkillAssets = [self](const Text& name, std::vector<std::string>& assets)
+    {
+        if (LevelBehaviour* driver = self.Get())
+            if (const Ref<WarriorData> warrior = driver->GetWarriorData(name.str()))
+                LevelBehaviour::prepaerSkillBufResForUI(warrior->skill, assets);
+    };
     SkillShowHooks::showSkill = [self](const Text& name, int32_t skillId, int32_t grade)
     {
         LevelBehaviour* driver = self.Get();

@@ -21,6 +21,6 @@ Vector2 BattleCameraLevel::UnitPos(const Behaviour& unit) const
 
 bool BattleCameraLevelHook::RegisterWithEngine()
 {
-    return ResetWithEngine<BattleCameraLevelHook>();
+    return ResetWithEngine<BattleCameraLevelHook>("BattleCameraLevelHook");
 }
 } // namespace zev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "battle/stage/level_mode.h"
 #include "core/list.h"
 #include "core/ref.h"
@@ -63,9 +64,9 @@ public:
 /// The binding of the level; filled by the level, emptied with the Engine it was filled under.
 struct BattleCameraLevelHook
 {
-    inline static std::function<BattleCameraLevel*()> current;
+    inline static Hook<BattleCameraLevel*()> current;
 
-    static auto Members() { return std::tie(current); }
+    static auto Members() { return ZEV_HOOKS(current); }
 
 private:
     static bool RegisterWithEngine();

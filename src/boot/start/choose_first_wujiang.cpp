@@ -177,8 +177,7 @@ void ChooseFirstWujiang::OnDisable()
     if (GameObject* camera = cfwCam.Get())
         camera->world().Destroy(*camera);
     cfwCam = {};
-    if (ZoneHooks::haltAllEffects)
-        ZoneHooks::haltAllEffects();
+    ZoneHooks::haltAllEffects();
     if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
         helper->RecycleAll();
     LightmapWrapper::Clear();

@@ -12,13 +12,13 @@ namespace zev
 struct LoginHooks final
 {
     /// DialogManager.InitDialog: the story dialogue store starts afresh.
-    inline static std::function<void()> initDialog;
+    inline static Hook<void()> initDialog;
     /// The guide controller, when one exists, receives its helper and initialises its guide.
-    inline static std::function<void()> initGuide;
+    inline static Hook<void()> initGuide;
     /// ZevTopWindowContent.Init: the top resource bar.
-    inline static std::function<void()> initTopWindow;
+    inline static Hook<void()> initTopWindow;
 
-    static auto Members() { return std::tie(initDialog, initGuide, initTopWindow); }
-    inline static const bool resetWithEngine = ResetWithEngine<LoginHooks>();
+    static auto Members() { return ZEV_HOOKS(initDialog, initGuide, initTopWindow); }
+    inline static const bool resetWithEngine = ResetWithEngine<LoginHooks>("LoginHooks");
 };
 } // namespace zev

@@ -29,28 +29,28 @@ struct PrologueSoldier
 struct PrologueHooks final
 {
     /// LevelBehaviour.StartPrologueLevel: plays the local level "spec5".
-    inline static std::function<void()> startPrologueLevel;
+    inline static Hook<void()> startPrologueLevel;
     /// Stops every routine of the battle level (the skip).
-    inline static std::function<void()> stopLevelRoutines;
-    inline static std::function<void(bool wait)> openBattleCamera;
-    inline static std::function<void()> closeBattleCamera;
+    inline static Hook<void()> stopLevelRoutines;
+    inline static Hook<void(bool wait)> openBattleCamera;
+    inline static Hook<void()> closeBattleCamera;
     /// The facts of a Notify_SoldierCreate payload; nothing for a payload that is no unit.
-    inline static std::function<std::optional<PrologueSoldier>(const Variant& soldier)> describeSoldier;
+    inline static Hook<std::optional<PrologueSoldier>(const Variant& soldier)> describeSoldier;
     /// Makes the card object a prologue battle card of the unit (ZevFightWuJiang, added when missing: its
     /// wujiangId, ZevIsPrologue, ZevInit with the unit, ZevReset).
-    inline static std::function<void(GameObject& card, const Variant& soldier, const Text& wujiangId)> bindCard;
-    inline static std::function<void(GameObject& card)> stopCard;
-    inline static std::function<void(GameObject& card, int32_t lost)> decreaseBlood;
+    inline static Hook<void(GameObject& card, const Variant& soldier, const Text& wujiangId)> bindCard;
+    inline static Hook<void(GameObject& card)> stopCard;
+    inline static Hook<void(GameObject& card, int32_t lost)> decreaseBlood;
     /// Whether the card on the object has its skill ready.
-    inline static std::function<bool(GameObject& card)> isSkillReady;
+    inline static Hook<bool(GameObject& card)> isSkillReady;
     /// ZevNewGuideController.ChangeWindow, when the guide exists.
-    inline static std::function<void(const Text& window)> guideChangeWindow;
+    inline static Hook<void(const Text& window)> guideChangeWindow;
 
     static auto Members()
     {
-        return std::tie(startPrologueLevel, stopLevelRoutines, openBattleCamera, closeBattleCamera, describeSoldier,
+        return ZEV_HOOKS(startPrologueLevel, stopLevelRoutines, openBattleCamera, closeBattleCamera, describeSoldier,
                         bindCard, stopCard, decreaseBlood, isSkillReady, guideChangeWindow);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<PrologueHooks>();
+    inline static const bool resetWithEngine = ResetWithEngine<PrologueHooks>("PrologueHooks");
 };
 } // namespace zev

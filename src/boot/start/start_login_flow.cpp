@@ -305,9 +305,9 @@ void startZevUIManager::DoAfterLogin(const Ref<UserLoginResponse>& x)
             facade->ZevPlayerInfo()->playerId = id;
         facade->ZevClear();
     }
-    for (const auto* hook : {&LoginHooks::initDialog, &LoginHooks::initGuide, &LoginHooks::initTopWindow})
-        if (*hook)
-            (*hook)();
+    LoginHooks::initDialog();
+    LoginHooks::initGuide();
+    LoginHooks::initTopWindow();
     ZevCheckZoneInfo(x->zones);
 
     const GenSDKHelper* sdk = GenSDKHelper::instance();

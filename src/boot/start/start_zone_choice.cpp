@@ -150,8 +150,7 @@ void startZevUIManager::ZevAfterChooseZone(const Text& zone, const Text& error, 
     if (reply->needNickName)
     {
         const Text channel = bridge ? bridge->Channel() : Text("os");
-        if (ZoneHooks::clearDebateStatus)
-            ZoneHooks::clearDebateStatus();
+        ZoneHooks::clearDebateStatus();
         SetShown(this->zone, false);
         SetShown(register_, false);
         const bool prologue = bridge && bridge->HasPrologue();

@@ -15,24 +15,24 @@ namespace zev
 struct ZoneHooks final
 {
     /// ZevUIDialog.clearDebateStatus: the story dialogue state of a new role starts afresh.
-    inline static std::function<void()> clearDebateStatus;
+    inline static Hook<void()> clearDebateStatus;
     /// mainZevUIManager.SetShowSysNotice: the main city shows its system notices once.
-    inline static std::function<void()> setShowSysNotice;
+    inline static Hook<void()> setShowSysNotice;
     /// The guide controller's CheckGuide, when one exists: calls onSuccess once the guide is checked; on an
     /// error it shows the error itself and calls onError when one is given.
-    inline static std::function<void(std::function<void()> onSuccess, std::function<void()> onError)> checkGuide;
+    inline static Hook<void(std::function<void()> onSuccess, std::function<void()> onError)> checkGuide;
     /// Opens a role-creation window with its parameters, hiding the others, before-3D switch on.
-    inline static std::function<void(const Text& window, const std::vector<Text>& pars)> openWindow;
+    inline static Hook<void(const Text& window, const std::vector<Text>& pars)> openWindow;
     /// Makes the window the new home window (closing the start window).
-    inline static std::function<void(const Text& window, bool before3D)> resetMain;
+    inline static Hook<void(const Text& window, bool before3D)> resetMain;
 
     /// Halts every effect (the first-general window's end).
-    inline static std::function<void()> haltAllEffects;
+    inline static Hook<void()> haltAllEffects;
 
     static auto Members()
     {
-        return std::tie(clearDebateStatus, setShowSysNotice, checkGuide, openWindow, resetMain, haltAllEffects);
+        return ZEV_HOOKS(clearDebateStatus, setShowSysNotice, checkGuide, openWindow, resetMain, haltAllEffects);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<ZoneHooks>();
+    inline static const bool resetWithEngine = ResetWithEngine<ZoneHooks>("ZoneHooks");
 };
 } // namespace zev

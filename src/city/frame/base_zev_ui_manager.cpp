@@ -63,7 +63,7 @@ bool Refuse(int32_t level, int32_t stageId, const char* levelKey, const char* st
 
 bool GuideHinting()
 {
-    return CityHooks::guideIsHinting && CityHooks::guideIsHinting();
+    return CityHooks::guideIsHinting();
 }
 
 UIManager::Pars OneText(const char* text)
@@ -266,7 +266,7 @@ void BaseZevUIManager::OnWuJiangZevClick(const Variant&)
 {
     Pars pars;
     if (GuideHinting())
-        pars = OneText(GuideWuJiang(CityHooks::guideCurrentId ? CityHooks::guideCurrentId() : 0));
+        pars = OneText(GuideWuJiang(CityHooks::guideCurrentId()));
     ChangeTo("ui_win_wujiangdetail", pars, true);
 }
 

@@ -389,7 +389,7 @@ bool mainZevUIManager::CanSelect(const GameObject& obj) const
         playing != aniMap.end() && playing->second,
         !controller || controller->uiManager.Get() != this,
         !canSelectWuJiang,
-        CityHooks::guideIsHinting && CityHooks::guideIsHinting(),
+        CityHooks::guideIsHinting(),
         dialog && dialog->isDialoging(),
         loading && loading->isLoading(),
         !enableListen,

@@ -123,6 +123,7 @@ void mainZevUIManager::RegisterHooks()
     MainCityHooks::setShowShadow = [] { statics().showShadow = true; };
     SceneHooks::clearMainCity = [] { clear(true); };
     ZoneHooks::setShowSysNotice = [] { SetShowSysNotice(); };
+    MainCityHooks::refreshWuJiang = [](const Text& wuJiangName) { refreshWuJiang(wuJiangName.view()); };
 }
 
 bool mainZevUIManager::ZevinShowWindow() const

@@ -12,7 +12,7 @@ namespace zev
 {
 auto ServicesHooks::Members()
 {
-    return std::tie(updateNickName, bindMsgVipInfo);
+    return ZEV_HOOKS(updateNickName, bindMsgVipInfo);
 }
 
 void ServicesHooks::Clear()
@@ -22,7 +22,7 @@ void ServicesHooks::Clear()
 
 bool ServicesHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<ServicesHooks>();
+    return ResetWithEngine<ServicesHooks>("ServicesHooks");
 }
 
 void UpdateChatNickName(const Text& nickName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/text.h"
 #include "engine/base/handle.h"
 
@@ -20,8 +21,8 @@ class Sprite;
 /// end with their Engine.
 struct ServicesHooks final
 {
-    inline static std::function<void(const Text& nickName)> updateNickName;
-    inline static std::function<void(int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label> label)>
+    inline static Hook<void(const Text& nickName)> updateNickName;
+    inline static Hook<void(int32_t vipLevel, Handle<ui::Sprite> sprite, Handle<ui::Label> label)>
         bindMsgVipInfo;
 
     static void Clear();

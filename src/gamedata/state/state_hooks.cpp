@@ -8,7 +8,7 @@ namespace zev
 {
 auto StateHooks::Members()
 {
-    return std::tie(showFloat, setSdkOpenPayment, openWindow, paySdk, serverDbName, serverName);
+    return ZEV_HOOKS(showFloat, setSdkOpenPayment, openWindow, paySdk, serverDbName, serverName);
 }
 
 void StateHooks::Clear()
@@ -18,6 +18,6 @@ void StateHooks::Clear()
 
 bool StateHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<StateHooks>();
+    return ResetWithEngine<StateHooks>("StateHooks");
 }
 } // namespace zev

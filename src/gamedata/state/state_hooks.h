@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/text.h"
 
 #include <cstdint>
@@ -26,20 +27,20 @@ public:
 struct StateHooks final
 {
     /// Shows the floating toast: the hint waits `waitTime` seconds, then floats up over `moveTime` seconds.
-    inline static std::function<void(const Text& hint, float moveTime, float waitTime)> showFloat;
+    inline static Hook<void(const Text& hint, float moveTime, float waitTime)> showFloat;
     /// Writes the SDK bridge's `isOpenPayment`.
-    inline static std::function<void(bool isOpenPayment)> setSdkOpenPayment;
+    inline static Hook<void(bool isOpenPayment)> setSdkOpenPayment;
 
     /// Opens a window through the current window, above the 3D layer, with the caller's refresh action and, for
     /// the shop of one item, that item (null otherwise); `othersHide` hides the other windows.
-    inline static std::function<void(const Text& windowName, bool othersHide, std::function<void()> onUpdate,
+    inline static Hook<void(const Text& windowName, bool othersHide, std::function<void()> onUpdate,
                                      const Text& itemId)>
         openWindow;
     /// The SDK bridge's purchase route; none: the game's own pay window.
     inline static ZevPaySdk* paySdk = nullptr;
     /// The zone's identifier and name, as the facade holds them.
-    inline static std::function<Text()> serverDbName;
-    inline static std::function<Text()> serverName;
+    inline static Hook<Text()> serverDbName;
+    inline static Hook<Text()> serverName;
 
     static void Clear();
     /// Every hook, tied; hooks filled under an Engine end with it.

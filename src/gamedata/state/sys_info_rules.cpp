@@ -167,8 +167,7 @@ bool CheckBuyCountLevelLimit(const PlayerState& state, int32_t type, int32_t buy
     const Text key("Descendant_levelNotEnough");
     const Text hint = Localization::isActive() ? Localization::instance()->GetString(key, {found->needLevel})
                                                : Text(Format(key, {found->needLevel}));
-    if (StateHooks::showFloat)
-        StateHooks::showFloat(hint, 2.0f, 0.5f);
+    StateHooks::showFloat(hint, 2.0f, 0.5f);
     return false;
 }
 } // namespace zev

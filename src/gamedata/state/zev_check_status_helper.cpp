@@ -32,8 +32,7 @@ Text LocFormat(const char* key, std::initializer_list<FormatArg> args)
 
 void Toast(const Text& text)
 {
-    if (StateHooks::showFloat)
-        StateHooks::showFloat(text, 2.0f, 0.5f);
+    StateHooks::showFloat(text, 2.0f, 0.5f);
 }
 
 int32_t VipLevel()
@@ -264,8 +263,8 @@ void ZevCheckStatusHelper::VipUpRoute(const Action& onUpdate)
         return;
     if (sdk && sdk->is3rdSubmit())
     {
-        const Text zoneId = StateHooks::serverDbName ? StateHooks::serverDbName() : Text();
-        const Text zoneName = StateHooks::serverName ? StateHooks::serverName() : Text();
+        const Text zoneId = StateHooks::serverDbName();
+        const Text zoneName = StateHooks::serverName();
         const ZevPlayerInfo* p = state && state->playerInfo ? state->playerInfo.get() : nullptr;
         sdk->submit(zoneId, zoneName, p ? p->playerId : Text(), p ? p->nickName : Text(), p ? p->Level : 0,
                     p ? p->VipLevel : 0);
@@ -293,8 +292,8 @@ namespace
 // The player state a facade set under one Engine is not seen by the next.
 struct CheckStateHooks
 {
-    static auto Members() { return std::tie(ZevCheckStatusHelper::state); }
+    static auto Members() { return ZEV_HOOKS(ZevCheckStatusHelper::state); }
 };
-[[maybe_unused]] const bool checkStateResets = ResetWithEngine<CheckStateHooks>();
+[[maybe_unused]] const bool checkStateResets = ResetWithEngine<CheckStateHooks>("ZevCheckStatusHelper");
 } // namespace
 } // namespace zev

@@ -47,8 +47,7 @@ void ZevPayCache::SetIsOpenPayment(bool value)
     // The server's flag is passed on but not followed: the common order check stays the one path.
     static_cast<void>(value);
     _isOpenPayment = false;
-    if (StateHooks::setSdkOpenPayment)
-        StateHooks::setSdkOpenPayment(_isOpenPayment);
+    StateHooks::setSdkOpenPayment(_isOpenPayment);
 }
 
 Ref<ZevPayGiftResp> ZevPayCache::ZevUpdatePayGiftResp(const Ref<ZevPayGiftResp>& val)

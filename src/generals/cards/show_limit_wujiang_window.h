@@ -27,10 +27,10 @@ class TextureWidget;
 /// are open now. Empty: not open. Filled by their owners; hooks filled under an Engine end with it.
 struct LimitWuJiangOfferHooks final
 {
-    inline static std::function<bool(int32_t curType)> isOpen;
+    inline static Hook<bool(int32_t curType)> isOpen;
 
-    static auto Members() { return std::tie(isOpen); }
-    inline static const bool resetWithEngine = ResetWithEngine<LimitWuJiangOfferHooks>();
+    static auto Members() { return ZEV_HOOKS(isOpen); }
+    inline static const bool resetWithEngine = ResetWithEngine<LimitWuJiangOfferHooks>("LimitWuJiangOfferHooks");
 };
 
 /// A skill cell of the preview: title, first description and effect from table "skill"; the detail panel

@@ -114,8 +114,7 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
     if (pars && pars.Count() > 1)
         isMainWindow = pars[1].AsBool();
     std::vector<std::string> assets;
-    if (SkillShowHooks::hasWarriorData && SkillShowHooks::hasWarriorData(wuJiangName) &&
-        SkillShowHooks::prepareSkillAssets)
+    if (SkillShowHooks::hasWarriorData(wuJiangName))
         SkillShowHooks::prepareSkillAssets(wuJiangName, assets);
     ZevAddAsset(assets, Text(DecreaseBloodText));
     ZevAddAsset(assets, Text(HudBlood));

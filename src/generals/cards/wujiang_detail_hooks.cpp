@@ -10,7 +10,7 @@ namespace zev
 {
 auto WuJiangDetailHooks::Members()
 {
-    return std::tie(useItem, refreshMainWuJiang);
+    return ZEV_HOOKS(useItem, refreshMainWuJiang);
 }
 
 void WuJiangDetailHooks::RegisterProgramHooks()
@@ -22,11 +22,7 @@ void WuJiangDetailHooks::RegisterProgramHooks()
             sdk->useItem(SdkRole{serverId, serverName, sdk->userId, playerId, playerName}, category, itemId, itemName,
                          amount);
     };
-    refreshMainWuJiang = [](const Text& wuJiangName)
-    {
-        if (MainCityHooks::refreshWuJiang)
-            MainCityHooks::refreshWuJiang(wuJiangName);
-    };
+    refreshMainWuJiang = [](const Text& wuJiangName) { MainCityHooks::refreshWuJiang(wuJiangName); };
 }
 
 void WuJiangDetailHooks::Clear()
@@ -36,6 +32,6 @@ void WuJiangDetailHooks::Clear()
 
 bool WuJiangDetailHooks::RegisterWithEngine()
 {
-    return ResetWithEngine<WuJiangDetailHooks>();
+    return ResetWithEngine<WuJiangDetailHooks>("WuJiangDetailHooks");
 }
 } // namespace zev

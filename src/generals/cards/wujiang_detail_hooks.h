@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "core/text.h"
 
 #include <cstdint>
@@ -14,12 +15,12 @@ struct WuJiangDetailHooks final
 {
     /// The SDK's item-use hook (zone database and display names, player id and nickname, category, item id,
     /// item name, count).
-    inline static std::function<void(const Text& serverId, const Text& serverName, const Text& playerId,
+    inline static Hook<void(const Text& serverId, const Text& serverName, const Text& playerId,
                                      const Text& playerName, const Text& category, const Text& itemId,
                                      const Text& itemName, int32_t amount)>
         useItem;
     /// Drops the main city's kept model of the general so that the city builds it again.
-    inline static std::function<void(const Text& wuJiangName)> refreshMainWuJiang;
+    inline static Hook<void(const Text& wuJiangName)> refreshMainWuJiang;
 
     /// The program's hooks: the use reported through the SDK bridge (GenSDKHelper::useItem, nothing without it)
     /// and the model refresh through the main city's hook (MainCityHooks::refreshWuJiang, nothing while empty).

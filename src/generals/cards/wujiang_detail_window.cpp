@@ -102,8 +102,7 @@ void Window::ZevInitOther()
 
 void Window::ZevDoActive()
 {
-    if (SysDelegate::closeBattleCam)
-        SysDelegate::closeBattleCam();
+    SysDelegate::closeBattleCam();
 }
 
 const ZevWuJiang* Window::Current() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook_registry.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
 #include "engine/component.h"
@@ -28,7 +29,9 @@ public:
     /// The live view, set on wake.
     [[nodiscard]] static UpdateUIManager* Inistance() { return inistance.Get(); }
     /// The review-mode switch of the platform bridge; start-up binds it (empty: not in review).
-    inline static std::function<bool()> bInAudit;
+    inline static Hook<bool()> bInAudit;
+    static auto Members() { return ZEV_HOOKS(bInAudit); }
+    inline static const bool resetWithEngine = ResetWithEngine<UpdateUIManager>("UpdateUIManager");
 
     std::map<std::string, std::string> configDict;
     std::function<void(bool)> curAction;
@@ -53,7 +56,7 @@ public:
     [[nodiscard]] std::string Text(const std::string& key) const;
 
 private:
-    [[nodiscard]] static bool InAudit() { return bInAudit && bInAudit(); }
+    [[nodiscard]] static bool InAudit() { return bInAudit(); }
     void ReShowBtn();
     static void SetActive(GameObject* object, bool active);
     static void SetText(ui::Label* label, const std::string& text);

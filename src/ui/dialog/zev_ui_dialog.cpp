@@ -456,7 +456,7 @@ void ZevUIDialog::DoShow(const Text& talker, ZevDialogType type, const Text& con
         if (named)
         {
             Text shown = title;
-            if (shown.view().empty() && SysDelegate::getPlayerInfo)
+            if (shown.view().empty())
                 if (const Ref<ZevPlayerInfo> info = SysDelegate::getPlayerInfo())
                     shown = info->nickName;
             SetLabel(meName, shown);
@@ -517,10 +517,8 @@ Routine ZevUIDialog::InitObj(Handle<GameObject> obj, Handle<GameObject> parent, 
     obj->SetActive(true);
     const Text action = LoadAni(Text(obj->name)).first;
     ModelWrapper::BindAni(*obj, 1, action, 0.1f);
-    if (UnitDelegate::playWithFx)
-        UnitDelegate::playWithFx(*obj, 1, false, false, TalkSpeed());
-    if (UnitDelegate::setIntensity)
-        UnitDelegate::setIntensity(*obj, TalkIntensity);
+    UnitDelegate::playWithFx(*obj, 1, false, false, TalkSpeed());
+    UnitDelegate::setIntensity(*obj, TalkIntensity);
     co_await NextFrame();
     if (obj)
         obj->transform().SetLocalPosition(pos);

@@ -17,15 +17,15 @@ class HudDelegate final
 {
 public:
     /// The battle unit component on the object, or null.
-    inline static std::function<Component*(GameObject& target)> findSoldier;
+    inline static Hook<Component*(GameObject& target)> findSoldier;
     /// A unit's ground position (x and y).
-    inline static std::function<Vector3(Component& soldier)> soldierPos;
-    inline static std::function<Vector3()> battleCameraPos;
+    inline static Hook<Vector3(Component& soldier)> soldierPos;
+    inline static Hook<Vector3()> battleCameraPos;
 
     static void Clear();
-    static auto Members() { return std::tie(findSoldier, soldierPos, battleCameraPos); }
+    static auto Members() { return ZEV_HOOKS(findSoldier, soldierPos, battleCameraPos); }
 
 private:
-    inline static const bool resetWithEngine = ResetWithEngine<HudDelegate>();
+    inline static const bool resetWithEngine = ResetWithEngine<HudDelegate>("HudDelegate");
 };
 } // namespace zev

@@ -24,12 +24,12 @@ class Panel;
 struct JiangLiHooks
 {
     /// The bar shows the player's values again, without its bound extra refresh.
-    inline static std::function<void()> updateTopBar;
+    inline static Hook<void()> updateTopBar;
     /// The bar's extra refresh after a purchase through it (the shown panel's own refresh).
-    inline static std::function<void(std::function<void()>)> bindTopBarUpdate;
+    inline static Hook<void(std::function<void()>)> bindTopBarUpdate;
 
-    static auto Members() { return std::tie(updateTopBar, bindTopBarUpdate); }
-    inline static const bool resetWithEngine = ResetWithEngine<JiangLiHooks>();
+    static auto Members() { return ZEV_HOOKS(updateTopBar, bindTopBarUpdate); }
+    inline static const bool resetWithEngine = ResetWithEngine<JiangLiHooks>("JiangLiHooks");
 };
 
 /// The part of the reward-centre panel base that does not depend on the panel class: the panel's own panels

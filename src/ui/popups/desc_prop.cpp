@@ -53,10 +53,6 @@ bool HidesAmount(std::string_view name)
     return name.ends_with("vip");
 }
 
-int32_t Count(const std::function<int32_t(const Text&)>& hook, const Text& name)
-{
-    return hook ? hook(name) : 0;
-}
 } // namespace
 
 void DescProp::AfterAwake()
@@ -103,7 +99,7 @@ bool DescProp::CompareName(const Text& itemName)
 Text DescProp::BindHaveCount() const
 {
     const std::string& name = _itemName.IsNull() ? std::string() : _itemName.str();
-    const Ref<ZevPlayerInfo> player = SysDelegate::getPlayerInfo ? SysDelegate::getPlayerInfo() : nullptr;
+    const Ref<ZevPlayerInfo> player = SysDelegate::getPlayerInfo();
     struct Field
     {
         const char* name;
@@ -129,10 +125,10 @@ Text DescProp::BindHaveCount() const
             return Text(std::to_string(player ? f.read(*player) : 0));
     const std::string_view view = name;
     if (view.starts_with("jiangling_"))
-        return Text(std::to_string(Count(SysDelegate::getJiangLingCount, Text(view.substr(10)))));
+        return Text(std::to_string(SysDelegate::getJiangLingCount(Text(view.substr(10)))));
     if (view.starts_with("soul_"))
-        return Text(std::to_string(Count(SysDelegate::getJiangHunCount, Text(view.substr(5)))));
-    return Text(std::to_string(Count(SysDelegate::getPackageItemNum, _itemName)));
+        return Text(std::to_string(SysDelegate::getJiangHunCount(Text(view.substr(5)))));
+    return Text(std::to_string(SysDelegate::getPackageItemNum(_itemName)));
 }
 
 void DescProp::ShowDetail(Transform* trans, const Text& itemName, bool isDown, int32_t depth, bool isBiographies)

@@ -29,13 +29,13 @@ class Sprite;
 /// Hooks filled under an Engine end with it.
 struct ZevFightWuJiangSkillReads final
 {
-    inline static std::function<bool(const Soldier&)> isReady;
-    inline static std::function<float(const Soldier&)> readyRate;
-    inline static std::function<bool(const Soldier&)> canInterrupt;
-    inline static std::function<void(Soldier&)> release;
+    inline static Hook<bool(const Soldier&)> isReady;
+    inline static Hook<float(const Soldier&)> readyRate;
+    inline static Hook<bool(const Soldier&)> canInterrupt;
+    inline static Hook<void(Soldier&)> release;
 
-    static auto Members() { return std::tie(isReady, readyRate, canInterrupt, release); }
-    inline static const bool resetWithEngine = ResetWithEngine<ZevFightWuJiangSkillReads>();
+    static auto Members() { return ZEV_HOOKS(isReady, readyRate, canInterrupt, release); }
+    inline static const bool resetWithEngine = ResetWithEngine<ZevFightWuJiangSkillReads>("ZevFightWuJiangSkillReads");
 };
 
 /// The general card of a battle screen, bound to one of the player's generals: portrait and frame, blood

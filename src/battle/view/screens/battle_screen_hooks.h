@@ -17,22 +17,22 @@ class UIManager;
 struct BattleScreenHooks final
 {
     /// HttpAdapter::ZevOnLuaBattleEnd: a script's battle-end action receives [record, duration, damage records].
-    inline static std::function<void(const Variant& obj)> onLuaBattleEnd;
+    inline static Hook<void(const Variant& obj)> onLuaBattleEnd;
     /// ConquerBarrierZevUIManager::ReloadBarrierInfo when `current` is the conquest barrier window.
-    inline static std::function<void(UIManager& current)> reloadConquerBarrier;
+    inline static Hook<void(UIManager& current)> reloadConquerBarrier;
     /// legionWarZevUIManager::ZevRefreshValue when `current` is the legion-war window.
-    inline static std::function<void(UIManager& current)> refreshLegionWar;
+    inline static Hook<void(UIManager& current)> refreshLegionWar;
     /// legionwarselectZevUIManager::ZevReloadValue when `current` is the legion-war position window.
-    inline static std::function<void(UIManager& current)> reloadLegionWarSelect;
+    inline static Hook<void(UIManager& current)> reloadLegionWarSelect;
     /// CountryWarZevUIManager.m_TotalWuJiangCount.
-    inline static std::function<int32_t()> countryWarTotalWuJiangCount;
+    inline static Hook<int32_t()> countryWarTotalWuJiangCount;
 
     static auto Members()
     {
-        return std::tie(onLuaBattleEnd, reloadConquerBarrier, refreshLegionWar, reloadLegionWarSelect,
+        return ZEV_HOOKS(onLuaBattleEnd, reloadConquerBarrier, refreshLegionWar, reloadLegionWarSelect,
                         countryWarTotalWuJiangCount);
     }
-    inline static const bool resetWithEngine = ResetWithEngine<BattleScreenHooks>();
+    inline static const bool resetWithEngine = ResetWithEngine<BattleScreenHooks>("BattleScreenHooks");
 };
 
 /// The battle screens' class-wide values. The launcher sets the skip text and the script flag before a battle
@@ -47,7 +47,7 @@ struct BattleScreenStatics final
     /// The missing bagua buff-icon behaviour was logged.
     inline static bool baGuaMissingLogged = false;
 
-    static auto Members() { return std::tie(skipTips, IsLuaBattle, star, baGuaMissingLogged); }
-    inline static const bool resetWithEngine = ResetWithEngine<BattleScreenStatics>();
+    static auto Members() { return ZEV_HOOKS(skipTips, IsLuaBattle, star, baGuaMissingLogged); }
+    inline static const bool resetWithEngine = ResetWithEngine<BattleScreenStatics>("BattleScreenStatics");
 };
 } // namespace zev

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace zev
@@ -164,6 +165,24 @@ void BattleTempZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         *fields[i] = i < pars.Count() ? pars[i] : Variant();
     if (!StartLevel())
         StepBack("no battle starts from these parameters (" + std::to_string(count) + " of them)");
+}
+
+bool BattleTempZevUIManager::StartServerLevel(const Text& url, const Variant& request)
+{
+    if (!LevelBehaviour::instance())
+    {
+        Debuger::Log("BattleTempZevUIManager: no battle level to start \"" + url.str() + "\"", LogLevel::Error);
+        return false;
+    }
+    for (const auto& rows : {std::span<const RequestRow>(EarlyRows), std::span<const RequestRow>(LateRows)})
+        for (const RequestRow& row : rows)
+            if (row.matches(request))
+            {
+                row.start(request, url.str().c_str());
+                return true;
+            }
+    Debuger::Log("BattleTempZevUIManager: \"" + url.str() + "\" carries no battle start request", LogLevel::Error);
+    return false;
 }
 
 bool BattleTempZevUIManager::StartLevel()

@@ -36,6 +36,11 @@ public:
     void ZevDoInitShow(const Pars& pars, Action onFinished) override;
     void ZevLevelLoaded(const Variant& msg);
 
+    /// A server-run battle from a start request of one of the launcher's types, sent under `url` by the battle
+    /// level (LevelBehaviour::StartLevel of the request's exact type); false, and logged, without a battle level
+    /// or for a request of any other type.
+    static bool StartServerLevel(const Text& url, const Variant& request);
+
 private:
     /// Starts the level by the first matching row; false when none matches.
     bool StartLevel();

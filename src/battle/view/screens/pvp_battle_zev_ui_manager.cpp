@@ -26,6 +26,7 @@
 #include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zev
@@ -501,12 +502,8 @@ void pvpbattleZevUIManager::CountryWarEnd()
     auto req = MakeRef<CountryWarBattleEndReq>();
     req->attackReq = countryWarAttackReq;
     req->isWin = info->isWin;
-    int32_t total = 0;
-    if (BattleScreenHooks::countryWarTotalWuJiangCount)
-        total = BattleScreenHooks::countryWarTotalWuJiangCount();
-    else
-        Debuger::Log("pvpbattleZevUIManager: no country war to count its generals", LogLevel::Warning);
-    req->deadWuJiangCount = total - info->alivePlayerCnt;
+    // Never below none: more survivors than the team's size (or no team size known) loses no general.
+    req->deadWuJiangCount = std::max(0, BattleScreenHooks::countryWarTotalWuJiangCount() - info->alivePlayerCnt);
     int32_t kills = 0;
     for (const PlayerInfoOnBattleEnd& line : info->playerInfo)
         kills += line.killCnt;

@@ -1,4 +1,5 @@
 #include "api/api_test_fixture.h"
+#include "battle/battle_hooks.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/view/screens/battle_screen_hooks.h"
@@ -6,6 +7,7 @@
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 #include "battle/view/screens/screens_test_support.h"
 #include "core/global_delegate.h"
+#include "engine/base/log.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion_war.h"
@@ -434,6 +436,42 @@ TEST_F(PvpResultRequestTest, CrossServerMatchEndsOnTheLastFormationOrGoesOnWithT
     EXPECT_EQ(screen->oppFormationId, 1);
     EXPECT_EQ(recycles, before + 1);
     EXPECT_TRUE(lastRecycle.AsBool()) << "the next battle keeps the assets";
+}
+
+TEST_F(PvpResultRequestTest, ACountryWarEndCountsTheDeadFromTheWarTeamAndNeverBelowNone)
+{
+    struct Case
+    {
+        const char* name;
+        bool installed; // the program's battle install, or nothing
+        int32_t alive;
+        int32_t dead;
+    };
+    const Case cases[] = {
+        {"the war team of five, one left", true, 1, 4},
+        {"more survivors than the team", true, 7, 0},
+        {"no team size known", false, 1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BattleScreenHooks::countryWarTotalWuJiangCount = nullptr;
+        if (c.installed)
+            InstallBattleHooks();
+        const Variant s("s");
+        OpenPvp({s, s, s, Msg<CountryWarAttackReq>()});
+        auto result = Result(true);
+        result->alivePlayerCnt = c.alive;
+        LogCapture log;
+        End(result);
+        const auto req = Sent<CountryWarBattleEndReq>("CountryWarBattleEnd");
+        ASSERT_TRUE(req);
+        EXPECT_EQ(req->deadWuJiangCount, c.dead);
+        EXPECT_EQ(log.Contains(LogType::Warning, "empty hook BattleScreenHooks.countryWarTotalWuJiangCount"),
+                  !c.installed);
+        server->Fail("CountryWarBattleEnd", "911");
+        Settle();
+    }
 }
 
 TEST_F(PvpResultRequestTest, AFailedResultRequestLeavesTheBattleAsASkipDoes)

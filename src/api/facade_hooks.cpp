@@ -1,0 +1,31 @@
+#include "api/facade_hooks.h"
+
+#include "api/zev_http_wrapper.h"
+#include "core/sys_delegate.h"
+
+namespace zev
+{
+void InstallFacadeHooks()
+{
+    SysDelegate::getPlayerInfo = []() -> Ref<ZevPlayerInfo>
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        return facade ? facade->ZevPlayerInfo() : nullptr;
+    };
+    SysDelegate::getJiangLingCount = [](const Text& wujiangName)
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        return facade ? facade->ZevGetJiangLingCount(wujiangName) : 0;
+    };
+    SysDelegate::getJiangHunCount = [](const Text& wujiangName)
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        return facade ? facade->ZevGetJiangHunCount(wujiangName) : 0;
+    };
+    SysDelegate::getPackageItemNum = [](const Text& itemName)
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        return facade ? facade->ZevGetPackageItemNum(itemName) : 0;
+    };
+}
+} // namespace zev

@@ -1,0 +1,142 @@
+#include "app/composition.h"
+
+#include "api/api_hooks.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/units/animation_behaviour.h"
+#include "battle/view/screens/battle_screen_hooks.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/start/login_hooks.h"
+#include "core/global_delegate.h"
+#include "core/msg_center.h"
+#include "core/sys_delegate.h"
+#include "core/unit_delegate.h"
+#include "engine/anim/animation.h"
+#include "engine/assets/asset.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "resources/update/update_ui_manager.h"
+
+#include <gtest/gtest.h>
+
+namespace zev
+{
+namespace
+{
+// The program's hooks, filled as zev fills them, under a bare Engine: each test adds only the owners it asks.
+class CompositionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        ComposeProgram();
+    }
+
+    Engine engine;
+};
+} // namespace
+
+TEST_F(CompositionTest, TheItemDetailsCountsAndPlayerComeFromTheFacadesCaches)
+{
+    EXPECT_EQ(SysDelegate::getPlayerInfo(), nullptr) << "no facade yet: no player";
+    EXPECT_EQ(SysDelegate::getPackageItemNum(Text("item_saodangling")), 0);
+
+    auto& facade = engine.CreateObject("httpWrapper").AddComponent<ZevHttpWrapper>();
+    facade.ZevPlayerInfo()->nickName = Text("Liu Bei");
+    auto item = MakeRef<ZevPackageItemInfo>();
+    item->itemId = Text("item_saodangling");
+    item->count = 4;
+    facade.ZevUpdatePackageItem(item);
+    auto general = MakeRef<WuJiangBase>();
+    general->name = Text("guanyu");
+    general->isWuJiang = true;
+    general->soulCount = 12;
+    general->jianglingCount = 3;
+    auto generals = List<Ref<WuJiangBase>>::New();
+    generals.Add(general);
+    facade.ZevUpdateWuJiangs(generals);
+
+    ASSERT_NE(SysDelegate::getPlayerInfo(), nullptr);
+    EXPECT_EQ(SysDelegate::getPlayerInfo()->nickName, "Liu Bei");
+    EXPECT_EQ(SysDelegate::getPackageItemNum(Text("item_saodangling")), 4);
+    EXPECT_EQ(SysDelegate::getJiangHunCount(Text("guanyu")), 12);
+    EXPECT_EQ(SysDelegate::getJiangLingCount(Text("guanyu")), 3);
+    EXPECT_EQ(SysDelegate::getJiangLingCount(Text("zhangfei")), 0);
+}
+
+TEST_F(CompositionTest, TheModelCodeDecoratesBindsAndPlaysTheUnitAnimation)
+{
+    GameObject& model = engine.CreateObject("caocao");
+    auto idle = std::make_shared<AnimationClip>();
+    idle->length = 1.0f;
+    idle->wrapMode = WrapMode::Loop;
+    model.AddComponent<Animation>().AddClip(idle, "caocao@idle");
+    Component* decorated = UnitDelegate::decorateAnimation(model);
+    auto* animation = model.GetComponent<AnimationBehaviour>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(decorated, animation);
+    EXPECT_EQ(UnitDelegate::decorateAnimation(model), decorated) << "decorated once";
+
+    UnitDelegate::bindAniAndFx(model, 1, Text("caocao@idle"), 0.1f, Text(), Text());
+    EXPECT_TRUE(animation->Has(1));
+    const int32_t before = animation->playingId;
+    UnitDelegate::playWithFx(model, 1, false, false, 1.0f);
+    EXPECT_EQ(animation->playingId, before + 1);
+    EXPECT_TRUE(animation->IsPlaying(1));
+}
+
+TEST_F(CompositionTest, TheBattleCameraClosesThroughTheHook)
+{
+    GameObject& object = engine.CreateObject("BattleCam");
+    auto& camera = object.AddComponent<BattleCamera>();
+    engine.Step(Engine::DefaultStep);
+    ASSERT_TRUE(camera.enabled());
+    SysDelegate::closeBattleCam();
+    EXPECT_FALSE(camera.enabled());
+}
+
+TEST_F(CompositionTest, AServerRunBattleStartReachesTheBattleLevelAndAStrangeRequestIsSaid)
+{
+    LogCapture log;
+    ApiHooks::StartLevel(Text("PVEBattle"), Variant::Shared(MakeRef<ZevStartPVEPB>()));
+    EXPECT_TRUE(log.Contains(LogType::Error, "no battle level to start \"PVEBattle\""));
+
+    engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+    ApiHooks::StartLevel(Text("notABattle"), Variant::Shared(MakeRef<ZevPlayerInfo>()));
+    EXPECT_TRUE(log.Contains(LogType::Error, "\"notABattle\" carries no battle start request"));
+
+    ApiHooks::StartLevel(Text("PVEBattle"), Variant::Shared(MakeRef<ZevStartPVEPB>()));
+    engine.RunFrames(3);
+    EXPECT_TRUE(log.Contains("PVEBattle")) << "the level sends the request itself (here: no transport)";
+    EXPECT_FALSE(log.Contains(LogType::Warning, "empty hook ApiHooks.StartLevel"));
+}
+
+TEST_F(CompositionTest, TheUpdateViewReadsReviewModeFromTheSdkBridge)
+{
+    EXPECT_FALSE(UpdateUIManager::bInAudit()) << "no bridge: not in review";
+    auto& bridge = engine.CreateObject("GenSDKHelper").AddComponent<GenSDKHelper>();
+    bridge.SetbInAudit(true);
+    EXPECT_TRUE(UpdateUIManager::bInAudit());
+}
+
+TEST_F(CompositionTest, TheLoginReloadsTheStoryDialoguesThroughTheDialogueStoresHook)
+{
+    int reloads = 0;
+    // The dialogue view fills this when the scene set-up makes it; the login only reaches it.
+    GlobalDelegate::initDialog = [&reloads] { ++reloads; };
+    LoginHooks::initDialog();
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(CompositionTest, TheCountryWarTeamIsFiveGenerals)
+{
+    EXPECT_EQ(BattleScreenHooks::countryWarTotalWuJiangCount(), 5);
+}
+} // namespace zev

@@ -1,0 +1,55 @@
+#include "city/city_install.h"
+
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/scene_hooks.h"
+#include "boot/start/login_hooks.h"
+#include "boot/start/zone_hooks.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "core/global_delegate.h"
+#include "gamedata/state/state_hooks.h"
+
+namespace zev
+{
+void InstallCityHooks()
+{
+    // The dialogue store answers through its own registry entry, filled when the dialogue view is set up.
+    LoginHooks::initDialog = [] { GlobalDelegate::initDialog(); };
+    LoginHooks::initTopWindow = []
+    {
+        if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+            bar->Init();
+    };
+    ZoneHooks::clearDebateStatus = [] { GlobalDelegate::clearDebateStatus(); };
+    CityHooks::isPlatformSubmit = []
+    {
+        const GenSDKHelper* bridge = GenSDKHelper::instance();
+        return bridge && bridge->IsPlatformSubmit();
+    };
+    StateHooks::setSdkOpenPayment = [](bool isOpenPayment)
+    {
+        if (GenSDKHelper* bridge = GenSDKHelper::instance())
+            bridge->isOpenPayment = isOpenPayment;
+    };
+    StateHooks::serverDbName = []
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        return facade ? facade->ZevserverDbName : Text();
+    };
+    StateHooks::serverName = []
+    {
+        const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        return facade ? facade->ZevserverName : Text();
+    };
+    SceneHooks::hideMainBackground = []
+    {
+        if (ZevMainBackground* backdrop = ZevMainBackground::instance())
+            backdrop->DoDeactive();
+    };
+    // The main city's class-wide state answers the logout reset, the zone entry and the model refresh.
+    mainZevUIManager::RegisterHooks();
+}
+} // namespace zev

@@ -1,0 +1,21 @@
+#include "ui/ui_hooks.h"
+
+#include "engine/base/log.h"
+#include "gamedata/state/state_hooks.h"
+#include "ui/items/item_display_hooks.h"
+#include "ui/popups/zev_float_view.h"
+
+namespace zev
+{
+void InstallUiHooks()
+{
+    StateHooks::showFloat = [](const Text& hint, float moveTime, float waitTime)
+    {
+        if (ZevFloatView* toast = ZevFloatView::instance())
+            toast->ZevShow(hint, moveTime, waitTime);
+        else
+            LogWarning("no toast view for \"" + hint.str() + "\"");
+    };
+    InstallItemDisplayHooks();
+}
+} // namespace zev
