@@ -84,7 +84,7 @@ TEST_F(ResManagerTest, StartsUpFromTheConfigurationBundleOfARealPack)
     EXPECT_FALSE(config->IsPermanet());
 
     // Every line of the mapping file is read.
-    EXPECT_EQ(manager->AssetMappingArray().size(), 233u);
+    EXPECT_EQ(manager->AssetMappingArray().size(), 520u);
     EXPECT_EQ(manager->SingleBuildBundleDirs(), std::vector<std::string>{"Sources/Product/Single/"});
     EXPECT_EQ(*manager->GetLocalResourcesList(),
               (std::vector<std::string>{"lmInfo", "notice", "auditMap", "spec1", "spec2", "spec3", "spec4", "spec5",
@@ -112,7 +112,7 @@ TEST_F(ResManagerTest, StartsUpWithoutAManifestAndLoadsBundlesWithoutDependencie
     ASSERT_TRUE(InitManager());
     EXPECT_EQ(manager->manifest(), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "manifest"));
-    EXPECT_EQ(manager->AssetMappingArray().size(), 233u);
+    EXPECT_EQ(manager->AssetMappingArray().size(), 520u);
     auto load = StartLoad("Sources/Product/UI/Windows", "w");
     ASSERT_TRUE(StepUntil([&] { return load->called; }));
     EXPECT_NE(load->bundle, nullptr);
