@@ -26,7 +26,11 @@ std::string_view AppUsage()
            "  --inputs FILE recorded inputs: a JSON list of {\"frame\", \"action\", \"unit\"} (release, auto_on,\n"
            "                auto_off, skip, timeout), frames counted from the battle's start\n"
            "  --seed N      replaces the level's random seed\n"
-           "  --out FILE    writes the result there instead of to the standard output\n";
+           "  --out FILE    writes the result there instead of to the standard output\n"
+           "  The shipped levels are in res/levels: the campaign's stages level_<chapter>_<stage>.json, one\n"
+           "  level of each battle mode (level_def, level_endless, level_limitboss, level_pvp,\n"
+           "  level_showskill, level_worldboss), the special levels spec1 to spec5 and the skill preview's\n"
+           "  showSkill; res/levels/inputs holds recorded inputs (spec5_tap.json plays the prologue).\n";
 }
 
 namespace

@@ -16,6 +16,7 @@
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/i_res_table.h"
 #include "gamedata/tables/my_pb_file_helper.h"
 #include "gamedata/tables/res_table_container.h"
 #include "protocol/message_json.h"
@@ -229,6 +230,21 @@ Result<void> LoadTables(const std::filesystem::path& folder)
     return {};
 }
 
+/// Every unit the level file names is one the actor table lists: an unknown one has no model, so its troop group
+/// would fight without it.
+Result<void> CheckUnits(const LevelInfo& level, const std::filesystem::path& file)
+{
+    const Ref<IResTable> actors = ResTableContainer::GetTable(Text("actor"));
+    const std::pair<const char*, const List<Ref<WarriorData>>*> camps[] = {{"playerWarrior", &level.playerWarrior},
+                                                                           {"enemyWarrior", &level.enemyWarrior}};
+    for (const auto& [camp, units] : camps)
+        for (std::size_t i = 0; i < units->Count(); ++i)
+            if (const Ref<WarriorData>& unit = (*units)[i]; unit && (!actors || !actors->HasKey(unit->warriorName)))
+                return MakeError(file.string() + ": " + camp + " " + std::to_string(i) + " is \"" +
+                                 unit->warriorName.str() + "\", a general or soldier the actor table does not list");
+    return {};
+}
+
 const char* GameOverName(LevelBehaviour::GameOverType type)
 {
     switch (type)
@@ -300,14 +316,18 @@ int RunSimulation(const AppArguments& arguments, std::FILE* out, std::FILE* err)
             return Fail(err, loaded.error().message);
         if (auto tables = LoadTables(arguments.res / "tables"); !tables)
             return Fail(err, tables.error().message);
+        if (auto known = CheckUnits(**level, arguments.level); !known)
+            return Fail(err, known.error().message);
         ServeSpecialLevels(arguments.level.parent_path());
         LocalPrefs::SetInt(QualityManager::QualityLevelKey, SimulationQualityLevel);
         engine.CreateObject("Init").AddComponent<InitBehaviour>();
         engine.CreateObject("FXManager").AddComponent<FXManager>();
         engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-        // The camera's scripts play the openings of special levels 4 and 5 and move their phases on.
+        // Every battle has its camera: it follows the fight and plays the end show. Its scripts play the openings
+        // of special levels 4 and 5 and move their phases on, from a closed camera as their windows leave it.
+        BattleCamera& camera = engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
         if ((*level)->specId == 4 || (*level)->specId == 5)
-            engine.CreateObject("BattleCamera").AddComponent<BattleCamera>().Close();
+            camera.Close();
         BattleTrace trace;
         BattleSimulation simulation;
         simulation.inputs = std::move(inputs);

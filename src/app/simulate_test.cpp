@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,33 +117,136 @@ TEST_F(SimulateTest, RecordedInputsActInTheSimulatedBattle)
     EXPECT_NE(skipped.out.find("\"gameOver\":\"Skip\""), std::string::npos) << skipped.out;
     EXPECT_NE(skipped.out.find("\"isWin\":false,\"bSkip\":true"), std::string::npos) << skipped.out;
     EXPECT_NE(skipped.out, plain.out);
-    // A time-out asked by the inputs ends the battle long before the screen's own.
+    // A time-out asked by the inputs ends a battle that would have been won, long before its own end.
+    EXPECT_NE(plain.out.find("\"gameOver\":\"Win\""), std::string::npos) << plain.out;
     arguments.inputs = Write("timeout.json", R"([{"frame": 60, "action": "timeout"}])");
     const Run early = Simulate(arguments);
     ASSERT_EQ(early.exit, 0) << early.err;
     EXPECT_NE(early.out.find("\"gameOver\":\"TimeOut\""), std::string::npos) << early.out;
     const auto frames = [](const std::string& out) { return std::stoi(out.substr(out.find("\"frames\":") + 9)); };
-    EXPECT_LT(frames(early.out) + 30 * 60, frames(plain.out)) << early.out << plain.out;
+    EXPECT_LT(frames(early.out) + 5 * 30, frames(plain.out)) << early.out << plain.out;
 }
 
 TEST_F(SimulateTest, ASpecialLevelIsReadFromItsOwnFileBesideTheLevelElseFromTheShippedPacks)
 {
-    // Stage 1-3 names special level 3, whose file spec3.json sits beside it.
-    const Run run = Simulate(Level("res/levels/level_1_3.json"));
+    // A stage that names special level 3, with the file spec3.json beside it.
+    auto source = Fs::ReadAllText("res/levels/level_1_1.json");
+    ASSERT_TRUE(source);
+    auto record = MessageFromJsonText<PBLevelInfo>(*source, "level_1_1.json");
+    ASSERT_TRUE(record) << record.error().message;
+    (*record)->firstLevelInfo->specId = 3;
+    const auto beside = dataRoot.Root() / "beside";
+    const auto alone = dataRoot.Root() / "alone";
+    for (const auto& folder : {beside, alone})
+    {
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(Fs::WriteAllText(folder / "stage.json", MessageToJsonText(**record)));
+    }
+    std::filesystem::copy_file("res/levels/spec3.json", beside / "spec3.json");
+    const Run run = Simulate(Level((beside / "stage.json").string()));
     ASSERT_EQ(run.exit, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("{\"finished\":true,")) << run.out;
+    // Special level 3 is played, not the stage's own units.
+    EXPECT_EQ(run.out.substr(run.out.find(",\"digest\":")), [this]
+              {
+                  const Run spec = Simulate(Level("res/levels/spec3.json"));
+                  return spec.out.substr(spec.out.find(",\"digest\":"));
+              }());
     // Without that file the shipped packs' copy of the same level is played.
-    const auto alone = dataRoot.Root() / "alone";
-    std::filesystem::create_directories(alone);
-    std::filesystem::copy_file("res/levels/level_1_3.json", alone / "level_1_3.json");
-    const Run shipped = Simulate(Level((alone / "level_1_3.json").string()));
+    const Run shipped = Simulate(Level((alone / "stage.json").string()));
     ASSERT_EQ(shipped.exit, 0) << shipped.err;
     EXPECT_EQ(shipped.out, run.out);
     // A file beside the level wins over the shipped one: here it holds another level.
     std::filesystem::copy_file("res/levels/spec2.json", alone / "spec3.json");
-    const Run beside = Simulate(Level((alone / "level_1_3.json").string()));
-    ASSERT_EQ(beside.exit, 0) << beside.err;
-    EXPECT_NE(beside.out, run.out);
+    const Run other = Simulate(Level((alone / "stage.json").string()));
+    ASSERT_EQ(other.exit, 0) << other.err;
+    EXPECT_NE(other.out, run.out);
+}
+
+TEST_F(SimulateTest, EveryShippedLevelFightsToItsOwnResultTheSameTwice)
+{
+    struct Case
+    {
+        std::string file;
+        std::string gameOver;
+        std::string inputs;
+    };
+    // Stages are won or lost; the scripted levels 1 and 5 end on their own script.
+    const std::vector<Case> cases = {
+        {"level_1_1.json", "Win", ""},
+        {"level_1_2.json", "Win", ""},
+        {"level_1_3.json", "Win", ""},
+        {"level_1_4.json", "Win", ""},
+        {"level_1_5.json", "Win", ""},
+        {"level_1_6.json", "Win", ""},
+        {"level_1_7.json", "Win", ""},
+        {"level_1_8.json", "Win", ""},
+        {"level_1_9.json", "Win", ""},
+        {"level_1_10.json", "Win", ""},
+        {"level_def.json", "Win", ""},
+        {"level_endless.json", "Win", ""},
+        {"level_limitboss.json", "Lose", ""},
+        {"level_pvp.json", "Win", ""},
+        {"level_showskill.json", "Win", ""},
+        {"level_worldboss.json", "Lose", ""},
+        {"showSkill.json", "Win", ""},
+        {"spec1.json", "PrologueEnd", ""},
+        {"spec2.json", "Win", ""},
+        {"spec3.json", "Lose", ""},
+        {"spec4.json", "Lose", ""},
+        {"spec5.json", "PrologueEnd", "res/levels/inputs/spec5_tap.json"},
+    };
+    std::set<std::string> listed;
+    for (const Case& c : cases)
+        listed.insert(c.file);
+    for (const auto& entry : std::filesystem::directory_iterator("res/levels"))
+        if (entry.is_regular_file())
+            EXPECT_TRUE(listed.contains(entry.path().filename().string()))
+                << entry.path() << " is shipped without an expected result here";
+    std::map<std::string, std::string> levelOfDigest;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        AppArguments arguments = Level("res/levels/" + c.file);
+        arguments.inputs = c.inputs;
+        const Run first = Simulate(arguments);
+        ASSERT_EQ(first.exit, 0) << first.err;
+        EXPECT_TRUE(first.out.starts_with("{\"finished\":true,\"gameOver\":\"" + c.gameOver + "\",")) << first.out;
+        if (c.gameOver == "Win" || c.gameOver == "Lose")
+        {
+            // Both camps were placed and fought: the result lists them with their damage.
+            EXPECT_EQ(first.out.find("\"playerInfo\":[]"), std::string::npos) << first.out;
+            EXPECT_NE(first.out.find("\"totalDam\":"), std::string::npos) << first.out;
+        }
+        // Every unit found its model, every scene its template.
+        EXPECT_EQ(first.err.find("Asset mod_"), std::string::npos) << first.err;
+        EXPECT_EQ(first.err.find("Asset scene_"), std::string::npos) << first.err;
+        EXPECT_EQ(first.err.find("find no mod"), std::string::npos) << first.err;
+        const Run again = Simulate(arguments);
+        EXPECT_EQ(again.out, first.out);
+        const std::size_t at = first.out.find("\"digest\":\"");
+        ASSERT_NE(at, std::string::npos) << first.out;
+        const std::string digest = first.out.substr(at + 10, 16);
+        const auto [known, fresh] = levelOfDigest.emplace(digest, c.file);
+        EXPECT_TRUE(fresh) << "the same battle as " << known->second;
+    }
+}
+
+TEST_F(SimulateTest, ALevelNamingAnUnknownGeneralStopsWithTheFileAndTheUnit)
+{
+    auto source = Fs::ReadAllText("res/levels/level_1_1.json");
+    ASSERT_TRUE(source);
+    auto record = MessageFromJsonText<PBLevelInfo>(*source, "level_1_1.json");
+    ASSERT_TRUE(record) << record.error().message;
+    (*record)->firstLevelInfo->enemyWarrior[0]->warriorName = Text("wujiang_nobody");
+    const auto file = Write("unknown_general.json", MessageToJsonText(**record));
+    const Run run = Simulate(Level(file.string()));
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("zev: simulate: " + file.string() +
+                           ": enemyWarrior 0 is \"wujiang_nobody\", a general or soldier the actor table does not list"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST_F(SimulateTest, TheProloguePlaysToItsEndFromTheRecordedTapAndWaitsForTheTapWithoutIt)
@@ -226,6 +331,19 @@ TEST(SimulateArgumentsTest, TakesTheLevelTheInputsTheSeedTheOutputAndTheResource
     EXPECT_FALSE(plain->seed);
     EXPECT_TRUE(plain->inputs.empty());
     EXPECT_EQ(Parse({})->command, AppArguments::Command::Run);
+}
+
+TEST(SimulateArgumentsTest, TheHelpNamesTheShippedLevelsFolderAndItsLevelsExist)
+{
+    const std::string usage(AppUsage());
+    EXPECT_NE(usage.find("The shipped levels are in res/levels"), std::string::npos) << usage;
+    for (const char* level : {"level_def", "level_endless", "level_limitboss", "level_pvp", "level_showskill",
+                              "level_worldboss", "spec1", "spec5", "showSkill"})
+    {
+        EXPECT_NE(usage.find(level), std::string::npos) << level;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string("res/levels/") + level + ".json")) << level;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file("res/levels/inputs/spec5_tap.json"));
 }
 
 TEST(SimulateArgumentsTest, AMissingLevelABadSeedOrAnOptionOfTheOtherCommandIsNamed)

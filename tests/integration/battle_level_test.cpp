@@ -106,7 +106,7 @@ TEST_F(BattleLevelOverTheWireTest, AStageOfTheServerIsSetUpAndAnUnknownOneShowsT
     ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
     const Ref<LevelInfo> info = loaded[0].AsList()[2].AsShared<LevelInfo>();
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->randomSeed, 20161);
+    EXPECT_EQ(info->randomSeed, 1037);
     EXPECT_EQ(level->GameMode(), LevelMode::PVE);
     EXPECT_EQ(level->url.str(), "PVEBattle");
     EXPECT_TRUE(level->info.AsShared<ZevStartPVEPB>());

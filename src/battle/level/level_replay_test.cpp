@@ -35,10 +35,10 @@ class LevelReplayTest : public testing::LevelSetupTest
 {
 protected:
     /// What a set-up of the level file leaves behind, and the first draws of both battle generators.
-    std::string Trace(const std::string& name)
+    std::string Trace(const std::string& name) { return Trace(LevelBehaviour::LoadLevelFromPB(name)); }
+    std::string Trace(const Ref<LevelInfo>& info)
     {
         level->Recycle();
-        const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB(name);
         if (!info || !Run(info))
             return "no set-up";
         std::ostringstream out;
@@ -237,7 +237,11 @@ TEST_F(LevelReplayTest, EverySampleLevelSetsUpTheSameWhateverRanBeforeIt)
     }
     for (const auto& [name, trace] : first)
         EXPECT_NE(trace, "no set-up") << name;
-    EXPECT_EQ(first["level_1_3"], first["spec3"]); // special level 3 is always its own file
+    // A stage naming special level 3 plays that level's own file.
+    const Ref<LevelInfo> stage = LevelBehaviour::LoadLevelFromPB("level_1_3");
+    ASSERT_TRUE(stage);
+    stage->specId = 3;
+    EXPECT_EQ(Trace(stage), first["spec3"]);
     EXPECT_NE(first["level_1_1"], first["level_1_2"]);
 }
 TEST_F(LevelReplayTest, AMarchingLevelPlaysTheSameFromSetUpToContact)

@@ -23,10 +23,12 @@ using LocalUtils::Utils;
 using LocalUtils::AdditionalMath::Vec3MeanFilter;
 using LocalUtils::Animations::MyTween;
 
-// Unscaled real time since start-up: zooms and moves keep their pace under slow time.
-float RealNow()
+// This frame's unscaled step: zooms and moves keep their pace under slow time. Summed step by step rather than
+// read off the clock as differences, which lose precision as the clock grows, so that they last the same however
+// late the battle runs.
+float RealStep()
 {
-    return CurrentTimeSource().realtimeSinceStartup();
+    return CurrentTimeSource().unscaledDeltaTime();
 }
 
 float GameStep()
@@ -96,15 +98,10 @@ Routine BattleCamera::DoZoom(float targetDis, float zoomSpeed, TweenType tweenTy
         const float start = zoomDist;
         const float duration = std::fabs(targetDis - start) / zoomSpeed;
         float elapsed = 0;
-        float last = RealNow();
         for (bool first = true;; first = false)
         {
             if (!first)
-            {
-                const float now = RealNow();
-                elapsed += now - last;
-                last = now;
-            }
+                elapsed += RealStep();
             // A speed of 0 or below (an endless or undefined duration) jumps like a short one.
             const float t = elapsed / duration;
             const float p = !(zoomSpeed > 0) || !(duration >= 0.001f) || t >= 1
@@ -158,16 +155,13 @@ Routine BattleCamera::DoLookAt(Vector3 target, float sec, TweenType tweenType, b
         vec3Filter.Prewarm(focusPos, 2);
         const Vector3 start = focusPos;
         float elapsed = 0;
-        float last = RealNow();
         while (elapsed < sec)
         {
             const float p = MyTween::Tween(tweenType, 0, 1, elapsed / sec);
             focusPos = vec3Filter.Filter(Vector3::Lerp(start, goal(), p));
             pos = focusPos + focusToPos;
             co_await NextFrame();
-            const float now = RealNow();
-            elapsed += now - last;
-            last = now;
+            elapsed += RealStep();
         }
         vec3Filter.Prewarm(focusPos, 6);
     }
@@ -273,15 +267,12 @@ Routine BattleCamera::DoSlowTime(float factor, float duringSec, std::function<vo
     clock.SetTimeScale(factor);
     clock.SetFixedDeltaTime(defFixedDeltaTime * factor);
     float elapsed = 0;
-    float last = RealNow();
     while (elapsed < duringSec)
     {
         if (onUpdate)
             onUpdate(elapsed / duringSec);
         co_await NextFrame();
-        const float now = RealNow();
-        elapsed += now - last;
-        last = now;
+        elapsed += RealStep();
     }
     if (onUpdate)
         onUpdate(1);

@@ -20,7 +20,7 @@ public:
     bool IsReady();
 
     float intervalSec = 0;
-    float lastRunTime = -1e10f;
+    double lastRunTime = -1e10;
 };
 
 /// Fires on exactly one call in every maxN consecutive calls, at phase trigerN.

@@ -65,6 +65,51 @@ TEST_F(TimingTest, EveryDeltaTimeWaitsOnRealTime)
     EXPECT_FALSE(every.IsReady());
 }
 
+/// Real time in double, stepped by whole frames from a given start.
+class FrameClock final : public TimeSource
+{
+public:
+    double real = 0;
+    [[nodiscard]] float time() const override { return 0; }
+    [[nodiscard]] float unscaledTime() const override { return 0; }
+    [[nodiscard]] float realtimeSinceStartup() const override { return static_cast<float>(real); }
+    [[nodiscard]] double realtimeSinceStartupAsDouble() const override { return real; }
+    [[nodiscard]] float deltaTime() const override { return 0; }
+    [[nodiscard]] float unscaledDeltaTime() const override { return 0; }
+    [[nodiscard]] int32_t frameCount() const override { return 0; }
+    [[nodiscard]] float timeScale() const override { return 1; }
+    void SetTimeScale(float) override {}
+    [[nodiscard]] float fixedDeltaTime() const override { return 0; }
+    void SetFixedDeltaTime(float) override {}
+    [[nodiscard]] float initFixedDeltaTime() const override { return 0; }
+};
+
+TEST(EveryDeltaTimeTest, AnIntervalOfWholeFramesKeepsItsCadenceHoursIntoTheClock)
+{
+    // Which of 30 frames of 1/30 s are ready for an interval of 0.1 s, from the given start.
+    const auto cadence = [](double start)
+    {
+        FrameClock clock;
+        ScriptedRandom random;
+        TimingScope scope{&clock, &random};
+        clock.real = start;
+        EveryDeltaTime every(0.1f);
+        std::vector<bool> ready;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            ready.push_back(every.IsReady());
+            clock.real += 1.0 / 30;
+        }
+        return ready;
+    };
+    const std::vector<bool> early = cadence(1.0 / 30);
+    std::vector<bool> everyThird;
+    for (int frame = 0; frame < 30; ++frame)
+        everyThird.push_back(frame % 3 == 0);
+    EXPECT_EQ(early, everyThird);
+    EXPECT_EQ(cadence(5 * 3600 + 1.0 / 30), everyThird);
+}
+
 TEST_F(TimingTest, EveryNTimeFiresOnceEachPeriodAtItsPhase)
 {
     EveryNTime every(3, 1);

@@ -40,6 +40,11 @@ float EngineTimeSource::realtimeSinceStartup() const
     return Time::realTime();
 }
 
+double EngineTimeSource::realtimeSinceStartupAsDouble() const
+{
+    return Time::realTimeAsDouble();
+}
+
 float EngineTimeSource::deltaTime() const
 {
     return Time::deltaTime();

@@ -14,6 +14,8 @@ public:
     [[nodiscard]] virtual float time() const = 0;                 // scaled game time, seconds
     [[nodiscard]] virtual float unscaledTime() const = 0;         // game time without the scale
     [[nodiscard]] virtual float realtimeSinceStartup() const = 0; // runs through pauses
+    /// The same at full precision, for differences that must not depend on how long the program has run.
+    [[nodiscard]] virtual double realtimeSinceStartupAsDouble() const { return realtimeSinceStartup(); }
     [[nodiscard]] virtual float deltaTime() const = 0;            // this frame's scaled game time
     [[nodiscard]] virtual float unscaledDeltaTime() const = 0;    // this frame's step without the scale
     [[nodiscard]] virtual int32_t frameCount() const = 0;
@@ -35,6 +37,7 @@ public:
     [[nodiscard]] float time() const override;
     [[nodiscard]] float unscaledTime() const override;
     [[nodiscard]] float realtimeSinceStartup() const override;
+    [[nodiscard]] double realtimeSinceStartupAsDouble() const override;
     [[nodiscard]] float deltaTime() const override;
     [[nodiscard]] float unscaledDeltaTime() const override;
     [[nodiscard]] int32_t frameCount() const override;

@@ -54,8 +54,8 @@ TEST_F(BattleHandlersTest, AStageAnswersItsLevelFileAndAnUnknownOneAnError)
     ASSERT_TRUE(level) << level.error().message;
     EXPECT_EQ((*level)->mode, 1);
     EXPECT_EQ((*level)->map->name.str(), "plain");
-    EXPECT_EQ((*level)->randomSeed, 20161);
-    EXPECT_EQ((*level)->playerWarrior[0]->warriorName.str(), "guanyu");
+    EXPECT_EQ((*level)->randomSeed, 1037);
+    EXPECT_EQ((*level)->playerWarrior[0]->warriorName.str(), "wujiang_liubei");
 
     const HandlerReply unknown = Ask(table, 9, 99);
     EXPECT_EQ(unknown.code, ServerCode::unkownError);

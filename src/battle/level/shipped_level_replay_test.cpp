@@ -1,0 +1,171 @@
+// The shipped levels fought with the shipped content alone: the table root the build made from res/tables, the
+// packs it made from res/packs (unit models, clips, effects, scenes) and the level files it wrote from res/levels.
+#include "battle/combat/battle_end_info.h"
+#include "battle/combat/battle_simulation.h"
+#include "battle/combat/battle_trace.h"
+#include "battle/level/level_test_support.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/stage/fx_manager.h"
+#include "core/settings.h"
+#include "engine/base/random.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "gamedata/prefs/local_prefs.h"
+#include "gamedata/tables/my_pb_file_helper.h"
+#include "gamedata/tables/res_table_container.h"
+#include "protocol/messages/battle.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+#include "resources/res_manager.h"
+#include "testing/step_until.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+/// Hours of game time before the second run: a battle started this late reads a clock whose float value is coarse.
+constexpr float LateStart = 5 * 3600;
+
+class ShippedLevelReplayTest : public testing::LevelTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Fs::CreateDirs(Paths::Packaged() / "config"));
+        ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
+                                     R"({"maxGraphicLevel": 2, "waitSec": 3, "countSec": 5, "targetFPS": 30})"));
+        Settings::Reload();
+        LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
+        LevelTest::SetUp();
+        std::filesystem::copy(ZEV_BATTLE_TEST_PACKS, Paths::Persistent(), std::filesystem::copy_options::recursive);
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(testing::StepUntil(engine, [this] { return manager->IsInitialized(); }));
+        ASSERT_FALSE(manager->AssetMappingArray().empty());
+        // The table root, the level files and the packs' data assets, as the program reads them.
+        MyPBFileHelper::SetAssetSource(
+            [this](std::string_view name) -> std::optional<std::vector<uint8_t>>
+            {
+                if (name == ResTableContainer::resRootName)
+                    return Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+                if (const auto path = std::filesystem::path(ZEV_SAMPLE_LEVEL_DIR) / std::string(name);
+                    std::filesystem::is_regular_file(path))
+                    return Fs::ReadAllBytes(path);
+                const auto text = cache->SharedTextAsset(name);
+                return text ? std::optional<std::vector<uint8_t>>(text->bytes) : std::nullopt;
+            });
+        ResTableContainer::SetRootLoader({});
+        ResTableContainer::UnloadAll();
+        ResTableContainer::LoadTables();
+        FirstLoadOfThisTest();
+    }
+
+    struct Played
+    {
+        bool finished = false;
+        std::vector<std::string> lines;
+        int32_t frames = 0;
+        std::string result;
+        std::string digest;
+    };
+
+    /// The whole battle of a shipped level file through the headless runner.
+    Played Play(const std::string& name, std::vector<BattleInput> inputs = {})
+    {
+        Played played;
+        const Ref<LevelInfo> info = LevelBehaviour::LoadLevelFromPB(name);
+        if (!info)
+            return played;
+        level->Recycle();
+        // Each battle has a fresh camera, closed for the special levels as their windows leave it.
+        if (camera)
+            engine.world().DestroyImmediate(camera->gameObject());
+        camera = &engine.CreateObject("BattleCamera").AddComponent<BattleCamera>();
+        if (info->specId == 4 || info->specId == 5)
+            camera->Close();
+        BattleTrace trace;
+        BattleSimulation simulation;
+        simulation.inputs = std::move(inputs);
+        const BattleSimulation::Outcome outcome = simulation.Run(engine, info);
+        played.finished = outcome.finished;
+        played.lines = trace.Lines();
+        played.frames = outcome.frames;
+        played.result = outcome.end ? BattleEndJson(*outcome.end) : "none";
+        played.digest = trace.Digest();
+        return played;
+    }
+
+    static std::vector<std::string> ShippedLevels()
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(ZEV_SAMPLE_LEVEL_DIR))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
+    {
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i])
+                return "event " + std::to_string(i) + ": " + a[i] + " / " + b[i];
+        return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+    }
+
+    ResManager* manager = nullptr;
+    ObjectCache* cache = nullptr;
+    BattleCamera* camera = nullptr;
+};
+
+TEST_F(ShippedLevelReplayTest, EveryShippedLevelFightsTheSameTwiceAndHoursLater)
+{
+    const std::vector<std::string> names = ShippedLevels();
+    ASSERT_GE(names.size(), 20u);
+    std::map<std::string, std::string> levelOfDigest;
+    for (const std::string& name : names)
+    {
+        SCOPED_TRACE(name);
+        std::vector<BattleInput> inputs;
+        if (name == "spec5") // the prologue waits for the tap on its hero's main skill
+        {
+            const auto text = Fs::ReadAllText(std::filesystem::path(ZEV_SAMPLE_INPUT_DIR) / "spec5_tap.json");
+            ASSERT_TRUE(text);
+            auto parsed = ParseBattleInputs(*text);
+            ASSERT_TRUE(parsed) << parsed.error().message;
+            inputs = std::move(*parsed);
+        }
+        const Played first = Play(name, inputs);
+        ASSERT_TRUE(first.finished);
+        // Units fought: blows struck and somebody fell (the prologue's script plays its fight without hits).
+        const auto count = [&first](const char* id)
+        {
+            return std::count_if(first.lines.begin(), first.lines.end(), [id](const std::string& e)
+                                 { return e.find(std::string(" ") + id + " ") != std::string::npos; });
+        };
+        if (name != "spec5")
+        {
+            EXPECT_GT(count("115"), 0);
+            EXPECT_GT(count("112"), 0);
+        }
+        Random::Global().InitState(4321); // the UI's generator plays no part
+        engine.Step(LateStart);           // nor how long the program ran before
+        const Played again = Play(name, inputs);
+        ASSERT_TRUE(again.finished);
+        EXPECT_EQ(FirstDifference(first.lines, again.lines), "");
+        EXPECT_EQ(again.frames, first.frames);
+        EXPECT_EQ(again.result, first.result);
+        const auto [known, fresh] = levelOfDigest.emplace(first.digest, name);
+        EXPECT_TRUE(fresh) << "the same battle as " << known->second;
+    }
+}
+} // namespace
+} // namespace zev
