@@ -6,7 +6,7 @@
 #include "battle/combat/battle_end_info.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "devserver/player_store.h"
+#include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

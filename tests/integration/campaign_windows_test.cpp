@@ -16,17 +16,17 @@
 #include "core/global_delegate.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "devserver/campaign_handlers.h"
-#include "devserver/handler_table.h"
-#include "devserver/player_store.h"
-#include "devserver/session_table.h"
+#include "devserver/battle/campaign_handlers.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/player_store.h"
 #include "engine/engine.h"
-#include "gamedata/state/campaign_caches.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
+#include "gamedata/state/campaign_caches.h"
 #include "loopback_fixture.h"
 #include "modes/campaign/pve_map_items.h"
 #include "modes/campaign/pve_zev_ui_manager.h"
@@ -85,8 +85,8 @@ protected:
                            {
                                devserver::PlayerStore players(context.database);
                                const int64_t id = context.session.accountId.value_or(0);
-                               const auto marked = devserver::MarkCampaignPassed(
-                                   context.database, id, *players.CurrentZone(id), 1, 3);
+                               const auto marked =
+                                   devserver::MarkCampaignPassed(context.database, id, *players.CurrentZone(id), 1, 3);
                                EXPECT_TRUE(marked) << (marked ? "" : marked.error().message);
                                return devserver::HandlerReply::Message(ServerAccept{});
                            });

@@ -5,8 +5,8 @@
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/stage_hooks.h"
 #include "core/settings.h"
-#include "devserver/dev_server.h"
-#include "devserver/main_data_sample.h"
+#include "devserver/city/main_data_sample.h"
+#include "devserver/server/dev_server.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -85,7 +85,8 @@ constexpr KnownGap KnownGaps[] = {
 
 bool Known(std::string_view window, std::string_view line)
 {
-    return std::any_of(std::begin(KnownGaps), std::end(KnownGaps), [&](const KnownGap& gap)
+    return std::any_of(std::begin(KnownGaps), std::end(KnownGaps),
+                       [&](const KnownGap& gap)
                        { return gap.window == window && line.find(gap.fragment) != std::string_view::npos; });
 }
 
@@ -240,9 +241,10 @@ TEST_F(WindowTemplatesTest, EveryWindowRegisteredByNameOpensFromItsShippedTempla
             return object && object->activeInHierarchy() ? object->GetComponent<UIManager>() : nullptr;
         };
         const auto opened = [&] { return !controller->isShowingWindow && shown(); };
-        EXPECT_TRUE(RunUntil(opened, 600)) << "the window did not open; now showing \""
-                                           << controller->currentWindow.str() << "\"" << (controller->isShowingWindow ? ", still busy" : "")
-                                           << (controller->FindChild(window) ? ", its object exists" : "");
+        EXPECT_TRUE(RunUntil(opened, 600))
+            << "the window did not open; now showing \"" << controller->currentWindow.str() << "\""
+            << (controller->isShowingWindow ? ", still busy" : "")
+            << (controller->FindChild(window) ? ", its object exists" : "");
         RunUntil([] { return false; }, 5); // what the first frames of the window log counts too
         for (const std::string& fault : Faults(log, 0))
             if (!Known(window, fault))

@@ -46,11 +46,11 @@ struct PveCursors
 {
     static auto Members()
     {
-        return std::tie(Window::currentDaGuan, Window::currentXiaoGuan, Window::currentModel, Window::showDaguan,
-                        Window::currentHardDaGuan, Window::chapterRewardIdDic);
+        return ZEV_HOOKS(Window::currentDaGuan, Window::currentXiaoGuan, Window::currentModel, Window::showDaguan,
+                         Window::currentHardDaGuan, Window::chapterRewardIdDic);
     }
 };
-[[maybe_unused]] const bool cursorsReset = ResetWithEngine<PveCursors>();
+[[maybe_unused]] const bool cursorsReset = ResetWithEngine<PveCursors>("PveCursors");
 
 ZevHttpWrapper* Facade()
 {
