@@ -85,10 +85,16 @@ TEST_F(HorseTemplateTest, ThePackedPageBindsItsWidgetsAndListsTheStall)
                     listed.push_back(value);
         EXPECT_EQ(listed.size(), counted(index));
         for (const auto& value : listed)
+        {
             if (index == 1)
+            {
                 EXPECT_TRUE(value->horse->owner.IsNullOrEmpty());
+            }
             else if (index == 2)
+            {
                 EXPECT_FALSE(value->horse->owner.IsNullOrEmpty());
+            }
+        }
     }
 
     // The kept page opens again without another template.
