@@ -77,9 +77,9 @@ struct Battle
 
     Battle()
     {
-        Fs::CreateDirs(Paths::Packaged() / "config");
-        Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
-                         R"({"maxGraphicLevel": 2, "waitSec": 3, "countSec": 5, "targetFPS": 30})");
+        (void)Fs::CreateDirs(Paths::Packaged() / "config");
+        (void)Fs::WriteAllText(Paths::Packaged() / Settings::FileName,
+                               R"({"maxGraphicLevel": 2, "waitSec": 3, "countSec": 5, "targetFPS": 30})");
         Settings::Reload();
         LocalPrefs::SetInt(QualityManager::QualityLevelKey, 2);
         const auto tables = testing::MakeRoot({

@@ -193,7 +193,9 @@ TEST_F(RoleHandlersTest, ANewRoleStartOutOfRangeIsNamed)
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.stages));
         EXPECT_EQ(static_cast<bool>(checked), *c.named == 0);
         if (!checked)
+        {
             EXPECT_NE(checked.error().message.find(c.named), std::string::npos) << checked.error().message;
+        }
     }
 }
 
