@@ -200,9 +200,13 @@ TEST_F(SimulateTest, EveryShippedLevelFightsToItsOwnResultTheSameTwice)
     for (const Case& c : cases)
         listed.insert(c.file);
     for (const auto& entry : std::filesystem::directory_iterator("res/levels"))
+    {
         if (entry.is_regular_file())
+        {
             EXPECT_TRUE(listed.contains(entry.path().filename().string()))
                 << entry.path() << " is shipped without an expected result here";
+        }
+    }
     std::map<std::string, std::string> levelOfDigest;
     for (const Case& c : cases)
     {
