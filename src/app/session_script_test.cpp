@@ -397,6 +397,11 @@ constexpr KnownFault KnownFaults[] = {
     {"没有找到对应的Asset ji_stand!", "the sample generals' clips"},
     {"没有找到对应的Asset ji_win!", "the sample generals' clips"},
     {"aniName qiang_visit fxName", "the sample generals' clips"},
+    {"aniName dao_visit fxName", "the sample generals' clips (the city's visit state of the blade job)"},
+    // The battle pack's stand-in models carry weapon sockets, but the city's generals wear the
+    // equipment of their general records, which no pack models yet.
+    {"WeaponBinder: no model for the weapon equip_0_", "models of the generals' equipment weapons"},
+    {"WeaponBinder: no model for the weapon R on PropR", "models of the generals' equipment weapons"},
     {"no animation of id 1", "the sample generals' clips"},
     {"mainZevUIManager: no model for wujiang_", "the sample generals' models"},
     {"no sound with name music_main", "the main city's music"},
