@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -25,10 +26,14 @@ public:
     /// FNV-1a over the lines, each ended by a newline: 16 lower-case hex digits.
     [[nodiscard]] std::string Digest() const;
 
+    /// A line of the caller's own between the events (a sampled state), part of the digest.
+    void Note(std::string line) { lines.push_back(std::move(line)); }
+    /// A unit as the lines name it: its name and its place in the order units first appear.
+    std::string Label(const Soldier* unit);
+
 private:
     void Record(int32_t id, const Variant& payload);
     std::string Describe(const Variant& payload);
-    std::string Label(const Soldier* unit);
 
     std::vector<std::string> lines;
     std::vector<const Soldier*> seen;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace zev
@@ -289,10 +290,6 @@ protected:
         UseTables(FightTables());
         engine.CreateObject("FXManager").AddComponent<FXManager>();
         WriteFightAssets();
-        for (int32_t id = MsgDef::Notify_BattleEnd; id <= MsgDef::Notify_WiseSkill; ++id)
-            bus->Subscribe(id, MsgAction::Bind(owner, &events, [this, id](const Variant& v) { Record(id, v); }));
-        bus->Subscribe(SysMsgDef::Notify_Battle_Recyle,
-                       MsgAction::Bind(owner, &events, [this](const Variant& v) { Record(3, v); }));
     }
 
     /// The level tables with the jobs' hit windows and states.
@@ -388,85 +385,19 @@ protected:
         return info;
     }
 
-    /// A unit's name and its place in the order units first appear in this battle.
-    std::string Label(const Soldier* s)
-    {
-        if (!s)
-            return "none";
-        const auto it = std::find(seen.begin(), seen.end(), s);
-        const auto k = static_cast<std::size_t>(it - seen.begin());
-        if (it == seen.end())
-            seen.push_back(s);
-        return s->gameObject().name + "#" + std::to_string(k);
-    }
-
-    std::string Describe(const Variant& v)
-    {
-        std::ostringstream out;
-        switch (v.kind())
-        {
-        case Variant::Kind::Handle:
-            out << Label(v.AsHandle<Soldier>().Get());
-            break;
-        case Variant::Kind::List:
-            for (const Variant& e : v.AsList())
-                out << Describe(e) << ",";
-            break;
-        case Variant::Kind::Bool:
-            out << (v.AsBool() ? "T" : "F");
-            break;
-        case Variant::Kind::Int:
-            out << v.AsInt();
-            break;
-        case Variant::Kind::Int64:
-            out << v.AsInt64();
-            break;
-        case Variant::Kind::Float:
-        {
-            const float f = v.AsFloat();
-            uint32_t bits = 0;
-            std::memcpy(&bits, &f, sizeof bits);
-            out << "f" << std::hex << bits << std::dec;
-            break;
-        }
-        case Variant::Kind::Shared:
-            if (auto end = v.AsShared<BattleEndInfo>())
-            {
-                out << "win " << end->isWin << " skip " << end->bSkip << " alive " << end->alivePlayerCnt << " wave "
-                    << end->nowEnemyFlockId;
-                for (const auto& p : end->playerInfo)
-                    out << " P" << p.name << ":" << p.bloodLoss << ":" << p.killCnt << ":" << p.alive << ":"
-                        << p.totalDam;
-                for (const auto& e : end->enemyInfo)
-                    out << " E" << e.name << ":" << e.bloodLoss << ":" << e.flockId << "/" << e.rowId << "/" << e.colId
-                        << ":" << e.alive;
-            }
-            break;
-        default:
-            break;
-        }
-        return out.str();
-    }
-
-    void Record(int32_t id, const Variant& v)
-    {
-        if (!tracing)
-            return;
-        // The set-up's loading takes what the caches make of it; the fight counts from 116.
-        if (id == MsgDef::Notify_LevelLoaded)
-            loadedAt = Time::frameCount();
-        const std::string when = loadedAt < 0 ? "set-up" : std::to_string(Time::frameCount() - loadedAt);
-        trace.push_back(when + " " + std::to_string(id) + " " + Describe(v));
-    }
-
     /// A fresh trace for the next battle, the level recycled first.
     void BeginTrace()
     {
         level->Recycle();
         trace.clear();
-        seen.clear();
-        loadedAt = -1;
-        tracing = true;
+        recorder.emplace();
+    }
+
+    /// The lines of the battle just fought, as `zev simulate` digests them.
+    void EndTrace()
+    {
+        trace = recorder->Lines();
+        recorder.reset();
     }
 
     /// Every event from set-up to the result, through the headless battle runner; false when the level never ends.
@@ -475,7 +406,7 @@ protected:
         BeginTrace();
         BattleSimulation simulation;
         outcome = simulation.Run(engine, FightLevel(mode, seed));
-        tracing = false;
+        EndTrace();
         return outcome.finished && outcome.end;
     }
 
@@ -488,12 +419,8 @@ protected:
         return a.size() == b.size() ? "" : "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size());
     }
 
+    std::optional<BattleTrace> recorder;
     std::vector<std::string> trace;
-    std::vector<const Soldier*> seen;
-    std::shared_ptr<int> owner = std::make_shared<int>(0);
-    std::vector<int> events;
-    bool tracing = false;
-    int32_t loadedAt = 0;
     BattleSimulation::Outcome outcome;
 };
 
@@ -725,7 +652,7 @@ protected:
         BeginTrace();
         BattleSimulation simulation;
         outcome = simulation.Run(engine, std::move(info));
-        tracing = false;
+        EndTrace();
         return outcome.finished && outcome.end;
     }
 };
@@ -792,15 +719,15 @@ TEST_F(ModeReplayTest, TheLibraryTraceOfARunIsTheSameForTheSameSeedAndDiffersFor
     const auto digest = [this](int32_t seed)
     {
         level->Recycle();
-        BattleTrace recorder;
+        BattleTrace libraryTrace;
         BattleSimulation simulation;
         outcome = simulation.Run(engine, FoxLevel(seed));
         EXPECT_TRUE(outcome.finished);
         // The fox takes part in the battle's events under its own name.
-        EXPECT_NE(std::find_if(recorder.Lines().begin(), recorder.Lines().end(),
+        EXPECT_NE(std::find_if(libraryTrace.Lines().begin(), libraryTrace.Lines().end(),
                                [](const std::string& l) { return l.find(std::string(Fox) + "#") != l.npos; }),
-                  recorder.Lines().end());
-        return recorder.Digest();
+                  libraryTrace.Lines().end());
+        return libraryTrace.Digest();
     };
     const std::string first = digest(7);
     EXPECT_EQ(first.size(), 16u);
@@ -862,7 +789,7 @@ protected:
                 Snapshot(frame);
         };
         outcome = simulation.Run(engine, info);
-        tracing = false;
+        EndTrace();
         return outcome.finished && outcome.end;
     }
 
@@ -887,7 +814,7 @@ protected:
                     for (int32_t id = 0; s->buff && id < B::totalCnt; ++id)
                         if (s->buff->IsEnabled(id))
                             enabled |= uint64_t{1} << id;
-                    out << " " << Label(s) << ":" << s->Hp() << ":" << std::hex << enabled << std::dec << ":"
+                    out << " " << recorder->Label(s) << ":" << s->Hp() << ":" << std::hex << enabled << std::dec << ":"
                         << Bits(s->pos.x) << "," << Bits(s->pos.y);
                     if (s->skills)
                         for (int32_t i = 0; i < s->skills->AllCount(); ++i)
@@ -896,7 +823,7 @@ protected:
                             out << "/" << Bits(sk->RageVal()) << "," << released[sk].second;
                         }
                 }
-        trace.push_back(out.str());
+        recorder->Note(out.str());
     }
 
     /// A release shows as a new release time; the times themselves follow the clock, which runs on between runs.
@@ -1390,13 +1317,13 @@ protected:
             if (level->SpecPhase() != phase)
             {
                 phase = level->SpecPhase();
-                trace.push_back(std::to_string(frame) + " phase " + std::to_string(phase));
+                recorder->Note(std::to_string(frame) + " phase " + std::to_string(phase));
             }
             if (frame % 10 == 0)
                 Snapshot(frame);
         };
         outcome = simulation.Run(engine, info);
-        tracing = false;
+        EndTrace();
         return outcome.finished;
     }
 
