@@ -324,6 +324,12 @@ void UIManager::ZevReturnBack(const Handle<GameObject>& sender, int32_t level, A
         c->ReturnBack(sender, level, std::move(onFinished));
 }
 
+bool UIManager::IsCurrentWindow() const
+{
+    const UIController* controller = UIController::instance();
+    return controller && controller->uiManager.Get() == this;
+}
+
 void UIManager::ZevReturnHome(const Handle<GameObject>& sender, Action onFinished)
 {
     if (UIController* c = Controller())

@@ -111,6 +111,8 @@ public:
     void ZevReturnBack(const Handle<GameObject>& sender, Action onFinished);
     void ZevReturnBack(const Handle<GameObject>& sender, int32_t level, Action onFinished);
     void ZevReturnHome(const Handle<GameObject>& sender, Action onFinished);
+    /// Whether this is the window manager's current window: a window covered by others cannot step back.
+    [[nodiscard]] bool IsCurrentWindow() const;
 
     // ---- Dialog short forms (to the registered dialogs) ----
     void ZevShowAlertView(const Text& title, const Text& content, const Text& canceltitle, Action OnCancelClickMethod,

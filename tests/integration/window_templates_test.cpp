@@ -43,15 +43,6 @@ namespace
 {
 constexpr std::string_view Suffix = "ZevUIManager";
 
-// The battle's own screens and HUD ship with the battle pack, not yet here; each name leaves this list when
-// its template is packed.
-const std::set<std::string, std::less<>> AwaitingBattlePack = {
-    "BattleTempZevUIManager",
-    "BattleWiseskillZevUIManager",
-    "battleZevUIManager",
-    "pvpbattleZevUIManager",
-};
-
 // Classes that are not opened here by their window name, with why.
 const std::set<std::string, std::less<>> NotOpenedByName = {
     "WiseSkillDisplayZevUIManager",  // the base of the strategist-skill displays of the battle screens
@@ -59,6 +50,8 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "nicknameZevUIManager",          // the role naming of a zone entry; zev's own run opens it on that road
     "prologueZevUIManager",          // starts the prologue battle; its level test opens it
     "bZevUIManager",                 // the test packs' launcher stand-in "ui_win_b" of the campaign's end-to-end test
+    "BattleTempZevUIManager",        // the launcher: without the level its openers pass it steps back; its tests
+                                     // open it with one
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:
@@ -82,11 +75,6 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_main", "WeaponBinder: no model for the weapon equip_0_"},
     // The campaign map names its stage markers' sprites without binding their atlas.
     {"ui_win_pve", "no sprite \"ui_com_guanqia"},
-    // Opening these three alone, as this test does, ends in a step back that finds no window to return to:
-    // seen since the battle pack and the program's hook bindings landed together; the cause is not found yet.
-    {"ui_win_showskill", "no window to return back"},
-    {"ui_win_tongtianformation", "no window to return back"},
-    {"ui_win_wujiangdetail", "no window to return back"},
     // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
     {"ui_win_limitwujiang", "no sprite \"ui_box_"},
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
@@ -236,7 +224,7 @@ TEST_F(WindowTemplatesTest, EveryWindowRegisteredByNameOpensFromItsShippedTempla
     ASSERT_FALSE(classes.empty());
     for (const std::string& className : classes)
     {
-        if (AwaitingBattlePack.contains(className) || NotOpenedByName.contains(className))
+        if (NotOpenedByName.contains(className))
             continue;
         const std::string window = "ui_win_" + className.substr(0, className.size() - Suffix.size());
         SCOPED_TRACE(window + " (" + className + ")");
@@ -269,9 +257,8 @@ TEST_F(WindowTemplatesTest, EveryWindowRegisteredByNameOpensFromItsShippedTempla
 TEST_F(WindowTemplatesTest, TheListsOfWindowsLeftOutNameOnlyRegisteredWindows)
 {
     const std::vector<std::string> classes = WindowClasses(true);
-    for (const auto* list : {&AwaitingBattlePack, &NotOpenedByName})
-        for (const std::string& name : *list)
-            EXPECT_NE(std::find(classes.begin(), classes.end(), name), classes.end()) << name;
+    for (const std::string& name : NotOpenedByName)
+        EXPECT_NE(std::find(classes.begin(), classes.end(), name), classes.end()) << name;
 }
 } // namespace
 } // namespace zev

@@ -235,6 +235,19 @@ TEST_F(PveXiaoGuanDetailTest, TheMainStateReloadClosesTheWindow)
     EXPECT_EQ(Window<Detail>("ui_win_pvexiaoguandetail"), nullptr);
 }
 
+TEST_F(PveXiaoGuanDetailTest, TheMainStateReloadLeavesACoveredWindowWhereItIs)
+{
+    Detail* detail = OpenDetail(Stage(1, 4));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(Open<Map>("ui_win_pve"), nullptr); // over the detail
+    LogCapture log;
+    controller->tranverseEachWindow([](UIManager& w) { w.ZevAfterReloadValue(); }); // as the daily reload does
+    Settle();
+    EXPECT_FALSE(log.Contains("no window to return back"));
+    EXPECT_EQ(controller->currentWindow, Text("ui_win_pve"));
+    EXPECT_NE(Window<Detail>("ui_win_pvexiaoguandetail"), nullptr);
+}
+
 TEST_F(PveXiaoGuanDetailTest, TheFightGoesOutOnlyOnceTheMapIsCurrentAgain)
 {
     ZevBattleLoading& cover = Cover();

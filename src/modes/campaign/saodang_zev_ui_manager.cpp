@@ -230,9 +230,12 @@ void Window::ZevDeActive()
         top->BindUpdateOther(nullptr);
 }
 
+// The daily reload closes the window only while it is on top: one covered by another cannot step back, and
+// its records are the facade's, which the reload refreshed in place.
 void Window::ZevAfterReloadValue()
 {
-    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+    if (IsCurrentWindow())
+        ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
 }
 
 // ---- Counts ----
