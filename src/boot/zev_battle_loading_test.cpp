@@ -121,7 +121,7 @@ protected:
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
     }
-    bool StepUntil(const std::function<bool()>& condition) { return testing::StepUntil(engine, condition, 600); }
+    bool StepUntil(const std::function<bool()>& condition) { return engine.RunUntil(condition, 600); }
     ResourceUpdateManager& BackgroundDownload(int64_t bytes)
     {
         auto& update = engine.CreateObject("updateObj").AddComponent<ResourceUpdateManager>();

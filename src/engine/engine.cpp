@@ -218,6 +218,13 @@ void Engine::RunQuit()
     quitDone = true;
 }
 
+bool Engine::RunUntil(const std::function<bool()>& condition, int32_t maxFrames)
+{
+    for (int32_t i = 0; i < maxFrames && !quitDone && !condition(); ++i)
+        RunFrames(1);
+    return condition();
+}
+
 void Engine::RunFrames(int32_t n)
 {
     for (int32_t i = 0; i < n && !quitDone; ++i)

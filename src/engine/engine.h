@@ -48,6 +48,9 @@ public:
     /// n frames: on the virtual clock steps of DefaultStep, with no sleep; on the real clock each
     /// frame measures its step and sleeps to targetFrameRate.
     void RunFrames(int32_t n);
+    /// Frames as RunFrames runs them until the condition holds, at most maxFrames; the condition is asked
+    /// before the first frame. False when it still does not hold.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, int32_t maxFrames);
     int32_t targetFrameRate = 30;
 
     /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook. The Clock

@@ -120,4 +120,24 @@ TEST(ClockTest, NegativeTimeScaleIsRefused)
     Time::SetTimeScale(-1);
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
+
+TEST(ClockTest, RunUntilStopsAtTheFrameTheConditionHoldsOrAtItsBound)
+{
+    struct Case
+    {
+        int holdsAt; // the frame count from which the condition holds
+        int maxFrames;
+        bool expected;
+        int framesRun;
+    };
+    const Case cases[] = {{0, 10, true, 0}, {4, 10, true, 4}, {10, 10, true, 10}, {11, 10, false, 10}};
+    for (const auto& c : cases)
+    {
+        Engine engine;
+        const int start = Time::frameCount();
+        const bool held = engine.RunUntil([&] { return Time::frameCount() - start >= c.holdsAt; }, c.maxFrames);
+        EXPECT_EQ(held, c.expected) << c.holdsAt;
+        EXPECT_EQ(Time::frameCount() - start, c.framesRun) << c.holdsAt;
+    }
+}
 } // namespace zev

@@ -193,9 +193,7 @@ protected:
 
     bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = 600)
     {
-        for (int32_t i = 0; i < maxFrames && !condition(); ++i)
-            engine.Step(Engine::DefaultStep);
-        return condition();
+        return engine.RunUntil(condition, maxFrames);
     }
 
     void StepFrames(int32_t n)

@@ -297,7 +297,7 @@ protected:
         };
     }
 
-    bool StepUntil(const std::function<bool()>& condition) { return testing::StepUntil(engine, condition); }
+    bool StepUntil(const std::function<bool()>& condition) { return engine.RunUntil(condition, testing::DefaultFrameBound); }
     void StepFrames(int32_t n) { engine.RunFrames(n); }
     bool Cache(std::vector<std::string> names, std::string group = "test")
     {

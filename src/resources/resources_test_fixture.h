@@ -31,7 +31,7 @@ protected:
     /// Steps frames until the condition holds; false when it did not within the bound.
     bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = DefaultFrameBound)
     {
-        return testing::StepUntil(engine, condition, maxFrames);
+        return engine.RunUntil(condition, maxFrames);
     }
 
     void StepFrames(int32_t n) { engine.RunFrames(n); }

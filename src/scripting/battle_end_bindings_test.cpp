@@ -56,7 +56,7 @@ TEST_F(ScriptEndScreenBindingTest, TheScriptReadsTheRecordAndHandsItsAnswerBackT
     ASSERT_TRUE(screen.hasLuaScript);
     bool shown = false;
     screen.InitShow(BattleEndManager::EndPars(Record(), 20, {}), [&] { shown = true; });
-    EXPECT_TRUE(testing::StepUntil(engine, [&] { return shown; }));
+    EXPECT_TRUE(engine.RunUntil([&] { return shown; }, testing::DefaultFrameBound));
     EXPECT_EQ(Global("seen"), "true 2 wujiang_guanyu 7");
     EXPECT_EQ(screen.battleEndRespInfo, resp);
 }
@@ -71,7 +71,7 @@ TEST_F(ScriptEndScreenBindingTest, AScriptWithoutAnAnswerStillFinishesTheShowWit
     auto& screen = object.AddComponent<BattleEndLuaUI>();
     bool shown = false;
     screen.InitShow(BattleEndManager::EndPars(Record(), 20, {}), [&] { shown = true; });
-    EXPECT_TRUE(testing::StepUntil(engine, [&] { return shown; }));
+    EXPECT_TRUE(engine.RunUntil([&] { return shown; }, testing::DefaultFrameBound));
     ASSERT_TRUE(screen.battleEndRespInfo);
     EXPECT_TRUE(screen.battleEndRespInfo->isWin);
 }

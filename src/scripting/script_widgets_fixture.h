@@ -54,7 +54,7 @@ protected:
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         bus = &engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
         manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(StepUntil(engine, [this] { return manager->IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, testing::DefaultFrameBound));
         std::string mapping;
         std::vector<std::string> names;
         for (const char* name : Templates)
@@ -66,7 +66,7 @@ protected:
         bool cached = false;
         cache->CacheAssets(
             false, "scripts", nullptr, [&cached] { cached = true; }, names);
-        ASSERT_TRUE(StepUntil(engine, [&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound));
         UIDelegate::UseMarkChangedHelper();
     }
 

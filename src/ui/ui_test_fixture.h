@@ -141,7 +141,7 @@ protected:
 
     bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames = DefaultFrameBound)
     {
-        return testing::StepUntil(engine, condition, maxFrames);
+        return engine.RunUntil(condition, maxFrames);
     }
 
     void StepFrames(int32_t n) { engine.RunFrames(n); }

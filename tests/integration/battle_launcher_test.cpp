@@ -179,7 +179,7 @@ protected:
 
     bool RunUntil(const std::function<bool()>& done, int32_t frames = 300)
     {
-        return testing::StepUntil(engine, done, frames);
+        return engine.RunUntil(done, frames);
     }
 
     bool ConnectAndLogin(const std::string& account)

@@ -53,7 +53,7 @@ protected:
         Settings::Reload();
     }
 
-    bool RunUntil(const std::function<bool()>& done) { return testing::StepUntil(engine, done, 300); }
+    bool RunUntil(const std::function<bool()>& done) { return engine.RunUntil(done, 300); }
 
     bool ConnectAndLogin(const std::string& account)
     {

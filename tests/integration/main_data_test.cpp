@@ -232,8 +232,7 @@ protected:
     // Each frame waits for network activity while an exchange runs; the bound only ends a hung test.
     bool RunUntil(bool& done)
     {
-        return testing::StepUntil(
-            engine, [&done] { return done; }, 300);
+        return engine.RunUntil([&done] { return done; }, 300);
     }
 
     bool ConnectAndLogin(const std::string& account)

@@ -135,8 +135,7 @@ protected:
     {
         const std::size_t before = loaded.size();
         this->level->StartLocalLevel(std::move(level));
-        return StepUntil(
-            engine, [&] { return loaded.size() > before; }, 60);
+        return engine.RunUntil([&] { return loaded.size() > before; }, 60);
     }
     /// Serves the level files the build wrote from res/levels.
     void ServeLevelFiles()

@@ -48,8 +48,7 @@ TEST_F(LevelEntryTest, TwoResponsesSetUpOneLevel)
 {
     level->LevelResponse(Text(), Level(LevelMode::PVE, "plain"));
     level->LevelResponse(Text(), Level(LevelMode::PVP, "plain"));
-    ASSERT_TRUE(testing::StepUntil(
-        engine, [&] { return !loaded.empty(); }, 60));
+    ASSERT_TRUE(engine.RunUntil([&] { return !loaded.empty(); }, 60));
     engine.RunFrames(5);
     EXPECT_EQ(loaded.size(), 1u);
     EXPECT_EQ(level->GameMode(), LevelMode::PVE);
@@ -106,8 +105,7 @@ TEST_F(LevelEntryTest, ScriptTextThatIsNoLevelSetsNothingUpAndTellsThePlayer)
     EXPECT_EQ(level->info.AsBytes(), (Bytes{1, 2, 3}));
     const std::vector<uint8_t> bytes = Serialize(*Level(LevelMode::PVE_DEF, "plain"));
     ApiHooks::LuaStartLevel({9}, Base64Encode(bytes));
-    ASSERT_TRUE(testing::StepUntil(
-        engine, [&] { return !loaded.empty(); }, 60));
+    ASSERT_TRUE(engine.RunUntil([&] { return !loaded.empty(); }, 60));
     EXPECT_EQ(level->GameMode(), LevelMode::PVE_DEF);
     EXPECT_TRUE(shown.empty());
 }
@@ -131,8 +129,7 @@ TEST_F(LevelEntryTest, SpecialLevelsAboveOneComeFromTheirLocalFile)
         auto info = Level(LevelMode::PVE, "plain");
         info->specId = c.specId;
         level->LevelResponse(Text(), info);
-        EXPECT_EQ(testing::StepUntil(
-                      engine, [&] { return !loaded.empty(); }, 30),
+        EXPECT_EQ(engine.RunUntil([&] { return !loaded.empty(); }, 30),
                   c.setUp);
         EXPECT_EQ(level->leveling, c.setUp);
         if (!c.setUp)

@@ -84,7 +84,7 @@ protected:
         bool cached = false;
         cache->CacheAssets(
             true, "test", {}, [&cached] { cached = true; }, models);
-        ASSERT_TRUE(testing::StepUntil(engine, [&cached] { return cached; }));
+        ASSERT_TRUE(engine.RunUntil([&cached] { return cached; }, testing::DefaultFrameBound));
     }
 
     /// The player's five generals (models in the scene; zhaoyun with a main skill of 100 charge) and the enemies:

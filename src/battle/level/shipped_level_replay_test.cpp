@@ -49,7 +49,7 @@ protected:
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         engine.CreateObject("FXManager").AddComponent<FXManager>();
         manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(testing::StepUntil(engine, [this] { return manager->IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, testing::DefaultFrameBound));
         ASSERT_FALSE(manager->AssetMappingArray().empty());
         // The table root, the level files and the packs' data assets, as the program reads them.
         MyPBFileHelper::SetAssetSource(

@@ -62,7 +62,7 @@ protected:
         bool finished = false;
         cache->CacheAssets(
             false, "skills", nullptr, [&finished] { finished = true; }, names);
-        ASSERT_TRUE(testing::StepUntil(engine, [&finished] { return finished; }));
+        ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, testing::DefaultFrameBound));
     }
 
     /// A member whose model stands at its ground position.

@@ -78,7 +78,7 @@ protected:
         cache->CacheAssets(
             false, "stage", nullptr, [&finished] { finished = true; },
             {"fx_buff_a", "fx_buff_b", "fx_buff_c", "fx_buff_d", "fx_buff_hand", "fx_chain", "mod_sword"});
-        ASSERT_TRUE(testing::StepUntil(engine, [&finished] { return finished; }));
+        ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, testing::DefaultFrameBound));
     }
 
     void TearDown() override

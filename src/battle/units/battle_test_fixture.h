@@ -32,7 +32,7 @@ protected:
         bool finished = false;
         cache->CacheAssets(false, "test", nullptr, [&finished] { finished = true; },
                            {"fx_hit", "fx_aura", "fx_still", "idle", "run", "attack@", "skill", "win"});
-        ASSERT_TRUE(testing::StepUntil(engine, [&finished] { return finished; }));
+        ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, testing::DefaultFrameBound));
     }
 
     /// fx_hit lives 1 s (0.5 s of emission, particles of 0.5 s), in two systems; fx_aura loops; fx_still has none.

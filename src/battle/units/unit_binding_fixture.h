@@ -145,7 +145,7 @@ protected:
         bool finished = false;
         cache->CacheAssets(
             false, "test", nullptr, [&finished] { finished = true; }, names);
-        ASSERT_TRUE(testing::StepUntil(engine, [&finished] { return finished; }));
+        ASSERT_TRUE(engine.RunUntil([&finished] { return finished; }, testing::DefaultFrameBound));
     }
 
     /// Tables and pack entries a derived fixture adds to the common ones (mapping lines end "\r\n").

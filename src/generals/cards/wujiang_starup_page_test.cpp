@@ -196,9 +196,9 @@ TEST_F(StarupPageTest, AStarUpReportsTheSoulsSendsTheStarAndShowsTheSuccessInGam
     EXPECT_TRUE(page->stretch->activeSelf());
     EXPECT_EQ(panelActives, 1);
     EXPECT_EQ(propUpdates, 0);
-    ASSERT_TRUE(zev::testing::StepUntil(engine, [this] { return page->success->activeSelf(); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return page->success->activeSelf(); }, zev::testing::DefaultFrameBound));
     EXPECT_EQ(propUpdates, 1);
-    ASSERT_TRUE(zev::testing::StepUntil(engine, [this] { return !page->stretch->activeSelf(); }));
+    ASSERT_TRUE(engine.RunUntil([this] { return !page->stretch->activeSelf(); }, zev::testing::DefaultFrameBound));
     EXPECT_FALSE(page->success->activeSelf());
 }
 

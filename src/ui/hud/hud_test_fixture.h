@@ -39,7 +39,7 @@ protected:
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(StepUntil(engine, [this] { return manager->IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, testing::DefaultFrameBound));
         manager->LoadAssetMapping(HudMapping);
         hudLayer = LayerMask::NameToLayer("HudText");
 
@@ -60,7 +60,7 @@ protected:
         bool done = false;
         cache->CacheAssets(
             false, "hud_test", {}, [&done] { done = true; }, std::move(names));
-        ASSERT_TRUE(StepUntil(engine, [&done] { return done; }));
+        ASSERT_TRUE(engine.RunUntil([&done] { return done; }, testing::DefaultFrameBound));
     }
 
     GameObject& MakeTarget(std::string name, Vector3 at)

@@ -46,7 +46,7 @@ protected:
         GameObject& root = engine.CreateObject("HudTitleRoot");
         root.SetLayer(hudLayer);
         titles = &root.AddComponent<HudTitleManager>();
-        ASSERT_TRUE(testing::StepUntil(engine, [this] { return cache->IsCached("ui_item_hudtitle"); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return cache->IsCached("ui_item_hudtitle"); }, testing::DefaultFrameBound));
         target = &MakeTarget("unit", {0, 0, 10});
     }
 
@@ -81,8 +81,7 @@ TEST_F(NameBarTest, ABarStaysHiddenUntilItsFirstValueThenFollowsAndHidesAsItsKin
 
     // 0.8 s of real time after the last value it hides.
     const float shownAt = title->ZevLastTime();
-    ASSERT_TRUE(testing::StepUntil(
-        engine, [&] { return !bar->gameObject().activeSelf(); }, 100));
+    ASSERT_TRUE(engine.RunUntil([&] { return !bar->gameObject().activeSelf(); }, 100));
     EXPECT_GT(Time::realTime() - shownAt, 0.8f);
     EXPECT_LT(Time::realTime() - shownAt, 0.8f + 0.05f);
 }

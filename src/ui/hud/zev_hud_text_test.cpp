@@ -67,7 +67,7 @@ protected:
         root.SetLayer(hudLayer);
         hudManager = &root.AddComponent<HUDTextManager>();
         ASSERT_TRUE(TypeBinders::Bind("HUDTextManager", *hudManager));
-        ASSERT_TRUE(testing::StepUntil(engine, [this] { return cache->IsCached("ui_item_hudtext"); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return cache->IsCached("ui_item_hudtext"); }, testing::DefaultFrameBound));
         target = &MakeTarget("unit", {0, 0, 10});
         holder = hudManager->ZevCreateHudText(mainCamera, target, "ui_item_decreasebloodtext", 1, 16);
         ASSERT_NE(holder, nullptr);
@@ -95,7 +95,7 @@ protected:
 TEST_F(FloatingTextTest, ABurstIsSpreadByTheWaitingCountAndStartsWhereTheTargetWasAtTheLastAdd)
 {
     hudManager->ZevAddText(target, Values("first"), "TestFloatText");
-    ASSERT_TRUE(testing::StepUntil(engine, [] { return Shows().size() == 1; }));
+    ASSERT_TRUE(engine.RunUntil([] { return Shows().size() == 1; }, testing::DefaultFrameBound));
     // Five at once, the target moving between the adds.
     for (int32_t i = 0; i < 5; ++i)
     {
@@ -128,7 +128,7 @@ TEST_F(FloatingTextTest, ABurstIsSpreadByTheWaitingCountAndStartsWhereTheTargetW
 TEST_F(FloatingTextTest, ShownTextsHideWhileTheTargetIsOutOfViewAndVanishAfterTheirTime)
 {
     hudManager->ZevAddText(target, Values("a"), "TestFloatText");
-    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 1; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
     GameObject& item = ShownItems().front()->gameObject();
     EXPECT_TRUE(item.activeSelf());
     target->transform().SetPosition({0, 0, -10}); // behind the camera
@@ -139,21 +139,21 @@ TEST_F(FloatingTextTest, ShownTextsHideWhileTheTargetIsOutOfViewAndVanishAfterTh
     EXPECT_TRUE(item.activeSelf());
 
     // Done after 0.6 s of game time: recycled, and the empty holder switches itself off.
-    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 0; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 0; }, testing::DefaultFrameBound));
     EXPECT_FALSE(holder->gameObject().activeSelf());
     EXPECT_NE(item.transform().parent(), &holder->transform());
 
     // The next add switches it on again.
     hudManager->ZevAddText(target, Values("b"), "TestFloatText");
     EXPECT_TRUE(holder->gameObject().activeSelf());
-    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 1; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
 }
 
 TEST_F(FloatingTextTest, ARebindAndTheClearHookDropEveryText)
 {
     hudManager->ZevAddText(target, Values("a"), "TestFloatText");
     hudManager->ZevAddText(target, Values("b"), "TestFloatText");
-    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 1; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
     EXPECT_EQ(holder->waitQueue.size(), 1u);
     // The same target gets the same holder back, bound afresh.
     EXPECT_EQ(hudManager->ZevCreateHudText(mainCamera, target, "ui_item_decreasebloodtext", 2, 0), holder);
@@ -164,7 +164,7 @@ TEST_F(FloatingTextTest, ARebindAndTheClearHookDropEveryText)
 
     hudManager->ZevAddText(target, Values("c"), "TestFloatText");
     hudManager->ZevAddText(target, Values("d"), "TestFloatText");
-    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 1; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
     ASSERT_TRUE(SysDelegate::clearHudText);
     SysDelegate::clearHudText();
     EXPECT_EQ(holder->ZevactiveCnt(), 0);
@@ -182,7 +182,7 @@ TEST_F(FloatingTextTest, AClearPoolsEveryItemAndLaterTextsReuseThemInOrder)
     for (int32_t i = 0; i < 30; ++i)
         hudManager->ZevAddText(target, Values("burst" + std::to_string(i)), "TestFloatText");
     EXPECT_EQ(holder->transform().childCount(), 30); // made at the add, waiting as inactive children
-    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 2; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 2; }, testing::DefaultFrameBound));
     holder->ZevClearText();
     EXPECT_EQ(holder->transform().childCount(), 0);
     EXPECT_EQ(cache->PoolCount("ui_item_decreasebloodtext"), pooled + 30);
@@ -191,12 +191,12 @@ TEST_F(FloatingTextTest, AClearPoolsEveryItemAndLaterTextsReuseThemInOrder)
     for (const char* text : {"a", "b", "c"})
         hudManager->ZevAddText(target, Values(text), "TestFloatText");
     EXPECT_EQ(cache->PoolCount("ui_item_decreasebloodtext"), pooled + 27);
-    ASSERT_TRUE(testing::StepUntil(engine, [] { return Shows().size() == 3; }));
+    ASSERT_TRUE(engine.RunUntil([] { return Shows().size() == 3; }, testing::DefaultFrameBound));
     EXPECT_EQ(Shows()[0].text, "a");
     EXPECT_EQ(Shows()[1].text, "b");
     EXPECT_EQ(Shows()[2].text, "c");
     // Done, each goes back once more: the pool is whole again.
-    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 0; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 0; }, testing::DefaultFrameBound));
     EXPECT_EQ(cache->PoolCount("ui_item_decreasebloodtext"), pooled + 30);
 }
 
@@ -208,7 +208,7 @@ TEST_F(FloatingTextTest, TheReferenceMovingTwoUnitsEndsATextEarly)
     { return &object == unitObject ? &object.transform() : nullptr; };
     HudDelegate::soldierPos = [&unitPos](Component&) { return unitPos; };
     hudManager->ZevAddText(target, Values("a"), "TestFloatText");
-    ASSERT_TRUE(testing::StepUntil(engine, [this] { return holder->ZevactiveCnt() == 1; }));
+    ASSERT_TRUE(engine.RunUntil([this] { return holder->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
     unitPos.x += 1.9f;
     Step();
     EXPECT_EQ(holder->ZevactiveCnt(), 1);

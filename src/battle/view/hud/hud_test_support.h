@@ -74,7 +74,7 @@ protected:
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
         cache = &engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
-        ASSERT_TRUE(StepUntil(engine, [this] { return manager->IsInitialized(); }));
+        ASSERT_TRUE(engine.RunUntil([this] { return manager->IsInitialized(); }, testing::DefaultFrameBound));
         manager->LoadAssetMapping(BattleHudMapping);
         hudLayer = LayerMask::NameToLayer("HudText");
 
@@ -98,8 +98,8 @@ protected:
         cache->CacheAssets(false, "hud_test", {}, [&cached] { cached = true; },
                            {"ui_item_decreasebloodtext", "ui_item_hudblood", "ui_item_battlewujiang"});
         ASSERT_TRUE(
-            StepUntil(engine, [&]
-                      { return cached && cache->IsCached("ui_item_hudtext") && cache->IsCached("ui_item_hudtitle"); }));
+            engine.RunUntil([&]
+                      { return cached && cache->IsCached("ui_item_hudtext") && cache->IsCached("ui_item_hudtitle"); }, testing::DefaultFrameBound));
     }
 
     /// Binds FightHUDInfo on its object as start-up does, after the tables are in place.

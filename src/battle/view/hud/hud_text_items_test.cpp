@@ -219,14 +219,14 @@ TEST_F(CombatTextTest, AShownTextVanishesAfterItsTimeOrWhenItsUnitWalksTwoUnits)
     ASSERT_NE(host, nullptr);
 
     hudInfo->ZevShowText(&general, true, K::Hit, 10);
-    ASSERT_TRUE(testing::StepUntil(engine, [host] { return host->ZevactiveCnt() == 1; }));
+    ASSERT_TRUE(engine.RunUntil([host] { return host->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
     const float shownAt = Time::time();
-    ASSERT_TRUE(testing::StepUntil(engine, [host] { return host->ZevactiveCnt() == 0; }));
+    ASSERT_TRUE(engine.RunUntil([host] { return host->ZevactiveCnt() == 0; }, testing::DefaultFrameBound));
     EXPECT_GT(Time::time() - shownAt, 0.6f);
     EXPECT_LT(Time::time() - shownAt, 0.6f + 2 * Engine::DefaultStep);
 
     hudInfo->ZevShowText(&general, true, K::Hit, 10);
-    ASSERT_TRUE(testing::StepUntil(engine, [host] { return host->ZevactiveCnt() == 1; }));
+    ASSERT_TRUE(engine.RunUntil([host] { return host->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
     general.pos.y += 2;
     engine.Step(Engine::DefaultStep);
     EXPECT_EQ(host->ZevactiveCnt(), 0);

@@ -199,7 +199,7 @@ TEST_F(BattleScreenTest, ALevelLoadedWhileTheScreenIsOpenReinitialisesItAndStart
     Show(screen, Generals(2));
     BattleScreenStatics::star = 1;
     BroadcastLoaded({Variant(Handle<Soldier>(*Generals(1)[0]))}, MakeRef<LevelInfo>());
-    ASSERT_TRUE(StepUntil(engine, [&] { return starts == 1; }));
+    ASSERT_TRUE(engine.RunUntil([&] { return starts == 1; }, testing::DefaultFrameBound));
     EXPECT_EQ(screen.fightWuJiangs.size(), 1u);
     EXPECT_TRUE(screen.canAutoRelease) << "a stage finished with a star allows the switch on a retry";
 }

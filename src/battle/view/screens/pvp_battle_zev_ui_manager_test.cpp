@@ -178,7 +178,7 @@ TEST_F(ResultRouteTest, PvpModesAreReadFromTheParameters)
         bool done = false;
         screen.ZevDoInitShow(pars, [&] { done = true; });
         screen.ZevDoShowUI();
-        ASSERT_TRUE(StepUntil(engine, [&] { return done; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return done; }, testing::DefaultFrameBound));
         const bool flags[] = {screen.isCrossPvp, screen.isLegionWar,       screen.isMeleePVP,
                               screen.isBaZhenTu, screen.isCountryWarFight, screen.isCountryWarStartEventFight,
                               screen.isSeqBattle};

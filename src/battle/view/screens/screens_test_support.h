@@ -107,7 +107,7 @@ protected:
         controller = &uiRoot->AddComponent<UIController>();
         controller->MainWindow = Text("ui_win_home");
         controller->RegisterEventHooks();
-        ASSERT_TRUE(StepUntil(engine, [this] { return controller->currentWindow == "ui_win_home"; }));
+        ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, testing::DefaultFrameBound));
     }
 
     /// Window templates of the names in a bundle of their own, mapped; recording ones carry the recording window.
@@ -153,7 +153,7 @@ protected:
     }
     bool Settle()
     {
-        const bool idle = StepUntil(engine, [this] { return !controller->isShowingWindow; });
+        const bool idle = engine.RunUntil([this] { return !controller->isShowingWindow; }, testing::DefaultFrameBound);
         engine.RunFrames(2);
         return idle;
     }
@@ -222,7 +222,7 @@ protected:
             pars.Add(v);
         bool done = false;
         screen.ZevDoInitShow(pars, [&done] { done = true; });
-        ASSERT_TRUE(StepUntil(engine, [&] { return done; }));
+        ASSERT_TRUE(engine.RunUntil([&] { return done; }, testing::DefaultFrameBound));
     }
 
     std::vector<Soldier*> Generals(int n, CampType camp = CampType::Red, int32_t flag = 1)
