@@ -297,7 +297,10 @@ protected:
         };
     }
 
-    bool StepUntil(const std::function<bool()>& condition) { return engine.RunUntil(condition, testing::DefaultFrameBound); }
+    bool StepUntil(const std::function<bool()>& condition)
+    {
+        return engine.RunUntil(condition, testing::DefaultFrameBound);
+    }
     void StepFrames(int32_t n) { engine.RunFrames(n); }
     bool Cache(std::vector<std::string> names, std::string group = "test")
     {

@@ -177,10 +177,7 @@ protected:
         manager->LoadAssetMapping(mapping);
     }
 
-    bool RunUntil(const std::function<bool()>& done, int32_t frames = 300)
-    {
-        return engine.RunUntil(done, frames);
-    }
+    bool RunUntil(const std::function<bool()>& done, int32_t frames = 300) { return engine.RunUntil(done, frames); }
 
     bool ConnectAndLogin(const std::string& account)
     {

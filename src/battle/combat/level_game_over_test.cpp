@@ -65,7 +65,8 @@ protected:
 
     std::shared_ptr<BattleEndInfo> Result()
     {
-        EXPECT_TRUE(engine.RunUntil([this] { return !Heard(MsgDef::Notify_BattleEnd).empty(); }, testing::DefaultFrameBound));
+        EXPECT_TRUE(
+            engine.RunUntil([this] { return !Heard(MsgDef::Notify_BattleEnd).empty(); }, testing::DefaultFrameBound));
         const std::vector<Variant> ends = Heard(MsgDef::Notify_BattleEnd);
         return ends.empty() ? nullptr : ends.front().AsShared<BattleEndInfo>();
     }

@@ -129,8 +129,7 @@ TEST_F(LevelEntryTest, SpecialLevelsAboveOneComeFromTheirLocalFile)
         auto info = Level(LevelMode::PVE, "plain");
         info->specId = c.specId;
         level->LevelResponse(Text(), info);
-        EXPECT_EQ(engine.RunUntil([&] { return !loaded.empty(); }, 30),
-                  c.setUp);
+        EXPECT_EQ(engine.RunUntil([&] { return !loaded.empty(); }, 30), c.setUp);
         EXPECT_EQ(level->leveling, c.setUp);
         if (!c.setUp)
         {

@@ -180,8 +180,10 @@ TEST_F(SkillPageTest, ABreakUpShowsItsSuccessAndClosesItInGameTime)
     EXPECT_EQ(propUpdates, 1);
     EXPECT_TRUE(page->breakSuccessWindow->activeSelf());
     EXPECT_EQ(page->breakSuccessFromMaxLevel->text(), "40");
-    ASSERT_TRUE(engine.RunUntil([this] { return page->breakSuccessToMaxLevel->text() == "60"; }, zev::testing::DefaultFrameBound));
-    ASSERT_TRUE(engine.RunUntil([this] { return !page->breakSuccessWindow->activeSelf(); }, zev::testing::DefaultFrameBound));
+    ASSERT_TRUE(engine.RunUntil([this] { return page->breakSuccessToMaxLevel->text() == "60"; },
+                                zev::testing::DefaultFrameBound));
+    ASSERT_TRUE(
+        engine.RunUntil([this] { return !page->breakSuccessWindow->activeSelf(); }, zev::testing::DefaultFrameBound));
     EXPECT_FALSE(page->shadow->activeSelf());
 }
 

@@ -46,7 +46,8 @@ protected:
         GameObject& root = engine.CreateObject("HudTitleRoot");
         root.SetLayer(hudLayer);
         titles = &root.AddComponent<HudTitleManager>();
-        ASSERT_TRUE(engine.RunUntil([this] { return cache->IsCached("ui_item_hudtitle"); }, testing::DefaultFrameBound));
+        ASSERT_TRUE(
+            engine.RunUntil([this] { return cache->IsCached("ui_item_hudtitle"); }, testing::DefaultFrameBound));
         target = &MakeTarget("unit", {0, 0, 10});
     }
 

@@ -97,9 +97,9 @@ protected:
         bool cached = false;
         cache->CacheAssets(false, "hud_test", {}, [&cached] { cached = true; },
                            {"ui_item_decreasebloodtext", "ui_item_hudblood", "ui_item_battlewujiang"});
-        ASSERT_TRUE(
-            engine.RunUntil([&]
-                      { return cached && cache->IsCached("ui_item_hudtext") && cache->IsCached("ui_item_hudtitle"); }, testing::DefaultFrameBound));
+        ASSERT_TRUE(engine.RunUntil(
+            [&] { return cached && cache->IsCached("ui_item_hudtext") && cache->IsCached("ui_item_hudtitle"); },
+            testing::DefaultFrameBound));
     }
 
     /// Binds FightHUDInfo on its object as start-up does, after the tables are in place.

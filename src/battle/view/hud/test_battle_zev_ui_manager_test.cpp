@@ -41,7 +41,8 @@ protected:
         hud->startX = 300;
         hud->Init();
         hud->battleCamera = Handle<Camera>(*mainCamera);
-        ASSERT_TRUE(engine.RunUntil([this] { return cache->IsCached("ui_item_battlewujiang"); }, testing::DefaultFrameBound));
+        ASSERT_TRUE(
+            engine.RunUntil([this] { return cache->IsCached("ui_item_battlewujiang"); }, testing::DefaultFrameBound));
     }
 
     void Announce(int32_t id, Soldier& unit) { bus->Broadcast(id, Variant(Handle<Soldier>(unit))); }
@@ -86,7 +87,8 @@ TEST_F(TestHudTest, FollowsAScriptedBattleFromTheFirstUnitToTheEnd)
     EXPECT_TRUE(titles->HolderOf(&guanyu.gameObject())->gameObject().activeSelf());
     GlobalDelegate::showFightHUDText(Handle<Soldier>(guanyu), true, FightHUDInfoType::Hit, 250);
     ZevHUDText* guanyuTexts = texts->HolderOf(&guanyu.gameObject());
-    ASSERT_TRUE(engine.RunUntil([guanyuTexts] { return guanyuTexts->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
+    ASSERT_TRUE(
+        engine.RunUntil([guanyuTexts] { return guanyuTexts->ZevactiveCnt() == 1; }, testing::DefaultFrameBound));
     Damage(soldier, 10); // no card: only its bar
     EXPECT_TRUE(titles->HolderOf(&soldier.gameObject())->gameObject().activeSelf());
     Damage(lvbu, 100);

@@ -107,7 +107,8 @@ protected:
         controller = &uiRoot->AddComponent<UIController>();
         controller->MainWindow = Text("ui_win_home");
         controller->RegisterEventHooks();
-        ASSERT_TRUE(engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, testing::DefaultFrameBound));
+        ASSERT_TRUE(
+            engine.RunUntil([this] { return controller->currentWindow == "ui_win_home"; }, testing::DefaultFrameBound));
     }
 
     /// Window templates of the names in a bundle of their own, mapped; recording ones carry the recording window.
