@@ -82,6 +82,8 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_main", "WeaponBinder: no model for the weapon equip_0_"},
     // The campaign map names its stage markers' sprites without binding their atlas.
     {"ui_win_pve", "no sprite \"ui_com_guanqia"},
+    // Its star boxes name their sprites the same way.
+    {"ui_win_pve", "no sprite \"ui_com_baoxiang"},
     // Opening these three alone, as this test does, ends in a step back that finds no window to return to:
     // seen since the battle pack and the program's hook bindings landed together; the cause is not found yet.
     {"ui_win_showskill", "no window to return back"},

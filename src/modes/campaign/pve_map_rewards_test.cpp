@@ -16,6 +16,7 @@
 #include "resources/atlas_manager.h"
 #include "ui/items/zev_pay_gift_item_reward_prop.h"
 #include "ui/popups/zev_received_item_prop.h"
+#include "ui/template_containers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -565,6 +566,88 @@ TEST_F(PveMapRewardsTest, TheUnlockBubblePointsAtTheNextUnlockingStageFromItsDir
         facade->state.pveCache->currentXiaoGuanIndex = stage;
         map->ZevLoadNextRewardInfo();
         EXPECT_EQ(map->nextRewardPanel->activeSelf(), shown) << facade->CurrentLevelId();
+    }
+}
+
+/// An object with the containers of a row: sprites, labels and objects made as children, in the order given.
+GameObject& MakeRow(Engine& engine, size_t sprites, size_t labels, size_t objects)
+{
+    GameObject& row = engine.CreateObject("row");
+    auto& spriteList = row.AddComponent<UISpriteContainer>();
+    auto& labelList = row.AddComponent<UILabelContainer>();
+    auto& objectList = row.AddComponent<ObjectListContainer>();
+    const auto child = [&](const std::string& name) -> GameObject&
+    {
+        GameObject& o = engine.CreateObject(name);
+        o.transform().SetParent(&row.transform());
+        return o;
+    };
+    for (size_t i = 0; i < sprites; ++i)
+        spriteList.sprites.emplace_back(child("sprite" + std::to_string(i)).AddComponent<ui::Sprite>());
+    for (size_t i = 0; i < labels; ++i)
+        labelList.labels.emplace_back(child("label" + std::to_string(i)).AddComponent<ui::Label>());
+    for (size_t i = 0; i < objects; ++i)
+        objectList.pars.emplace_back(child("object" + std::to_string(i)));
+    return row;
+}
+
+TEST_F(PveMapRewardsTest, APassRewardRowIsTakenBelowTheNextOneAndDueOnlyAtItOnceReached)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t difficulty, levelId, next, curLevelId;
+        bool listed; // the next reward is in the rule record: not every one is taken
+        bool taken, due;
+    };
+    const Case cases[] = {
+        {"an earlier one", 0, 4, 9, 20, true, true, false},
+        {"the next, reached", 0, 9, 9, 9, true, false, true},
+        {"the next, not reached", 0, 9, 9, 8, true, false, false},
+        {"a later one", 0, 14, 9, 20, true, false, false},
+        {"every one taken", 0, 9, 9, 20, false, false, false},
+        {"hard, the next, reached", 1, 9, 9, 20, true, false, true},
+        {"hell, the next, reached", 2, 9, 9, 20, true, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        facade->state.ZevNextPassRewardLevelId = c.difficulty == 0 ? c.next : -1;
+        facade->state.ZevNextHardPassRewardLevelId = c.difficulty == 1 ? c.next : -1;
+        facade->state.ZevNextHellPassRewardLevelId = c.difficulty == 2 ? c.next : -1;
+        Rules().passRewards = List<Ref<ZevPassReward>>::New();
+        if (c.listed)
+        {
+            auto next = MakeRef<ZevPassReward>();
+            next->levelId = c.next;
+            Rules().passRewards.Add(next);
+        }
+        GameObject& row = MakeRow(engine, 2, 1, 4);
+        auto& prop = row.AddComponent<ZevPassRewardProp>();
+        auto val = MakeRef<ZevPassReward>();
+        val->levelId = c.levelId;
+        Ref<ZevPassReward> clicked;
+        prop.ZevBindValue(0, val, [&clicked](const Ref<ZevPassReward>& r) { clicked = r; }, c.difficulty,
+                          c.curLevelId);
+        EXPECT_EQ(prop.takenMark->activeSelf(), c.taken);
+        EXPECT_EQ(prop.starRow->activeSelf(), c.difficulty == 0);
+        EXPECT_EQ(prop.icon->spriteName, c.difficulty == 0 ? "ui_head_npc132" : "ui_item_box3");
+        prop.DoClick();
+        EXPECT_EQ(clicked, c.due ? val : nullptr);
+    }
+}
+
+TEST_F(PveMapRewardsTest, AnItemWithADescriptionMarksSoulsAndChipsOnly)
+{
+    for (const auto& [id, marked] : {std::pair{"soul_wujiang_guanyu", true}, std::pair{"chip_horse_red", true},
+                                     std::pair{"wujiang_guanyu", false}, std::pair{"item_a", false}})
+    {
+        SCOPED_TRACE(id);
+        GameObject& row = MakeRow(engine, 3, 1, 0);
+        auto& prop = row.AddComponent<ZevPVERewardItemProp>();
+        prop.ZevBindValue(Text(id), Text("first clear"));
+        EXPECT_EQ(prop.soulMark->gameObject().activeSelf(), marked);
+        EXPECT_EQ(prop.description->text(), "first clear");
     }
 }
 } // namespace
