@@ -18,6 +18,7 @@
 #include "engine/world.h"
 #include "protocol/messages/battle.h"
 #include "protocol/transport/http_behaviour.h"
+#include "ui/dialog/zev_ui_dialog.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
@@ -400,7 +401,17 @@ private:
         if (CurrentWindow() == from)
             return MakeError("the battle launcher \"ui_win_BattleTemp\" did not open (current window \"" +
                              EscapedText(from) + "\")");
-        const auto ended = [&] { return result && CurrentWindow().starts_with("ui_win_battleend") && Settled(); };
+        // A won stage tells its closing story first: the step skips it as a player taps "skip".
+        int32_t storiesSkipped = 0;
+        const auto ended = [&]
+        {
+            if (ZevUIDialog* dialog = ZevUIDialog::instance(); dialog && dialog->isDialoging() && dialog->clickBack)
+            {
+                dialog->OnSkipZevClick();
+                ++storiesSkipped;
+            }
+            return result && CurrentWindow().starts_with("ui_win_battleend") && Settled();
+        };
         const int32_t frames = StepUntil(engine, ended, within);
         if (!result)
             return MakeError("the battle of stage " + std::to_string(step.daguan) + "-" +
@@ -413,7 +424,8 @@ private:
         return "battle of stage " + std::to_string(step.daguan) + "-" + std::to_string(step.xiaoguan) + " " +
                (result->isWin ? "won" : "lost") + " with " + std::to_string(result->alivePlayerCnt) + " of " +
                std::to_string(result->playerInfo.size()) + " generals standing after " + std::to_string(frames) +
-               " frames; end window \"" + EscapedText(CurrentWindow()) + "\"";
+               " frames" + (storiesSkipped > 0 ? ", its story skipped" : "") + "; end window \"" +
+               EscapedText(CurrentWindow()) + "\"";
     }
 
     Engine& engine;

@@ -440,6 +440,14 @@ constexpr KnownFault KnownFaults[] = {
     {"没有找到对应的Asset job102_stand1!", "the summon window's spirit model's clips"},
     {"没有找到对应的Asset job102_fly1!", "the summon window's spirit model's clips"},
     {"没有找到对应的Asset job102_fly2!", "the summon window's spirit model's clips"},
+    // The campaign battle of the tour's last step.
+    {"no sound with name music_boss", "the battle's music"},
+    {"no sound with name music_win", "the battle's music"},
+    {"no table named by camseq_pve_atk", "the campaign battle camera's sequence table"},
+    // Two effects of the battle are played by an empty name (which unit or skill names them is not traced yet); the
+    // fragment lets any missing effect pass, so it goes with that trace.
+    {"error: no fx with name ", "the effect names of the battle's sample units and skills"},
+    {"Error:有资源名为空", "the effect names of the battle's sample units and skills (the same empty names, cached)"},
 };
 
 // Hooks the tour may still find empty, each with the feature that binds it: "Registry.name".

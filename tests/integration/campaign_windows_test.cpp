@@ -27,8 +27,12 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/campaign_caches.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/table_root_testing.h"
 #include "loopback_fixture.h"
+#include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
 #include "modes/campaign/pve_map_items.h"
+#include "modes/campaign/pve_map_rewards.h"
 #include "modes/campaign/pve_zev_ui_manager.h"
 #include "modes/campaign/pvexiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/saodang_zev_ui_manager.h"
@@ -90,6 +94,17 @@ protected:
                                EXPECT_TRUE(marked) << (marked ? "" : marked.error().message);
                                return devserver::HandlerReply::Message(ServerAccept{});
                            });
+                // Chapter 1 counts as passed: its 30 stars and its chapter reward are due.
+                s.Register("testPassChapter",
+                           [](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               const auto marked =
+                                   devserver::MarkCampaignPassed(context.database, id, *players.CurrentZone(id), 1, 10);
+                               EXPECT_TRUE(marked) << (marked ? "" : marked.error().message);
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
             });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
@@ -105,7 +120,8 @@ protected:
               "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang", "ui_item_loseWuJiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         for (const char* name :
-             {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang"})
+             {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang",
+              "ui_win_pveChapterReward"})
             mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name)
@@ -193,12 +209,12 @@ protected:
         }
         return end;
     }
-    bool PassStages()
+    bool PassStages(const char* hook = "testPassCampaign")
     {
         bool passed = false;
         std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { passed = true; };
-        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testPassCampaign", MakeRef<ServerAccept>(), answered,
-                                                            nullptr, true, true, false, false);
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>(hook, MakeRef<ServerAccept>(), answered, nullptr, true,
+                                                            true, false, false);
         return RunUntil([&] { return passed; });
     }
 
@@ -294,6 +310,60 @@ TEST_F(CampaignWindowsLoopbackTest, AStageIsFoughtFromItsDetailAndAPassedOneIsSw
     EXPECT_EQ(wrapper->ZevGetXiaoGuan(1, 2)->leaveCount, 4);
     EXPECT_EQ(sweep->expAdd->text(), "+10");
     EXPECT_EQ(sweep->moneyAdd->text(), "+100");
+}
+
+TEST_F(CampaignWindowsLoopbackTest, AStarBoxAndTheDueChapterRewardAreTakenFromTheMap)
+{
+    // The chapter names the server's three chapter rewards as its own.
+    const auto tables = testing::MakeRoot({{"pve_daguan", {{"daguanID", {"PVE_01"}}, {"chapterRewardIds", {"1,2,3"}}}}});
+    ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
+    ResTableContainer::UnloadAll();
+    ResTableContainer::LoadTables();
+    struct Unload
+    {
+        ~Unload()
+        {
+            ResTableContainer::SetRootLoader({});
+            ResTableContainer::UnloadAll();
+        }
+    } unload;
+    ASSERT_TRUE(ConnectAndLogin("xu-shu"));
+    ASSERT_TRUE(PassStages("testPassChapter"));
+    ASSERT_TRUE(LoadMain());
+    GameObject& root = engine.CreateObject("root");
+    controller = &root.AddComponent<UIController>();
+    controller->MainWindow = Text("ui_win_home");
+    controller->RegisterEventHooks();
+    ASSERT_TRUE(Idle("ui_win_home"));
+
+    // Every stage of chapter 1 passed and its reward due: the chapter reward window opens over the map by itself.
+    pveZevUIManager::currentDaGuan = 1;
+    controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_pve"),
+                                         UIManager::Pars{Variant(1)}, false, nullptr);
+    ASSERT_TRUE(Idle("ui_win_pveChapterReward", 600));
+    auto* rewards = Top<PveChapterRewardZevUIManager>();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_EQ(rewards->myResps.Count(), 3u);
+    ASSERT_EQ(rewards->myResps[0]->daGuan, 1);
+    ASSERT_EQ(rewards->myResps[0]->status, 1);
+    const int32_t goldBefore = wrapper->ZevPlayerInfo()->gold;
+    rewards->rewardProps[0]->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return rewards->myResps[0]->status == 2; }));
+    EXPECT_TRUE(rewards->rewardProps[0]->rewardedObj->activeSelf());
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, goldBefore + 100);
+    rewards->OnCloseBtnZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_pve"));
+    EXPECT_FALSE(PveChapterRewardZevUIManager::IsShowing());
+
+    // The 10-star box opens on the server and turns opened on the map.
+    auto* map = Top<pveZevUIManager>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->currentStar->text(), "30");
+    ASSERT_EQ(map->normalStarRewardProps.size(), 3u);
+    EXPECT_EQ(map->normalStarRewardProps[0]->boxIcon->spriteName, "ui_com_baoxiang1_2");
+    map->normalStarRewardProps[0]->DoClick();
+    ASSERT_TRUE(RunUntil([map] { return map->normalStarRewardProps[0]->boxIcon->spriteName == "ui_com_baoxiang1_3"; }));
+    EXPECT_EQ(map->normalStarRewardProps[1]->boxIcon->spriteName, "ui_com_baoxiang2_2");
 }
 } // namespace
 

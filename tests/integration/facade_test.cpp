@@ -204,9 +204,19 @@ TEST_F(FacadeLoopbackTest, ACampaignStageIsClearedSweptAndItsChestClaimed)
     EXPECT_EQ(first->leaveCount, 3);
     EXPECT_EQ(wrapper->ZevGetPackageItemNum(Text("item_xiaohao_saodangling")), 4);
 
+    // The first box opens at 10 stars: three stages more.
+    for (int32_t stage = 2; stage <= 4; ++stage)
+    {
+        Ref<ZevBattleEndResp> next;
+        wrapper->ZevDoPVEBattleEnd(
+            1, stage, true, 5, List<Ref<KillWuJiangItem>>::New(), 30, [&](const Ref<ZevBattleEndResp>& r) { next = r; },
+            nullptr);
+        ASSERT_TRUE(RunUntil([&] { return next != nullptr; }));
+        ASSERT_TRUE(next->isWin);
+    }
     std::optional<bool> chest;
     wrapper->ZevGetDaguanReward(
-        1, 3, [&](bool ok) { chest = ok; }, nullptr);
+        1, 10, [&](bool ok) { chest = ok; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return chest.has_value(); }));
     EXPECT_TRUE(*chest);
     EXPECT_EQ(wrapper->ZevgetPVEDaGuans()[0]->boxStatusList[0], 2);

@@ -75,6 +75,8 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_main", "WeaponBinder: no model for the weapon equip_0_"},
     // The campaign map names its stage markers' sprites without binding their atlas.
     {"ui_win_pve", "no sprite \"ui_com_guanqia"},
+    // Its star boxes name their sprites the same way.
+    {"ui_win_pve", "no sprite \"ui_com_baoxiang"},
     // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
     {"ui_win_limitwujiang", "no sprite \"ui_box_"},
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},

@@ -18,6 +18,7 @@
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
 #include "modes/campaign/pve_map_items.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
@@ -205,8 +206,7 @@ List<Ref<ZevDaGuanIndex>> Window::ZevgetHellDaguans() const
 
 bool Window::ShowHint(const Variant&)
 {
-    const UIController* controller = UIController::instance();
-    return !controller || !controller->FindChild("ui_win_chapterReward");
+    return !PveChapterRewardZevUIManager::IsShowing();
 }
 
 Ref<ZevDaGuanIndex> Window::FindDaGuan(int32_t id) const
@@ -284,6 +284,7 @@ void Window::ZevInitOther()
                 if (Window* w = self.Get())
                     w->OnDaGuanDetailZevClick(daGuan);
             });
+    InitRewardWidgets();
     if (FingerMove* finger = fingerMove.Get())
     {
         // A swipe to the left brings the next chapter, as the arrow on the right does.
@@ -356,6 +357,7 @@ void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFin
         w->LoadHint();
         w->ZevInitPopupListValue();
         w->ZevLoadValue();
+        w->ZevLoadNextRewardInfo();
         for (const Ref<ZevDaGuanIndex>& d : *w->pveInfo->daguans)
             if (d && d->id > 100)
             {
@@ -372,6 +374,7 @@ void Window::Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFin
             onFinished();
         if (openStage)
             w->StartRoutine("ClickCurrent", w->ClickCurrentWhenShown());
+        w->OpenChapterRewardWhenDue();
     };
     if (ObjectCache* cache = ObjectCache::instance())
         cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
@@ -488,6 +491,9 @@ void Window::ZevLoadDaGuanDetail()
     ObjectCache* cache = ObjectCache::instance();
     if (ui::TextureWidget* texture = background.Get(); texture && cache && !logo.IsNullOrEmpty())
         texture->mainTexture = cache->SharedTexture2D(logo.str());
+    ZevLoadStarRewards();
+    if (currentModel == 0)
+        ZevLoadChapterRewardBtn();
 }
 
 void Window::ZevPlayFX()
@@ -525,6 +531,7 @@ void Window::OnDaGuanDetailZevClick(const Ref<ZevDaGuanIndex>& daGuan)
                 return;
             w->pveInfo->currentDaGuan = detail;
             w->ZevLoadCurrentModelXiaoGuan();
+            w->ZevLoadNextRewardInfo();
             w->ZevInitPopupListValue();
             w->ZevPlayFX();
         },
@@ -687,6 +694,7 @@ void Window::ZevDoEnable()
 {
     BaseZevUIManager::ZevDoEnable();
     Follow(true);
+    ZevPlayChapterRewardBtnFx();
     if (AudioManager* audio = AudioManager::instance())
         audio->PlayBg("music_main", true, 2, 1);
     if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevHasNewDaGuanUnlock)
@@ -740,6 +748,8 @@ ZEV_REGISTER_TYPE(pveZevUIManager)
     .Base<BaseZevUIManager>()
     .Handler("OnLeftBtnZevClick", &pveZevUIManager::OnLeftBtnZevClick)
     .Handler("OnRightBtnZevClick", &pveZevUIManager::OnRightBtnZevClick)
+    .Handler("OnPassRewardBtnZevClick", &pveZevUIManager::OnPassRewardBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &pveZevUIManager::OnRuleBtnZevClick)
     .Handler("ShowHint", std::function<Variant(pveZevUIManager&, std::span<const Variant>)>(
                              [](pveZevUIManager& w, std::span<const Variant> args)
                              { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));

@@ -17,6 +17,8 @@ class Routine;
 class ZevPVEDaGuanList;
 class ZevPVEXiaoGuanItem;
 class ZevPvePopupPro;
+class ZevPVEStarRewardProp;
+class ZevRewardItemProp;
 struct ZevDaGuanDetail;
 struct ZevDaGuanIndex;
 struct ZevDaGuanReward;
@@ -27,6 +29,7 @@ struct ZevXiaoGuan;
 namespace ui
 {
 class Label;
+class Sprite;
 class TextureWidget;
 } // namespace ui
 
@@ -66,6 +69,13 @@ public:
     Handle<GameObject> dropDown;
     Handle<GameObject> leftFx, rightFx, activeFx, soulFx;
     Handle<GameObject> activityObj, soulWeekActivity, passRewardBtn;
+    // The reward displays: star boxes with the star progress, the chapter reward button, the unlock bubble.
+    std::vector<Handle<ZevPVEStarRewardProp>> normalStarRewardProps, specialStarRewardProps;
+    Handle<GameObject> normalRewardPanel, specialRewardPanel;
+    Handle<ui::Label> currentStar, needStar, btnDesc1, btnDesc2, nextUnlock;
+    Handle<ui::Sprite> passRewardProgress, chapterRewardBtnSprite, nextRewardArrow;
+    Handle<GameObject> chapterRewardBtnFx, nextRewardPanel, nextRewardContent;
+    std::vector<Handle<ZevRewardItemProp>> nextRewardProps;
 
     /// The logout's reset: chapter and stage back to the frontier.
     static void ZevClearStage();
@@ -110,6 +120,19 @@ public:
     void ZevLoadDaGuanDetail();
     void ZevPlayFX();
 
+    // The reward displays.
+    void OnPassRewardBtnZevClick(const Variant& sender);
+    void OnRuleBtnZevClick(const Variant& sender);
+    void OnStarBoxZevClick(int32_t star, int32_t status);
+    /// The shown chapter's chapter reward ids, or none (an empty or unreadable cell).
+    [[nodiscard]] const std::vector<int32_t>* ZevGetRewardId() const;
+    /// Whether the chapter reward window opens by itself as the map opens.
+    [[nodiscard]] bool ZevCheckCurDaGuanReward() const;
+    void ZevLoadStarRewards();
+    void ZevLoadChapterRewardBtn();
+    void ZevPlayChapterRewardBtnFx();
+    void ZevLoadNextRewardInfo();
+
 private:
     void Shown(const Ref<ZevInitPVEResp>& info, bool openStage, Action onFinished);
     Routine ClickCurrentWhenShown();
@@ -117,6 +140,9 @@ private:
     [[nodiscard]] Ref<ZevDaGuanIndex> FindDaGuan(int32_t id) const;
     [[nodiscard]] int32_t LastUnlocked(int32_t model) const;
     void Follow(bool on);
+    void InitRewardWidgets();
+    void OpenChapterRewardWhenDue();
+    Routine OpenChapterRewardWhenShown();
     bool following = false;
 };
 } // namespace zev

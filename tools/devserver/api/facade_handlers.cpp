@@ -37,6 +37,8 @@ Ref<ZevPlayerInfo> PlayerRecord(const PlayerState& state, const std::string& pla
     player->Level = state.level;
     player->gold = state.gold;
     player->silver = state.silver;
+    player->power = state.power;
+    player->maxPower = state.maxPower;
     return player;
 }
 

@@ -1,7 +1,11 @@
 #include "devserver/battle/battle_handlers.h"
 
+#include "devserver/battle/campaign_handlers.h"
+#include "devserver/battle/side_campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
+#include "devserver/store/player_scope.h"
+#include "engine/base/log.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 
@@ -15,35 +19,73 @@ namespace
 {
 // Level sources are small; a bigger file is not one.
 constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+// The biographies' stages are fought on the first chapter's levels of the same number.
+constexpr int32_t BiographyLevelChapter = 1;
 
-HandlerReply NoStage(const ZevStartPVEPB& request, const std::string& why)
+HandlerReply NoStage(int32_t chapter, int32_t stage, const std::string& why)
 {
-    return HandlerReply::Error(ServerCode::unkownError, "no level for stage " + std::to_string(request.daguanID) + "-" +
-                                                            std::to_string(request.xiaoguanID) + ": " + why);
+    return HandlerReply::Error(ServerCode::unkownError, "no level for stage " + std::to_string(chapter) + "-" +
+                                                            std::to_string(stage) + ": " + why);
+}
+
+// The level of a chapter's stage; the ids are numbers, so the name cannot leave the folder.
+HandlerReply LevelOf(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage)
+{
+    const std::string name = "level_" + std::to_string(chapter) + "_" + std::to_string(stage) + ".json";
+    const std::filesystem::path path = levelFolder / name;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec))
+        return NoStage(chapter, stage, "no " + name);
+    if (std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return NoStage(chapter, stage, name + " is too large");
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, name);
+    if (!file)
+        return NoStage(chapter, stage, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// A fight the player cannot pay for is refused before it starts; the win at its end spends the stamina.
+std::optional<HandlerReply> RefuseWithoutPower(RequestContext& context, int32_t cost)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+    {
+        LogError("devserver: " + std::string(context.name) + ": " + p.error().message);
+        return HandlerReply::Error(ServerCode::unkownError, "the player cannot be read");
+    }
+    if (p->state.power < cost)
+        return HandlerReply::Error(ServerCode::noPower, "not enough stamina");
+    return std::nullopt;
 }
 } // namespace
 
 void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
     table.RegisterTyped<ZevStartPVEPB>("PVEBattle",
-                                       [levelFolder](ZevStartPVEPB& request, RequestContext&) -> HandlerReply
+                                       [levelFolder](ZevStartPVEPB& request, RequestContext& context) -> HandlerReply
                                        {
-                                           // The ids are numbers, so the name cannot leave the folder.
-                                           const std::string name = "level_" + std::to_string(request.daguanID) + "_" +
-                                                                    std::to_string(request.xiaoguanID) + ".json";
-                                           const std::filesystem::path path = levelFolder / name;
-                                           std::error_code ec;
-                                           if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec))
-                                               return NoStage(request, "no " + name);
-                                           if (std::filesystem::file_size(path, ec) > MaxLevelBytes)
-                                               return NoStage(request, name + " is too large");
-                                           std::ifstream in(path, std::ios::binary);
-                                           const std::string text((std::istreambuf_iterator<char>(in)),
-                                                                  std::istreambuf_iterator<char>());
-                                           auto file = MessageFromJsonText<PBLevelInfo>(text, name);
-                                           if (!file)
-                                               return NoStage(request, file.error().message);
-                                           return HandlerReply::Message(*(*file)->firstLevelInfo);
+                                           HandlerReply level =
+                                               LevelOf(levelFolder, request.daguanID, request.xiaoguanID);
+                                           if (level.IsError())
+                                               return level;
+                                           if (auto refused = RefuseWithoutPower(context, CampaignStagePower))
+                                               return *refused;
+                                           return level;
                                        });
+    table.RegisterTyped<ZevStartLieZhuanReq>(
+        std::string(RequestName::LieZhuanBattle),
+        [levelFolder](ZevStartLieZhuanReq& request, RequestContext& context) -> HandlerReply
+        {
+            if (request.wuJiangName.IsNullOrEmpty())
+                return HandlerReply::Error(ServerCode::WRONG_PB, "a biography fight names its general");
+            HandlerReply level = LevelOf(levelFolder, BiographyLevelChapter, request.xiaoguanId);
+            if (level.IsError())
+                return level;
+            if (auto refused = RefuseWithoutPower(context, BiographyStagePower))
+                return *refused;
+            return level;
+        });
 }
 } // namespace zev::devserver

@@ -27,7 +27,8 @@ constexpr int32_t ChapterCount = 3;
 constexpr int32_t StageCount = 10;
 constexpr int32_t DailyAttempts = 5;
 constexpr int32_t StarsPerStage = 3;
-constexpr int32_t ChestStars[] = {3, 15, 30};
+// The chapter map asks for the boxes of a normal chapter at these stars (a hard or hell one at 6 and 12).
+constexpr int32_t ChestStars[] = {10, 20, 30};
 constexpr int32_t ChestSilver = 200; // times the chest's rank
 constexpr int32_t ChestTokens = 2;
 constexpr int32_t SilverPerChapter = 100; // a stage's silver: this times its chapter
@@ -88,9 +89,9 @@ HandlerReply Failure(std::string_view name, const Error& error)
 }
 
 Result<Campaign> LoadCampaign(Database& db, int64_t accountId, std::string_view zone,
-                              const std::vector<GeneralRecord>* starterGenerals)
+                              const std::vector<GeneralRecord>* starterGenerals, StaminaRule stamina = {})
 {
-    PlayerStore players(db);
+    PlayerStore players(db, stamina);
     Campaign c;
     c.accountId = accountId;
     c.zone = std::string(zone);
@@ -148,7 +149,7 @@ Result<Campaign> LoadCampaign(RequestContext& context)
     auto zone = players.CurrentZone(accountId);
     if (!zone)
         return zone.error();
-    return LoadCampaign(context.database, accountId, *zone, context.starterGenerals);
+    return LoadCampaign(context.database, accountId, *zone, context.starterGenerals, context.Stamina());
 }
 
 Result<void> SaveCampaign(Database& db, const Campaign& c)
@@ -219,7 +220,7 @@ Ref<ZevXiaoGuan> StageRecord(const Campaign& c, int32_t chapter, int32_t stage, 
     s->pass = c.Passed(chapter, stage);
     s->leaveCount = LeaveCount(a);
     s->totalCount = DailyAttempts;
-    s->power = 6;
+    s->power = CampaignStagePower;
     s->silver = SilverPerChapter * chapter;
     s->exp = ExpPerChapter * chapter;
     s->level = 1;
@@ -242,6 +243,26 @@ int32_t ChapterStars(const Campaign& c, int32_t chapter)
 int64_t ChestId(int32_t chapter, int32_t star)
 {
     return int64_t{chapter} * 100 + star;
+}
+
+Ref<ZevRewardItem> RewardItem(const char* name, int32_t count)
+{
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = Text(name);
+    item->count = count;
+    return item;
+}
+
+// What the chest of the chapter at ChestStars[rank] holds, as "GetDaguanReward" grants it.
+Ref<ZevDaGuanReward> ChestRecord(int32_t chapter, size_t rank)
+{
+    auto chest = MakeRef<ZevDaGuanReward>();
+    chest->id = chapter;
+    chest->star = ChestStars[rank];
+    chest->rewardItems = List<Ref<ZevRewardItem>>::New();
+    chest->rewardItems.Add(RewardItem("money_silver", ChestSilver * static_cast<int32_t>(rank + 1)));
+    chest->rewardItems.Add(RewardItem(TokenItem, ChestTokens));
+    return chest;
 }
 
 Ref<ZevDaGuanInfo> ChapterInfo(const Campaign& c, int32_t chapter)
@@ -329,6 +350,8 @@ Ref<ZevPlayerInfo> PlayerRecord(const Campaign& c)
     info->NextExp = ExpPerLevel;
     info->gold = c.player.gold;
     info->silver = c.player.silver;
+    info->power = c.player.power;
+    info->maxPower = c.player.maxPower;
     return info;
 }
 
@@ -381,6 +404,9 @@ HandlerReply BattleEnd(ZevPVEBattleEndReq& req, RequestContext& context)
         return Failure(context.name, a.error());
     if (LeaveCount(*a) == 0)
         return HandlerReply::Error(NoCount, "no attempt left today");
+    // A won fight costs the stage's stamina; a lost one costs none.
+    if (req.isWin && !SpendPower(c->player, CampaignStagePower))
+        return HandlerReply::Error(ServerCode::noPower, "not enough stamina");
 
     auto reply = MakeRef<ZevPVEBattleResp>();
     reply->battleEndResp = MakeRef<ZevBattleEndRespExt>();
@@ -465,6 +491,8 @@ HandlerReply SaoDang(ZevPVESaoDangReq& req, RequestContext& context)
         return HandlerReply::Error(NoCount, "not that many attempts left today");
     if (c->tokens < req.count)
         return HandlerReply::Error(NoItem, "not enough sweep tokens");
+    if (!SpendPower(c->player, CampaignStagePower * req.count))
+        return HandlerReply::Error(ServerCode::noPower, "not enough stamina");
     c->tokens -= req.count;
     a->used += req.count;
     auto resp = MakeRef<ZevBattleEndResp>();
@@ -670,6 +698,18 @@ Result<void> AddCampaignMainData(Database& database, int64_t accountId, std::str
     ext.nextPassRewardLevelId = NextPassRewards(*c);
     if (ext.sysInfo)
     {
+        ext.sysInfo->daGuanRewards = List<Ref<ZevDaGuanReward>>::New();
+        for (int32_t chapter = 1; chapter <= ChapterCount; ++chapter)
+            for (size_t rank = 0; rank < std::size(ChestStars); ++rank)
+                ext.sysInfo->daGuanRewards.Add(ChestRecord(chapter, rank));
+        ext.sysInfo->passRewards = List<Ref<ZevPassReward>>::New();
+        for (int32_t id = PassRewardEvery - 1; id < ChapterCount * StageCount; id += PassRewardEvery)
+        {
+            auto pass = MakeRef<ZevPassReward>();
+            pass->levelId = id;
+            pass->rewardItems.Add(RewardItem("money_gold", PassRewardGold));
+            ext.sysInfo->passRewards.Add(pass);
+        }
         ext.sysInfo->buyCountList = List<Ref<ZevBuyCount>>::New();
         for (int32_t vip = 0; vip < static_cast<int32_t>(std::size(BuyCountLimits)); ++vip)
         {

@@ -12,6 +12,9 @@ struct ZevMainPBRespExt;
 
 namespace zev::devserver
 {
+/// The stamina that one fight or sweep of a campaign stage costs.
+inline constexpr int32_t CampaignStagePower = 6;
+
 class Database;
 class HandlerTable;
 

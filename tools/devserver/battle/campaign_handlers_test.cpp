@@ -2,6 +2,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -168,17 +169,23 @@ TEST_F(CampaignHandlersTest, ChestsPassRewardsAndChapterRewardsAreClaimedOnceWhe
 {
     ZevGetDaguanRewardReq chest;
     chest.daguanID = 1;
-    chest.star = 3;
+    chest.star = 10;
     EXPECT_FALSE(Ask<ZevGetDaguanRewardResp>("GetDaguanReward", chest).success);
-    Win(1, 1);
+    for (int32_t s = 1; s <= 3; ++s)
+        Win(1, s);
+    EXPECT_FALSE(Ask<ZevGetDaguanRewardResp>("GetDaguanReward", chest).success); // 9 stars
+    Win(1, 4);
     const auto opened = Ask<ZevGetDaguanRewardResp>("GetDaguanReward", chest);
     EXPECT_TRUE(opened.success);
-    EXPECT_EQ(opened.playerInfo->silver, 100 + 200);
+    EXPECT_EQ(opened.playerInfo->silver, 4 * 100 + 200);
     EXPECT_EQ(opened.packageItems[0]->count, 7);
     EXPECT_EQ(opened.daguan->boxStatusList[0], 2);
     EXPECT_FALSE(Ask<ZevGetDaguanRewardResp>("GetDaguanReward", chest).success);
-    chest.star = 4; // no such chest
-    EXPECT_FALSE(Ask<ZevGetDaguanRewardResp>("GetDaguanReward", chest).success);
+    for (const int32_t star : {3, 12, 15}) // no such chest: the thresholds of earlier servers among them
+    {
+        chest.star = star;
+        EXPECT_FALSE(Ask<ZevGetDaguanRewardResp>("GetDaguanReward", chest).success) << star;
+    }
 
     ZevGetPassRewardReq pass;
     pass.levelId = 4;
@@ -187,7 +194,7 @@ TEST_F(CampaignHandlersTest, ChestsPassRewardsAndChapterRewardsAreClaimedOnceWhe
     chapter.daguanId = 1;
     chapter.chapterRewardMode = 1;
     EXPECT_FALSE(Ask<ZevGetPassChapterRewardResp>("GetPassChapterReward", chapter).success);
-    for (int32_t s = 2; s <= 10; ++s)
+    for (int32_t s = 5; s <= 10; ++s)
         Win(1, s);
     const auto passed = Ask<ZevGetPassRewardResp>("GetPassReward", pass);
     EXPECT_TRUE(passed.success);
@@ -212,7 +219,8 @@ TEST_F(CampaignHandlersTest, TheMainDataCarriesTheChapterIndexAndTheCurrentStage
     ASSERT_EQ(ext.pveDaGuanIndex.Count(), 3u);
     EXPECT_FALSE(ext.pveDaGuanIndex[0]->locked);
     EXPECT_TRUE(ext.pveDaGuanIndex[1]->locked);
-    EXPECT_EQ(ext.pveDaGuanIndex[0]->boxStatusList[0], 1);
+    ASSERT_EQ(ext.pveDaGuanIndex[0]->boxStatusList.Count(), 3u);
+    EXPECT_EQ(ext.pveDaGuanIndex[0]->boxStatusList[0], 0); // 6 stars: the 10-star box stays closed
     EXPECT_EQ(ext.currentDaGuanID, 1);
     EXPECT_EQ(ext.currentXiaoGuanID, 3);
     ASSERT_EQ(ext.pveDaGuanDetails.Count(), 1u);
@@ -286,5 +294,66 @@ TEST_F(CampaignHandlersTest, TheTestHookPassesStagesSoTheyCanBeSwept)
     EXPECT_EQ(swept.currentDaGuanIndex, 2);
     EXPECT_EQ(swept.currentXiaoGuanIndex, 1);
     EXPECT_FALSE(MarkCampaignPassed(*database, *session.accountId, Zone(), 4, 1));
+}
+TEST_F(CampaignHandlersTest, TheRuleRecordListsEveryChestAndPassRewardTheServerGrants)
+{
+    ZevMainPBRespExt ext;
+    ext.sysInfo = MakeRef<ZevSysInfo>();
+    ASSERT_TRUE(AddCampaignMainData(*database, *session.accountId, Zone(), ext));
+    ASSERT_EQ(ext.sysInfo->daGuanRewards.Count(), 9u);
+    for (size_t i = 0; i < 9; ++i)
+    {
+        const Ref<ZevDaGuanReward>& chest = ext.sysInfo->daGuanRewards[i];
+        EXPECT_EQ(chest->id, static_cast<int32_t>(i / 3 + 1));
+        EXPECT_EQ(chest->star, static_cast<int32_t>(10 * (i % 3 + 1)));
+        ASSERT_FALSE(chest->rewardItems.IsNull());
+        EXPECT_EQ(chest->rewardItems[0]->itemName.str(), "money_silver");
+        EXPECT_EQ(chest->rewardItems[0]->count, static_cast<int32_t>(200 * (i % 3 + 1)));
+    }
+    // Each listed pass reward is one "GetPassReward" grants once its level is passed.
+    ASSERT_TRUE(MarkCampaignPassed(*database, *session.accountId, Zone(), 3, 10));
+    ASSERT_EQ(ext.sysInfo->passRewards.Count(), 6u);
+    for (const Ref<ZevPassReward>& pass : ext.sysInfo->passRewards)
+    {
+        ZevGetPassRewardReq req;
+        req.levelId = pass->levelId;
+        EXPECT_TRUE(Ask<ZevGetPassRewardResp>("GetPassReward", req).success) << pass->levelId;
+    }
+}
+
+class CampaignStaminaTest : public CampaignHandlersTest
+{
+protected:
+    void SetUp() override
+    {
+        stamina = StaminaRule{15, 50};
+        CampaignHandlersTest::SetUp();
+    }
+    int32_t StoredPower()
+    {
+        auto state = PlayerStore(*database).Load(*session.accountId, Zone());
+        EXPECT_TRUE(state);
+        return state ? state->power : -1;
+    }
+};
+
+TEST_F(CampaignStaminaTest, AWinOrASweepSpendsTheStagesStaminaAndTooLittleIsRefused)
+{
+    const auto first = Win(1, 1);
+    EXPECT_EQ(first.battleEndResp->playerInfo->power, 15 - 6);
+    EXPECT_EQ(first.battleEndResp->playerInfo->maxPower, 50);
+    EXPECT_EQ(first.currentXiaoGuan->power, 6);
+    EXPECT_EQ(StoredPower(), 9);
+    EXPECT_EQ(Ask<ZevPVEBattleResp>("PVEBattleEnd", Fight(1, 2, false)).battleEndResp->playerInfo->power, 9);
+    EXPECT_EQ(Refused("PVESaoDang", Sweep(1, 1, 2)), ServerCode::noPower); // 12 of 9
+    EXPECT_EQ(StoredPower(), 9);
+    EXPECT_EQ(Ask<ZevPVEBattleResp>("PVESaoDang", Sweep(1, 1, 1)).battleEndResp->playerInfo->power, 3);
+    // Refused: the stage stays the current one and no attempt is used.
+    EXPECT_EQ(Refused("PVEBattleEnd", Fight(1, 2)), ServerCode::noPower);
+    EXPECT_EQ(StoredPower(), 3);
+    ZevMainPBRespExt ext;
+    ASSERT_TRUE(AddCampaignMainData(*database, *session.accountId, Zone(), ext));
+    EXPECT_EQ(ext.currentXiaoGuanID, 2);
+    EXPECT_EQ(ext.pveDaGuanDetails[0]->xiaoGuans[1]->leaveCount, 5);
 }
 } // namespace zev::devserver

@@ -11,11 +11,14 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals_detail.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zev::devserver
@@ -34,6 +37,7 @@ constexpr int32_t VisitGold = 10;
 constexpr int32_t VisitSilver = 60;
 constexpr int32_t Exploring = 1;
 
+constexpr int32_t BiographyUnlockLevel = 1;
 constexpr int32_t NoSuchLevel = 915;
 constexpr int32_t NoGold = 927;
 constexpr int32_t LockedStage = 929;
@@ -105,6 +109,7 @@ Ref<ZevLieZhuanXiaoGuan> BiographyStage(const Text& general, int32_t id, const S
     stage->leaveCount = s.Left();
     stage->totalCount = DailyAttempts;
     stage->silver = SilverPerStage * id;
+    stage->power = BiographyStagePower;
     stage->buyMoney = BuyCountGold;
     stage->buyCount = s.bought;
     stage->star = s.passed ? 3 : 0;
@@ -209,6 +214,10 @@ Outcome Play(RequestContext& context, const char* mode, const Text& general, int
         return refuse(LockedStage, "only a passed stage is swept");
     if (s->Left() < times)
         return refuse(NoCount, "no attempt left today");
+    // Only a biography's won fights and sweeps cost stamina; the activity stages are free.
+    const bool paid = mode == std::string_view(BiographyMode);
+    if (won && paid && !SpendPower(o.player.state, BiographyStagePower * times))
+        return refuse(ServerCode::noPower, "not enough stamina");
     int32_t silver = 0;
     if (won)
     {
@@ -508,6 +517,27 @@ HandlerReply ChangeExploreLevelId(ZevChangeExploreLevelIdReq& req, RequestContex
         });
 }
 } // namespace
+
+Result<void> AddBiographyMainData(Database& database, int64_t accountId, const std::string& zone,
+                                  const PlayerState& state, ZevMainPBRespExt& ext)
+{
+    PlayerScope p;
+    p.accountId = accountId;
+    p.zone = zone;
+    p.state = state;
+    auto lieZhuans = List<Ref<ZevLieZhuanItem>>::New();
+    for (const GeneralRecord& g : state.generals)
+    {
+        auto item = Biography(database, p, Text(g.name));
+        if (!item)
+            return item.error();
+        lieZhuans.Add(*item);
+    }
+    ext.lieZhuans = lieZhuans;
+    if (ext.sysInfo)
+        ext.sysInfo->unlockLiezhuanLevel = BiographyUnlockLevel;
+    return {};
+}
 
 void RegisterSideCampaignHandlers(HandlerTable& table)
 {

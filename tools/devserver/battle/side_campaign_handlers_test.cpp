@@ -2,6 +2,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
@@ -9,8 +10,10 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/campaign.h"
 #include "protocol/messages/generals_detail.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -165,5 +168,45 @@ TEST_F(SideCampaignHandlersTest, TheGeneralBattleEndPaysOnlyAWin)
     EXPECT_EQ(won.playerInfo->silver, 80);
     ASSERT_EQ(won.resp->wuJiangs.Count(), 1u);
     EXPECT_EQ(won.resp->wuJiangs[0]->killNum, 4);
+}
+TEST_F(SideCampaignHandlersTest, BiographyWinsAndSweepsSpendStaminaAndTooLittleIsRefusedUnspent)
+{
+    stamina = StaminaRule{20, 60};
+    const auto won = Ask<ZevLieZhuanBattleResp>("LieZhuanBattleEnd", Fight(1, true));
+    EXPECT_EQ(won.battleEndResp->playerInfo->power, 20 - 6);
+    EXPECT_EQ(won.battleEndResp->playerInfo->maxPower, 60);
+    EXPECT_EQ(won.lieZhuan->xiaoGuans[0]->power, 6);
+    const auto lost = Ask<ZevLieZhuanBattleResp>("LieZhuanBattleEnd", Fight(2, false));
+    EXPECT_EQ(lost.battleEndResp->playerInfo->power, 14);
+    EXPECT_EQ(Ask<ZevLieZhuanBattleResp>("LieZhuanSaoDang", Sweep(1, 2)).battleEndResp->playerInfo->power, 2);
+    EXPECT_EQ(Refused("LieZhuanBattleEnd", Fight(2, true)), ServerCode::noPower);
+    ZevLieZhuanReq detailReq;
+    detailReq.wuJiangName = Text("zhaoyun");
+    const auto detail = Ask<ZevLieZhuanItem>("LieZhuanDetail", detailReq);
+    EXPECT_FALSE(detail.xiaoGuans[1]->isPassed);
+    EXPECT_EQ(detail.xiaoGuans[1]->leaveCount, 3);
+    // The activity stages cost none.
+    ZevLieZhuanEndReq activity = Fight(1, true);
+    EXPECT_EQ(Ask<ActivityPveBattleResp>("ActivityPveBattleEnd", activity).battleEndResp->playerInfo->power, 2);
+}
+
+TEST_F(SideCampaignHandlersTest, TheMainDataListsTheStoredBiographyOfEveryGeneralOwned)
+{
+    Ask<ZevLieZhuanBattleResp>("LieZhuanBattleEnd", Fight(1, true));
+    PlayerState state;
+    state.generals = {GeneralRecord{"zhaoyun"}, GeneralRecord{"guanyu"}};
+    ZevMainPBRespExt ext;
+    ext.sysInfo = MakeRef<ZevSysInfo>();
+    auto zone = PlayerStore(*database).CurrentZone(*session.accountId);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(AddBiographyMainData(*database, *session.accountId, *zone, state, ext));
+    ASSERT_EQ(ext.lieZhuans.Count(), 2u);
+    EXPECT_EQ(ext.lieZhuans[0]->wuJiang.str(), "zhaoyun");
+    ASSERT_EQ(ext.lieZhuans[0]->xiaoGuans.Count(), 3u);
+    EXPECT_TRUE(ext.lieZhuans[0]->xiaoGuans[0]->isPassed);
+    EXPECT_EQ(ext.lieZhuans[0]->xiaoGuans[0]->leaveCount, 2);
+    EXPECT_EQ(ext.lieZhuans[1]->wuJiang.str(), "guanyu");
+    EXPECT_FALSE(ext.lieZhuans[1]->xiaoGuans[0]->isPassed);
+    EXPECT_GT(ext.sysInfo->unlockLiezhuanLevel, 0);
 }
 } // namespace zev::devserver

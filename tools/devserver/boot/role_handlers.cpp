@@ -64,7 +64,7 @@ Result<void> GiveNewRoleStart(RequestContext& context)
         return {};
     const int64_t accountId = context.session.accountId.value_or(0);
     const std::string& zone = context.session.zone;
-    PlayerStore players(context.database);
+    PlayerStore players(context.database, context.Stamina());
     auto player = players.Load(accountId, zone);
     if (!player)
         return player.error();

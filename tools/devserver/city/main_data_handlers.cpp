@@ -3,6 +3,7 @@
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
+#include "devserver/battle/side_campaign_handlers.h"
 #include "devserver/battle/tower_handlers.h"
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/city/inventory_stock.h"
@@ -36,7 +37,7 @@ constexpr std::size_t MaxTeamSize = 5;
 
 HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
 {
-    PlayerStore players(context.database);
+    PlayerStore players(context.database, context.Stamina());
     const int64_t accountId = context.session.accountId.value_or(0);
     auto zone = players.CurrentZone(accountId);
     if (!zone)
@@ -54,6 +55,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     }
     if (!state->known && context.starterGenerals)
         state->generals = *context.starterGenerals;
+    if (auto kept = players.KeepStamina(accountId, *zone, *state); !kept)
+        LogError("devserver: syncMainInfo: " + kept.error().message); // later reads start from the default rule
     Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
     auto zones = context.accounts.ZonesFor(accountId);
     if (!zones)
@@ -89,7 +92,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     // The mode parts keep the sample's when their state cannot be read.
     for (const auto add :
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
-          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData})
+          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);
@@ -106,6 +109,8 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     player->Level = state.level;
     player->gold = state.gold;
     player->silver = state.silver;
+    player->power = state.power;
+    player->maxPower = state.maxPower;
     ext->resp->playerInfo = player;
     ext->resp->formation = MakeRef<ZevFormation>();
     for (const auto& g : state.generals)

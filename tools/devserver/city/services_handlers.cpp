@@ -71,6 +71,8 @@ Ref<ZevPlayerInfo> Record(const Player& p, int32_t renames)
     info->Level = p.state.level;
     info->gold = p.state.gold;
     info->silver = p.state.silver;
+    info->power = p.state.power;
+    info->maxPower = p.state.maxPower;
     info->changenamePrice = renames == 0 ? 0 : RenamePrice;
     return info;
 }

@@ -240,7 +240,8 @@ struct DevServer::Impl
         if (next && next->code != 0)
             return Refuse(name, next->code, next->text);
         RequestContext context{name,      *message, *session, *accounts,
-                               *database, remote,   headers,  &options.starterGenerals, &options.newRole};
+                               *database, remote,   headers,  &options.starterGenerals, &options.newRole,
+                               &options.stamina};
         HandlerReply reply = AnswerInTransaction(entry->handler, context);
         if (reply.IsError())
             return Refuse(name, reply.code, reply.text);
@@ -294,6 +295,8 @@ Result<int> DevServer::Start()
     if (impl->server)
         return MakeError("the development server is already running on port " + std::to_string(impl->port));
     if (auto checked = impl->options.newRole.Check(); !checked)
+        return checked.error();
+    if (auto checked = impl->options.stamina.Check(); !checked)
         return checked.error();
     {
         std::lock_guard lock(impl->mutex);

@@ -43,6 +43,8 @@ struct DevServerOptions
     /// What a role starts with when "confirmNickName" creates it (a fresh level-1 player by default); kept as the
     /// player's stored state, so that every later request answers from it.
     NewRoleStart newRole;
+    /// The stamina a player the zone has not seen starts with, and its cap.
+    StaminaRule stamina;
     /// The level sources of the campaign stages ("level_<chapter>_<stage>.json"); from the settings, the
     /// packaged folder's "levels"; empty answers every stage with an error.
     std::filesystem::path levelFolder;

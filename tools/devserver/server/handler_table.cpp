@@ -2,6 +2,7 @@
 
 #include "devserver/server/wire.h"
 #include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
 #include "engine/base/ascii.h"
 #include "engine/base/log.h"
 
@@ -10,6 +11,11 @@
 
 namespace zev::devserver
 {
+StaminaRule RequestContext::Stamina() const
+{
+    return stamina ? *stamina : StaminaRule{};
+}
+
 std::string_view FindHeader(const HeaderList& headers, std::string_view name)
 {
     for (const auto& [key, value] : headers)

@@ -15,6 +15,7 @@ namespace zev::devserver
 {
 struct GeneralRecord;
 struct NewRoleStart;
+struct StaminaRule;
 class AccountStore;
 class Database;
 struct Session;
@@ -57,6 +58,9 @@ struct RequestContext
     const HeaderList& headers;
     const std::vector<GeneralRecord>* starterGenerals = nullptr; // a new player's generals (the server's option)
     const NewRoleStart* newRole = nullptr;                       // what a new role starts with (the server's option)
+    const StaminaRule* stamina = nullptr; // a new player's stamina and its cap (the server's option; defaults without)
+
+    [[nodiscard]] StaminaRule Stamina() const;
 
     [[nodiscard]] std::string_view Header(std::string_view headerName) const { return FindHeader(headers, headerName); }
 };

@@ -47,7 +47,8 @@ protected:
 
     HandlerReply Answer(std::string_view name, const std::vector<uint8_t>& body, const HeaderList& headers = {})
     {
-        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers, &starters, &newRole};
+        RequestContext context{name, body, session, *accounts, *database, "127.0.0.1", headers, &starters, &newRole,
+                               &stamina};
         const auto* entry = table.Find(name);
         EXPECT_NE(entry, nullptr) << name;
         return entry ? AnswerInTransaction(entry->handler, context) : HandlerReply::Error(922);
@@ -70,6 +71,7 @@ protected:
     Session session;
     HandlerTable table;
     std::vector<GeneralRecord> starters; // a new player's generals, as the server's option gives them
+    StaminaRule stamina;  // a new player's stamina and its cap
     NewRoleStart newRole; // what a role that "confirmNickName" makes starts with; fresh unless a test says
 };
 } // namespace zev::devserver

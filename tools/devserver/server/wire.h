@@ -22,6 +22,7 @@ constexpr int32_t WRONG_PB = 908;
 constexpr int32_t SessionExpired = 921;
 constexpr int32_t InvalidURL = 922;
 constexpr int32_t unkownError = 923;
+constexpr int32_t noPower = 926;
 constexpr int32_t userNameUsed = 931;
 constexpr int32_t wrongPwd = 933;
 } // namespace ServerCode

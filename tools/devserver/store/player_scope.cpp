@@ -14,7 +14,7 @@ namespace zev::devserver
 {
 Result<PlayerScope> PlayerScope::Load(RequestContext& context)
 {
-    PlayerStore players(context.database);
+    PlayerStore players(context.database, context.Stamina());
     PlayerScope p;
     p.accountId = context.session.accountId.value_or(0);
     auto zone = players.CurrentZone(p.accountId);
@@ -56,6 +56,8 @@ Ref<ZevPlayerInfo> PlayerRecordOf(const PlayerScope& p)
     info->Level = p.state.level;
     info->gold = p.state.gold;
     info->silver = p.state.silver;
+    info->power = p.state.power;
+    info->maxPower = p.state.maxPower;
     return info;
 }
 

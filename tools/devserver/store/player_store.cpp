@@ -2,6 +2,7 @@
 
 #include "devserver/store/database.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,8 @@ Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
     if (names->empty())
         return MakeError("no account " + std::to_string(accountId));
     PlayerState state;
+    state.power = stamina.start;
+    state.maxPower = stamina.cap;
     const std::string role = SqlText((*names)[0][1]);
     state.nickName = role.empty() ? SqlText((*names)[0][0]) : role;
 
@@ -56,6 +59,16 @@ Result<PlayerState> PlayerStore::Load(int64_t accountId, std::string_view zone)
     state.level = ToInt32(row[0], 1);
     state.gold = ToInt32(row[1], 0);
     state.silver = SqlInt(row[2]);
+
+    auto power = database.Query("SELECT power, max_power FROM player_stamina WHERE account_id = ? AND zone = ?",
+                                {accountId, zoneName});
+    if (!power)
+        return power.error();
+    if (!power->empty())
+    {
+        state.power = std::max(0, ToInt32((*power)[0][0], 0));
+        state.maxPower = std::max(0, ToInt32((*power)[0][1], stamina.cap));
+    }
 
     auto generals = database.Query("SELECT name, level, star, break_level, equip_level, fight FROM player_generals "
                                    "WHERE account_id = ? AND zone = ? ORDER BY position",
@@ -83,6 +96,12 @@ Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const P
                     {accountId, zoneName, int64_t{state.level}, int64_t{state.gold}, state.silver});
                 !r)
                 return r;
+            if (auto r = database.Execute(
+                    "INSERT INTO player_stamina (account_id, zone, power, max_power) VALUES (?, ?, ?, ?) "
+                    "ON CONFLICT (account_id, zone) DO UPDATE SET power = excluded.power, max_power = excluded.max_power",
+                    {accountId, zoneName, int64_t{std::max(0, state.power)}, int64_t{std::max(0, state.maxPower)}});
+                !r)
+                return r;
             if (auto r = database.Execute("DELETE FROM player_generals WHERE account_id = ? AND zone = ?",
                                           {accountId, zoneName});
                 !r)
@@ -99,6 +118,29 @@ Result<void> PlayerStore::Save(int64_t accountId, std::string_view zone, const P
             return {};
         });
 }
+Result<void> PlayerStore::KeepStamina(int64_t accountId, std::string_view zone, const PlayerState& state)
+{
+    return database.Execute("INSERT OR IGNORE INTO player_stamina (account_id, zone, power, max_power) VALUES (?, ?, ?, ?)",
+                            {accountId, std::string(zone), int64_t{std::max(0, state.power)},
+                             int64_t{std::max(0, state.maxPower)}});
+}
+
+bool SpendPower(PlayerState& state, int32_t cost)
+{
+    if (cost < 0 || state.power < cost)
+        return false;
+    state.power -= cost;
+    return true;
+}
+
+Result<void> StaminaRule::Check() const
+{
+    if (cap < 0 || start < 0)
+        return MakeError("a stamina start and cap are not negative, not " + std::to_string(start) + " and " +
+                         std::to_string(cap));
+    return {};
+}
+
 Result<void> NewRoleStart::Check() const
 {
     if (level < 1 || level > MaxLevel)

@@ -22,6 +22,20 @@ struct GeneralRecord
     int32_t fight = 0;      // the base fight power the server reports
 };
 
+/// A player's stamina ("power"): what a player the zone has not seen starts with, and its cap. The campaign's and
+/// the biographies' fights spend it.
+struct StaminaRule
+{
+    static constexpr int32_t DefaultStart = 120;
+    static constexpr int32_t DefaultCap = 120;
+
+    int32_t start = DefaultStart;
+    int32_t cap = DefaultCap;
+
+    /// An error naming the value out of range.
+    [[nodiscard]] Result<void> Check() const;
+};
+
 /// What the server keeps of a player in one zone.
 struct PlayerState
 {
@@ -30,6 +44,8 @@ struct PlayerState
     int32_t gold = 0;
     int64_t silver = 0;
     std::vector<GeneralRecord> generals; // in the order they were gained
+    int32_t power = StaminaRule::DefaultStart;
+    int32_t maxPower = StaminaRule::DefaultCap;
     bool known = false;                  // the zone has seen the player: his state is stored
 };
 
@@ -48,21 +64,27 @@ struct NewRoleStart
     [[nodiscard]] Result<void> Check() const;
 };
 
+/// Takes `cost` of the player's stamina; false, with nothing taken, when he has less.
+[[nodiscard]] bool SpendPower(PlayerState& state, int32_t cost);
+
 /// The players' state per account and zone, in the server's database. Not thread-safe.
 class PlayerStore final
 {
 public:
-    explicit PlayerStore(Database& database) : database(database) {}
+    explicit PlayerStore(Database& database, StaminaRule stamina = {}) : database(database), stamina(stamina) {}
 
     /// The zone the account last logged into, or the first zone when it has none yet.
     [[nodiscard]] Result<std::string> CurrentZone(int64_t accountId);
-    /// The player's state; a player the zone has not seen yet starts at level 1 with nothing, named
-    /// after his role in the zone or, without one, after the account.
+    /// The player's state; a player the zone has not seen yet starts at level 1 with nothing but the stamina rule's
+    /// start, named after his role in the zone or, without one, after the account.
     [[nodiscard]] Result<PlayerState> Load(int64_t accountId, std::string_view zone);
     /// Replaces the player's state, generals included, in one transaction.
     [[nodiscard]] Result<void> Save(int64_t accountId, std::string_view zone, const PlayerState& state);
+    /// Stores the state's stamina when the player has none stored yet, so that later reads need no rule.
+    [[nodiscard]] Result<void> KeepStamina(int64_t accountId, std::string_view zone, const PlayerState& state);
 
 private:
     Database& database;
+    StaminaRule stamina;
 };
 } // namespace zev::devserver

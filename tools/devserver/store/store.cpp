@@ -279,6 +279,19 @@ CREATE TABLE IF NOT EXISTS campaign_tokens_moved (
 )sql");
 }
 
+// Version 3: the players' stamina, kept beside their state.
+Result<void> AddStamina(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_stamina (
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    zone TEXT NOT NULL,
+    power INTEGER NOT NULL,
+    max_power INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -289,6 +302,7 @@ struct Migration
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
+    {3, &AddStamina},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -3,6 +3,7 @@
 #include "devserver/battle/tower_handlers.h"
 #include "devserver/boot/login_handlers.h"
 #include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_store.h"
 #include "devserver/store/store.h"
@@ -73,10 +74,43 @@ TEST(StoreTest, ADatabaseOfThePreviousVersionKeepsItsPlayersAndGainsTheRest)
     EXPECT_EQ(kept->generals[0].star, 3);
     EXPECT_EQ(kept->generals[0].equipLevel, 1); // a column of a later server, at its default
     EXPECT_EQ(Count(**db, "tower_runs"), 0);    // a family's table the old server never made
+    EXPECT_EQ(kept->power, StaminaRule::DefaultStart); // no stamina stored yet: the rule's start
+    EXPECT_EQ(kept->maxPower, StaminaRule::DefaultCap);
 
     // Opening again changes nothing.
     ASSERT_TRUE(MigrateSchema(**db));
     EXPECT_EQ(players.Load(7, "s1")->silver, 4000);
+}
+
+TEST(StoreTest, AStoredStaminaOutlivesTheRuleAndAPlayerWithoutOneStartsFromIt)
+{
+    auto db = Database::OpenInMemory();
+    ASSERT_TRUE(db);
+    AccountStore accounts(**db);
+    ASSERT_TRUE(accounts.Prepare({{1, "s1", "Luoyang", 0}}));
+    auto login = accounts.LoginOrCreate("machao", "0123456789abcdef0123456789abcdef", "udid", "dev");
+    ASSERT_TRUE(login);
+    const int64_t id = login->account.id;
+    PlayerStore fresh(**db, StaminaRule{5, 9});
+    auto state = fresh.Load(id, "s1");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->power, 5);
+    EXPECT_EQ(state->maxPower, 9);
+    state->power = 37;
+    state->maxPower = 80;
+    ASSERT_TRUE(fresh.Save(id, "s1", *state));
+    ASSERT_TRUE(fresh.KeepStamina(id, "s1", PlayerState{})); // a stored stamina is kept as it is
+    auto again = PlayerStore(**db, StaminaRule{1, 2}).Load(id, "s1");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->power, 37);
+    EXPECT_EQ(again->maxPower, 80);
+
+    PlayerState spent = *again;
+    EXPECT_FALSE(SpendPower(spent, 38));
+    EXPECT_FALSE(SpendPower(spent, -1));
+    EXPECT_EQ(spent.power, 37);
+    EXPECT_TRUE(SpendPower(spent, 37));
+    EXPECT_EQ(spent.power, 0);
 }
 
 TEST(StoreTest, ADatabaseOfANewerServerIsRefusedUntouched)

@@ -1,0 +1,300 @@
+#include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "core/hook_registry.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/atlas_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_pay_gift_item_reward_prop.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/popups/desc_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+
+#include <memory>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = PveChapterRewardZevUIManager;
+
+struct PveChapterRewardStatics
+{
+    static auto Members() { return ZEV_HOOKS(Window::isShowing); }
+};
+[[maybe_unused]] const bool staticsReset = ResetWithEngine<PveChapterRewardStatics>("PveChapterRewardStatics");
+
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+Ref<ZevRewardItem> FirstItem(const Ref<ZevPveChapterRewardResp>& entry)
+{
+    return entry && !entry->rewardItems.IsNull() && entry->rewardItems.Count() > 0 ? entry->rewardItems[0] : nullptr;
+}
+} // namespace
+
+// ---- A row ----
+
+void PveChapterRewardProp::Awake()
+{
+    GameObject& object = gameObject();
+    if (const auto* labels = object.GetComponent<UILabelContainer>())
+    {
+        passTitle = At(labels->labels, 0);
+        if (labels->labels.size() > 3)
+            count = labels->labels[3];
+    }
+    if (const auto* sprites = object.GetComponent<UISpriteContainer>())
+    {
+        icon = At(sprites->sprites, 0);
+        if (sprites->sprites.size() > 1)
+            frame = sprites->sprites[1];
+    }
+    if (const auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        effect = At(objects->pars, 0);
+        rewardedObj = At(objects->pars, 1);
+        if (count)
+            canRewardObj = At(objects->pars, 2);
+    }
+}
+
+void PveChapterRewardProp::ZevBindValue(const Ref<ZevPveChapterRewardResp>& val, ChapterRewardMode mode,
+                                        ClickAction action)
+{
+    myVal = val;
+    clickAction = std::move(action);
+    if (!val)
+        return;
+    if (mode == ChapterRewardMode::GUOGUAN)
+        SetText(passTitle, CityLocFormat("pveChapterReward_guoguanRewardDes", FormatArg(val->daGuan % 1000 + 1)));
+    else if (mode == ChapterRewardMode::PVE)
+        SetText(passTitle, CityLocFormat("pveChapterReward_rewardDes", FormatArg(val->daGuan)));
+    const Ref<ZevRewardItem> first = FirstItem(val);
+    const Text firstName = first && !first->itemName.IsNull() ? first->itemName : Text("");
+    if (count)
+    {
+        SetText(count, Text(std::to_string(first ? first->count : 0)));
+        SetActive(canRewardObj, val->status == 1);
+    }
+    if (ui::Sprite* f = frame.Get())
+    {
+        ZevStarHelper::ZevBindItemFrame(f, ZevDropHelper::ZevDropColor(firstName), false);
+        ZevAtlasHelper::ZevBindDropSprite(icon.Get(), firstName, false);
+    }
+    else if (AtlasManager* atlases = AtlasManager::instance(); atlases && icon)
+    {
+        const std::string sprite = val->smallIcon.IsNull() ? std::string() : val->smallIcon.str();
+        atlases->LoadAtlas(Text("atlas_pve"),
+                           [target = icon, sprite](const std::shared_ptr<const Atlas>& atlas)
+                           {
+                               ui::Sprite* i = target.Get();
+                               if (!i || !atlas)
+                                   return;
+                               i->atlas = "atlas_pve";
+                               i->spriteName = sprite;
+                               i->MakePixelPerfect();
+                           });
+    }
+    itemName = firstName;
+    SetActive(rewardedObj, val->status == 2);
+    if (GameObject* fxObject = effect.Get())
+        if (auto* fx = fxObject->GetComponent<UI3DFX>())
+        {
+            if (val->status == 1)
+                fx->Play(val->specialEffect.IsNull() ? std::string() : val->specialEffect.str());
+            else
+                fx->Stop();
+        }
+}
+
+void PveChapterRewardProp::OnClick()
+{
+    if (clickAction)
+        clickAction(myVal);
+}
+
+void PveChapterRewardProp::OnPress(bool isDown)
+{
+    if (!frame)
+        return;
+    if (depth < 0)
+    {
+        const UIController* controller = UIController::instance();
+        depth = (controller ? controller->CalcDepthOffset() : 3) + 1;
+    }
+    if (DescProp* popup = DescProp::instance())
+        popup->ShowDetail(&transform(), itemName, isDown, depth, false);
+}
+
+// ---- The window ----
+
+void Window::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    const GameObject& root = gameObject();
+    if (const auto* objects = root.GetComponent<ObjectListContainer>())
+    {
+        bigRewardProp = Ensure<ZevPayGiftItemRewardProp>(At(objects->pars, 0));
+        rewardProps.clear();
+        for (size_t i = 1; i < objects->pars.size() && i <= 3; ++i)
+            rewardProps.push_back(Ensure<PveChapterRewardProp>(objects->pars[i]));
+    }
+    if (const auto* labels = root.GetComponent<UILabelContainer>())
+    {
+        desTitle = At(labels->labels, 0);
+        jiangliName = At(labels->labels, 1);
+        rewardDes = At(labels->labels, 2);
+    }
+    if (const auto* sprites = root.GetComponent<UISpriteContainer>())
+        progressSprite = At(sprites->sprites, 0);
+    if (const auto* textures = root.GetComponent<UITextureContainer>())
+        wujiangTexture = At(textures->textures, 0);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    isShowing = true;
+    const size_t n = pars ? pars.Count() : 0;
+    myResps = List<Ref<ZevPveChapterRewardResp>>::New();
+    if (n > 0)
+        if (const auto list = pars[0].AsShared<List<Ref<ZevPveChapterRewardResp>>>(); list && !list->IsNull())
+            myResps = *list;
+    chapterRewardMode = static_cast<ChapterRewardMode>(n > 1 ? pars[1].AsInt() : 1);
+    currentProgress = n > 2 ? pars[2].AsFloat() : 0;
+    ZevLoadValue();
+    if (onFinished)
+        onFinished();
+}
+
+void Window::ZevLoadValue()
+{
+    const Handle<Window> self(*this);
+    const PveChapterRewardProp::ClickAction click = [self](const Ref<ZevPveChapterRewardResp>& entry)
+    {
+        if (Window* w = self.Get())
+            w->ZevOnRewardBoxClick(entry);
+    };
+    const size_t entries = myResps.Count();
+    // Fewer entries than rows leave the rest hidden rather than showing an earlier opening's.
+    for (size_t i = 0; i < rewardProps.size(); ++i)
+        if (PveChapterRewardProp* row = rewardProps[i].Get())
+        {
+            row->gameObject().SetActive(i < entries && myResps[i]);
+            if (i < entries && myResps[i])
+                row->ZevBindValue(myResps[i], chapterRewardMode, click);
+        }
+    if (ui::Sprite* progress = progressSprite.Get())
+        progress->SetFillAmount(currentProgress);
+    if (entries == 0)
+        return;
+    // The big reward is the stretch's last: entry 2 of three, or the last one of fewer.
+    const Ref<ZevPveChapterRewardResp>& last = myResps[std::min<size_t>(entries, 3) - 1];
+    if (ZevPayGiftItemRewardProp* big = bigRewardProp.Get())
+        big->ZevBindValue(FirstItem(last), true);
+    const Ref<ZevPveChapterRewardResp>& first = myResps[0];
+    if (!first)
+        return;
+    SetText(desTitle, first->desc1);
+    SetText(jiangliName, first->desc2);
+    SetText(rewardDes, first->desc3);
+    ObjectCache* cache = ObjectCache::instance();
+    if (ui::TextureWidget* texture = wujiangTexture.Get(); texture && cache && !first->bigIcon.IsNullOrEmpty())
+    {
+        texture->mainTexture = cache->SharedTexture2D(first->bigIcon.str());
+        texture->MakePixelPerfect();
+    }
+}
+
+void Window::ZevOnRewardBoxClick(const Ref<ZevPveChapterRewardResp>& entry)
+{
+    if (!entry || entry->status != 1)
+        return;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const List<Text> names = facade->GetAllWuJiangNames();
+    const Handle<Window> self(*this);
+    facade->ZevGetPvePassReward(
+        entry->daGuan, static_cast<int32_t>(chapterRewardMode),
+        [self, entry, names](const Ref<ZevGetPassChapterRewardResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !reply->success)
+                return;
+            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, reply->rewardItems, names,
+                              [self](Handle<GameObject> view)
+                              {
+                                  if (Window* window = self.Get())
+                                      window->viewObj = view;
+                              },
+                              false);
+            entry->status = 2;
+            w->ZevLoadValue();
+            if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                top->UpdateValue();
+        },
+        nullptr);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), [] { isShowing = false; });
+}
+
+void Window::OnDestroy()
+{
+    UIManager::OnDestroy();
+    isShowing = false;
+}
+
+void Window::OnSureBtnZevClick(const Variant& sender)
+{
+    OnCloseBtnZevClick(sender);
+}
+
+ZEV_REGISTER_TYPE(PveChapterRewardProp);
+ZEV_REGISTER_TYPE(PveChapterRewardZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &PveChapterRewardZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnSureBtnZevClick", &PveChapterRewardZevUIManager::OnSureBtnZevClick);
+} // namespace zev
