@@ -45,7 +45,8 @@ void Clear(const Handle<ui::Input>& input)
 Ref<ZevLegionInfo> CopyOf(const Ref<ZevLegionInfo>& info)
 {
     auto copy = MakeRef<ZevLegionInfo>();
-    copy->CopyFrom(info);
+    if (info)
+        copy->CopyFrom(info);
     return copy;
 }
 } // namespace

@@ -367,6 +367,8 @@ void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
 
 void Window::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
 {
+    if (!info)
+        return;
     if (!legionInfo)
         legionInfo = MakeRef<ZevLegionInfo>();
     legionInfo->CopyFrom(info);

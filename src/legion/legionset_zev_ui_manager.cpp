@@ -68,7 +68,8 @@ void Panel::ZevBindValue(const Ref<ZevLegionInfo>& info, UpdateAction updateActi
 {
     Awake(); // bound in the frame the page is first shown, before the engine wakes a new component
     legionInfo = MakeRef<ZevLegionInfo>();
-    legionInfo->CopyFrom(info);
+    if (info)
+        legionInfo->CopyFrom(info);
     doUpdate = std::move(updateAction);
     const List<Ref<ZevLegionFlag>> flags = ZevLegionFlags();
     if (ZevLegionFlagList* list = legionList.Get())
