@@ -296,13 +296,14 @@ void Window::OnLegionDetail(const Ref<ZevLegion>& legion)
                 return;
             if (reply->info && reply->info->legionId >= 1)
             {
-                w->ZevShowWarning(Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
-                                  [self]
-                                  {
-                                      if (Window* win = self.Get())
-                                          win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
-                                  },
-                                  false);
+                w->ZevShowWarning(
+                    Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
+                    [self]
+                    {
+                        if (Window* win = self.Get())
+                            win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
+                    },
+                    false);
                 return;
             }
             if (reply->info)
@@ -338,13 +339,14 @@ void Window::OnAddZevClick(const Variant&)
     const auto backOnWarning = [self](const Text& key)
     {
         if (Window* w = self.Get())
-            w->ZevShowWarning(Loc("tip"), Loc(key.str()), Loc("sure"),
-                              [self]
-                              {
-                                  if (Window* win = self.Get())
-                                      win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
-                              },
-                              false);
+            w->ZevShowWarning(
+                Loc("tip"), Loc(key.str()), Loc("sure"),
+                [self]
+                {
+                    if (Window* win = self.Get())
+                        win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
+                },
+                false);
     };
     if (target->isApplied)
     {
@@ -376,19 +378,19 @@ void Window::OnAddZevClick(const Variant&)
             if (reply->status == ZevAddLegionStatus::status_success)
             {
                 LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
-                w->ZevShowWarning(Loc("tip"), Loc("addStatus_0"), Loc("sure"),
-                                  [self]
-                                  {
-                                      if (Window* win = self.Get())
-                                          win->ZevReturnBack(Handle<GameObject>(win->gameObject()),
-                                                             []
-                                                             {
-                                                                 if (auto* bus = MsgCenter::instance())
-                                                                     bus->Broadcast(ZevWorkMsg::Notify_RestartLegion,
-                                                                                    Variant());
-                                                             });
-                                  },
-                                  false);
+                w->ZevShowWarning(
+                    Loc("tip"), Loc("addStatus_0"), Loc("sure"),
+                    [self]
+                    {
+                        if (Window* win = self.Get())
+                            win->ZevReturnBack(Handle<GameObject>(win->gameObject()),
+                                               []
+                                               {
+                                                   if (auto* bus = MsgCenter::instance())
+                                                       bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
+                                               });
+                    },
+                    false);
                 return;
             }
             if (reply->status == ZevAddLegionStatus::status_isMember)
@@ -418,13 +420,14 @@ void Window::OnCreateZevClick(const Variant&)
     if (!player || player->gold < price)
     {
         const Handle<Window> self(*this);
-        ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
-                         [self]
-                         {
-                             if (Window* w = self.Get())
-                                 RechargeRoute(*w, w->updateAction);
-                         },
-                         false);
+        ZevShowAlertView(
+            Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+            [self]
+            {
+                if (Window* w = self.Get())
+                    RechargeRoute(*w, w->updateAction);
+            },
+            false);
         return;
     }
     Pars pars = Pars::New();

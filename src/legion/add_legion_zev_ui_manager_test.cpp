@@ -1,10 +1,9 @@
-#include "legion/add_legion_zev_ui_manager.h"
-
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "engine/ui/input.h"
 #include "engine/ui/label.h"
+#include "legion/add_legion_zev_ui_manager.h"
 #include "legion/create_legion_zev_ui_manager.h"
 #include "legion/legion_rows.h"
 #include "legion/legion_test_fixture.h"

@@ -162,22 +162,24 @@ void createLegionZevUIManager::OncreatelegionZevClick(const Variant&)
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
     if (!player || player->gold < goldCount)
     {
-        ZevShowAlertView(Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
-                         [self]
-                         {
-                             if (auto* w = self.Get())
-                                 RechargeRoute(*w, w->updateAction);
-                         },
-                         false);
+        ZevShowAlertView(
+            Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+            [self]
+            {
+                if (auto* w = self.Get())
+                    RechargeRoute(*w, w->updateAction);
+            },
+            false);
         return;
     }
-    ZevShowAlertView(Loc("tip"), Loc("Create_hint"), Loc("cancel"), nullptr, Loc("sure"),
-                     [self, name, declaration]
-                     {
-                         if (auto* w = self.Get())
-                             w->Send(name, declaration);
-                     },
-                     false);
+    ZevShowAlertView(
+        Loc("tip"), Loc("Create_hint"), Loc("cancel"), nullptr, Loc("sure"),
+        [self, name, declaration]
+        {
+            if (auto* w = self.Get())
+                w->Send(name, declaration);
+        },
+        false);
 }
 
 void createLegionZevUIManager::Send(const std::string& name, const std::string& declaration)

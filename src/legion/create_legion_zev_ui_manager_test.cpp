@@ -1,8 +1,7 @@
-#include "legion/create_legion_zev_ui_manager.h"
-
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/ui/input.h"
+#include "legion/create_legion_zev_ui_manager.h"
 #include "legion/legion_test_fixture.h"
 #include "legion/zev_legion_flag.h"
 #include "protocol/messages/player_info.h"

@@ -156,26 +156,26 @@ void LegionMailDetailUIManager::OnSendMailZevClick()
         return;
     }
     const Handle<LegionMailDetailUIManager> self(*this);
-    Request<ZevSendMailReq, ZevSendMailResp>(
-        RequestName::SendLegionMail, MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
-        [self](const Ref<ZevSendMailResp>& reply)
-        {
-            LegionMailDetailUIManager* p = self.Get();
-            if (!p || !reply)
-                return;
-            p->legionInfo->hasSendMail = reply->hasSendMail;
-            p->ZevCheckBtn();
-            if (reply->status == 3)
-                Toast(Loc("SendMailStatus_3"));
-            else if (reply->status == 0)
-            {
-                Toast(Loc("SendMailStatus_0"));
-                if (p->OnFinish)
-                    p->OnFinish(p->legionInfo);
-            }
-            else
-                Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
-        });
+    Request<ZevSendMailReq, ZevSendMailResp>(RequestName::SendLegionMail,
+                                             MailOf(*legionInfo, selfInfo.get(), myInfo.get(), text),
+                                             [self](const Ref<ZevSendMailResp>& reply)
+                                             {
+                                                 LegionMailDetailUIManager* p = self.Get();
+                                                 if (!p || !reply)
+                                                     return;
+                                                 p->legionInfo->hasSendMail = reply->hasSendMail;
+                                                 p->ZevCheckBtn();
+                                                 if (reply->status == 3)
+                                                     Toast(Loc("SendMailStatus_3"));
+                                                 else if (reply->status == 0)
+                                                 {
+                                                     Toast(Loc("SendMailStatus_0"));
+                                                     if (p->OnFinish)
+                                                         p->OnFinish(p->legionInfo);
+                                                 }
+                                                 else
+                                                     Warning(Loc("SendMailStatus_" + std::to_string(reply->status)));
+                                             });
 }
 
 // ---- The mail window ----
@@ -277,13 +277,14 @@ void legionMailZevUIManager::OnSendMailZevClick(const Variant&)
                                  });
                 return;
             }
-            w->ZevShowWarning(Loc("tip"), Loc("SendMailStatus_" + std::to_string(reply->status)), Loc("sure"),
-                              [self]
-                              {
-                                  if (auto* win = self.Get())
-                                      win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
-                              },
-                              false);
+            w->ZevShowWarning(
+                Loc("tip"), Loc("SendMailStatus_" + std::to_string(reply->status)), Loc("sure"),
+                [self]
+                {
+                    if (auto* win = self.Get())
+                        win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
+                },
+                false);
         });
 }
 
@@ -345,7 +346,8 @@ void legiondecZevUIManager::OnSureBtnZevClick(const Variant&)
     const std::size_t length = Utf16Length(text);
     if (length < DecMin || length > DecMax)
     {
-        ZevShowWarning(Loc("tip"), Loc(length < DecMin ? "Legion_decMin" : "Legion_decMax"), Loc("sure"), nullptr, false);
+        ZevShowWarning(Loc("tip"), Loc(length < DecMin ? "Legion_decMin" : "Legion_decMax"), Loc("sure"), nullptr,
+                       false);
         return;
     }
     auto request = MakeRef<ZevChangeDecReq>();
@@ -373,13 +375,14 @@ void legiondecZevUIManager::OnSureBtnZevClick(const Variant&)
                                  });
                 return;
             }
-            w->ZevShowWarning(Loc("tip"), Loc("LegionDecStatus_" + std::to_string(reply->status)), Loc("sure"),
-                              [self]
-                              {
-                                  if (auto* win = self.Get())
-                                      win->ZevReturnBack(Handle<GameObject>(win->gameObject()), 2, nullptr);
-                              },
-                              false);
+            w->ZevShowWarning(
+                Loc("tip"), Loc("LegionDecStatus_" + std::to_string(reply->status)), Loc("sure"),
+                [self]
+                {
+                    if (auto* win = self.Get())
+                        win->ZevReturnBack(Handle<GameObject>(win->gameObject()), 2, nullptr);
+                },
+                false);
         });
 }
 

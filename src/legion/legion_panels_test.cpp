@@ -108,8 +108,8 @@ TEST_F(LegionPanelsTest, TheSettingsAreCheckedThenSentAndAnAnswerUpdatesTheWindo
         std::string declaration;
         const char* warning;
     };
-    const Case cases[] = {{"", "tip/Legion_decMin"}, {"seven c", "tip/Legion_decMin"},
-                          {std::string(55, 'w'), "tip/Legion_decMax"}};
+    const Case cases[] = {
+        {"", "tip/Legion_decMin"}, {"seven c", "tip/Legion_decMin"}, {std::string(55, 'w'), "tip/Legion_decMax"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.declaration);

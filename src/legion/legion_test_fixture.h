@@ -58,8 +58,8 @@ protected:
             requested.push_back(name.str());
             return redirect.IsNull() ? Text("") : redirect;
         };
-        SysDelegate::showWarning = [this](const Text& title, const Text& content, const Text&,
-                                          std::function<void()> onSure, bool)
+        SysDelegate::showWarning =
+            [this](const Text& title, const Text& content, const Text&, std::function<void()> onSure, bool)
         {
             warnings.push_back(title.str() + "/" + content.str());
             lastWarningSure = std::move(onSure);
@@ -88,9 +88,9 @@ protected:
 
     static std::vector<const char*> Own()
     {
-        return {"ui_win_legion",          "ui_win_addLegion",      "ui_win_createLegion", "ui_win_ChooseLegionFlag",
-                "ui_win_legionMail",      "ui_win_legiondec",      "ui_item_legionlog",   "ui_item_legionapply",
-                "ui_item_legion",         "ui_item_chooseFlag",    "ui_item_legionmember", "ui_item_legiontech",
+        return {"ui_win_legion",         "ui_win_addLegion",   "ui_win_createLegion",  "ui_win_ChooseLegionFlag",
+                "ui_win_legionMail",     "ui_win_legiondec",   "ui_item_legionlog",    "ui_item_legionapply",
+                "ui_item_legion",        "ui_item_chooseFlag", "ui_item_legionmember", "ui_item_legiontech",
                 "ui_item_legionActivity"};
     }
 

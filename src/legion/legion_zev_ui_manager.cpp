@@ -182,9 +182,8 @@ void Window::ZevBindLegionInfo()
     if (ui::Slider* bar = expBar.Get())
     {
         // A record without the next level's experience shows an empty bar rather than dividing by zero.
-        const float ratio = top ? 1.f
-                                : (l.nextExp > 0 ? static_cast<float>(static_cast<double>(l.currentExp) / l.nextExp)
-                                                 : 0.f);
+        const float ratio =
+            top ? 1.f : (l.nextExp > 0 ? static_cast<float>(static_cast<double>(l.currentExp) / l.nextExp) : 0.f);
         bar->SetValue(ratio);
     }
     if (l.declaration.IsNullOrEmpty())
@@ -255,32 +254,32 @@ void Window::LoadLog()
     request->playerId = PlayerId();
     request->armyId = legionInfo->id;
     const Handle<Window> self(*this);
-    Request<ZevLegionLogReq, ZevLegionLogResp>(
-        RequestName::CheckLegionLog, request,
-        [self](const Ref<ZevLegionLogResp>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            if (!reply->success)
-            {
-                w->ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"), Loc("sure"), nullptr, false);
-                return;
-            }
-            w->logs = reply->logs;
-            CacheThen({"ui_item_legionlog"},
-                      [self]
-                      {
-                          Window* win = self.Get();
-                          if (!win)
-                              return;
-                          if (ZevLegionLogList* list = win->logList.Get())
-                          {
-                              list->UpdateList(win->logs, 0, false);
-                              list->Reposition();
-                          }
-                      });
-        });
+    Request<ZevLegionLogReq, ZevLegionLogResp>(RequestName::CheckLegionLog, request,
+                                               [self](const Ref<ZevLegionLogResp>& reply)
+                                               {
+                                                   Window* w = self.Get();
+                                                   if (!w || !reply)
+                                                       return;
+                                                   if (!reply->success)
+                                                   {
+                                                       w->ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"),
+                                                                         Loc("sure"), nullptr, false);
+                                                       return;
+                                                   }
+                                                   w->logs = reply->logs;
+                                                   CacheThen({"ui_item_legionlog"},
+                                                             [self]
+                                                             {
+                                                                 Window* win = self.Get();
+                                                                 if (!win)
+                                                                     return;
+                                                                 if (ZevLegionLogList* list = win->logList.Get())
+                                                                 {
+                                                                     list->UpdateList(win->logs, 0, false);
+                                                                     list->Reposition();
+                                                                 }
+                                                             });
+                                               });
 }
 
 void Window::LoadApplies()
@@ -352,13 +351,14 @@ void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
             const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
             if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
             {
-                w->ZevShowWarning(Loc("tip"), text, Loc("sure"),
-                                  [self]
-                                  {
-                                      if (Window* win = self.Get())
-                                          win->ZevReturnBack(win->Self(), nullptr);
-                                  },
-                                  false);
+                w->ZevShowWarning(
+                    Loc("tip"), text, Loc("sure"),
+                    [self]
+                    {
+                        if (Window* win = self.Get())
+                            win->ZevReturnBack(win->Self(), nullptr);
+                    },
+                    false);
                 return;
             }
             Toast(text);

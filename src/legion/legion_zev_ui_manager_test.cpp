@@ -1,10 +1,9 @@
-#include "legion/legion_zev_ui_manager.h"
-
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "legion/legion_rows.h"
 #include "legion/legion_test_fixture.h"
+#include "legion/legion_zev_ui_manager.h"
 #include "protocol/messages/shared_records.h"
 #include "ui/controls/ui_page_table.h"
 
@@ -53,10 +52,7 @@ protected:
 
     static bool Shown(const Handle<GameObject>& object) { return object && object->activeSelf(); }
 
-    static void Show(legionZevUIManager& w, int32_t page)
-    {
-        w.pageTable->Check(page, false);
-    }
+    static void Show(legionZevUIManager& w, int32_t page) { w.pageTable->Check(page, false); }
 
     Ref<ZevApplyRecord> Record(const char* id)
     {

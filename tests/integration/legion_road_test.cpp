@@ -47,7 +47,14 @@ protected:
     {
         StartLoopback("legion-road-device", {},
                       [](devserver::DevServer& s)
-                      { RegisterGrant(s, {}, [](devserver::PlayerState& state) { state.gold = 1000; state.level = 20; }); });
+                      {
+                          RegisterGrant(s, {},
+                                        [](devserver::PlayerState& state)
+                                        {
+                                            state.gold = 1000;
+                                            state.level = 20;
+                                        });
+                      });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -84,8 +91,8 @@ protected:
             dialogs.push_back(content.str());
             sure = std::move(onSure);
         };
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()> onSure,
-                                          bool)
+        SysDelegate::showWarning =
+            [this](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
         {
             dialogs.push_back(content.str());
             sure = std::move(onSure);

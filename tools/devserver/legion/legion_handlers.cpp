@@ -233,23 +233,28 @@ template <class M> Result<HandlerReply> Reply(const M& message)
     return HandlerReply::Message(message);
 }
 
-#define ZEV_TRY(var, expr)                                                                                             \
-    auto var = (expr);                                                                                                 \
-    if (!var)                                                                                                          \
-        return var.error();
-
 Result<HandlerReply> InitLegion(Legions& l)
 {
     ZevInitLegionResp reply;
-    ZEV_TRY(own, l.store.LegionOf(l.self.accountId));
+    auto own = l.store.LegionOf(l.self.accountId);
+    if (!own)
+        return own.error();
     if (*own)
     {
-        ZEV_TRY(legion, l.store.Find(**own));
-        ZEV_TRY(duty, l.store.DutyOf(l.self.accountId));
-        ZEV_TRY(members, l.store.Members(**own));
+        auto legion = l.store.Find(**own);
+        if (!legion)
+            return legion.error();
+        auto duty = l.store.DutyOf(l.self.accountId);
+        if (!duty)
+            return duty.error();
+        auto members = l.store.Members(**own);
+        if (!members)
+            return members.error();
         if (*legion)
         {
-            ZEV_TRY(info, l.Info(**legion));
+            auto info = l.Info(**legion);
+            if (!info)
+                return info.error();
             reply.isLegion = true;
             reply.legionInfo = MakeRef<ZevInitLegionInfo>();
             reply.legionInfo->legionInfo = *info;
@@ -269,20 +274,30 @@ Result<HandlerReply> InitLegion(Legions& l)
         }
     }
     reply.addLegion = MakeRef<ZevAddLegionResp>();
-    ZEV_TRY(all, l.store.All());
+    auto all = l.store.All();
+    if (!all)
+        return all.error();
     for (const LegionRecord& legion : *all)
     {
-        ZEV_TRY(entry, l.Entry(legion));
+        auto entry = l.Entry(legion);
+        if (!entry)
+            return entry.error();
         reply.addLegion->legions.Add(*entry);
     }
-    ZEV_TRY(info, l.Applications());
+    auto info = l.Applications();
+    if (!info)
+        return info.error();
     reply.addLegion->legionInfo = *info;
     if (!all->empty())
     {
-        ZEV_TRY(detail, l.Detail(all->front()));
+        auto detail = l.Detail(all->front());
+        if (!detail)
+            return detail.error();
         reply.addLegion->detail = *detail;
     }
-    ZEV_TRY(rejoin, l.store.RejoinAt(l.self.accountId));
+    auto rejoin = l.store.RejoinAt(l.self.accountId);
+    if (!rejoin)
+        return rejoin.error();
     reply.remainingTime = std::max<int64_t>(0, *rejoin - NowMs());
     return Reply(reply);
 }
@@ -290,10 +305,14 @@ Result<HandlerReply> InitLegion(Legions& l)
 Result<HandlerReply> CheckLog(Legions& l, const ZevLegionLogReq& request)
 {
     ZevLegionLogResp reply;
-    ZEV_TRY(own, l.Own(request.armyId));
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
     if (!*own)
         return Reply(reply);
-    ZEV_TRY(logs, l.store.Logs(request.armyId));
+    auto logs = l.store.Logs(request.armyId);
+    if (!logs)
+        return logs.error();
     reply.success = true;
     for (const LegionLogRecord& line : *logs)
     {
@@ -308,13 +327,17 @@ Result<HandlerReply> CheckLog(Legions& l, const ZevLegionLogReq& request)
 Result<HandlerReply> CheckApply(Legions& l, const ZevLegionApplyReq& request)
 {
     ZevLegionApplyResp reply;
-    ZEV_TRY(own, l.Own(request.armyId));
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
     if (!*own || !IsLeader((*own)->second))
     {
         reply.status = 1;
         return Reply(reply);
     }
-    ZEV_TRY(applicants, l.store.Applicants(request.armyId));
+    auto applicants = l.store.Applicants(request.armyId);
+    if (!applicants)
+        return applicants.error();
     for (int64_t account : *applicants)
     {
         const PlayerState player = l.PlayerOf(account);
@@ -331,7 +354,9 @@ Result<HandlerReply> CheckApply(Legions& l, const ZevLegionApplyReq& request)
 Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
 {
     ZevApprovalApplyResp reply;
-    ZEV_TRY(own, l.Own(request.armyId));
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
     if (!*own)
     {
         reply.status = ZevApplyStatus::NoSuchArmy;
@@ -342,7 +367,9 @@ Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
         reply.status = ZevApplyStatus::NoAuthority;
         return Reply(reply);
     }
-    ZEV_TRY(applicants, l.store.Applicants(request.armyId));
+    auto applicants = l.store.Applicants(request.armyId);
+    if (!applicants)
+        return applicants.error();
     const auto found = std::find_if(applicants->begin(), applicants->end(),
                                     [&](int64_t a) { return PlayerIdOf(a) == request.playerId.str(); });
     if (found == applicants->end())
@@ -358,7 +385,9 @@ Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
         reply.status = ZevApplyStatus::Deny;
         return Reply(reply);
     }
-    ZEV_TRY(other, l.store.LegionOf(applicant));
+    auto other = l.store.LegionOf(applicant);
+    if (!other)
+        return other.error();
     if (*other)
     {
         if (auto removed = l.store.RemoveApplicationsOf(applicant); !removed)
@@ -366,7 +395,9 @@ Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
         reply.status = ZevApplyStatus::JoinedOther;
         return Reply(reply);
     }
-    ZEV_TRY(members, l.store.Members(request.armyId));
+    auto members = l.store.Members(request.armyId);
+    if (!members)
+        return members.error();
     if (static_cast<int32_t>(members->size()) >= MaxMember((*own)->first))
     {
         reply.status = ZevApplyStatus::Full;
@@ -385,13 +416,19 @@ Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
 Result<HandlerReply> Detail(Legions& l, const ZevLegionDetailReq& request)
 {
     ZevLegionDetailResp reply;
-    ZEV_TRY(legion, l.store.Find(request.legionId));
+    auto legion = l.store.Find(request.legionId);
+    if (!legion)
+        return legion.error();
     if (*legion)
     {
-        ZEV_TRY(detail, l.Detail(**legion));
+        auto detail = l.Detail(**legion);
+        if (!detail)
+            return detail.error();
         reply.detail = *detail;
     }
-    ZEV_TRY(info, l.Applications());
+    auto info = l.Applications();
+    if (!info)
+        return info.error();
     reply.info = *info;
     return Reply(reply);
 }
@@ -402,14 +439,20 @@ Result<HandlerReply> Join(Legions& l, const LegionAddReq& request)
     const auto answer = [&](int32_t status) -> Result<HandlerReply>
     {
         reply.status = status;
-        ZEV_TRY(info, l.Applications());
+        auto info = l.Applications();
+        if (!info)
+            return info.error();
         reply.info = *info;
         return Reply(reply);
     };
-    ZEV_TRY(own, l.store.LegionOf(l.self.accountId));
+    auto own = l.store.LegionOf(l.self.accountId);
+    if (!own)
+        return own.error();
     if (*own)
         return answer(ZevAddLegionStatus::status_isMember);
-    ZEV_TRY(legion, l.store.Find(request.legionId));
+    auto legion = l.store.Find(request.legionId);
+    if (!legion)
+        return legion.error();
     if (!*legion)
         return answer(ZevAddLegionStatus::status_noLegion);
     const LegionRecord& target = **legion;
@@ -418,7 +461,9 @@ Result<HandlerReply> Join(Legions& l, const LegionAddReq& request)
         return answer(ZevAddLegionStatus::status_Nobody);
     if (l.self.state.level < target.needLevel)
         return answer(ZevAddLegionStatus::status_needLevel);
-    ZEV_TRY(members, l.store.Members(target.id));
+    auto members = l.store.Members(target.id);
+    if (!members)
+        return members.error();
     if (static_cast<int32_t>(members->size()) >= MaxMember(target))
         return answer(ZevAddLegionStatus::status_isFull);
     if (target.addCond == 1)
@@ -431,7 +476,9 @@ Result<HandlerReply> Join(Legions& l, const LegionAddReq& request)
             return logged.error();
         return answer(ZevAddLegionStatus::status_success);
     }
-    ZEV_TRY(applied, l.store.AppliedIds(l.self.accountId));
+    auto applied = l.store.AppliedIds(l.self.accountId);
+    if (!applied)
+        return applied.error();
     const bool already = std::find(applied->begin(), applied->end(), target.id) != applied->end();
     if (!already && static_cast<int32_t>(applied->size()) >= LegionRules::MaxApplyCount)
         return answer(ZevAddLegionStatus::status_maxApplied);
@@ -444,21 +491,27 @@ Result<HandlerReply> Cancel(Legions& l, const LegionAddReq& request)
 {
     if (auto removed = l.store.RemoveApplication(request.legionId, l.self.accountId); !removed)
         return removed.error();
-    ZEV_TRY(info, l.Applications());
+    auto info = l.Applications();
+    if (!info)
+        return info.error();
     return Reply(**info);
 }
 
 Result<HandlerReply> Create(Legions& l, const ZevCreateLegionReq& request)
 {
     ZevCreateLegionResp reply;
-    ZEV_TRY(own, l.store.LegionOf(l.self.accountId));
+    auto own = l.store.LegionOf(l.self.accountId);
+    if (!own)
+        return own.error();
     if (*own)
     {
         reply.status = ZevCreateLegionStatus::status_IsMember;
         return Reply(reply);
     }
     const std::string name = request.name.str();
-    ZEV_TRY(taken, l.store.NameTaken(name));
+    auto taken = l.store.NameTaken(name);
+    if (!taken)
+        return taken.error();
     if (*taken)
     {
         reply.status = ZevCreateLegionStatus::status_sameName;
@@ -473,7 +526,9 @@ Result<HandlerReply> Create(Legions& l, const ZevCreateLegionReq& request)
     legion.name = name;
     legion.flag = request.flag.str();
     legion.declaration = request.decalaration.str();
-    ZEV_TRY(id, l.store.Create(legion));
+    auto id = l.store.Create(legion);
+    if (!id)
+        return id.error();
     if (auto joined = l.store.AddMember(*id, l.self.accountId, Chief); !joined)
         return joined.error();
     if (auto removed = l.store.RemoveApplicationsOf(l.self.accountId); !removed)
@@ -491,7 +546,9 @@ Result<HandlerReply> Create(Legions& l, const ZevCreateLegionReq& request)
 Result<HandlerReply> Set(Legions& l, const LegionSetReq& request)
 {
     LegionSetResp reply;
-    ZEV_TRY(own, l.Own(request.armyId));
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
     if (!*own)
     {
         reply.status = 1;
@@ -509,7 +566,9 @@ Result<HandlerReply> Set(Legions& l, const LegionSetReq& request)
     legion.declaration = request.declaration.str();
     if (auto updated = l.store.Update(legion); !updated)
         return updated.error();
-    ZEV_TRY(info, l.Info(legion));
+    auto info = l.Info(legion);
+    if (!info)
+        return info.error();
     reply.legion = *info;
     return Reply(reply);
 }
@@ -517,7 +576,9 @@ Result<HandlerReply> Set(Legions& l, const LegionSetReq& request)
 Result<HandlerReply> ChangeDec(Legions& l, const ZevChangeDecReq& request)
 {
     ZevChangeDecResp reply;
-    ZEV_TRY(own, l.Own(request.armyId));
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
     if (!*own)
     {
         reply.status = ZevLegionDecStatus::status_NoArmy;
@@ -532,7 +593,9 @@ Result<HandlerReply> ChangeDec(Legions& l, const ZevChangeDecReq& request)
     legion.declaration = request.decalaration.str();
     if (auto updated = l.store.Update(legion); !updated)
         return updated.error();
-    ZEV_TRY(info, l.Info(legion));
+    auto info = l.Info(legion);
+    if (!info)
+        return info.error();
     reply.legionInfo = *info;
     return Reply(reply);
 }
@@ -540,7 +603,9 @@ Result<HandlerReply> ChangeDec(Legions& l, const ZevChangeDecReq& request)
 Result<HandlerReply> SendMail(Legions& l, const ZevSendMailReq& request)
 {
     ZevSendMailResp reply;
-    ZEV_TRY(own, l.Own(request.armyId));
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
     if (!*own)
     {
         reply.status = 1;
@@ -585,8 +650,7 @@ void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<Legio
                                  if constexpr (!std::is_same_v<Resp, void>)
                                      if (auto queued = statuses->Take(std::string(name)))
                                          return StatusOnly<Resp>(*queued);
-                                 return WithLegions(name, context,
-                                                    [&](Legions& l) { return act(l, request); });
+                                 return WithLegions(name, context, [&](Legions& l) { return act(l, request); });
                              });
 }
 } // namespace

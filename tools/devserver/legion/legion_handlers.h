@@ -19,15 +19,15 @@ class HandlerTable;
 /// What a legion costs and holds: the rule values the main data hands the client, and the store's limits.
 struct LegionRules
 {
-    static constexpr int32_t CreateMoney = 200;        // gold
-    static constexpr int32_t MaxApplyCount = 3;        // open applications per player
+    static constexpr int32_t CreateMoney = 200; // gold
+    static constexpr int32_t MaxApplyCount = 3; // open applications per player
     static constexpr int32_t MaxLevel = 10;
-    static constexpr int32_t BaseMembers = 20;         // the member limit at level 1
+    static constexpr int32_t BaseMembers = 20; // the member limit at level 1
     static constexpr int32_t MembersPerLevel = 5;
-    static constexpr int32_t ExpPerLevel = 1000;       // to reach level + 1: level × this
+    static constexpr int32_t ExpPerLevel = 1000; // to reach level + 1: level × this
     static constexpr int32_t DailyLimitExp = 1000;
     static constexpr int32_t UnlockBossLevel = 3;
-    static constexpr int32_t MaxBattleCount = 5;       // member duels a day
+    static constexpr int32_t MaxBattleCount = 5;              // member duels a day
     static constexpr int64_t RejoinWaitMs = 24 * 3600 * 1000; // after leaving a legion
 };
 

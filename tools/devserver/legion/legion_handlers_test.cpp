@@ -1,5 +1,4 @@
 #include "devserver/legion/legion_handlers.h"
-
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/account_store.h"
@@ -97,9 +96,9 @@ TEST_F(LegionHandlersTest, InitLegionGivesTheJoinScreenUntilThePlayerFoundsALegi
 TEST_F(LegionHandlersTest, APlayerWhoLeftWaitsBeforeTheJoinScreenLetsHimIn)
 {
     const int64_t id = Play("guanyu", 20, 500);
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     ASSERT_TRUE(LegionStore(*database, "zone1").SetRejoinAt(id, now + LegionRules::RejoinWaitMs));
     const auto reply = Init();
     EXPECT_GT(reply.remainingTime, 0);

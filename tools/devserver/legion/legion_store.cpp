@@ -90,8 +90,8 @@ Result<void> LegionStore::Update(const LegionRecord& legion)
     return database.Execute("UPDATE legions SET name = ?, flag = ?, level = ?, exp = ?, declaration = ?, add_cond = ?, "
                             "need_level = ?, mail_sent = ? WHERE zone = ? AND id = ?",
                             {legion.name, legion.flag, int64_t{legion.level}, int64_t{legion.exp}, legion.declaration,
-                             int64_t{legion.addCond}, int64_t{legion.needLevel}, int64_t{legion.mailSent ? 1 : 0},
-                             zone, int64_t{legion.id}});
+                             int64_t{legion.addCond}, int64_t{legion.needLevel}, int64_t{legion.mailSent ? 1 : 0}, zone,
+                             int64_t{legion.id}});
 }
 
 Result<std::optional<int32_t>> LegionStore::LegionOf(int64_t accountId)
@@ -135,24 +135,23 @@ Result<void> LegionStore::AddMember(int32_t legionId, int64_t accountId, std::st
 
 Result<std::vector<int32_t>> LegionStore::AppliedIds(int64_t accountId)
 {
-    return Column<int32_t>(database.Query(
-        "SELECT legion_id FROM legion_applications WHERE zone = ? AND account_id = ? ORDER BY applied",
-        {zone, accountId}));
+    return Column<int32_t>(
+        database.Query("SELECT legion_id FROM legion_applications WHERE zone = ? AND account_id = ? ORDER BY applied",
+                       {zone, accountId}));
 }
 
 Result<std::vector<int64_t>> LegionStore::Applicants(int32_t legionId)
 {
-    return Column<int64_t>(database.Query(
-        "SELECT account_id FROM legion_applications WHERE zone = ? AND legion_id = ? ORDER BY applied",
-        {zone, int64_t{legionId}}));
+    return Column<int64_t>(
+        database.Query("SELECT account_id FROM legion_applications WHERE zone = ? AND legion_id = ? ORDER BY applied",
+                       {zone, int64_t{legionId}}));
 }
 
 Result<void> LegionStore::AddApplication(int32_t legionId, int64_t accountId)
 {
-    return database.Execute(
-        "INSERT OR IGNORE INTO legion_applications (zone, legion_id, account_id, applied) VALUES "
-        "(?, ?, ?, (SELECT COALESCE(MAX(applied), 0) + 1 FROM legion_applications WHERE zone = ?))",
-        {zone, int64_t{legionId}, accountId, zone});
+    return database.Execute("INSERT OR IGNORE INTO legion_applications (zone, legion_id, account_id, applied) VALUES "
+                            "(?, ?, ?, (SELECT COALESCE(MAX(applied), 0) + 1 FROM legion_applications WHERE zone = ?))",
+                            {zone, int64_t{legionId}, accountId, zone});
 }
 
 Result<void> LegionStore::RemoveApplication(int32_t legionId, int64_t accountId)
