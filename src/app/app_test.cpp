@@ -141,6 +141,7 @@ constexpr WaitingHook WaitingHooks[] = {
     {"BattleScreenHooks.reloadConquerBarrier", "conquest barrier window (nation war)"},
     {"BattleScreenHooks.refreshLegionWar", "legion war window (legion)"},
     {"BattleScreenHooks.reloadLegionWarSelect", "legion war position window (legion)"},
+    {"LegionHooks.resetLegionChat", "chat (ChatManager::resetLegion)"},
     {"BattleScreenHooks.onLuaBattleEnd", "script battles' end action (script host's HttpAdapter)"},
     {"ScriptValueHooks.formation", "script formation screens (script host)"},
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},

@@ -266,6 +266,10 @@ void GenSDKHelper::give(const SdkRole& role, int32_t amount, const Text& reason,
 {
     activity.CallWith("give", RoleArgs(role, {amount, Boxed(reason), balance}));
 }
+void GenSDKHelper::submit(const SdkRole& role, int32_t level, int32_t vipLevel)
+{
+    activity.CallWith("submit", RoleArgs(role, {level, vipLevel}));
+}
 void GenSDKHelper::consume(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance)
 {
     activity.CallWith("consume", RoleArgs(role, {amount, Boxed(reason), balance, int32_t{1}}));

@@ -143,6 +143,8 @@ public:
     void onSubmit(const SdkRole& role, int32_t level, int32_t vipLevel, const Text& order, const Text& productId,
                   const Text& productName, const Text& productText, const Text& money, int32_t gold);
     void give(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
+    /// Opens the SDK's own recharge page for the player of that level and VIP level.
+    void submit(const SdkRole& role, int32_t level, int32_t vipLevel);
     void consume(const SdkRole& role, int32_t amount, const Text& reason, int32_t balance);
     /// The item-use statistics: the category, the item's id and name, and the amount used.
     void useItem(const SdkRole& role, const Text& category, const Text& itemId, const Text& itemName, int32_t amount);

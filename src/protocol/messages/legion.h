@@ -453,6 +453,22 @@ struct ZevQuitStatus final
     static constexpr int32_t status_ChiefCanNotQuit = 3;
 };
 
+/// Who may join a legion.
+struct ZevAddLegionCond final
+{
+    static constexpr int32_t cond_verification = 0; // applications wait for approval
+    static constexpr int32_t cond_any = 1;          // anyone joins at once
+    static constexpr int32_t cond_nobody = 2;
+};
+
+/// The status of "legionSet".
+struct LegionSetStatus final
+{
+    static constexpr int32_t status_success = 0;
+    static constexpr int32_t status_NoArmy = 1;
+    static constexpr int32_t status_NoAuth = 2;
+};
+
 /// Request "legionSet".
 struct LegionSetReq final : MessageBase
 {

@@ -4,7 +4,6 @@
 #include "devserver/server/session_table.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/chat.h"
-#include "protocol/messages/legion.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 
@@ -39,22 +38,6 @@ template <class Reply> HandlerReply DonateEvent(bool running, int32_t activityId
 void RegisterMainCityEntryHandlers(HandlerTable& table, MainCityWorld world)
 {
     auto shared = std::make_shared<const MainCityWorld>(std::move(world));
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::InitLegion),
-                                      [shared](ServerAccept&, RequestContext&)
-                                      {
-                                          ZevInitLegionResp reply;
-                                          reply.isLegion = !shared->legionName.empty();
-                                          if (reply.isLegion)
-                                          {
-                                              reply.legionInfo = MakeRef<ZevInitLegionInfo>();
-                                              reply.legionInfo->legionInfo = MakeRef<ZevLegionInfo>();
-                                              reply.legionInfo->legionInfo->id = 1;
-                                              reply.legionInfo->legionInfo->name = Text(shared->legionName);
-                                          }
-                                          else
-                                              reply.addLegion = MakeRef<ZevAddLegionResp>();
-                                          return HandlerReply::Message(reply);
-                                      });
     // By account: how many of the zone's lines it has had.
     auto handedOut = std::make_shared<std::map<int64_t, std::size_t>>();
     table.RegisterTyped<ZevMainChatReq>(std::string(RequestName::SyncMainChatInfo),

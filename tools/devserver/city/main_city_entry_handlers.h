@@ -15,16 +15,14 @@ struct ChatLineRecord
     std::string time; ///< fixed-width, so that the text sorts in time order
 };
 
-/// What the main city's entries ask of the world: the legion every player is in (empty: none, and
-/// "InitLegion" offers the join screen), the zone's chat lines, and whether the three donate events run.
+/// What the main city's entries ask of the world: the zone's chat lines, and whether the three donate events run.
 struct MainCityWorld
 {
-    std::string legionName;
     std::vector<ChatLineRecord> chatLines;
     bool donateEventsRunning = false;
 };
 
-/// "InitLegion", "syncMainChatInfo" (the newest line when asked for one, else the lines the account has not
+/// "syncMainChatInfo" (the newest line when asked for one, else the lines the account has not
 /// had yet), "SnowManInit", "arrowByGrasShipInit", "allOfTheArmedForcesInit" and "reqZlzyConfig" (no
 /// conquest map is configured: an empty one).
 void RegisterMainCityEntryHandlers(HandlerTable& table, MainCityWorld world);

@@ -2,7 +2,6 @@
 #include "devserver/server/handler_testing.h"
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/chat.h"
-#include "protocol/messages/legion.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 
@@ -35,25 +34,9 @@ protected:
 };
 } // namespace
 
-TEST_F(MainCityEntryHandlersTest, InitLegionGivesTheLegionOrTheJoinScreen)
-{
-    Use({});
-    const auto none = Ask<ZevInitLegionResp>("InitLegion", ServerAccept{});
-    EXPECT_FALSE(none.isLegion);
-    EXPECT_NE(none.addLegion, nullptr);
-    EXPECT_EQ(none.remainingTime, 0);
-
-    table = HandlerTable{};
-    Use({"Peach Garden", {}, false});
-    const auto in = Ask<ZevInitLegionResp>("InitLegion", ServerAccept{});
-    EXPECT_TRUE(in.isLegion);
-    ASSERT_TRUE(in.legionInfo && in.legionInfo->legionInfo);
-    EXPECT_EQ(in.legionInfo->legionInfo->name, "Peach Garden");
-}
-
 TEST_F(MainCityEntryHandlersTest, TheFirstChatPollGetsTheNewestLineAndLaterPollsOnlyLinesNotHadYet)
 {
-    Use({"", {{"Ann", "hello", "12:00:01"}, {"Bo", "hi", "12:00:02"}}, false});
+    Use({{{"Ann", "hello", "12:00:01"}, {"Bo", "hi", "12:00:02"}}, false});
     EXPECT_EQ(Poll(true), std::vector<std::string>{"Bo:hi@12:00:02"});
     EXPECT_TRUE(Poll(false).empty());
 
@@ -68,7 +51,7 @@ TEST_F(MainCityEntryHandlersTest, TheDonateEventsRunOrNotAsTheWorldSays)
     {
         SCOPED_TRACE(running);
         table = HandlerTable{};
-        Use({"", {}, running});
+        Use({{}, running});
         EXPECT_EQ(Ask<SnowmanInitResp>("SnowManInit", ServerAccept{}).timesup, running);
         EXPECT_EQ(Ask<CaoChuanJieJianInitResp>("arrowByGrasShipInit", ServerAccept{}).timesup, running);
         EXPECT_EQ(Ask<DaYanSanJunInitResp>("allOfTheArmedForcesInit", ServerAccept{}).timesup, running);

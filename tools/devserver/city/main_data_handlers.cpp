@@ -19,6 +19,7 @@
 #include "devserver/generals/horse_talent_handlers.h"
 #include "devserver/generals/hunt_handlers.h"
 #include "devserver/generals/recruit_handlers.h"
+#include "devserver/legion/legion_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
@@ -131,6 +132,7 @@ Ref<ZevMainPBRespExt> BuildMainData(const PlayerState& state, const std::string&
     }
     ext->sysInfo = MakeRef<ZevSysInfo>();
     AddMainCityRules(*ext->sysInfo);
+    AddLegionRules(*ext->sysInfo);
     AddHorseTalentRules(*ext->sysInfo);
     AddMainDataSample(*ext);
     return ext;

@@ -40,6 +40,7 @@
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/generals/skill_handlers.h"
 #include "devserver/generals/wise_skill_handlers.h"
+#include "devserver/legion/legion_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -169,6 +170,7 @@ struct DevServer::Impl
         RegisterInventoryHandlers(table);
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
+        RegisterLegionHandlers(table, legionStatuses); // its "InitLegion" replaces the main city's
         RegisterGeneralsHandlers(table, levelupStatuses);
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
@@ -267,6 +269,7 @@ struct DevServer::Impl
     HandlerTable table;
     NextReplies nextReplies;
     std::shared_ptr<LevelupStatuses> levelupStatuses = std::make_shared<LevelupStatuses>();
+    std::shared_ptr<LegionStatuses> legionStatuses = std::make_shared<LegionStatuses>();
     std::shared_ptr<KillItemStatuses> killItemStatuses = std::make_shared<KillItemStatuses>();
     std::shared_ptr<ValidationLogs> validationLogs = std::make_shared<ValidationLogs>();
     ResourceStore resources; // locks itself: pack GETs run beside the requests
@@ -446,6 +449,12 @@ void DevServer::QueueLevelupStatus(int32_t status)
 {
     std::lock_guard lock(impl->mutex);
     impl->levelupStatuses->Queue(status);
+}
+
+void DevServer::QueueLegionStatus(std::string name, int32_t status)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->legionStatuses->Queue(std::move(name), status);
 }
 
 void DevServer::QueueKillItemStatus(int32_t status)

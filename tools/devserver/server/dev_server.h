@@ -118,6 +118,8 @@ public:
     void SetNextReply(std::string name, ReplyOverride reply);
     /// Test hook: the next general level-up reply answers this status and changes nothing (queued in order).
     void QueueLevelupStatus(int32_t status);
+    /// Test hook: the next reply to that legion request answers this status and changes nothing (queued in order).
+    void QueueLegionStatus(std::string name, int32_t status);
     /// Test hook: the next battle-spirit potion use answers this status (queued in order).
     void QueueKillItemStatus(int32_t status);
     /// Test hook: the packed bytes of the last "validation" log received; empty before the first.

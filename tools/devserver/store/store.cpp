@@ -292,6 +292,28 @@ CREATE TABLE IF NOT EXISTS player_stamina (
 )sql");
 }
 
+// Version 4: the legions of each zone, their members in join order, the applications and the log.
+Result<void> AddLegions(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS legions (
+    zone TEXT NOT NULL, id INTEGER NOT NULL, name TEXT NOT NULL, flag TEXT NOT NULL, level INTEGER NOT NULL,
+    exp INTEGER NOT NULL, declaration TEXT NOT NULL, add_cond INTEGER NOT NULL, need_level INTEGER NOT NULL,
+    mail_sent INTEGER NOT NULL, PRIMARY KEY (zone, id), UNIQUE (zone, name));
+CREATE TABLE IF NOT EXISTS legion_members (
+    zone TEXT NOT NULL, account_id INTEGER NOT NULL, legion_id INTEGER NOT NULL, duty TEXT NOT NULL,
+    joined INTEGER NOT NULL, PRIMARY KEY (zone, account_id));
+CREATE TABLE IF NOT EXISTS legion_applications (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, account_id INTEGER NOT NULL, applied INTEGER NOT NULL,
+    PRIMARY KEY (zone, legion_id, account_id));
+CREATE TABLE IF NOT EXISTS legion_logs (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, line INTEGER NOT NULL, date TEXT NOT NULL,
+    content TEXT NOT NULL, PRIMARY KEY (zone, legion_id, line));
+CREATE TABLE IF NOT EXISTS legion_leaves (
+    zone TEXT NOT NULL, account_id INTEGER NOT NULL, rejoin_at INTEGER NOT NULL, PRIMARY KEY (zone, account_id));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -303,6 +325,7 @@ constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
     {3, &AddStamina},
+    {4, &AddLegions},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,503 @@
+#include "legion/add_legion_zev_ui_manager.h"
+
+#include "boot/gen_sdk_helper.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/time.h"
+#include "engine/type_registry.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "legion/legion_common.h"
+#include "legion/legion_hooks.h"
+#include "legion/legion_rows.h"
+#include "legion/zev_legion_flag.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/player_info.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_button_helper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zev
+{
+namespace
+{
+using Window = addLegionZevUIManager;
+using namespace legion;
+
+constexpr int32_t EmptyDetailLevel = 70;
+
+std::string Trim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::string Ratio(std::size_t count, int32_t max)
+{
+    return "[FFE17F]" + std::to_string(count) + "[-][E5D4C7]/" + std::to_string(max) + "[-]";
+}
+
+void Remove(List<Ref<ZevLegion>>& list, const Ref<ZevLegion>& legion)
+{
+    if (list)
+        list->erase(std::remove(list->begin(), list->end(), legion), list->end());
+}
+} // namespace
+
+namespace legion
+{
+std::string CountdownText(int64_t milliseconds)
+{
+    const int64_t seconds = std::max<int64_t>(0, milliseconds) / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
+}
+
+void RechargeRoute(UIManager& window, const Variant& updateAction)
+{
+    GenSDKHelper* sdk = GenSDKHelper::instance();
+    if (sdk && sdk->HideSubmit())
+        return;
+    if (sdk && sdk->is3rdSubmit())
+    {
+        const ZevHttpWrapper* facade = Facade();
+        const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+        sdk->submit(GenSDKHelper::PlayerRole(), player ? player->Level : 0, player ? player->VipLevel : 0);
+        return;
+    }
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(updateAction);
+    window.ZevShowWindowWithOthersHide(Handle<GameObject>(window.gameObject()), Text("ui_win_pay"), pars, false,
+                                       nullptr);
+}
+} // namespace legion
+
+void Window::ZevInitOther()
+{
+    const GameObject& root = gameObject();
+    icon = SpriteAt(root, 0);
+    needLevel = LabelAt(root, 0);
+    declaration = LabelAt(root, 1);
+    appliedCount = LabelAt(root, 2);
+    cond = LabelAt(root, 3);
+    addTitle = LabelAt(root, 4);
+    timeLabel = LabelAt(root, 5);
+    legionId = InputAt(root, 0);
+    addBtn = ObjectAt(root, 0);
+    scrollView = ObjectAt(root, 1);
+    noLegion = ObjectAt(root, 2);
+    timeObj = ObjectAt(root, 3);
+    if (ui::Input* input = legionId.Get())
+        input->onChange.Add({*this, &Window::OnSearchEvent});
+    legionList = Ensure<ZevLegionList>(scrollView);
+    const Handle<Window> self(*this);
+    if (ZevLegionList* list = legionList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevLegion> legion)
+            {
+                if (Window* w = self.Get())
+                    w->OnLegionDetail(legion);
+            });
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    resetTopWindow = true;
+    const Handle<Window> self(*this);
+    auto loaded = [self, pars, onFinished]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        const size_t n = pars ? pars.Count() : 0;
+        const Ref<ZevAddLegionResp> resp = n > 0 ? pars[0].AsShared<ZevAddLegionResp>() : nullptr;
+        w->remainingTime = n > 1 ? pars[1].AsInt64() : 0;
+        if (n > 2)
+            w->updateAction = pars[2];
+        w->allLegions = resp && resp->legions ? resp->legions : List<Ref<ZevLegion>>::New();
+        w->legions = w->allLegions;
+        w->detail = resp ? resp->detail : nullptr;
+        w->info = resp && resp->legionInfo ? resp->legionInfo : MakeRef<ZevAddLegionInfo>();
+        if (w->remainingTime > 0)
+        {
+            SetActive(w->timeObj, true);
+            w->StartCountdown(true);
+        }
+        else
+            SetActive(w->timeObj, false);
+        w->ZevBindAll();
+        if (onFinished)
+        {
+            onFinished();
+            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_LuaUILegionDesc"), Pars(), false,
+                             nullptr);
+        }
+    };
+    std::vector<std::string> assets;
+    ZevAddAsset(assets, Text("ui_item_legion"));
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
+    else
+        loaded();
+}
+
+void Window::ZevDoEnable()
+{
+    if (disabledAt < 0)
+        return;
+    // The wait went on while the window was away: restart it less the whole seconds that passed.
+    const double away = Time::realTimeAsDouble() - disabledAt;
+    disabledAt = -1;
+    remainingTime -= static_cast<int64_t>(std::floor(std::max(0.0, away))) * 1000;
+    if (remainingTime > 0)
+        StartCountdown(false);
+    else
+        SetActive(timeObj, false);
+}
+
+void Window::ZevDoDisable()
+{
+    if (remainingTime <= 0)
+        return;
+    StopRoutine("ShowTime");
+    disabledAt = Time::realTimeAsDouble();
+}
+
+void Window::StartCountdown(bool stepFirst)
+{
+    StopRoutine("ShowTime");
+    StartRoutine("ShowTime", ShowTime(stepFirst));
+}
+
+Routine Window::ShowTime(bool stepFirst)
+{
+    bool step = stepFirst;
+    while (remainingTime > 0 && enabled())
+    {
+        if (step)
+            remainingTime -= 1000;
+        step = true;
+        SetText(timeLabel, CountdownText(remainingTime));
+        co_await WaitRealSeconds(1);
+    }
+    if (remainingTime <= 0)
+        SetActive(timeObj, false);
+}
+
+void Window::ZevBindAll()
+{
+    for (const Ref<ZevLegion>& legion : legions)
+        if (legion)
+            legion->checkIsApplied(info->appliedIds);
+    ZevBindAppliedCount();
+    ZevBindDetail();
+    ZevBindList();
+}
+
+void Window::ZevBindAppliedCount()
+{
+    SetText(appliedCount, Ratio(info ? info->appliedIds.Count() : 0, info ? info->maxApplyCount : 0));
+}
+
+void Window::ZevBindDetail()
+{
+    ZevButtonHelper::ZevSetButtonEnabled(addBtn.Get(), detail != nullptr, Text("ui_com_anniu1"), Text("ui_com_anniu2"),
+                                         true);
+    if (detail)
+    {
+        if (legions.IsNullOrEmpty() || !detail->legion || detail->legion->id < 0)
+            return;
+        detail->legion->checkIsApplied(info->appliedIds);
+        ZevBindLegionFlag(icon.Get(), detail->flag);
+        if (detail->declaration.IsNullOrEmpty())
+            SetText(declaration, Loc("Legion_NoDeclaration").str());
+        else
+            SetPlayerText(declaration, detail->declaration.str());
+        SetText(needLevel, LocFormat("legionNeedLevel", {std::to_string(detail->needLevel)}).str());
+        SetText(cond, Loc("legioncond_" + std::to_string(detail->cond)).str());
+        SetText(addTitle, Loc(detail->legion->isApplied ? "cancelLegion" : "addLegion").str());
+        return;
+    }
+    ZevAtlasHelper::ZevBindSprite(icon.Get(), Text("atlas_general"), Text("ui_com_wupinbai2"), true);
+    SetText(declaration, Loc("Legion_NoDeclaration").str());
+    SetText(needLevel, LocFormat("legionNeedLevel", {std::to_string(EmptyDetailLevel)}).str());
+    SetText(cond, Loc("legioncond_0").str());
+    SetText(addTitle, Loc("addLegion").str());
+}
+
+void Window::ZevBindList()
+{
+    SetActive(noLegion, legions.IsNullOrEmpty());
+    ZevLegionList* list = legionList.Get();
+    if (!list)
+        return;
+    list->UpdateList(legions ? legions : List<Ref<ZevLegion>>::New(), 0, false);
+    list->Reposition();
+    if (!detail || !detail->legion)
+        return;
+    for (const Ref<ZevLegion>& legion : legions)
+        if (legion && legion->id == detail->legion->id)
+        {
+            list->SetZevCheckedValue(legion);
+            return;
+        }
+}
+
+void Window::ZevRefreshRows()
+{
+    for (const Ref<ZevLegion>& legion : legions)
+        if (legion)
+            legion->checkIsApplied(info->appliedIds);
+    if (ZevLegionList* list = legionList.Get())
+        list->ZevRefresh();
+}
+
+void Window::RemoveLegion(const Ref<ZevLegion>& legion, bool fromAll)
+{
+    if (!legion)
+        return;
+    if (fromAll)
+        Remove(allLegions, legion);
+    Remove(legions, legion);
+    if (ZevLegionList* list = legionList.Get())
+        list->Remove(legion);
+    SetActive(noLegion, legions.IsNullOrEmpty());
+}
+
+void Window::OnLegionDetail(const Ref<ZevLegion>& legion)
+{
+    if (!legion)
+        return;
+    if (const auto found = details.find(legion->id); found != details.end())
+    {
+        detail = found->second;
+        ZevBindDetail();
+        return;
+    }
+    auto request = MakeRef<ZevLegionDetailReq>();
+    request->legionId = legion->id;
+    const Handle<Window> self(*this);
+    Request<ZevLegionDetailReq, ZevLegionDetailResp>(
+        RequestName::LegionDetail, request,
+        [self, legion](const Ref<ZevLegionDetailResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->info && reply->info->legionId >= 1)
+            {
+                w->ZevShowWarning(
+                    Loc("tip"), Loc("hasAddLegion"), Loc("sure"),
+                    [self]
+                    {
+                        if (Window* win = self.Get())
+                            win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
+                    },
+                    false);
+                return;
+            }
+            if (reply->info)
+                w->info->appliedIds = reply->info->appliedIds;
+            if (!reply->detail)
+            {
+                // The legion is gone.
+                w->RemoveLegion(legion, false);
+                return;
+            }
+            w->detail = reply->detail;
+            if (w->detail->legion)
+                w->details[w->detail->legion->id] = w->detail;
+            w->ZevBindAppliedCount();
+            w->ZevBindDetail();
+            w->ZevRefreshRows();
+        });
+}
+
+void Window::OnAddZevClick(const Variant&)
+{
+    if (detail && detail->legion)
+        detail->legion->checkIsApplied(info->appliedIds);
+    if (!detail || !detail->legion)
+    {
+        ZevShowWarning(Loc("warning"), Loc("NoLegion"), Loc("sure"), nullptr, false);
+        return;
+    }
+    const Ref<ZevLegion> target = detail->legion;
+    auto request = MakeRef<LegionAddReq>();
+    request->legionId = target->id;
+    const Handle<Window> self(*this);
+    const auto backOnWarning = [self](const Text& key)
+    {
+        if (Window* w = self.Get())
+            w->ZevShowWarning(
+                Loc("tip"), Loc(key.str()), Loc("sure"),
+                [self]
+                {
+                    if (Window* win = self.Get())
+                        win->ZevReturnBack(Handle<GameObject>(win->gameObject()), nullptr);
+                },
+                false);
+    };
+    if (target->isApplied)
+    {
+        Request<LegionAddReq, ZevAddLegionInfo>(RequestName::CancelAddLegion, request,
+                                                [self, backOnWarning](const Ref<ZevAddLegionInfo>& reply)
+                                                {
+                                                    Window* w = self.Get();
+                                                    if (!w || !reply)
+                                                        return;
+                                                    if (reply->legionId >= 1)
+                                                    {
+                                                        backOnWarning(Text("hasAddLegion"));
+                                                        return;
+                                                    }
+                                                    w->info->appliedIds = reply->appliedIds;
+                                                    w->ZevBindAppliedCount();
+                                                    w->ZevBindDetail();
+                                                    w->ZevRefreshRows();
+                                                });
+        return;
+    }
+    Request<LegionAddReq, ZevLegionAddResp>(
+        RequestName::AddLegion, request,
+        [self, backOnWarning, target](const Ref<ZevLegionAddResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status == ZevAddLegionStatus::status_success)
+            {
+                LegionHooks::resetLegionChat(Text(std::to_string(target->id)));
+                w->ZevShowWarning(
+                    Loc("tip"), Loc("addStatus_0"), Loc("sure"),
+                    [self]
+                    {
+                        if (Window* win = self.Get())
+                            win->ZevReturnBack(Handle<GameObject>(win->gameObject()),
+                                               []
+                                               {
+                                                   if (auto* bus = MsgCenter::instance())
+                                                       bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
+                                               });
+                    },
+                    false);
+                return;
+            }
+            if (reply->status == ZevAddLegionStatus::status_isMember)
+            {
+                backOnWarning(Text("hasAddLegion"));
+                return;
+            }
+            if (reply->info)
+                w->info->appliedIds = reply->info->appliedIds;
+            w->ZevBindAppliedCount();
+            w->ZevBindDetail();
+            w->ZevRefreshRows();
+            if (reply->status == ZevAddLegionStatus::status_noLegion)
+                if (ZevLegionList* list = w->legionList.Get())
+                    w->RemoveLegion(list->ZevCheckedValue(), true);
+            w->ZevShowWarning(Loc("tip"),
+                              LocFormat("addStatus_" + std::to_string(reply->status), {std::to_string(reply->level)}),
+                              Loc("sure"), nullptr, false);
+        });
+}
+
+void Window::OnCreateZevClick(const Variant&)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    const int32_t price = info ? info->createMoney : 0;
+    if (!player || player->gold < price)
+    {
+        const Handle<Window> self(*this);
+        ZevShowAlertView(
+            Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+            [self]
+            {
+                if (Window* w = self.Get())
+                    RechargeRoute(*w, w->updateAction);
+            },
+            false);
+        return;
+    }
+    Pars pars = Pars::New();
+    pars.Add(Variant(price));
+    pars.Add(updateAction);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_createLegion"), pars, false, nullptr);
+}
+
+void Window::OnShowDescZevClick(const Variant&)
+{
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_LuaUILegionDesc"), Pars(), false, nullptr);
+}
+
+void Window::OnSearchZevClick(const Variant&)
+{
+    const std::string text = Trim(InputText(legionId));
+    if (text.empty())
+    {
+        searchLegions = nullptr;
+        legions = allLegions;
+        ZevBindList();
+        return;
+    }
+    List<Ref<ZevLegion>> found = List<Ref<ZevLegion>>::New();
+    for (const Ref<ZevLegion>& legion : allLegions)
+        if (legion && (std::to_string(legion->id).find(text) != std::string::npos ||
+                       legion->name.str().find(text) != std::string::npos))
+            found.Add(legion);
+    legions = found;
+    searchLegions = found;
+    ZevBindList();
+    if (found.IsNullOrEmpty())
+    {
+        detail = nullptr;
+        ZevBindDetail();
+        return;
+    }
+    ZevLegionList* list = legionList.Get();
+    if (list && list->ZevCheckedValue() != found[0])
+    {
+        detail = nullptr;
+        list->SetZevCheckedValue(found[0]);
+    }
+}
+
+void Window::OnSearchEvent(ui::Input*)
+{
+    OnSearchInputChanged();
+}
+
+void Window::OnSearchInputChanged()
+{
+    if (searchLegions && Trim(InputText(legionId)).empty())
+    {
+        searchLegions = nullptr;
+        legions = allLegions;
+        ZevBindList();
+    }
+}
+
+void Window::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(addLegionZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnAddZevClick", &addLegionZevUIManager::OnAddZevClick)
+    .Handler("OnCreateZevClick", &addLegionZevUIManager::OnCreateZevClick)
+    .Handler("OnShowDescZevClick", &addLegionZevUIManager::OnShowDescZevClick)
+    .Handler("OnSearchZevClick", &addLegionZevUIManager::OnSearchZevClick)
+    .Handler("OnCloseZevClick", &addLegionZevUIManager::OnCloseZevClick);
+} // namespace zev

@@ -1,0 +1,312 @@
+#include "legion/create_legion_zev_ui_manager.h"
+
+#include "boot/gen_sdk_helper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/base/utf16.h"
+#include "engine/type_registry.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/zev_word_filter.h"
+#include "legion/add_legion_zev_ui_manager.h"
+#include "legion/legion_common.h"
+#include "legion/legion_hooks.h"
+#include "legion/zev_legion_flag.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/player_info.h"
+#include "resources/object_cache.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using namespace legion;
+
+constexpr int32_t NameMinWidth = 4;
+constexpr int32_t NameMaxWidth = 16;
+constexpr std::size_t DeclarationMin = 8;
+constexpr std::size_t DeclarationLimit = 55; // this many units or more is too long
+
+void CacheThen(const char* group, std::function<void()> then)
+{
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, group, nullptr, std::move(then), {"ui_item_chooseFlag"});
+    else
+        then();
+}
+
+void BindShadeTo(UIManager& window, std::function<void(const Variant&)> close)
+{
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction([close = std::move(close)](Handle<GameObject> sender)
+                                          { close(Variant(sender)); });
+    (void)window;
+}
+} // namespace
+
+namespace legion
+{
+int32_t NameWidth(const std::string& name)
+{
+    int32_t width = 0;
+    for (std::size_t i = 0; i < name.size();)
+    {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string character = name.substr(i, bytes);
+        const auto units = static_cast<int32_t>(Utf16Length(character));
+        // A code above 255 counts twice; a pair of surrogates is two units, each above 255.
+        const bool wide = bytes > 2 || (bytes == 2 && lead >= 0xC4);
+        width += wide ? 2 * units : units;
+        i += bytes;
+    }
+    return width;
+}
+
+Text CreateRefusal(const std::string& name, const std::string& declaration)
+{
+    const int32_t width = NameWidth(name);
+    if (width < NameMinWidth)
+        return Text("warning_LegionNameTooShort");
+    if (width > NameMaxWidth)
+        return Text("warning_LegionNameTooLong");
+    if (name.find(' ') != std::string::npos || name.find('\t') != std::string::npos)
+        return Text("warning_LegionName_no_blank");
+    if (!ZevWordFilter::IsValid(Text(name)))
+        return Text("warning_legionName_invalid");
+    const std::size_t length = Utf16Length(declaration);
+    if (length < DeclarationMin)
+        return Text("Legion_decMin");
+    if (length >= DeclarationLimit)
+        return Text("Legion_decMax");
+    return Text("");
+}
+} // namespace legion
+
+// ---- Creation ----
+
+void createLegionZevUIManager::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    const GameObject& root = gameObject();
+    gold = LabelAt(root, 0);
+    nameInput = InputAt(root, 0);
+    decInput = InputAt(root, 1);
+    legionList = Ensure<ZevLegionFlagList>(ObjectAt(root, 0));
+    const Handle<createLegionZevUIManager> self(*this);
+    if (ZevLegionFlagList* list = legionList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevLegionFlag> flag)
+            {
+                if (auto* w = self.Get())
+                    w->OnSelectFlagZevClick(flag);
+            });
+}
+
+void createLegionZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t n = pars ? pars.Count() : 0;
+    goldCount = n > 0 ? pars[0].AsInt() : 0;
+    if (n > 1)
+        updateAction = pars[1];
+    SetText(gold, std::to_string(goldCount));
+    if (ui::Input* input = decInput.Get())
+        input->SetValue(Loc("declaration_legion").str());
+    flagName = Text("ui_skill_sunjian0");
+    const List<Ref<ZevLegionFlag>> flags = ZevLegionFlags();
+    const Handle<createLegionZevUIManager> self(*this);
+    CacheThen(Group,
+              [self, flags, onFinished]
+              {
+                  if (onFinished)
+                      onFinished();
+                  if (auto* w = self.Get())
+                      if (ZevLegionFlagList* list = w->legionList.Get())
+                          list->UpdateList(flags, 0, false);
+              });
+}
+
+void createLegionZevUIManager::ZevDoAfterEnable()
+{
+    const Handle<createLegionZevUIManager> self(*this);
+    BindShadeTo(*this,
+                [self](const Variant& sender)
+                {
+                    if (auto* w = self.Get())
+                        w->OnCloseZevClick(sender);
+                });
+}
+
+void createLegionZevUIManager::OnSelectFlagZevClick(const Ref<ZevLegionFlag>& flag)
+{
+    if (flag)
+        flagName = flag->name;
+}
+
+void createLegionZevUIManager::OncreatelegionZevClick(const Variant&)
+{
+    const std::string name = InputText(nameInput);
+    const std::string declaration = InputText(decInput);
+    if (const Text refusal = CreateRefusal(name, declaration); !refusal.IsNullOrEmpty())
+    {
+        ZevShowWarning(Loc("tip"), Loc(refusal.str()), Loc("sure"), nullptr, false);
+        return;
+    }
+    const Handle<createLegionZevUIManager> self(*this);
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    if (!player || player->gold < goldCount)
+    {
+        ZevShowAlertView(
+            Loc("BuyTitle"), Loc("buy_gold"), Loc("cancel"), nullptr, Loc("sure"),
+            [self]
+            {
+                if (auto* w = self.Get())
+                    RechargeRoute(*w, w->updateAction);
+            },
+            false);
+        return;
+    }
+    ZevShowAlertView(
+        Loc("tip"), Loc("Create_hint"), Loc("cancel"), nullptr, Loc("sure"),
+        [self, name, declaration]
+        {
+            if (auto* w = self.Get())
+                w->Send(name, declaration);
+        },
+        false);
+}
+
+void createLegionZevUIManager::Send(const std::string& name, const std::string& declaration)
+{
+    auto request = MakeRef<ZevCreateLegionReq>();
+    request->name = Text(name);
+    request->flag = flagName;
+    request->decalaration = ZevWordFilter::FilterInvalid(Text(declaration));
+    const Handle<createLegionZevUIManager> self(*this);
+    Request<ZevCreateLegionReq, ZevCreateLegionResp>(
+        RequestName::CreateLegion, request,
+        [self, name](const Ref<ZevCreateLegionResp>& reply)
+        {
+            auto* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status == ZevCreateLegionStatus::status_sameName)
+            {
+                if (ui::Input* input = w->nameInput.Get())
+                    input->SetValue("");
+                w->ZevShowWarning(Loc("tip"), Loc("warning_samelegionName"), Loc("sure"), nullptr, false);
+                return;
+            }
+            Toast(Loc("createLegionStatus_" + std::to_string(reply->status)));
+            const Handle<GameObject> sender(w->gameObject());
+            if (reply->status != ZevCreateLegionStatus::status_success)
+            {
+                w->ZevReturnBack(sender, 2, nullptr);
+                return;
+            }
+            if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                sdk->LogCreateGroupEvent(Text(name), w->flagName);
+            LegionHooks::resetLegionChat(Text(std::to_string(reply->legionId)));
+            const Ref<ZevPlayerInfo> playerInfo = reply->playerInfo;
+            w->ZevReturnBack(sender, 2,
+                             [playerInfo]
+                             {
+                                 if (ZevHttpWrapper* facade = Facade(); facade && facade->ZevPlayerInfo())
+                                     facade->ZevPlayerInfo()->CopyFrom(playerInfo);
+                                 if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                     top->UpdateValue();
+                                 if (auto* bus = MsgCenter::instance())
+                                     bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
+                             });
+        });
+}
+
+void createLegionZevUIManager::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- The flag chooser ----
+
+void ChooseLegionFlagZevUIManager::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    scrollView = ObjectAt(gameObject(), 0);
+    legionList = Ensure<ZevLegionFlagList>(scrollView);
+    const Handle<ChooseLegionFlagZevUIManager> self(*this);
+    if (ZevLegionFlagList* list = legionList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevLegionFlag> flag)
+            {
+                if (auto* w = self.Get())
+                    w->OnSelectFlagZevClick(flag);
+            });
+}
+
+void ChooseLegionFlagZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    chooseFlagAction = pars && pars.Count() > 0 ? ParFunction<void(const Text&)>(pars[0]) : nullptr;
+    const List<Ref<ZevLegionFlag>> flags = ZevLegionFlags();
+    const Handle<ChooseLegionFlagZevUIManager> self(*this);
+    CacheThen(Group,
+              [self, flags, onFinished]
+              {
+                  if (onFinished)
+                      onFinished();
+                  if (auto* w = self.Get())
+                      if (ZevLegionFlagList* list = w->legionList.Get())
+                          list->UpdateList(flags, 0, false);
+              });
+    BindShade();
+}
+
+void ChooseLegionFlagZevUIManager::ZevAfterReloadValue()
+{
+    BindShade();
+}
+
+void ChooseLegionFlagZevUIManager::BindShade()
+{
+    const Handle<ChooseLegionFlagZevUIManager> self(*this);
+    BindShadeTo(*this,
+                [self](const Variant& sender)
+                {
+                    if (auto* w = self.Get())
+                        w->OnCloseZevClick(sender);
+                });
+}
+
+void ChooseLegionFlagZevUIManager::OnSelectFlagZevClick(const Ref<ZevLegionFlag>& flag)
+{
+    if (!flag)
+        return;
+    const Text name = flag->name;
+    const auto action = chooseFlagAction;
+    ZevReturnBack(Handle<GameObject>(gameObject()),
+                  [action, name]
+                  {
+                      if (action)
+                          action(name);
+                  });
+}
+
+void ChooseLegionFlagZevUIManager::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(createLegionZevUIManager)
+    .Base<UIManager>()
+    .Handler("OncreatelegionZevClick", &createLegionZevUIManager::OncreatelegionZevClick)
+    .Handler("OnCloseZevClick", &createLegionZevUIManager::OnCloseZevClick);
+ZEV_REGISTER_TYPE(ChooseLegionFlagZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseZevClick", &ChooseLegionFlagZevUIManager::OnCloseZevClick);
+} // namespace zev

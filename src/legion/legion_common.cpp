@@ -1,0 +1,123 @@
+#include "legion/legion_common.h"
+
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/sys_delegate.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/localization.h"
+#include "protocol/messages/player_info.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/popups/zev_alert_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <utility>
+
+namespace zev::legion
+{
+Handle<GameObject> ObjectAt(const GameObject& root, std::size_t i)
+{
+    const auto* c = root.GetComponent<ObjectListContainer>();
+    return c ? At(c->pars, i) : Handle<GameObject>();
+}
+
+Handle<ui::Label> LabelAt(const GameObject& root, std::size_t i)
+{
+    const auto* c = root.GetComponent<UILabelContainer>();
+    return c ? At(c->labels, i) : Handle<ui::Label>();
+}
+
+Handle<ui::Sprite> SpriteAt(const GameObject& root, std::size_t i)
+{
+    const auto* c = root.GetComponent<UISpriteContainer>();
+    return c ? At(c->sprites, i) : Handle<ui::Sprite>();
+}
+
+Handle<ui::Input> InputAt(const GameObject& root, std::size_t i)
+{
+    const auto* c = root.GetComponent<UIInputContainer>();
+    return c ? At(c->inputs, i) : Handle<ui::Input>();
+}
+
+Handle<ui::Slider> SliderAt(const GameObject& root, std::size_t i)
+{
+    const auto* c = root.GetComponent<UISliderContainer>();
+    return c ? At(c->sliders, i) : Handle<ui::Slider>();
+}
+
+Handle<OnClickWrapper> ClickAt(const GameObject& root, std::size_t i)
+{
+    const auto* c = root.GetComponent<OnClickContainer>();
+    return c ? At(c->onClickWrappers, i) : Handle<OnClickWrapper>();
+}
+
+Handle<UIPageTable> PageTableAt(const GameObject& root, std::size_t i)
+{
+    const auto* c = root.GetComponent<UIPageTableContainer>();
+    return c ? At(c->pageTables, i) : Handle<UIPageTable>();
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void SetPlayerText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+    {
+        l->SetMarkup(false);
+        l->SetText(text);
+    }
+}
+
+std::string InputText(const Handle<ui::Input>& input)
+{
+    const ui::Input* i = input.Get();
+    return i ? i->value() : std::string();
+}
+
+Text Loc(const std::string& key)
+{
+    return Localization::Localize(Text(key));
+}
+
+Text LocFormat(const std::string& key, std::vector<std::string> args)
+{
+    std::vector<FormatArg> formatArgs(args.begin(), args.end());
+    return Text(Format(Loc(key), std::span<const FormatArg>(formatArgs)));
+}
+
+void Toast(const Text& text)
+{
+    CityToast(text);
+}
+
+void Warning(const Text& content, std::function<void()> onSure)
+{
+    if (ZevAlertView* alert = ZevAlertView::instance())
+        alert->ZevShowWarning(Loc("tip"), content, Loc("sure"), std::move(onSure));
+    else if (SysDelegate::showWarning)
+        SysDelegate::showWarning(Loc("tip"), content, Loc("sure"), std::move(onSure), false);
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Text PlayerId()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    return player ? player->playerId : Text("");
+}
+} // namespace zev::legion

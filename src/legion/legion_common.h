@@ -1,0 +1,100 @@
+#pragma once
+
+// What the legion windows share: widget look-ups by container index, texts, the one-button warning of
+// components that are not windows, actions carried in window parameters, and the requests with all four
+// flags on.
+
+#include "api/zev_http_wrapper.h"
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "engine/game_object.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace ui
+{
+class Input;
+class Label;
+class Slider;
+class Sprite;
+} // namespace ui
+class OnClickWrapper;
+class UIPageTable;
+
+namespace legion
+{
+template <class T> Handle<T> At(const std::vector<Handle<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i] : Handle<T>();
+}
+
+Handle<GameObject> ObjectAt(const GameObject& root, std::size_t i);
+Handle<ui::Label> LabelAt(const GameObject& root, std::size_t i);
+Handle<ui::Sprite> SpriteAt(const GameObject& root, std::size_t i);
+Handle<ui::Input> InputAt(const GameObject& root, std::size_t i);
+Handle<ui::Slider> SliderAt(const GameObject& root, std::size_t i);
+Handle<OnClickWrapper> ClickAt(const GameObject& root, std::size_t i);
+Handle<UIPageTable> PageTableAt(const GameObject& root, std::size_t i);
+
+/// The component on the object, added when it has none.
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+void SetActive(const Handle<GameObject>& object, bool on);
+void SetText(const Handle<ui::Label>& label, const std::string& text);
+/// A label showing what another player typed: shown as typed, never as colour markup.
+void SetPlayerText(const Handle<ui::Label>& label, const std::string& text);
+[[nodiscard]] std::string InputText(const Handle<ui::Input>& input);
+
+[[nodiscard]] Text Loc(const std::string& key);
+/// The localized format of the key filled with the arguments.
+[[nodiscard]] Text LocFormat(const std::string& key, std::vector<std::string> args);
+/// The floating toast of the legion windows (2 s of rise after 0.5 s).
+void Toast(const Text& text);
+/// The alert service's one-button warning titled "tip" with the caption "sure", for the legion's panels.
+void Warning(const Text& content, std::function<void()> onSure = {});
+
+[[nodiscard]] ZevHttpWrapper* Facade();
+/// The player's id, or empty before the main data arrived.
+[[nodiscard]] Text PlayerId();
+
+/// Sends a legion request with encipher, decipher, the busy indicator and retry on and no error action.
+template <class ReqT, class RespT>
+void Request(std::string_view name, Ref<ReqT> request, std::function<void(const Ref<RespT>&)> onFinished)
+{
+    if (ZevHttpWrapper* facade = Facade())
+        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(request), std::move(onFinished), nullptr,
+                                            true, true, true, true);
+}
+
+/// A window parameter that carries a callback of any signature, and the callback back (empty when the
+/// parameter carries none of that signature).
+template <class F> Variant FunctionPar(std::function<F> action)
+{
+    if (!action)
+        return Variant();
+    return Variant::Shared(std::make_shared<std::function<F>>(std::move(action)));
+}
+template <class F> std::function<F> ParFunction(const Variant& par)
+{
+    const auto held = par.AsShared<std::function<F>>();
+    return held ? *held : std::function<F>();
+}
+} // namespace legion
+} // namespace zev

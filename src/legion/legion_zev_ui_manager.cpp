@@ -1,0 +1,564 @@
+#include "legion/legion_zev_ui_manager.h"
+
+#include "city/scene/zev_main_scene_loader.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "legion/legion_common.h"
+#include "legion/legion_mail.h"
+#include "legion/legion_rows.h"
+#include "legion/legionset_zev_ui_manager.h"
+#include "legion/zev_legion_activity.h"
+#include "legion/zev_legion_flag.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = legionZevUIManager;
+using namespace legion;
+
+bool IsLeader(const Text& duty)
+{
+    return duty == ZevMemberType::DUTY_CHIEF || duty == ZevMemberType::DUTY_SUBCHIEF;
+}
+
+Text Duty(const Ref<ZevSelfInfo>& self)
+{
+    return self ? self->memberType : Text("");
+}
+
+void CacheThen(std::vector<std::string> assets, std::function<void()> then)
+{
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Window::Group, nullptr, std::move(then), std::move(assets));
+    else
+        then();
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    const GameObject& root = gameObject();
+    flagIcon = SpriteAt(root, 0);
+    nameLabel = LabelAt(root, 0);
+    idLabel = LabelAt(root, 1);
+    memberLabel = LabelAt(root, 2);
+    levelLabel = LabelAt(root, 4);
+    expLabel = LabelAt(root, 5);
+    declarationLabel = LabelAt(root, 6);
+    expBar = SliderAt(root, 0);
+    legionMailObj = ObjectAt(root, 0);
+    donateHint = ObjectAt(root, 2);
+    appliedBtn = ObjectAt(root, 6);
+    memberHint = ObjectAt(root, 7);
+    applyHint = ObjectAt(root, 8);
+    logList = Ensure<ZevLegionLogList>(ObjectAt(root, 10));
+    applyList = Ensure<ZevLegionApplyList>(ObjectAt(root, 11));
+    legionSetBtn = ObjectAt(root, 13);
+    sendMailBtn = ObjectAt(root, 14);
+    legionSetObj = ObjectAt(root, 15);
+    resetTopWindow = true;
+    const Handle<Window> self(*this);
+    if (ZevLegionApplyList* list = applyList.Get())
+    {
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevApplyRecord> record)
+            {
+                if (Window* w = self.Get())
+                    w->OnApplyAcceptZevClick(record);
+            });
+        list->SetOnBtnZevClick(
+            [self](Ref<ZevApplyRecord> record)
+            {
+                if (Window* w = self.Get())
+                    w->OnApplyRefuseZevClick(record);
+            });
+    }
+    pageTable = PageTableAt(root, 0);
+    if (UIPageTable* table = pageTable.Get())
+        table->doOnShow = [self](int32_t pageIndex, const Handle<GameObject>& page)
+        {
+            if (Window* w = self.Get())
+                w->ZevDoOnPageShow(pageIndex, page);
+        };
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    const Ref<ZevInitLegionInfo> init = count > 0 ? pars[0].AsShared<ZevInitLegionInfo>() : nullptr;
+    if (count > 1)
+        updateAction = pars[1];
+    if (init)
+    {
+        legionInfo = init->legionInfo;
+        selfInfo = init->selfInfo;
+        members = init->members;
+        myInfo = init->myInfo;
+    }
+    std::vector<std::string> assets;
+    for (const char* name : {"ui_item_chooseFlag", "ui_item_legionmember", "ui_item_legiontech", "ui_item_legionapply",
+                             "ui_item_legionActivity"})
+        ZevAddAsset(assets, Text(name));
+    const List<Ref<ZevLegionActivity>> activities = ZevLegionActivities();
+    for (const Ref<ZevLegionActivity>& activity : activities)
+        ZevAddAsset(assets, activity->Texture);
+    const Handle<Window> self(*this);
+    CacheThen(std::move(assets),
+              [self, onFinished]
+              {
+                  if (Window* w = self.Get())
+                  {
+                      w->ZevBindSelfInfo();
+                      if (UIPageTable* table = w->pageTable.Get())
+                          table->Check(0, false);
+                  }
+                  if (onFinished)
+                      onFinished();
+              });
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevDoEnable()
+{
+    if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+        scene->ShowScene(true);
+    SetActive(donateHint, selfInfo && !selfInfo->hasDonate);
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+        scene->ShowScene(true);
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevBindLegionInfo()
+{
+    if (!legionInfo)
+        return;
+    const ZevLegionInfo& l = *legionInfo;
+    ZevBindLegionFlag(flagIcon.Get(), l.flag);
+    SetPlayerText(nameLabel, l.name.str());
+    SetText(idLabel, std::to_string(l.id));
+    SetText(memberLabel, std::to_string(l.member) + "/" + std::to_string(l.maxMember));
+    SetText(levelLabel, ZevStarHelper::ZevLevelFormat(l.level).str());
+    const bool top = l.level >= l.maxLevel;
+    if (ui::Label* exp = expLabel.Get())
+    {
+        exp->gameObject().SetActive(!top);
+        if (!top)
+            exp->SetText(std::to_string(l.currentExp) + "/" + std::to_string(l.nextExp));
+    }
+    if (ui::Slider* bar = expBar.Get())
+    {
+        // A record without the next level's experience shows an empty bar rather than dividing by zero.
+        const float ratio =
+            top ? 1.f : (l.nextExp > 0 ? static_cast<float>(static_cast<double>(l.currentExp) / l.nextExp) : 0.f);
+        bar->SetValue(ratio);
+    }
+    if (l.declaration.IsNullOrEmpty())
+    {
+        if (ui::Label* label = declarationLabel.Get())
+        {
+            label->SetMarkup(true);
+            label->SetText(Loc("Legion_NoDeclaration").str());
+        }
+    }
+    else
+        SetPlayerText(declarationLabel, l.declaration.str());
+    const Text duty = Duty(selfInfo);
+    SetActive(legionSetBtn, IsLeader(duty));
+    SetActive(sendMailBtn, duty != ZevMemberType::DUTY_SOLDIER);
+}
+
+void Window::ZevBindSelfInfo()
+{
+    const bool leader = IsLeader(Duty(selfInfo));
+    SetActive(appliedBtn, leader);
+    if (leader)
+        SetActive(applyHint, legionInfo && legionInfo->hasApply);
+}
+
+void Window::ZevDoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
+{
+    index = pageIndex;
+    const Handle<Window> self(*this);
+    const auto update = [self](const Ref<ZevLegionInfo>& info)
+    {
+        if (Window* w = self.Get())
+            w->ZevUpdateLegionInfo(info);
+    };
+    switch (pageIndex)
+    {
+    case 0:
+        // The member list of this page is bound by the member page's own code.
+        ZevBindLegionInfo();
+        break;
+    case 1:
+        LoadLog();
+        break;
+    case 2:
+        if (!applies)
+            LoadApplies();
+        break;
+    case 3:
+        if (const GameObject* page = legionSetObj.Get(); page && page->activeInHierarchy())
+            if (legionsetZevUIManager* panel = Ensure<legionsetZevUIManager>(legionSetObj).Get())
+                panel->ZevBindValue(legionInfo, update);
+        break;
+    case 4:
+        if (const GameObject* page = legionMailObj.Get(); page && page->activeInHierarchy())
+            if (LegionMailDetailUIManager* panel = Ensure<LegionMailDetailUIManager>(legionMailObj).Get())
+                panel->ZevBindValue(legionInfo, selfInfo, myInfo, update);
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::LoadLog()
+{
+    if (!legionInfo)
+        return;
+    auto request = MakeRef<ZevLegionLogReq>();
+    request->playerId = PlayerId();
+    request->armyId = legionInfo->id;
+    const Handle<Window> self(*this);
+    Request<ZevLegionLogReq, ZevLegionLogResp>(RequestName::CheckLegionLog, request,
+                                               [self](const Ref<ZevLegionLogResp>& reply)
+                                               {
+                                                   Window* w = self.Get();
+                                                   if (!w || !reply)
+                                                       return;
+                                                   if (!reply->success)
+                                                   {
+                                                       w->ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"),
+                                                                         Loc("sure"), nullptr, false);
+                                                       return;
+                                                   }
+                                                   w->logs = reply->logs;
+                                                   CacheThen({"ui_item_legionlog"},
+                                                             [self]
+                                                             {
+                                                                 Window* win = self.Get();
+                                                                 if (!win)
+                                                                     return;
+                                                                 if (ZevLegionLogList* list = win->logList.Get())
+                                                                 {
+                                                                     list->UpdateList(win->logs, 0, false);
+                                                                     list->Reposition();
+                                                                 }
+                                                             });
+                                               });
+}
+
+void Window::LoadApplies()
+{
+    if (!legionInfo)
+        return;
+    auto request = MakeRef<ZevLegionApplyReq>();
+    request->playerId = PlayerId();
+    request->armyId = legionInfo->id;
+    const Handle<Window> self(*this);
+    Request<ZevLegionApplyReq, ZevLegionApplyResp>(
+        RequestName::CheckLegionApply, request,
+        [self](const Ref<ZevLegionApplyResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status != 0)
+            {
+                w->ZevShowWarning(Loc("tip"), Loc("hasLogoutLegion"), Loc("sure"), nullptr, false);
+                return;
+            }
+            w->applies = reply->records ? reply->records : List<Ref<ZevApplyRecord>>::New();
+            CacheThen({"ui_item_legionapply"},
+                      [self]
+                      {
+                          Window* win = self.Get();
+                          if (!win)
+                              return;
+                          if (ZevLegionApplyList* list = win->applyList.Get())
+                              list->UpdateList(win->applies, 0, true);
+                          SetActive(win->applyHint, win->applies.Count() > 0);
+                      });
+        });
+}
+
+void Window::ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept)
+{
+    if (!record || !legionInfo)
+        return;
+    auto request = MakeRef<ZevApprovalApplyReq>();
+    request->cheifId = PlayerId();
+    request->playerId = record->playerId;
+    request->armyId = legionInfo->id;
+    request->accept = accept;
+    const Handle<Window> self(*this);
+    Request<ZevApprovalApplyReq, ZevApprovalApplyResp>(
+        RequestName::ApprovalApply, request,
+        [self, record, accept](const Ref<ZevApprovalApplyResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            // Handled whatever the answer: the application leaves the list.
+            if (w->applies)
+                w->applies->erase(std::remove(w->applies->begin(), w->applies->end(), record), w->applies->end());
+            if (ZevLegionApplyList* list = w->applyList.Get())
+                list->Remove(record);
+            SetActive(w->applyHint, w->applies.Count() > 0);
+            if (reply->member)
+            {
+                if (!w->members)
+                    w->members = List<Ref<ZevLegionMember>>::New();
+                w->members.Add(reply->member);
+            }
+            const int32_t status = reply->status;
+            if ((status == ZevApplyStatus::Pass && accept) || (status == ZevApplyStatus::Deny && !accept))
+                return;
+            const Text text = Loc("LegionApplyStatus_" + std::to_string(status));
+            if (status == ZevApplyStatus::NoAuthority || status == ZevApplyStatus::NoSuchArmy)
+            {
+                w->ZevShowWarning(
+                    Loc("tip"), text, Loc("sure"),
+                    [self]
+                    {
+                        if (Window* win = self.Get())
+                            win->ZevReturnBack(win->Self(), nullptr);
+                    },
+                    false);
+                return;
+            }
+            Toast(text);
+        });
+}
+
+void Window::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
+{
+    if (!info)
+        return;
+    if (!legionInfo)
+        legionInfo = MakeRef<ZevLegionInfo>();
+    legionInfo->CopyFrom(info);
+    ZevBindLegionInfo();
+}
+
+void Window::ZevDoUpdateInfo(const Ref<ZevLegionInfo>& legion, const Ref<ZevSelfInfo>& info,
+                             const Ref<ZevLegionMember>& member)
+{
+    legionInfo = legion;
+    selfInfo = info;
+    if (member)
+        ZevUpdateMember(member);
+}
+
+void Window::ZevUpdateMember(const Ref<ZevLegionMember>& member)
+{
+    if (!member || !members)
+        return;
+    for (const Ref<ZevLegionMember>& m : *members)
+        if (m && m->playerId == member->playerId)
+        {
+            m->CopyFrom(member);
+            return;
+        }
+}
+
+void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
+{
+    if (!activity)
+        return;
+    if (activity->activityStatus < 1)
+    {
+        Toast(Loc("legionAction_disable"));
+        return;
+    }
+    if (activity->activityID == 1)
+        OnLegionPVEZevClick(Variant(Self()));
+    else if (activity->activityID == 2)
+        OnLegionPVPZevClick(Variant(Self()));
+}
+
+void Window::OnLegionPVEZevClick(const Variant&)
+{
+    if (!legionInfo)
+        return;
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockLegionBossLevel : 0;
+    if (legionInfo->level < unlock)
+    {
+        Toast(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
+        return;
+    }
+    const Handle<Window> self(*this);
+    Request<ServerAccept, ZevLegionBoss>(RequestName::InitLegionBoss, MakeRef<ServerAccept>(),
+                                         [self](const Ref<ZevLegionBoss>& reply)
+                                         {
+                                             Window* w = self.Get();
+                                             if (!w || !reply)
+                                                 return;
+                                             Pars pars = Pars::New();
+                                             pars.Add(Variant::Shared(reply));
+                                             pars.Add(Variant::Shared(w->legionInfo));
+                                             pars.Add(Variant::Shared(w->selfInfo));
+                                             w->ZevShowWindowWithOthersHide(w->Self(), Text("ui_win_legionboss"), pars,
+                                                                            true, nullptr);
+                                         });
+}
+
+void Window::OnLegionPVPZevClick(const Variant&)
+{
+    if (!legionInfo)
+        return;
+    if (!selfInfo || !selfInfo->enableBattle)
+    {
+        Toast(Loc("lockedLegionFunc"));
+        return;
+    }
+    auto request = MakeRef<ZevLegionWarReq>();
+    request->legionId = legionInfo->id;
+    const Handle<Window> self(*this);
+    Request<ZevLegionWarReq, ZevInitLegionWarResp>(RequestName::InitLegionWar, request,
+                                                   [self](const Ref<ZevInitLegionWarResp>& reply)
+                                                   {
+                                                       Window* w = self.Get();
+                                                       if (!w || !reply)
+                                                           return;
+                                                       Pars pars = Pars::New();
+                                                       pars.Add(Variant::Shared(w->legionInfo));
+                                                       pars.Add(Variant::Shared(w->selfInfo));
+                                                       pars.Add(Variant::Shared(reply));
+                                                       w->ZevShowWindow(w->Self(), Text("ui_win_legionWar"), pars,
+                                                                        false, nullptr);
+                                                   });
+}
+
+void Window::OnLegionTecZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    Request<ServerAccept, ZevLegionTechResp>(RequestName::InitLegionTech, MakeRef<ServerAccept>(),
+                                             [self](const Ref<ZevLegionTechResp>& reply)
+                                             {
+                                                 Window* w = self.Get();
+                                                 if (!w || !reply)
+                                                     return;
+                                                 Pars pars = Pars::New();
+                                                 pars.Add(Variant::Shared(reply));
+                                                 pars.Add(Variant::Shared(w->legionInfo));
+                                                 w->ZevShowWindow(w->Self(), Text("ui_win_legiontech"), pars, true,
+                                                                  nullptr);
+                                             });
+}
+
+void Window::OnDonateBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    std::function<void(const Ref<ZevLegionInfo>&, const Ref<ZevSelfInfo>&, const Ref<ZevLegionMember>&)> update =
+        [self](const Ref<ZevLegionInfo>& legion, const Ref<ZevSelfInfo>& info, const Ref<ZevLegionMember>& member)
+    {
+        if (Window* w = self.Get())
+            w->ZevDoUpdateInfo(legion, info, member);
+    };
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(legionInfo));
+    pars.Add(Variant::Shared(selfInfo));
+    pars.Add(FunctionPar(std::move(update)));
+    ZevShowWindow(Self(), Text("ui_win_donate"), pars, false, nullptr);
+}
+
+void Window::OnLegionActivityZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(legionInfo));
+    pars.Add(Variant::Shared(selfInfo));
+    ZevShowWindow(Self(), Text("ui_win_legionActivity"), pars, false, nullptr);
+}
+
+void Window::OnLegionStoreZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant("jt"));
+    ZevShowWindowWithOthersHide(Self(), Text("ui_win_store"), pars, false, nullptr);
+}
+
+void Window::OnStoreZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant("jt"));
+    ZevChangeWindow(Self(), Text("ui_win_store"), pars, false, nullptr);
+}
+
+void Window::OnLegionRuleZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::JTGX,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnExpZevClick(const Variant&)
+{
+    const std::string limit = std::to_string(legionInfo ? legionInfo->dailyLimitExp : 0);
+    const std::string today = std::to_string(selfInfo ? selfInfo->todayDonate : 0);
+    ZevShowWarning(Loc("tip"), LocFormat("LegionExpGZ", {limit, today, limit}), Loc("sure"), nullptr, false);
+}
+
+void Window::OnShowDescZevClick(const Variant&)
+{
+    ZevShowWindow(Self(), Text("ui_win_LuaUILegionDesc"), Pars(), false, nullptr);
+}
+
+void Window::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+ZEV_REGISTER_TYPE(legionZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnLegionPVEZevClick", &legionZevUIManager::OnLegionPVEZevClick)
+    .Handler("OnLegionPVPZevClick", &legionZevUIManager::OnLegionPVPZevClick)
+    .Handler("OnLegionTecZevClick", &legionZevUIManager::OnLegionTecZevClick)
+    .Handler("OnDonateBtnZevClick", &legionZevUIManager::OnDonateBtnZevClick)
+    .Handler("OnLegionActivityZevClick", &legionZevUIManager::OnLegionActivityZevClick)
+    .Handler("OnLegionStoreZevClick", &legionZevUIManager::OnLegionStoreZevClick)
+    .Handler("OnStoreZevClick", &legionZevUIManager::OnStoreZevClick)
+    .Handler("OnLegionRuleZevClick", &legionZevUIManager::OnLegionRuleZevClick)
+    .Handler("OnExpZevClick", &legionZevUIManager::OnExpZevClick)
+    .Handler("OnShowDescZevClick", &legionZevUIManager::OnShowDescZevClick)
+    .Handler("OnCloseZevClick", &legionZevUIManager::OnCloseZevClick);
+} // namespace zev

@@ -1,0 +1,216 @@
+// The legion's main road against the development server over loopback: a player without a legion founds one
+// from the join window and lands in the legion window through the main city's re-entry (message 1002); a
+// second account applies, and the chief accepts it on the applications page.
+#include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "core/sys_delegate.h"
+#include "devserver/server/dev_server.h"
+#include "devserver/store/player_store.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/fs.h"
+#include "engine/platform/paths.h"
+#include "engine/ui/input.h"
+#include "engine/ui/label.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/tables/res_table_container.h"
+#include "legion/add_legion_zev_ui_manager.h"
+#include "legion/create_legion_zev_ui_manager.h"
+#include "legion/legion_rows.h"
+#include "legion/legion_zev_ui_manager.h"
+#include "loopback_fixture.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/player_info.h"
+#include "resources/atlas_manager.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "ui/controls/button_list.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+class LegionRoadTest : public testing::LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        StartLoopback("legion-road-device", {},
+                      [](devserver::DevServer& s)
+                      {
+                          RegisterGrant(s, {},
+                                        [](devserver::PlayerState& state)
+                                        {
+                                            state.gold = 1000;
+                                            state.level = 20;
+                                        });
+                      });
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        // The shipped tables: the flags of table "skill" among them.
+        ResTableContainer::SetRootLoader(
+            [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
+            {
+                const auto bytes = Fs::ReadAllBytes(ZEV_SAMPLE_TABLE_ROOT);
+                auto root = bytes ? ResTableContainer::ReadRoot(*bytes, decode)
+                                  : Result<Ref<ResTableContainer::ResRoot>>(MakeError("no table root"));
+                return root ? std::move(root.value()) : nullptr;
+            });
+        ResTableContainer::UnloadAll();
+        UIDelegate::UseMarkChangedHelper();
+        LocalPlayerData::SetCurrentUser("legion-road-player");
+        ButtonList::Clear();
+        mainZevUIManager::ResetStatics();
+        mainZevUIManager::RegisterHooks();
+        // The main city and the legion's own windows open; the description script window and the rest do not.
+        UIController::checkWindowHook = [](const Text& name)
+        {
+            static const std::set<std::string> open{"ui_win_main", "ui_win_legion", "ui_win_addLegion",
+                                                    "ui_win_createLegion"};
+            return open.contains(name.str()) ? name : Text("");
+        };
+        SysDelegate::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
+                                            const Text&, std::function<void()> onSure, bool, bool, bool,
+                                            std::function<void()>)
+        {
+            dialogs.push_back(content.str());
+            sure = std::move(onSure);
+        };
+        SysDelegate::showWarning =
+            [this](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
+        {
+            dialogs.push_back(content.str());
+            sure = std::move(onSure);
+        };
+    }
+
+    void TearDown() override
+    {
+        UIController::checkWindowHook = {};
+        ResTableContainer::SetRootLoader({});
+        ResTableContainer::UnloadAll();
+        LoopbackTest::TearDown();
+        UIDelegate::Clear();
+        mainZevUIManager::ResetStatics();
+        ButtonList::Clear();
+    }
+
+    /// Logs the account in, grants it gold and a level, and syncs its main data.
+    bool Play(const std::string& account) { return ConnectAndLogin(account) && Grant() && LoadMain(); }
+
+    mainZevUIManager* OpenMain()
+    {
+        GameObject& root = engine.CreateObject("root");
+        controller = &root.AddComponent<UIController>();
+        controller->MainWindow = Text("ui_win_main");
+        controller->RegisterEventHooks();
+        if (!Idle("ui_win_main"))
+            return nullptr;
+        return dynamic_cast<mainZevUIManager*>(controller->uiManager.Get());
+    }
+
+    /// Runs until that window is the current one and the window manager is idle.
+    bool Idle(const char* window)
+    {
+        const bool reached =
+            RunUntil([&] { return controller->currentWindow == window && !controller->isShowingWindow; }, 600);
+        RunUntil([] { return false; }, 10);
+        return reached;
+    }
+
+    template <class T> T* Current() const { return dynamic_cast<T*>(controller->uiManager.Get()); }
+
+    ResManager* manager = nullptr;
+    UIController* controller = nullptr;
+    std::vector<std::string> dialogs;
+    std::function<void()> sure;
+};
+
+TEST_F(LegionRoadTest, APlayerFoundsALegionLandsInItAndAcceptsASecondAccountsApplication)
+{
+    ASSERT_TRUE(Play("liu-bei"));
+    mainZevUIManager* main = OpenMain();
+    ASSERT_NE(main, nullptr);
+
+    main->OnLegionZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_addLegion"));
+    auto* join = Current<addLegionZevUIManager>();
+    ASSERT_NE(join, nullptr);
+    EXPECT_TRUE(join->legions.IsNullOrEmpty());
+    join->OnCreateZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_createLegion"));
+    auto* create = Current<createLegionZevUIManager>();
+    ASSERT_NE(create, nullptr);
+    create->nameInput->SetValue("Peach");
+    create->decInput->SetValue("brothers until the end");
+    create->OncreatelegionZevClick(Variant());
+    ASSERT_EQ(dialogs, std::vector<std::string>{"Create_hint"});
+    ASSERT_TRUE(sure);
+    sure();
+    // Both windows close, the main city runs its legion entry again and the founder lands in his legion.
+    ASSERT_TRUE(Idle("ui_win_legion"));
+    auto* home = Current<legionZevUIManager>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->legionInfo && home->selfInfo);
+    EXPECT_EQ(home->legionInfo->name, "Peach");
+    EXPECT_EQ(home->nameLabel->text(), "Peach");
+    EXPECT_EQ(home->selfInfo->memberType, "Chief");
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->gold, 1000 - 200); // the price, and the top bar's record follows
+    const int32_t legionId = home->legionInfo->id;
+
+    // A second account finds the legion and applies; the legion asks for approval.
+    controller->ReturnHome();
+    ASSERT_TRUE(Idle("ui_win_main"));
+    ASSERT_TRUE(Play("zhang-fei"));
+    dialogs.clear();
+    main = Current<mainZevUIManager>(); // the legion window replaced the screen, which opened anew
+    ASSERT_NE(main, nullptr);
+    main->OnLegionZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_addLegion"));
+    join = Current<addLegionZevUIManager>();
+    ASSERT_NE(join, nullptr);
+    ASSERT_EQ(join->legions.Count(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return join->detail && join->detail->legion; }));
+    EXPECT_EQ(join->detail->legion->id, legionId);
+    join->OnAddZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.empty(); }));
+    EXPECT_EQ(dialogs, std::vector<std::string>{"addStatus_1"});
+    EXPECT_EQ(join->addTitle->text(), "cancelLegion");
+
+    // The chief accepts it on the applications page.
+    controller->ReturnHome();
+    ASSERT_TRUE(Idle("ui_win_main"));
+    ASSERT_TRUE(Play("liu-bei"));
+    main = Current<mainZevUIManager>();
+    ASSERT_NE(main, nullptr);
+    main->OnLegionZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_legion"));
+    home = Current<legionZevUIManager>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->applyHint->activeSelf());
+    home->pageTable->Check(2, false);
+    ASSERT_TRUE(RunUntil([&] { return home->applies.Count() == 1; }));
+    EXPECT_EQ(home->applies[0]->nickName, "zhang-fei");
+    home->OnApplyAcceptZevClick(home->applies[0]);
+    ASSERT_TRUE(RunUntil([&] { return home->members.Count() == 2; }));
+    EXPECT_EQ(home->members[1]->memberType, "Soldier");
+    EXPECT_EQ(home->applies.Count(), 0u);
+    EXPECT_FALSE(home->applyHint->activeSelf());
+}
+} // namespace
+} // namespace zev

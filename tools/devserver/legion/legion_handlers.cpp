@@ -1,0 +1,689 @@
+#include "devserver/legion/legion_handlers.h"
+
+#include "devserver/legion/legion_store.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/player_scope.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/log.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <type_traits>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr std::string_view Chief = ZevMemberType::DUTY_CHIEF;
+constexpr std::string_view SubChief = ZevMemberType::DUTY_SUBCHIEF;
+constexpr std::string_view Soldier = ZevMemberType::DUTY_SOLDIER;
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The log's day ("2026-12-29") and time ("14:05"), in UTC.
+std::pair<std::string, std::string> DayAndTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char day[16];
+    char time[8];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    std::snprintf(time, sizeof time, "%02d:%02d", parts.tm_hour, parts.tm_min);
+    return {day, time};
+}
+
+int32_t MaxMember(const LegionRecord& legion)
+{
+    return LegionRules::BaseMembers + (legion.level - 1) * LegionRules::MembersPerLevel;
+}
+
+bool IsLeader(std::string_view duty)
+{
+    return duty == Chief || duty == SubChief;
+}
+
+/// A request's failure to read or write the store: the generic server error, logged.
+struct Failure
+{
+    HandlerReply reply;
+};
+
+// Everything a handler reads, for the calling player in his zone.
+class Legions
+{
+public:
+    explicit Legions(RequestContext& context, PlayerScope self)
+        : context(context), self(std::move(self)), store(context.database, this->self.zone), players(context.database)
+    {
+    }
+
+    RequestContext& context;
+    PlayerScope self;
+    LegionStore store;
+    PlayerStore players;
+
+    PlayerState PlayerOf(int64_t accountId)
+    {
+        if (accountId == self.accountId)
+            return self.state;
+        auto state = players.Load(accountId, self.zone);
+        return state ? *state : PlayerState{};
+    }
+
+    Ref<ZevLegionMember> Member(const LegionMemberRecord& record)
+    {
+        const PlayerState player = PlayerOf(record.accountId);
+        auto member = MakeRef<ZevLegionMember>();
+        member->playerId = Text(PlayerIdOf(record.accountId));
+        member->nickName = Text(player.nickName);
+        member->level = player.level;
+        member->memberType = Text(record.duty);
+        member->loginTime = Text("");
+        member->headTexture = Text("");
+        return member;
+    }
+
+    Result<Ref<ZevLegionInfo>> Info(const LegionRecord& legion)
+    {
+        auto members = store.Members(legion.id);
+        if (!members)
+            return members.error();
+        auto applicants = store.Applicants(legion.id);
+        if (!applicants)
+            return applicants.error();
+        auto info = MakeRef<ZevLegionInfo>();
+        info->id = legion.id;
+        info->name = Text(legion.name);
+        info->flag = Text(legion.flag);
+        info->member = static_cast<int32_t>(members->size());
+        info->maxMember = MaxMember(legion);
+        info->needLevel = legion.needLevel;
+        info->level = legion.level;
+        info->maxLevel = LegionRules::MaxLevel;
+        info->currentExp = legion.exp;
+        info->nextExp = legion.level < LegionRules::MaxLevel ? legion.level * LegionRules::ExpPerLevel : 0;
+        info->declaration = Text(legion.declaration);
+        info->hasApply = !applicants->empty();
+        info->hasSendMail = legion.mailSent;
+        info->addLegionCond = legion.addCond;
+        info->dailyLimitExp = LegionRules::DailyLimitExp;
+        return info;
+    }
+
+    Result<Ref<ZevLegion>> Entry(const LegionRecord& legion)
+    {
+        auto members = store.Members(legion.id);
+        if (!members)
+            return members.error();
+        auto entry = MakeRef<ZevLegion>();
+        entry->id = legion.id;
+        entry->name = Text(legion.name);
+        entry->level = legion.level;
+        entry->member = static_cast<int32_t>(members->size());
+        entry->maxMember = MaxMember(legion);
+        entry->cheifId = Text("");
+        entry->cheifName = Text("");
+        for (const LegionMemberRecord& m : *members)
+            if (m.duty == Chief)
+            {
+                entry->cheifId = Text(PlayerIdOf(m.accountId));
+                entry->cheifName = Text(PlayerOf(m.accountId).nickName);
+            }
+        return entry;
+    }
+
+    Result<Ref<ZevLegionDetail>> Detail(const LegionRecord& legion)
+    {
+        auto entry = Entry(legion);
+        if (!entry)
+            return entry.error();
+        auto detail = MakeRef<ZevLegionDetail>();
+        detail->legion = *entry;
+        detail->needLevel = legion.needLevel;
+        detail->cond = legion.addCond;
+        detail->flag = Text(legion.flag);
+        detail->declaration = Text(legion.declaration);
+        return detail;
+    }
+
+    /// The caller's application state.
+    Result<Ref<ZevAddLegionInfo>> Applications()
+    {
+        auto applied = store.AppliedIds(self.accountId);
+        if (!applied)
+            return applied.error();
+        auto own = store.LegionOf(self.accountId);
+        if (!own)
+            return own.error();
+        auto info = MakeRef<ZevAddLegionInfo>();
+        info->maxApplyCount = LegionRules::MaxApplyCount;
+        for (int32_t id : *applied)
+            info->appliedIds.Add(id);
+        info->legionId = own->value_or(0);
+        info->legionName = Text("");
+        if (*own)
+            if (auto legion = store.Find(**own); legion && *legion)
+                info->legionName = Text((*legion)->name);
+        info->createMoney = LegionRules::CreateMoney;
+        return info;
+    }
+
+    /// The caller's legion when it is `armyId`, with his duty; none otherwise.
+    Result<std::optional<std::pair<LegionRecord, std::string>>> Own(int32_t armyId)
+    {
+        using Found = std::optional<std::pair<LegionRecord, std::string>>;
+        auto own = store.LegionOf(self.accountId);
+        if (!own)
+            return own.error();
+        if (!*own || **own != armyId)
+            return Found();
+        auto legion = store.Find(armyId);
+        if (!legion)
+            return legion.error();
+        auto duty = store.DutyOf(self.accountId);
+        if (!duty)
+            return duty.error();
+        if (!*legion)
+            return Found();
+        return Found(std::pair{**legion, *duty});
+    }
+
+    Result<void> Log(int32_t legionId, const std::string& content)
+    {
+        const auto [day, time] = DayAndTime();
+        return store.AddLog(legionId, day, time, content);
+    }
+};
+
+HandlerReply StoreFailure(std::string_view request, const Error& error)
+{
+    LogError("devserver: " + std::string(request) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the legions cannot be read");
+}
+
+// Runs `act` with the caller's legions; a store failure (an unexpected Result error) answers the server error.
+template <class Act> HandlerReply WithLegions(std::string_view request, RequestContext& context, Act act)
+{
+    auto self = PlayerScope::Load(context);
+    if (!self)
+        return StoreFailure(request, self.error());
+    Legions legions(context, std::move(*self));
+    Result<HandlerReply> reply = act(legions);
+    if (!reply)
+        return StoreFailure(request, reply.error());
+    return std::move(*reply);
+}
+
+template <class M> Result<HandlerReply> Reply(const M& message)
+{
+    return HandlerReply::Message(message);
+}
+
+Result<HandlerReply> InitLegion(Legions& l)
+{
+    ZevInitLegionResp reply;
+    auto own = l.store.LegionOf(l.self.accountId);
+    if (!own)
+        return own.error();
+    if (*own)
+    {
+        auto legion = l.store.Find(**own);
+        if (!legion)
+            return legion.error();
+        auto duty = l.store.DutyOf(l.self.accountId);
+        if (!duty)
+            return duty.error();
+        auto members = l.store.Members(**own);
+        if (!members)
+            return members.error();
+        if (*legion)
+        {
+            auto info = l.Info(**legion);
+            if (!info)
+                return info.error();
+            reply.isLegion = true;
+            reply.legionInfo = MakeRef<ZevInitLegionInfo>();
+            reply.legionInfo->legionInfo = *info;
+            auto self = MakeRef<ZevSelfInfo>();
+            self->memberType = Text(*duty);
+            self->maxBattleCount = LegionRules::MaxBattleCount;
+            reply.legionInfo->selfInfo = self;
+            for (const LegionMemberRecord& m : *members)
+                reply.legionInfo->members.Add(l.Member(m));
+            auto me = MakeRef<ZevPlayerBaseInfo>();
+            me->playerID = Text(PlayerIdOf(l.self.accountId));
+            me->playerName = Text(l.self.state.nickName);
+            me->headTexture = Text("");
+            me->level = l.self.state.level;
+            reply.legionInfo->myInfo = me;
+            return Reply(reply);
+        }
+    }
+    reply.addLegion = MakeRef<ZevAddLegionResp>();
+    auto all = l.store.All();
+    if (!all)
+        return all.error();
+    for (const LegionRecord& legion : *all)
+    {
+        auto entry = l.Entry(legion);
+        if (!entry)
+            return entry.error();
+        reply.addLegion->legions.Add(*entry);
+    }
+    auto info = l.Applications();
+    if (!info)
+        return info.error();
+    reply.addLegion->legionInfo = *info;
+    if (!all->empty())
+    {
+        auto detail = l.Detail(all->front());
+        if (!detail)
+            return detail.error();
+        reply.addLegion->detail = *detail;
+    }
+    auto rejoin = l.store.RejoinAt(l.self.accountId);
+    if (!rejoin)
+        return rejoin.error();
+    reply.remainingTime = std::max<int64_t>(0, *rejoin - NowMs());
+    return Reply(reply);
+}
+
+Result<HandlerReply> CheckLog(Legions& l, const ZevLegionLogReq& request)
+{
+    ZevLegionLogResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+        return Reply(reply);
+    auto logs = l.store.Logs(request.armyId);
+    if (!logs)
+        return logs.error();
+    reply.success = true;
+    for (const LegionLogRecord& line : *logs)
+    {
+        auto val = MakeRef<ZevLegionLogVal>();
+        val->date = Text(line.date);
+        val->content = Text(line.content);
+        reply.logs.Add(val);
+    }
+    return Reply(reply);
+}
+
+Result<HandlerReply> CheckApply(Legions& l, const ZevLegionApplyReq& request)
+{
+    ZevLegionApplyResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own || !IsLeader((*own)->second))
+    {
+        reply.status = 1;
+        return Reply(reply);
+    }
+    auto applicants = l.store.Applicants(request.armyId);
+    if (!applicants)
+        return applicants.error();
+    for (int64_t account : *applicants)
+    {
+        const PlayerState player = l.PlayerOf(account);
+        auto record = MakeRef<ZevApplyRecord>();
+        record->playerId = Text(PlayerIdOf(account));
+        record->nickName = Text(player.nickName);
+        record->level = player.level;
+        record->headTexture = Text("");
+        reply.records.Add(record);
+    }
+    return Reply(reply);
+}
+
+Result<HandlerReply> Approve(Legions& l, const ZevApprovalApplyReq& request)
+{
+    ZevApprovalApplyResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+    {
+        reply.status = ZevApplyStatus::NoSuchArmy;
+        return Reply(reply);
+    }
+    if (!IsLeader((*own)->second))
+    {
+        reply.status = ZevApplyStatus::NoAuthority;
+        return Reply(reply);
+    }
+    auto applicants = l.store.Applicants(request.armyId);
+    if (!applicants)
+        return applicants.error();
+    const auto found = std::find_if(applicants->begin(), applicants->end(),
+                                    [&](int64_t a) { return PlayerIdOf(a) == request.playerId.str(); });
+    if (found == applicants->end())
+    {
+        reply.status = ZevApplyStatus::ApplyCanceled;
+        return Reply(reply);
+    }
+    const int64_t applicant = *found;
+    if (!request.accept)
+    {
+        if (auto removed = l.store.RemoveApplication(request.armyId, applicant); !removed)
+            return removed.error();
+        reply.status = ZevApplyStatus::Deny;
+        return Reply(reply);
+    }
+    auto other = l.store.LegionOf(applicant);
+    if (!other)
+        return other.error();
+    if (*other)
+    {
+        if (auto removed = l.store.RemoveApplicationsOf(applicant); !removed)
+            return removed.error();
+        reply.status = ZevApplyStatus::JoinedOther;
+        return Reply(reply);
+    }
+    auto members = l.store.Members(request.armyId);
+    if (!members)
+        return members.error();
+    if (static_cast<int32_t>(members->size()) >= MaxMember((*own)->first))
+    {
+        reply.status = ZevApplyStatus::Full;
+        return Reply(reply);
+    }
+    if (auto joined = l.store.AddMember(request.armyId, applicant, Soldier); !joined)
+        return joined.error();
+    if (auto removed = l.store.RemoveApplicationsOf(applicant); !removed)
+        return removed.error();
+    if (auto logged = l.Log(request.armyId, l.PlayerOf(applicant).nickName + " joined the legion"); !logged)
+        return logged.error();
+    reply.member = l.Member({applicant, std::string(Soldier)});
+    return Reply(reply);
+}
+
+Result<HandlerReply> Detail(Legions& l, const ZevLegionDetailReq& request)
+{
+    ZevLegionDetailResp reply;
+    auto legion = l.store.Find(request.legionId);
+    if (!legion)
+        return legion.error();
+    if (*legion)
+    {
+        auto detail = l.Detail(**legion);
+        if (!detail)
+            return detail.error();
+        reply.detail = *detail;
+    }
+    auto info = l.Applications();
+    if (!info)
+        return info.error();
+    reply.info = *info;
+    return Reply(reply);
+}
+
+Result<HandlerReply> Join(Legions& l, const LegionAddReq& request)
+{
+    ZevLegionAddResp reply;
+    const auto answer = [&](int32_t status) -> Result<HandlerReply>
+    {
+        reply.status = status;
+        auto info = l.Applications();
+        if (!info)
+            return info.error();
+        reply.info = *info;
+        return Reply(reply);
+    };
+    auto own = l.store.LegionOf(l.self.accountId);
+    if (!own)
+        return own.error();
+    if (*own)
+        return answer(ZevAddLegionStatus::status_isMember);
+    auto legion = l.store.Find(request.legionId);
+    if (!legion)
+        return legion.error();
+    if (!*legion)
+        return answer(ZevAddLegionStatus::status_noLegion);
+    const LegionRecord& target = **legion;
+    reply.level = target.needLevel;
+    if (target.addCond == 2)
+        return answer(ZevAddLegionStatus::status_Nobody);
+    if (l.self.state.level < target.needLevel)
+        return answer(ZevAddLegionStatus::status_needLevel);
+    auto members = l.store.Members(target.id);
+    if (!members)
+        return members.error();
+    if (static_cast<int32_t>(members->size()) >= MaxMember(target))
+        return answer(ZevAddLegionStatus::status_isFull);
+    if (target.addCond == 1)
+    {
+        if (auto joined = l.store.AddMember(target.id, l.self.accountId, Soldier); !joined)
+            return joined.error();
+        if (auto removed = l.store.RemoveApplicationsOf(l.self.accountId); !removed)
+            return removed.error();
+        if (auto logged = l.Log(target.id, l.self.state.nickName + " joined the legion"); !logged)
+            return logged.error();
+        return answer(ZevAddLegionStatus::status_success);
+    }
+    auto applied = l.store.AppliedIds(l.self.accountId);
+    if (!applied)
+        return applied.error();
+    const bool already = std::find(applied->begin(), applied->end(), target.id) != applied->end();
+    if (!already && static_cast<int32_t>(applied->size()) >= LegionRules::MaxApplyCount)
+        return answer(ZevAddLegionStatus::status_maxApplied);
+    if (auto added = l.store.AddApplication(target.id, l.self.accountId); !added)
+        return added.error();
+    return answer(ZevAddLegionStatus::status_WaitApproval);
+}
+
+Result<HandlerReply> Cancel(Legions& l, const LegionAddReq& request)
+{
+    if (auto removed = l.store.RemoveApplication(request.legionId, l.self.accountId); !removed)
+        return removed.error();
+    auto info = l.Applications();
+    if (!info)
+        return info.error();
+    return Reply(**info);
+}
+
+Result<HandlerReply> Create(Legions& l, const ZevCreateLegionReq& request)
+{
+    ZevCreateLegionResp reply;
+    auto own = l.store.LegionOf(l.self.accountId);
+    if (!own)
+        return own.error();
+    if (*own)
+    {
+        reply.status = ZevCreateLegionStatus::status_IsMember;
+        return Reply(reply);
+    }
+    const std::string name = request.name.str();
+    auto taken = l.store.NameTaken(name);
+    if (!taken)
+        return taken.error();
+    if (*taken)
+    {
+        reply.status = ZevCreateLegionStatus::status_sameName;
+        return Reply(reply);
+    }
+    if (name.empty() || l.self.state.gold < LegionRules::CreateMoney)
+    {
+        reply.status = 3; // not enough gold (or no name)
+        return Reply(reply);
+    }
+    LegionRecord legion;
+    legion.name = name;
+    legion.flag = request.flag.str();
+    legion.declaration = request.decalaration.str();
+    auto id = l.store.Create(legion);
+    if (!id)
+        return id.error();
+    if (auto joined = l.store.AddMember(*id, l.self.accountId, Chief); !joined)
+        return joined.error();
+    if (auto removed = l.store.RemoveApplicationsOf(l.self.accountId); !removed)
+        return removed.error();
+    if (auto logged = l.Log(*id, l.self.state.nickName + " founded the legion"); !logged)
+        return logged.error();
+    l.self.state.gold -= LegionRules::CreateMoney;
+    if (auto saved = l.self.Save(l.context); !saved)
+        return saved.error();
+    reply.legionId = *id;
+    reply.playerInfo = PlayerRecordOf(l.self);
+    return Reply(reply);
+}
+
+Result<HandlerReply> Set(Legions& l, const LegionSetReq& request)
+{
+    LegionSetResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+    {
+        reply.status = 1;
+        return Reply(reply);
+    }
+    if (!IsLeader((*own)->second))
+    {
+        reply.status = 2;
+        return Reply(reply);
+    }
+    LegionRecord legion = (*own)->first;
+    legion.flag = request.flag.str();
+    legion.addCond = std::clamp(request.addCond, 0, 2);
+    legion.needLevel = std::max(1, request.needLevel);
+    legion.declaration = request.declaration.str();
+    if (auto updated = l.store.Update(legion); !updated)
+        return updated.error();
+    auto info = l.Info(legion);
+    if (!info)
+        return info.error();
+    reply.legion = *info;
+    return Reply(reply);
+}
+
+Result<HandlerReply> ChangeDec(Legions& l, const ZevChangeDecReq& request)
+{
+    ZevChangeDecResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+    {
+        reply.status = ZevLegionDecStatus::status_NoArmy;
+        return Reply(reply);
+    }
+    if (!IsLeader((*own)->second))
+    {
+        reply.status = ZevLegionDecStatus::status_NoAuth;
+        return Reply(reply);
+    }
+    LegionRecord legion = (*own)->first;
+    legion.declaration = request.decalaration.str();
+    if (auto updated = l.store.Update(legion); !updated)
+        return updated.error();
+    auto info = l.Info(legion);
+    if (!info)
+        return info.error();
+    reply.legionInfo = *info;
+    return Reply(reply);
+}
+
+Result<HandlerReply> SendMail(Legions& l, const ZevSendMailReq& request)
+{
+    ZevSendMailResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+    {
+        reply.status = 1;
+        return Reply(reply);
+    }
+    LegionRecord legion = (*own)->first;
+    if ((*own)->second == Soldier)
+    {
+        reply.status = 2;
+        reply.hasSendMail = legion.mailSent;
+        return Reply(reply);
+    }
+    if (legion.mailSent)
+    {
+        reply.status = 3;
+        reply.hasSendMail = true;
+        return Reply(reply);
+    }
+    legion.mailSent = true;
+    if (auto updated = l.store.Update(legion); !updated)
+        return updated.error();
+    if (auto logged = l.Log(legion.id, l.self.state.nickName + " sent the legion mail"); !logged)
+        return logged.error();
+    reply.hasSendMail = true;
+    return Reply(reply);
+}
+
+// The reply of a queued status: that status alone, nothing stored changes.
+template <class Resp> HandlerReply StatusOnly(int32_t status)
+{
+    Resp reply;
+    reply.status = status;
+    return HandlerReply::Message(reply);
+}
+
+template <class Req, class Resp, class Act>
+void Add(HandlerTable& table, std::string_view name, const std::shared_ptr<LegionStatuses>& statuses, Act act)
+{
+    table.RegisterTyped<Req>(std::string(name),
+                             [name, statuses, act](Req& request, RequestContext& context) -> HandlerReply
+                             {
+                                 if constexpr (!std::is_same_v<Resp, void>)
+                                     if (auto queued = statuses->Take(std::string(name)))
+                                         return StatusOnly<Resp>(*queued);
+                                 return WithLegions(name, context, [&](Legions& l) { return act(l, request); });
+                             });
+}
+} // namespace
+
+std::optional<int32_t> LegionStatuses::Take(const std::string& name)
+{
+    auto found = waiting.find(name);
+    if (found == waiting.end() || found->second.empty())
+        return std::nullopt;
+    const int32_t status = found->second.front();
+    found->second.pop_front();
+    return status;
+}
+
+void AddLegionRules(ZevSysInfo& rules)
+{
+    rules.unlockLegionBossLevel = LegionRules::UnlockBossLevel;
+}
+
+void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses> statuses)
+{
+    table.Replace(std::string(RequestName::InitLegion),
+                  TypedHandler<ServerAccept>([](ServerAccept&, RequestContext& context)
+                                             { return WithLegions(RequestName::InitLegion, context, InitLegion); }));
+    Add<ZevLegionLogReq, void>(table, RequestName::CheckLegionLog, statuses, CheckLog);
+    Add<ZevLegionApplyReq, ZevLegionApplyResp>(table, RequestName::CheckLegionApply, statuses, CheckApply);
+    Add<ZevApprovalApplyReq, ZevApprovalApplyResp>(table, RequestName::ApprovalApply, statuses, Approve);
+    Add<ZevLegionDetailReq, void>(table, RequestName::LegionDetail, statuses, Detail);
+    Add<LegionAddReq, ZevLegionAddResp>(table, RequestName::AddLegion, statuses, Join);
+    Add<LegionAddReq, void>(table, RequestName::CancelAddLegion, statuses, Cancel);
+    Add<ZevCreateLegionReq, ZevCreateLegionResp>(table, RequestName::CreateLegion, statuses, Create);
+    Add<LegionSetReq, LegionSetResp>(table, RequestName::LegionSet, statuses, Set);
+    Add<ZevChangeDecReq, ZevChangeDecResp>(table, RequestName::ChangeDec, statuses, ChangeDec);
+    Add<ZevSendMailReq, ZevSendMailResp>(table, RequestName::SendLegionMail, statuses, SendMail);
+}
+} // namespace zev::devserver
