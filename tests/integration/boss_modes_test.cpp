@@ -21,9 +21,9 @@
 #include "engine/ui/label.h"
 #include "loopback_fixture.h"
 #include "modes/challenge/boss_battle_end.h"
+#include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/mowang_zev_ui_manager.h"
 #include "modes/challenge/xianren_zev_ui_manager.h"
-#include "modes/challenge/xianrenxiaoguandetail_zev_ui_manager.h"
 #include "modes/modes_install.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -43,6 +43,8 @@ namespace zev
 {
 namespace
 {
+using challenge::VariantsOf;
+
 /// The launcher's stand-in: keeps its parameters, the start message among them.
 class BossLauncherStandIn final : public UIManager
 {
@@ -84,6 +86,12 @@ protected:
         for (const char* name : {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail",
                                  "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
+        for (const char* name : {"scene_dlzd_pvp", "scene_worldboss"})
+            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
+        for (const char* name : {"lm_night_scene_dlzd_lm2_1", "lm_night_scene_dlzd_lm2_2"})
+            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".png\r\n";
+        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
+            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
         mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name)
@@ -209,9 +217,10 @@ TEST_F(BossModesLoopbackTest, AXianrenStageIsFoughtToItsEndWindowAndAnAttemptIsS
     ASSERT_TRUE(RunUntil([mode] { return mode->leaveCount->text() == "3"; }));
     EXPECT_TRUE(mode->myResp->timesup);
 
-    mode->ClickXiaoGuan(XianRenXiaoGuan{0, false, 0});
-    ASSERT_TRUE(Idle("ui_win_xianrenxiaoguandetail"));
-    Top<xianrenxiaoguandetailZevUIManager>()->OnTiaoZhanZevClick(Variant());
+    // The stage detail's fight (its tests follow it) sends event 125 with the mode's team and the stage.
+    const VariantList team{Variant(VariantsOf(mode->myResp->formation->wuJiangs)), Variant(0),
+                           Variant(VariantList{})};
+    MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
     ASSERT_TRUE(Idle("ui_win_a"));
     auto* launcher = Top<BossLauncherStandIn>();
     ASSERT_NE(launcher, nullptr);
