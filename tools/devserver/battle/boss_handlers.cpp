@@ -277,7 +277,8 @@ HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
     return WithBoss("XianRenSaoDang", XianRen, context,
                     [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
-                        if (req.levelId < 1 || req.levelId > UnlockedStages(p))
+                        // Stage indexes count from 0; the stages below the reached one are swept.
+                        if (req.levelId < 0 || req.levelId >= UnlockedStages(p))
                             return HandlerReply::Error(LockedStage, "the stage is not unlocked");
                         XianRenBattleEndResp reply;
                         if (!Fight(context.database, p, XianRen, b, int64_t{SweepHurtPerStage} * req.levelId, rank,

@@ -105,6 +105,10 @@ TEST_F(BossHandlersTest, BuffsCostGoldUpToTheirLimitAndSweepsNeedTheStageUnlocke
     EXPECT_EQ(Ask<XianRenBattleEndResp>("XianRenSaoDang", sweep).totalHurt, 1000);
     sweep.levelId = 3;
     EXPECT_EQ(Refused("XianRenSaoDang", sweep), 929);
+    sweep.levelId = 2; // the index of the stage reached, not yet beaten
+    EXPECT_EQ(Refused("XianRenSaoDang", sweep), 929);
+    sweep.levelId = 0; // the first stage, as the client counts them
+    EXPECT_TRUE(Ask<XianRenBattleEndResp>("XianRenSaoDang", sweep).success);
 }
 
 TEST_F(BossHandlersTest, AQunXiongStageOpensTheNextOnceWonAndIsSweptOnlyWhenPassed)
