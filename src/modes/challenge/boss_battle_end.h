@@ -1,63 +1,54 @@
 #pragma once
 
-#include "battle/view/end/battle_end_manager.h"
+// What the two boss battles' end windows share: the battle record's damage and boss, their opening
+// parameters, and the one continuation a reply and a failure race for.
+
+#include "core/list.h"
 #include "core/ref.h"
 #include "engine/base/handle.h"
+#include "ui/ui_manager.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace zev
 {
 class ZevBattleEndWuJiangList;
 struct BattleEndInfo;
-struct XianRenBattleEndResp;
-struct ZevMoWangBattleEndResp;
-namespace ui
-{
-class Label;
-} // namespace ui
-
-/// What a xianren battle reports: a kill, or the damage dealt to a boss that lives on.
-struct XianRenOutcome
-{
-    bool isWin = false;
-    int64_t hurt = 0;
-    bool operator==(const XianRenOutcome&) const = default;
-};
-
-/// The end of a xianren battle "ui_win_xianrenbattleend": reports the kill or the damage ("XianRenBattleEnd")
-/// and shows the team, the damage and the silver counting up. Parameters: [0] the battle record, [1] the
-/// damage records. Confirming goes back three windows to the mode window.
-class xianrenbattleendZevUIManager final : public BattleEndManager
-{
-public:
-    Handle<ZevBattleEndWuJiangList> wujiangList;
-    Handle<ui::Label> hurt, silver;
-    Handle<GameObject> activityObj;
-    Ref<XianRenBattleEndResp> battleResp;
-
-    void ZevInitOther() override;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevLoadValue(const Ref<XianRenBattleEndResp>& reply, Action onFinished);
-
-    /// The boss is the first enemy; a record without enemies counts as the boss alive.
-    [[nodiscard]] static XianRenOutcome ZevOutcome(const BattleEndInfo& record);
-};
-
-/// The end of a demon king battle "ui_win_mowangbattleend": reports the damage ("MoWangBattleEnd") and shows
-/// the team and the damage counting up. Parameters as the xianren end's.
-class mowangbattleendZevUIManager final : public BattleEndManager
-{
-public:
-    Handle<ZevBattleEndWuJiangList> wujiangList;
-    Handle<ui::Label> hurt;
-    Ref<ZevMoWangBattleEndResp> battleResp;
-
-    void ZevInitOther() override;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
-    void ZevLoadValue(const Ref<ZevMoWangBattleEndResp>& reply, Action onFinished);
-
-    /// The generals' summed damage; when the boss died and its own life loss says otherwise, that loss.
-    [[nodiscard]] static int64_t ZevHurt(const BattleEndInfo& record);
-};
+struct ZevBattleEndResp;
+struct ZevFormation;
+struct ZevHurtRecord;
 } // namespace zev
+
+namespace zev::challenge
+{
+/// The generals' summed damage, in 64 bits.
+[[nodiscard]] int64_t SumDamage(const BattleEndInfo& record);
+/// The boss is the first enemy; a record without enemies counts as the boss alive.
+[[nodiscard]] bool BossDead(const BattleEndInfo& record);
+/// Parameter 0, or an empty record.
+[[nodiscard]] std::shared_ptr<BattleEndInfo> RecordOf(const UIManager::Pars& pars);
+/// Parameter 1, or none.
+[[nodiscard]] List<Ref<ZevHurtRecord>> RecordsOf(const UIManager::Pars& pars);
+/// The rows of the locally built results, from the top.
+void FillRows(const Handle<ZevBattleEndWuJiangList>& list, const Ref<ZevBattleEndResp>& results);
+[[nodiscard]] List<Text> TeamOf(const Ref<ZevFormation>& formation);
+
+/// One continuation for the reply and the failure: whichever comes first finishes the show.
+class Once
+{
+public:
+    explicit Once(UIManager::Action action) : next(std::make_shared<UIManager::Action>(std::move(action))) {}
+    [[nodiscard]] bool Pending() const { return static_cast<bool>(*next); }
+    /// The continuation, once; empty afterwards.
+    UIManager::Action Take() const
+    {
+        UIManager::Action a = std::move(*next);
+        *next = nullptr;
+        return a;
+    }
+
+private:
+    std::shared_ptr<UIManager::Action> next;
+};
+} // namespace zev::challenge
