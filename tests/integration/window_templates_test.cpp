@@ -52,6 +52,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "bZevUIManager",                 // the test packs' launcher stand-in "ui_win_b" of the campaign's end-to-end test
     "BattleTempZevUIManager",        // the launcher: without the level its openers pass it steps back; its tests
                                      // open it with one
+    "aZevUIManager",                 // the test packs' launcher stand-in "ui_win_a" of the boss modes' end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:
@@ -77,6 +78,8 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_pve", "no sprite \"ui_com_guanqia"},
     // Its star boxes name their sprites the same way.
     {"ui_win_pve", "no sprite \"ui_com_baoxiang"},
+    // The xianren stage rows name their icons without binding an atlas; the icons' atlas is not shipped yet.
+    {"ui_win_xianren", "no sprite \"ui_com_liezhuan"},
     // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
     {"ui_win_limitwujiang", "no sprite \"ui_box_"},
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},

@@ -1,17 +1,22 @@
 #include "devserver/battle/boss_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -272,7 +277,8 @@ HandlerReply XianRenSaoDang(XianRenSaoDangReq& req, RequestContext& context)
     return WithBoss("XianRenSaoDang", XianRen, context,
                     [&](PlayerScope& p, Boss& b, const auto& rank)
                     {
-                        if (req.levelId < 1 || req.levelId > UnlockedStages(p))
+                        // Stage indexes count from 0; the stages below the reached one are swept.
+                        if (req.levelId < 0 || req.levelId >= UnlockedStages(p))
                             return HandlerReply::Error(LockedStage, "the stage is not unlocked");
                         XianRenBattleEndResp reply;
                         if (!Fight(context.database, p, XianRen, b, int64_t{SweepHurtPerStage} * req.levelId, rank,
@@ -375,7 +381,106 @@ HandlerReply GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
 {
     return RankHandler("GetLimitBossRank", LimitBoss, req, context);
 }
+
+// ---- Battle starts ----
+
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
+constexpr const char* BossLevel = "level_worldboss.json";
+
+HandlerReply BossLevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / BossLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no boss level ") + BossLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, BossLevel);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+/// A start is refused without an attempt or while the mode's fight window is shut.
+template <class Record>
+HandlerReply StartBoss(std::string_view request, const char* mode, RequestContext& context,
+                       const std::filesystem::path& levelFolder, Ref<Record> (*record)(const PlayerScope&, const Boss&))
+{
+    return WithBoss(request, mode, context,
+                    [&](PlayerScope& p, Boss& b, const auto&)
+                    {
+                        if (b.Left() == 0)
+                            return HandlerReply::Error(NoCount, "no fight left today");
+                        if (!record(p, b)->timesup)
+                            return HandlerReply::Error(NoCount, "the fight window is shut");
+                        return BossLevelReply(levelFolder);
+                    });
+}
+
+// The rank rewards both modes show: gold for the first ten, silver down to the thirtieth.
+List<Ref<ZevRewardRecord>> RankRewards()
+{
+    auto records = List<Ref<ZevRewardRecord>>::New();
+    const struct
+    {
+        int32_t minRank, maxRank, gold, silver;
+    } tiers[] = {{1, 3, 100, 0}, {4, 10, 50, 0}, {11, 30, 0, 10000}};
+    for (const auto& t : tiers)
+    {
+        auto r = MakeRef<ZevRewardRecord>();
+        r->minRank = t.minRank;
+        r->maxRank = t.maxRank;
+        r->gold = t.gold;
+        r->silver = t.silver;
+        records.Add(r);
+    }
+    return records;
+}
+
+Result<Boss> RankedBoss(Database& db, const PlayerScope& p, const char* mode)
+{
+    auto boss = LoadBoss(db, p, mode);
+    if (!boss)
+        return boss;
+    auto ranking = Ranking(db, p.zone, mode);
+    if (!ranking)
+        return ranking.error();
+    boss->rank = RankOf(*ranking, p.accountId);
+    return boss;
+}
 } // namespace
+
+Result<void> AddBossMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& state,
+                             ZevMainPBRespExt& ext)
+{
+    const PlayerScope p{accountId, zone, state};
+    auto xianRen = RankedBoss(database, p, XianRen);
+    if (!xianRen)
+        return xianRen.error();
+    auto moWang = RankedBoss(database, p, MoWang);
+    if (!moWang)
+        return moWang.error();
+    auto limitBoss = RankedBoss(database, p, LimitBoss);
+    if (!limitBoss)
+        return limitBoss.error();
+    ext.xianren = XianRenRecord(p, *xianRen);
+    ext.xianrenRewards = RankRewards();
+    ext.mowang = MoWangRecord(p, *moWang);
+    ext.mowangRewards = RankRewards();
+    ext.limitBossResp = LimitBossRecord(p, *limitBoss);
+    return {};
+}
+
+void RegisterBossStartHandlers(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<StartXianRenReq>("startXianRen",
+                                         [levelFolder](StartXianRenReq&, RequestContext& context)
+                                         { return StartBoss("startXianRen", XianRen, context, levelFolder, &XianRenRecord); });
+    table.RegisterTyped<ZevStartMoWangReq>("startMoWang",
+                                           [levelFolder](ZevStartMoWangReq&, RequestContext& context)
+                                           { return StartBoss("startMoWang", MoWang, context, levelFolder, &MoWangRecord); });
+}
 
 void RegisterBossHandlers(HandlerTable& table)
 {

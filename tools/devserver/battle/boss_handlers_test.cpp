@@ -4,9 +4,13 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
+
+#include <filesystem>
+#include <string>
 
 namespace zev::devserver
 {
@@ -101,6 +105,10 @@ TEST_F(BossHandlersTest, BuffsCostGoldUpToTheirLimitAndSweepsNeedTheStageUnlocke
     EXPECT_EQ(Ask<XianRenBattleEndResp>("XianRenSaoDang", sweep).totalHurt, 1000);
     sweep.levelId = 3;
     EXPECT_EQ(Refused("XianRenSaoDang", sweep), 929);
+    sweep.levelId = 2; // the index of the stage reached, not yet beaten
+    EXPECT_EQ(Refused("XianRenSaoDang", sweep), 929);
+    sweep.levelId = 0; // the first stage, as the client counts them
+    EXPECT_TRUE(Ask<XianRenBattleEndResp>("XianRenSaoDang", sweep).success);
 }
 
 TEST_F(BossHandlersTest, AQunXiongStageOpensTheNextOnceWonAndIsSweptOnlyWhenPassed)
@@ -156,5 +164,81 @@ TEST_F(BossHandlersTest, HengSaoKeepsTheBestKillCountWhichRanksThePlayersOfEachS
     EXPECT_EQ(swept.battleEndResp->playerInfo->silver, 125 + 25 + 125);
     EXPECT_EQ(swept.daGuanInfo->leaveCount, 3);
     EXPECT_EQ(Refused("HengSaoBattleEnd", HengSaoFight(3, 1)), 915);
+}
+} // namespace zev::devserver
+
+namespace zev::devserver
+{
+namespace
+{
+class BossStartsTest : public ModeHandlersFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModeHandlersFixture::SetUp();
+        RegisterBossHandlers(table);
+        RegisterBossStartHandlers(table, std::filesystem::path("res") / "levels");
+    }
+    PlayerState Player()
+    {
+        PlayerStore players(*database);
+        auto zone = players.CurrentZone(*session.accountId);
+        auto state = players.Load(*session.accountId, *zone);
+        return *state;
+    }
+};
+} // namespace
+
+TEST_F(BossStartsTest, StartsAnswerTheBossLevelUntilTheAttemptsRunOut)
+{
+    const struct
+    {
+        const char* start;
+        const char* end;
+    } modes[] = {{"startXianRen", "XianRenBattleEnd"}, {"startMoWang", "MoWangBattleEnd"}};
+    for (const auto& m : modes)
+    {
+        SCOPED_TRACE(m.start);
+        for (int fight = 0; fight < 3; ++fight)
+        {
+            const auto level = m.start == std::string("startXianRen") ? Ask<LevelInfo>(m.start, StartXianRenReq{})
+                                                                      : Ask<LevelInfo>(m.start, ZevStartMoWangReq{});
+            EXPECT_EQ(level.map->name, "arena");
+            if (m.start == std::string("startXianRen"))
+                Ask<XianRenBattleEndResp>(m.end, XianRenBattleEndReq{});
+            else
+                Ask<ZevMoWangBattleEndResp>(m.end, ZevMoWangBattleEndReq{});
+        }
+        const int32_t code = m.start == std::string("startXianRen") ? Refused(m.start, StartXianRenReq{})
+                                                                    : Refused(m.start, ZevStartMoWangReq{});
+        EXPECT_EQ(code, 930);
+    }
+}
+
+TEST_F(BossStartsTest, TheMainDataCarriesTheStoredBossState)
+{
+    XianRenBattleEndReq fight;
+    fight.hurt = 4000;
+    Ask<XianRenBattleEndResp>("XianRenBattleEnd", fight);
+    Store([](PlayerState& s) { s.gold = 100; });
+    ZevMoWangBuffReq buff;
+    buff.buffType = 1;
+    Ask<ZevMoWangBuffResp>("MoWangBuff", buff);
+
+    ZevMainPBRespExt ext;
+    ASSERT_TRUE(AddBossMainData(*database, *session.accountId, *PlayerStore(*database).CurrentZone(*session.accountId),
+                                Player(), ext));
+    ASSERT_TRUE(ext.xianren);
+    EXPECT_EQ(ext.xianren->leaveCount, 2);
+    EXPECT_EQ(ext.xianren->myRank, 1);
+    EXPECT_FALSE(ext.xianren->unlockLevels.IsNullOrEmpty());
+    ASSERT_TRUE(ext.mowang);
+    EXPECT_EQ(ext.mowang->leaveCount, 3);
+    EXPECT_NEAR(ext.mowang->buffValueAttack, 0.1, 1e-9);
+    ASSERT_TRUE(ext.limitBossResp);
+    EXPECT_EQ(ext.limitBossResp->leaveCount, 3);
+    EXPECT_FALSE(ext.xianrenRewards.IsNullOrEmpty());
+    EXPECT_FALSE(ext.mowangRewards.IsNullOrEmpty());
 }
 } // namespace zev::devserver

@@ -29,6 +29,8 @@ void AddMainCityRules(ZevSysInfo& rules)
     rules.unlockSwornLevel = 30;
     rules.unlockconquerLevel = 35;
     rules.unlockBaGuaLevel = 40;
+    rules.unlockXianRenLevel = 10;
+    rules.unlockMoWangLevel = 15;
 }
 
 void RegisterMainCityHandlers(HandlerTable& table, std::vector<std::string> carnivalTitles)

@@ -1,5 +1,6 @@
 #include "devserver/city/main_data_handlers.h"
 
+#include "devserver/battle/boss_handlers.h"
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
@@ -93,7 +94,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     // The mode parts keep the sample's when their state cannot be read.
     for (const auto add :
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
-          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData})
+          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
+          &AddBossMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

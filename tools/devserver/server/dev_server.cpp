@@ -198,6 +198,7 @@ struct DevServer::Impl
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
+        RegisterBossStartHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
         RegisterForgeHandlers(table, options.forgeClock);
         RegisterLimitWuJiangHandlers(table);

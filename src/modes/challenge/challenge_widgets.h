@@ -1,0 +1,101 @@
+#pragma once
+
+// Small helpers the challenge windows share: template entries by index, guarded shows and texts.
+
+#include "api/zev_http_wrapper.h"
+#include "core/list.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/effects/ui3d_fx.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zev::challenge
+{
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+inline void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+inline void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+inline void Play(const Handle<UI3DFX>& fx)
+{
+    if (UI3DFX* f = fx.Get())
+        f->Play();
+}
+
+/// The effect under a marker object, when it carries one.
+inline void PlayChildFx(const Handle<GameObject>& marker)
+{
+    if (GameObject* o = marker.Get())
+        if (auto* fx = o->GetComponentInChildren<UI3DFX>(true))
+            fx->Play();
+}
+
+inline ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+inline int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+}
+
+/// The general ids of a payload element (a list of texts).
+inline List<Text> TextsOf(const Variant& value)
+{
+    auto out = List<Text>::New();
+    if (value.kind() == Variant::Kind::List)
+        for (const Variant& v : value.AsList())
+            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+    return out;
+}
+
+inline VariantList VariantsOf(const List<Text>& texts)
+{
+    VariantList out;
+    if (texts)
+        for (const Text& t : *texts)
+            out.emplace_back(t.str());
+    return out;
+}
+
+/// The boss of the player's battle formation, which every boss fight takes along.
+inline Text BattleBossId()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    return formation ? formation->bossID : Text("");
+}
+} // namespace zev::challenge

@@ -1,0 +1,165 @@
+// The demon king window from its packed template: the buff area and fight button by the fight window and the
+// attempts (kept in step on the virtual clock), the bought buffs as shown and the purchase dialog's text, the
+// spend report before the purchase, the ranking's check-out rule, and the fight road through the formation
+// window to the battle launcher.
+
+#include "boot/zev_battle_loading.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "modes/challenge/challenge_test_fixture.h"
+#include "modes/challenge/mowang_zev_ui_manager.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+
+#include <gtest/gtest.h>
+
+namespace zev::testing
+{
+namespace
+{
+using Mode = mowangZevUIManager;
+
+class MoWangWindowTest : public ChallengeTest
+{
+protected:
+    Mode* OpenMode()
+    {
+        Mode* mode = Open<Mode>("ui_win_mowang");
+        AnswerReloads();
+        return mode;
+    }
+    static bool Clickable(const Handle<ui::Button>& b)
+    {
+        return b && b->gameObject().GetComponent<ui::BoxCollider>()->enabled();
+    }
+};
+
+TEST_F(MoWangWindowTest, BoughtBuffsShowRoundedToOneDecimalTiesToEven)
+{
+    const struct
+    {
+        double value;
+        bool shown;
+        const char* line;
+        const char* dialog;
+    } cases[] = {
+        {0.04, false, "", "changebuff"}, // rounds to nothing, yet was bought
+        {0.16, true, "attack +0.2", "changebuff"},
+        {0.25, true, "attack +0.2", "changebuff"},
+        {0.35, true, "attack +0.4", "changebuff"},
+        {0, false, "", "buybuff"},
+    };
+    Mode* mode = OpenMode();
+    ASSERT_NE(mode, nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        MoWang().buffValueAttack = c.value;
+        mode->ZevLoadValue();
+        EXPECT_EQ(Shown(mode->currentAttackObj), c.shown);
+        if (c.shown)
+        {
+            EXPECT_EQ(mode->currentAttack->text(), c.line);
+        }
+        EXPECT_STREQ(Mode::ZevBuffDialogKey(c.value), c.dialog);
+    }
+}
+
+TEST_F(MoWangWindowTest, TheBuffAreaAndFightButtonFollowTheFightWindowWithinASecond)
+{
+    Mode* mode = OpenMode();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(Shown(mode->buffLayout));
+    EXPECT_TRUE(Clickable(mode->fightBtn));
+    EXPECT_EQ(mode->attackLimit->text(), "5..10");
+    EXPECT_EQ(mode->lifeMoney->text(), "x30");
+    MoWang().timesup = false;
+    StepFrames(35);
+    EXPECT_FALSE(Shown(mode->buffLayout));
+    EXPECT_FALSE(Clickable(mode->fightBtn));
+    MoWang().timesup = true;
+    StepFrames(35);
+    EXPECT_TRUE(Shown(mode->buffLayout));
+    EXPECT_TRUE(Clickable(mode->fightBtn));
+}
+
+TEST_F(MoWangWindowTest, ALifeBuffIsReportedBeforeItsPurchaseAndNotTakenBack)
+{
+    MoWang().buffValueLife = 0;
+    Mode* mode = OpenMode();
+    ASSERT_NE(mode, nullptr);
+    mode->OnLifeZevClick(Variant());
+    ASSERT_EQ(alerts, std::vector<std::string>{"buy/buy life 6-12/30"});
+    ASSERT_TRUE(lastSure);
+    lastSure();
+    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)");
+    const auto* ask = Request<ZevMoWangBuffReq>("MoWangBuff");
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->buffType, 2);
+    server->Fail("MoWangBuff", "refused");
+    Settle();
+    EXPECT_EQ(Reports(), "consume(s3,Xuchang,u7,p5,Cao,30,MoWangBuff_2,500,1)");
+}
+
+TEST_F(MoWangWindowTest, TheRankingOpensOnlyOutsideTheCountBeforeCheckOut)
+{
+    const struct
+    {
+        int64_t startTime, checkOutTime;
+        bool opens;
+    } cases[] = {{0, 0, true}, {5000, 0, false}, {5000, 3000, true}};
+    Mode* mode = OpenMode();
+    ASSERT_NE(mode, nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.startTime + c.checkOutTime);
+        MoWang().startTime = c.startTime;
+        MoWang().checkOutTime = c.checkOutTime;
+        toasts.clear();
+        const int before = server->Count("GetMoWangRank");
+        mode->OnRankZevClick(Variant());
+        EXPECT_EQ(server->Count("GetMoWangRank") - before, c.opens ? 1 : 0);
+        EXPECT_EQ(toasts, c.opens ? std::vector<std::string>{} : std::vector<std::string>{"mowangcheckouttime"});
+        if (!c.opens)
+            continue;
+        server->Reply<ZevSingleRankResp>("GetMoWangRank", MakeRef<ZevSingleRankResp>());
+        Settle();
+        RecordingWindow* rank = Showing(RankStandIn);
+        ASSERT_NE(rank, nullptr);
+        EXPECT_EQ(rank->receivedPars[0].AsInt(), 2);
+        controller->ReturnBack(Current(), nullptr);
+        Settle();
+    }
+}
+
+TEST_F(MoWangWindowTest, TheFormationsFightReachesTheLauncherThroughEventFightStart)
+{
+    Cover();
+    Mode* mode = OpenMode();
+    ASSERT_NE(mode, nullptr);
+    mode->OnFightZevClick(Variant());
+    Settle();
+    RecordingWindow* formation = Showing(FormationStandIn);
+    ASSERT_NE(formation, nullptr);
+    ASSERT_EQ(formation->receivedPars.Count(), 4u);
+    EXPECT_EQ(formation->receivedPars[0].AsShared<ZevFormation>().get(), MoWang().formation.get());
+
+    mode->ZevOnFormationFight(VariantList{});
+    EXPECT_EQ(toasts, std::vector<std::string>{"chooseformationwujiang"});
+    mode->ZevOnFormationFight(VariantList{Variant(VariantList{Variant("wujiang_b")}), Variant(VariantList{Variant("ws_2")})});
+    StepFrames(ZevBattleLoading::fadeFrame + 2);
+    Settle();
+    RecordingWindow* launcher = Showing(LauncherStandIn);
+    ASSERT_NE(launcher, nullptr);
+    const auto start = launcher->receivedPars[0].AsShared<ZevStartMoWangReq>();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->wuJiangs[0], "wujiang_b");
+    EXPECT_EQ(start->wiseSkillIds[0], "ws_2");
+    EXPECT_EQ(start->bossID, "boss_x");
+}
+} // namespace
+} // namespace zev::testing

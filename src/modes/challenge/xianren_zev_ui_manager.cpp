@@ -1,0 +1,502 @@
+#include "modes/challenge/xianren_zev_ui_manager.h"
+
+#include "api/boss_modes_api.h"
+#include "api/stage_modes_api.h"
+#include "battle/stage/battle_camera.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/render/camera.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/recommend_wujiang_view.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/layer_manager.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <memory>
+
+namespace zev
+{
+using namespace challenge;
+using Window = xianrenZevUIManager;
+
+// ---- Stage rows ----
+
+Text XianRenXiaoGuanProp::IconOf(int32_t index)
+{
+    return Text("ui_com_liezhuan" + std::to_string(index > 7 ? 7 : (index < 0 ? 0 : index)));
+}
+
+void XianRenXiaoGuanProp::Awake()
+{
+    GameObject& o = gameObject();
+    title = At(o, &UILabelContainer::labels, 0);
+    lockedLabel = At(o, &UILabelContainer::labels, 1);
+    onBtnZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
+    lockedObj = At(o, &ObjectListContainer::pars, 0);
+    icon = At(o, &UISpriteContainer::sprites, 0);
+}
+
+void XianRenXiaoGuanProp::ZevDoBindValue(const XianRenXiaoGuan& stage)
+{
+    if (ui::Sprite* sprite = icon.Get())
+    {
+        sprite->spriteName = IconOf(stage.xiaoguanId).str();
+        sprite->MakePixelPerfect();
+    }
+    GameObject* button = onBtnZevClick ? &onBtnZevClick->gameObject() : nullptr;
+    const int32_t level = PlayerLevel();
+    if (!stage.isLocked && level >= stage.unlockLevel)
+    {
+        SetActive(lockedObj, false);
+        SetText(title, CityLoc(("xianrenguanqia_" + std::to_string(stage.xiaoguanId)).c_str()).str());
+        ZevButtonHelper::ZevSetButtonEnabled(button, true);
+        return;
+    }
+    SetActive(lockedObj, true);
+    SetText(title, "");
+    ZevButtonHelper::ZevSetButtonEnabled(button, false);
+    SetText(lockedLabel, level < stage.unlockLevel ? CityLocFormat("UnLockLevel", FormatArg(stage.unlockLevel)).str()
+                                                   : CityLoc("xianren_lockedtitle").str());
+}
+
+Component& XianRenXiaoGuanList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<XianRenXiaoGuanProp>())
+        return *item;
+    return row.AddComponent<XianRenXiaoGuanProp>();
+}
+
+// ---- Window ----
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    leaveCount = At(root, &UILabelContainer::labels, 0);
+    totalCount = At(root, &UILabelContainer::labels, 1);
+    battleTime = At(root, &UILabelContainer::labels, 2);
+    fightBtn = At(root, &UIButtonContainer::buttons, 0);
+    rankBtn = At(root, &UIButtonContainer::buttons, 1);
+    guanqiaPanel = At(root, &ObjectListContainer::pars, 0);
+    activityObj = At(root, &ObjectListContainer::pars, 1);
+    recommendWuJiangView = Ensure<ZevRecommendWuJiangView>(At(root, &ObjectListContainer::pars, 2));
+    xiaoguanList = Ensure<XianRenXiaoGuanList>(At(root, &ObjectListContainer::pars, 3));
+    activeFx = At(root, &UI3DFxContainer::ui3dFx, 0);
+    leftFx = At(root, &UI3DFxContainer::ui3dFx, 1);
+    rightFx = At(root, &UI3DFxContainer::ui3dFx, 2);
+    if (XianRenXiaoGuanList* list = xiaoguanList.Get())
+    {
+        const Handle<Window> self(*this);
+        list->SetOnBtnZevClick(
+            [self](XianRenXiaoGuan stage)
+            {
+                if (Window* w = self.Get())
+                    w->ClickXiaoGuan(stage);
+            });
+    }
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    if (ZevHttpWrapper* facade = Facade())
+        ZevInitXianRenResp(
+            *facade, [this](const Ref<XianRenResp>& resp) { myResp = resp; }, nullptr);
+    std::vector<std::string> assets{"ui_win_rule", "ui_item_xianren"};
+    ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(Scene)));
+    lightMaps = List<Text>::New();
+    if (!QualityManager::NoLightmap())
+        for (const char* lm : {"lm_night_scene_dlzd_lm2_1", "lm_night_scene_dlzd_lm2_2"})
+        {
+            ZevAddAsset(assets, Text(lm));
+            lightMaps.Add(Text(lm));
+        }
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]() mutable
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        w->BindXiaoGuan();
+        SetActive(w->guanqiaPanel, false);
+        w->LoadValue();
+        if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
+            view->ZevBindValue(Text("xianren"));
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->Load3DSence(Text(Scene));
+        w->StartRoutine("XianRenTime", XianRenTime(self));
+        w->ReloadValue();
+        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::XianRen);
+        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
+                                                             : &w->gameObject();
+        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::XianRen, std::move(onFinished));
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ReloadValue()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevLoadXianRenResp(
+        *facade,
+        [self](const Ref<XianRenResp>&)
+        {
+            if (Window* w = self.Get())
+                w->LoadValue();
+        },
+        nullptr);
+}
+
+void Window::ZevAfterReloadValue()
+{
+    ReloadValue();
+}
+
+void Window::LoadValue()
+{
+    if (!gameObject().activeInHierarchy() || !myResp)
+        return;
+    const ZevHttpWrapper* facade = Facade();
+    SetActive(activityObj, facade && facade->ZevShowXianRenActivity());
+    SetText(battleTime, Format(CityLoc("xianrentime"), {FormatArg(myResp->startTimeStr), FormatArg(myResp->endTimeStr)}));
+    SetText(leaveCount, std::to_string(myResp->leaveCount));
+    SetText(totalCount, std::to_string(myResp->totalCount));
+}
+
+List<XianRenXiaoGuan> Window::XiaoGuans() const
+{
+    auto stages = List<XianRenXiaoGuan>::New();
+    if (!myResp || !myResp->unlockLevels)
+        return stages;
+    const int32_t count = static_cast<int32_t>(myResp->unlockLevels.Count());
+    for (int32_t i = 0; i < count; ++i)
+        stages.Add(XianRenXiaoGuan{i, myResp->unlockLevelId < i, GetUnlockLevel(i)});
+    return stages;
+}
+
+void Window::BindXiaoGuan()
+{
+    if (XianRenXiaoGuanList* list = xiaoguanList.Get())
+    {
+        list->UpdateList(XiaoGuans(), 0, false);
+        list->Reposition();
+    }
+}
+
+int32_t Window::GetUnlockLevel(int32_t index) const
+{
+    if (myResp && !myResp->unlockLevels.IsNullOrEmpty() && index >= 0 &&
+        index < static_cast<int32_t>(myResp->unlockLevels.Count()))
+        return myResp->unlockLevels[static_cast<size_t>(index)];
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockXianRenLevel : 0;
+}
+
+bool Window::CanFight() const
+{
+    return myResp && myResp->timesup && myResp->leaveCount > 0;
+}
+
+void Window::ApplyFightButton()
+{
+    if (ui::Button* button = fightBtn.Get())
+        ZevButtonHelper::ZevSetButtonEnabledOrange(&button->gameObject(), CanFight(), false);
+}
+
+Routine Window::XianRenTime(Handle<xianrenZevUIManager> self)
+{
+    while (self)
+    {
+        self->ApplyFightButton();
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+bool Window::ShowHint(const Variant&)
+{
+    for (Transform* child : transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
+            return false;
+    return true;
+}
+
+bool Window::CheckLeaveCount()
+{
+    return ZevCheckStatusHelper::ZevCheckLeaveCount(myResp ? myResp->leaveCount : 0);
+}
+
+bool Window::InTheBattleTime()
+{
+    if (myResp && myResp->timesup)
+        return true;
+    CityToast(Text(Format(CityLoc("xianrenbattletime"), {FormatArg(myResp ? myResp->startTimeStr : Text("")),
+                                                         FormatArg(myResp ? myResp->endTimeStr : Text(""))})));
+    return false;
+}
+
+// ---- Buttons ----
+
+void Window::OnFightZevClick(const Variant&)
+{
+    SetActive(guanqiaPanel, true);
+    Play(leftFx);
+    Play(rightFx);
+    BindXiaoGuan();
+}
+
+void Window::OnGuanqiaCloseZevClick(const Variant&)
+{
+    SetActive(guanqiaPanel, false);
+}
+
+void Window::OnGuanqiaStretchZevClick(const Variant&)
+{
+    SetActive(guanqiaPanel, false);
+}
+
+void Window::ClickXiaoGuan(const XianRenXiaoGuan& stage)
+{
+    if (stage.isLocked || PlayerLevel() < GetUnlockLevel(stage.xiaoguanId))
+        return;
+    currentXiaoGuanId = stage.xiaoguanId;
+    BindXiaoGuan();
+    const Handle<Window> self(*this);
+    auto chosen = std::make_shared<XianRenXiaoGuan>(stage);
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_xianrenxiaoguandetail"),
+                  Pars{Variant::Shared(myResp), Variant::Shared(chosen), ActionPar(
+                                                                            [self]
+                                                                            {
+                                                                                if (Window* w = self.Get())
+                                                                                    w->UpdateValue();
+                                                                            })},
+                  true, nullptr);
+}
+
+void Window::OnRankZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevGetXianRenRank(
+        *facade, RankCount,
+        [self](const Ref<ZevSingleRankResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
+                             Pars{Variant(RankType), Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
+                                  Variant(CityLoc("xianrenrankformat").str())},
+                             true, nullptr);
+        },
+        nullptr);
+}
+
+void Window::OnRewardZevClick(const Variant&)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevCheckRewardResp> rewards = facade ? ZevGetXianRenReward(*facade) : nullptr;
+    if (!rewards)
+        return;
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), Pars{Variant::Shared(rewards)}, true,
+                  nullptr);
+}
+
+void Window::OnRuleZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::XianRen,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- The fight ----
+
+void Window::StartFightClick(const Variant& payload)
+{
+    DoStartFightClick(payload);
+}
+
+void Window::DoStartFightClick(const Variant& payload)
+{
+    auto start = MakeRef<StartXianRenReq>();
+    if (payload.kind() == Variant::Kind::List)
+    {
+        const VariantList& values = payload.AsList();
+        if (!values.empty())
+            start->wuJiangs = TextsOf(values[0]);
+        if (values.size() > 1 && (values[1].kind() == Variant::Kind::Int || values[1].kind() == Variant::Kind::Int64))
+            start->levelId = values[1].AsInt();
+        if (values.size() > 2)
+            start->wiseSkillIds = TextsOf(values[2]);
+    }
+    start->bossID = BattleBossId();
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    ZevTransTo(Handle<GameObject>(current ? current->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
+               Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
+}
+
+void Window::Follow(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == following)
+        return;
+    following = on;
+    const MsgAction action(Handle<Window>(*this), &Window::StartFightClick);
+    if (on)
+        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
+    else
+        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+}
+
+// ---- Lifecycle and 3D ----
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& camObject = gameObject().world().CreateObject("XianRenCam");
+        Camera& camera = camObject.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                                  LayerManager::NameToLayer("Default")};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.orthographic = false;
+        camera.fieldOfView = 30;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 600;
+        camObject.transform().SetLocalPosition(Vector3{0.8f, 1.7f, 1.85f});
+        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{357, 347, 0}));
+        cfwCam = Handle<GameObject>(camObject);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+    Follow(true);
+    const Handle<Window> self(*this);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->UpdateValue();
+            });
+}
+
+void Window::ZevDoDisable()
+{
+    Follow(false);
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    Play(activeFx);
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        return;
+    helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, lightMaps);
+    const Text weapon = ResTableFullNameWrapper::GetItem(Text("startAni"), Text(bossName), Text("weapon"));
+    helper->Load3DAniModel(Text(bossName), 0, weapon, Text(""), Text("stand"), Vector3{0, 0, 12.5f},
+                           Vector3{0, 180, 0}, Vector3{2.5f, 2.5f, 2.5f},
+                           [](GameObject* model)
+                           {
+                               if (ZevUI3DHelper* h = ZevUI3DHelper::instance(); h && model)
+                                   h->LoadWuJiangFx(model, Text(bossName), 5, Text(""));
+                           });
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    ZevDoShow3D();
+}
+
+void Window::ZevDeActive()
+{
+    Follow(false);
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = {};
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+}
+
+ZEV_REGISTER_TYPE(XianRenXiaoGuanProp);
+ZEV_REGISTER_TYPE(XianRenXiaoGuanList);
+ZEV_REGISTER_TYPE(xianrenZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnFightZevClick", &xianrenZevUIManager::OnFightZevClick)
+    .Handler("OnGuanqiaCloseZevClick", &xianrenZevUIManager::OnGuanqiaCloseZevClick)
+    .Handler("OnGuanqiaStretchZevClick", &xianrenZevUIManager::OnGuanqiaStretchZevClick)
+    .Handler("OnRankZevClick", &xianrenZevUIManager::OnRankZevClick)
+    .Handler("OnRewardZevClick", &xianrenZevUIManager::OnRewardZevClick)
+    .Handler("OnRuleZevClick", &xianrenZevUIManager::OnRuleZevClick)
+    .Handler("OnAttackZevClick", &xianrenZevUIManager::OnAttackZevClick)
+    .Handler("OnLifeZevClick", &xianrenZevUIManager::OnLifeZevClick)
+    .Handler("OnCloseBtnZevClick", &xianrenZevUIManager::OnCloseBtnZevClick)
+    .Handler("ShowHint", std::function<Variant(xianrenZevUIManager&, std::span<const Variant>)>(
+                             [](xianrenZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev
