@@ -4,6 +4,7 @@
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/tower_handlers.h"
+#include "devserver/battle/explore_handlers.h"
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/city/inventory_stock.h"
 #include "devserver/city/limit_wujiang_handlers.h"
@@ -89,7 +90,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     // The mode parts keep the sample's when their state cannot be read.
     for (const auto add :
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
-          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData})
+          &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData,
+          &AddExploreMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

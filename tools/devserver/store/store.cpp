@@ -279,6 +279,16 @@ CREATE TABLE IF NOT EXISTS campaign_tokens_moved (
 )sql");
 }
 
+// Version 3: exploration keeps when a journey started and when the next free visit is due.
+Result<void> AddExploreTimes(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS explore_times (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, started_ms INTEGER NOT NULL, free_at_ms INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -289,6 +299,7 @@ struct Migration
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
+    {3, &AddExploreTimes},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
