@@ -413,6 +413,23 @@ TEST_F(ExploreWindowTest, AShortVisitReplyPopsInWhatItHasAndOwnedAndNewGeneralsA
     EXPECT_FALSE(w->visitRewardItemProps[5]->gameObject().activeSelf());
 }
 
+TEST_F(ExploreWindowTest, AfterTheDailyReloadTheWindowShowsTheRecordTheReloadBrought)
+{
+    Explore* w = OpenExplore();
+    ASSERT_NE(w, nullptr);
+    const Ref<ZevInitExploreResp> old = w->myResp;
+    // The reload's main sync puts a new record in the cache; the journey started meanwhile is in it.
+    Record() = MakeRef<ZevInitExploreResp>();
+    Record()->resp = MakeRef<ZevExploreResp>();
+    Travel(1, 7'000'000, {{"wujiang_a", {Result(1, 1, "Xuchang", "item_x", 2)}}});
+    w->ZevAfterReloadValue();
+    EXPECT_EQ(w->myResp, Record());
+    EXPECT_NE(w->myResp, old);
+    EXPECT_FALSE(Shown(w->exploreBtn));
+    EXPECT_EQ(Rewards(*w), "item_x x2");
+    EXPECT_EQ(server->Count("LoadExploreResp"), 2); // the opening's and the reload's
+}
+
 TEST_F(ExploreWindowTest, CountdownsAndEventTimesShowHoursUnbounded)
 {
     const std::vector<std::pair<int64_t, const char*>> cases{

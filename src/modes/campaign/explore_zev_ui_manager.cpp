@@ -394,6 +394,25 @@ void Window::ZevAddWuJiang(const VariantList&)
     ZevLoadValue();
 }
 
+void Window::ZevAfterReloadValue()
+{
+    // The reload's main sync replaces the cached record; later replies go into the new one, so the window
+    // would otherwise keep showing the old one (an idle window after a start, say) until it is opened again.
+    if (ZevHttpWrapper* facade = Facade())
+    {
+        Ref<ZevInitExploreResp> current;
+        ZevInitExplore(*facade, [&current](const Ref<ZevInitExploreResp>& resp) { current = resp; }, nullptr);
+        if (current && current != myResp)
+        {
+            myResp = current;
+            ZevLoadValue();
+            StartShowEvent();
+            StartShowFreeTime();
+        }
+    }
+    ZevReloadValue();
+}
+
 void Window::ZevReloadValue()
 {
     if (ZevHttpWrapper* facade = Facade())

@@ -82,7 +82,8 @@ public:
     void ZevDoEnable() override;
     void ZevDoShow3D() override;
     void ZevDeActive() override;
-    void ZevAfterReloadValue() override { ZevReloadValue(); }
+    /// After the daily reload: the record the reload brought, then the refresh request.
+    void ZevAfterReloadValue() override;
 
     // ---- The record ----
     [[nodiscard]] Ref<ZevExploreResp> Resp() const;
