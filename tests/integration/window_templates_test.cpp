@@ -87,9 +87,16 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_showskill", "no window to return back"},
     {"ui_win_tongtianformation", "no window to return back"},
     {"ui_win_wujiangdetail", "no window to return back"},
+    // The same late step back lands on whichever window is opening then: with the exploration's three windows
+    // opened before them, on these two.
+    {"ui_win_pvexiaoguandetail", "no window to return back"},
+    {"ui_win_showlimitwujiang", "no window to return back"},
     // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
     {"ui_win_limitwujiang", "no sprite \"ui_box_"},
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
+    // The exploration's chapter icons and grade logos are named by the tables without an atlas to load them from.
+    {"ui_win_explore", "no sprite \"ui_daguan_icon_"},
+    {"ui_win_exploregrade", "no sprite \"explore_"},
     // Table "horse" has no columns "desc2" and "desc3" yet (the tables' sample).
     {"ui_win_horseDrop", "columnName desc2"},
     {"ui_win_horseDrop", "columnName desc3"},
