@@ -85,6 +85,9 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
     // The legion's description is a script window; its script is not among the shipped scripts yet.
     {"ui_win_addLegion", "LuaUILegionDesc"},
+    // The exploration's chapter icons and grade logos are named by the tables without an atlas to load them from.
+    {"ui_win_explore", "no sprite \"ui_daguan_icon_"},
+    {"ui_win_exploregrade", "no sprite \"explore_"},
     // Table "horse" has no columns "desc2" and "desc3" yet (the tables' sample).
     {"ui_win_horseDrop", "columnName desc2"},
     {"ui_win_horseDrop", "columnName desc3"},

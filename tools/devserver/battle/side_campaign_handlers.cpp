@@ -32,10 +32,6 @@ constexpr int32_t DailyAttempts = 3;
 constexpr int32_t BuyCountGold = 20;
 constexpr int32_t SilverPerStage = 50; // times the stage id
 constexpr int32_t GeneralBattleSilver = 80;
-constexpr int32_t ExploreSilverPerGrade = 100;
-constexpr int32_t VisitGold = 10;
-constexpr int32_t VisitSilver = 60;
-constexpr int32_t Exploring = 1;
 
 constexpr int32_t BiographyUnlockLevel = 1;
 constexpr int32_t NoSuchLevel = 915;
@@ -358,164 +354,6 @@ HandlerReply EndGeneralBattle(ZevGlobalPVEEndReq& req, RequestContext& context)
     }
     return HandlerReply::Message(*EndReply(*p, req.isWin, silver, req.killItems));
 }
-
-struct Expedition
-{
-    int32_t status = 0;
-    int32_t grade = 0;
-    std::string generals; // comma-separated
-    int32_t levelId = 1;
-};
-
-Result<Expedition> LoadExpedition(Database& db, const PlayerScope& p)
-{
-    auto rows = db.Query("SELECT status, grade, generals, level_id FROM side_explore WHERE account_id = ? AND "
-                         "zone = ?",
-                         {p.accountId, p.zone});
-    if (!rows)
-        return rows.error();
-    Expedition e;
-    if (!rows->empty())
-    {
-        const SqlRow& row = (*rows)[0];
-        e.status = static_cast<int32_t>(SqlInt(row[0]));
-        e.grade = static_cast<int32_t>(SqlInt(row[1]));
-        e.generals = SqlText(row[2]);
-        e.levelId = static_cast<int32_t>(SqlInt(row[3], 1));
-    }
-    return e;
-}
-
-Result<void> SaveExpedition(Database& db, const PlayerScope& p, const Expedition& e)
-{
-    return db.Execute("INSERT INTO side_explore VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
-                      "SET status = excluded.status, grade = excluded.grade, generals = excluded.generals, "
-                      "level_id = excluded.level_id",
-                      {p.accountId, p.zone, int64_t{e.status}, int64_t{e.grade}, e.generals, int64_t{e.levelId}});
-}
-
-// The expedition ends as soon as it starts: its reward waits to be collected.
-Ref<ZevExploreResp> ExploreRecord(const Expedition& e)
-{
-    auto resp = MakeRef<ZevExploreResp>();
-    resp->status = e.status;
-    resp->grade = e.grade;
-    std::string::size_type start = 0;
-    while (e.status == Exploring && start < e.generals.size())
-    {
-        const auto end = std::min(e.generals.find(',', start), e.generals.size());
-        auto item = MakeRef<ZevExploreItem>();
-        item->wuJiang = Text(e.generals.substr(start, end - start));
-        resp->items.Add(item);
-        start = end + 1;
-    }
-    return resp;
-}
-
-template <class Reply>
-HandlerReply WithExpedition(RequestContext& context,
-                            const std::function<Result<Ref<Reply>>(PlayerScope&, Expedition&)>& change)
-{
-    auto p = PlayerScope::Load(context);
-    if (!p)
-        return Failure(context.name, p.error());
-    auto e = LoadExpedition(context.database, *p);
-    if (!e)
-        return Failure(context.name, e.error());
-    auto reply = change(*p, *e);
-    if (!reply)
-        return Failure(context.name, reply.error());
-    if (!*reply)
-        return HandlerReply::Error(NoGold, "not enough gold");
-    auto saved = SaveExpedition(context.database, *p, *e);
-    auto savedPlayer = saved ? p->Save(context.database) : saved;
-    if (!savedPlayer)
-        return Failure(context.name, savedPlayer.error());
-    return HandlerReply::Message(**reply);
-}
-
-HandlerReply LoadExploreResp(ServerAccept&, RequestContext& context)
-{
-    return WithExpedition<ZevExploreResp>(
-        context, [](PlayerScope&, Expedition& e) -> Result<Ref<ZevExploreResp>> { return ExploreRecord(e); });
-}
-
-HandlerReply StartExplore(ZevStartExploreReq& req, RequestContext& context)
-{
-    return WithExpedition<ZevStartExploreResp>(context,
-                                               [&req](PlayerScope&, Expedition& e) -> Result<Ref<ZevStartExploreResp>>
-                                               {
-                                                   auto reply = MakeRef<ZevStartExploreResp>();
-                                                   reply->success = e.status != Exploring && !req.wuJiangs.IsNull() &&
-                                                                    req.wuJiangs.Count() > 0;
-                                                   if (reply->success)
-                                                   {
-                                                       e.status = Exploring;
-                                                       e.grade = req.grade;
-                                                       e.generals.clear();
-                                                       for (const Text& name : req.wuJiangs)
-                                                           e.generals += (e.generals.empty() ? "" : ",") + name.str();
-                                                   }
-                                                   reply->resp = ExploreRecord(e);
-                                                   return reply;
-                                               });
-}
-
-HandlerReply GetExploreReward(ServerAccept&, RequestContext& context)
-{
-    return WithExpedition<ZevExploreRewardResp>(context,
-                                                [](PlayerScope& p, Expedition& e) -> Result<Ref<ZevExploreRewardResp>>
-                                                {
-                                                    auto reply = MakeRef<ZevExploreRewardResp>();
-                                                    reply->success = e.status == Exploring;
-                                                    if (reply->success)
-                                                    {
-                                                        p.state.silver += ExploreSilverPerGrade * std::max(1, e.grade);
-                                                        e.status = 0;
-                                                        e.generals.clear();
-                                                    }
-                                                    reply->resp = ExploreRecord(e);
-                                                    reply->playerInfo = PlayerRecordOf(p);
-                                                    return reply;
-                                                });
-}
-
-HandlerReply ExploreVisit(ServerAccept&, RequestContext& context)
-{
-    return WithExpedition<ZevExploreVisitResp>(context,
-                                               [](PlayerScope& p, Expedition& e) -> Result<Ref<ZevExploreVisitResp>>
-                                               {
-                                                   if (p.state.gold < VisitGold)
-                                                       return Ref<ZevExploreVisitResp>();
-                                                   p.state.gold -= VisitGold;
-                                                   p.state.silver += VisitSilver;
-                                                   auto reply = MakeRef<ZevExploreVisitResp>();
-                                                   reply->success = true;
-                                                   reply->playerInfo = PlayerRecordOf(p);
-                                                   reply->resp = ExploreRecord(e);
-                                                   return reply;
-                                               });
-}
-
-HandlerReply ChangeExploreLevelId(ZevChangeExploreLevelIdReq& req, RequestContext& context)
-{
-    return WithExpedition<ZevChangeExploreLevelIdResp>(
-        context,
-        [&req](PlayerScope& p, Expedition& e) -> Result<Ref<ZevChangeExploreLevelIdResp>>
-        {
-            e.levelId = std::max(1, req.levelId);
-            auto reply = MakeRef<ZevChangeExploreLevelIdResp>();
-            reply->levelId = e.levelId;
-            // The featured generals turn with the level through the player's own.
-            const auto& owned = p.state.generals;
-            if (!owned.empty())
-            {
-                reply->weeklyWuJiang = Text(owned[static_cast<std::size_t>(e.levelId) % owned.size()].name);
-                reply->dailyWuJiangs.Add(Text(owned[0].name));
-            }
-            return reply;
-        });
-}
 } // namespace
 
 Result<void> AddBiographyMainData(Database& database, int64_t accountId, const std::string& zone,
@@ -549,11 +387,5 @@ void RegisterSideCampaignHandlers(HandlerTable& table)
     table.RegisterTyped<ZevLieZhuanEndReq>(std::string(RequestName::ActivityPveBattleEnd), ActivityPveBattleEndHandler);
     table.RegisterTyped<ActivityPveSaoDangReq>(std::string(RequestName::ActivityPveSaoDang), ActivityPveSaoDangHandler);
     table.RegisterTyped<ZevGlobalPVEEndReq>(std::string(RequestName::EndGeneralBattle), EndGeneralBattle);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::LoadExploreResp), LoadExploreResp);
-    table.RegisterTyped<ZevStartExploreReq>(std::string(RequestName::StartExplore), StartExplore);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::GetExploreReward), GetExploreReward);
-    table.RegisterTyped<ServerAccept>(std::string(RequestName::ExploreVisit), ExploreVisit);
-    table.RegisterTyped<ZevChangeExploreLevelIdReq>(std::string(RequestName::ChangeExploreLevelId),
-                                                    ChangeExploreLevelId);
 }
 } // namespace zev::devserver

@@ -20,9 +20,8 @@ struct PlayerState;
 inline constexpr int32_t BiographyStagePower = 6;
 
 /// Biographies and activity PVE stages (three stages per general, each opened by the one before, three attempts a
-/// day, one more bought for gold), the general PVE battle end, and exploration (one expedition at a time, its
-/// reward collected once, paid visits, the explored level). The attempts, passes and the expedition live in the
-/// server's database per account and zone.
+/// day, one more bought for gold) and the general PVE battle end (exploration: explore_handlers.h). The attempts
+/// and passes live in the server's database per account and zone.
 void RegisterSideCampaignHandlers(HandlerTable& table);
 
 /// The main data's biographies: one per general the player owns, with the stages as the database keeps them, and

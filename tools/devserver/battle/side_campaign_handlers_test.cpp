@@ -124,35 +124,6 @@ TEST_F(SideCampaignHandlersTest, AnActivityStageChainCountsItsAttemptsOnTheScree
     EXPECT_EQ(Refused("ActivityPveSaoDang", sweep), 930);
 }
 
-TEST_F(SideCampaignHandlersTest, AnExpeditionIsCollectedOnceAndVisitsCostGold)
-{
-    ZevStartExploreReq start;
-    start.grade = 2;
-    start.wuJiangs.Add(Text("zhaoyun"));
-    start.wuJiangs.Add(Text("guanyu"));
-    const auto started = Ask<ZevStartExploreResp>("StartExplore", start);
-    EXPECT_TRUE(started.success);
-    ASSERT_EQ(started.resp->items.Count(), 2u);
-    EXPECT_EQ(started.resp->items[1]->wuJiang, "guanyu");
-    EXPECT_FALSE((Ask<ZevStartExploreResp>("StartExplore", start).success)); // one at a time
-    EXPECT_EQ(Ask<ZevExploreResp>("LoadExploreResp", ServerAccept()).status, 1);
-
-    const auto reward = Ask<ZevExploreRewardResp>("GetExploreReward", ServerAccept());
-    EXPECT_TRUE(reward.success);
-    EXPECT_EQ(reward.playerInfo->silver, 200);
-    EXPECT_FALSE((Ask<ZevExploreRewardResp>("GetExploreReward", ServerAccept()).success));
-
-    EXPECT_EQ(Refused("ExploreVisit", ServerAccept()), 927);
-    GiveGold(10);
-    const auto visit = Ask<ZevExploreVisitResp>("ExploreVisit", ServerAccept());
-    EXPECT_EQ(visit.playerInfo->gold, 0);
-    EXPECT_EQ(visit.playerInfo->silver, 260);
-
-    ZevChangeExploreLevelIdReq change;
-    change.levelId = 3;
-    EXPECT_EQ(Ask<ZevChangeExploreLevelIdResp>("ChangeExploreLevelId", change).levelId, 3);
-}
-
 TEST_F(SideCampaignHandlersTest, TheGeneralBattleEndPaysOnlyAWin)
 {
     ZevGlobalPVEEndReq req;

@@ -2,6 +2,7 @@
 
 #include "devserver/battle/boss_handlers.h"
 #include "devserver/battle/campaign_handlers.h"
+#include "devserver/battle/explore_handlers.h"
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
@@ -95,7 +96,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     for (const auto add :
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
-          &AddBossMainData})
+          &AddBossMainData, &AddExploreMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

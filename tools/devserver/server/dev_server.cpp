@@ -9,6 +9,7 @@
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/battle/explore_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
 #include "devserver/battle/tower_handlers.h"
 #include "devserver/boot/first_connect.h"
@@ -187,6 +188,7 @@ struct DevServer::Impl
         RegisterCampaignHandlers(table);
         RegisterHorseDropHandlers(table, options.dropGuideTable); // after the campaign's, which it extends
         RegisterSideCampaignHandlers(table);
+        RegisterExploreHandlers(table, options.exploreClock);
         RegisterTowerHandlers(table);
         RegisterPvpHandlers(table);
         RegisterKingHandlers(table);

@@ -63,6 +63,8 @@ struct DevServerOptions
     MainCityWorld mainCity;
     /// The clock the forge timers run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> forgeClock;
+    /// The clock exploration's journeys and free visits run on, in milliseconds (the system clock when empty).
+    std::function<int64_t()> exploreClock;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

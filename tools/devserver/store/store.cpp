@@ -314,6 +314,16 @@ CREATE TABLE IF NOT EXISTS legion_leaves (
 )sql");
 }
 
+// Version 5: exploration keeps when a journey started and when the next free visit is due.
+Result<void> AddExploreTimes(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS explore_times (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, started_ms INTEGER NOT NULL, free_at_ms INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -326,6 +336,7 @@ constexpr Migration Migrations[] = {
     {2, &AddTokenMoves},
     {3, &AddStamina},
     {4, &AddLegions},
+    {5, &AddExploreTimes},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,1118 @@
+#include "modes/campaign/explore_zev_ui_manager.h"
+
+#include "api/side_campaign_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/stage/battle_camera.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "core/format.h"
+#include "core/layer_manager.h"
+#include "core/parse.h"
+#include "engine/base/log.h"
+#include "engine/base/quaternion.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/zev_destiny_helper.h"
+#include "modes/campaign/explore_items.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = exploreZevUIManager;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+template <class C, class T> Handle<T> At(GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+Handle<GameObject> ParAt(GameObject& root, size_t i)
+{
+    return At(root, &ObjectListContainer::pars, i);
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.IsNull() ? std::string() : text.str());
+}
+
+void SetText(const Handle<ui::Label>& label, int64_t value)
+{
+    SetText(label, Text(std::to_string(value)));
+}
+
+/// A label's number; text that is no number reads 0.
+int64_t LabelNumber(const Handle<ui::Label>& label)
+{
+    int64_t value = 0;
+    if (const ui::Label* l = label.Get(); !l || !TryParseInt64(Text(l->text()), value))
+        return 0;
+    return value;
+}
+
+int32_t VipLevel()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->VipLevel : 0;
+}
+
+bool CheckGold(int32_t needGold)
+{
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    return !top || top->CheckGold(needGold);
+}
+
+bool ByShowTime(const Ref<ZevEventResult>& a, const Ref<ZevEventResult>& b)
+{
+    return a->seconds < b->seconds;
+}
+
+bool HasActiveChildNamed(const Transform& t, std::string_view name)
+{
+    for (int32_t i = 0; i < t.childCount(); ++i)
+    {
+        const Transform* child = t.GetChild(i);
+        if (!child)
+            continue;
+        if (child->gameObject().name == name && child->gameObject().activeInHierarchy())
+            return true;
+        if (HasActiveChildNamed(*child, name))
+            return true;
+    }
+    return false;
+}
+
+void MoveX(GameObject* marker, float dx)
+{
+    if (!marker)
+        return;
+    const Vector3 p = marker->transform().localPosition();
+    marker->transform().SetLocalPosition({p.x + dx, p.y, 0});
+}
+
+bool Coincide(GameObject* a, GameObject* b)
+{
+    const Vector3 pa = a->transform().localPosition();
+    const Vector3 pb = b->transform().localPosition();
+    return std::fabs(pa.x - pb.x) < 0.01f && std::fabs(pa.y - pb.y) < 0.01f;
+}
+} // namespace
+
+// ---- Lifecycle ----
+
+void Window::ZevInitOther()
+{
+    hideTopWindow = true;
+    GameObject& root = gameObject();
+    const auto label = [&root](size_t i) { return At(root, &UILabelContainer::labels, i); };
+    time = label(0);
+    exp = label(1);
+    silver = label(2);
+    exploreBtnLabel = label(3);
+    startedLabel = label(4);
+    visitMoney = label(5);
+    daguanName = label(6);
+    nextFreeTime = label(7);
+    money = label(8);
+    daguanIcon = At(root, &UISpriteContainer::sprites, 0);
+    exploreBtn = ParAt(root, 0);
+    weekWuJiang = Ensure<ZevExploreWuJiangProp>(ParAt(root, 1));
+    dailyWuJiangs.clear();
+    for (size_t i = 0; i < 3; ++i)
+        dailyWuJiangs.push_back(Ensure<ZevExploreWuJiangProp>(ParAt(root, 2 + i)));
+    wuJiangProps.clear();
+    for (size_t i = 0; i < Slots; ++i)
+        wuJiangProps.push_back(Ensure<ZevExploreAddWuJiangProp>(ParAt(root, 5 + i)));
+    eventList = Ensure<ZevExploreEventList>(ParAt(root, 8));
+    rewardList = Ensure<ZevExploreRewardItemList>(ParAt(root, 9));
+    map = ParAt(root, 10);
+    visitPanel = ParAt(root, 11);
+    visitRewardItemProps.clear();
+    for (size_t i = 0; i < VisitCells; ++i)
+        visitRewardItemProps.push_back(Ensure<ZevRewardItemProp>(ParAt(root, 12 + i)));
+    visitCollider = ParAt(root, 18);
+    rewardObj = ParAt(root, 19);
+    addWuJiangObj = ParAt(root, 20);
+    guanqiaObj = ParAt(root, 21);
+    daguanList = Ensure<ZevExploreDaGuanList>(ParAt(root, 22));
+    freeObj = ParAt(root, 23);
+    nextFreeTimeObj = ParAt(root, 24);
+    moneyObj = ParAt(root, 25);
+    const Handle<Window> self(*this);
+    if (ZevExploreDaGuanList* list = daguanList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevDaGuanIndex> daguan)
+            {
+                if (Window* w = self.Get())
+                    w->ZevOnDaGuanDetail(daguan);
+            });
+}
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+    {
+        LogWarning("exploreZevUIManager: no facade to read the exploration from");
+        return;
+    }
+    const Handle<Window> self(*this);
+    ZevInitExplore(
+        *facade, [self](const Ref<ZevInitExploreResp>& resp)
+        {
+            if (Window* w = self.Get())
+                w->myResp = resp;
+        },
+        nullptr);
+    std::vector<std::string> assets;
+    for (const char* row : {"ui_item_explorereward", "ui_item_exploreevent", "ui_item_exploredaguan"})
+        ZevAddAsset(assets, Text(row));
+    auto loaded = [self, onFinished]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        SetActive(w->visitPanel, false);
+        w->ZevSetGuanQiaActive(false);
+        w->ZevLoadValue();
+        w->StartShowFreeTime();
+        w->ZevReloadValue();
+        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::Explore, {}, onFinished);
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), std::move(assets));
+    else
+        loaded();
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cameraObj)
+    {
+        GameObject& object = gameObject().world().CreateObject("ExploreCam");
+        Camera& camera = object.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::Body(), LayerManager::Weapon(), LayerManager::Default()};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.orthographic = false;
+        camera.fieldOfView = 30;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        object.transform().SetLocalPosition(Vector3{0.1f, 0.9f, 5.5f});
+        object.transform().SetLocalRotation(Quaternion::Euler(-2, 180, 0));
+        cameraObj = Handle<GameObject>(object);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+    if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+        loader->ShowScene(true);
+    const Handle<Window> self(*this);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevLoadValue();
+            });
+    StartShowEvent();
+}
+
+void Window::ZevDoShow3D()
+{
+    if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+        loader->ShowScene(true);
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* camera = cameraObj.Get())
+        camera->world().Destroy(*camera);
+    cameraObj = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+    StopRoutine("ShowEvent");
+}
+
+// ---- The record ----
+
+Ref<ZevExploreResp> Window::Resp() const
+{
+    return myResp ? myResp->resp : nullptr;
+}
+
+int32_t Window::UnlockedSlots() const
+{
+    int32_t count = 0;
+    for (const Handle<ZevExploreAddWuJiangProp>& slot : wuJiangProps)
+        if (const ZevExploreAddWuJiangProp* s = slot.Get(); s && s->isUnlock)
+            ++count;
+    return count;
+}
+
+void Window::BindSlots(bool running)
+{
+    const Ref<ZevExploreResp> resp = Resp();
+    const Handle<Window> self(*this);
+    const auto onSlot = [self](int32_t index)
+    {
+        if (Window* w = self.Get())
+            w->OnAddWuJiangZevClick(index);
+    };
+    for (int32_t i = 1; i <= Slots; ++i)
+    {
+        ZevExploreAddWuJiangProp* slot = wuJiangProps[static_cast<size_t>(i - 1)].Get();
+        if (!slot)
+            continue;
+        Text general("");
+        if (resp && resp->status != 0 && static_cast<size_t>(i) <= resp->items.Count() &&
+            resp->items[static_cast<size_t>(i - 1)])
+            general = resp->items[static_cast<size_t>(i - 1)]->wuJiang;
+        slot->ZevBindValue(general, i, onSlot);
+        if (running && slot->HasWuJiang())
+        {
+            const auto found = wuJiangDic.find(slot->wuJiangName);
+            const Text city = found == wuJiangDic.end() ? Text("") : found->second;
+            slot->ZevUpdateCity(city);
+            ZevUpdateMap(city);
+        }
+    }
+}
+
+void Window::ZevLoadValue()
+{
+    ZevBindCurrenDaguan();
+    const Ref<ZevExploreResp> resp = Resp();
+    if (!resp)
+        return;
+    if (resp->status == 0)
+    {
+        BindSlots(false);
+        SetText(time, Text(""));
+        SetActive(exploreBtn, true);
+        SetText(exploreBtnLabel, CityLoc("explorestart"));
+        SetText(startedLabel, Text(""));
+        SetText(exp, Text("0"));
+        SetText(silver, Text("0"));
+        if (ZevExploreEventList* list = eventList.Get())
+            list->UpdateList(List<Ref<ZevEventResult>>::New(), 0, false);
+        if (ZevExploreRewardItemList* list = rewardList.Get())
+            list->UpdateList(List<Ref<ZevRewardItem>>::New(), 0, false);
+        return;
+    }
+    if (resp->status != 1)
+        return;
+    const bool running = resp->leaveTime > 0;
+    if (running)
+    {
+        const List<Ref<ZevEventResult>> happened = ZevgetResults(false);
+        if (ZevExploreEventList* list = eventList.Get())
+        {
+            list->UpdateList(happened, static_cast<int32_t>(happened.Count()) - 1, false);
+            list->Reposition();
+        }
+        const List<Ref<ZevRewardItem>> rewards = ZevgetAllRewards(false);
+        if (ZevExploreRewardItemList* list = rewardList.Get())
+        {
+            list->UpdateList(rewards, 0, false);
+            list->Reposition();
+        }
+        SetActive(exploreBtn, false);
+        SetText(startedLabel, CityLoc("explorestarted"));
+    }
+    else
+    {
+        SetActive(exploreBtn, true);
+        SetText(startedLabel, Text(""));
+    }
+    BindSlots(running);
+    ZevUpdateWuJiangPos();
+}
+
+void Window::ZevAddWuJiang(const VariantList&)
+{
+    ZevgetResults(false);
+    ZevLoadValue();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    // The reload's main sync replaces the cached record; later replies go into the new one, so the window
+    // would otherwise keep showing the old one (an idle window after a start, say) until it is opened again.
+    if (ZevHttpWrapper* facade = Facade())
+    {
+        Ref<ZevInitExploreResp> current;
+        ZevInitExplore(*facade, [&current](const Ref<ZevInitExploreResp>& resp) { current = resp; }, nullptr);
+        if (current && current != myResp)
+        {
+            myResp = current;
+            ZevLoadValue();
+            StartShowEvent();
+            StartShowFreeTime();
+        }
+    }
+    ZevReloadValue();
+}
+
+void Window::ZevReloadValue()
+{
+    if (ZevHttpWrapper* facade = Facade())
+        ZevLoadExploreResp(*facade, [](const Ref<ZevExploreResp>&) {}, nullptr);
+}
+
+bool Window::ShowHint(const Variant&)
+{
+    return !HasActiveChildNamed(transform(), "ui_win_ruledialog");
+}
+
+// ---- Progress ----
+
+int64_t Window::ZevgetSeconds() const
+{
+    const Ref<ZevExploreResp> resp = Resp();
+    if (!resp)
+        return 0;
+    return static_cast<int64_t>(ZevExploreGradeTbl::getHour(resp->grade)) * 3600 - resp->leaveTime / 1000;
+}
+
+List<Ref<ZevEventResult>> Window::ZevgetResults(bool getAll)
+{
+    resultList = List<Ref<ZevEventResult>>::New();
+    List<Ref<ZevEventResult>> out = List<Ref<ZevEventResult>>::New();
+    const Ref<ZevExploreResp> resp = Resp();
+    if (!resp)
+        return out;
+    const int64_t elapsed = ZevgetSeconds();
+    for (const Ref<ZevExploreItem>& item : *resp->items)
+    {
+        if (!item)
+            continue;
+        for (const Ref<ZevEventResult>& result : *item->results)
+        {
+            if (!result)
+                continue;
+            result->wuJiang = item->wuJiang;
+            if (!getAll && result->seconds >= elapsed)
+                resultList.Add(result);
+            else
+            {
+                out.Add(result);
+                if (result->seconds < elapsed)
+                    wuJiangDic[result->wuJiang] = result->city;
+            }
+        }
+    }
+    // Stable, so that results of one second keep the server's order and a replay repeats itself.
+    std::stable_sort(out->begin(), out->end(), ByShowTime);
+    std::stable_sort(resultList->begin(), resultList->end(), ByShowTime);
+    return out;
+}
+
+List<Ref<ZevRewardItem>> Window::ZevgetAllRewards(bool getAll)
+{
+    List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+    int64_t expVal = 0;
+    int64_t silverVal = 0;
+    const int64_t elapsed = ZevgetSeconds();
+    if (const Ref<ZevExploreResp> resp = Resp())
+        for (const Ref<ZevExploreItem>& item : *resp->items)
+        {
+            if (!item)
+                continue;
+            for (const Ref<ZevEventResult>& result : *item->results)
+                if (result && (getAll || result->seconds < elapsed))
+                    ZevAddResult(result, rewards, expVal, silverVal);
+        }
+    SetText(exp, expVal);
+    SetText(silver, silverVal);
+    ZevSortRewardList(rewards);
+    rewardItemList = rewards;
+    return rewards;
+}
+
+void Window::ZevAddResult(const Ref<ZevEventResult>& result, List<Ref<ZevRewardItem>>& rewards, int64_t& expVal,
+                          int64_t& silverVal)
+{
+    if (!result || result->eventId == -1)
+        return;
+    if (result->rewardName == WuJiangExp_Key)
+    {
+        expVal += result->rewardCount;
+        return;
+    }
+    if (result->rewardName == Silver_Key)
+    {
+        silverVal += result->rewardCount;
+        return;
+    }
+    if (!rewards)
+        rewards = List<Ref<ZevRewardItem>>::New();
+    for (const Ref<ZevRewardItem>& item : *rewards)
+        if (item && item->itemName == result->rewardName)
+        {
+            item->count += result->rewardCount;
+            return;
+        }
+    auto item = MakeRef<ZevRewardItem>();
+    item->itemName = result->rewardName;
+    item->count = result->rewardCount;
+    rewards.Add(item);
+}
+
+void Window::ZevSortRewardList(List<Ref<ZevRewardItem>>& rewards)
+{
+    if (!rewards)
+        return;
+    std::stable_sort(rewards->begin(), rewards->end(),
+                     [](const Ref<ZevRewardItem>& a, const Ref<ZevRewardItem>& b)
+                     {
+                         const int32_t ca = ZevDropHelper::ZevDropColor(a->itemName);
+                         const int32_t cb = ZevDropHelper::ZevDropColor(b->itemName);
+                         if (ca != cb)
+                             return ca > cb;
+                         return a->count > b->count;
+                     });
+}
+
+void Window::StartShowEvent()
+{
+    if (gameObject().activeInHierarchy())
+        StartRoutine("ShowEvent", ShowEvent(Handle<Window>(*this)));
+}
+
+Routine Window::ShowEvent(Handle<Window> self)
+{
+    Window* w = self.Get();
+    if (!w)
+        co_return;
+    int64_t expVal = LabelNumber(w->exp);
+    int64_t silverVal = LabelNumber(w->silver);
+    const Ref<ZevExploreResp> first = w->Resp();
+    const int64_t totalSeconds =
+        first && first->status != 0 ? static_cast<int64_t>(ZevExploreGradeTbl::getHour(first->grade)) * 3600 : 0;
+    const std::string startedString = CityLoc("explorestarted").str();
+    while (true)
+    {
+        w = self.Get();
+        if (!w)
+            co_return;
+        const Ref<ZevExploreResp> resp = w->Resp();
+        if (!resp || resp->status == 0)
+            co_return;
+        if (resp->leaveTime <= 0)
+        {
+            w->ZevShowExploreDone();
+            co_return;
+        }
+        const int64_t elapsed = totalSeconds - resp->leaveTime / 1000;
+        SetText(w->time, Text(Format(CityLoc("exploretime"),
+                                     {FormatArg(elapsed / 3600), FormatArg(elapsed % 3600 / 60)})));
+        const int64_t dots = ((elapsed % 4) + 4) % 4;
+        SetText(w->startedLabel, Text(startedString + std::string(static_cast<size_t>(dots), '.')));
+        if (!w->resultList.IsNullOrEmpty() && w->resultList[0]->seconds < elapsed)
+        {
+            const Ref<ZevEventResult> result = w->resultList[0];
+            if (ZevExploreEventList* list = w->eventList.Get())
+            {
+                if (!list->ZevData())
+                    list->UpdateList(List<Ref<ZevEventResult>>::New(), 0, false);
+                list->Add(result, static_cast<int32_t>(list->ZevData().Count()) - 1);
+            }
+            ZevAddResult(result, w->rewardItemList, expVal, silverVal);
+            SetText(w->exp, expVal);
+            SetText(w->silver, silverVal);
+            ZevSortRewardList(w->rewardItemList);
+            if (ZevExploreRewardItemList* list = w->rewardList.Get())
+            {
+                list->UpdateList(w->rewardItemList, 0, false);
+                list->Reposition();
+            }
+            w->wuJiangDic[result->wuJiang] = result->city;
+            for (const Handle<ZevExploreAddWuJiangProp>& slot : w->wuJiangProps)
+                if (ZevExploreAddWuJiangProp* s = slot.Get(); s && s->HasWuJiang() && s->wuJiangName == result->wuJiang)
+                {
+                    s->ZevUpdateCity(result->city);
+                    w->ZevUpdateMap(result->city);
+                }
+            w->ZevUpdateWuJiangPos();
+            w->resultList->erase(w->resultList->begin());
+        }
+        co_await WaitSeconds(1);
+    }
+}
+
+void Window::ZevShowExploreDone()
+{
+    SetText(time, CityLoc("exploredone"));
+    SetActive(exploreBtn, true);
+    SetText(exploreBtnLabel, CityLoc("explorereward"));
+    SetText(startedLabel, Text(""));
+    const List<Ref<ZevEventResult>> all = ZevgetResults(true);
+    if (ZevExploreEventList* list = eventList.Get())
+    {
+        list->UpdateList(all, static_cast<int32_t>(all.Count()) - 1, false);
+        list->Reposition();
+    }
+    const List<Ref<ZevRewardItem>> rewards = ZevgetAllRewards(true);
+    if (ZevExploreRewardItemList* list = rewardList.Get())
+    {
+        list->UpdateList(rewards, 0, false);
+        list->Reposition();
+    }
+    for (const Handle<ZevExploreAddWuJiangProp>& slot : wuJiangProps)
+        if (ZevExploreAddWuJiangProp* s = slot.Get(); s && s->HasWuJiang())
+            s->ZevUpdateCity(Text("done"));
+}
+
+void Window::Claim()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const List<Text> owned = facade->GetAllWuJiangNames();
+    const Handle<Window> self(*this);
+    ZevGetExploreReward(
+        *facade,
+        [self, owned](const Ref<ZevExploreRewardResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !reply->success)
+                return;
+            w->wuJiangDic.clear();
+            w->resultList = List<Ref<ZevEventResult>>::New();
+            w->rewardItemList = List<Ref<ZevRewardItem>>::New();
+            List<Ref<ZevRewardItem>> rewards = List<Ref<ZevRewardItem>>::New();
+            if (reply->rewardItems)
+                for (const Ref<ZevRewardItem>& item : *reply->rewardItems)
+                    if (item)
+                        rewards.Add(item);
+            ZevSortRewardList(rewards);
+            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, rewards, owned,
+                              [self](Handle<GameObject> view)
+                              {
+                                  if (Window* window = self.Get())
+                                      window->viewObj = view;
+                              },
+                              true);
+            w->ZevLoadValue();
+        },
+        nullptr);
+}
+
+// ---- Map, slots and chapter ----
+
+void Window::OpenFormation()
+{
+    const Handle<Window> self(*this);
+    auto onStart = std::make_shared<ZevExploreFightAction>(
+        [self](const VariantList& chosen)
+        {
+            if (Window* w = self.Get())
+                w->ZevAddWuJiang(chosen);
+        });
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::move(onStart)));
+    pars.Add(Variant(UnlockedSlots()));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_exploreformation"), pars, true, nullptr);
+}
+
+void Window::OnAddWuJiangZevClick(int32_t index)
+{
+    if (index < 1 || index > Slots)
+        return;
+    const ZevExploreAddWuJiangProp* slot = wuJiangProps[static_cast<size_t>(index - 1)].Get();
+    const int32_t needVip = ZevExploreWuJiangCountTbl::getUnlockVip(index);
+    if (VipLevel() < needVip)
+    {
+        const Handle<Window> self(*this);
+        ZevCheckStatusHelper::ZevCheckExploreVIP(
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevLoadValue();
+            },
+            needVip);
+        CityToast(CityLoc("explorevipnotenough"));
+        return;
+    }
+    const Ref<ZevExploreResp> resp = Resp();
+    if (resp && resp->status != 0)
+    {
+        if (slot && slot->HasWuJiang())
+        {
+            const auto found = wuJiangDic.find(slot->wuJiangName);
+            ZevUpdateMap(found == wuJiangDic.end() ? Text("") : found->second);
+        }
+        return;
+    }
+    OpenFormation();
+}
+
+void Window::ZevUpdateMap(const Text& city)
+{
+    if (GameObject* m = map.Get())
+        m->transform().SetLocalPosition(ZevExploreCityPos(city.IsNullOrEmpty() ? ZevExploreStartCity() : city, false));
+}
+
+std::vector<Handle<GameObject>> Window::GetOtherWuJiangsTrans() const
+{
+    std::vector<Handle<GameObject>> markers;
+    for (const Handle<ZevExploreAddWuJiangProp>& slot : wuJiangProps)
+        if (const ZevExploreAddWuJiangProp* s = slot.Get(); s && s->HasWuJiang() && s->mapWuJiangObj)
+            markers.push_back(s->mapWuJiangObj);
+    return markers;
+}
+
+void Window::ZevUpdateWuJiangPos()
+{
+    const std::vector<Handle<GameObject>> markers = GetOtherWuJiangsTrans();
+    if (markers.size() < 2)
+        return;
+    GameObject* a = markers[0].Get();
+    GameObject* b = markers[1].Get();
+    if (!a || !b)
+        return;
+    if (markers.size() == 2)
+    {
+        if (Coincide(a, b))
+        {
+            MoveX(a, 25);
+            MoveX(b, -25);
+        }
+        return;
+    }
+    GameObject* c = markers[2].Get();
+    if (!c)
+        return;
+    const bool ab = Coincide(a, b);
+    const bool ac = Coincide(a, c);
+    if (ab && !ac)
+    {
+        MoveX(a, 25);
+        MoveX(b, -25);
+    }
+    else if (ab && ac)
+    {
+        MoveX(a, 50);
+        MoveX(c, -50);
+    }
+    else if (ac)
+    {
+        MoveX(a, 25);
+        MoveX(c, -25);
+    }
+    else if (Coincide(b, c))
+    {
+        MoveX(b, 25);
+        MoveX(c, -25);
+    }
+}
+
+void Window::ZevBindCurrenDaguan()
+{
+    if (!myResp)
+        return;
+    const Text key = ZevPVEHelper::GetDaGuanKey(myResp->levelId + 1);
+    if (ui::Sprite* icon = daguanIcon.Get())
+    {
+        icon->spriteName = ResTableFullNameWrapper::GetItem(Text("pve_daguan"), key, Text("icon")).str();
+        icon->MakePixelPerfect();
+    }
+    SetText(daguanName, ResTableFullNameWrapper::GetItem(Text("pve_daguan"), key, Text("name")));
+    if (ZevExploreWuJiangProp* week = weekWuJiang.Get())
+        week->ZevBindValue(myResp->weeklyWuJiang);
+    // A record with fewer generals of the day than cells leaves the rest hidden instead of reading past it.
+    for (size_t i = 0; i < dailyWuJiangs.size(); ++i)
+        if (ZevExploreWuJiangProp* cell = dailyWuJiangs[i].Get())
+        {
+            const bool has = i < myResp->dailyWuJiangs.Count();
+            cell->gameObject().SetActive(has);
+            if (has)
+                cell->ZevBindValue(myResp->dailyWuJiangs[i]);
+        }
+}
+
+void Window::ZevUpdateCurrentDaguan()
+{
+    ZevBindCurrenDaguan();
+    for (int32_t i = 1; i <= Slots; ++i)
+        if (ZevExploreAddWuJiangProp* slot = wuJiangProps[static_cast<size_t>(i - 1)].Get())
+            slot->ZevPlayFx(i);
+}
+
+void Window::ZevSetGuanQiaActive(bool showGuanQia)
+{
+    SetActive(guanqiaObj, showGuanQia);
+    SetActive(rewardObj, !showGuanQia);
+    SetActive(addWuJiangObj, !showGuanQia);
+    SetActive(exploreBtn, !showGuanQia);
+}
+
+void Window::OnCurrentDaguanZevClick(const Variant&)
+{
+    const GameObject* panel = guanqiaObj.Get();
+    if (panel && panel->activeSelf())
+    {
+        ZevSetGuanQiaActive(false);
+        ZevUpdateCurrentDaguan();
+        return;
+    }
+    const Ref<ZevExploreResp> resp = Resp();
+    if (resp && resp->status != 0)
+    {
+        CityToast(CityLoc("exploredaguantip"));
+        return;
+    }
+    ZevSetGuanQiaActive(true);
+    const ZevHttpWrapper* facade = Facade();
+    ZevExploreDaGuanList* list = daguanList.Get();
+    if (!facade || !list || !myResp)
+        return;
+    List<Ref<ZevDaGuanIndex>> chapters = List<Ref<ZevDaGuanIndex>>::New();
+    if (const List<Ref<ZevDaGuanIndex>>& cached = facade->ZevgetPVEDaGuans())
+        for (const Ref<ZevDaGuanIndex>& d : *cached)
+            if (d && d->difficulty == 0)
+                chapters.Add(d);
+    list->UpdateList(chapters, 0, false);
+    list->Reposition();
+    if (myResp->levelId >= 0 && static_cast<size_t>(myResp->levelId) < chapters.Count())
+        list->SetZevCheckedValue(chapters[static_cast<size_t>(myResp->levelId)]);
+}
+
+void Window::OnGuanQiaCloseBtnZevClick(const Variant&)
+{
+    ZevSetGuanQiaActive(false);
+    ZevUpdateCurrentDaguan();
+}
+
+void Window::ZevOnDaGuanDetail(const Ref<ZevDaGuanIndex>& daguan)
+{
+    if (!daguan || !myResp)
+        return;
+    if (daguan->locked || daguan->id == myResp->levelId + 1)
+    {
+        // The panel's own marking of the current chapter reports once: that first report is no choice.
+        if (hideguanqia)
+            ZevUpdateCurrentDaguan();
+        else
+            hideguanqia = true;
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevChangeExploreLevelId(
+        *facade, daguan->id - 1,
+        [self](const Ref<ZevChangeExploreLevelIdResp>&)
+        {
+            if (Window* w = self.Get())
+                w->ZevUpdateCurrentDaguan();
+        },
+        nullptr);
+}
+
+// ---- Visits ----
+
+bool Window::IsFreeVisit() const
+{
+    const Ref<ZevExploreResp> resp = Resp();
+    return !resp || resp->nextFreeTime <= 0;
+}
+
+void Window::BindFreeTime()
+{
+    const bool free = IsFreeVisit();
+    SetActive(freeObj, free);
+    SetActive(nextFreeTimeObj, !free);
+    SetActive(moneyObj, !free);
+    if (!free && myResp)
+        SetText(money, myResp->exploreVisitMoney);
+}
+
+void Window::StartShowFreeTime()
+{
+    if (gameObject().activeInHierarchy())
+        StartRoutine("ShowFreeTime", ShowFreeTime(Handle<Window>(*this)));
+    else
+        BindFreeTime();
+}
+
+Routine Window::ShowFreeTime(Handle<Window> self)
+{
+    if (Window* w = self.Get())
+        w->BindFreeTime();
+    while (true)
+    {
+        Window* w = self.Get();
+        if (!w)
+            co_return;
+        const Ref<ZevExploreResp> resp = w->Resp();
+        if (!resp || resp->nextFreeTime <= 0)
+            break;
+        SetActive(w->nextFreeTimeObj, true);
+        SetActive(w->freeObj, false);
+        SetText(w->nextFreeTime, ZevExploreClockText(resp->nextFreeTime / 1000));
+        co_await WaitSeconds(1);
+    }
+    if (Window* w = self.Get())
+        w->BindFreeTime();
+}
+
+void Window::OnVisitBtnZevClick(const Variant&)
+{
+    if (!myResp)
+        return;
+    if (!ZevCheckStatusHelper::ZevCheckExploreVisitVIP(myResp->exploreVisitVIP))
+        return;
+    if (IsFreeVisit())
+    {
+        Visit();
+        return;
+    }
+    if (!CheckGold(myResp->exploreVisitMoney))
+        return;
+    const Handle<Window> self(*this);
+    ZevShowBuyCountAlertView(
+        CityLoc("BuyTitle"), CityLoc("explorevisithint"), myResp->exploreVisitMoney, CityLoc("cancel"), nullptr,
+        CityLoc("sure"),
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->Visit();
+        },
+        false, Text("ui_com_yuanbao"));
+}
+
+void Window::OnVisitAgainBtnZevClick(const Variant&)
+{
+    if (!myResp)
+        return;
+    if (!IsFreeVisit() && !CheckGold(myResp->exploreVisitMoney))
+        return;
+    Visit();
+}
+
+void Window::Visit()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !myResp)
+        return;
+    if (!IsFreeVisit())
+        if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        {
+            const ZevPlayerInfo* player = facade->ZevPlayerInfo().get();
+            sdk->consume(GenSDKHelper::PlayerRole(), myResp->exploreVisitMoney, Text("ExploreVisit"),
+                         player ? player->gold : 0);
+        }
+    const List<Text> owned = facade->GetAllWuJiangNames();
+    const Handle<Window> self(*this);
+    ZevExploreVisit(
+        *facade,
+        [self, owned](const Ref<ZevExploreVisitResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !reply->success)
+                return;
+            SetActive(w->visitPanel, true);
+            SetActive(w->visitCollider, true);
+            if (w->myResp)
+                SetText(w->visitMoney, w->myResp->exploreVisitMoney);
+            const size_t rewards = reply->rewardItems.Count();
+            for (size_t i = 0; i < w->visitRewardItemProps.size(); ++i)
+                if (ZevRewardItemProp* cell = w->visitRewardItemProps[i].Get())
+                {
+                    if (i < rewards)
+                        cell->BindValue(reply->rewardItems[i], false);
+                    cell->gameObject().SetActive(false);
+                }
+            // A reply short of six rewards pops in what it has; the blocker still comes down after the last.
+            w->StartRoutine("ShowReward", ShowReward(self, std::min(rewards, w->visitRewardItemProps.size())));
+            bool anyGeneral = false;
+            std::string ownedTitles;
+            List<Text> fresh = List<Text>::New();
+            for (size_t i = 0; i < rewards; ++i)
+            {
+                const Ref<ZevRewardItem>& item = reply->rewardItems[i];
+                if (!item || item->itemName.IsNull() || !item->itemName.str().starts_with("wujiang_"))
+                    continue;
+                anyGeneral = true;
+                const bool had = owned && std::find(owned->begin(), owned->end(), item->itemName) != owned->end();
+                if (had)
+                    ownedTitles += (ownedTitles.empty() ? "" : ",") + ZevDropHelper::ZevDropTitle(item->itemName).str();
+                else
+                    fresh.Add(item->itemName);
+            }
+            if (anyGeneral)
+            {
+                if (!ownedTitles.empty())
+                    CityToast(CityLocFormat("lookforexistwujiang", FormatArg(ownedTitles)));
+                if (fresh.Count() > 0)
+                    ZevDestinyHelper::ZevShowUnlockedDestines(fresh);
+            }
+            w->StartShowFreeTime();
+        },
+        nullptr);
+}
+
+Routine Window::ShowReward(Handle<Window> self, size_t cells)
+{
+    for (size_t i = 0; i < cells; ++i)
+    {
+        Window* w = self.Get();
+        if (!w)
+            co_return;
+        ZevRewardItemProp* cell = w->visitRewardItemProps[i].Get();
+        if (!cell)
+            continue;
+        const Handle<GameObject> object(cell->gameObject());
+        object->SetActive(true);
+        object->transform().SetLocalScale({0.0001f, 0.0001f, 0.0001f});
+        float shown = 0;
+        while (shown < 0.2f)
+        {
+            shown += Time::deltaTime();
+            co_await NextFrame();
+            if (!object)
+                co_return;
+            const float s = std::min(1.0f, shown / 0.3f);
+            object->transform().SetLocalScale({s, s, s});
+        }
+        object->transform().SetLocalScale({1, 1, 1});
+        co_await WaitSeconds(0.1f);
+    }
+    if (Window* w = self.Get())
+        SetActive(w->visitCollider, false);
+}
+
+void Window::OnVisitCloseZevClick(const Variant&)
+{
+    SetActive(visitPanel, false);
+}
+
+void Window::OnVisitStretchZevClick(const Variant&)
+{
+    SetActive(visitPanel, false);
+}
+
+// ---- Other handlers ----
+
+void Window::OnExploreBtnZevClick(const Variant&)
+{
+    const Ref<ZevExploreResp> resp = Resp();
+    if (!resp)
+        return;
+    if (resp->status == 0)
+        OpenFormation();
+    else if (resp->status == 1 && resp->leaveTime <= 0)
+        Claim();
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::OnExploreStretchZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::OnRuleZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::Explore,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnRuleCloseZevClick(const Variant&)
+{
+    GameObject* view = ruleObj.Get();
+    if (!view)
+        return;
+    if (auto* rule = view->GetComponent<ZevRuleView>())
+        rule->Hide();
+    else
+        view->SetActive(false);
+}
+
+ZEV_REGISTER_TYPE(exploreZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnExploreBtnZevClick", &exploreZevUIManager::OnExploreBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &exploreZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnExploreStretchZevClick", &exploreZevUIManager::OnExploreStretchZevClick)
+    .Handler("OnRuleZevClick", &exploreZevUIManager::OnRuleZevClick)
+    .Handler("OnRuleCloseZevClick", &exploreZevUIManager::OnRuleCloseZevClick)
+    .Handler("OnCurrentDaguanZevClick", &exploreZevUIManager::OnCurrentDaguanZevClick)
+    .Handler("OnGuanQiaCloseBtnZevClick", &exploreZevUIManager::OnGuanQiaCloseBtnZevClick)
+    .Handler("OnVisitBtnZevClick", &exploreZevUIManager::OnVisitBtnZevClick)
+    .Handler("OnVisitAgainBtnZevClick", &exploreZevUIManager::OnVisitAgainBtnZevClick)
+    .Handler("OnVisitCloseZevClick", &exploreZevUIManager::OnVisitCloseZevClick)
+    .Handler("OnVisitStretchZevClick", &exploreZevUIManager::OnVisitStretchZevClick)
+    .Handler("ShowHint", std::function<Variant(exploreZevUIManager&, std::span<const Variant>)>(
+                             [](exploreZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev
