@@ -54,11 +54,13 @@ protected:
         UIController::checkWindowHook = [this](const Text& name)
         {
             const std::string& n = name.str();
-            if (std::find(PvpTemplates().begin(), PvpTemplates().end(), n) != PvpTemplates().end())
-                return name;
             if (n == "ui_win_home" || n == "ui_win_a" || n == "ui_win_b" || n == "ui_win_c")
                 return name;
-            requested.push_back(n);
+            if (n.starts_with("ui_win_"))
+                requested.push_back(n);
+            if (std::find(PvpTemplates().begin(), PvpTemplates().end(), n) != PvpTemplates().end() &&
+                !dropped.contains(n))
+                return name;
             return redirect.IsNull() ? Text("") : redirect;
         };
         if (!Localization::instance())
@@ -107,5 +109,7 @@ protected:
     }
 
     GenSDKHelper* sdk = nullptr;
+    /// Windows of the pack that are recorded and dropped instead of opened.
+    std::set<std::string> dropped;
 };
 } // namespace zev::testing
