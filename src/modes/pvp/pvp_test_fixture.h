@@ -5,6 +5,7 @@
 
 #include "boot/gen_sdk_helper.h"
 #include "city/city_test_fixture.h"
+#include "engine/base/log.h"
 #include "engine/bridge/java_bridge.h"
 #include "gamedata/tables/localization.h"
 
@@ -69,6 +70,25 @@ protected:
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             { return std::vector<uint8_t>(Texts.begin(), Texts.end()); });
         Localization::instance()->LoadLanguage(Text("en"));
+        SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
+                                                    std::function<void()>, const Text&, std::function<void()> onSure,
+                                                    bool, const Text&, const Text&)
+        {
+            alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
+            lastSure = std::move(onSure);
+        };
+        // Windows opened past the name check (with the others hidden) that this pack does not ship are
+        // recorded when the window manager misses their template.
+        missingSink = AddLogSink(
+            [this](LogType, std::string_view line)
+            {
+                static constexpr std::string_view prefix = "UIController: the window template ";
+                const size_t at = line.find(prefix);
+                if (at == std::string_view::npos)
+                    return;
+                std::string_view rest = line.substr(at + prefix.size());
+                requested.emplace_back(rest.substr(0, rest.find(' ')));
+            });
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
         sdk->SetUserId(Text("u7"));
         BridgeRecorder::Clear();
@@ -82,6 +102,7 @@ protected:
 
     void TearDown() override
     {
+        RemoveLogSink(missingSink);
         BridgeRecorder::Clear();
         Localization::SetLanguageSource({});
         CityTest::TearDown();
@@ -109,6 +130,7 @@ protected:
     }
 
     GenSDKHelper* sdk = nullptr;
+    int missingSink = 0;
     /// Windows of the pack that are recorded and dropped instead of opened.
     std::set<std::string> dropped;
 };
