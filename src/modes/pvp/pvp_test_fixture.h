@@ -25,7 +25,7 @@ protected:
     static const std::vector<std::string>& PvpTemplates()
     {
         static const std::vector<std::string> names{
-            "pvpbottom", "ui_win_pvp", "ui_item_pvpladderrank", "ui_win_rankreward", "ui_item_rankreward"};
+            "pvpbottom", "ui_win_pvp", "ui_item_pvpladderrank", "ui_win_rankreward", "ui_item_rankreward", "ui_win_pvpbattleend"};
         return names;
     }
 
@@ -51,6 +51,11 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const std::string& name : PvpTemplates())
             mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
+        mapping += "sound_gongxi_jjc,Sources/Product/UI/PVP/sound_gongxi_jjc.wav\r\n";
+        for (const char* name : {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
+                                 "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
+                                 "ui_item_loseWuJiang"})
+            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
@@ -59,6 +64,8 @@ protected:
                 return name;
             if (n.starts_with("ui_win_"))
                 requested.push_back(n);
+            if (n.starts_with("ui_win_battleend_") || n == "ui_item_loseWuJiang")
+                return name;
             if (std::find(PvpTemplates().begin(), PvpTemplates().end(), n) != PvpTemplates().end() &&
                 !dropped.contains(n))
                 return name;
