@@ -49,6 +49,8 @@ protected:
         std::string mapping;
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        for (const std::string& name : extraTemplates)
+            mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
         for (const std::string& name : PvpTemplates())
             mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
         mapping += "sound_gongxi_jjc,Sources/Product/UI/PVP/sound_gongxi_jjc.wav\r\n";
@@ -65,6 +67,8 @@ protected:
             if (n.starts_with("ui_win_"))
                 requested.push_back(n);
             if (n.starts_with("ui_win_battleend_") || n == "ui_item_loseWuJiang")
+                return name;
+            if (std::find(extraTemplates.begin(), extraTemplates.end(), n) != extraTemplates.end())
                 return name;
             if (std::find(PvpTemplates().begin(), PvpTemplates().end(), n) != PvpTemplates().end() &&
                 !dropped.contains(n))
@@ -138,6 +142,8 @@ protected:
 
     GenSDKHelper* sdk = nullptr;
     int missingSink = 0;
+    /// Further templates of the pack that a test maps (set before this fixture's SetUp).
+    std::vector<std::string> extraTemplates;
     /// Windows of the pack that are recorded and dropped instead of opened.
     std::set<std::string> dropped;
 };
