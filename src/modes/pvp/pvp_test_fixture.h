@@ -41,7 +41,9 @@ protected:
                                               "leitaiUnlock = arena at level {0}\n"
                                               "leitaiUnlockLevelId = arena after {0}\n"
                                               "wangzheClick = opens at level {0}\n"
-                                              "meleeClick = melee at level {0}\n";
+                                              "meleeClick = melee at level {0}\n"
+                                              "pvpnexthostilitytime = back in {0}\n"
+                                              "pvphostility = Strike back\n";
 
     void SetUp() override
     {
