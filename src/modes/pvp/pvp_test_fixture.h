@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/bridge/java_bridge.h"
 #include "gamedata/tables/localization.h"
+#include "resources/atlas_manager.h"
 
 #include <algorithm>
 #include <optional>
@@ -55,6 +56,7 @@ protected:
             mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
         for (const std::string& name : PvpTemplates())
             mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
+        mapping += "atlas_pvp,Sources/Product/UI/Atlas/itemdisplay/atlas_pvp.prefab\r\n";
         mapping += "sound_gongxi_jjc,Sources/Product/UI/PVP/sound_gongxi_jjc.wav\r\n";
         for (const char* name : {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent",
                                  "ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
@@ -77,6 +79,8 @@ protected:
                 return name;
             return redirect.IsNull() ? Text("") : redirect;
         };
+        if (!AtlasManager::instance())
+            engine.CreateObject("AtlasManager").AddComponent<AtlasManager>();
         if (!Localization::instance())
             engine.CreateObject("Localization").AddComponent<Localization>();
         Localization::SetLanguageSource(

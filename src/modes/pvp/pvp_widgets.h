@@ -60,6 +60,9 @@ inline void SetText(const Handle<ui::Label>& label, const std::string& text)
         l->SetText(text);
 }
 
+/// The atlas of the PVP windows' medals and arrows.
+inline constexpr const char* Atlas = "atlas_pvp";
+
 /// The localized text of a key (the key itself without a localization).
 Text Loc(const std::string& key);
 /// The localized text of a key used as a format.

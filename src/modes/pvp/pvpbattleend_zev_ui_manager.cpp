@@ -18,6 +18,7 @@
 #include "protocol/messages/sys_info.h"
 #include "resources/audio_manager.h"
 #include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
 
 #include <string>
 
@@ -198,8 +199,8 @@ void Window::ShowScore(int32_t change, bool isWin)
     if (GameObject* panel = scoreObj.Get())
         panel->transform().SetLocalPosition(isWin ? Vector3{0, 0, 0} : Vector3{0, 268, 0});
     if (GameObject* a = arrow.Get())
-        if (auto* sprite = a->GetComponent<ui::Sprite>())
-            sprite->spriteName = change > 0 ? "ui_zlzy_shangsheng" : "ui_zlzy_xiajiang";
+        ZevAtlasHelper::ZevBindSprite(a->GetComponent<ui::Sprite>(), Text(pvp::Atlas),
+                                      Text(change > 0 ? "ui_zlzy_shangsheng" : "ui_zlzy_xiajiang"), false);
     pvp::SetText(scoreChange, std::to_string(change > 0 ? change : -change));
 }
 

@@ -167,6 +167,7 @@ TEST_F(PvpBattleEndTest, ScoreChangesAndOtherBattles)
         EXPECT_EQ(Shown(end->scoreObj), c.shown);
         if (c.shown)
         {
+            StepUntil([&] { return !end->arrow->GetComponent<ui::Sprite>()->spriteName.empty(); });
             EXPECT_EQ(end->arrow->GetComponent<ui::Sprite>()->spriteName, c.sprite);
             EXPECT_EQ(end->scoreChange->text(), c.text);
             EXPECT_FLOAT_EQ(end->scoreObj->transform().localPosition().y, c.y);

@@ -134,11 +134,8 @@ void ZevRankRewardItem::ZevDoBindValue(const Ref<ZevRewardRecord>& val)
     {
         SetActive(firstRankObj, true);
         SetActive(rankObj, false);
-        if (ui::Sprite* sprite = rankTitleSprite.Get())
-        {
-            sprite->spriteName = "ui_paihangbang_xiao" + std::to_string(band.minRank);
-            sprite->MakePixelPerfect();
-        }
+        ZevAtlasHelper::ZevBindSprite(rankTitleSprite.Get(), Text(pvp::Atlas),
+                                      Text("ui_paihangbang_xiao" + std::to_string(band.minRank)), true);
     }
     else
     {

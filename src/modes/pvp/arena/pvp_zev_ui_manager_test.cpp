@@ -307,6 +307,16 @@ TEST_F(ArenaTest, TheLadderShowsMedalsForTheTopThreeAndTheRewardsComeFromTheCach
 {
     pvpZevUIManager* arena = OpenArena(Reply(3, 2, 0, 0));
     ASSERT_TRUE(arena && arena->rankList);
+    // The medals' atlas loads on first use.
+    StepUntil(
+        [&]
+        {
+            for (const Handle<GameObject>& row : arena->rankList->ZevItems())
+                if (auto* item = row ? row->GetComponent<ZevPVPLadderRankItem>() : nullptr)
+                    if (item->ZevValue() && item->ZevValue()->rank == 1)
+                        return !item->icon->spriteName.empty();
+            return false;
+        });
     int checked = 0;
     for (const Handle<GameObject>& row : arena->rankList->ZevItems())
     {

@@ -41,11 +41,8 @@ void ZevPVPLadderRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
     {
         pvp::SetText(rank, "");
         pvp::SetActive(icon, true);
-        if (ui::Sprite* medal = icon.Get())
-        {
-            medal->spriteName = "ui_paihangbang_xiao" + std::to_string(val->rank);
-            medal->MakePixelPerfect();
-        }
+        ZevAtlasHelper::ZevBindSprite(icon.Get(), Text(pvp::Atlas), Text("ui_paihangbang_xiao" + std::to_string(val->rank)),
+                                      true);
     }
     else
     {
