@@ -5,6 +5,7 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/carnival.h"
@@ -16,6 +17,10 @@
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -34,6 +39,24 @@ constexpr int32_t WorshipSilver = 50;
 constexpr int32_t NoGold = 927;
 constexpr int32_t NoCount = 930;
 constexpr const char* BotPrefix = "bot_";
+constexpr int64_t CooldownMs = 600000; // after each fight
+// Level sources are small; a bigger file is not one.
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+
+// The server's clock in ms; the system clock unless the registration was given one.
+std::function<int64_t()>& Clock()
+{
+    static std::function<int64_t()> clock;
+    return clock;
+}
+
+int64_t NowMs()
+{
+    if (Clock())
+        return Clock()();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 struct Arena
 {
@@ -41,6 +64,8 @@ struct Arena
     int32_t used = 0;
     int32_t bought = 0;
     std::vector<std::string> formation;
+    int64_t nextFight = 0; // server time from which the next fight is allowed
+    [[nodiscard]] int64_t Cooldown() const { return std::max<int64_t>(0, nextFight - NowMs()); }
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights + bought - used); }
 };
 
@@ -63,17 +88,20 @@ std::string Joined(const std::vector<std::string>& lines)
 
 Result<void> SaveArena(Database& db, int64_t accountId, const std::string& zone, const Arena& a)
 {
-    return db.Execute("INSERT INTO arena_players VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
+    return db.Execute("INSERT INTO arena_players (account_id, zone, rank, used, bought, formation, next_fight) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
                       "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
-                      "formation = excluded.formation",
-                      {accountId, zone, int64_t{a.rank}, int64_t{a.used}, int64_t{a.bought}, Joined(a.formation)});
+                      "formation = excluded.formation, next_fight = excluded.next_fight",
+                      {accountId, zone, int64_t{a.rank}, int64_t{a.used}, int64_t{a.bought}, Joined(a.formation),
+                       a.nextFight});
 }
 
 // The player's arena entry; a first visit takes the rank below the zone's lowest.
 Result<Arena> LoadArena(Database& db, int64_t accountId, const std::string& zone)
 {
-    auto rows = db.Query("SELECT rank, used, bought, formation FROM arena_players WHERE account_id = ? AND zone = ?",
-                         {accountId, zone});
+    auto rows = db.Query(
+        "SELECT rank, used, bought, formation, next_fight FROM arena_players WHERE account_id = ? AND zone = ?",
+        {accountId, zone});
     if (!rows)
         return rows.error();
     Arena a;
@@ -84,6 +112,7 @@ Result<Arena> LoadArena(Database& db, int64_t accountId, const std::string& zone
         a.used = static_cast<int32_t>(SqlInt(row[1]));
         a.bought = static_cast<int32_t>(SqlInt(row[2]));
         a.formation = Lines(SqlText(row[3]));
+        a.nextFight = SqlInt(row[4]);
         return a;
     }
     auto lowest = db.Query("SELECT MAX(rank) FROM arena_players WHERE zone = ?", {zone});
@@ -141,6 +170,7 @@ Ref<ZevPVPInfo> PvpInfo(const Arena& a)
     info->buyCount = a.bought;
     info->buyMoney = BuyMoney;
     info->resetCDMoney = ResetCDMoney;
+    info->nextFightTime = a.Cooldown();
     for (const auto& name : a.formation)
         info->formation->wuJiangs.Add(Text(name));
     return info;
@@ -321,6 +351,8 @@ HandlerReply ArenaPurchase(std::string_view request, RequestContext& context, in
                            {
                                p.state.gold -= price;
                                a.bought += addsFight ? 1 : 0;
+                               if (!addsFight)
+                                   a.nextFight = 0; // the reset ends the cooldown
                            }
                            reply.info = PvpInfo(a);
                            reply.playerInfo = PlayerRecordOf(p);
@@ -333,7 +365,7 @@ HandlerReply BuyPvpCount(ZevBuyPvpCountReq&, RequestContext& context)
     return ArenaPurchase<ZevBuyPvpCountResp>("BuyPvpCount", context, BuyMoney, true);
 }
 
-// There is no fight cool-down here: the reset only takes its price.
+// Ends the cooldown for its price.
 HandlerReply PVPResetCD(ServerAccept&, RequestContext& context)
 {
     return ArenaPurchase<ZevPVPResetCDResp>("PVPResetCD", context, ResetCDMoney, false);
@@ -468,6 +500,42 @@ Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::
         return arena.error();
     ext.pvpInfo = PvpInfo(*arena);
     return {};
+}
+
+void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)
+{
+    Clock() = std::move(nowMs);
+    table.RegisterTyped<ZevStartPVPReq>(
+        std::string(RequestName::PVPBattle),
+        [levelFolder](ZevStartPVPReq& req, RequestContext& context) -> HandlerReply
+        {
+            return ActOnPlayer(
+                "PVPBattle", context, ArenaMode,
+                [&](PlayerScope& p, Arena& a)
+                {
+                    if (a.Left() == 0)
+                        return HandlerReply::Error(NoCount, "no arena fight left today");
+                    if (a.Cooldown() > 0)
+                        return HandlerReply::Error(ServerCode::unkownError, "the next arena fight is not allowed yet");
+                    auto opponentRank = RankOf(context.database, p.zone, req.oppId.str());
+                    if (!opponentRank)
+                        return ModeFailure("PVPBattle", opponentRank.error().message);
+                    if (!*opponentRank)
+                        return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
+                    const std::filesystem::path path = levelFolder / "level_pvp.json";
+                    std::error_code ec;
+                    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+                        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+                        return HandlerReply::Error(ServerCode::unkownError, "no arena level");
+                    std::ifstream in(path, std::ios::binary);
+                    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                    auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json");
+                    if (!file || !(*file)->firstLevelInfo)
+                        return HandlerReply::Error(ServerCode::unkownError, "the arena level does not read");
+                    a.nextFight = NowMs() + CooldownMs;
+                    return HandlerReply::Message(*(*file)->firstLevelInfo);
+                });
+        });
 }
 
 void RegisterPvpHandlers(HandlerTable& table)

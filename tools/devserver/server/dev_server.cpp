@@ -196,6 +196,7 @@ struct DevServer::Impl
         RegisterResourceHandlers(table, resources);
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
+        RegisterPvpBattleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
         RegisterForgeHandlers(table, options.forgeClock);
         RegisterLimitWuJiangHandlers(table);

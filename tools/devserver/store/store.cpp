@@ -279,6 +279,14 @@ CREATE TABLE IF NOT EXISTS campaign_tokens_moved (
 )sql");
 }
 
+// Version 3: the arena's fight cooldown, as the server time (ms) from which the next fight is allowed.
+Result<void> AddArenaCooldown(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+ALTER TABLE arena_players ADD COLUMN next_fight INTEGER NOT NULL DEFAULT 0;
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -289,6 +297,7 @@ struct Migration
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
+    {3, &AddArenaCooldown},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
