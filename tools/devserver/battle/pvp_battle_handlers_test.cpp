@@ -84,3 +84,43 @@ TEST_F(PvpBattleHandlersTest, NoFightLeftAndUnknownOpponentsAreRefused)
     EXPECT_EQ(Refused("PVPBattle", Start("bot_400")), 930);
 }
 } // namespace zev::devserver
+
+namespace zev::devserver
+{
+TEST_F(PvpBattleHandlersTest, ALostDefenceIsRecordedForTheLoserAndMarkedWhenHeWinsItBack)
+{
+    EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).rank, 501);
+    const int64_t second = Login("caocao");
+    EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).rank, 502);
+    ZevPVPBattleEndReq attack = End(PlayerIdOf(first).c_str());
+    attack.isWin = true;
+    auto hurt = MakeRef<ZevHurtRecordItem>();
+    hurt->wuJiangName = Text("wujiang_zhangfei");
+    attack.hurtRecord->myHurts.Add(hurt);
+    EXPECT_EQ(Ask<ZevPVPBattleEndResp>("PVPBattleEnd", attack).newRank, 501);
+
+    session.accountId = first;
+    ZevPVPLadderReq count;
+    count.count = 20;
+    auto records = Ask<ZevPVPFightRecordResp>("InitPVPFightRecord", count);
+    ASSERT_EQ(records.records.Count(), 1u);
+    const ZevFightRecord& defence = *records.records[0];
+    EXPECT_FALSE(defence.win);
+    EXPECT_FALSE(defence.myChanllenge);
+    EXPECT_FALSE(defence.revenged);
+    EXPECT_EQ(defence.oppInfo->playerID.str(), PlayerIdOf(second));
+    EXPECT_EQ(defence.oppInfo->playerName.str(), "caocao");
+    EXPECT_EQ(defence.rankChange, -1);
+    ASSERT_EQ(defence.hurtRecords.Count(), 1u);
+    EXPECT_EQ(defence.hurtRecords[0]->myHurts[0]->wuJiangName, "wujiang_zhangfei");
+
+    // The revenge: a won challenge against the attacker marks the defence won back.
+    ZevPVPBattleEndReq revenge = End(PlayerIdOf(second).c_str());
+    revenge.isWin = true;
+    EXPECT_EQ(Ask<ZevPVPBattleEndResp>("PVPBattleEnd", revenge).newRank, 501);
+    records = Ask<ZevPVPFightRecordResp>("InitPVPFightRecord", count);
+    ASSERT_EQ(records.records.Count(), 2u);
+    EXPECT_TRUE(records.records[0]->myChanllenge); // newest first
+    EXPECT_TRUE(records.records[1]->revenged);
+}
+} // namespace zev::devserver

@@ -5,6 +5,7 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/codec.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
@@ -256,7 +257,8 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
         [&](PlayerScope& p, Arena&)
         {
             auto rows = context.database.Query(
-                "SELECT id, opponent, opponent_name, win, rank_change FROM arena_records WHERE account_id = ? AND "
+                "SELECT id, opponent, opponent_name, win, rank_change, my_challenge, revenged, hurt FROM arena_records "
+                "WHERE account_id = ? AND "
                 "zone = ? ORDER BY id DESC LIMIT ?",
                 {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
@@ -270,7 +272,12 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
                 record->oppInfo->playerName = Text(SqlText(row[2]));
                 record->win = SqlInt(row[3]) != 0;
                 record->rankChange = static_cast<int32_t>(SqlInt(row[4]));
-                record->myChanllenge = true;
+                record->myChanllenge = SqlInt(row[5], 1) != 0;
+                record->revenged = SqlInt(row[6]) != 0;
+                const std::vector<uint8_t> hurt = SqlBlob(row[7]);
+                if (!hurt.empty())
+                    if (auto read = Parse<ZevHurtRecord>(hurt))
+                        record->hurtRecords.Add(*read);
                 reply.records.Add(record);
             }
             return HandlerReply::Message(reply);
@@ -298,6 +305,7 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
             if (!*opponentRank)
                 return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
             ++a.used;
+            std::optional<int64_t> loserAccount; // the player whose rank is taken
             ZevPVPBattleEndResp reply;
             reply.oldRank = a.rank;
             if (req.isWin && **opponentRank < a.rank)
@@ -309,6 +317,7 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
                     auto loser = LoadArena(db, **holder, p.zone);
                     if (loser)
                     {
+                        loserAccount = **holder;
                         loser->rank = a.rank;
                         a.rank = -1; // frees the rank for the swap
                         (void)SaveArena(db, p.accountId, p.zone, a);
@@ -326,10 +335,24 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
             reply.newRank = a.rank;
             reply.rewardGold = req.isWin ? WinGold : 0;
             p.state.gold += reply.rewardGold;
-            (void)db.Execute("INSERT INTO arena_records (account_id, zone, opponent, opponent_name, win, rank_change) "
-                             "VALUES (?, ?, ?, ?, ?, ?)",
+            const std::vector<uint8_t> hurt = req.hurtRecord ? Serialize(*req.hurtRecord) : std::vector<uint8_t>();
+            (void)db.Execute("INSERT INTO arena_records (account_id, zone, opponent, opponent_name, win, rank_change, "
+                             "my_challenge, revenged, hurt) VALUES (?, ?, ?, ?, ?, ?, 1, 0, ?)",
                              {p.accountId, p.zone, req.opponentId.str(), req.opponentName.str(),
-                              int64_t{req.isWin ? 1 : 0}, int64_t{reply.oldRank - reply.newRank}});
+                              int64_t{req.isWin ? 1 : 0}, int64_t{reply.oldRank - reply.newRank}, hurt});
+            if (req.isWin)
+            {
+                // Winning against an attacker of a lost defence wins it back.
+                (void)db.Execute("UPDATE arena_records SET revenged = 1 WHERE account_id = ? AND zone = ? AND "
+                                 "opponent = ? AND win = 0 AND my_challenge = 0",
+                                 {p.accountId, p.zone, req.opponentId.str()});
+                if (loserAccount)
+                    (void)db.Execute(
+                        "INSERT INTO arena_records (account_id, zone, opponent, opponent_name, win, rank_change, "
+                        "my_challenge, revenged, hurt) VALUES (?, ?, ?, ?, 0, ?, 0, 0, ?)",
+                        {*loserAccount, p.zone, PlayerIdOf(p.accountId), p.state.nickName,
+                         int64_t{reply.newRank - reply.oldRank}, hurt});
+            }
             reply.battleEnd = MakeRef<ZevBattleEndRespExt>();
             reply.battleEnd->resp = MakeRef<ZevBattleEndResp>();
             reply.battleEnd->resp->isWin = req.isWin;

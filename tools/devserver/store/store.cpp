@@ -279,11 +279,15 @@ CREATE TABLE IF NOT EXISTS campaign_tokens_moved (
 )sql");
 }
 
-// Version 3: the arena's fight cooldown, as the server time (ms) from which the next fight is allowed.
+// Version 3: the arena's fight cooldown, as the server time (ms) from which the next fight is allowed; the fight
+// records' side (own challenge or defence), whether a lost defence was won back, and the damage record sent.
 Result<void> AddArenaCooldown(Database& database)
 {
     return database.ExecuteScript(R"sql(
 ALTER TABLE arena_players ADD COLUMN next_fight INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE arena_records ADD COLUMN my_challenge INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE arena_records ADD COLUMN revenged INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE arena_records ADD COLUMN hurt BLOB;
 )sql");
 }
 
