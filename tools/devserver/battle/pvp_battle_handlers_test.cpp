@@ -75,6 +75,25 @@ TEST_F(PvpBattleHandlersTest, AFightGetsTheArenaLevelAndStartsTheCooldownThatThe
     EXPECT_EQ(Ask<ZevPVPInfo>("GetPVPInfo", ZevPVPReq{}).nextFightTime, 0);
 }
 
+TEST_F(PvpBattleHandlersTest, OpponentsCarryTheirGenerals)
+{
+    ZevPVPOppReq opps;
+    opps.count = 3;
+    const auto offered = Ask<ZevPVPOppResp>("CheckOpponent", opps);
+    ASSERT_EQ(offered.opponents.Count(), 3u);
+    for (const auto& opponent : *offered.opponents)
+        EXPECT_FALSE(opponent->playerBaseInfo->wuJiangs.IsNullOrEmpty()) << opponent->rank;
+
+    // A player's generals: the second player sees the first, one rank above him.
+    Login("caocao");
+    const auto above = Ask<ZevPVPOppResp>("CheckOpponent", opps);
+    ASSERT_FALSE(above.opponents.IsNullOrEmpty());
+    const auto& first_ = *above.opponents[0]->playerBaseInfo;
+    EXPECT_EQ(first_.playerID.str(), PlayerIdOf(first));
+    ASSERT_EQ(first_.wuJiangs.Count(), 3u);
+    EXPECT_EQ(first_.wuJiangs[0]->wuJiangName.str(), "wujiang_guanyu");
+}
+
 TEST_F(PvpBattleHandlersTest, NoFightLeftAndUnknownOpponentsAreRefused)
 {
     EXPECT_EQ(Refused("PVPBattle", Start("nobody")), 923);

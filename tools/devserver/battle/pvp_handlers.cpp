@@ -152,12 +152,30 @@ Ref<ZevRankPlayerInfo> Ranked(Database& db, const std::string& zone, int32_t ran
         info->playerBaseInfo->playerID = Text(PlayerIdOf(**holder));
         info->playerBaseInfo->playerName = Text(state ? state->nickName : std::string());
         info->playerBaseInfo->level = state ? state->level : 1;
+        // The opponent's team as the detail windows show it: his first five generals.
+        if (state)
+            for (size_t i = 0; i < state->generals.size() && i < 5; ++i)
+            {
+                const auto& general = state->generals[i];
+                auto shown = MakeRef<ZevPlayerWuJiangInfo>();
+                shown->wuJiangName = Text(general.name);
+                shown->level = general.level;
+                shown->star = general.star;
+                shown->fight = general.fight;
+                info->playerBaseInfo->wuJiangs.Add(shown);
+            }
     }
     else
     {
         info->playerBaseInfo->playerID = Text(BotPrefix + std::to_string(rank));
         info->playerBaseInfo->playerName = Text("Challenger " + std::to_string(rank));
         info->playerBaseInfo->level = 1;
+        auto standIn = MakeRef<ZevPlayerWuJiangInfo>();
+        standIn->wuJiangName = Text("wujiang_zhaoyun");
+        standIn->level = 1;
+        standIn->star = 1;
+        standIn->fight = std::max(100, 10000 - 10 * rank);
+        info->playerBaseInfo->wuJiangs.Add(standIn);
     }
     return info;
 }
