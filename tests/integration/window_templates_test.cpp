@@ -59,6 +59,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "nicknameZevUIManager",          // the role naming of a zone entry; zev's own run opens it on that road
     "prologueZevUIManager",          // starts the prologue battle; its level test opens it
     "bZevUIManager",                 // the test packs' launcher stand-in "ui_win_b" of the campaign's end-to-end test
+    "cZevUIManager",                 // the same, "ui_win_c", of the arena's end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:
