@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "scripting/lua_objects.h"
+#include "scripting/lua_pb_info.h"
 #include "scripting/lua_ref.h"
 #include "scripting/lua_state.h"
 #include "ui/script_values.h"
@@ -49,6 +50,11 @@ void FillScriptValueHooks()
     ScriptValueHooks::isFunction = [](const Variant& value) { return TypeOf(value) == LUA_TFUNCTION; };
     ScriptValueHooks::isTable = [](const Variant& value) { return TypeOf(value) == LUA_TTABLE; };
     ScriptValueHooks::call = &CallFunction;
+    ScriptValueHooks::pbBytes = [](const Variant& value) -> std::optional<std::vector<uint8_t>>
+    {
+        const auto info = value.AsShared<Client::Library::LuaPbInfo>();
+        return info ? info->Bytes : std::nullopt;
+    };
 }
 
 void ClearScriptValueHooks()
@@ -56,5 +62,6 @@ void ClearScriptValueHooks()
     ScriptValueHooks::isFunction = {};
     ScriptValueHooks::isTable = {};
     ScriptValueHooks::call = {};
+    ScriptValueHooks::pbBytes = {};
 }
 } // namespace zev::lua

@@ -7,7 +7,7 @@ namespace zev
 {
 auto ScriptValueHooks::Members()
 {
-    return ZEV_HOOKS(isFunction, isTable, call, formation);
+    return ZEV_HOOKS(isFunction, isTable, call, formation, pbBytes);
 }
 
 void ScriptValueHooks::Clear()
@@ -33,5 +33,10 @@ void ScriptValueHooks::Call(const Variant& function, const VariantList& args)
 Ref<ZevFormation> ScriptValueHooks::Formation()
 {
     return formation ? formation() : nullptr;
+}
+
+std::optional<std::vector<uint8_t>> ScriptValueHooks::PbBytes(const Variant& value)
+{
+    return pbBytes ? pbBytes(value) : std::nullopt;
 }
 } // namespace zev

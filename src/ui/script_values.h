@@ -7,7 +7,10 @@
 #include "core/ref.h"
 #include "engine/base/variant.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace zev
 {
@@ -26,6 +29,8 @@ struct ScriptValueHooks final
     inline static Hook<void(const Variant& function, const VariantList& args)> call;
     /// The formation that scripts set before they open a formation screen with a script table.
     inline static Hook<Ref<ZevFormation>()> formation;
+    /// The bytes of a script's encoded answer (a LuaPbInfo); none for any other value.
+    inline static Hook<std::optional<std::vector<uint8_t>>(const Variant& value)> pbBytes;
 
     static void Clear();
     static auto Members();
@@ -34,6 +39,7 @@ struct ScriptValueHooks final
     [[nodiscard]] static bool IsTable(const Variant& value) { return isTable && isTable(value); }
     static void Call(const Variant& function, const VariantList& args);
     [[nodiscard]] static Ref<ZevFormation> Formation();
+    [[nodiscard]] static std::optional<std::vector<uint8_t>> PbBytes(const Variant& value);
 
 private:
     static bool RegisterWithEngine();

@@ -5,6 +5,8 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/codec.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/carnival.h"
@@ -16,6 +18,10 @@
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -34,6 +40,24 @@ constexpr int32_t WorshipSilver = 50;
 constexpr int32_t NoGold = 927;
 constexpr int32_t NoCount = 930;
 constexpr const char* BotPrefix = "bot_";
+constexpr int64_t CooldownMs = 600000; // after each fight
+// Level sources are small; a bigger file is not one.
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+
+// The server's clock in ms; the system clock unless the registration was given one.
+std::function<int64_t()>& Clock()
+{
+    static std::function<int64_t()> clock;
+    return clock;
+}
+
+int64_t NowMs()
+{
+    if (Clock())
+        return Clock()();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 struct Arena
 {
@@ -41,6 +65,8 @@ struct Arena
     int32_t used = 0;
     int32_t bought = 0;
     std::vector<std::string> formation;
+    int64_t nextFight = 0; // server time from which the next fight is allowed
+    [[nodiscard]] int64_t Cooldown() const { return std::max<int64_t>(0, nextFight - NowMs()); }
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights + bought - used); }
 };
 
@@ -63,17 +89,20 @@ std::string Joined(const std::vector<std::string>& lines)
 
 Result<void> SaveArena(Database& db, int64_t accountId, const std::string& zone, const Arena& a)
 {
-    return db.Execute("INSERT INTO arena_players VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
+    return db.Execute("INSERT INTO arena_players (account_id, zone, rank, used, bought, formation, next_fight) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
                       "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
-                      "formation = excluded.formation",
-                      {accountId, zone, int64_t{a.rank}, int64_t{a.used}, int64_t{a.bought}, Joined(a.formation)});
+                      "formation = excluded.formation, next_fight = excluded.next_fight",
+                      {accountId, zone, int64_t{a.rank}, int64_t{a.used}, int64_t{a.bought}, Joined(a.formation),
+                       a.nextFight});
 }
 
 // The player's arena entry; a first visit takes the rank below the zone's lowest.
 Result<Arena> LoadArena(Database& db, int64_t accountId, const std::string& zone)
 {
-    auto rows = db.Query("SELECT rank, used, bought, formation FROM arena_players WHERE account_id = ? AND zone = ?",
-                         {accountId, zone});
+    auto rows = db.Query(
+        "SELECT rank, used, bought, formation, next_fight FROM arena_players WHERE account_id = ? AND zone = ?",
+        {accountId, zone});
     if (!rows)
         return rows.error();
     Arena a;
@@ -84,6 +113,7 @@ Result<Arena> LoadArena(Database& db, int64_t accountId, const std::string& zone
         a.used = static_cast<int32_t>(SqlInt(row[1]));
         a.bought = static_cast<int32_t>(SqlInt(row[2]));
         a.formation = Lines(SqlText(row[3]));
+        a.nextFight = SqlInt(row[4]);
         return a;
     }
     auto lowest = db.Query("SELECT MAX(rank) FROM arena_players WHERE zone = ?", {zone});
@@ -122,12 +152,30 @@ Ref<ZevRankPlayerInfo> Ranked(Database& db, const std::string& zone, int32_t ran
         info->playerBaseInfo->playerID = Text(PlayerIdOf(**holder));
         info->playerBaseInfo->playerName = Text(state ? state->nickName : std::string());
         info->playerBaseInfo->level = state ? state->level : 1;
+        // The opponent's team as the detail windows show it: his first five generals.
+        if (state)
+            for (size_t i = 0; i < state->generals.size() && i < 5; ++i)
+            {
+                const auto& general = state->generals[i];
+                auto shown = MakeRef<ZevPlayerWuJiangInfo>();
+                shown->wuJiangName = Text(general.name);
+                shown->level = general.level;
+                shown->star = general.star;
+                shown->fight = general.fight;
+                info->playerBaseInfo->wuJiangs.Add(shown);
+            }
     }
     else
     {
         info->playerBaseInfo->playerID = Text(BotPrefix + std::to_string(rank));
         info->playerBaseInfo->playerName = Text("Challenger " + std::to_string(rank));
         info->playerBaseInfo->level = 1;
+        auto standIn = MakeRef<ZevPlayerWuJiangInfo>();
+        standIn->wuJiangName = Text("wujiang_zhaoyun");
+        standIn->level = 1;
+        standIn->star = 1;
+        standIn->fight = std::max(100, 10000 - 10 * rank);
+        info->playerBaseInfo->wuJiangs.Add(standIn);
     }
     return info;
 }
@@ -141,6 +189,7 @@ Ref<ZevPVPInfo> PvpInfo(const Arena& a)
     info->buyCount = a.bought;
     info->buyMoney = BuyMoney;
     info->resetCDMoney = ResetCDMoney;
+    info->nextFightTime = a.Cooldown();
     for (const auto& name : a.formation)
         info->formation->wuJiangs.Add(Text(name));
     return info;
@@ -226,7 +275,8 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
         [&](PlayerScope& p, Arena&)
         {
             auto rows = context.database.Query(
-                "SELECT id, opponent, opponent_name, win, rank_change FROM arena_records WHERE account_id = ? AND "
+                "SELECT id, opponent, opponent_name, win, rank_change, my_challenge, revenged, hurt FROM arena_records "
+                "WHERE account_id = ? AND "
                 "zone = ? ORDER BY id DESC LIMIT ?",
                 {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
             if (!rows)
@@ -240,7 +290,12 @@ HandlerReply InitPVPFightRecord(ZevPVPLadderReq& req, RequestContext& context)
                 record->oppInfo->playerName = Text(SqlText(row[2]));
                 record->win = SqlInt(row[3]) != 0;
                 record->rankChange = static_cast<int32_t>(SqlInt(row[4]));
-                record->myChanllenge = true;
+                record->myChanllenge = SqlInt(row[5], 1) != 0;
+                record->revenged = SqlInt(row[6]) != 0;
+                const std::vector<uint8_t> hurt = SqlBlob(row[7]);
+                if (!hurt.empty())
+                    if (auto read = Parse<ZevHurtRecord>(hurt))
+                        record->hurtRecords.Add(*read);
                 reply.records.Add(record);
             }
             return HandlerReply::Message(reply);
@@ -268,6 +323,7 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
             if (!*opponentRank)
                 return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
             ++a.used;
+            std::optional<int64_t> loserAccount; // the player whose rank is taken
             ZevPVPBattleEndResp reply;
             reply.oldRank = a.rank;
             if (req.isWin && **opponentRank < a.rank)
@@ -279,6 +335,7 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
                     auto loser = LoadArena(db, **holder, p.zone);
                     if (loser)
                     {
+                        loserAccount = **holder;
                         loser->rank = a.rank;
                         a.rank = -1; // frees the rank for the swap
                         (void)SaveArena(db, p.accountId, p.zone, a);
@@ -296,10 +353,24 @@ HandlerReply PVPBattleEnd(ZevPVPBattleEndReq& req, RequestContext& context)
             reply.newRank = a.rank;
             reply.rewardGold = req.isWin ? WinGold : 0;
             p.state.gold += reply.rewardGold;
-            (void)db.Execute("INSERT INTO arena_records (account_id, zone, opponent, opponent_name, win, rank_change) "
-                             "VALUES (?, ?, ?, ?, ?, ?)",
+            const std::vector<uint8_t> hurt = req.hurtRecord ? Serialize(*req.hurtRecord) : std::vector<uint8_t>();
+            (void)db.Execute("INSERT INTO arena_records (account_id, zone, opponent, opponent_name, win, rank_change, "
+                             "my_challenge, revenged, hurt) VALUES (?, ?, ?, ?, ?, ?, 1, 0, ?)",
                              {p.accountId, p.zone, req.opponentId.str(), req.opponentName.str(),
-                              int64_t{req.isWin ? 1 : 0}, int64_t{reply.oldRank - reply.newRank}});
+                              int64_t{req.isWin ? 1 : 0}, int64_t{reply.oldRank - reply.newRank}, hurt});
+            if (req.isWin)
+            {
+                // Winning against an attacker of a lost defence wins it back.
+                (void)db.Execute("UPDATE arena_records SET revenged = 1 WHERE account_id = ? AND zone = ? AND "
+                                 "opponent = ? AND win = 0 AND my_challenge = 0",
+                                 {p.accountId, p.zone, req.opponentId.str()});
+                if (loserAccount)
+                    (void)db.Execute(
+                        "INSERT INTO arena_records (account_id, zone, opponent, opponent_name, win, rank_change, "
+                        "my_challenge, revenged, hurt) VALUES (?, ?, ?, ?, 0, ?, 0, 0, ?)",
+                        {*loserAccount, p.zone, PlayerIdOf(p.accountId), p.state.nickName,
+                         int64_t{reply.newRank - reply.oldRank}, hurt});
+            }
             reply.battleEnd = MakeRef<ZevBattleEndRespExt>();
             reply.battleEnd->resp = MakeRef<ZevBattleEndResp>();
             reply.battleEnd->resp->isWin = req.isWin;
@@ -321,6 +392,8 @@ HandlerReply ArenaPurchase(std::string_view request, RequestContext& context, in
                            {
                                p.state.gold -= price;
                                a.bought += addsFight ? 1 : 0;
+                               if (!addsFight)
+                                   a.nextFight = 0; // the reset ends the cooldown
                            }
                            reply.info = PvpInfo(a);
                            reply.playerInfo = PlayerRecordOf(p);
@@ -333,7 +406,7 @@ HandlerReply BuyPvpCount(ZevBuyPvpCountReq&, RequestContext& context)
     return ArenaPurchase<ZevBuyPvpCountResp>("BuyPvpCount", context, BuyMoney, true);
 }
 
-// There is no fight cool-down here: the reset only takes its price.
+// Ends the cooldown for its price.
 HandlerReply PVPResetCD(ServerAccept&, RequestContext& context)
 {
     return ArenaPurchase<ZevPVPResetCDResp>("PVPResetCD", context, ResetCDMoney, false);
@@ -468,6 +541,42 @@ Result<void> AddArenaMainData(Database& database, int64_t accountId, const std::
         return arena.error();
     ext.pvpInfo = PvpInfo(*arena);
     return {};
+}
+
+void RegisterPvpBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)
+{
+    Clock() = std::move(nowMs);
+    table.RegisterTyped<ZevStartPVPReq>(
+        std::string(RequestName::PVPBattle),
+        [levelFolder](ZevStartPVPReq& req, RequestContext& context) -> HandlerReply
+        {
+            return ActOnPlayer(
+                "PVPBattle", context, ArenaMode,
+                [&](PlayerScope& p, Arena& a)
+                {
+                    if (a.Left() == 0)
+                        return HandlerReply::Error(NoCount, "no arena fight left today");
+                    if (a.Cooldown() > 0)
+                        return HandlerReply::Error(ServerCode::unkownError, "the next arena fight is not allowed yet");
+                    auto opponentRank = RankOf(context.database, p.zone, req.oppId.str());
+                    if (!opponentRank)
+                        return ModeFailure("PVPBattle", opponentRank.error().message);
+                    if (!*opponentRank)
+                        return HandlerReply::Error(ServerCode::unkownError, "no such opponent");
+                    const std::filesystem::path path = levelFolder / "level_pvp.json";
+                    std::error_code ec;
+                    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+                        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+                        return HandlerReply::Error(ServerCode::unkownError, "no arena level");
+                    std::ifstream in(path, std::ios::binary);
+                    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                    auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json");
+                    if (!file || !(*file)->firstLevelInfo)
+                        return HandlerReply::Error(ServerCode::unkownError, "the arena level does not read");
+                    a.nextFight = NowMs() + CooldownMs;
+                    return HandlerReply::Message(*(*file)->firstLevelInfo);
+                });
+        });
 }
 
 void RegisterPvpHandlers(HandlerTable& table)

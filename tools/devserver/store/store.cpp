@@ -324,6 +324,18 @@ CREATE TABLE IF NOT EXISTS explore_times (
 )sql");
 }
 
+// Version 6: the arena's fight cooldown, as the server time (ms) from which the next fight is allowed; the fight
+// records' side (own challenge or defence), whether a lost defence was won back, and the damage record sent.
+Result<void> AddArenaCooldown(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+ALTER TABLE arena_players ADD COLUMN next_fight INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE arena_records ADD COLUMN my_challenge INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE arena_records ADD COLUMN revenged INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE arena_records ADD COLUMN hurt BLOB;
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -337,6 +349,7 @@ constexpr Migration Migrations[] = {
     {3, &AddStamina},
     {4, &AddLegions},
     {5, &AddExploreTimes},
+    {6, &AddArenaCooldown},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,697 @@
+#include "modes/pvp/arena/pvp_zev_ui_manager.h"
+
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/zev_battle_loading.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "gamedata/state/arena_caches.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "modes/pvp/arena/zev_pvp_ladder_rank_list.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/zev_pvp_bottom_view.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/ranking.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/ui_controller.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace zev
+{
+namespace
+{
+using Window = pvpZevUIManager;
+using pvp::Loc;
+using pvp::LocFormat;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+int32_t Gold()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+}
+
+int32_t VipPvpLimit()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevBuyCount> limits = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    return limits ? limits->pvpCount : 0;
+}
+
+Text MainBoss()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    return main ? main->bossID : Text("");
+}
+
+void UpdateTopBar()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+
+/// The purchase's spend report, once the server has taken the purchase: a refused one spent nothing.
+void ReportSpend(int32_t amount, const char* reason, int32_t goldBefore)
+{
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(reason), goldBefore);
+}
+
+bool RechargeHidden()
+{
+    const GenSDKHelper* sdk = GenSDKHelper::instance();
+    return sdk && sdk->HideSubmit();
+}
+} // namespace
+
+std::string Window::CooldownText(int64_t milliseconds)
+{
+    const int64_t seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
+    char text[32];
+    if (seconds >= 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    else
+        std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
+                      static_cast<long long>(seconds % 60));
+    return text;
+}
+
+int64_t Window::ArenaFight()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> formation = facade ? PVPBattleFormation(*facade) : nullptr;
+    if (!formation)
+        return 0;
+    const double sum = static_cast<double>(facade->ZevGetFormationFight(formation));
+    return static_cast<int64_t>(sum * WiseSkillRules::GetWiseskillDataFightAddCoefficient(formation->wiseSkillDatas));
+}
+
+void Window::ZevInitOther()
+{
+    WiseSkillDisplayZevUIManager::ZevInitOther();
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    rank = pvp::LabelAt(root, 0);
+    unRank = pvp::LabelAt(root, 1);
+    fight = pvp::LabelAt(root, 2);
+    leaveCount = pvp::LabelAt(root, 3);
+    totalCount = pvp::LabelAt(root, 4);
+    LeaveTimeLabel = pvp::LabelAt(root, 5);
+    leaveCountLayout = pvp::ObjectAt(root, 4);
+    if (auto* buttons = root.GetComponent<UIButtonContainer>())
+    {
+        if (!buttons->buttons.empty() && buttons->buttons[0])
+            buyBtn = Handle<GameObject>(buttons->buttons[0]->gameObject());
+        if (buttons->buttons.size() > 1 && buttons->buttons[1])
+            opponentBtn = Handle<GameObject>(buttons->buttons[1]->gameObject());
+    }
+    rankList = pvp::Ensure<ZevPVPLadderRankList>(pvp::ObjectAt(root, 5));
+    for (size_t i = 0; i < wuJiangs.size(); ++i)
+        wuJiangs[i] = pvp::Ensure<ZevPVPWuJiangItem>(pvp::ObjectAt(root, 6 + i));
+    if (Transform* store = root.transform().Find("window/window/right/store"))
+        duihuanBtn = Handle<GameObject>(store->gameObject());
+    const Handle<Window> self(*this);
+    if (ZevPVPLadderRankList* list = rankList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevRankPlayerInfo> player)
+            {
+                if (Window* w = self.Get())
+                    w->OnRankItemDetailZevClick(player);
+            });
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    if (RechargeHidden())
+        pvp::SetActive(duihuanBtn, false);
+    InitValue(std::move(onFinished));
+}
+
+void Window::ZevAfterReloadValue()
+{
+    InitValue(nullptr);
+}
+
+void Window::InitValue(Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevGetPVPInfo(
+        *facade,
+        [self, onFinished](const Ref<ZevPVPInfo>& info)
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* f = Facade();
+            if (!w || !f)
+                return;
+            w->pvpInfo = info;
+            if (info && info->formation && info->formation->bossID.IsNullOrEmpty())
+                info->formation->bossID = MainBoss();
+            w->ZevLoadValue(w->pvpInfo);
+            if (onFinished)
+                onFinished();
+            ZevInitPVPLadder(
+                *f, 10,
+                [self](const Ref<ZevPVPLadderResp>& ladder)
+                {
+                    Window* win = self.Get();
+                    if (!win)
+                        return;
+                    win->initInfo = ladder;
+                    auto loaded = [self]
+                    {
+                        if (Window* ww = self.Get())
+                            ww->ZevLoadRankList(ww->initInfo);
+                    };
+                    if (ObjectCache* cache = ObjectCache::instance())
+                        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_pvpladderrank"});
+                    else
+                        loaded();
+                },
+                nullptr);
+        },
+        nullptr);
+}
+
+void Window::ZevLoadValue(const Ref<ZevPVPInfo>& info)
+{
+    if (!info)
+        return;
+    const List<Ref<ZevWiseSkillData>> skills =
+        info->formation ? info->formation->wiseSkillDatas : List<Ref<ZevWiseSkillData>>::New();
+    ZevInitWiseSkillData(skills, List<Ref<ZevWiseSkillData>>::New(), Vector3{0, -100, 0});
+    BindBossItemSprite(MainBoss());
+    const bool ranked = info->rank >= 1;
+    pvp::SetActive(unRank, !ranked);
+    pvp::SetActive(rank, ranked);
+    if (ranked)
+        pvp::SetText(rank, std::to_string(info->rank));
+    ZevUpdateFight();
+    pvp::SetText(totalCount, std::to_string(info->totalCount));
+    if (info->leaveCount < 1)
+    {
+        pvp::SetText(leaveCount, "0");
+        pvp::SetActive(buyBtn, true);
+        pvp::SetActive(opponentBtn, false);
+        // Drawn disabled at the VIP limit, yet still clickable: the click leads to the VIP prompt.
+        ZevButtonHelper::ZevSetButtonEnabledOrange(buyBtn.Get(), info->buyCount < VipPvpLimit(), true);
+    }
+    else
+    {
+        pvp::SetText(leaveCount, std::to_string(info->leaveCount));
+        pvp::SetActive(buyBtn, false);
+        pvp::SetActive(opponentBtn, true);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(opponentBtn.Get(), true, false);
+    }
+    const ZevHttpWrapper* facade = Facade();
+    const List<Text> names =
+        info->formation && info->formation->wuJiangs ? info->formation->wuJiangs : List<Text>::New();
+    for (size_t i = 0; i < wuJiangs.size(); ++i)
+    {
+        ZevPVPWuJiangItem* cell = wuJiangs[i].Get();
+        if (!cell)
+            continue;
+        const Ref<WuJiangBase> general =
+            facade && i < names.Count() && !names[i].IsNullOrEmpty() ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        if (general)
+            cell->ZevBindValue(general->name, general->star, general->level, general->breakLevel);
+        else
+            cell->ZevBindValue(Text(""), 0, 0, -1);
+    }
+}
+
+void Window::ZevUpdateValue()
+{
+    ZevLoadValue(pvpInfo);
+}
+
+void Window::ZevUpdateFight()
+{
+    pvp::SetText(fight, std::to_string(ArenaFight()));
+}
+
+void Window::ZevLoadRankList(const Ref<ZevPVPLadderResp>& info)
+{
+    ZevPVPLadderRankList* list = rankList.Get();
+    if (!list)
+        return;
+    list->UpdateList(info && info->first20 ? info->first20 : List<Ref<ZevRankPlayerInfo>>::New(), 0, false);
+    list->Reposition();
+}
+
+Routine Window::ShowTime(Handle<Window> self)
+{
+    while (self)
+    {
+        const Ref<ZevPVPInfo> info = self->pvpInfo;
+        if (!info || info->nextFightTime <= 0)
+        {
+            pvp::SetText(self->LeaveTimeLabel, "");
+            co_return;
+        }
+        pvp::SetText(self->LeaveTimeLabel,
+                     LocFormat("pvpnextfighttime", {FormatArg(CooldownText(info->nextFightTime))}).str());
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+void Window::Subscribe(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus)
+        return;
+    const Handle<Window> self(*this);
+    const MsgAction opp(self, &Window::ZevSetOppInfo);
+    const MsgAction loaded(self, &Window::ZevLevelLoaded);
+    if (on)
+    {
+        bus->Subscribe(Notify_PVPBattle, opp);
+        bus->Subscribe(MsgDef::Notify_LevelLoaded, loaded);
+    }
+    else
+    {
+        bus->Unsubscribe(Notify_PVPBattle, opp);
+        bus->Unsubscribe(MsgDef::Notify_LevelLoaded, loaded);
+    }
+}
+
+void Window::ZevDoEnable()
+{
+    GameObject& root = gameObject();
+    GameObject* panel = root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
+    ZevPVPBottomView::ZevShow(panel, EPVPType::PVP);
+    if (!root.activeSelf())
+        root.SetActive(true);
+    Subscribe(true);
+    ZevDoShow3D();
+    const Handle<Window> self(*this);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevUpdateValue();
+            });
+    StopRoutine("ShowTime");
+    StartRoutine("ShowTime", ShowTime(self));
+}
+
+void Window::ZevDoDisable()
+{
+    Subscribe(false);
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    ZevDoShow3D();
+}
+
+void Window::ZevDoShow3D()
+{
+    if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+        scene->ShowScene(true);
+}
+
+void Window::ZevDeActive()
+{
+    WiseSkillDisplayZevUIManager::ZevDeActive();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+    StopRoutine("ShowTime");
+}
+
+void Window::ZevSetOppInfo(const Variant& obj)
+{
+    oppInfo = obj.AsShared<ZevPlayerBaseInfo>();
+}
+
+void Window::ZevLevelLoaded(const Variant& obj)
+{
+    if (obj.kind() != Variant::Kind::List)
+        return;
+    const VariantList& payload = obj.AsList();
+    if (payload.empty())
+        return;
+    const auto start = payload.size() > 1 ? payload[1].AsShared<std::function<void()>>() : nullptr;
+    Pars pars = Pars::New();
+    pars.Add(payload[0]);
+    pars.Add(Variant(oppInfo ? oppInfo->playerID.str() : std::string()));
+    pars.Add(Variant(oppInfo ? oppInfo->playerName.str() : std::string()));
+    pars.Add(Variant(oppInfo ? oppInfo->headTexture.str() : std::string()));
+    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_pvpbattle"), pars, true,
+               [start]
+               {
+                   if (start && *start)
+                       (*start)();
+                   if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                       loading->ZevHide();
+               });
+}
+
+void Window::ShowDetail(const char* windowName, const Pars& pars)
+{
+    UIController* controller = UIController::instance();
+    if (!controller)
+        return;
+    const Handle<Window> self(*this);
+    controller->ShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text(windowName), pars, true,
+                                         [self]
+                                         {
+                                             if (Window* w = self.Get())
+                                                 w->gameObject().SetActive(false);
+                                         });
+}
+
+void Window::OnOpponentZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !pvpInfo)
+        return;
+    const Ref<ZevFormation> formation = PVPBattleFormation(*facade);
+    bool anyGeneral = false;
+    if (formation && formation->wuJiangs)
+        for (const Text& name : *formation->wuJiangs)
+            anyGeneral = anyGeneral || !name.IsNullOrEmpty();
+    if (!anyGeneral)
+    {
+        pvp::Toast(Loc("pvpcheckformation"));
+        return;
+    }
+    const Handle<Window> self(*this);
+    if (pvpInfo->nextFightTime <= 0)
+    {
+        Pars pars = Pars::New();
+        pars.Add(Variant());
+        pars.Add(Variant::Shared(pvpInfo));
+        ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_pvpdetail"), pars, true,
+                                    [self]
+                                    {
+                                        if (Window* w = self.Get())
+                                            w->gameObject().SetActive(false);
+                                    });
+        return;
+    }
+    const int32_t price = pvpInfo->resetCDMoney;
+    if (Gold() < price)
+    {
+        if (RechargeHidden())
+            ZevShowWarning(Loc("BuyTitle"), Loc("store_buy_error_notEnough"), Loc("sure"), nullptr, false);
+        else
+            ZevShowAlertView(Loc("BuyTitle"), LocFormat("PVPResetMoneyNotEnough", {FormatArg(price)}), Loc("cancel"),
+                             nullptr, Loc("sure"),
+                             []
+                             {
+                                 if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                     top->AddGold(Handle<GameObject>());
+                             },
+                             false);
+        return;
+    }
+    ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("PVPBuyCDHint"), price, Loc("cancel"), nullptr, Loc("sure"),
+                             [self, price]
+                             {
+                                 ZevHttpWrapper* f = Facade();
+                                 if (!f)
+                                     return;
+                                 const int32_t goldBefore = Gold();
+                                 ZevPVPResetCD(
+                                     *f,
+                                     [self, price, goldBefore](bool success)
+                                     {
+                                         if (!success)
+                                             return;
+                                         ReportSpend(price, "ResetPVPCD", goldBefore);
+                                         if (Window* w = self.Get())
+                                             w->ZevLoadValue(w->pvpInfo);
+                                         UpdateTopBar();
+                                     },
+                                     nullptr);
+                             },
+                             false, Text("ui_com_yuanbao"));
+}
+
+void Window::OnBuyZevClick(const Variant&)
+{
+    if (!pvpInfo)
+        return;
+    const Handle<Window> self(*this);
+    const auto refresh = [self]
+    {
+        if (Window* w = self.Get())
+            w->ZevUpdateValue();
+    };
+    if (!ZevCheckStatusHelper::ZevCheckPVPBuyCount(pvpInfo->buyCount, refresh))
+        return;
+    const int32_t price = pvpInfo->buyMoney;
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance(); top && !top->CheckGold(price))
+        return;
+    const int32_t limit = VipPvpLimit();
+    ZevShowBuyCountAlertView(Loc("BuyTitle"),
+                             LocFormat("PVPBuyHint", {FormatArg(limit - pvpInfo->buyCount), FormatArg(limit)}), price,
+                             Loc("cancel"), nullptr, Loc("sure"),
+                             [self, price]
+                             {
+                                 ZevHttpWrapper* f = Facade();
+                                 if (!f)
+                                     return;
+                                 const int32_t goldBefore = Gold();
+                                 ZevBuyPvpCount(
+                                     *f,
+                                     [self, price, goldBefore](bool success)
+                                     {
+                                         if (!success)
+                                             return;
+                                         ReportSpend(price, "BuyPVPCount", goldBefore);
+                                         if (Window* w = self.Get())
+                                             w->ZevLoadValue(w->pvpInfo);
+                                         UpdateTopBar();
+                                     },
+                                     nullptr);
+                             },
+                             false, Text("ui_com_yuanbao"));
+}
+
+void Window::OnChangeFormationZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(PVPBattleFormation(*facade)));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
+        [self](const VariantList& obj)
+        {
+            if (Window* w = self.Get())
+                w->ZevChangeFormation(Variant(obj));
+        })));
+    pars.Add(Variant(Loc("sure").str()));
+    pars.Add(Variant());
+    pars.Add(Variant());
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::UpdateAction>(
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevUpdateFight();
+        })));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
+}
+
+void Window::ZevChangeFormation(const Variant& obj)
+{
+    if (obj.kind() != Variant::Kind::List)
+        return;
+    const VariantList& chosen = obj.AsList();
+    const auto texts = [&chosen](size_t i)
+    {
+        List<Text> out = List<Text>::New();
+        if (i < chosen.size() && chosen[i].kind() == Variant::Kind::List)
+            for (const Variant& v : chosen[i].AsList())
+                out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+        else if (i < chosen.size())
+            if (const auto list = chosen[i].AsShared<List<Text>>())
+                out = *list;
+        return out;
+    };
+    const List<Text> generals = texts(0);
+    const List<Text> skills = texts(1);
+    const Handle<Window> self(*this);
+    ZevReturnBack(Handle<GameObject>(gameObject()), 1,
+                  [self, generals, skills]
+                  {
+                      ZevHttpWrapper* facade = Facade();
+                      if (!facade)
+                          return;
+                      ZevPVPChangeFormation(
+                          *facade, generals, skills,
+                          [self]
+                          {
+                              if (Window* w = self.Get())
+                                  w->ZevLoadValue(w->pvpInfo);
+                          },
+                          nullptr);
+                  });
+}
+
+void Window::OnFightRecordZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevInitPVPFightRecord(
+        *facade, 20,
+        [self](const Ref<ZevPVPFightRecordResp>& records)
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            Pars pars = Pars::New();
+            pars.Add(Variant::Shared(records));
+            pars.Add(Variant(true));
+            pars.Add(Variant::Shared(std::make_shared<std::function<void(Ref<ZevFightRecord>)>>(
+                [self](Ref<ZevFightRecord> record)
+                {
+                    if (Window* win = self.Get())
+                        win->OnPVPRecordZevClick(record);
+                })));
+            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_fightrecord"), pars, true, nullptr);
+        },
+        nullptr);
+}
+
+void Window::OnPVPRecordZevClick(const Ref<ZevFightRecord>& record)
+{
+    if (!record || !record->oppInfo)
+        return;
+    if (!record->oppInfo->wuJiangs.IsNullOrEmpty())
+    {
+        ZevShowRecord(record);
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevRankPlayerDetail(
+        *facade, 1, record->oppInfo->playerID,
+        [self, record](const Ref<ZevRankPlayerDetailResp>& detail)
+        {
+            record->oppInfo->UpdatePlayerInfo(detail);
+            if (Window* w = self.Get())
+                w->ZevShowRecord(record);
+        },
+        nullptr);
+}
+
+void Window::ZevShowRecord(const Ref<ZevFightRecord>& record)
+{
+    if (!record)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(record->oppInfo));
+    if (record->win || record->myChanllenge || record->revenged)
+    {
+        ShowDetail("ui_win_playerdetail", pars);
+        return;
+    }
+    pars.Add(Variant::Shared(pvpInfo));
+    ShowDetail("ui_win_pvphostilitydetail", pars);
+}
+
+void Window::OnRankItemDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
+{
+    if (!player || !player->playerBaseInfo)
+        return;
+    const Ref<ZevPlayerBaseInfo> base = player->playerBaseInfo;
+    const Handle<Window> self(*this);
+    const auto open = [self, base]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        Pars pars = Pars::New();
+        pars.Add(Variant::Shared(base));
+        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                       [self]
+                                       {
+                                           if (Window* ww = self.Get())
+                                               ww->gameObject().SetActive(false);
+                                       });
+    };
+    if (!base->wuJiangs.IsNullOrEmpty())
+    {
+        open();
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    ZevRankPlayerDetail(
+        *facade, 1, base->playerID,
+        [base, open](const Ref<ZevRankPlayerDetailResp>& detail)
+        {
+            base->UpdatePlayerInfo(detail);
+            open();
+        },
+        nullptr);
+}
+
+void Window::OnRewardZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(ZevGetPVPReward(*facade)));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, true, nullptr);
+}
+
+void Window::OnstoreZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant(std::string("jjc")));
+    ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_store"), pars, false, nullptr);
+}
+
+void Window::onCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(pvpZevUIManager)
+    .Base<WiseSkillDisplayZevUIManager>()
+    .Handler("OnOpponentZevClick", &pvpZevUIManager::OnOpponentZevClick)
+    .Handler("OnBuyZevClick", &pvpZevUIManager::OnBuyZevClick)
+    .Handler("OnChangeFormationZevClick", &pvpZevUIManager::OnChangeFormationZevClick)
+    .Handler("OnFightRecordZevClick", &pvpZevUIManager::OnFightRecordZevClick)
+    .Handler("OnRewardZevClick", &pvpZevUIManager::OnRewardZevClick)
+    .Handler("OnstoreZevClick", &pvpZevUIManager::OnstoreZevClick)
+    .Handler("onCloseBtnZevClick", &pvpZevUIManager::onCloseBtnZevClick);
+} // namespace zev

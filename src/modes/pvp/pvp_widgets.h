@@ -1,0 +1,72 @@
+#pragma once
+
+// Small template-binding helpers shared by the PVP windows and rows: entries of the template's containers by
+// index (a missing entry is an empty handle), and null-safe showing and texts.
+
+#include "core/format.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "ui/template_containers.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace zev::pvp
+{
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+inline Handle<GameObject> ObjectAt(const GameObject& object, size_t i)
+{
+    return At(object, &ObjectListContainer::pars, i);
+}
+
+inline Handle<ui::Label> LabelAt(const GameObject& object, size_t i)
+{
+    return At(object, &UILabelContainer::labels, i);
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+inline void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+template <class W> void SetActive(const Handle<W>& widget, bool on)
+{
+    if (W* w = widget.Get())
+        w->gameObject().SetActive(on);
+}
+
+inline void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+/// The atlas of the PVP windows' medals and arrows.
+inline constexpr const char* Atlas = "atlas_pvp";
+
+/// The localized text of a key (the key itself without a localization).
+Text Loc(const std::string& key);
+/// The localized text of a key used as a format.
+Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args);
+/// The floating toast of the PVP windows (2 s of float after 0.5 s of rest).
+void Toast(const Text& text);
+} // namespace zev::pvp

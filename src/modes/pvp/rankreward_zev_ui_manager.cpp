@@ -1,0 +1,140 @@
+#include "modes/pvp/rankreward_zev_ui_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/zev_rank_reward_list.h"
+#include "protocol/codec.h"
+#include "protocol/messages/arena.h"
+#include "resources/object_cache.h"
+#include "ui/script_values.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = rankrewardZevUIManager;
+
+Text ParText(const Variant& par)
+{
+    return par.kind() == Variant::Kind::String ? Text(par.AsString()) : Text("");
+}
+} // namespace
+
+Ref<ZevCheckRewardResp> Window::AnswerOf(const Variant& par)
+{
+    if (Ref<ZevCheckRewardResp> resp = par.AsShared<ZevCheckRewardResp>())
+        return resp;
+    const std::optional<std::vector<uint8_t>> bytes = ScriptValueHooks::PbBytes(par);
+    if (!bytes)
+        return nullptr;
+    auto read = Parse<ZevCheckRewardResp>(std::span<const uint8_t>(bytes->data(), bytes->size()));
+    if (!read)
+    {
+        LogWarning("rankreward: the script's reward answer does not decode; no bands are shown");
+        return MakeRef<ZevCheckRewardResp>();
+    }
+    return *read;
+}
+
+int32_t Window::StartIndex(const ZevCheckRewardResp& resp)
+{
+    if (!resp.records)
+        return 0;
+    int32_t index = 0;
+    for (const Ref<ZevRewardRecord>& band : *resp.records)
+    {
+        if (band && band->minRank <= resp.myRank && resp.myRank <= band->maxRank)
+            return index;
+        ++index;
+    }
+    return 0;
+}
+
+void Window::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    rewardList = pvp::Ensure<ZevRankRewardList>(pvp::ObjectAt(root, 0));
+    if (Transform* t = root.transform().Find("window/title/title"))
+        if (auto* label = t->gameObject().GetComponent<ui::Label>())
+            titleLb = Handle<ui::Label>(*label);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    rewardResp = count > 0 ? AnswerOf(pars[0]) : nullptr;
+    rankHint = count > 1 ? ParText(pars[1]) : Text("");
+    rankLabel = count > 2 ? ParText(pars[2]) : Text("");
+    if (title.IsNullOrEmpty())
+        title = pvp::Loc("mailmain_jiangli");
+    const Handle<Window> self(*this);
+    auto loaded = [self, onFinished]
+    {
+        if (Window* w = self.Get())
+            w->ZevLoadValue(w->rewardResp);
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_rankreward"});
+    else
+        loaded();
+}
+
+void Window::ZevLoadValue(const Ref<ZevCheckRewardResp>& resp)
+{
+    if (ZevRankRewardList* list = rewardList.Get())
+    {
+        list->ZevCurrentBank = resp ? resp->myRank : 0;
+        list->ZevRankHint = rankHint;
+        list->ZevRankLabel = rankLabel;
+        const List<Ref<ZevRewardRecord>> bands = resp && resp->records ? resp->records
+                                                                       : List<Ref<ZevRewardRecord>>::New();
+        list->UpdateList(bands, resp ? StartIndex(*resp) : 0, false);
+    }
+    pvp::SetText(titleLb, title.str());
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevRankRewardList* list = rewardList.Get())
+        list->Reposition();
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevDeActive()
+{
+    title = pvp::Loc("mailmain_jiangli");
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(rankrewardZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &rankrewardZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
