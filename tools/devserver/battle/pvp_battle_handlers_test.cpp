@@ -26,6 +26,13 @@ protected:
         RegisterPvpHandlers(table);
         RegisterPvpBattleHandlers(table, dir.path(), [this] { return now; });
     }
+    // The arena's clock is the process's: leave the system clock behind for the tests after this one.
+    void TearDown() override
+    {
+        HandlerTable unused;
+        RegisterPvpBattleHandlers(unused, dir.path());
+        ModeHandlersFixture::TearDown();
+    }
 
     static ZevStartPVPReq Start(const char* opponent)
     {

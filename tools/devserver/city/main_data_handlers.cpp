@@ -30,12 +30,24 @@
 #include "engine/base/log.h"
 #include "protocol/messages/main_data.h"
 
+#include <chrono>
 #include <string>
 
 namespace zev::devserver
 {
 namespace
 {
+// The countdown to the daily refresh, as the time record gives it: without one the client's clock finds the
+// refresh due a second after every load of the main data and reloads it again and again.
+int32_t MsToDailyRefresh()
+{
+    constexpr int64_t DayMs = 24LL * 3600 * 1000;
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return static_cast<int32_t>(DayMs - ((now % DayMs) + DayMs) % DayMs);
+}
+
 constexpr std::size_t MaxTeamSize = 5;
 
 HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
@@ -61,6 +73,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     if (auto kept = players.KeepStamina(accountId, *zone, *state); !kept)
         LogError("devserver: syncMainInfo: " + kept.error().message); // later reads start from the default rule
     Ref<ZevMainPBRespExt> ext = BuildMainData(*state, PlayerIdOf(accountId));
+    ext->refreshTime = MsToDailyRefresh();
     auto zones = context.accounts.ZonesFor(accountId);
     if (!zones)
     {

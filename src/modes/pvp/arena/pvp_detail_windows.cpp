@@ -342,9 +342,11 @@ void pvpdetailZevUIManager::OnChangeZevClick(const Variant&)
         nullptr);
 }
 
+// Only the current window can step back (see the campaign's stage detail).
 void pvpdetailZevUIManager::ZevAfterReloadValue()
 {
-    OnCloseBtnZevClick(Variant());
+    if (IsCurrentWindow())
+        OnCloseBtnZevClick(Variant());
 }
 
 // ---- Revenge window ----
@@ -421,9 +423,11 @@ void pvphostilitydetailZevUIManager::ZevOnFormationFight(const VariantList& obj)
     FightBack(3, obj);
 }
 
+// Only the current window can step back (see the campaign's stage detail).
 void pvphostilitydetailZevUIManager::ZevAfterReloadValue()
 {
-    OnCloseBtnZevClick(Variant());
+    if (IsCurrentWindow())
+        OnCloseBtnZevClick(Variant());
 }
 
 ZEV_REGISTER_TYPE(ZevPVPOponentItem);
