@@ -440,6 +440,10 @@ constexpr KnownFault KnownFaults[] = {
     {"没有找到对应的Asset job102_stand1!", "the summon window's spirit model's clips"},
     {"没有找到对应的Asset job102_fly1!", "the summon window's spirit model's clips"},
     {"没有找到对应的Asset job102_fly2!", "the summon window's spirit model's clips"},
+    // The legion's join window opens the legion description, a script window whose script is not shipped yet.
+    {"没有找到对应的Asset ui_win_LuaUILegionDesc!", "the legion description's script window"},
+    {"没有找到资源ui_win_LuaUILegionDesc,", "the legion description's script window"},
+    {"the window template ui_win_LuaUILegionDesc is missing", "the legion description's script window"},
     // The campaign battle of the tour's last step.
     {"no sound with name music_boss", "the battle's music"},
     {"no sound with name music_win", "the battle's music"},
