@@ -529,6 +529,14 @@ TEST_F(LieZhuanTest, TheCameraSeesTheModelStandingAtTheOrigin)
     }
     // Feet below head: the picture is upright.
     EXPECT_LT(camera->WorldToViewportPoint(Vector3{0, 0, 0}).y, camera->WorldToViewportPoint(Vector3{0, 1.6f, 0}).y);
+    // The same camera turned (0, 2.142, 180) would look away from the model, upside down.
+    GameObject& turned = engine.CreateObject("turned");
+    Camera& other = turned.AddComponent<Camera>();
+    other.fieldOfView = 25;
+    other.nearClipPlane = 0.01f;
+    turned.transform().SetLocalPosition(LieZhuan::CameraPosition);
+    turned.transform().SetLocalRotation(Quaternion::Euler(Vector3{0, 2.142f, 180}));
+    EXPECT_LT(other.WorldToViewportPoint(Vector3{0, 0, 0}).z, 0) << "the model behind it";
 }
 
 TEST_F(LieZhuanTest, ANewGeneralRecyclesTheModelAndHidingDropsTheCameraAndEverything)
