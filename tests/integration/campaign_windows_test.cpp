@@ -30,6 +30,9 @@
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "loopback_fixture.h"
+#include "modes/campaign/liezhuan_lists.h"
+#include "modes/campaign/liezhuan_zev_ui_manager.h"
+#include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
 #include "modes/campaign/pve_chapter_reward_zev_ui_manager.h"
 #include "modes/campaign/pve_map_items.h"
 #include "modes/campaign/pve_map_rewards.h"
@@ -42,6 +45,7 @@
 #include "protocol/messages/startup.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
+#include "ui/name_map_helper.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 #include "ui/ui_event.h"
@@ -121,9 +125,13 @@ protected:
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         for (const char* name :
              {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang",
-              "ui_win_pveChapterReward"})
+              "ui_win_pveChapterReward", "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
+              "ui_win_liezhuanxiaoguandetail"})
             mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
+        // The biographies open the launcher with the other windows hidden, by its own name.
+        mapping += "ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n";
         manager->LoadAssetMapping(mapping);
+        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"bZevUIManager"})");
         UIController::checkWindowHook = [](const Text& name)
         {
             if (name == "ui_win_BattleTemp")
@@ -148,6 +156,7 @@ protected:
     {
         GlobalDelegate::debate = {};
         UIController::checkWindowHook = {};
+        NameMapHelper::instance()->Load("{}");
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }
@@ -169,7 +178,8 @@ protected:
     }
 
     /// Runs the level of the start message from the server, as the launcher and the battle screen do.
-    std::shared_ptr<BattleEndInfo> Fight(const Ref<ZevStartPVEPB>& start)
+    template <class Start = ZevStartPVEPB>
+    std::shared_ptr<BattleEndInfo> Fight(const Ref<Start>& start, const char* url = "PVEBattle")
     {
         auto* bus = MsgCenter::instance();
         auto token = std::make_shared<int>(0);
@@ -188,7 +198,7 @@ protected:
                        MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
         bus->Subscribe(MsgDef::Notify_BattleEnd,
                        MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
-        level->StartLevel<ZevStartPVEPB>(Text("PVEBattle"), start);
+        level->StartLevel<Start>(Text(url), start);
         int32_t fightFrames = 0;
         for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
         {
@@ -364,6 +374,75 @@ TEST_F(CampaignWindowsLoopbackTest, AStarBoxAndTheDueChapterRewardAreTakenFromTh
     map->normalStarRewardProps[0]->DoClick();
     ASSERT_TRUE(RunUntil([map] { return map->normalStarRewardProps[0]->boxIcon->spriteName == "ui_com_baoxiang1_3"; }));
     EXPECT_EQ(map->normalStarRewardProps[1]->boxIcon->spriteName, "ui_com_baoxiang2_2");
+}
+
+TEST_F(CampaignWindowsLoopbackTest, ABiographyStageIsFoughtFromItsDetailAndTheWindowDrawsTheMergedBiography)
+{
+    ASSERT_TRUE(ConnectAndLogin("ma-liang"));
+    ASSERT_TRUE(LoadMain());
+    GameObject& root = engine.CreateObject("root");
+    controller = &root.AddComponent<UIController>();
+    controller->MainWindow = Text("ui_win_home");
+    controller->RegisterEventHooks();
+    ASSERT_TRUE(Idle("ui_win_home"));
+
+    // The window shows the general's biography from the main data, stage 1 open with the day's attempts.
+    ASSERT_TRUE(OpenOver("ui_win_liezhuan", UIManager::Pars{Variant(std::string("wujiang_guanyu"))}));
+    auto* window = Top<liezhuanZevUIManager>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->liezhuanResp && window->liezhuanResp->liezhuanDetail);
+    EXPECT_EQ(window->liezhuanResp->liezhuanDetail->wuJiang, "wujiang_guanyu");
+    const Ref<ZevLieZhuanXiaoGuan> stage = window->liezhuanResp->liezhuanDetail->FindXiaoGuan(1);
+    ASSERT_TRUE(stage);
+    const int32_t attempts = stage->leaveCount;
+    ASSERT_GT(attempts, 0);
+    EXPECT_FALSE(stage->isPassed);
+
+    // Its detail, then the fight at once: the detail closes and the window starts "LieZhuanBattle".
+    window->ZevOnXiaoGuanDetail(stage);
+    ASSERT_TRUE(Idle("ui_win_liezhuanxiaoguandetail"));
+    auto* detail = Top<liezhuanxiaoguandetailZevUIManager>();
+    ASSERT_NE(detail, nullptr);
+    detail->OnTiaoZhanZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
+    EXPECT_FALSE(window->gameObject().activeSelf()) << "hidden under the launcher";
+    auto* launcher = Top<LauncherStandIn>();
+    ASSERT_NE(launcher, nullptr);
+    const Ref<ZevStartLieZhuanReq> start =
+        launcher->kept.Count() > 0 ? launcher->kept[0].AsShared<ZevStartLieZhuanReq>() : nullptr;
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->wuJiangName, "wujiang_guanyu");
+    EXPECT_EQ(start->xiaoguanId, 1);
+    ASSERT_TRUE(OpenOver("ui_win_c"));
+    const std::shared_ptr<BattleEndInfo> end = Fight(start, "LieZhuanBattle");
+    ASSERT_TRUE(end);
+
+    // The end screen sends "LieZhuanBattleEnd"; its confirm leads back to the window, unhidden.
+    ASSERT_TRUE(OpenOver("ui_win_battleend", BattleEndManager::EndPars(end, 30, {})));
+    auto* screen = Top<battleendZevUIManager>();
+    ASSERT_NE(screen, nullptr);
+    GameObject* sure =
+        end->isWin ? screen->sureBtn.Get() : &screen->loseWindow->transform().Find("btns/Sure")->gameObject();
+    ASSERT_TRUE(RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8));
+    sure->GetComponent<UIEvent>()->OnClick();
+    ASSERT_TRUE(Idle("ui_win_liezhuan", 600));
+    window = Top<liezhuanZevUIManager>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->gameObject().activeSelf());
+    const Ref<ZevLieZhuanXiaoGuan> merged = wrapper->state.wuJCache->ZevFindLieZhuanXiaoGuan(Text("wujiang_guanyu"), 1);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->isPassed, end->isWin);
+    EXPECT_EQ(merged->leaveCount, end->isWin ? attempts - 1 : attempts);
+    const auto& rows = window->xiaoGuanList->ZevItems();
+    ASSERT_FALSE(rows.empty());
+    auto* row = rows[0]->GetComponent<ZevLieZhuanGuanQiaItem>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ZevValue(), merged) << "the row holds the facade's record";
+    EXPECT_EQ(row->leaveCount->text(), std::to_string(merged->leaveCount));
+    int32_t stars = 0;
+    for (const auto& mark : row->stars)
+        stars += mark && mark->activeSelf() ? 1 : 0;
+    EXPECT_EQ(stars, end->isWin ? 3 : 0);
 }
 } // namespace
 

@@ -92,6 +92,8 @@ constexpr KnownGap KnownGaps[] = {
     // Table "horse" has no columns "desc2" and "desc3" yet (the tables' sample).
     {"ui_win_horseDrop", "columnName desc2"},
     {"ui_win_horseDrop", "columnName desc3"},
+    // The biographies name the country emblem's sprite without binding its atlas, as the map's markers.
+    {"ui_win_liezhuan", "no sprite \"ui_com_"},
 };
 
 bool Known(std::string_view window, std::string_view line)

@@ -63,7 +63,8 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name :
              {"ui_win_pve", "ui_item_pvedaguan", "ui_win_pvexiaoguandetail", "ui_item_drop", "ui_win_saodang",
-              "ui_win_pveChapterReward"})
+              "ui_win_pveChapterReward", "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
+              "ui_win_liezhuanxiaoguandetail"})
             mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
         for (const char* name : {"ui_daguan_logo_1", "ui_daguan_logo_2"})
             mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".png\r\n";
@@ -73,13 +74,17 @@ protected:
             mapping += std::string(name) + ",Sources/Product/UI/Atlas/itemdisplay/" + name + ".prefab\r\n";
         for (const char* name : {"ui_item_star", "ui_item_smallstar"})
             mapping += std::string(name) + ",Sources/Product/UI/ItemDisplay/" + name + ".prefab\r\n";
+        // A launcher opened with the other windows hidden goes by its own name: a recording window's template.
+        mapping += "ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             static const std::set<std::string> own{"ui_win_home",       "ui_win_a",         "ui_win_b", "ui_win_c",
                                                    "ui_win_pve",        "ui_item_pvedaguan", "ui_win_pvexiaoguandetail",
                                                    "ui_item_drop",      "ui_win_saodang",   "ui_win_battleend_itemContent",
-                                                   "ui_win_battleend_pvewujiangContent", "ui_win_pveChapterReward"};
+                                                   "ui_win_battleend_pvewujiangContent", "ui_win_pveChapterReward",
+                                                   "ui_win_liezhuan", "ui_item_liezhuanwujiang", "ui_item_liezhuanxiaoguan",
+                                                   "ui_win_liezhuanxiaoguandetail"};
             const std::string& n = name.str();
             if (own.contains(n))
                 return name;

@@ -1,0 +1,745 @@
+#include "modes/campaign/liezhuan_zev_ui_manager.h"
+
+#include "api/side_campaign_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/view/screens/battle_screen_hooks.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/general_sdk_def.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "core/layer_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/res_table_container.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "generals/recruit/summon_stage.h"
+#include "modes/campaign/liezhuan_lists.h"
+#include "modes/campaign/saodang_zev_ui_manager.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
+#include "ui/controls/finger_move.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/ui3d_manager.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <functional>
+#include <span>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+using Window = liezhuanZevUIManager;
+
+constexpr const char* CountrySprites[] = {"ui_com_wei1", "ui_com_shu1", "ui_com_wu1", "ui_com_qun1"};
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+template <class C, class T> Handle<T> At(const GameObject& object, std::size_t i, std::vector<Handle<T>> C::*list)
+{
+    if (auto* container = object.GetComponent<C>())
+        if (i < (container->*list).size())
+            return (container->*list)[i];
+    return {};
+}
+
+Handle<GameObject> ObjectAt(const GameObject& o, std::size_t i)
+{
+    return At(o, i, &ObjectListContainer::pars);
+}
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+int32_t PlayerLevel()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    return player ? player->Level : 0;
+}
+
+bool CheckPower(int32_t needPower)
+{
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    return !top || top->CheckPower(needPower);
+}
+
+bool CheckGold(int32_t needGold)
+{
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    return !top || top->CheckGold(needGold);
+}
+
+void UpdateTopBar()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+
+List<Text> TextsOf(const Variant& value)
+{
+    List<Text> out = List<Text>::New();
+    if (value.kind() == Variant::Kind::List)
+        for (const Variant& v : value.AsList())
+            out.Add(Text(v.ToString()));
+    return out;
+}
+
+void PlayOnce(const Handle<UI3DFX>& fx)
+{
+    if (UI3DFX* f = fx.Get(); f && !f->IsPlaying())
+        f->Play();
+}
+} // namespace
+
+// ---- Lifecycle ----
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    wuJiangName = At(root, 0, &UILabelContainer::labels);
+    country = At(root, 0, &UISpriteContainer::sprites);
+    bgPanel = At(root, 0, &UIPanelContainer::panels);
+    xiaoGuanList = Ensure<ZevLieZhuanXiaoGuanList>(ObjectAt(root, 0));
+    wuJiangList = Ensure<ZevLieZhuanWuJiangList>(ObjectAt(root, 1));
+    fingerMove = Ensure<FingerMove>(ObjectAt(root, 2));
+    stars.clear();
+    for (size_t i = 10; i <= 16; ++i)
+        stars.push_back(ObjectAt(root, i));
+    backFx = At(root, 0, &UI3DFxContainer::ui3dFx);
+    leftFX = At(root, 2, &UI3DFxContainer::ui3dFx);
+    rightFX = At(root, 3, &UI3DFxContainer::ui3dFx);
+    const Handle<Window> self(*this);
+    if (ZevLieZhuanXiaoGuanList* list = xiaoGuanList.Get())
+    {
+        list->SetOnBtnZevClick(
+            [self](const Ref<ZevLieZhuanXiaoGuan>& stage)
+            {
+                if (Window* w = self.Get())
+                    w->ZevOnXiaoGuanDetail(stage);
+            });
+        list->SetOnDetailZevClick(
+            [self](const Ref<ZevLieZhuanXiaoGuan>& stage)
+            {
+                if (Window* w = self.Get())
+                    w->OnSaoDangZevClick(stage);
+            });
+    }
+    if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+        list->SetOnDetailZevClick(
+            [self](const Ref<WuJiangBase>& general)
+            {
+                if (Window* w = self.Get())
+                    w->ZevOnLieZhuanDetail(general);
+            });
+    if (FingerMove* swipe = fingerMove.Get())
+    {
+        swipe->onSlideLeft = [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevNextWuJiang();
+        };
+        swipe->onSlideRight = [self]
+        {
+            if (Window* w = self.Get())
+                w->ZevPreWuJiang();
+        };
+    }
+}
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    hintable = false;
+    ZevHttpWrapper* facade = Facade();
+    if (!pars || pars.Count() == 0)
+    {
+        const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+        wujiangName = formation && formation->wuJiangs.Count() > 0 ? formation->wuJiangs[0] : Text("");
+    }
+    else
+        wujiangName = Text(pars[0].ToString());
+    const int32_t stageId = pars && pars.Count() > 1 ? pars[1].AsInt() : 0;
+    const bool openStage = pars && pars.Count() > 1;
+    const Handle<Window> self(*this);
+    if (facade)
+        ZevInitLieZhuan(
+            *facade, wujiangName,
+            [self, onFinished, stageId, openStage](const Ref<ZevLieZhuanInitResp>& resp)
+            {
+                Window* w = self.Get();
+                if (!w)
+                    return;
+                w->liezhuanResp = resp;
+                std::vector<std::string> assets;
+                ZevAddAsset(assets, Text("ui_item_liezhuanwujiang"));
+                ZevAddAsset(assets, Text("ui_item_liezhuanxiaoguan"));
+                auto cached = [self, onFinished, stageId, openStage]
+                {
+                    Window* win = self.Get();
+                    if (!win || !win->liezhuanResp)
+                    {
+                        if (onFinished)
+                            onFinished();
+                        return;
+                    }
+                    win->ZevLoadValue();
+                    if (onFinished)
+                        onFinished();
+                    const Ref<ZevLieZhuanItem>& detail = win->liezhuanResp->liezhuanDetail;
+                    win->checkIndex = win->ZevFindIndex(detail ? detail->wuJiang : Text(""));
+                    const auto& generals = win->liezhuanResp->wuJiangs;
+                    if (ZevLieZhuanWuJiangList* list = win->wuJiangList.Get();
+                        list && win->checkIndex < static_cast<int32_t>(generals.Count()))
+                        list->SetZevCheckedValue(generals[static_cast<size_t>(win->checkIndex)]);
+                    if (openStage)
+                        win->ZevClickXiaoGuan(stageId);
+                };
+                if (ObjectCache* cache = ObjectCache::instance())
+                    cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+                else
+                    cached();
+            },
+            nullptr);
+    std::vector<std::string> scene;
+    ZevAssetHelper::ZevAddScene(scene, Text("dl"), LightmapTime::Day);
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, nullptr, std::move(scene));
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ui::Panel* panel = bgPanel.Get())
+        panel->gameObject().SetLayer(LayerManager::After3DUILayer());
+    if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+        list->Reposition();
+    StartRoutine("doHint", doHint());
+    ZevPlayFX();
+}
+
+Routine Window::doHint()
+{
+    co_await NextFrame();
+    hintable = true;
+}
+
+bool Window::ShowHint(const Variant&) const
+{
+    return hintable;
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+}
+
+void Window::Follow(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == following)
+        return;
+    following = on;
+    const MsgAction action(Handle<Window>(*this), &Window::ZevStartFightClick);
+    if (on)
+        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
+    else
+        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& object = gameObject().world().CreateObject(CameraName);
+        Camera& camera = object.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::Body(), LayerManager::Default(), LayerManager::Weapon()};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.fieldOfView = 25;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        camera.orthographic = false;
+        object.transform().SetLocalPosition(CameraPosition);
+        object.transform().SetLocalRotation(Quaternion::Euler(CameraRotation));
+        cfwCam = Handle<GameObject>(object);
+    }
+    Follow(true);
+    const Handle<Window> self(*this);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevChangeValue();
+            });
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDoDisable()
+{
+    Follow(false);
+}
+
+void Window::DropCamera()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = nullptr;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    DropCamera();
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    ZevDoShow3D();
+    if (liezhuanResp && liezhuanResp->liezhuanDetail)
+        for (const Ref<WuJiangBase>& general : liezhuanResp->wuJiangs)
+            if (general && general->name == liezhuanResp->liezhuanDetail->wuJiang)
+            {
+                ZevDoOnLieZhuanDetail(general);
+                break;
+            }
+    ZevPlayFX();
+}
+
+void Window::ZevDeActive()
+{
+    Follow(false);
+    DropCamera();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+}
+
+void Window::ZevAfterReloadValue()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevInitLieZhuan(
+        *facade, wujiangName,
+        [self](const Ref<ZevLieZhuanInitResp>& resp)
+        {
+            if (Window* w = self.Get())
+            {
+                w->liezhuanResp = resp;
+                w->ZevLoadValue();
+            }
+        },
+        nullptr);
+}
+
+// ---- Drawing ----
+
+int32_t Window::ZevFindIndex(const Text& name) const
+{
+    if (!liezhuanResp)
+        return 0;
+    int32_t i = 0;
+    for (const Ref<WuJiangBase>& general : liezhuanResp->wuJiangs)
+    {
+        if (general && general->name == name)
+            return i;
+        ++i;
+    }
+    return 0;
+}
+
+void Window::ZevLoadValue()
+{
+    ZevLieZhuanWuJiangList* list = wuJiangList.Get();
+    if (!list || !liezhuanResp)
+        return;
+    const Ref<ZevLieZhuanItem>& detail = liezhuanResp->liezhuanDetail;
+    list->UpdateList(liezhuanResp->wuJiangs, ZevFindIndex(detail ? detail->wuJiang : Text("")), false);
+}
+
+void Window::ZevOnLieZhuanDetail(const Ref<WuJiangBase>& general)
+{
+    ZevDoOnLieZhuanDetail(general);
+}
+
+void Window::ZevDoOnLieZhuanDetail(const Ref<WuJiangBase>& general)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !general)
+        return;
+    const Handle<Window> self(*this);
+    ZevLieZhuanDetail(
+        *facade, general->name,
+        [self](const Ref<ZevLieZhuanItem>& detail)
+        {
+            Window* w = self.Get();
+            if (!w || !w->liezhuanResp || !detail)
+                return;
+            w->liezhuanResp->liezhuanDetail = detail;
+            w->ZevLoadWuJiangDetail(detail);
+            w->ZevLoad3DModel(detail);
+            w->checkIndex = w->ZevFindIndex(detail->wuJiang);
+        },
+        nullptr);
+}
+
+void Window::ShowName(const Ref<ZevLieZhuanItem>& detail)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<WuJiangBase> general = facade && detail ? facade->ZevGetWuJiang(detail->wuJiang) : nullptr;
+    ui::Label* label = wuJiangName.Get();
+    if (!label || !general)
+        return;
+    const Text key(general->isAwake ? std::string("breakcolorAwake_0")
+                                    : "breakcolorwhite_" + std::to_string(general->breakLevel));
+    const Ref<IResTable> actors = ResTableContainer::GetTable(Text("actor"));
+    const Text title = actors && actors->HasKey(general->name) ? actors->Get(general->name, Text("title")) : Text("");
+    label->SetText(Format(CityLoc(key.str().c_str()), {FormatArg(title)}));
+}
+
+void Window::ZevLoadWuJiangDetail(const Ref<ZevLieZhuanItem>& detail)
+{
+    if (!detail)
+        return;
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(detail->wuJiang) : nullptr;
+    ShowName(detail);
+    for (size_t i = 0; i < stars.size(); ++i)
+        SetActive(stars[i], general && static_cast<int32_t>(i) < general->star);
+    if (ui::Sprite* sprite = country.Get(); sprite && general)
+    {
+        if (general->county >= 0 && general->county < 4)
+            sprite->spriteName = CountrySprites[general->county];
+        sprite->MakePixelPerfect();
+    }
+    if (ZevLieZhuanXiaoGuanList* list = xiaoGuanList.Get())
+    {
+        list->UpdateList(detail->xiaoGuans, 0, false);
+        list->Reposition();
+    }
+    ZevDoAfterChangeWindow();
+}
+
+void Window::ZevChangeValue()
+{
+    if (liezhuanResp)
+        ZevLoadWuJiangDetail(liezhuanResp->liezhuanDetail);
+}
+
+void Window::ZevPlayFX()
+{
+    PlayOnce(backFx);
+    if (liezhuanResp && liezhuanResp->wuJiangs.Count() >= 8)
+    {
+        PlayOnce(leftFX);
+        PlayOnce(rightFX);
+    }
+}
+
+// ---- The model ----
+
+void Window::ZevRecycle3DModel()
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    GameObject* root = helper ? helper->Root() : nullptr;
+    const UI3dSceneCache* scenes = UI3dSceneCache::instance();
+    if (root)
+    {
+        std::vector<Handle<GameObject>> doomed;
+        for (Transform* child : root->transform().children())
+        {
+            const GameObject& object = child->gameObject();
+            if ((scenes && scenes->scenes.contains(object.name)) || object.name == SummonStage::BirdModel)
+                continue;
+            doomed.emplace_back(child->gameObject());
+        }
+        for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+            LocalUtils::Utils::Free(*it);
+    }
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(helper ? std::string(helper->UI3DGroup()) : std::string("UI3DGroup"), false);
+}
+
+Routine Window::DoAni(std::shared_ptr<DetailAnimator> animator, List<Text> actions)
+{
+    return zev::DoAni(std::move(animator), std::move(actions), {.realTime = false, .draws = 2, .hits = 1});
+}
+
+void Window::ZevLoad3DModel(const Ref<ZevLieZhuanItem>& detail)
+{
+    ZevRecycle3DModel();
+    if (!detail)
+        return;
+    const StartAniRow start(detail->wuJiang);
+    const List<Text> actions = start.Actions();
+    ShowName(detail);
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<WuJiangBase> general = facade ? facade->ZevGetWuJiang(detail->wuJiang) : nullptr;
+    if (!helper || !general)
+        return;
+    const Handle<Window> self(*this);
+    const Text name = general->name;
+    const int32_t star = general->star;
+    helper->DoLoad3DModel(
+        Text(helper->UI3DGroup()), name, general->weaponHandType, general->weapon, general->assistWeapon,
+        Vector3{-100, 0, 0}, Vector3{0, -15, 0}, Vector3{1, 1, 1}, false, actions, &ZevUI3DHelper::ActionAniAsset,
+        [self, actions, name, star](GameObject* model)
+        {
+            Window* w = self.Get();
+            if (!w || !model)
+                return;
+            // Without an action name the model stands still: the routine needs one to idle on.
+            if (actions && actions.Count() > 0)
+                w->StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions));
+            if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+            {
+                h->LoadWuJiangFx(model, name, star, Text(""));
+                h->SetPosition(model, Vector3{0, 0, 0}, false);
+            }
+        },
+        true, false);
+}
+
+// ---- Stages ----
+
+void Window::ZevClickXiaoGuan(int32_t xiaoguanId)
+{
+    if (!liezhuanResp || !liezhuanResp->liezhuanDetail)
+        return;
+    for (const Ref<ZevLieZhuanXiaoGuan>& stage : liezhuanResp->liezhuanDetail->xiaoGuans)
+        if (stage && stage->xiaoguanId == xiaoguanId)
+        {
+            ZevOnXiaoGuanDetail(stage);
+            return;
+        }
+}
+
+void Window::ZevOnXiaoGuanDetail(const Ref<ZevLieZhuanXiaoGuan>& stage)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!stage || !facade)
+        return;
+    const Ref<ZevLieZhuanXiaoGuan> previous = ZevFindLieZhuanXiaoGuan(*facade, stage->wuJiang, stage->xiaoguanId - 1);
+    if (previous && !previous->isPassed)
+    {
+        CityToast(CityLoc("liezhuanxiaoguanlocked"));
+        return;
+    }
+    if (PlayerLevel() < stage->unlockLevel)
+    {
+        CityToast(CityLocFormat("UnLockLevel", FormatArg(stage->unlockLevel)));
+        return;
+    }
+    const Handle<Window> self(*this);
+    const Action refresh = [self]
+    {
+        if (Window* w = self.Get())
+            w->ZevChangeValue();
+    };
+    if (stage->leaveCount > 0)
+    {
+        currentXiaoGuan = stage->xiaoguanId;
+        ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_liezhuanxiaoguandetail"),
+                      Pars{Variant(stage->wuJiang.str()), Variant::Shared(stage),
+                           Variant::Shared(facade->BattleFormation()), ActionPar(refresh)},
+                      true, nullptr);
+        return;
+    }
+    if (stage->leaveCount < 0)
+        return;
+    if (!ZevCheckStatusHelper::ZevCheckLieZhuanBuyCount(stage->buyCount, refresh))
+        return;
+    if (!CheckGold(stage->buyMoney))
+        return;
+    const int32_t limit = ZevLieZhuanGuanQiaItem::VipLimit();
+    ZevShowBuyCountAlertView(
+        CityLoc("BuyTitle"),
+        Text(Format(CityLoc("LieZhuanBuyHint"), {FormatArg(limit - stage->buyCount), FormatArg(limit)})),
+        stage->buyMoney, CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self, stage]
+        {
+            ZevHttpWrapper* f = Facade();
+            if (!f)
+                return;
+            const Ref<ZevPlayerInfo>& player = f->ZevPlayerInfo();
+            if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                sdk->consume(GenSDKHelper::PlayerRole(), stage->buyMoney,
+                             Text(Format(GeneralSDKDef::ResetLieZhuanCount,
+                                         {FormatArg(stage->wuJiang), FormatArg(stage->xiaoguanId)})),
+                             player ? player->gold : 0);
+            ZevBuyLieZhuanCount(
+                *f, stage->wuJiang, stage->xiaoguanId,
+                [self](bool success)
+                {
+                    Window* w = self.Get();
+                    if (!w || !success)
+                        return;
+                    UpdateTopBar();
+                    w->ZevChangeValue();
+                },
+                nullptr);
+        },
+        false, Text("ui_com_yuanbao"));
+}
+
+void Window::OnSaoDangZevClick(const Ref<ZevLieZhuanXiaoGuan>& stage)
+{
+    if (!stage || !CheckPower(stage->power))
+        return;
+    if (!ZevCheckStatusHelper::ZevCheckThreeStar(stage->star))
+        return;
+    const Handle<Window> self(*this);
+    const Action refresh = [self]
+    {
+        if (Window* w = self.Get())
+            w->ZevChangeValue();
+    };
+    if (!ZevCheckStatusHelper::ZevCheckSaodangling(refresh, 1))
+        return;
+    const Action back = [self]
+    {
+        if (Window* w = self.Get())
+            w->doSaoDangBack();
+    };
+    const Text shown = liezhuanResp && liezhuanResp->liezhuanDetail ? liezhuanResp->liezhuanDetail->wuJiang : Text("");
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_saodang"),
+                  Pars{Variant(static_cast<int32_t>(ZevESaodangType::liezhuan)), Variant::Shared(stage),
+                       ActionPar(back), Variant(shown.str())},
+                  true, nullptr);
+}
+
+void Window::doSaoDangBack()
+{
+    if (!liezhuanResp)
+        return;
+    ZevLoadWuJiangDetail(liezhuanResp->liezhuanDetail);
+    if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+    {
+        list->UpdateList(liezhuanResp->wuJiangs, 0, false);
+        list->Reposition();
+    }
+}
+
+// ---- Generals ----
+
+void Window::ZevNextWuJiang()
+{
+    if (!liezhuanResp || checkIndex >= static_cast<int32_t>(liezhuanResp->wuJiangs.Count()) - 1)
+        return;
+    ++checkIndex;
+    if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+        list->SetZevCheckedValue(liezhuanResp->wuJiangs[static_cast<size_t>(checkIndex)]);
+}
+
+void Window::ZevPreWuJiang()
+{
+    if (!liezhuanResp || checkIndex <= 0)
+        return;
+    --checkIndex;
+    if (ZevLieZhuanWuJiangList* list = wuJiangList.Get())
+        list->SetZevCheckedValue(liezhuanResp->wuJiangs[static_cast<size_t>(checkIndex)]);
+}
+
+// ---- The fight ----
+
+void Window::ZevStartFightClick(const Variant& payload)
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    gameObject().SetActive(false);
+    List<Text> wuJiangs = List<Text>::New();
+    List<Text> skills = List<Text>::New();
+    if (payload.kind() == Variant::Kind::List)
+    {
+        const VariantList& values = payload.AsList();
+        if (!values.empty())
+            wuJiangs = TextsOf(values[0]);
+        if (values.size() > 1)
+            skills = TextsOf(values[1]);
+    }
+    ZevStartFight(wuJiangs, skills);
+}
+
+void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+{
+    const ZevHttpWrapper* facade = Facade();
+    auto start = MakeRef<ZevStartLieZhuanReq>();
+    start->wuJiangName =
+        liezhuanResp && liezhuanResp->liezhuanDetail ? liezhuanResp->liezhuanDetail->wuJiang : Text("");
+    start->xiaoguanId = currentXiaoGuan;
+    start->wuJiangs = wuJiangs;
+    start->wiseskillIds = wiseSkillIds;
+    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    start->bossID = formation ? formation->bossID : Text("");
+    BattleScreenStatics::star = 0;
+    ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_BattleTemp"),
+                                Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevChangeWindow(Handle<GameObject>(gameObject()), Text("ui_win_hengsao"), Pars(), false, nullptr);
+}
+
+ZEV_REGISTER_TYPE(liezhuanZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &liezhuanZevUIManager::OnCloseBtnZevClick)
+    .Handler("ShowHint", std::function<Variant(liezhuanZevUIManager&, std::span<const Variant>)>(
+                             [](liezhuanZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev
