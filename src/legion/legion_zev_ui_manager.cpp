@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "legion/legion_common.h"
 #include "legion/legion_mail.h"
+#include "legion/legion_member_rows.h"
 #include "legion/legion_rows.h"
 #include "legion/legionset_zev_ui_manager.h"
 #include "legion/zev_legion_activity.h"
@@ -68,12 +69,14 @@ void Window::ZevInitOther()
     appliedBtn = ObjectAt(root, 6);
     memberHint = ObjectAt(root, 7);
     applyHint = ObjectAt(root, 8);
+    memberList = Ensure<LegionMemberList>(ObjectAt(root, 9));
     logList = Ensure<ZevLegionLogList>(ObjectAt(root, 10));
     applyList = Ensure<ZevLegionApplyList>(ObjectAt(root, 11));
     legionSetBtn = ObjectAt(root, 13);
     sendMailBtn = ObjectAt(root, 14);
     legionSetObj = ObjectAt(root, 15);
     resetTopWindow = true;
+    WireMemberList();
     const Handle<Window> self(*this);
     if (ZevLegionApplyList* list = applyList.Get())
     {
@@ -221,8 +224,8 @@ void Window::ZevDoOnPageShow(int32_t pageIndex, const Handle<GameObject>&)
     switch (pageIndex)
     {
     case 0:
-        // The member list of this page is bound by the member page's own code.
         ZevBindLegionInfo();
+        ZevBindMembers();
         break;
     case 1:
         LoadLog();
@@ -378,8 +381,11 @@ void Window::ZevUpdateLegionInfo(const Ref<ZevLegionInfo>& info)
 void Window::ZevDoUpdateInfo(const Ref<ZevLegionInfo>& legion, const Ref<ZevSelfInfo>& info,
                              const Ref<ZevLegionMember>& member)
 {
-    legionInfo = legion;
-    selfInfo = info;
+    // A reply without a record leaves the window's own: the window never ends up holding none.
+    if (legion)
+        legionInfo = legion;
+    if (info)
+        selfInfo = info;
     if (member)
         ZevUpdateMember(member);
 }

@@ -13,6 +13,7 @@
 
 namespace zev
 {
+class LegionMemberList;
 class UIPageTable;
 class ZevLegionApplyList;
 class ZevLegionLogList;
@@ -56,6 +57,7 @@ public:
     Handle<ui::Slider> expBar;
     Handle<GameObject> legionMailObj, donateHint, appliedBtn, memberHint, applyHint, legionSetBtn, sendMailBtn,
         legionSetObj;
+    Handle<LegionMemberList> memberList;
     Handle<ZevLegionLogList> logList;
     Handle<ZevLegionApplyList> applyList;
     Handle<UIPageTable> pageTable;
@@ -76,6 +78,19 @@ public:
     void ZevDoUpdateInfo(const Ref<ZevLegionInfo>& legion, const Ref<ZevSelfInfo>& info,
                          const Ref<ZevLegionMember>& member);
     void ZevUpdateMember(const Ref<ZevLegionMember>& member);
+
+    // ---- The member page ----
+    void ZevBindMembers();
+    /// After a duel: the duel buttons follow the new counts; the rows stay where they are.
+    void ZevRefreshMembers();
+    void ZevUpdateMemberHint();
+    void ZevDoUpdateMember(const Ref<ZevLegionMember>& member);
+    void ZevDoDeleteMember(const Ref<ZevLegionMember>& member);
+    void ZevDoUpdateDuty(const Text& duty);
+    void OnMemberDetailZevClick(const Ref<ZevLegionMember>& member);
+    void OnMemberBtnZevClick(const Ref<ZevLegionMember>& member);
+    void OnMemberPacketZevClick(const Ref<ZevLegionMember>& member);
+    void ZevDoBattle(const Ref<ZevPlayerBaseInfo>& mine, const Ref<ZevPlayerBaseInfo>& opponent);
     void ZevDoApply(const Ref<ZevApplyRecord>& record, bool accept);
     void OnApplyAcceptZevClick(const Ref<ZevApplyRecord>& record) { ZevDoApply(record, true); }
     void OnApplyRefuseZevClick(const Ref<ZevApplyRecord>& record) { ZevDoApply(record, false); }
@@ -94,6 +109,8 @@ public:
     void OnCloseZevClick(const Variant& sender);
 
 private:
+    void WireMemberList();
+    void ShowFriendBattle();
     void LoadLog();
     void LoadApplies();
     [[nodiscard]] Handle<GameObject> Self() { return Handle<GameObject>(gameObject()); }

@@ -18,6 +18,7 @@
 #include "legion/create_legion_zev_ui_manager.h"
 #include "legion/legion_rows.h"
 #include "legion/legion_zev_ui_manager.h"
+#include "legion/legionmemberdetail_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/player_info.h"
@@ -81,7 +82,7 @@ protected:
         UIController::checkWindowHook = [](const Text& name)
         {
             static const std::set<std::string> open{"ui_win_main", "ui_win_legion", "ui_win_addLegion",
-                                                    "ui_win_createLegion"};
+                                                    "ui_win_createLegion", "ui_win_legionmemberdetail"};
             return open.contains(name.str()) ? name : Text("");
         };
         SysDelegate::showAlertView = [this](const Text&, const Text& content, const Text&, std::function<void()>,
@@ -211,6 +212,29 @@ TEST_F(LegionRoadTest, APlayerFoundsALegionLandsInItAndAcceptsASecondAccountsApp
     EXPECT_EQ(home->members[1]->memberType, "Soldier");
     EXPECT_EQ(home->applies.Count(), 0u);
     EXPECT_FALSE(home->applyHint->activeSelf());
+
+    // The chief makes the new member his vice chief from the member detail.
+    const Ref<ZevLegionMember> fei = home->members[1];
+    EXPECT_EQ(fei->nickName, "zhang-fei");
+    home->OnMemberDetailZevClick(fei);
+    ASSERT_TRUE(Idle("ui_win_legionmemberdetail"));
+    auto* detail = Current<legionmemberdetailZevUIManager>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->subCheifBtn->activeSelf());
+    dialogs.clear();
+    detail->OnSubCheifBtnZevClick(Variant());
+    ASSERT_EQ(dialogs, std::vector<std::string>{"setSubCheif"});
+    sure();
+    ASSERT_TRUE(Idle("ui_win_legion"));
+    ASSERT_TRUE(RunUntil([&] { return fei->memberType == "SubChief"; }));
+    EXPECT_EQ(home->selfInfo->memberType, "Chief");
+
+    // Back on the member page a duel first fetches the member's profile from the server.
+    home->pageTable->Check(0, false);
+    ASSERT_TRUE(fei->hasBattleCount);
+    home->OnMemberBtnZevClick(fei);
+    ASSERT_TRUE(RunUntil([&] { return home->oppInfo != nullptr; }));
+    EXPECT_EQ(home->oppInfo->playerName, "zhang-fei");
 }
 } // namespace
 } // namespace zev

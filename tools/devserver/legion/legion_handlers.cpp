@@ -10,6 +10,7 @@
 #include "protocol/messages/legion.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
 #include "protocol/messages/sys_info.h"
 
 #include <algorithm>
@@ -633,6 +634,209 @@ Result<HandlerReply> SendMail(Legions& l, const ZevSendMailReq& request)
     return Reply(reply);
 }
 
+// ---- Duties ----
+
+/// The member of the legion whose player id is `playerId`.
+Result<std::optional<LegionMemberRecord>> MemberOf(Legions& l, int32_t legionId, const Text& playerId)
+{
+    auto members = l.store.Members(legionId);
+    if (!members)
+        return members.error();
+    for (const LegionMemberRecord& m : *members)
+        if (PlayerIdOf(m.accountId) == playerId.str())
+            return std::optional<LegionMemberRecord>(m);
+    return std::optional<LegionMemberRecord>();
+}
+
+/// Leaves the legion; joining another has to wait.
+Result<void> Leave(Legions& l, int64_t accountId)
+{
+    if (auto removed = l.store.RemoveMember(accountId); !removed)
+        return removed.error();
+    return l.store.SetRejoinAt(accountId, NowMs() + LegionRules::RejoinWaitMs);
+}
+
+Result<HandlerReply> Appoint(Legions& l, const ZevAppointReq& request)
+{
+    ZevAppointResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+    {
+        reply.status = ZevAppointStatus::status_NoSuchArmy;
+        return Reply(reply);
+    }
+    const std::string duty = request.duty.str();
+    if ((*own)->second != Chief || (duty != Chief && duty != SubChief))
+    {
+        reply.status = ZevAppointStatus::status_NoAuthority;
+        return Reply(reply);
+    }
+    auto target = MemberOf(l, request.armyId, request.memberId);
+    if (!target)
+        return target.error();
+    if (!*target || (*target)->accountId == l.self.accountId)
+    {
+        reply.status = ZevAppointStatus::status_NoSuchMember;
+        return Reply(reply);
+    }
+    if (duty == SubChief)
+    {
+        auto members = l.store.Members(request.armyId);
+        if (!members)
+            return members.error();
+        const auto subChiefs = std::count_if(members->begin(), members->end(),
+                                             [](const LegionMemberRecord& m) { return m.duty == SubChief; });
+        if ((*target)->duty != SubChief && subChiefs >= LegionRules::MaxSubChiefs)
+        {
+            reply.status = ZevAppointStatus::status_MaxCount;
+            reply.member = l.Member(**target);
+            return Reply(reply);
+        }
+    }
+    if (auto set = l.store.SetDuty((*target)->accountId, duty); !set)
+        return set.error();
+    std::string ownDuty = std::string(Chief);
+    if (duty == Chief)
+    {
+        // The chief's duty passes on; the old chief becomes a soldier.
+        ownDuty = std::string(Soldier);
+        if (auto set = l.store.SetDuty(l.self.accountId, ownDuty); !set)
+            return set.error();
+    }
+    if (auto logged = l.Log(request.armyId, l.PlayerOf((*target)->accountId).nickName + " became " + duty); !logged)
+        return logged.error();
+    reply.member = l.Member({(*target)->accountId, duty});
+    reply.memberType = Text(ownDuty);
+    return Reply(reply);
+}
+
+Result<HandlerReply> Demote(Legions& l, const ZevDemoteReq& request)
+{
+    ZevDemoteResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+    {
+        reply.status = ZevDemoteStatus::status_NoSuchArmy;
+        return Reply(reply);
+    }
+    if ((*own)->second != Chief)
+    {
+        reply.status = ZevDemoteStatus::status_NoAutority;
+        return Reply(reply);
+    }
+    auto target = MemberOf(l, request.armyId, request.memberId);
+    if (!target)
+        return target.error();
+    if (!*target)
+    {
+        reply.status = ZevDemoteStatus::status_NoSuchArmy;
+        return Reply(reply);
+    }
+    if ((*target)->duty != SubChief)
+    {
+        reply.status = ZevDemoteStatus::status_TargetIsNotSubChief;
+        reply.member = l.Member(**target);
+        return Reply(reply);
+    }
+    if (auto set = l.store.SetDuty((*target)->accountId, Soldier); !set)
+        return set.error();
+    reply.member = l.Member({(*target)->accountId, std::string(Soldier)});
+    return Reply(reply);
+}
+
+Result<HandlerReply> Dimiss(Legions& l, const ZevDimissReq& request)
+{
+    ZevDimissResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+    {
+        reply.status = ZevDimissStatus::status_NoSuchArmy;
+        return Reply(reply);
+    }
+    const std::string& duty = (*own)->second;
+    if (!IsLeader(duty))
+    {
+        reply.status = ZevDimissStatus::status_NoAuthority;
+        return Reply(reply);
+    }
+    auto target = MemberOf(l, request.armyId, request.memberId);
+    if (!target)
+        return target.error();
+    if (!*target)
+    {
+        reply.status = ZevDimissStatus::status_TargetNotInTheArmy;
+        return Reply(reply);
+    }
+    // A vice chief dismisses soldiers only; nobody dismisses himself or the chief.
+    if ((*target)->accountId == l.self.accountId || (*target)->duty == Chief ||
+        (duty == SubChief && (*target)->duty != Soldier))
+    {
+        reply.status = ZevDimissStatus::status_CanNotDismissTarget;
+        return Reply(reply);
+    }
+    if (auto left = Leave(l, (*target)->accountId); !left)
+        return left.error();
+    if (auto logged = l.Log(request.armyId, l.PlayerOf((*target)->accountId).nickName + " was dismissed"); !logged)
+        return logged.error();
+    return Reply(reply);
+}
+
+Result<HandlerReply> Quit(Legions& l, const ZevQuitReq& request)
+{
+    ZevQuitResp reply;
+    auto own = l.Own(request.armyId);
+    if (!own)
+        return own.error();
+    if (!*own)
+    {
+        reply.status = ZevQuitStatus::status_NotInTheArmy;
+        return Reply(reply);
+    }
+    auto members = l.store.Members(request.armyId);
+    if (!members)
+        return members.error();
+    if ((*own)->second == Chief && members->size() > 1)
+    {
+        reply.status = ZevQuitStatus::status_ChiefCanNotQuit;
+        return Reply(reply);
+    }
+    if (auto left = Leave(l, l.self.accountId); !left)
+        return left.error();
+    if (auto logged = l.Log(request.armyId, l.self.state.nickName + " left the legion"); !logged)
+        return logged.error();
+    return Reply(reply);
+}
+
+/// A member's profile for the duel preview.
+Result<HandlerReply> FriendDetail(Legions& l, const ZevSingleReq& request)
+{
+    ZevPlayerBaseInfo reply;
+    auto own = l.store.LegionOf(l.self.accountId);
+    if (!own)
+        return own.error();
+    if (*own)
+    {
+        auto target = MemberOf(l, **own, request.playerId);
+        if (!target)
+            return target.error();
+        if (*target)
+        {
+            const PlayerState player = l.PlayerOf((*target)->accountId);
+            reply.playerID = request.playerId;
+            reply.playerName = Text(player.nickName);
+            reply.headTexture = Text("");
+            reply.level = player.level;
+        }
+    }
+    return Reply(reply);
+}
+
 // The reply of a queued status: that status alone, nothing stored changes.
 template <class Resp> HandlerReply StatusOnly(int32_t status)
 {
@@ -685,5 +889,10 @@ void RegisterLegionHandlers(HandlerTable& table, std::shared_ptr<LegionStatuses>
     Add<LegionSetReq, LegionSetResp>(table, RequestName::LegionSet, statuses, Set);
     Add<ZevChangeDecReq, ZevChangeDecResp>(table, RequestName::ChangeDec, statuses, ChangeDec);
     Add<ZevSendMailReq, ZevSendMailResp>(table, RequestName::SendLegionMail, statuses, SendMail);
+    Add<ZevAppointReq, ZevAppointResp>(table, RequestName::Appoint, statuses, Appoint);
+    Add<ZevDemoteReq, ZevDemoteResp>(table, RequestName::Demote, statuses, Demote);
+    Add<ZevDimissReq, ZevDimissResp>(table, RequestName::Dimiss, statuses, Dimiss);
+    Add<ZevQuitReq, ZevQuitResp>(table, RequestName::QuitLegion, statuses, Quit);
+    Add<ZevSingleReq, void>(table, RequestName::FriendDetail, statuses, FriendDetail);
 }
 } // namespace zev::devserver

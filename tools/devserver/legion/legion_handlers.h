@@ -28,6 +28,7 @@ struct LegionRules
     static constexpr int32_t DailyLimitExp = 1000;
     static constexpr int32_t UnlockBossLevel = 3;
     static constexpr int32_t MaxBattleCount = 5;              // member duels a day
+    static constexpr int32_t MaxSubChiefs = 2;
     static constexpr int64_t RejoinWaitMs = 24 * 3600 * 1000; // after leaving a legion
 };
 

@@ -4,9 +4,11 @@
 #include "devserver/store/account_store.h"
 #include "protocol/messages/legion.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/social.h"
 
 #include <chrono>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zev::devserver
@@ -255,5 +257,113 @@ TEST_F(LegionHandlersTest, AQueuedStatusAnswersOnceAndChangesNothing)
     EXPECT_EQ(Found("Peach Garden").status, 4);
     EXPECT_FALSE(Init().isLegion);
     EXPECT_EQ(Found("Peach Garden").status, 0);
+}
+} // namespace zev::devserver
+
+namespace zev::devserver
+{
+namespace
+{
+/// A chief and two soldiers who joined a legion anyone may join.
+class LegionDutiesTest : public LegionHandlersTest
+{
+protected:
+    void SetUp() override
+    {
+        LegionHandlersTest::SetUp();
+        chief = Play("chief", 20, 500);
+        legion = Found("Peach Garden").legionId;
+        ASSERT_EQ(Set(legion, 1, 1).status, 0);
+        for (const char* name : {"zhaoyun", "machao"})
+        {
+            ids.push_back(Play(name, 20, 0));
+            ASSERT_EQ(Apply(legion).status, ZevAddLegionStatus::status_success);
+        }
+        Play("chief", 20, 500);
+    }
+
+    template <class Resp, class Req> Resp Duty(const char* name, const char* member, const char* duty = "")
+    {
+        Req request;
+        request.playerId = Text(PlayerIdOf(chief));
+        request.armyId = legion;
+        request.memberId = Text(member);
+        if constexpr (std::is_same_v<Req, ZevAppointReq>)
+            request.duty = Text(duty);
+        return Ask<Resp>(name, request);
+    }
+
+    ZevAppointResp Appoint(const std::string& member, const char* duty)
+    {
+        return Duty<ZevAppointResp, ZevAppointReq>("Appoint", member.c_str(), duty);
+    }
+    ZevDemoteResp Demote(const std::string& member)
+    {
+        return Duty<ZevDemoteResp, ZevDemoteReq>("Demote", member.c_str());
+    }
+    ZevDimissResp Dimiss(const std::string& member)
+    {
+        return Duty<ZevDimissResp, ZevDimissReq>("Dimiss", member.c_str());
+    }
+
+    std::string Id(size_t i) const { return PlayerIdOf(ids[i]); }
+
+    int64_t chief = 0;
+    int32_t legion = 0;
+    std::vector<int64_t> ids;
+};
+} // namespace
+
+TEST_F(LegionDutiesTest, AppointDemoteAndDismissFollowTheDutyRules)
+{
+    const auto appointed = Appoint(Id(0), "SubChief");
+    ASSERT_EQ(appointed.status, 0);
+    ASSERT_TRUE(appointed.member);
+    EXPECT_EQ(appointed.member->memberType, "SubChief");
+    EXPECT_EQ(appointed.memberType, "Chief");
+    EXPECT_EQ(Appoint("nobody", "SubChief").status,
+              ZevAppointStatus::status_NoSuchMember);
+
+    // The vice chief may dismiss a soldier but not the chief.
+    Play("zhaoyun", 20, 0);
+    EXPECT_EQ(Dimiss(PlayerIdOf(chief)).status,
+              ZevDimissStatus::status_CanNotDismissTarget);
+    EXPECT_EQ(Demote(Id(1)).status, ZevDemoteStatus::status_NoAutority);
+    EXPECT_EQ(Dimiss(Id(1)).status, 0);
+    Play("machao", 20, 0);
+    const auto dismissed = Init();
+    EXPECT_FALSE(dismissed.isLegion);
+    EXPECT_GT(dismissed.remainingTime, 0); // the join wait started
+
+    Play("chief", 20, 500);
+    const auto demoted = Demote(Id(0));
+    ASSERT_EQ(demoted.status, 0);
+    EXPECT_EQ(demoted.member->memberType, "Soldier");
+    EXPECT_EQ(Demote(Id(0)).status,
+              ZevDemoteStatus::status_TargetIsNotSubChief);
+}
+
+TEST_F(LegionDutiesTest, TheChiefHandsOverBeforeHeMayQuit)
+{
+    ZevQuitReq quit;
+    quit.armyId = legion;
+    EXPECT_EQ(Ask<ZevQuitResp>("quitLegion", quit).status, ZevQuitStatus::status_ChiefCanNotQuit);
+    const auto handed = Appoint(Id(0), "Chief");
+    ASSERT_EQ(handed.status, 0);
+    EXPECT_EQ(handed.memberType, "Soldier");
+    EXPECT_EQ(Init().legionInfo->selfInfo->memberType, "Soldier");
+    EXPECT_EQ(Ask<ZevQuitResp>("quitLegion", quit).status, 0);
+    EXPECT_FALSE(Init().isLegion);
+    EXPECT_EQ(Ask<ZevQuitResp>("quitLegion", quit).status, ZevQuitStatus::status_NotInTheArmy);
+}
+
+TEST_F(LegionDutiesTest, FriendDetailGivesAFellowMembersProfile)
+{
+    ZevSingleReq request;
+    request.playerId = Text(Id(0));
+    const auto profile = Ask<ZevPlayerBaseInfo>("FriendDetail", request);
+    EXPECT_EQ(profile.playerID.str(), Id(0));
+    EXPECT_EQ(profile.playerName, "zhaoyun");
+    EXPECT_EQ(profile.level, 20);
 }
 } // namespace zev::devserver

@@ -133,6 +133,17 @@ Result<void> LegionStore::AddMember(int32_t legionId, int64_t accountId, std::st
                             {zone, accountId, int64_t{legionId}, std::string(duty), zone});
 }
 
+Result<void> LegionStore::SetDuty(int64_t accountId, std::string_view duty)
+{
+    return database.Execute("UPDATE legion_members SET duty = ? WHERE zone = ? AND account_id = ?",
+                            {std::string(duty), zone, accountId});
+}
+
+Result<void> LegionStore::RemoveMember(int64_t accountId)
+{
+    return database.Execute("DELETE FROM legion_members WHERE zone = ? AND account_id = ?", {zone, accountId});
+}
+
 Result<std::vector<int32_t>> LegionStore::AppliedIds(int64_t accountId)
 {
     return Column<int32_t>(

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] Result<std::string> DutyOf(int64_t accountId);
     [[nodiscard]] Result<std::vector<LegionMemberRecord>> Members(int32_t legionId);
     [[nodiscard]] Result<void> AddMember(int32_t legionId, int64_t accountId, std::string_view duty);
+    [[nodiscard]] Result<void> SetDuty(int64_t accountId, std::string_view duty);
+    [[nodiscard]] Result<void> RemoveMember(int64_t accountId);
 
     /// The legions the account has applied to, oldest first.
     [[nodiscard]] Result<std::vector<int32_t>> AppliedIds(int64_t accountId);

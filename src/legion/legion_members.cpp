@@ -1,0 +1,329 @@
+// The member page of the legion window: the rows, the member detail, the duel and the red packets.
+
+#include "battle/level/level_behaviour.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/zev_battle_loading.h"
+#include "legion/legion_common.h"
+#include "legion/legion_member_rows.h"
+#include "legion/legion_zev_ui_manager.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/social.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = legionZevUIManager;
+using namespace legion;
+
+void HideBattleLoading()
+{
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevHide();
+}
+} // namespace
+
+void Window::WireMemberList()
+{
+    LegionMemberList* list = memberList.Get();
+    if (!list)
+        return;
+    const Handle<Window> self(*this);
+    list->SetOnDetailZevClick(
+        [self](Ref<ZevLegionMember> member)
+        {
+            if (Window* w = self.Get())
+                w->OnMemberDetailZevClick(member);
+        });
+    list->SetOnBtnZevClick(
+        [self](Ref<ZevLegionMember> member)
+        {
+            if (Window* w = self.Get())
+                w->OnMemberBtnZevClick(member);
+        });
+    list->SetOnPacketZevClick(
+        [self](Ref<ZevLegionMember> member)
+        {
+            if (Window* w = self.Get())
+                w->OnMemberPacketZevClick(member);
+        });
+}
+
+namespace
+{
+void SetBattleCounts(const List<Ref<ZevLegionMember>>& members, const Ref<ZevSelfInfo>& self)
+{
+    const bool left = self && self->todayBattleCount < self->maxBattleCount;
+    if (members)
+        for (const Ref<ZevLegionMember>& m : *members)
+            if (m)
+                m->hasBattleCount = left;
+}
+} // namespace
+
+void Window::ZevBindMembers()
+{
+    SetBattleCounts(members, selfInfo);
+    if (LegionMemberList* list = memberList.Get())
+    {
+        list->UpdateList(members, 0, true);
+        list->Reposition();
+    }
+    ZevUpdateMemberHint();
+}
+
+void Window::ZevRefreshMembers()
+{
+    SetBattleCounts(members, selfInfo);
+    if (LegionMemberList* list = memberList.Get())
+        list->ZevRefresh();
+}
+
+void Window::ZevUpdateMemberHint()
+{
+    bool any = false;
+    if (members)
+        for (const Ref<ZevLegionMember>& m : *members)
+            any = any || (m && m->packets.Count() > 0);
+    SetActive(memberHint, any);
+}
+
+void Window::ZevDoUpdateMember(const Ref<ZevLegionMember>& member)
+{
+    if (LegionMemberList* list = memberList.Get())
+        list->ZevUpdateValue(member);
+}
+
+void Window::ZevDoDeleteMember(const Ref<ZevLegionMember>& member)
+{
+    if (members)
+        members->erase(std::remove(members->begin(), members->end(), member), members->end());
+    if (LegionMemberList* list = memberList.Get())
+        list->Remove(member);
+    ZevUpdateMemberHint();
+}
+
+void Window::ZevDoUpdateDuty(const Text& duty)
+{
+    if (selfInfo)
+        selfInfo->memberType = duty;
+    ZevBindLegionInfo();
+    ZevBindSelfInfo();
+}
+
+void Window::OnMemberDetailZevClick(const Ref<ZevLegionMember>& member)
+{
+    if (!member)
+        return;
+    const bool onlySelf = members.Count() == 1 && members[0] && members[0]->playerId == PlayerId();
+    const Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(member));
+    pars.Add(Variant(selfInfo ? selfInfo->memberType.str() : std::string()));
+    pars.Add(Variant(legionInfo ? legionInfo->id : int32_t{0}));
+    pars.Add(FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(
+        [self](const Ref<ZevLegionMember>& m)
+        {
+            if (Window* w = self.Get())
+                w->ZevDoUpdateMember(m);
+        })));
+    pars.Add(FunctionPar(std::function<void(const Text&)>(
+        [self](const Text& duty)
+        {
+            if (Window* w = self.Get())
+                w->ZevDoUpdateDuty(duty);
+        })));
+    pars.Add(FunctionPar(std::function<void(const Ref<ZevLegionMember>&)>(
+        [self](const Ref<ZevLegionMember>& m)
+        {
+            if (Window* w = self.Get())
+                w->ZevDoDeleteMember(m);
+        })));
+    pars.Add(Variant(onlySelf));
+    ZevShowWindow(Self(), Text("ui_win_legionmemberdetail"), pars, false, nullptr);
+}
+
+void Window::ShowFriendBattle()
+{
+    const Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(myInfo));
+    pars.Add(Variant::Shared(oppInfo));
+    pars.Add(FunctionPar(std::function<void(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&)>(
+        [self](const Ref<ZevPlayerBaseInfo>& mine, const Ref<ZevPlayerBaseInfo>& opponent)
+        {
+            if (Window* w = self.Get())
+                w->ZevDoBattle(mine, opponent);
+        })));
+    pars.Add(Variant(selfInfo ? selfInfo->todayBattleCount : int32_t{0}));
+    pars.Add(Variant(selfInfo ? selfInfo->maxBattleCount : int32_t{0}));
+    ZevShowWindow(Self(), Text("ui_win_friendbattle"), pars, false, nullptr);
+}
+
+void Window::OnMemberBtnZevClick(const Ref<ZevLegionMember>& member)
+{
+    if (!member)
+        return;
+    if (!member->hasBattleCount)
+    {
+        ZevShowWarning(Loc("tip"), Loc("LegionBattle_1"), Loc("sure"), nullptr, false);
+        return;
+    }
+    const std::string id = member->playerId.str();
+    if (const auto cached = players.find(id); cached != players.end())
+    {
+        oppInfo = cached->second;
+        ShowFriendBattle();
+        return;
+    }
+    auto request = MakeRef<ZevSingleReq>();
+    request->playerId = member->playerId;
+    const Handle<Window> self(*this);
+    Request<ZevSingleReq, ZevPlayerBaseInfo>(RequestName::FriendDetail, request,
+                                             [self, id](const Ref<ZevPlayerBaseInfo>& reply)
+                                             {
+                                                 Window* w = self.Get();
+                                                 if (!w || !reply)
+                                                     return;
+                                                 w->players[id] = reply;
+                                                 w->oppInfo = reply;
+                                                 w->ShowFriendBattle();
+                                             });
+}
+
+void Window::ZevDoBattle(const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>& opponent)
+{
+    if (!opponent)
+        return;
+    auto request = MakeRef<ZevLegionBattleReq>();
+    request->oppId = opponent->playerID;
+    const Handle<Window> self(*this);
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    // The preview showed the loading screen; a request that fails before any reply must not leave it up.
+    facade->ZevHttpRequest<ZevLegionBattleReq, ZevLegionBattleResp>(
+        Text(std::string(RequestName::LegionBattle)), request,
+        [self, opponent](const Ref<ZevLegionBattleResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status == ZevLegionBattleStatus::status_success)
+            {
+                if (reply->selfInfo)
+                {
+                    if (!w->selfInfo)
+                        w->selfInfo = MakeRef<ZevSelfInfo>();
+                    *w->selfInfo = *reply->selfInfo;
+                }
+                if (ZevHttpWrapper* f = Facade(); f && f->ZevPlayerInfo() && reply->playerInfo)
+                    f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                if (LevelBehaviour* level = LevelBehaviour::instance())
+                    level->NullInfo();
+                Pars pars = Pars::New();
+                pars.Add(Variant::Shared(reply->levelInfo));
+                pars.Add(Variant(opponent->playerID.str()));
+                pars.Add(Variant(opponent->playerName.str()));
+                pars.Add(Variant(opponent->headTexture.str()));
+                UIController* controller = UIController::instance();
+                UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+                w->ZevShowWindowWithOthersHide(Handle<GameObject>(current ? current->gameObject() : w->gameObject()),
+                                               Text("ui_win_BattleTemp"), pars, true, nullptr);
+                w->ZevRefreshMembers();
+                return;
+            }
+            if (reply->status == ZevLegionBattleStatus::status_NoCount)
+            {
+                w->ZevShowWarning(Loc("tip"), Loc("LegionBattle_1"), Loc("sure"), HideBattleLoading, false);
+                return;
+            }
+            w->ZevShowWarning(
+                Loc("tip"), Loc("LegionBattle_2"), Loc("sure"),
+                [self]
+                {
+                    HideBattleLoading();
+                    if (Window* win = self.Get())
+                        win->ZevReturnBack(win->Self(), nullptr);
+                },
+                false);
+        },
+        HideBattleLoading, true, true, true, true);
+}
+
+void Window::OnMemberPacketZevClick(const Ref<ZevLegionMember>& member)
+{
+    if (!member)
+        return;
+    if (member->packets.Count() == 0 || !member->packets[0])
+    {
+        ZevShowWarning(Loc("tip"), Loc("NoPacket"), Loc("sure"), nullptr, false);
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    const int32_t goldBefore = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+    auto request = MakeRef<ZevLegionPacketReq>();
+    request->playerId = PlayerId();
+    request->armyId = legionInfo ? legionInfo->id : 0;
+    request->memberId = member->playerId;
+    request->packetId = member->packets[0]->id;
+    const Handle<Window> self(*this);
+    Request<ZevLegionPacketReq, ZevLegionPacketResp>(
+        RequestName::PickPacket, request,
+        [self, member, goldBefore](const Ref<ZevLegionPacketResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->member)
+            {
+                member->CopyFrom(reply->member);
+                w->ZevDoUpdateMember(member);
+            }
+            else
+                w->ZevDoDeleteMember(member);
+            const int32_t status = reply->status;
+            if (status == ZevLegionPacketStatus::Status_Success)
+            {
+                Pars pars = Pars::New();
+                pars.Add(Variant(member->nickName.str()));
+                pars.Add(Variant(reply->gold));
+                pars.Add(Variant(reply->pickedCount));
+                pars.Add(Variant(reply->allCount));
+                pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevLegionPacketLog>>>(reply->logs)));
+                pars.Add(Variant(reply->totalGold));
+                w->ZevShowWindow(w->Self(), Text("ui_win_legionpacket"), pars, false, nullptr);
+                ZevHttpWrapper* f = Facade();
+                if (f && f->ZevPlayerInfo() && reply->playerInfo)
+                {
+                    f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+                    const int32_t gold = f->ZevPlayerInfo()->gold;
+                    if (gold > goldBefore)
+                        if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                            sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("PickPacket"), gold);
+                }
+                w->ZevUpdateMemberHint();
+                return;
+            }
+            if (status == ZevLegionPacketStatus::Status_NotInArmy)
+            {
+                w->ZevShowWarning(
+                    Loc("tip"), Loc("pickPacket_2"), Loc("sure"),
+                    [self]
+                    {
+                        if (Window* win = self.Get())
+                            win->ZevReturnBack(win->Self(), nullptr);
+                    },
+                    false);
+                return;
+            }
+            w->ZevShowWarning(Loc("tip"), Loc("pickPacket_" + std::to_string(status)), Loc("sure"), nullptr, false);
+        });
+}
+} // namespace zev

@@ -1,0 +1,407 @@
+#include "legion/legionmemberdetail_zev_ui_manager.h"
+
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "legion/legion_common.h"
+#include "legion/legion_hooks.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/requests.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/zev_loading.h"
+
+#include <iterator>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = legionmemberdetailZevUIManager;
+using Effect = Window::ZevReplyEffect;
+using Rule = Window::ZevReplyRule;
+using namespace legion;
+
+// The statuses each reply names; anything else warns and leaves the legion window.
+constexpr Rule AppointRules[] = {{ZevAppointStatus::status_NoSuchMember, Effect::Warn},
+                                 {ZevAppointStatus::status_MaxCount, Effect::Warn}};
+constexpr Rule DemoteRules[] = {{ZevDemoteStatus::status_Success, Effect::Back1},
+                                {ZevDemoteStatus::status_TargetIsNotSubChief, Effect::Warn}};
+constexpr Rule DimissRules[] = {{ZevDimissStatus::status_Success, Effect::Back1},
+                                {ZevDimissStatus::status_TargetNotInTheArmy, Effect::WarnBack1},
+                                {ZevDimissStatus::status_CanNotDismissTarget, Effect::None}};
+
+Text Key(const char* prefix, int32_t status)
+{
+    return Loc(std::string(prefix) + std::to_string(status));
+}
+} // namespace
+
+ZevMemberDetailButtons ZevMemberDetailButtons::For(const Text& viewerDuty, const Text& memberDuty, bool isSelf,
+                                                   bool onlySelf)
+{
+    ZevMemberDetailButtons b;
+    if (isSelf)
+    {
+        // A chief may quit only as the last member.
+        b.quit = viewerDuty != ZevMemberType::DUTY_CHIEF || onlySelf;
+        b.confirm = !b.quit;
+    }
+    else if (viewerDuty == ZevMemberType::DUTY_CHIEF)
+    {
+        b.chief = b.dismiss = true;
+        b.demote = memberDuty == ZevMemberType::DUTY_SUBCHIEF;
+        b.subChief = !b.demote;
+    }
+    else if (viewerDuty == ZevMemberType::DUTY_SUBCHIEF && memberDuty == ZevMemberType::DUTY_SOLDIER)
+        b.dismiss = b.dismissAtOrigin = true;
+    else
+        b.confirm = true;
+    return b;
+}
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    const GameObject& root = gameObject();
+    headIcon = SpriteAt(root, 0);
+    nickNameLabel = LabelAt(root, 0);
+    dutyLabel = LabelAt(root, 1);
+    levelLabel = LabelAt(root, 2);
+    loginLabel = LabelAt(root, 3);
+    todayLabel = LabelAt(root, 4);
+    weekLabel = LabelAt(root, 5);
+    cheifBtn = ObjectAt(root, 0);
+    subCheifBtn = ObjectAt(root, 1);
+    dimissBtn = ObjectAt(root, 2);
+    quitBtn = ObjectAt(root, 3);
+    sureBtn = ObjectAt(root, 4);
+    soldierBtn = ObjectAt(root, 5);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t n = pars ? pars.Count() : 0;
+    member = n > 0 ? pars[0].AsShared<ZevLegionMember>() : nullptr;
+    duty = n > 1 ? Text(pars[1].AsString()) : Text("");
+    armyId = n > 2 ? pars[2].AsInt() : 0;
+    doUpdate = n > 3 ? ParFunction<void(const Ref<ZevLegionMember>&)>(pars[3]) : nullptr;
+    doUpdateDuty = n > 4 ? ParFunction<void(const Text&)>(pars[4]) : nullptr;
+    doDelete = n > 5 ? ParFunction<void(const Ref<ZevLegionMember>&)>(pars[5]) : nullptr;
+    onlySelf = n > 6 && pars[6].AsBool();
+    ZevBindValue();
+    ZevBindBtn();
+    UIManager::ZevDoInitShow(pars, std::move(onFinished));
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevBindValue()
+{
+    if (!member)
+        return;
+    const ZevLegionMember& m = *member;
+    if (!m.headTexture.IsNullOrEmpty())
+        ZevAtlasHelper::ZevBindDropSprite(headIcon.Get(), m.headTexture, false);
+    SetPlayerText(nickNameLabel, m.nickName.str());
+    SetText(dutyLabel, Loc("legionMemberType_" + m.memberType.str()).str());
+    SetText(levelLabel, ZevStarHelper::ZevLevelFormat(m.level).str());
+    SetText(loginLabel, LocFormat("legionLoginTime", {m.loginTime.str()}).str());
+    SetText(todayLabel, std::to_string(m.todayDonate));
+    SetText(weekLabel, std::to_string(m.weekDonate));
+}
+
+void Window::ZevBindBtn()
+{
+    if (!member)
+        return;
+    const ZevMemberDetailButtons b =
+        ZevMemberDetailButtons::For(duty, member->memberType, member->playerId == PlayerId(), onlySelf);
+    SetActive(cheifBtn, b.chief);
+    SetActive(subCheifBtn, b.subChief);
+    SetActive(dimissBtn, b.dismiss);
+    SetActive(quitBtn, b.quit);
+    SetActive(sureBtn, b.confirm);
+    SetActive(soldierBtn, b.demote);
+    if (b.dismissAtOrigin)
+        if (GameObject* button = dimissBtn.Get())
+            button->transform().SetLocalPosition({0, 0, 0});
+}
+
+void Window::Confirm(const char* key, std::function<void()> send)
+{
+    if (!member)
+        return;
+    ZevShowAlertView(Loc("tip"), LocFormat(key, {member->nickName.str()}), Loc("cancel"), nullptr, Loc("sure"),
+                     std::move(send), false);
+}
+
+void Window::OnCheifBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    Confirm("ChangeCheif",
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->SendAppoint(Text(ZevMemberType::DUTY_CHIEF));
+            });
+}
+
+void Window::OnSubCheifBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    Confirm("setSubCheif",
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->SendAppoint(Text(ZevMemberType::DUTY_SUBCHIEF));
+            });
+}
+
+void Window::OnSoldierBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    Confirm("cancelSubCheif",
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->SendDemote();
+            });
+}
+
+void Window::OnDimissBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    Confirm("dimissLegion",
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->SendDimiss();
+            });
+}
+
+void Window::OnQuitBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    Confirm("quitLegion",
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->SendQuit();
+            });
+}
+
+void Window::OnSureBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+void Window::OnCloseZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+void Window::Back(int32_t level, std::function<void()> then)
+{
+    if (level == 1)
+        ZevReturnBack(Self(), std::move(then));
+    else
+        ZevReturnBack(Self(), level, std::move(then));
+}
+
+void Window::Apply(const Rule* begin, const Rule* end, Effect fallback, int32_t status, const Text& key,
+                   std::function<void()> followUp)
+{
+    Effect effect = fallback;
+    for (const Rule* rule = begin; rule != end; ++rule)
+        if (rule->status == status)
+            effect = rule->effect;
+    const Handle<Window> self(*this);
+    switch (effect)
+    {
+    case Effect::Back1:
+        Back(1, std::move(followUp));
+        return;
+    case Effect::None:
+        ZevShowWarning(Loc("tip"), key, Loc("sure"), nullptr, false);
+        return;
+    case Effect::Warn:
+        ZevShowWarning(Loc("tip"), key, Loc("sure"), std::move(followUp), false);
+        return;
+    case Effect::WarnBack1:
+    case Effect::Back2:
+    {
+        // Only the step back one carries the follow-up: back two leaves the legion window behind.
+        const int32_t level = effect == Effect::WarnBack1 ? 1 : 2;
+        if (level == 2)
+            followUp = nullptr;
+        ZevShowWarning(
+            Loc("tip"), key, Loc("sure"),
+            [self, level, followUp]
+            {
+                if (Window* w = self.Get())
+                    w->Back(level, followUp);
+            },
+            false);
+        return;
+    }
+    }
+}
+
+void Window::SendAppoint(const Text& appointDuty)
+{
+    if (!member)
+        return;
+    auto request = MakeRef<ZevAppointReq>();
+    request->playerId = PlayerId();
+    request->armyId = armyId;
+    request->memberId = member->playerId;
+    request->duty = appointDuty;
+    const Handle<Window> self(*this);
+    Request<ZevAppointReq, ZevAppointResp>(
+        RequestName::Appoint, request,
+        [self, appointDuty](const Ref<ZevAppointResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            const Ref<ZevLegionMember> target = w->member;
+            const auto update = w->doUpdate;
+            const auto copyAndUpdate = [target, update, changed = reply->member]
+            {
+                if (target && changed)
+                    target->CopyFrom(changed);
+                if (update)
+                    update(target);
+            };
+            const int32_t status = reply->status;
+            if (status == ZevAppointStatus::status_Success)
+            {
+                if (appointDuty == ZevMemberType::DUTY_CHIEF)
+                {
+                    w->Apply(nullptr, nullptr, Effect::Back2, status, Loc("ChangeCheifSuccess"), nullptr);
+                    return;
+                }
+                const auto updateDuty = w->doUpdateDuty;
+                w->Back(1,
+                        [copyAndUpdate, updateDuty, own = reply->memberType]
+                        {
+                            copyAndUpdate();
+                            if (updateDuty)
+                                updateDuty(own);
+                        });
+                return;
+            }
+            if (status == ZevAppointStatus::status_NoSuchMember)
+            {
+                const auto remove = w->doDelete;
+                w->Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
+                         Loc("AppointStatus_1"),
+                         [remove, target]
+                         {
+                             if (remove)
+                                 remove(target);
+                         });
+                return;
+            }
+            w->Apply(std::begin(AppointRules), std::end(AppointRules), Effect::Back2, status,
+                     Key("AppointStatus_", status), copyAndUpdate);
+        });
+}
+
+void Window::SendDemote()
+{
+    if (!member)
+        return;
+    auto request = MakeRef<ZevDemoteReq>();
+    request->playerId = PlayerId();
+    request->armyId = armyId;
+    request->memberId = member->playerId;
+    const Handle<Window> self(*this);
+    Request<ZevDemoteReq, ZevDemoteResp>(RequestName::Demote, request,
+                                         [self](const Ref<ZevDemoteResp>& reply)
+                                         {
+                                             Window* w = self.Get();
+                                             if (!w || !reply)
+                                                 return;
+                                             const Ref<ZevLegionMember> target = w->member;
+                                             const auto update = w->doUpdate;
+                                             w->Apply(std::begin(DemoteRules), std::end(DemoteRules), Effect::Back2,
+                                                      reply->status, Key("DemoteStatus_", reply->status),
+                                                      [target, update, changed = reply->member]
+                                                      {
+                                                          if (target && changed)
+                                                              target->CopyFrom(changed);
+                                                          if (update)
+                                                              update(target);
+                                                      });
+                                         });
+}
+
+void Window::SendDimiss()
+{
+    if (!member)
+        return;
+    auto request = MakeRef<ZevDimissReq>();
+    request->playerId = PlayerId();
+    request->armyId = armyId;
+    request->memberId = member->playerId;
+    const Handle<Window> self(*this);
+    Request<ZevDimissReq, ZevDimissResp>(RequestName::Dimiss, request,
+                                         [self](const Ref<ZevDimissResp>& reply)
+                                         {
+                                             Window* w = self.Get();
+                                             if (!w || !reply)
+                                                 return;
+                                             w->Apply(std::begin(DimissRules), std::end(DimissRules), Effect::Back2,
+                                                      reply->status, Key("DismissStatus_", reply->status),
+                                                      [remove = w->doDelete, target = w->member]
+                                                      {
+                                                          if (remove)
+                                                              remove(target);
+                                                      });
+                                         });
+}
+
+void Window::SendQuit()
+{
+    auto request = MakeRef<ZevQuitReq>();
+    request->playerId = PlayerId();
+    request->armyId = armyId;
+    const Handle<Window> self(*this);
+    Request<ZevQuitReq, ZevQuitResp>(RequestName::QuitLegion, request,
+                                     [self](const Ref<ZevQuitResp>& reply)
+                                     {
+                                         Window* w = self.Get();
+                                         if (!w || !reply)
+                                             return;
+                                         // Whatever the answer, the legion channel is left first.
+                                         LegionHooks::resetLegionChat(Text(""));
+                                         w->Apply(nullptr, nullptr, Effect::Back2, reply->status,
+                                                  Key("QuitStatus_", reply->status), nullptr);
+                                     });
+}
+
+ZEV_REGISTER_TYPE(legionmemberdetailZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCheifBtnZevClick", &legionmemberdetailZevUIManager::OnCheifBtnZevClick)
+    .Handler("OnSubCheifBtnZevClick", &legionmemberdetailZevUIManager::OnSubCheifBtnZevClick)
+    .Handler("OnSoldierBtnZevClick", &legionmemberdetailZevUIManager::OnSoldierBtnZevClick)
+    .Handler("OnDimissBtnZevClick", &legionmemberdetailZevUIManager::OnDimissBtnZevClick)
+    .Handler("OnQuitBtnZevClick", &legionmemberdetailZevUIManager::OnQuitBtnZevClick)
+    .Handler("OnSureBtnZevClick", &legionmemberdetailZevUIManager::OnSureBtnZevClick)
+    .Handler("OnCloseZevClick", &legionmemberdetailZevUIManager::OnCloseZevClick);
+} // namespace zev
