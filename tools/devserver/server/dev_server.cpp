@@ -187,7 +187,7 @@ struct DevServer::Impl
         RegisterCampaignHandlers(table);
         RegisterHorseDropHandlers(table, options.dropGuideTable); // after the campaign's, which it extends
         RegisterSideCampaignHandlers(table);
-        RegisterTowerHandlers(table);
+        RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);
         RegisterPvpHandlers(table);
         RegisterKingHandlers(table);
         RegisterBossHandlers(table);
