@@ -8,6 +8,7 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
 
 #include "devserver/generals/fight_soul_handlers.h"
@@ -349,6 +350,18 @@ Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::
     ext.tongTianInitResp = MakeRef<ZevTongTianInitResp>();
     ext.tongTianInitResp->info = Info(p, *run);
     ext.tongTianInitResp->floorItems.Add(Floor(std::clamp(run->floor, 1, FloorCount)));
+    // The client counts the day's runs from the VIP records: every VIP level gets the same.
+    if (!ext.sysInfo)
+        return {};
+    if (ext.sysInfo->vipLevelInfos.Count() == 0)
+    {
+        auto vip = MakeRef<ZevVIPLevelInfo>();
+        vip->vip = 0;
+        ext.sysInfo->vipLevelInfos.Add(vip);
+    }
+    for (const auto& vip : ext.sysInfo->vipLevelInfos)
+        if (vip)
+            vip->tongTianCount = DailyRuns;
     return {};
 }
 

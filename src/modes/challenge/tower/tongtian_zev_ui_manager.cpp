@@ -402,8 +402,13 @@ void Window::ZevDoFormationFight(const VariantList& pars)
             return;
         }
         UIManager* top = TopWindow();
-        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel, nullptr);
-        w->ZevDoFight(names, skills);
+        // The start waits for the way back: a window request made during a change is dropped.
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel,
+                         [self, names, skills]
+                         {
+                             if (Window* tower = self.Get())
+                                 tower->ZevDoFight(names, skills);
+                         });
     };
     if (ZevBattleLoading* loading = ZevBattleLoading::instance())
         loading->ZevResetShow(std::move(onCover));
