@@ -72,6 +72,7 @@ TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFor
     EXPECT_TRUE(info->isStarted);
     EXPECT_EQ(info->currentFloor, 1);
 
+    const int32_t soulsBefore = wrapper->ZevZevFightSoulCount();
     for (const bool guanyuFalls : {true, false})
     {
         auto req = MakeRef<ZevTongTianBattleEndReq>();
@@ -92,7 +93,7 @@ TEST_F(ModesLoopbackTest, ATowerClimbOfTwoFloorsKeepsTheFallenGeneralOutOfTheFor
     EXPECT_TRUE(info->isDead("wujiang_guanyu"));
     ASSERT_TRUE(ZevGetTongTianFloorItem(*wrapper, 3));
     EXPECT_EQ(ZevGetTongTianFloorItem(*wrapper, 3)->guarderName, Text("tower_guard_3"));
-    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, 100 + 200);
+    EXPECT_EQ(wrapper->ZevZevFightSoulCount(), soulsBefore + 2); // each floor pays a soul into the bag
     EXPECT_TRUE(wrapper->isInited());
 
     Ref<FormationResp<TongTianWuJiangEx>> screen;

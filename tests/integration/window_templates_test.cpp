@@ -54,6 +54,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
                                      // open it with one
     "aZevUIManager",                 // the test packs' launcher stand-in "ui_win_a" of the boss modes' end-to-end test
     "cZevUIManager",                 // the same, "ui_win_c", of the arena's end-to-end test
+    "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:

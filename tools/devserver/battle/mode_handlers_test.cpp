@@ -18,6 +18,7 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -86,10 +87,16 @@ TEST_F(ModeHandlersTest, ATowerRunClimbsAFloorPerWonBattleKeepsTheFallenDeadAndE
     EXPECT_EQ(first.info->currentFloor, 2);
     ASSERT_EQ(first.floors.Count(), 1u);
     EXPECT_EQ(first.floors[0]->floorId, 2);
-    EXPECT_EQ(first.playerInfo->silver, 100);
+    // A floor pays a soul of its element and star into the bag.
+    ASSERT_EQ(first.resp->rewardItems.Count(), 1u);
+    EXPECT_EQ(first.resp->rewardItems[0]->name, "fightsoul_1_1");
+    ASSERT_EQ(first.fightSoulItems.Count(), 1u);
+    EXPECT_EQ(first.fightSoulItems[0]->type, 1);
     const auto second = Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(true, {}));
     EXPECT_EQ(second.info->currentFloor, 3);
-    EXPECT_EQ(second.playerInfo->silver, 300);
+    ASSERT_EQ(second.resp->rewardItems.Count(), 1u);
+    EXPECT_EQ(second.resp->rewardItems[0]->name, "fightsoul_2_2");
+    EXPECT_EQ(first.playerInfo->silver, second.playerInfo->silver); // no silver any more
     EXPECT_TRUE(second.info->isDead("wujiang_guanyu")); // stays dead for the run
     EXPECT_FALSE(second.info->isDead("wujiang_zhaoyun"));
 
@@ -103,7 +110,68 @@ TEST_F(ModeHandlersTest, ATowerRunClimbsAFloorPerWonBattleKeepsTheFallenDeadAndE
     EXPECT_TRUE(swept.success);
     EXPECT_EQ(swept.info->currentFloor, 3);
     EXPECT_FALSE(swept.info->isDead("wujiang_guanyu"));
+    ASSERT_EQ(swept.rewardItems.Count(), 2u); // floors 1 and 2 again
+    EXPECT_EQ(swept.fightSoulItems.Count(), 2u);
     EXPECT_FALSE((Ask<ZevTongTianResetResp>("ResetTongTian", ServerAccept{}).success));
+}
+
+TEST_F(ModeHandlersTest, ATowerFloorsDropsAreFightSoulsOfItsStar)
+{
+    const auto reset = Ask<ZevTongTianResetResp>("ResetTongTian", ServerAccept{});
+    ASSERT_TRUE(reset.success);
+    const auto won = Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(true, {}));
+    ASSERT_EQ(won.floors.Count(), 1u);
+    const auto& drops = won.floors[0]->dropItems;
+    ASSERT_EQ(drops.Count(), 2u);
+    EXPECT_EQ(drops[0], "fightsoul_2_2");
+    EXPECT_EQ(drops[1], "fightsoul_6_2");
+}
+
+// The tower alone, with the level folder and the charge option.
+class TowerStartsTest : public ModeHandlersTest
+{
+protected:
+    void SetUp() override { ModeHandlersFixture::SetUp(); }
+    void Register(bool chargeOpen)
+    {
+        RegisterTowerHandlers(table, std::filesystem::path("res") / "levels", chargeOpen);
+    }
+    static ZevTongTianBattleReq Team(std::initializer_list<const char*> names)
+    {
+        ZevTongTianBattleReq req;
+        for (const char* name : names)
+            req.wuJiangs.Add(Text(name));
+        return req;
+    }
+};
+
+TEST_F(TowerStartsTest, AFloorIsFoughtInARunWithTheLivingAndNotPastTheDaysRuns)
+{
+    Register(false);
+    // The first fight of the day starts a run.
+    EXPECT_EQ(Ask<LevelInfo>("TongTianBattle", Team({"wujiang_guanyu"})).map->name, "arena");
+    Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(true, {"wujiang_guanyu"}));
+    EXPECT_EQ(Refused("TongTianBattle", Team({"wujiang_zhaoyun", "wujiang_guanyu"})), 929);
+    EXPECT_EQ(Ask<LevelInfo>("TongTianBattle", Team({"wujiang_zhaoyun", ""})).map->name, "arena");
+    Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(false, {}));
+    // The second run, then none left.
+    Ask<LevelInfo>("TongTianBattle", Team({"wujiang_guanyu"}));
+    Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(false, {}));
+    EXPECT_EQ(Refused("TongTianBattle", Team({"wujiang_guanyu"})), 930);
+}
+
+TEST_F(TowerStartsTest, AnOpenChargeClimbsTheCurrentFloorAndPaysIt)
+{
+    Register(true);
+    const auto reset = Ask<ZevTongTianResetResp>("ResetTongTian", ServerAccept{});
+    ASSERT_TRUE(reset.success);
+    EXPECT_TRUE(reset.info->canChongFeng);
+    const auto charged = Ask<ZevTongTianChongFengResp>("TongTianChongFeng", ServerAccept{});
+    ASSERT_TRUE(charged.success);
+    EXPECT_EQ(charged.info->currentFloor, 2);
+    ASSERT_EQ(charged.rewardItems.Count(), 1u);
+    EXPECT_EQ(charged.rewardItems[0]->name, "fightsoul_1_1");
+    EXPECT_EQ(charged.fightSoulItems.Count(), 1u);
 }
 
 TEST_F(ModeHandlersTest, AnArenaWinOverABetterRankTakesItAndMailsItAndAWinOverAPlayerSwapsTheRanks)

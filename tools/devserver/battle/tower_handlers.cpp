@@ -8,9 +8,17 @@
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/sys_info.h"
 #include "protocol/messages/tower.h"
 
+#include "devserver/generals/fight_soul_handlers.h"
+#include "devserver/server/wire.h"
+#include "protocol/message_json.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,8 +30,13 @@ namespace
 {
 constexpr int32_t FloorCount = 5;
 constexpr int32_t DailyRuns = 2;
-constexpr int32_t SilverPerFloor = 100; // times the floor id
 constexpr int32_t NoRun = 929;
+constexpr int32_t NoRunLeft = 930;
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
+constexpr const char* TowerLevel = "level_pvp.json";
+
+// Set once at registration: every run under way offers a charge.
+bool chargeOpen = false;
 
 struct Run
 {
@@ -81,7 +94,7 @@ Ref<ZevTongTianInfo> Info(const PlayerScope& p, const Run& run)
     info->isStarted = run.started;
     info->isGameOver = run.over;
     info->passed = run.best > 0;
-    info->canChongFeng = run.started && !run.over && run.best >= run.floor;
+    info->canChongFeng = run.started && !run.over && (chargeOpen || run.best >= run.floor);
     for (const auto& general : p.state.generals)
     {
         auto item = MakeRef<ZevTongTianWuJiangItem>();
@@ -90,6 +103,22 @@ Ref<ZevTongTianInfo> Info(const PlayerScope& p, const Run& run)
         info->wuJiangs.Add(item);
     }
     return info;
+}
+
+// A floor drops a soul of one element and star, and experience of the same star.
+int32_t SoulType(int32_t floor)
+{
+    return 1 + (floor - 1) % 5;
+}
+
+int32_t SoulStar(int32_t floor)
+{
+    return std::clamp(1 + floor / 2, 1, 5);
+}
+
+std::string SoulId(int32_t type, int32_t star)
+{
+    return "fightsoul_" + std::to_string(type) + "_" + std::to_string(star);
 }
 
 Ref<ZevTongTianFloorItem> Floor(int32_t id)
@@ -107,7 +136,8 @@ Ref<ZevTongTianFloorItem> Floor(int32_t id)
         guard->level = 10 * id;
         floor->wuJiangs.Add(guard);
     }
-    floor->dropItems.Add(Text("silver"));
+    floor->dropItems.Add(Text(SoulId(SoulType(id), SoulStar(id))));
+    floor->dropItems.Add(Text(SoulId(6, SoulStar(id))));
     return floor;
 }
 
@@ -117,12 +147,28 @@ bool AllFallen(const PlayerScope& p, const Run& run)
            std::ranges::all_of(p.state.generals, [&run](const GeneralRecord& g) { return run.dead.contains(g.name); });
 }
 
-Ref<BattleDropItem> Silver(int32_t count)
+/// What passing floors pays: one soul of each floor's element, into the bag, listed as rewards and as the bag's
+/// changed records.
+struct Souls
 {
+    List<Ref<BattleDropItem>> rewards = List<Ref<BattleDropItem>>::New();
+    List<Ref<FightSoulItem>> bag = List<Ref<FightSoulItem>>::New();
+};
+
+Result<void> PayFloor(Database& db, const PlayerScope& p, int32_t floor, Souls& out)
+{
+    const int32_t type = SoulType(floor);
+    const int32_t star = SoulStar(floor);
+    auto added = AddFightSoulsToBag(db, p.accountId, p.zone, type, star, 0, 1);
+    if (!added)
+        return added.error();
+    for (const auto& soul : *added)
+        out.bag.Add(soul);
     auto item = MakeRef<BattleDropItem>();
-    item->name = Text("silver");
-    item->count = count;
-    return item;
+    item->name = Text(SoulId(type, star));
+    item->count = 1;
+    out.rewards.Add(item);
+    return {};
 }
 
 const ModeState<Run> RunMode{&LoadRun, &SaveRun};
@@ -163,7 +209,7 @@ HandlerReply ResetTongTian(ServerAccept&, RequestContext& context)
 HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& context)
 {
     return WithRun<TongTianBattleEndRespEx>("TongTianBattleEnd", context,
-                                            [&req](PlayerScope& p, Run& run) -> Result<Ref<TongTianBattleEndRespEx>>
+                                            [&req, &context](PlayerScope& p, Run& run) -> Result<Ref<TongTianBattleEndRespEx>>
                                             {
                                                 if (!run.started || run.over)
                                                     return MakeError("no tower run is under way");
@@ -175,9 +221,11 @@ HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& con
                                                 reply->resp->isWin = req.isWin;
                                                 if (req.isWin)
                                                 {
-                                                    const int32_t silver = SilverPerFloor * run.floor;
-                                                    p.state.silver += silver;
-                                                    reply->resp->rewardItems.Add(Silver(silver));
+                                                    Souls souls;
+                                                    if (auto paid = PayFloor(context.database, p, run.floor, souls); !paid)
+                                                        return paid.error();
+                                                    reply->resp->rewardItems = souls.rewards;
+                                                    reply->fightSoulItems = souls.bag;
                                                     run.best = std::max(run.best, run.floor);
                                                     ++run.floor;
                                                 }
@@ -192,21 +240,30 @@ HandlerReply TongTianBattleEnd(ZevTongTianBattleEndReq& req, RequestContext& con
 }
 
 // Climbs from `from` to the best floor passed, paying each floor.
-int32_t Climb(PlayerScope& p, Run& run, int32_t from)
+Result<Souls> Climb(Database& db, const PlayerScope& p, Run& run, int32_t from)
 {
-    int32_t silver = 0;
-    for (int32_t floor = from; floor <= run.best; ++floor)
-        silver += SilverPerFloor * floor;
-    p.state.silver += silver;
+    Souls souls;
+    for (int32_t floor = from; floor <= std::min(run.best, FloorCount); ++floor)
+        if (auto paid = PayFloor(db, p, floor, souls); !paid)
+            return paid.error();
     run.floor = run.best + 1;
     run.over = run.floor > FloorCount;
-    return silver;
+    return souls;
+}
+
+template <class Reply> Result<void> Pay(Reply& reply, Result<Souls> souls)
+{
+    if (!souls)
+        return souls.error();
+    reply.rewardItems = souls->rewards;
+    reply.fightSoulItems = souls->bag;
+    return {};
 }
 
 HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 {
     return WithRun<ZevTongTianSaoDangResp>("TongTianSaoDang", context,
-                                           [](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianSaoDangResp>>
+                                           [&context](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianSaoDangResp>>
                                            {
                                                auto reply = MakeRef<ZevTongTianSaoDangResp>();
                                                reply->success = run.best > 0 && run.today < DailyRuns;
@@ -215,7 +272,8 @@ HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
                                                    ++run.today;
                                                    run.started = true;
                                                    run.dead.clear();
-                                                   reply->rewardItems.Add(Silver(Climb(p, run, 1)));
+                                                   if (auto paid = Pay(*reply, Climb(context.database, p, run, 1)); !paid)
+                                                       return paid.error();
                                                }
                                                reply->info = Info(p, run);
                                                reply->playerInfo = PlayerRecordOf(p);
@@ -226,16 +284,59 @@ HandlerReply TongTianSaoDang(ZevTongTianSaoDangReq&, RequestContext& context)
 HandlerReply TongTianChongFeng(ServerAccept&, RequestContext& context)
 {
     return WithRun<ZevTongTianChongFengResp>("TongTianChongFeng", context,
-                                             [](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianChongFengResp>>
+                                             [&context](PlayerScope& p, Run& run) -> Result<Ref<ZevTongTianChongFengResp>>
                                              {
                                                  auto reply = MakeRef<ZevTongTianChongFengResp>();
-                                                 reply->success = run.started && !run.over && run.best >= run.floor;
+                                                 reply->success = run.started && !run.over && (chargeOpen || run.best >= run.floor);
                                                  if (reply->success)
-                                                     reply->rewardItems.Add(Silver(Climb(p, run, run.floor)));
+                                                 {
+                                                     // An open charge climbs the current floor at least.
+                                                     run.best = std::max(run.best, run.floor);
+                                                     if (auto paid = Pay(*reply, Climb(context.database, p, run, run.floor)); !paid)
+                                                         return paid.error();
+                                                 }
                                                  reply->info = Info(p, run);
                                                  reply->playerInfo = PlayerRecordOf(p);
                                                  return reply;
                                              });
+}
+HandlerReply TowerLevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / TowerLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no tower level ") + TowerLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, TowerLevel);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// A floor is fought inside a run: without one under way a run left starts it (the client offers the challenge
+// while runs remain), none left answers 930; a fallen general named answers 929.
+HandlerReply TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
+{
+    return ActOnPlayer("TongTianBattle", context, RunMode,
+                       [&](PlayerScope&, Run& run)
+                       {
+                           if (!run.started || run.over)
+                           {
+                               if (run.today >= DailyRuns)
+                                   return HandlerReply::Error(NoRunLeft, "no tower run left today");
+                               ++run.today;
+                               run.floor = 1;
+                               run.started = true;
+                               run.over = false;
+                               run.dead.clear();
+                           }
+                           for (const auto& name : req.wuJiangs)
+                               if (run.dead.contains(name.str()))
+                                   return HandlerReply::Error(NoRun, "a fallen general cannot fight: " + name.str());
+                           return TowerLevelReply(levelFolder);
+                       });
 }
 } // namespace
 
@@ -249,11 +350,27 @@ Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::
     ext.tongTianInitResp = MakeRef<ZevTongTianInitResp>();
     ext.tongTianInitResp->info = Info(p, *run);
     ext.tongTianInitResp->floorItems.Add(Floor(std::clamp(run->floor, 1, FloorCount)));
+    // The client counts the day's runs from the VIP records: every VIP level gets the same.
+    if (!ext.sysInfo)
+        return {};
+    if (ext.sysInfo->vipLevelInfos.Count() == 0)
+    {
+        auto vip = MakeRef<ZevVIPLevelInfo>();
+        vip->vip = 0;
+        ext.sysInfo->vipLevelInfos.Add(vip);
+    }
+    for (const auto& vip : ext.sysInfo->vipLevelInfos)
+        if (vip)
+            vip->tongTianCount = DailyRuns;
     return {};
 }
 
-void RegisterTowerHandlers(HandlerTable& table)
+void RegisterTowerHandlers(HandlerTable& table, std::filesystem::path levelFolder, bool chargeAlwaysOpen)
 {
+    chargeOpen = chargeAlwaysOpen;
+    table.RegisterTyped<ZevTongTianBattleReq>("TongTianBattle",
+                                              [levelFolder](ZevTongTianBattleReq& req, RequestContext& context)
+                                              { return TongTianBattle(req, context, levelFolder); });
     table.RegisterTyped<ServerAccept>(std::string(RequestName::ResetTongTian), ResetTongTian);
     table.RegisterTyped<ZevTongTianBattleEndReq>(std::string(RequestName::TongTianBattleEnd), TongTianBattleEnd);
     table.RegisterTyped<ZevTongTianSaoDangReq>(std::string(RequestName::TongTianSaoDang), TongTianSaoDang);

@@ -189,7 +189,7 @@ struct DevServer::Impl
         RegisterHorseDropHandlers(table, options.dropGuideTable); // after the campaign's, which it extends
         RegisterSideCampaignHandlers(table);
         RegisterExploreHandlers(table, options.exploreClock);
-        RegisterTowerHandlers(table);
+        RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);
         RegisterPvpHandlers(table);
         RegisterKingHandlers(table);
         RegisterBossHandlers(table);

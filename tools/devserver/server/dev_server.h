@@ -61,6 +61,8 @@ struct DevServerOptions
     std::vector<GuideStepReward> guideRewards;
     /// The legion, the zone chat lines and the donate events the main city's entries find.
     MainCityWorld mainCity;
+    /// Every tower run under way offers a charge.
+    bool towerChargeOpen = false;
     /// The clock the forge timers run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> forgeClock;
     /// The clock exploration's journeys and free visits run on, in milliseconds (the system clock when empty).

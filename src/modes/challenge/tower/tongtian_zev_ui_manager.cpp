@@ -1,0 +1,624 @@
+#include "modes/challenge/tower/tongtian_zev_ui_manager.h"
+
+#include "api/tower_api.h"
+#include "boot/zev_battle_loading.h"
+#include "battle/stage/fx_manager.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "engine/base/log.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_system.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/sys_info.h"
+#include "protocol/messages/tower.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_fight_soul_helper.h"
+#include "ui/layer_manager.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+
+#include <memory>
+
+namespace zev
+{
+using namespace challenge;
+using Window = tongtianZevUIManager;
+
+namespace
+{
+/// The day's runs as the current VIP level grants them.
+class VipRuns final : public VipCountSource
+{
+public:
+    explicit VipRuns(int32_t runs) : runs(runs) {}
+    [[nodiscard]] std::optional<int32_t> tongTianCount() const override { return runs; }
+    [[nodiscard]] std::optional<int32_t> alwaysAttackCount() const override { return std::nullopt; }
+
+private:
+    int32_t runs;
+};
+
+Ref<ZevVIPLevelInfo> CurrentVip()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? CurrentVIPLevelInfo(facade->state) : nullptr;
+}
+
+void SetSprite(const Handle<ui::Sprite>& sprite, const Text& name)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->spriteName = name.str();
+}
+
+void SetColor(const Handle<ui::Label>& label, const ui::Color& color)
+{
+    if (ui::Label* l = label.Get())
+        l->color = color;
+}
+
+UIManager* TopWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+} // namespace
+
+// ---- Drop cells ----
+
+void ZevTongTianDropItemProp::Awake()
+{
+    const GameObject& o = gameObject();
+    frame = At(o, &UISpriteContainer::sprites, 0);
+    fightSoulIcon = At(o, &UISpriteContainer::sprites, 1);
+    itemName = At(o, &UILabelContainer::labels, 0);
+}
+
+int32_t ZevTongTianDropItemProp::StarOf(const Text& dropName)
+{
+    const std::string_view id = dropName.view();
+    if (id.empty())
+        return 0;
+    const char last = id.back();
+    return last >= '0' && last <= '9' ? last - '0' : 0;
+}
+
+void ZevTongTianDropItemProp::ZevBindValue(const Text& dropName)
+{
+    const int32_t star = StarOf(dropName);
+    gameObject().SetActive(true);
+    SetSprite(frame, ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star));
+    SetColor(itemName, ZevFightSoulHelper::ZevStarColor(star, true));
+    if (dropName.view().starts_with("fightsoul_6_"))
+    {
+        isFightSoul = false;
+        SetText(itemName, CityLoc("fightsoul_6_0").str());
+        ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), 6, star, 0, false);
+        return;
+    }
+    isFightSoul = true;
+    SetText(itemName, CityLoc(("fightsoulpinzhi_" + std::to_string(star)).c_str()).str() + CityLoc("fightsoul").str());
+    if (ui::Sprite* icon = fightSoulIcon.Get())
+    {
+        icon->atlas = "atlas_wujiangDetail";
+        icon->spriteName = "ui_zhanhun_wenhao_" + std::to_string(star);
+    }
+}
+
+// ---- Reward rows ----
+
+void ZevTongTianRewardItem::Awake()
+{
+    const GameObject& o = gameObject();
+    frame = At(o, &UISpriteContainer::sprites, 0);
+    fightSoulIcon = At(o, &UISpriteContainer::sprites, 1);
+    soulName = At(o, &UILabelContainer::labels, 0);
+    count = At(o, &UILabelContainer::labels, 1);
+}
+
+void ZevTongTianRewardItem::ZevDoBindValue(const Ref<BattleDropItem>& item)
+{
+    if (!item)
+        return;
+    const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(item->name);
+    SetSprite(frame, ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star));
+    ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), type, star, subType, false);
+    SetText(soulName,
+            CityLoc(("fightsoul_" + std::to_string(type) + "_" + std::to_string(subType)).c_str()).str());
+    SetColor(soulName, ZevFightSoulHelper::ZevStarColor(star, true));
+    SetText(count, "x" + std::to_string(item->count));
+}
+
+Component& ZevTongTianRewardList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevTongTianRewardItem>())
+        return *item;
+    return row.AddComponent<ZevTongTianRewardItem>();
+}
+
+// ---- Rules of the window ----
+
+Window::FightAction Window::ActionOf(const ZevTongTianInfo& info, int32_t runsAllowed)
+{
+    const VipRuns vip(runsAllowed);
+    if (info.canChongFeng)
+        return FightAction::ChongFeng;
+    if (info.CanSaoDang(vip))
+        return FightAction::SaoDang;
+    if (info.CanFight(vip))
+        return FightAction::TiaoZhan;
+    return info.passed ? FightAction::Passed : FightAction::None;
+}
+
+const char* Window::CaptionOf(FightAction action)
+{
+    switch (action)
+    {
+    case FightAction::ChongFeng:
+        return "chongfeng";
+    case FightAction::SaoDang:
+        return "saodang";
+    case FightAction::Passed:
+        return "passed";
+    case FightAction::TiaoZhan:
+    case FightAction::None:
+        break;
+    }
+    return "tiaozhan";
+}
+
+std::vector<std::string> Window::FxNames(int32_t floorId)
+{
+    std::vector<std::string> names{"fx_ui_ttt_yun", "fx_ui_ttt"};
+    for (int32_t k = 1; k <= floorId + 1; ++k)
+        names.push_back("fx_ui_ttt_glow" + std::to_string(k));
+    return names;
+}
+
+float Window::FieldOfView(float width, float height)
+{
+    return height > 0 && width / height > 1.5f ? 38.0f : 42.0f;
+}
+
+int32_t Window::RunsAllowed()
+{
+    const Ref<ZevVIPLevelInfo> vip = CurrentVip();
+    return vip ? vip->tongTianCount : 0;
+}
+
+// ---- Window ----
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    background = At(root, &UITextureContainer::textures, 0);
+    floorTitle = At(root, &UILabelContainer::labels, 0);
+    guarder = At(root, &UILabelContainer::labels, 1);
+    leaveCount = At(root, &UILabelContainer::labels, 2);
+    fightLabel = At(root, &UILabelContainer::labels, 3);
+    drops.clear();
+    for (size_t i = 0; i < 3; ++i)
+        drops.push_back(Ensure<ZevTongTianDropItemProp>(At(root, &ObjectListContainer::pars, i)));
+    resetBtn = At(root, &ObjectListContainer::pars, 3);
+    fightBtn = At(root, &ObjectListContainer::pars, 4);
+    rewardPanel = At(root, &ObjectListContainer::pars, 5);
+    rewardList = Ensure<ZevTongTianRewardList>(At(root, &ObjectListContainer::pars, 6));
+    yunFX = At(root, &UI3DFxContainer::ui3dFx, 0);
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    std::vector<std::string> assets{"ui_item_tongtianrewarditem"};
+    ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(Scene)));
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+    {
+        auto lightMaps = List<Text>::New();
+        helper->checkLightMapNames(Text(Scene), lightMaps);
+        for (const Text& lm : lightMaps)
+            ZevAddAsset(assets, lm);
+    }
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]() mutable
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        SetActive(w->rewardPanel, false);
+        w->ZevLoadDetail();
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->Load3DSence(Text(Scene));
+        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::TongTian);
+        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
+                                                             : &w->gameObject();
+        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::TongTian, std::move(onFinished));
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ZevLoadDetail()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
+    currentItem = info ? ZevGetTongTianFloorItem(*facade, info->currentFloor) : nullptr;
+    const int32_t runs = RunsAllowed();
+    if (!info || !currentItem)
+    {
+        // Without the floor's record there is nothing to fight or reset: show the floor area empty.
+        LogError("tongtian: no record of the current floor " + std::to_string(info ? info->currentFloor : -1));
+        SetText(floorTitle, "");
+        SetText(guarder, "");
+        for (const auto& drop : drops)
+            if (drop)
+                drop->gameObject().SetActive(false);
+        SetText(fightLabel, CityLoc("tiaozhan").str());
+        ZevButtonHelper::ZevSetButtonEnabled(fightBtn.Get(), false);
+        ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), false);
+        return;
+    }
+    SetText(floorTitle, CityLoc(("TongTianFloor_" + std::to_string(currentItem->floorId)).c_str()).str());
+    SetText(guarder, currentItem->guarderNickName.str());
+    SetText(leaveCount, Format(Text("[ff3917]{0}[-][ffe5d2]/{1}[-]"),
+                               {FormatArg(info->LeaveCount(VipRuns(runs))), FormatArg(runs)}));
+    const List<Text>& ids = currentItem->dropItems;
+    for (size_t i = 0; i < drops.size(); ++i)
+    {
+        ZevTongTianDropItemProp* drop = drops[i].Get();
+        if (!drop)
+            continue;
+        if (ids && i < ids.Count())
+            drop->ZevBindValue(ids[i]);
+        else
+            drop->gameObject().SetActive(false);
+    }
+    const FightAction action = ActionOf(*info, runs);
+    SetText(fightLabel, CityLoc(CaptionOf(action)).str());
+    ZevButtonHelper::ZevSetButtonEnabled(fightBtn.Get(), action != FightAction::Passed && action != FightAction::None);
+    ZevButtonHelper::ZevSetButtonEnabled(resetBtn.Get(), info->CanRestart(VipRuns(runs)));
+}
+
+bool Window::ZevCheckFightSoulCount(std::function<void()>)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevVIPLevelInfo> vip = CurrentVip();
+    const int32_t limit = vip ? vip->vipFightSoulNum : 0;
+    if (facade && facade->ZevZevFightSoulCount() < limit)
+        return true;
+    CityToast(CityLocFormat("huntsoulfull", FormatArg(limit)));
+    return false;
+}
+
+void Window::OnFightZevClick(const Variant&)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
+    if (!info)
+        return;
+    const FightAction action = ActionOf(*info, RunsAllowed());
+    if (action == FightAction::Passed || action == FightAction::None || !ZevCheckFightSoulCount())
+        return;
+    if (action == FightAction::ChongFeng)
+        ZevChongFeng();
+    else if (action == FightAction::SaoDang)
+        ZevSaoDang();
+    else
+        ZevTiaoZhan();
+}
+
+void Window::ZevChongFeng()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevTongTianChongFeng(
+        *facade,
+        [self](const Ref<ZevTongTianChongFengResp>& reply)
+        {
+            if (Window* w = self.Get(); w && reply && reply->success)
+                w->ZevUpdateValue(reply->rewardItems);
+        },
+        nullptr);
+}
+
+void Window::ZevSaoDang()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevTongTianSaoDang(
+        *facade,
+        [self](const Ref<ZevTongTianSaoDangResp>& reply)
+        {
+            if (Window* w = self.Get(); w && reply && reply->success)
+                w->ZevUpdateValue(reply->rewardItems);
+        },
+        nullptr);
+}
+
+void Window::ZevUpdateValue(const List<Ref<BattleDropItem>>& rewards)
+{
+    ZevLoadDetail();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+    SetActive(rewardPanel, true);
+    if (GameObject* panel = rewardPanel.Get())
+        if (auto* skeleton = panel->GetComponentInChildren<SkeletonPlayer>(true))
+            skeleton->Play(0, "", false);
+    if (ZevTongTianRewardList* list = rewardList.Get())
+    {
+        list->UpdateList(rewards ? rewards : List<Ref<BattleDropItem>>::New(), 0, false);
+        list->Reposition();
+    }
+}
+
+void Window::ZevTiaoZhan()
+{
+    const Handle<Window> self(*this);
+    auto fight = std::make_shared<FightCallback>(
+        [self](const VariantList& pars)
+        {
+            if (Window* w = self.Get())
+                w->ZevDoFormationFight(pars);
+        });
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtiandetail"), Pars{Variant::Shared(fight)}, true,
+                  nullptr);
+}
+
+void Window::ZevDoFormationFight(const VariantList& pars)
+{
+    const List<Text> names = TextsOf(pars.empty() ? Variant() : pars[0]);
+    const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? pars[1].AsInt() : 1;
+    const List<Text> skills = TextsOf(pars.size() > 2 ? pars[2] : Variant());
+    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(names) || !ZevCheckFightSoulCount())
+        return;
+    const Handle<Window> self(*this);
+    auto onCover = [self, names, skills, backLevel]
+    {
+        Window* w = self.Get();
+        if (!w)
+        {
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        UIManager* top = TopWindow();
+        // The start waits for the way back: a window request made during a change is dropped.
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), backLevel,
+                         [self, names, skills]
+                         {
+                             if (Window* tower = self.Get())
+                                 tower->ZevDoFight(names, skills);
+                         });
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+{
+    auto req = MakeRef<ZevTongTianBattleReq>();
+    req->wuJiangs = wuJiangs ? wuJiangs : List<Text>::New();
+    req->wiseSkillIds = wiseSkillIds ? wiseSkillIds : List<Text>::New();
+    req->bossID = BattleBossId();
+    const Ref<ZevTongTianFloorItem> floor = currentItem;
+    UIManager* top = TopWindow();
+    ZevTransTo(Handle<GameObject>(top ? top->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
+               Pars{Variant::Shared(req), Variant(floor ? floor->guarderName.str() : std::string()),
+                    Variant(floor ? floor->guarderNickName.str() : std::string()),
+                    Variant(floor ? floor->headTexture.str() : std::string()), Variant(), Variant(), Variant(true)},
+               true, nullptr);
+}
+
+void Window::ZevDoFight(const List<Text>& wuJiangs)
+{
+    auto req = MakeRef<ZevTongTianBattleReq>();
+    req->wuJiangs = wuJiangs ? wuJiangs : List<Text>::New();
+    const Ref<ZevTongTianFloorItem> floor = currentItem;
+    UIManager* top = TopWindow();
+    ZevTransTo(Handle<GameObject>(top ? top->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
+               Pars{Variant::Shared(req), Variant(floor ? floor->guarderName.str() : std::string()),
+                    Variant(floor ? floor->guarderNickName.str() : std::string()),
+                    Variant(floor ? floor->headTexture.str() : std::string()), Variant(), Variant(), Variant(true)},
+               true, nullptr);
+}
+
+void Window::OnResetZevClick(const Variant&)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
+    if (!info || !info->CanRestart(VipRuns(RunsAllowed())) || !SysDelegate::showAlertView)
+        return;
+    const Handle<Window> self(*this);
+    SysDelegate::showAlertView(
+        CityLoc("tip"), CityLoc("tongtian_resethint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self]
+        {
+            ZevHttpWrapper* owner = Facade();
+            if (!owner)
+                return;
+            auto reload = [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevLoadDetail();
+            };
+            ZevResetTongTian(*owner, reload, nullptr);
+        },
+        true, false, false, nullptr);
+}
+
+void Window::ZevPlay3DFx()
+{
+    Play(yunFX);
+    const std::vector<std::string> names = FxNames(currentItem ? currentItem->floorId : 0);
+    auto play = [names]
+    {
+        FXManager* fx = FXManager::instance();
+        ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+        GameObject* root = helper ? helper->Root() : nullptr;
+        if (!fx || !root)
+            return;
+        for (const std::string& name : names)
+            fx->PlayLocal(name, &root->transform(), nullptr, nullptr);
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(play), names);
+    else
+        play();
+}
+
+bool Window::ShowHint(const Variant&)
+{
+    for (Transform* child : transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
+            return false;
+    return true;
+}
+
+void Window::OnRuleZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::TongTian,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnRuleCloseZevClick(const Variant&)
+{
+    SetActive(ruleObj, false);
+}
+
+void Window::OnRewardCloseZevClick(const Variant&)
+{
+    SetActive(rewardPanel, false);
+}
+
+void Window::OnRewardStretchZevClick(const Variant&)
+{
+    SetActive(rewardPanel, false);
+}
+
+void Window::OnSureZevClick(const Variant&)
+{
+    SetActive(rewardPanel, false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- Lifecycle and 3D ----
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+    {
+        GameObject& camObject = gameObject().world().CreateObject("TongTianCam");
+        Camera& camera = camObject.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                                  LayerManager::NameToLayer("Default")};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.orthographic = false;
+        const ui::UiSystem* screen = ui::UiSystem::Current();
+        camera.fieldOfView = FieldOfView(screen ? static_cast<float>(screen->screenWidth()) : 1280.0f,
+                                         screen ? static_cast<float>(screen->screenHeight()) : 720.0f);
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        camObject.transform().SetLocalPosition(Vector3{112, 140, 28});
+        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{33, -86, 21}));
+        cfwCam = Handle<GameObject>(camObject);
+    }
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ShowTowerScene()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->ShowScene(Text(Scene), Vector3{}, Vector3{}, LightmapTime::Day);
+    if (ui::TextureWidget* texture = background.Get())
+        LocalUtils::Utils::SetLayer(Handle<GameObject>(texture->gameObject()), LayerManager::After3DUILayer());
+}
+
+void Window::ZevDoShow3D()
+{
+    ShowTowerScene();
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    ZevPlay3DFx();
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    ShowTowerScene();
+    ZevPlay3DFx();
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = {};
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+ZEV_REGISTER_TYPE(ZevTongTianDropItemProp);
+ZEV_REGISTER_TYPE(ZevTongTianRewardItem);
+ZEV_REGISTER_TYPE(ZevTongTianRewardList);
+ZEV_REGISTER_TYPE(tongtianZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnFightZevClick", &tongtianZevUIManager::OnFightZevClick)
+    .Handler("OnResetZevClick", &tongtianZevUIManager::OnResetZevClick)
+    .Handler("OnRuleZevClick", &tongtianZevUIManager::OnRuleZevClick)
+    .Handler("OnRuleCloseZevClick", &tongtianZevUIManager::OnRuleCloseZevClick)
+    .Handler("OnRewardCloseZevClick", &tongtianZevUIManager::OnRewardCloseZevClick)
+    .Handler("OnRewardStretchZevClick", &tongtianZevUIManager::OnRewardStretchZevClick)
+    .Handler("OnSureZevClick", &tongtianZevUIManager::OnSureZevClick)
+    .Handler("OnCloseBtnZevClick", &tongtianZevUIManager::OnCloseBtnZevClick)
+    .Handler("ShowHint", std::function<Variant(tongtianZevUIManager&, std::span<const Variant>)>(
+                             [](tongtianZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev

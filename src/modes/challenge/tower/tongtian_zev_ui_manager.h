@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "ui/lists/zev_list_base.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class UI3DFX;
+struct BattleDropItem;
+struct ZevTongTianFloorItem;
+struct ZevTongTianInfo;
+namespace ui
+{
+class Label;
+class Sprite;
+class TextureWidget;
+} // namespace ui
+
+/// One possible drop of the current floor: sprite 0 the frame, sprite 1 the icon, label 0 the name.
+class ZevTongTianDropItemProp final : public Behaviour
+{
+public:
+    Handle<ui::Sprite> frame, fightSoulIcon;
+    Handle<ui::Label> itemName;
+    bool isFightSoul = false;
+
+    void Awake() override;
+    void ZevBindValue(const Text& dropName);
+    /// The last character of the id as a digit; 0 when it is none.
+    [[nodiscard]] static int32_t StarOf(const Text& dropName);
+};
+
+/// A reward row ("ui_item_tongtianrewarditem"): sprite 0 the frame, sprite 1 the icon, label 0 the name, label 1
+/// the count.
+class ZevTongTianRewardItem final : public ZevListItemBase<Ref<BattleDropItem>>
+{
+public:
+    Handle<ui::Sprite> frame, fightSoulIcon;
+    Handle<ui::Label> soulName, count;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<BattleDropItem>& item) override;
+};
+
+class ZevTongTianRewardList final : public ZevListBase<Ref<BattleDropItem>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_tongtianrewarditem"); }
+    Component& EnsureItem(GameObject& row) override;
+};
+
+/// The tower "ui_win_tongtian": the current floor with its guard and drops over the 3D tower, the runs left
+/// today, one action (charge, sweep or challenge) and the reset. All state is the facade's tower cache.
+class tongtianZevUIManager final : public UIManager
+{
+public:
+    static constexpr const char* Group = "tongtian";
+    static constexpr const char* Scene = "ttt";
+    /// The detail window's fight: [general names by slot, windows to go back, strategist skill ids].
+    using FightCallback = std::function<void(const VariantList&)>;
+
+    /// What the action button offers; the order of the checks is the order here.
+    enum class FightAction : int32_t
+    {
+        ChongFeng,
+        SaoDang,
+        TiaoZhan,
+        Passed,
+        None,
+    };
+
+    Handle<ui::TextureWidget> background;
+    Handle<ui::Label> floorTitle, guarder, leaveCount, fightLabel;
+    std::vector<Handle<ZevTongTianDropItemProp>> drops;
+    Handle<GameObject> resetBtn, fightBtn, rewardPanel;
+    Handle<ZevTongTianRewardList> rewardList;
+    Handle<UI3DFX> yunFX;
+    Handle<GameObject> cfwCam, ruleObj;
+    Ref<ZevTongTianFloorItem> currentItem;
+
+    void ZevInitOther() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void ZevDoEnable() override;
+    void ZevDoShow3D() override;
+    void ZevDoShowUI() override;
+    void ZevdoHide() override;
+    void ZevdoUnhide() override;
+    void ZevDeActive() override;
+    [[nodiscard]] static const char* SceneName() { return Scene; }
+
+    void ZevLoadDetail();
+    void ZevPlay3DFx();
+    void ZevChongFeng();
+    void ZevSaoDang();
+    void ZevTiaoZhan();
+    void ZevUpdateValue(const List<Ref<BattleDropItem>>& rewards);
+    bool ZevCheckFightSoulCount(std::function<void()> onSure = nullptr);
+    void ZevDoFormationFight(const VariantList& pars);
+    void ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds);
+    void ZevDoFight(const List<Text>& wuJiangs);
+    bool ShowHint(const Variant& sender);
+
+    void OnFightZevClick(const Variant& sender);
+    void OnResetZevClick(const Variant& sender);
+    void OnRuleZevClick(const Variant& sender);
+    void OnRuleCloseZevClick(const Variant& sender);
+    void OnRewardCloseZevClick(const Variant& sender);
+    void OnRewardStretchZevClick(const Variant& sender);
+    void OnSureZevClick(const Variant& sender);
+    void OnCloseBtnZevClick(const Variant& sender);
+
+    /// The action the run state offers, first match winning.
+    [[nodiscard]] static FightAction ActionOf(const ZevTongTianInfo& info, int32_t runsAllowed);
+    [[nodiscard]] static const char* CaptionOf(FightAction action);
+    /// The effects of the tower up to and including the current floor.
+    [[nodiscard]] static std::vector<std::string> FxNames(int32_t floorId);
+    /// Wide screens see the tower from closer.
+    [[nodiscard]] static float FieldOfView(float width, float height);
+    /// The runs the current VIP level grants a day.
+    [[nodiscard]] static int32_t RunsAllowed();
+
+private:
+    void ShowTowerScene();
+};
+} // namespace zev
