@@ -63,7 +63,7 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail",
                                  "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend",
-                                 "ui_win_GuoGuan", "ui_win_GuoGuanDetail"})
+                                 "ui_win_GuoGuan", "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
         for (const char* name : {"scene_dlzd_pvp", "scene_worldboss"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
@@ -91,6 +91,7 @@ protected:
                                                    "ui_win_mowangbattleend",
                                                    "ui_win_GuoGuan",
                                                    "ui_win_GuoGuanDetail",
+                                                   "ui_win_GuoGuanBattleEnd",
                                                    "ui_win_battleend_wujiangContent",
                                                    "ui_win_battleend_alwaysattackwujiang"};
             const std::string& n = name.str();

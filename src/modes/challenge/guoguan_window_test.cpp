@@ -8,6 +8,9 @@
 #include "modes/challenge/challenge_test_fixture.h"
 #include "modes/challenge/guoguan_detail_zev_ui_manager.h"
 #include "modes/challenge/guoguan_zev_ui_manager.h"
+#include "modes/challenge/guoguanbattleend_zev_ui_manager.h"
+#include "battle/combat/battle_end_info.h"
+#include "engine/transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -480,6 +483,151 @@ TEST_F(GuoGuanWindowTest, AResetOfTheCurrentStageRebindsItsEnemiesFromTheReply)
     EXPECT_NEAR(detail->enemies[0]->blood->value(), 1.0f, 1e-5);
     EXPECT_EQ(detail->info.get(), State().normal.get());
     EXPECT_EQ(State().normal->guanQias[2]->enemies[0]->bloodLoss, 0);
+}
+
+BattleEndInfo Fought(bool isWin, std::vector<EnemyInfoOnBattleEnd> enemies)
+{
+    BattleEndInfo record;
+    record.isWin = isWin;
+    auto start = MakeRef<ZevGuoGuanBattleReq>();
+    start->current = 3;
+    for (const char* name : {"wujiang_a", "wujiang_b"})
+        start->wuJiangs.Add(Text(name));
+    start->wiseSkillIds.Add(Text("ws_1"));
+    record.info = Variant::Shared(start);
+    record.enemyInfo = std::move(enemies);
+    return record;
+}
+
+EnemyInfoOnBattleEnd Left(const char* name, bool alive, int64_t loss, float lq)
+{
+    EnemyInfoOnBattleEnd e;
+    e.name = name;
+    e.alive = alive;
+    e.bloodLoss = loss;
+    e.lq = lq;
+    return e;
+}
+
+TEST_F(GuoGuanWindowTest, TheEndReportLosesTheLineUpOnALossAndSendsEachEnemyAsTheBattleLeftIt)
+{
+    const struct
+    {
+        const char* name;
+        BattleEndInfo record;
+        std::vector<std::string> dead;
+        bool aDead, bDead;
+        int64_t aLoss;
+        int32_t aAnger;
+    } cases[] = {
+        {"a loss, enemy b missing", Fought(false, {Left("enemy_a", true, 5'000'000'000, 12.9f)}),
+         {"wujiang_a", "wujiang_b"}, false, true, 5'000'000'000, 12},
+        {"a win, enemy a killed", Fought(true, {Left("enemy_b", true, 10, 0), Left("enemy_a", false, 99, 3)}), {},
+         true, false, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto req = GuoGuanBattleEndZevUIManager::ZevBuildRequest(c.record, facade->info);
+        ASSERT_NE(req, nullptr);
+        EXPECT_EQ(req->isWin, c.record.isWin);
+        EXPECT_EQ(req->current, 3);
+        std::vector<std::string> dead;
+        for (const Text& t : req->deadWuJs)
+            dead.push_back(t.str());
+        EXPECT_EQ(dead, c.dead);
+        EXPECT_EQ(req->wuJiangs.Count(), 2u);
+        ASSERT_EQ(req->enemies.Count(), 2u);
+        EXPECT_EQ(req->enemies[0]->name, "enemy_a");
+        EXPECT_EQ(req->enemies[0]->isDead, c.aDead);
+        EXPECT_EQ(req->enemies[0]->bloodLoss, c.aLoss);
+        EXPECT_EQ(req->enemies[0]->anger, c.aAnger);
+        EXPECT_EQ(req->enemies[1]->isDead, c.bDead);
+        EXPECT_EQ(req->enemies[0]->totalBlood, 0);
+    }
+}
+
+class GuoGuanBattleEndTest : public GuoGuanWindowTest
+{
+protected:
+    void OpenEnd(BattleEndInfo record)
+    {
+        auto shared = std::make_shared<BattleEndInfo>(std::move(record));
+        controller->ShowWindow(Current(), Text("ui_win_GuoGuanBattleEnd"), {Variant::Shared(shared), Variant()}, false,
+                               nullptr);
+        Settle();
+    }
+    GuoGuanBattleEndZevUIManager* End() { return Window<GuoGuanBattleEndZevUIManager>("ui_win_GuoGuanBattleEnd"); }
+    void Sure(GuoGuanBattleEndZevUIManager* end)
+    {
+        Transform* found = end->transform().Find("Window/btns/Sure");
+        ASSERT_NE(found, nullptr);
+        end->OnSureZevClick(Variant(Handle<GameObject>(found->gameObject())));
+        Settle();
+    }
+    void StepToBattle()
+    {
+        ASSERT_NE(OpenMode(), nullptr);
+        for (const char* stepping : {"ui_win_a", "ui_win_b"})
+        {
+            controller->ShowWindow(Current(), Text(stepping), {}, false, nullptr);
+            Settle();
+        }
+    }
+};
+
+TEST_F(GuoGuanBattleEndTest, AWinShowsOneSlotPerDropAndTheLadderTheNewState)
+{
+    OpenEnd(Fought(true, {Left("enemy_a", false, 0, 0), Left("enemy_b", false, 0, 0)}));
+    ASSERT_NE(Request<ZevGuoGuanBattleEndReq>("GuoGuanBattleEnd"), nullptr);
+    auto reply = MakeRef<ZevGuoGuanBattleEndResp>();
+    reply->isWin = true;
+    reply->info = Track(1, 4);
+    for (const char* item : {"item_x", "item_y"})
+    {
+        auto d = MakeRef<ZevRewardItem>();
+        d->itemName = Text(item);
+        d->count = 1;
+        reply->drops.Add(d);
+    }
+    server->Reply<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", reply);
+    Settle();
+    StepFrames(90);
+    auto* end = End();
+    ASSERT_NE(end, nullptr);
+    const bool shown[] = {true, true, false, false};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(end->drops[i]->gameObject().activeSelf(), shown[i]) << i;
+    EXPECT_EQ(end->drops[1]->dropItem->itemName, "item_y");
+    EXPECT_EQ(State().normal->current, 4) << "the cached track took the reply";
+}
+
+TEST_F(GuoGuanBattleEndTest, ASkippedOrFailedEndShowsTheLossAndLeadsBackToTheLadder)
+{
+    for (const bool skipped : {true, false})
+    {
+        SCOPED_TRACE(skipped);
+        StepToBattle();
+        BattleEndInfo record = Fought(true, {});
+        record.bSkip = skipped;
+        OpenEnd(record);
+        if (skipped)
+            EXPECT_FALSE(server->Open("GuoGuanBattleEnd")) << "a skipped battle is not reported";
+        else
+        {
+            ASSERT_TRUE(server->Open("GuoGuanBattleEnd"));
+            server->Fail("GuoGuanBattleEnd", "server down");
+            Settle();
+        }
+        auto* end = End();
+        ASSERT_NE(end, nullptr);
+        ASSERT_NE(end->battleEndRespInfo, nullptr);
+        EXPECT_FALSE(end->battleEndRespInfo->isWin);
+        Sure(end);
+        EXPECT_EQ(controller->currentWindow, "ui_win_GuoGuan");
+        controller->ReturnHome();
+        Settle();
+    }
 }
 } // namespace
 } // namespace zev::testing
