@@ -63,7 +63,8 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail",
                                  "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend",
-                                 "ui_win_GuoGuan", "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd"})
+                                 "ui_win_GuoGuan", "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd",
+                                 "ui_win_GuoGuanFormation"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
         for (const char* name : {"scene_dlzd_pvp", "scene_worldboss"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
@@ -72,6 +73,7 @@ protected:
         for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
             mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
         mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
+        mapping += "ui_item_tongtianformationwujiang,Sources/Product/UI/Windows/ui_item_tongtianformationwujiang.prefab\r\n";
         for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         mapping += extraMapping;
@@ -92,6 +94,8 @@ protected:
                                                    "ui_win_GuoGuan",
                                                    "ui_win_GuoGuanDetail",
                                                    "ui_win_GuoGuanBattleEnd",
+                                                   "ui_win_GuoGuanFormation",
+                                                   "ui_item_tongtianformationwujiang",
                                                    "ui_win_battleend_wujiangContent",
                                                    "ui_win_battleend_alwaysattackwujiang"};
             const std::string& n = name.str();
@@ -100,7 +104,7 @@ protected:
             requested.push_back(n);
             if (n == "ui_win_BattleTemp")
                 return Text(LauncherStandIn);
-            if (n == "ui_win_pveformation" || n == "ui_win_GuoGuanFormation" || n == "ui_win_pveChapterReward")
+            if (n == "ui_win_pveformation" || n == "ui_win_pveChapterReward")
                 return Text(FormationStandIn);
             if (n == "ui_win_singlerank" || n == "ui_win_rankreward")
                 return Text(RankStandIn);

@@ -9,6 +9,9 @@
 #include "modes/challenge/guoguan_detail_zev_ui_manager.h"
 #include "modes/challenge/guoguan_zev_ui_manager.h"
 #include "modes/challenge/guoguanbattleend_zev_ui_manager.h"
+#include "modes/challenge/guoguanformation_zev_ui_manager.h"
+#include "api/guoguan_api.h"
+#include "protocol/messages/tower.h"
 #include "battle/combat/battle_end_info.h"
 #include "engine/transform.h"
 #include "engine/ui/slider.h"
@@ -405,6 +408,10 @@ TEST(GuoGuanEnemyBars, ShowTheBloodAndRageLeftAndNeverANaN)
 TEST_F(GuoGuanWindowTest, TheDetailOfAStageWarnsOffAnythingButTheCurrentOne)
 {
     State().normal->guanQias[2]->enemies[1]->isDead = true;
+    auto kept = List<Text>::New();
+    kept.Add(Text("wujiang_c"));
+    kept.Add(Text("wujiang_a"));
+    ZevresetGuoGuanWuJiang(*facade, kept);
     const struct
     {
         size_t node;
@@ -447,13 +454,16 @@ TEST_F(GuoGuanWindowTest, TheDetailOfAStageWarnsOffAnythingButTheCurrentOne)
             EXPECT_TRUE(alerts.empty());
             EXPECT_EQ(detail->enemies[1]->blood->value(), 0);
             EXPECT_TRUE(detail->enemies[1]->deadObj->activeSelf());
-            RecordingWindow* formation = Showing(FormationStandIn);
+            auto* formation = Window<GuoGuanFormationZevUIManager>("ui_win_GuoGuanFormation");
             ASSERT_NE(formation, nullptr);
-            EXPECT_EQ(requested.back(), "ui_win_GuoGuanFormation");
-            ASSERT_EQ(formation->receivedPars.Count(), 3u);
-            EXPECT_NE(formation->receivedPars[0].AsShared<GuoGuanDetailZevUIManager::FightEntry>(), nullptr);
-            EXPECT_EQ(formation->receivedPars[1].AsInt(), 2);
-            EXPECT_EQ(formation->receivedPars[2].AsInt(), 3);
+            EXPECT_EQ(formation->backLevel, 2);
+            EXPECT_TRUE(static_cast<bool>(formation->onFight));
+            ASSERT_NE(formation->formationInfo, nullptr);
+            // The kept line-up loses the general that died on this track.
+            std::vector<std::string> placed;
+            for (const Text& name : formation->formationInfo->formationWuJiangs)
+                placed.push_back(name.str());
+            EXPECT_EQ(placed, (std::vector<std::string>{"wujiang_a"}));
         }
         controller->ReturnHome();
         Settle();
