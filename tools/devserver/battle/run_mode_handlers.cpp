@@ -27,6 +27,7 @@ constexpr int32_t DailyRuns = 2;
 constexpr int32_t SilverPerChapter = 100; // times the chapter id
 constexpr int32_t HardFirst = 1001;
 constexpr int32_t StageCount = 10;
+constexpr int32_t GroupSize = 5;
 constexpr int32_t HardOpensAt = 6;
 constexpr int32_t SilverPerStage = 50;     // times the stage number
 constexpr int32_t DailyRewardSilver = 100; // times the normal stages passed
@@ -316,6 +317,19 @@ Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current)
     drop->itemName = Text("silver");
     drop->count = SilverPerStage * n;
     stage->drops.Add(drop);
+    // Record holders the window names; the hard track's stages carry their handicap.
+    stage->fastestPlayer = MakeRef<GuoGuanPlayerInfo>();
+    stage->fastestPlayer->name = Text("Gatekeeper");
+    stage->fastestPlayer->fight = 1000 * n;
+    stage->lowestPlayer = MakeRef<GuoGuanPlayerInfo>();
+    stage->lowestPlayer->name = Text("Gatekeeper");
+    stage->lowestPlayer->fight = 800 * n;
+    if (current >= HardFirst)
+    {
+        stage->debuffType = 1 + n % 3;
+        stage->debuffPersent = 0.1 * (1 + n % 3);
+        stage->conditionDesc = Text("guoguan_condition_" + std::to_string(1 + n % 3));
+    }
     return stage;
 }
 
@@ -325,9 +339,17 @@ Ref<ZevGuoGuanInfo> Track(int32_t current, const std::vector<std::string>& dead)
     track->current = current;
     for (const auto& name : dead)
         track->deadWuJs.Add(Text(name));
-    if (StageNumber(current) <= StageCount)
-        track->guanQias.Add(Stage(current));
+    // The window shows the five stages of the current one's group; past the last stage, the last group.
+    const int32_t first = current - StageNumber(current) + 1;
+    const int32_t at = std::min(StageNumber(current), StageCount) - 1;
+    for (int32_t n = at / GroupSize * GroupSize; n < std::min(at / GroupSize * GroupSize + GroupSize, StageCount); ++n)
+        track->guanQias.Add(Stage(first + n));
     return track;
+}
+
+Ref<ZevGuoGuanGuanQiaInfo> CurrentStage(const Ref<ZevGuoGuanInfo>& track)
+{
+    return track ? track->CurretGuanQianInfo() : nullptr;
 }
 
 List<Ref<ZevRewardItem>> DailyReward(const Tracks& t)
@@ -394,9 +416,17 @@ HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& conte
                            }
                            reply.info = Track(current, dead);
                            // A lost stage shows the enemies as the battle left them.
-                           if (!req.isWin && !reply.info->guanQias.IsNull() && reply.info->guanQias.Count() > 0 &&
-                               !req.enemies.IsNull())
-                               reply.info->guanQias[0]->enemies = req.enemies;
+                           // The client sends totals as 0: keep the stage's own and take the losses.
+                           if (const auto stage = CurrentStage(reply.info); !req.isWin && stage && req.enemies)
+                               for (const auto& enemy : stage->enemies)
+                                   for (const auto& sent : req.enemies)
+                                       if (sent && sent->name == enemy->name)
+                                       {
+                                           enemy->bloodLoss = sent->bloodLoss;
+                                           enemy->isDead = sent->isDead;
+                                           enemy->anger = sent->anger;
+                                           break;
+                                       }
                            reply.playerInfo = PlayerRecordOf(p);
                            reply.rewards = DailyReward(t);
                            return HandlerReply::Message(reply);

@@ -103,7 +103,9 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
     lost.enemies.Add(hurt);
     const auto kept = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", lost);
     EXPECT_EQ(kept.info->current, 2);
-    EXPECT_EQ(kept.info->guanQias[0]->enemies[0]->bloodLoss, 700);
+    ASSERT_NE(kept.info->CurretGuanQianInfo(), nullptr);
+    EXPECT_EQ(kept.info->CurretGuanQianInfo()->enemies[0]->bloodLoss, 700);
+    EXPECT_EQ(kept.info->CurretGuanQianInfo()->enemies[0]->totalBlood, 2000) << "the stage keeps its own total";
 
     ResetGuoGuanGuanQiaReq reset;
     reset.current = 2;
@@ -118,5 +120,30 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
     EXPECT_EQ(reward.playerInfo->silver, 50 + 50 + 100);
     EXPECT_EQ((Ask<ZevRewardGuoGuanResp>("RewardGuoGuan", ServerAccept{}).status), 1);
     EXPECT_TRUE((Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{}).todayRewarded));
+}
+
+TEST_F(RunModeHandlersTest, PassTheGatesTracksShowTheFiveStagesOfTheCurrentGroup)
+{
+    const struct
+    {
+        int32_t wins;
+        std::vector<int32_t> stages;
+    } cases[] = {{0, {1, 2, 3, 4, 5}}, {5, {6, 7, 8, 9, 10}}};
+    int32_t won = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.wins);
+        for (; won < c.wins; ++won)
+            Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(won + 1, true, {}));
+        const auto info = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
+        std::vector<int32_t> ids;
+        for (const auto& stage : info.normal->guanQias)
+            ids.push_back(stage->GuanQia);
+        EXPECT_EQ(ids, c.stages);
+        ASSERT_NE(info.normal->CurretGuanQianInfo(), nullptr);
+        EXPECT_FALSE(info.normal->CurretGuanQianInfo()->fastestPlayer->name.IsNullOrEmpty());
+        ASSERT_NE(info.hard->CurretGuanQianInfo(), nullptr);
+        EXPECT_GT(info.hard->CurretGuanQianInfo()->debuffPersent, 0);
+    }
 }
 } // namespace zev::devserver
