@@ -1,8 +1,10 @@
 #include "devserver/battle/run_mode_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -11,6 +13,8 @@
 #include "protocol/messages/tower.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -451,6 +455,40 @@ HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
                        });
 }
 
+constexpr const char* GuoGuanLevel = "level_1_1.json";
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
+
+HandlerReply GuoGuanLevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / GuoGuanLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + GuoGuanLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, GuoGuanLevel);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// The start of a stage: only the track's current one, fought on the first campaign level.
+HandlerReply GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
+{
+    return ActOnPlayer("GuoGuanBattle", context, TracksMode,
+                       [&](PlayerScope&, Tracks& t)
+                       {
+                           const bool hard = req.current >= HardFirst;
+                           const int32_t current = hard ? t.hard : t.normal;
+                           if (req.current != current || StageNumber(current) > StageCount)
+                               return HandlerReply::Error(NoSuchLevel, "not the track's current stage");
+                           if (hard && !t.HardOpen())
+                               return HandlerReply::Error(LockedStage, "the hard track is not open");
+                           return GuoGuanLevelReply(levelFolder);
+                       });
+}
+
 // The rank rewards; the client puts the player's rank in from its own state.
 HandlerReply GuoGuanReward(ServerAccept&, RequestContext&)
 {
@@ -480,5 +518,12 @@ void RegisterRunModeHandlers(HandlerTable& table)
     table.RegisterTyped<ZevGuoGuanBattleEndReq>(std::string(RequestName::GuoGuanBattleEnd), GuoGuanBattleEnd);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::RewardGuoGuan), RewardGuoGuan);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::GuoGuanReward), GuoGuanReward);
+}
+
+void RegisterGuoGuanStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<ZevGuoGuanBattleReq>(std::string(RequestName::GuoGuanBattle),
+                                             [levelFolder](ZevGuoGuanBattleReq& req, RequestContext& context)
+                                             { return GuoGuanBattle(req, context, levelFolder); });
 }
 } // namespace zev::devserver

@@ -7,6 +7,8 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
 
+#include <filesystem>
+
 namespace zev::devserver
 {
 namespace
@@ -18,6 +20,7 @@ protected:
     {
         ModeHandlersFixture::SetUp();
         RegisterRunModeHandlers(table);
+        RegisterGuoGuanStartHandler(table, std::filesystem::path("res") / "levels");
     }
     static ZevAlwaysAttackBattleEndReq Chapter(bool win, int32_t guanyuLoss, bool guanyuDead)
     {
@@ -145,5 +148,17 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksShowTheFiveStagesOfTheCurrentGroup
         ASSERT_NE(info.hard->CurretGuanQianInfo(), nullptr);
         EXPECT_GT(info.hard->CurretGuanQianInfo()->debuffPersent, 0);
     }
+}
+
+TEST_F(RunModeHandlersTest, APassTheGatesStartIsAnsweredForTheCurrentStageOnly)
+{
+    ZevGuoGuanBattleReq start;
+    start.current = 2;
+    EXPECT_EQ(Refused("GuoGuanBattle", start), 915);
+    start.current = 1001;
+    EXPECT_EQ(Refused("GuoGuanBattle", start), 929);
+    start.current = 1;
+    const auto level = Ask<LevelInfo>("GuoGuanBattle", start);
+    ASSERT_NE(level.map, nullptr);
 }
 } // namespace zev::devserver

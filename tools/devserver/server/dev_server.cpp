@@ -199,6 +199,7 @@ struct DevServer::Impl
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
         RegisterBossStartHandlers(table, options.levelFolder);
+        RegisterGuoGuanStartHandler(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
         RegisterForgeHandlers(table, options.forgeClock);
         RegisterLimitWuJiangHandlers(table);
