@@ -217,7 +217,25 @@ void Window::ZevDoEnable()
 void Window::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
-    ZevLoadGuanQias();
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || facade->info == info)
+    {
+        ZevLoadGuanQias();
+        return;
+    }
+    // A main sync dropped the cached state the window held: take the facade's again, on the same track.
+    const Handle<Window> self(*this);
+    const bool normal = !currentInfo || currentInfo->IsNormal();
+    ZevCheckGuoGuanInfo(*facade,
+                        [self, normal](const Ref<ZevGuoGuanInitInfo>& state)
+                        {
+                            Window* w = self.Get();
+                            if (!w || !state)
+                                return;
+                            w->info = state;
+                            w->currentInfo = normal ? state->normal : state->hard;
+                            w->ZevLoadValue();
+                        });
 }
 
 void Window::ZevAfterReloadValue()

@@ -98,6 +98,8 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
     const auto won = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(1, true, {"wujiang_guanyu"}));
     EXPECT_EQ(won.info->current, 2);
     EXPECT_TRUE(won.info->isDead("wujiang_guanyu"));
+    EXPECT_TRUE((Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{}).normal->isDead("wujiang_guanyu")))
+        << "the fallen stay with the track";
     EXPECT_EQ(won.playerInfo->silver, 50);
     auto lost = Gate(2, false, {});
     auto hurt = MakeRef<ZevGuoGuanEnemy>();
