@@ -131,6 +131,12 @@ void ZevCheckGuoGuanRewards(ZevHttpWrapper& facade, GateReply<ZevCheckRewardResp
 void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req,
                          GateReply<ZevGuoGuanBattleEndResp> onFinished)
 {
+    ZevGuoGuanBattleEnd(facade, std::move(req), std::move(onFinished), nullptr);
+}
+
+void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req,
+                         GateReply<ZevGuoGuanBattleEndResp> onFinished, GateAction onError)
+{
     // The track is the one the battle was fought on, chosen before the reply can move the stage.
     const Ref<ZevGuoGuanInfo> track = facade.info && req ? facade.info->checkGuoGuanInfo(req->current) : nullptr;
     std::function<void(ZevHttpWrapper&, const Ref<ZevGuoGuanBattleEndResp>&)> fold =
@@ -153,7 +159,7 @@ void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req
         Answer(onFinished, reply);
     };
     Send<ZevGuoGuanBattleEndReq, ZevGuoGuanBattleEndResp>(facade, RequestName::GuoGuanBattleEnd, std::move(req),
-                                                          std::move(fold), nullptr, Replayed);
+                                                          std::move(fold), std::move(onError), Replayed);
 }
 
 void ZevGuoGuanFormation(ZevHttpWrapper& facade, int32_t current,

@@ -44,6 +44,9 @@ void ZevResetGuoGuan(ZevHttpWrapper& facade, int32_t current, GateReply<ZevGuoGu
 void ZevCheckGuoGuanRewards(ZevHttpWrapper& facade, GateReply<ZevCheckRewardResp> onFinished);
 void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req,
                          GateReply<ZevGuoGuanBattleEndResp> onFinished);
+/// As above; onError runs after the facade's error display, so the caller can still leave its screen.
+void ZevGuoGuanBattleEnd(ZevHttpWrapper& facade, Ref<ZevGuoGuanBattleEndReq> req,
+                         GateReply<ZevGuoGuanBattleEndResp> onFinished, GateAction onError);
 /// The candidates marked by the track of `current`; placed the held line-up's living members.
 void ZevGuoGuanFormation(ZevHttpWrapper& facade, int32_t current,
                          GateReply<FormationResp<TongTianWuJiangEx>> onFinished, GateAction onError);

@@ -85,6 +85,11 @@ constexpr KnownGap KnownGaps[] = {
     // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
     {"ui_win_limitwujiang", "no sprite \"ui_box_"},
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
+    {"ui_win_GuoGuanFormation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
+    // The gate-pass ladder names its chest, claim and tab sprites without binding their atlas.
+    {"ui_win_GuoGuan", "no sprite \"ui_"},
+    // Table "RuleDialog" has no row for the gate-pass rules yet (the tables' sample).
+    {"ui_win_GuoGuan", "RuleDialog: no row 12"},
     // The legion's description is a script window; its script is not among the shipped scripts yet.
     {"ui_win_addLegion", "LuaUILegionDesc"},
     // The exploration's chapter icons and grade logos are named by the tables without an atlas to load them from.

@@ -274,6 +274,17 @@ void tongtianformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFin
         onFinished);
 }
 
+void tongtianformationZevUIManager::TakeFightParameters(const Pars& pars)
+{
+    ReadParameters(*this, pars);
+}
+
+void tongtianformationZevUIManager::ShowFormation(const Ref<FormationResp<TongTianWuJiangEx>>& data,
+                                                  const List<Text>& skillIds, Action onFinished)
+{
+    ShowData(*this, data, skillIds, std::move(onFinished), "ui_item_tongtianformationwujiang");
+}
+
 bool tongtianformationZevUIManager::isSkipSelect(const RowRef& wuJiang)
 {
     return SkipDead(wuJiang);

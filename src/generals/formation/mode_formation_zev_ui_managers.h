@@ -36,7 +36,7 @@ public:
     void OnwiseSkillcloseBtnZevClick(const Variant& sender);
 };
 
-class tongtianformationZevUIManager final : public FormationWithWiseSkillZevUIManager<TongTianWuJiangEx>
+class tongtianformationZevUIManager : public FormationWithWiseSkillZevUIManager<TongTianWuJiangEx>
 {
 public:
     Handle<ZevTongTianFormationWuJiangList> list;
@@ -52,5 +52,11 @@ public:
     void DoFightClick() override;
     [[nodiscard]] VariantList FightValues() const;
     void OnwiseSkillcloseBtnZevClick(const Variant& sender);
+
+    // For screens that feed this one another mode's line-up.
+    /// The fight action and the back level (below 1 becomes 1) of parameters 0 and 1.
+    void TakeFightParameters(const Pars& pars);
+    void ShowFormation(const Ref<FormationResp<TongTianWuJiangEx>>& data, const List<Text>& skillIds,
+                       Action onFinished);
 };
 } // namespace zev

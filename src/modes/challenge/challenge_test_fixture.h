@@ -47,7 +47,12 @@ protected:
                                          "buybuff = buy {0} {1}-{2}\n"
                                          "changebuff = change {0} {1}-{2}\n"
                                          "BuyTitle = buy\n"
-                                         "xianrenrankformat = damage {0}\n";
+                                         "xianrenrankformat = damage {0}\n"
+                                         "fastestTimePass = fastest {0} {1}\n"
+                                         "lowestFightPass = lowest {0} {1}\n"
+                                         "nobodyPassLevel = nobody\n"
+                                         "guoguanhardlimit = {0} -{1}%\n"
+                                         "debufftype2 = attack\n";
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         if (Localization* texts = Localization::instance())
@@ -57,7 +62,9 @@ protected:
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_xianren", "ui_item_xianren", "ui_win_xianrenxiaoguandetail",
-                                 "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend"})
+                                 "ui_win_xianrenbattleend", "ui_win_mowang", "ui_win_mowangbattleend",
+                                 "ui_win_GuoGuan", "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd",
+                                 "ui_win_GuoGuanFormation"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
         for (const char* name : {"scene_dlzd_pvp", "scene_worldboss"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
@@ -66,6 +73,7 @@ protected:
         for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
             mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
         mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
+        mapping += "ui_item_tongtianformationwujiang,Sources/Product/UI/Windows/ui_item_tongtianformationwujiang.prefab\r\n";
         for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
         mapping += extraMapping;
@@ -83,6 +91,11 @@ protected:
                                                    "ui_win_xianrenbattleend",
                                                    "ui_win_mowang",
                                                    "ui_win_mowangbattleend",
+                                                   "ui_win_GuoGuan",
+                                                   "ui_win_GuoGuanDetail",
+                                                   "ui_win_GuoGuanBattleEnd",
+                                                   "ui_win_GuoGuanFormation",
+                                                   "ui_item_tongtianformationwujiang",
                                                    "ui_win_battleend_wujiangContent",
                                                    "ui_win_battleend_alwaysattackwujiang"};
             const std::string& n = name.str();
@@ -91,7 +104,7 @@ protected:
             requested.push_back(n);
             if (n == "ui_win_BattleTemp")
                 return Text(LauncherStandIn);
-            if (n == "ui_win_pveformation")
+            if (n == "ui_win_pveformation" || n == "ui_win_pveChapterReward")
                 return Text(FormationStandIn);
             if (n == "ui_win_singlerank" || n == "ui_win_rankreward")
                 return Text(RankStandIn);

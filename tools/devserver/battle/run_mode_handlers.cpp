@@ -1,8 +1,10 @@
 #include "devserver/battle/run_mode_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
@@ -11,6 +13,8 @@
 #include "protocol/messages/tower.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,6 +31,7 @@ constexpr int32_t DailyRuns = 2;
 constexpr int32_t SilverPerChapter = 100; // times the chapter id
 constexpr int32_t HardFirst = 1001;
 constexpr int32_t StageCount = 10;
+constexpr int32_t GroupSize = 5;
 constexpr int32_t HardOpensAt = 6;
 constexpr int32_t SilverPerStage = 50;     // times the stage number
 constexpr int32_t DailyRewardSilver = 100; // times the normal stages passed
@@ -316,6 +321,19 @@ Ref<ZevGuoGuanGuanQiaInfo> Stage(int32_t current)
     drop->itemName = Text("silver");
     drop->count = SilverPerStage * n;
     stage->drops.Add(drop);
+    // Record holders the window names; the hard track's stages carry their handicap.
+    stage->fastestPlayer = MakeRef<GuoGuanPlayerInfo>();
+    stage->fastestPlayer->name = Text("Gatekeeper");
+    stage->fastestPlayer->fight = 1000 * n;
+    stage->lowestPlayer = MakeRef<GuoGuanPlayerInfo>();
+    stage->lowestPlayer->name = Text("Gatekeeper");
+    stage->lowestPlayer->fight = 800 * n;
+    if (current >= HardFirst)
+    {
+        stage->debuffType = 1 + n % 3;
+        stage->debuffPersent = 0.1 * (1 + n % 3);
+        stage->conditionDesc = Text("guoguan_condition_" + std::to_string(1 + n % 3));
+    }
     return stage;
 }
 
@@ -325,9 +343,17 @@ Ref<ZevGuoGuanInfo> Track(int32_t current, const std::vector<std::string>& dead)
     track->current = current;
     for (const auto& name : dead)
         track->deadWuJs.Add(Text(name));
-    if (StageNumber(current) <= StageCount)
-        track->guanQias.Add(Stage(current));
+    // The window shows the five stages of the current one's group; past the last stage, the last group.
+    const int32_t first = current - StageNumber(current) + 1;
+    const int32_t at = std::min(StageNumber(current), StageCount) - 1;
+    for (int32_t n = at / GroupSize * GroupSize; n < std::min(at / GroupSize * GroupSize + GroupSize, StageCount); ++n)
+        track->guanQias.Add(Stage(first + n));
     return track;
+}
+
+Ref<ZevGuoGuanGuanQiaInfo> CurrentStage(const Ref<ZevGuoGuanInfo>& track)
+{
+    return track ? track->CurretGuanQianInfo() : nullptr;
 }
 
 List<Ref<ZevRewardItem>> DailyReward(const Tracks& t)
@@ -394,9 +420,17 @@ HandlerReply GuoGuanBattleEnd(ZevGuoGuanBattleEndReq& req, RequestContext& conte
                            }
                            reply.info = Track(current, dead);
                            // A lost stage shows the enemies as the battle left them.
-                           if (!req.isWin && !reply.info->guanQias.IsNull() && reply.info->guanQias.Count() > 0 &&
-                               !req.enemies.IsNull())
-                               reply.info->guanQias[0]->enemies = req.enemies;
+                           // The client sends totals as 0: keep the stage's own and take the losses.
+                           if (const auto stage = CurrentStage(reply.info); !req.isWin && stage && req.enemies)
+                               for (const auto& enemy : stage->enemies)
+                                   for (const auto& sent : req.enemies)
+                                       if (sent && sent->name == enemy->name)
+                                       {
+                                           enemy->bloodLoss = sent->bloodLoss;
+                                           enemy->isDead = sent->isDead;
+                                           enemy->anger = sent->anger;
+                                           break;
+                                       }
                            reply.playerInfo = PlayerRecordOf(p);
                            reply.rewards = DailyReward(t);
                            return HandlerReply::Message(reply);
@@ -418,6 +452,40 @@ HandlerReply RewardGuoGuan(ServerAccept&, RequestContext& context)
                            }
                            reply.playerInfo = PlayerRecordOf(p);
                            return HandlerReply::Message(reply);
+                       });
+}
+
+constexpr const char* GuoGuanLevel = "level_1_1.json";
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
+
+HandlerReply GuoGuanLevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / GuoGuanLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + GuoGuanLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, GuoGuanLevel);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// The start of a stage: only the track's current one, fought on the first campaign level.
+HandlerReply GuoGuanBattle(ZevGuoGuanBattleReq& req, RequestContext& context, const std::filesystem::path& levelFolder)
+{
+    return ActOnPlayer("GuoGuanBattle", context, TracksMode,
+                       [&](PlayerScope&, Tracks& t)
+                       {
+                           const bool hard = req.current >= HardFirst;
+                           const int32_t current = hard ? t.hard : t.normal;
+                           if (req.current != current || StageNumber(current) > StageCount)
+                               return HandlerReply::Error(NoSuchLevel, "not the track's current stage");
+                           if (hard && !t.HardOpen())
+                               return HandlerReply::Error(LockedStage, "the hard track is not open");
+                           return GuoGuanLevelReply(levelFolder);
                        });
 }
 
@@ -450,5 +518,12 @@ void RegisterRunModeHandlers(HandlerTable& table)
     table.RegisterTyped<ZevGuoGuanBattleEndReq>(std::string(RequestName::GuoGuanBattleEnd), GuoGuanBattleEnd);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::RewardGuoGuan), RewardGuoGuan);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::GuoGuanReward), GuoGuanReward);
+}
+
+void RegisterGuoGuanStartHandler(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<ZevGuoGuanBattleReq>(std::string(RequestName::GuoGuanBattle),
+                                             [levelFolder](ZevGuoGuanBattleReq& req, RequestContext& context)
+                                             { return GuoGuanBattle(req, context, levelFolder); });
 }
 } // namespace zev::devserver

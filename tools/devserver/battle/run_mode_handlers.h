@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace zev::devserver
 {
 class HandlerTable;
@@ -11,4 +13,6 @@ class HandlerTable;
 /// 1001 to 1010 (open once normal stage 6 is reached), each with its fallen generals, reset on request; one
 /// daily reward. The runs and tracks live in the server's database per account and zone.
 void RegisterRunModeHandlers(HandlerTable& table);
+/// "GuoGuanBattle": the track's current stage only, answered with a level of the folder.
+void RegisterGuoGuanStartHandler(HandlerTable& table, std::filesystem::path levelFolder);
 } // namespace zev::devserver

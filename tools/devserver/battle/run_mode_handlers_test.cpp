@@ -7,6 +7,8 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/tower.h"
 
+#include <filesystem>
+
 namespace zev::devserver
 {
 namespace
@@ -18,6 +20,7 @@ protected:
     {
         ModeHandlersFixture::SetUp();
         RegisterRunModeHandlers(table);
+        RegisterGuoGuanStartHandler(table, std::filesystem::path("res") / "levels");
     }
     static ZevAlwaysAttackBattleEndReq Chapter(bool win, int32_t guanyuLoss, bool guanyuDead)
     {
@@ -95,6 +98,8 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
     const auto won = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(1, true, {"wujiang_guanyu"}));
     EXPECT_EQ(won.info->current, 2);
     EXPECT_TRUE(won.info->isDead("wujiang_guanyu"));
+    EXPECT_TRUE((Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{}).normal->isDead("wujiang_guanyu")))
+        << "the fallen stay with the track";
     EXPECT_EQ(won.playerInfo->silver, 50);
     auto lost = Gate(2, false, {});
     auto hurt = MakeRef<ZevGuoGuanEnemy>();
@@ -103,7 +108,9 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
     lost.enemies.Add(hurt);
     const auto kept = Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", lost);
     EXPECT_EQ(kept.info->current, 2);
-    EXPECT_EQ(kept.info->guanQias[0]->enemies[0]->bloodLoss, 700);
+    ASSERT_NE(kept.info->CurretGuanQianInfo(), nullptr);
+    EXPECT_EQ(kept.info->CurretGuanQianInfo()->enemies[0]->bloodLoss, 700);
+    EXPECT_EQ(kept.info->CurretGuanQianInfo()->enemies[0]->totalBlood, 2000) << "the stage keeps its own total";
 
     ResetGuoGuanGuanQiaReq reset;
     reset.current = 2;
@@ -118,5 +125,42 @@ TEST_F(RunModeHandlersTest, PassTheGatesTracksKeepTheirFallenGeneralsUntilReset)
     EXPECT_EQ(reward.playerInfo->silver, 50 + 50 + 100);
     EXPECT_EQ((Ask<ZevRewardGuoGuanResp>("RewardGuoGuan", ServerAccept{}).status), 1);
     EXPECT_TRUE((Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{}).todayRewarded));
+}
+
+TEST_F(RunModeHandlersTest, PassTheGatesTracksShowTheFiveStagesOfTheCurrentGroup)
+{
+    const struct
+    {
+        int32_t wins;
+        std::vector<int32_t> stages;
+    } cases[] = {{0, {1, 2, 3, 4, 5}}, {5, {6, 7, 8, 9, 10}}};
+    int32_t won = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.wins);
+        for (; won < c.wins; ++won)
+            Ask<ZevGuoGuanBattleEndResp>("GuoGuanBattleEnd", Gate(won + 1, true, {}));
+        const auto info = Ask<ZevGuoGuanInitInfo>("GuoGuanInfo", ServerAccept{});
+        std::vector<int32_t> ids;
+        for (const auto& stage : info.normal->guanQias)
+            ids.push_back(stage->GuanQia);
+        EXPECT_EQ(ids, c.stages);
+        ASSERT_NE(info.normal->CurretGuanQianInfo(), nullptr);
+        EXPECT_FALSE(info.normal->CurretGuanQianInfo()->fastestPlayer->name.IsNullOrEmpty());
+        ASSERT_NE(info.hard->CurretGuanQianInfo(), nullptr);
+        EXPECT_GT(info.hard->CurretGuanQianInfo()->debuffPersent, 0);
+    }
+}
+
+TEST_F(RunModeHandlersTest, APassTheGatesStartIsAnsweredForTheCurrentStageOnly)
+{
+    ZevGuoGuanBattleReq start;
+    start.current = 2;
+    EXPECT_EQ(Refused("GuoGuanBattle", start), 915);
+    start.current = 1001;
+    EXPECT_EQ(Refused("GuoGuanBattle", start), 929);
+    start.current = 1;
+    const auto level = Ask<LevelInfo>("GuoGuanBattle", start);
+    ASSERT_NE(level.map, nullptr);
 }
 } // namespace zev::devserver

@@ -202,6 +202,7 @@ struct DevServer::Impl
         RegisterBattleHandlers(table, options.levelFolder);
         RegisterBossStartHandlers(table, options.levelFolder);
         RegisterPvpBattleHandlers(table, options.levelFolder);
+        RegisterGuoGuanStartHandler(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
         RegisterForgeHandlers(table, options.forgeClock);
         RegisterLimitWuJiangHandlers(table);

@@ -1,0 +1,195 @@
+#include "modes/challenge/guoguan_detail_zev_ui_manager.h"
+
+#include "api/guoguan_api.h"
+#include "city/city_hooks.h"
+#include "engine/type_registry.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/row_record_support.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/guoguan_zev_ui_manager.h"
+#include "protocol/messages/challenge.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/template_containers.h"
+#include "ui/zev_loading.h"
+
+namespace zev
+{
+using namespace challenge;
+using Window = GuoGuanDetailZevUIManager;
+
+// ---- Enemy cell ----
+
+void ZevGuoGuanEnemyInfo::Awake()
+{
+    const GameObject& o = gameObject();
+    wuJName = At(o, &UILabelContainer::labels, 0);
+    headFrame = At(o, &UISpriteContainer::sprites, 0);
+    logo = At(o, &UISpriteContainer::sprites, 1);
+    talent = At(o, &UISpriteContainer::sprites, 2);
+    blood = At(o, &UISliderContainer::sliders, 0);
+    nuqi = At(o, &UISliderContainer::sliders, 1);
+    starRoot = At(o, &ObjectListContainer::pars, 0);
+    bloodRoot = At(o, &ObjectListContainer::pars, 1);
+    deadObj = At(o, &ObjectListContainer::pars, 2);
+}
+
+float ZevGuoGuanEnemyInfo::BloodOf(const ZevGuoGuanEnemy& en)
+{
+    if (en.isDead || en.totalBlood <= 0)
+        return 0;
+    const double left = static_cast<double>(en.totalBlood - en.bloodLoss) / static_cast<double>(en.totalBlood);
+    return static_cast<float>(left < 0 ? 0 : (left > 1 ? 1 : left));
+}
+
+float ZevGuoGuanEnemyInfo::AngerOf(const ZevGuoGuanEnemy& en)
+{
+    if (en.isDead || en.maxAnger <= 0)
+        return 0;
+    const double part = static_cast<double>(en.anger) / en.maxAnger;
+    return static_cast<float>(part < 0 ? 0 : (part > 1 ? 1 : part));
+}
+
+void ZevGuoGuanEnemyInfo::ZevBindValue(const Ref<ZevGuoGuanEnemy>& en)
+{
+    enemy = en;
+    gameObject().SetActive(static_cast<bool>(en));
+    if (!en)
+        return;
+    SetText(wuJName, en->name.str());
+    if (ui::Sprite* s = logo.Get())
+        s->spriteName = en->name.str();
+    if (ui::Slider* s = blood.Get())
+        s->SetValue(BloodOf(*en));
+    if (ui::Slider* s = nuqi.Get())
+        s->SetValue(AngerOf(*en));
+    SetActive(deadObj, en->isDead);
+}
+
+// ---- Window ----
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    const GameObject& root = gameObject();
+    title = At(root, &UILabelContainer::labels, 0);
+    for (size_t i = 0; i < rewards.size(); ++i)
+        rewards[i] = Ensure<ZevGuoGuanRewardItem>(At(root, &ObjectListContainer::pars, i));
+    for (size_t i = 0; i < enemies.size(); ++i)
+        enemies[i] = Ensure<ZevGuoGuanEnemyInfo>(At(root, &ObjectListContainer::pars, 4 + i));
+    tiaozhanBtn = At(root, &ObjectListContainer::pars, 9);
+    resetBtn = At(root, &ObjectListContainer::pars, 10);
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t n = pars ? pars.Count() : 0;
+    onFight = n > 0 ? pars[0].AsShared<FightEntry>() : nullptr;
+    info = n > 1 ? pars[1].AsShared<ZevGuoGuanInfo>() : nullptr;
+    guanQiaInfo = n > 2 ? pars[2].AsShared<ZevGuoGuanGuanQiaInfo>() : nullptr;
+    current = info ? info->current : 0;
+    ZevBindValue();
+    if (onFinished)
+        onFinished();
+}
+
+void Window::ZevBindValue()
+{
+    const int32_t id = guanQiaInfo ? guanQiaInfo->GuanQia : 0;
+    const bool isCurrent = guanQiaInfo && id == current;
+    for (const Handle<GameObject>& button : {tiaozhanBtn, resetBtn})
+        ZevButtonHelper::ZevSetButtonEnabled(button.Get(), isCurrent, Text("ui_com_anniu4"), Text("ui_com_anniu8"),
+                                             true);
+    SetText(title, detail::Cell(ZevGuoGuanTbl::tblName, Text(std::to_string(id)), ZevGuoGuanTbl::title).str());
+    const size_t drops = guanQiaInfo ? guanQiaInfo->drops.Count() : 0;
+    for (size_t i = 0; i < rewards.size(); ++i)
+        if (ZevGuoGuanRewardItem* cell = rewards[i].Get())
+            cell->ZevBindValue(i < drops ? guanQiaInfo->drops[i] : nullptr);
+    const size_t count = guanQiaInfo ? guanQiaInfo->enemies.Count() : 0;
+    for (size_t i = 0; i < enemies.size(); ++i)
+        if (ZevGuoGuanEnemyInfo* cell = enemies[i].Get())
+            cell->ZevBindValue(i < count ? guanQiaInfo->enemies[i] : nullptr);
+}
+
+bool Window::CheckStatus()
+{
+    if (!guanQiaInfo)
+        return false;
+    if (guanQiaInfo->GuanQia == current)
+        return true;
+    ZevShowWarning(CityLoc("warning"), CityLoc(guanQiaInfo->GuanQia < current ? "GuoGuan_before" : "GuoGuan_after"),
+                   CityLoc("sure"), nullptr, false);
+    return false;
+}
+
+Ref<ZevGuoGuanGuanQiaInfo> Window::ZevcheckCurrentGuanQia() const
+{
+    return info ? info->CurretGuanQianInfo() : nullptr;
+}
+
+void Window::OnTiaoZhanZevClick(const Variant&)
+{
+    if (!CheckStatus())
+        return;
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_GuoGuanFormation"),
+                  Pars{Variant::Shared(onFight), Variant(BackLevel), Variant(current)}, false, nullptr);
+}
+
+void Window::OnResetZevClick(const Variant&)
+{
+    if (!CheckStatus())
+        return;
+    const Handle<Window> self(*this);
+    const int32_t at = current;
+    ZevShowAlertView(CityLoc("Hint"), CityLoc("GuoGuan_resetHint"), CityLoc("cancel"), nullptr, CityLoc("sure"),
+                     [self, at]
+                     {
+                         ZevHttpWrapper* facade = Facade();
+                         if (!self || !facade)
+                             return;
+                         ZevResetGuoGuan(*facade, at,
+                                         [self](const Ref<ZevGuoGuanInfo>& track)
+                                         {
+                                             Window* w = self.Get();
+                                             if (!w || !track)
+                                                 return;
+                                             w->info = track;
+                                             if (w->guanQiaInfo)
+                                                 for (const auto& stage : track->guanQias)
+                                                     if (stage && stage->GuanQia == w->guanQiaInfo->GuanQia)
+                                                     {
+                                                         w->guanQiaInfo->CopyFrom(stage);
+                                                         break;
+                                                     }
+                                             w->ZevBindValue();
+                                         });
+                     },
+                     false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevGuoGuanEnemyInfo);
+ZEV_REGISTER_TYPE(GuoGuanDetailZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnTiaoZhanZevClick", &Window::OnTiaoZhanZevClick)
+    .Handler("OnResetZevClick", &Window::OnResetZevClick)
+    .Handler("OnCloseBtnZevClick", &Window::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,237 @@
+// Pass-the-gates against the development server over loopback: the ladder opens on the stored track, the
+// current stage is fought to its end (the server's level has none of the stage's enemies, so the battle is
+// lost), the end window reports it and the server's answer holds the lost line-up and the enemies as the battle
+// left them; back on the ladder the window binds the facade's state again and the detail opens on its stage.
+//
+// The battle launcher and battle screen ("ui_win_BattleTemp", "ui_win_battle") are stood in for by the test
+// windows "ui_win_b" and "ui_win_c"; the test runs the level as they do.
+#include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/level/level_behaviour_requests.h"
+#include "battle/stage/fx_manager.h"
+#include "core/global_delegate.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/platform/paths.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "loopback_fixture.h"
+#include "modes/challenge/guoguan_detail_zev_ui_manager.h"
+#include "modes/challenge/guoguan_zev_ui_manager.h"
+#include "modes/challenge/guoguanbattleend_zev_ui_manager.h"
+#include "modes/modes_install.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/challenge.h"
+#include "resources/object_cache.h"
+#include "resources/res_manager.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_delegate.h"
+#include "ui/ui_event.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+
+class GuoGuanLoopbackTest : public testing::LoopbackTest
+{
+protected:
+    void SetUp() override
+    {
+        StartLoopback("gate-device",
+                      [](devserver::DevServerOptions& o)
+                      {
+                          o.levelFolder = std::filesystem::path("res") / "levels";
+                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
+                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                      },
+                      nullptr);
+        std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
+                              std::filesystem::copy_options::recursive);
+        manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
+        engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
+        manager->StartRoutine(manager->Init());
+        ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
+        std::string mapping;
+        for (const char* name : {"home", "a", "b", "c"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
+        for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
+                                 "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"})
+            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
+        for (const char* name : {"ui_win_GuoGuan", "ui_win_GuoGuanDetail", "ui_win_GuoGuanBattleEnd"})
+            mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
+        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
+            mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
+        mapping += "ui_item_drop,Sources/Product/UI/Campaign/ui_item_drop.prefab\r\n";
+        manager->LoadAssetMapping(mapping);
+        UIController::checkWindowHook = [](const Text& name) { return name; };
+        UIDelegate::UseMarkChangedHelper();
+        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+        engine.CreateObject("FXManager").AddComponent<FXManager>();
+        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+        GlobalDelegate::debate =
+            [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
+        {
+            if (init)
+                init();
+            if (done)
+                done();
+        };
+        InstallModes();
+    }
+    void TearDown() override
+    {
+        GlobalDelegate::debate = {};
+        UIController::checkWindowHook = {};
+        LoopbackTest::TearDown();
+        UIDelegate::Clear();
+    }
+
+    bool Idle(const char* window, int frames = 300)
+    {
+        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
+                        frames);
+    }
+    bool OpenOver(const char* window, UIManager::Pars pars = UIManager::Pars::New())
+    {
+        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text(window),
+                                             std::move(pars), false, nullptr);
+        return Idle(window);
+    }
+    template <class T> T* Top() const
+    {
+        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
+    }
+    void OpenCity()
+    {
+        GameObject& root = engine.CreateObject("root");
+        controller = &root.AddComponent<UIController>();
+        controller->MainWindow = Text("ui_win_home");
+        controller->RegisterEventHooks();
+        ASSERT_TRUE(Idle("ui_win_home"));
+    }
+
+    /// Runs the level of the start message from the server, as the launcher and the battle screen do.
+    template <class Start> std::shared_ptr<BattleEndInfo> Fight(const char* url, const Ref<Start>& start)
+    {
+        auto* bus = MsgCenter::instance();
+        auto token = std::make_shared<int>(0);
+        std::shared_ptr<std::function<void()>> startAction;
+        bool startAsked = false;
+        std::shared_ptr<BattleEndInfo> end;
+        bus->Subscribe(MsgDef::Notify_LevelLoaded,
+                       MsgAction::Bind(token, &startAction,
+                                       [&](const Variant& v)
+                                       {
+                                           const VariantList& list = v.AsList();
+                                           if (list.size() > 1)
+                                               startAction = list[1].AsShared<std::function<void()>>();
+                                       }));
+        bus->Subscribe(MsgDef::Notify_PVEStart,
+                       MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
+        bus->Subscribe(MsgDef::Notify_BattleEnd,
+                       MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
+        level->StartLevel<Start>(Text(url), start);
+        int32_t fightFrames = 0;
+        for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
+        {
+            engine.Step(Engine::DefaultStep);
+            if (startAction)
+            {
+                const auto run = std::move(startAction);
+                startAction = nullptr;
+                (*run)();
+            }
+            if (startAsked)
+            {
+                startAsked = false;
+                level->DoStartBattle();
+            }
+            if (level->IsGaming() && ++fightFrames == 30 * 90)
+                level->TimeOut();
+        }
+        return end;
+    }
+    /// The end window's confirm, once it shows.
+    bool Confirm()
+    {
+        Transform* found = controller->uiManager ? controller->uiManager->transform().Find("Window/btns/Sure") : nullptr;
+        if (!found)
+            return false;
+        GameObject* sure = &found->gameObject();
+        if (!RunUntil([sure] { return sure->activeInHierarchy(); }, 30 * 8))
+            return false;
+        sure->GetComponent<UIEvent>()->OnClick();
+        return true;
+    }
+
+    ResManager* manager = nullptr;
+    UIController* controller = nullptr;
+    LevelBehaviour* level = nullptr;
+};
+
+TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToTheLadderAndDetail)
+{
+    ASSERT_TRUE(ConnectAndLogin("ma-chao"));
+    ASSERT_TRUE(LoadMain());
+    OpenCity();
+    ASSERT_TRUE(OpenOver("ui_win_GuoGuan"));
+    auto* mode = Top<GuoGuanZevUIManager>();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(mode->currentInfo);
+    const int32_t current = mode->currentInfo->current;
+    ASSERT_NE(mode->currentInfo->CurretGuanQianInfo(), nullptr);
+    ASSERT_TRUE(mode->guanQias[0]->info);
+    EXPECT_FALSE(mode->currentInfo->isDead("wujiang_guanyu"));
+
+    // The start message the ladder hands the launcher (its own tests follow that road).
+    auto start = MakeRef<ZevGuoGuanBattleReq>();
+    start->wuJiangs.Add(Text("wujiang_guanyu"));
+    start->current = current;
+    for (const char* stepping : {"ui_win_b", "ui_win_c"}) // the launcher and the battle screen
+        ASSERT_TRUE(OpenOver(stepping));
+    const std::shared_ptr<BattleEndInfo> end = Fight("GuoGuanBattle", start);
+    ASSERT_TRUE(end);
+    EXPECT_FALSE(end->isWin);
+    ASSERT_NE(end->info.AsShared<ZevGuoGuanBattleReq>(), nullptr) << "the result carries its start message";
+    ASSERT_TRUE(OpenOver("ui_win_GuoGuanBattleEnd", {Variant::Shared(end), Variant()}));
+    auto* screen = Top<GuoGuanBattleEndZevUIManager>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(RunUntil([screen] { return static_cast<bool>(screen->reply); }));
+    EXPECT_FALSE(screen->reply->isWin);
+    ASSERT_TRUE(screen->reply->info);
+    EXPECT_EQ(screen->reply->info->current, current) << "the server's answer, not a local loss";
+    EXPECT_TRUE(screen->reply->info->isDead("wujiang_guanyu"));
+    // The stage's guards never took the field, so the battle reports them gone; the server keeps their totals.
+    const auto fought = screen->reply->info->CurretGuanQianInfo();
+    ASSERT_NE(fought, nullptr);
+    ASSERT_FALSE(fought->enemies.IsNullOrEmpty());
+    EXPECT_TRUE(fought->enemies[0]->isDead);
+    EXPECT_GT(fought->enemies[0]->totalBlood, 0);
+    ASSERT_TRUE(Confirm());
+
+    ASSERT_TRUE(Idle("ui_win_GuoGuan", 600));
+    mode = Top<GuoGuanZevUIManager>();
+    ASSERT_NE(mode, nullptr);
+    // Back on the ladder the window binds the facade's state again, whatever synced meanwhile.
+    ASSERT_TRUE(RunUntil([mode] { return mode->info && mode->info == ZevHttpWrapper::instance()->info; }));
+    EXPECT_EQ(mode->currentInfo->current, current);
+    ASSERT_NE(mode->currentInfo->CurretGuanQianInfo(), nullptr);
+
+    mode->OnTiaoZhanZevClick(Variant());
+    ASSERT_TRUE(Idle("ui_win_GuoGuanDetail"));
+    auto* detail = Top<GuoGuanDetailZevUIManager>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->guanQiaInfo.get(), mode->currentInfo->CurretGuanQianInfo().get());
+    EXPECT_TRUE(detail->enemies[0]->gameObject().activeSelf());
+}
+} // namespace
+} // namespace zev
