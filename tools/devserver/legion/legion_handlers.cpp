@@ -42,8 +42,8 @@ std::pair<std::string, std::string> DayAndTime()
     gmtime_r(&now, &parts);
     char day[16];
     char time[8];
-    std::snprintf(day, sizeof day, "%04d-%02d-%02d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
-    std::snprintf(time, sizeof time, "%02d:%02d", parts.tm_hour, parts.tm_min);
+    std::strftime(day, sizeof day, "%Y-%m-%d", &parts);
+    std::strftime(time, sizeof time, "%H:%M", &parts);
     return {day, time};
 }
 
