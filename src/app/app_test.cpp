@@ -2,6 +2,7 @@
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
 #include "app/failure_text.h"
+#include "app/shipped_packs_testing.h"
 #include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/resources/resource_handlers.h"
@@ -42,20 +43,9 @@ struct CapturedRun
 
 using testing::ReadAll;
 
-class AppRunTest : public ::testing::Test
+class AppRunTest : public testing::ShippedPacksTest
 {
 protected:
-    // The packs zev ships, where an install keeps them: the boot unpacks them on its first run.
-    void SetUp() override
-    {
-        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
-    }
-    void TearDown() override
-    {
-        Paths::ResetRoots();
-        Settings::Reload();
-    }
-
     static CapturedRun RunWith(const AppArguments& arguments)
     {
         std::FILE* out = std::tmpfile();
@@ -385,7 +375,7 @@ TEST_F(AppAgainstServerTest, ARefusedRequestIsSaidAsThatRequestsFailureWithTheCo
     {
         SCOPED_TRACE(c.request);
         const ScopedDataRoot caseRoot{"zev-app-case"};
-        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+        testing::PlaceShippedPacks();
         StartServer();
         if (c.level > 1)
             NameRolesAs(*server, "Strategist", "1700000000", c.level);

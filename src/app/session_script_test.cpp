@@ -2,6 +2,7 @@
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
 #include "app/session_script.h"
+#include "app/shipped_packs_testing.h"
 #include "core/settings.h"
 #include "devserver/city/main_data_sample.h"
 #include "devserver/server/dev_server.h"
@@ -157,19 +158,9 @@ struct CapturedRun
 };
 
 /// zev with a session script, as main runs it, against its in-process development server.
-class SessionRunTest : public ::testing::Test
+class SessionRunTest : public testing::ShippedPacksTest
 {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
-    }
-    void TearDown() override
-    {
-        Paths::ResetRoots();
-        Settings::Reload();
-    }
-
     static CapturedRun RunWith(const std::filesystem::path& session)
     {
         AppArguments arguments;
@@ -234,7 +225,7 @@ TEST_F(SessionRunTest, AStepThatCannotBeDoneEndsTheRunNamingTheStep)
     {
         SCOPED_TRACE(c.script);
         const ScopedDataRoot caseRoot{"zev-session-case"};
-        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+        testing::PlaceShippedPacks();
         const CapturedRun run = RunWith(Script(c.script));
         EXPECT_EQ(run.outcome.exitCode, 1) << run.out;
         EXPECT_NE(run.err.find(c.failure), std::string::npos) << run.err;
@@ -342,7 +333,7 @@ TEST_F(SessionRunTest, AStepsLineSaysTheRequestsItSentWithTheirStatus)
     {
         SCOPED_TRACE(c.shown);
         const ScopedDataRoot caseRoot{"zev-session-case"};
-        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+        testing::PlaceShippedPacks();
         if (c.refusal)
             server.SetNextReply("InitLimitWuJiang", devserver::ReplyOverride{c.refusal, {}, {}});
         AppArguments arguments;

@@ -1,5 +1,6 @@
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
+#include "app/shipped_packs_testing.h"
 #include "app/simulate.h"
 #include "core/settings.h"
 #include "engine/platform/fs.h"
@@ -24,19 +25,9 @@ namespace
 using testing::ReadAll;
 
 /// Runs from the repository's root with the packs zev ships in the streaming folder.
-class SimulateTest : public ::testing::Test
+class SimulateTest : public testing::ShippedPacksTest
 {
 protected:
-    void SetUp() override
-    {
-        std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
-    }
-    void TearDown() override
-    {
-        Paths::ResetRoots();
-        Settings::Reload();
-    }
-
     struct Run
     {
         int exit = 0;

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/app_arguments.h"
 #include "app/captured_output_testing.h"
+#include "app/shipped_packs_testing.h"
 #include "app/table_boot.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
@@ -35,7 +36,7 @@ protected:
 TEST_F(TableBootTest, TheProgramReachesTheMainCityWithEveryTableItAsksFor)
 {
     // As an install keeps them: the packs and the table root in the streaming folder.
-    std::filesystem::copy(ZEV_APP_SHIPPED_PACKS, Paths::Streaming(), std::filesystem::copy_options::recursive);
+    testing::PlaceShippedPacks();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     const RunOutcome outcome = RunProgram(AppArguments{}, out, err);
