@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shapes.h"
+#include "engine/physics/trigger_log_testing.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/physics/trigger_receiver.h"
 #include "engine/transform.h"
@@ -22,15 +23,7 @@ namespace zev
 {
 namespace
 {
-class PairLog final : public Behaviour, public TriggerReceiver
-{
-public:
-    std::vector<std::string>* log = nullptr;
-    void Put(const char* what, Collider& other) { log->push_back(gameObject().name + ":" + what + " " + other.name()); }
-    void OnTriggerEnter(Collider& other) override { Put("enter", other); }
-    void OnTriggerStay(Collider& other) override { Put("stay", other); }
-    void OnTriggerExit(Collider& other) override { Put("exit", other); }
-};
+using testing::TriggerLog;
 
 /// Colliders of every kind strewn over a wide field, many of them crowded together, some scaled, turned, far
 /// from their object's position or under a parent that carries the body; one box spans the whole field.
@@ -47,7 +40,7 @@ public:
         auto& wide = floor.AddComponent<BoxCollider>();
         wide.size = {600, 1, 600};
         wide.isTrigger = true;
-        floor.AddComponent<PairLog>().log = &log;
+        floor.AddComponent<TriggerLog>().log = &log;
     }
 
     float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
@@ -126,7 +119,7 @@ public:
             body.isKinematic = true;
             body.useGravity = false;
         }
-        object.AddComponent<PairLog>().log = &log;
+        object.AddComponent<TriggerLog>().log = &log;
     }
 
     /// Moves a third of the loose objects and holders a little, and teleports a few.
@@ -248,7 +241,7 @@ TEST(BroadPhaseTest, APairFollowsTheBodyItsSidesGainAndLoseBetweenPasses)
         leaf.transform().SetParent(&mid.transform(), false);
         leaf.transform().SetPosition(at);
         leaf.AddComponent<SphereCollider>().isTrigger = true;
-        leaf.AddComponent<PairLog>().log = &log;
+        leaf.AddComponent<TriggerLog>().log = &log;
         return leaf;
     };
     GameObject& a = make("a", {0, 0, 0});

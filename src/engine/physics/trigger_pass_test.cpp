@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_log_testing.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/physics/trigger_receiver.h"
 #include "engine/time.h"
@@ -17,15 +18,7 @@ namespace zev
 {
 namespace
 {
-class TriggerLog final : public Behaviour, public TriggerReceiver
-{
-public:
-    std::vector<std::string>* log = nullptr;
-    void Put(const char* what, Collider& other) { log->push_back(gameObject().name + ":" + what + " " + other.name()); }
-    void OnTriggerEnter(Collider& other) override { Put("enter", other); }
-    void OnTriggerStay(Collider& other) override { Put("stay", other); }
-    void OnTriggerExit(Collider& other) override { Put("exit", other); }
-};
+using testing::TriggerLog;
 
 class TriggerPassTest : public ::testing::Test
 {
