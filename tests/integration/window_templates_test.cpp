@@ -82,9 +82,6 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_pve", "no sprite \"ui_com_baoxiang"},
     // The xianren stage rows name their icons without binding an atlas; the icons' atlas is not shipped yet.
     {"ui_win_xianren", "no sprite \"ui_com_liezhuan"},
-    // Opened here after the others, the tower finds no record of its floor in the state they leave (its own
-    // tests and its end-to-end test find it): not traced yet; seen since the main data stopped reloading itself.
-    {"ui_win_tongtian", "no record of the current floor"},
     // Sprites the code names without binding an atlas: the template's atlas is not loaded with it.
     {"ui_win_limitwujiang", "no sprite \"ui_box_"},
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},

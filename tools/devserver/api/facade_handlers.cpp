@@ -1,12 +1,15 @@
 #include "devserver/api/facade_handlers.h"
 
 #include "core/parse.h"
+#include "devserver/battle/run_mode_handlers.h"
+#include "devserver/battle/tower_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
+#include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"
 #include "engine/base/log.h"
 #include "protocol/messages/challenge.h"
@@ -86,12 +89,24 @@ void RegisterFacadeHandlers(HandlerTable& table, std::function<int64_t()> nowMs)
     if (!nowMs)
         nowMs = &SystemNowMs;
     table.RegisterTyped<ServerAccept>("updataCache",
-                                      [](ServerAccept&, RequestContext&)
+                                      [](ServerAccept&, RequestContext& context)
                                       {
-                                          // The server keeps no mode progress yet: both records start empty.
+                                          // The client replaces its records with these: they must be the
+                                          // stored runs the main data reported, never blank ones.
+                                          auto player = PlayerScope::Load(context);
+                                          if (!player)
+                                              return Unreadable(context.name, player.error());
+                                          auto attack = StoredAlwaysAttackInfo(context.database, player->accountId,
+                                                                               player->zone, player->state);
+                                          if (!attack)
+                                              return Unreadable(context.name, attack.error());
+                                          auto tower = StoredTongTianInfo(context.database, player->accountId,
+                                                                          player->zone, player->state);
+                                          if (!tower)
+                                              return Unreadable(context.name, tower.error());
                                           UpdataCacheResp reply;
-                                          reply.alwaysAttackInfo = MakeRef<ZevAlwaysAttackInfo>();
-                                          reply.tongTianInfo = MakeRef<ZevTongTianInfo>();
+                                          reply.alwaysAttackInfo = *attack;
+                                          reply.tongTianInfo = *tower;
                                           return HandlerReply::Message(reply);
                                       });
     table.RegisterTyped<ServerAccept>("loadTime",

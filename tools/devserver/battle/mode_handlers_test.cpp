@@ -1,3 +1,4 @@
+#include "devserver/api/facade_handlers.h"
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/mode_handlers_testing.h"
 #include "devserver/battle/pvp_handlers.h"
@@ -16,6 +17,7 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/requests.h"
+#include "protocol/messages/startup.h"
 #include "protocol/messages/tower.h"
 
 #include <filesystem>
@@ -113,6 +115,28 @@ TEST_F(ModeHandlersTest, ATowerRunClimbsAFloorPerWonBattleKeepsTheFallenDeadAndE
     ASSERT_EQ(swept.rewardItems.Count(), 2u); // floors 1 and 2 again
     EXPECT_EQ(swept.fightSoulItems.Count(), 2u);
     EXPECT_FALSE((Ask<ZevTongTianResetResp>("ResetTongTian", ServerAccept{}).success));
+}
+
+// The client replaces its tower and always-attack records with the refresh's: a blank one would put the tower
+// on floor 0, which has no record.
+TEST_F(ModeHandlersTest, TheCacheRefreshCarriesTheStoredRunsNotBlankRecords)
+{
+    RegisterFacadeHandlers(table);
+    const auto fresh = Ask<UpdataCacheResp>("updataCache", ServerAccept{});
+    ASSERT_TRUE(fresh.tongTianInfo && fresh.alwaysAttackInfo);
+    EXPECT_EQ(fresh.tongTianInfo->currentFloor, 1);
+    EXPECT_EQ(fresh.tongTianInfo->todayCount, 0);
+    EXPECT_EQ(fresh.alwaysAttackInfo->currentDaGuan, 1);
+    EXPECT_GT(fresh.alwaysAttackInfo->totalCount, 0);
+
+    Ask<ZevTongTianResetResp>("ResetTongTian", ServerAccept{});
+    Ask<TongTianBattleEndRespEx>("TongTianBattleEnd", TowerFight(true, {"wujiang_guanyu"}));
+    const auto climbed = Ask<UpdataCacheResp>("updataCache", ServerAccept{});
+    ASSERT_TRUE(climbed.tongTianInfo);
+    EXPECT_EQ(climbed.tongTianInfo->currentFloor, 2);
+    EXPECT_EQ(climbed.tongTianInfo->todayCount, 1);
+    EXPECT_TRUE(climbed.tongTianInfo->isStarted);
+    EXPECT_TRUE(climbed.tongTianInfo->isDead("wujiang_guanyu"));
 }
 
 TEST_F(ModeHandlersTest, ATowerFloorsDropsAreFightSoulsOfItsStar)

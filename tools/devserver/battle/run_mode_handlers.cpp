@@ -505,6 +505,16 @@ HandlerReply GuoGuanReward(ServerAccept&, RequestContext&)
 }
 } // namespace
 
+Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int64_t accountId, const std::string& zone,
+                                                        const PlayerState& state)
+{
+    const PlayerScope p{accountId, zone, state};
+    auto run = LoadRun(database, p);
+    if (!run)
+        return run.error();
+    return RunInfo(*run);
+}
+
 void RegisterRunModeHandlers(HandlerTable& table)
 {
     table.RegisterTyped<ZevAlwaysAttackBattleEndReq>(std::string(RequestName::AlwaysAttackBattleEnd),

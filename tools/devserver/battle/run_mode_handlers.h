@@ -1,10 +1,22 @@
 #pragma once
 
+#include "core/ref.h"
+#include "engine/base/result.h"
+
+#include <cstdint>
 #include <filesystem>
+#include <string>
+
+namespace zev
+{
+struct ZevAlwaysAttackInfo;
+}
 
 namespace zev::devserver
 {
+class Database;
 class HandlerTable;
+struct PlayerState;
 
 /// Always-attack and pass-the-gates, the modes whose generals carry their state from battle to battle.
 /// Always-attack: five chapters, two runs a day; a run starts with its first battle, its team's health losses
@@ -13,6 +25,10 @@ class HandlerTable;
 /// 1001 to 1010 (open once normal stage 6 is reached), each with its fallen generals, reset on request; one
 /// daily reward. The runs and tracks live in the server's database per account and zone.
 void RegisterRunModeHandlers(HandlerTable& table);
+/// The always-attack record of the stored run, as the cache refresh carries it.
+[[nodiscard]] Result<Ref<ZevAlwaysAttackInfo>> StoredAlwaysAttackInfo(Database& database, int64_t accountId,
+                                                                      const std::string& zone,
+                                                                      const PlayerState& state);
 /// "GuoGuanBattle": the track's current stage only, answered with a level of the folder.
 void RegisterGuoGuanStartHandler(HandlerTable& table, std::filesystem::path levelFolder);
 } // namespace zev::devserver

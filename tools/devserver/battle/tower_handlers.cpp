@@ -340,6 +340,16 @@ HandlerReply TongTianBattle(ZevTongTianBattleReq& req, RequestContext& context, 
 }
 } // namespace
 
+Result<Ref<ZevTongTianInfo>> StoredTongTianInfo(Database& database, int64_t accountId, const std::string& zone,
+                                                const PlayerState& state)
+{
+    const PlayerScope p{accountId, zone, state};
+    auto run = LoadRun(database, p);
+    if (!run)
+        return run.error();
+    return Info(p, *run);
+}
+
 Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState& state,
                               ZevMainPBRespExt& ext)
 {

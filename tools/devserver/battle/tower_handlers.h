@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ref.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 namespace zev
 {
 struct ZevMainPBRespExt;
+struct ZevTongTianInfo;
 }
 
 namespace zev::devserver
@@ -24,6 +26,9 @@ struct PlayerState;
 /// run lives in the server's database per account and zone. Floors pay fight souls into the bag. With
 /// `chargeAlwaysOpen` every run under way offers a charge.
 void RegisterTowerHandlers(HandlerTable& table, std::filesystem::path levelFolder = {}, bool chargeAlwaysOpen = false);
+/// The tower record of the stored run, as the main data and the cache refresh carry it.
+[[nodiscard]] Result<Ref<ZevTongTianInfo>> StoredTongTianInfo(Database& database, int64_t accountId,
+                                                              const std::string& zone, const PlayerState& state);
 /// The main data's tower part from the stored run.
 [[nodiscard]] Result<void> AddTowerMainData(Database& database, int64_t accountId, const std::string& zone,
                                             const PlayerState& state, ZevMainPBRespExt& ext);
