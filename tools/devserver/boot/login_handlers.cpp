@@ -131,7 +131,8 @@ HandlerReply NewUserLogin(UserLoginRequest& request, RequestContext& context, bo
         return BadRequestReply(context, "the password is not a digest");
 
     auto login =
-        context.accounts.LoginOrCreate(request.usr.view(), digestText, request.udid.view(), request.channel.view());
+        context.accounts.LoginOrCreate(request.usr.view(), digestText, request.udid.view(), request.channel.view(),
+                                       context.preparedHash);
     if (!login)
     {
         if (login.error().code == AccountStore::WrongPassword)
@@ -151,7 +152,8 @@ HandlerReply NewRegister(RegisterRequest& request, RequestContext& context, bool
     if (digestText.empty())
         return BadRequestReply(context, "the password is not a digest");
     auto login =
-        context.accounts.Register(request.account.view(), digestText, request.udid.view(), request.channel.view());
+        context.accounts.Register(request.account.view(), digestText, request.udid.view(), request.channel.view(),
+                                  context.preparedHash);
     if (!login)
     {
         if (login.error().code == AccountStore::NameTaken)
@@ -245,7 +247,8 @@ HandlerReply NewBindUser(ZevBindUserReq& request, RequestContext& context)
         reply.status = static_cast<int32_t>(BindAnonStatus::NoAnon);
     else if (!(*guest)->boundDigest.empty())
         reply.status = static_cast<int32_t>(BindAnonStatus::AnonHasBind);
-    else if (auto renamed = context.accounts.Rename(accountId, request.user.view(), digestText); !renamed)
+    else if (auto renamed = context.accounts.Rename(accountId, request.user.view(), digestText, context.preparedHash);
+             !renamed)
     {
         if (renamed.error().code != AccountStore::NameTaken)
             return Failure("newBindUser", renamed.error());
@@ -429,6 +432,13 @@ void RegisterLoginHandlers(HandlerTable& table, bool realNameCheck, std::vector<
         [realNameCheck](ZevGenLoginReq& r, RequestContext& c) { return GenLogin(r, c, realNameCheck); },
         Access::Session);
     table.RegisterTyped<ZevBindUserReq>(std::string(RequestName::NewBindUser), NewBindUser);
+    table.ReadsPasswordTyped<UserLoginRequest>(RequestName::NewUserLogin, [](const UserLoginRequest& r)
+                                               { return std::optional(PasswordUse{r.usr.str(), DigestOf(r.pwd)}); });
+    table.ReadsPasswordTyped<RegisterRequest>(RequestName::NewRegister, [](const RegisterRequest& r)
+                                              { return std::optional(PasswordUse{r.account.str(), DigestOf(r.pwd)}); });
+    // A bound account gets a new salt: no account name to look one up by.
+    table.ReadsPasswordTyped<ZevBindUserReq>(RequestName::NewBindUser, [](const ZevBindUserReq& r)
+                                             { return std::optional(PasswordUse{{}, DigestOf(r.pwd)}); });
     table.RegisterTyped<RealNameReq>(std::string(RequestName::RealNameAuth), RealNameAuth);
     table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::CheckGuide), CheckGuide);
     table.RegisterTyped<ZevGuideListPB>(std::string(RequestName::GuideStepFinished),

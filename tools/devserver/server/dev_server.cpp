@@ -48,6 +48,7 @@
 #include "devserver/server/session_table.h"
 #include "devserver/server/validation_handlers.h"
 #include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
@@ -60,6 +61,7 @@
 #include <exception>
 #include <httplib.h>
 #include <mutex>
+#include <optional>
 #include <strings.h>
 #include <thread>
 
@@ -211,6 +213,36 @@ struct DevServer::Impl
         RegisterValidationHandlers(table, validationLogs);
     }
 
+    // Hashing a password takes milliseconds: done under the lock, a hundred logins would wait on each other.
+    // The lock is held only to read the request and the account's salt; the handler checks the result again.
+    std::optional<PreparedHash> PreparePassword(std::string_view name, std::string_view sessionId,
+                                                std::span<const uint8_t> body)
+    {
+        PasswordUse use;
+        std::vector<uint8_t> salt;
+        {
+            std::lock_guard lock(mutex);
+            const HandlerTable::Entry* entry = table.Find(name);
+            Session* session = entry && entry->passwordOf ? sessions.Find(sessionId) : nullptr;
+            if (!session)
+                return std::nullopt;
+            auto message = Wire::OpenRequest(body, session->key);
+            std::optional<PasswordUse> read = message ? entry->passwordOf(*message) : std::nullopt;
+            if (!read || read->digest.empty())
+                return std::nullopt;
+            use = std::move(*read);
+            if (!use.account.empty())
+            {
+                auto stored = accounts->SaltOf(use.account);
+                if (!stored)
+                    return std::nullopt; // the handler meets the same fault and answers it
+                salt = std::move(*stored);
+            }
+        }
+        auto prepared = AccountStore::PrepareHash(use.digest, std::move(salt));
+        return prepared ? std::optional(std::move(*prepared)) : std::nullopt;
+    }
+
     // Past the header look-up everything runs under the lock: one request at a time, whatever
     // worker thread cpp-httplib runs it on.
     std::vector<uint8_t> Answer(const HeaderList& headers, std::span<const uint8_t> body, std::string_view remote)
@@ -220,6 +252,7 @@ struct DevServer::Impl
         if (name.empty())
             return Refuse(name, ServerCode::InvalidURL, "the request has no \"URL\" header");
 
+        const std::optional<PreparedHash> prepared = PreparePassword(name, header("Session"), body);
         std::lock_guard lock(mutex);
         if (name == RequestName::FirstConnect && !options.refuseFirstConnects.empty())
         {
@@ -248,7 +281,7 @@ struct DevServer::Impl
             return Refuse(name, next->code, next->text);
         RequestContext context{name,      *message, *session, *accounts,
                                *database, remote,   headers,  &options.starterGenerals, &options.newRole,
-                               &options.stamina};
+                               &options.stamina, prepared ? &*prepared : nullptr};
         HandlerReply reply = AnswerInTransaction(entry->handler, context);
         if (reply.IsError())
             return Refuse(name, reply.code, reply.text);

@@ -41,6 +41,12 @@ void HandlerTable::Replace(std::string name, Handler handler, Access access)
     entries.insert_or_assign(std::move(name), Entry{std::move(handler), access});
 }
 
+void HandlerTable::ReadsPassword(std::string_view name, PasswordReader reader)
+{
+    if (const auto it = entries.find(name); it != entries.end())
+        it->second.passwordOf = std::move(reader);
+}
+
 const HandlerTable::Entry* HandlerTable::Find(std::string_view name) const
 {
     const auto it = entries.find(name);

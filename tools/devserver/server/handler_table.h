@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace zev::devserver
 {
 struct GeneralRecord;
 struct NewRoleStart;
+struct PreparedHash;
 struct StaminaRule;
 class AccountStore;
 class Database;
@@ -59,6 +61,7 @@ struct RequestContext
     const std::vector<GeneralRecord>* starterGenerals = nullptr; // a new player's generals (the server's option)
     const NewRoleStart* newRole = nullptr;                       // what a new role starts with (the server's option)
     const StaminaRule* stamina = nullptr; // a new player's stamina and its cap (the server's option; defaults without)
+    const PreparedHash* preparedHash = nullptr; // the request's password, hashed before the lock (when it has one)
 
     [[nodiscard]] StaminaRule Stamina() const;
 
@@ -73,6 +76,15 @@ enum class Access
 };
 
 using Handler = std::function<HandlerReply(RequestContext&)>;
+
+/// The password a request carries: the account it names (empty when the request gives it a new password) and
+/// the digest text.
+struct PasswordUse
+{
+    std::string account;
+    std::string digest;
+};
+using PasswordReader = std::function<std::optional<PasswordUse>(std::span<const uint8_t> body)>;
 
 /// Answers the request with its handler in one transaction: committed with a reply, rolled back on an
 /// error reply or an exception (logged, code 923), so a handler that fails half way leaves nothing written.
@@ -102,6 +114,7 @@ public:
     {
         Handler handler;
         Access access = Access::Account;
+        PasswordReader passwordOf; // set for the requests that hash a password
     };
 
     /// Adds the handler of a new name; a name that has one already keeps it, and the refusal is logged
@@ -115,6 +128,21 @@ public:
     }
     /// Puts the handler in place of the name's earlier one (or adds it when there is none).
     void Replace(std::string name, Handler handler, Access access = Access::Account);
+
+    /// Says how to read the password of a registered request, so that it is hashed outside the server's lock.
+    void ReadsPassword(std::string_view name, PasswordReader reader);
+    template <class Request>
+    void ReadsPasswordTyped(std::string_view name, std::function<std::optional<PasswordUse>(const Request&)> reader)
+    {
+        ReadsPassword(name,
+                      [reader = std::move(reader)](std::span<const uint8_t> body) -> std::optional<PasswordUse>
+                      {
+                          Request request;
+                          if (!ParseInto(request, body))
+                              return std::nullopt;
+                          return reader(request);
+                      });
+    }
 
     /// The names a second registration was refused for, in order.
     [[nodiscard]] const std::vector<std::string>& Refused() const { return refused; }

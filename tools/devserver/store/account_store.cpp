@@ -27,6 +27,31 @@ Result<std::vector<uint8_t>> HashPassword(std::string_view digest, const std::ve
     return hash;
 }
 
+Result<std::vector<uint8_t>> NewSalt()
+{
+    std::vector<uint8_t> salt(SaltSize);
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+        return MakeError("no random bytes for a password salt");
+    return salt;
+}
+
+// The prepared hash when it was made of this digest and salt, else the hash worked out now.
+Result<std::vector<uint8_t>> HashFor(std::string_view digest, const std::vector<uint8_t>& salt,
+                                     const PreparedHash* prepared)
+{
+    if (prepared && prepared->digest == digest && prepared->salt == salt)
+        return prepared->hash;
+    return HashPassword(digest, salt);
+}
+
+// A fresh salt with its hash: the prepared one when it was made fresh for this digest.
+Result<PreparedHash> FreshHash(std::string_view digest, const PreparedHash* prepared)
+{
+    if (prepared && prepared->fresh && prepared->digest == digest)
+        return *prepared;
+    return AccountStore::PrepareHash(digest, {});
+}
+
 Result<std::string> RandomHex(std::size_t bytes)
 {
     std::vector<uint8_t> raw(bytes);
@@ -76,8 +101,35 @@ Result<void> AccountStore::Prepare(const std::vector<ZoneRecord>& defaultZones)
     return {};
 }
 
+Result<std::vector<uint8_t>> AccountStore::SaltOf(std::string_view name)
+{
+    auto rows = database.Query("SELECT pwd_salt FROM accounts WHERE name = ?", {std::string(name)});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? std::vector<uint8_t>{} : SqlBlob(rows->front()[0]);
+}
+
+Result<PreparedHash> AccountStore::PrepareHash(std::string_view passwordDigest, std::vector<uint8_t> salt)
+{
+    PreparedHash prepared{std::string(passwordDigest), std::move(salt), {}, false};
+    if (prepared.salt.empty())
+    {
+        auto salt = NewSalt();
+        if (!salt)
+            return salt.error();
+        prepared.salt = std::move(*salt);
+        prepared.fresh = true;
+    }
+    auto hash = HashPassword(passwordDigest, prepared.salt);
+    if (!hash)
+        return hash.error();
+    prepared.hash = std::move(*hash);
+    return prepared;
+}
+
 Result<AccountLogin> AccountStore::LoginOrCreate(std::string_view name, std::string_view passwordDigest,
-                                                 std::string_view udid, std::string_view channel)
+                                                 std::string_view udid, std::string_view channel,
+                                                 const PreparedHash* prepared)
 {
     auto rows = database.Query("SELECT id, name, guid, last_zone, pwd_salt, pwd_hash FROM accounts WHERE name = ?",
                                {std::string(name)});
@@ -88,7 +140,7 @@ Result<AccountLogin> AccountStore::LoginOrCreate(std::string_view name, std::str
         const SqlRow& row = rows->front();
         const auto salt = SqlBlob(row[4]);
         const auto stored = SqlBlob(row[5]);
-        auto hash = HashPassword(passwordDigest, salt);
+        auto hash = HashFor(passwordDigest, salt, prepared);
         if (!hash)
             return hash.error();
         if (hash->size() != stored.size() || CRYPTO_memcmp(hash->data(), stored.data(), stored.size()) != 0)
@@ -96,12 +148,9 @@ Result<AccountLogin> AccountStore::LoginOrCreate(std::string_view name, std::str
         return AccountLogin{ToAccount(row), false};
     }
 
-    std::vector<uint8_t> salt(SaltSize);
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
-        return MakeError("no random bytes for a password salt");
-    auto hash = HashPassword(passwordDigest, salt);
-    if (!hash)
-        return hash.error();
+    auto fresh = FreshHash(passwordDigest, prepared);
+    if (!fresh)
+        return fresh.error();
     auto guid = RandomHex(16);
     if (!guid)
         return guid.error();
@@ -110,7 +159,8 @@ Result<AccountLogin> AccountStore::LoginOrCreate(std::string_view name, std::str
     if (auto added =
             database.Execute("INSERT INTO accounts (name, pwd_salt, pwd_hash, guid, udid, channel, created) VALUES (?, "
                              "?, ?, ?, ?, ?, ?)",
-                             {std::string(name), salt, *hash, *guid, std::string(udid), std::string(channel), now});
+                             {std::string(name), fresh->salt, fresh->hash, *guid, std::string(udid),
+                              std::string(channel), now});
         !added)
         return added.error();
     AccountRecord account;
@@ -122,31 +172,30 @@ Result<AccountLogin> AccountStore::LoginOrCreate(std::string_view name, std::str
 }
 
 Result<AccountLogin> AccountStore::Register(std::string_view name, std::string_view passwordDigest,
-                                            std::string_view udid, std::string_view channel)
+                                            std::string_view udid, std::string_view channel,
+                                            const PreparedHash* prepared)
 {
     auto rows = database.Query("SELECT id FROM accounts WHERE name = ?", {std::string(name)});
     if (!rows)
         return rows.error();
     if (!rows->empty())
         return MakeError("the account \"" + std::string(name) + "\" exists", NameTaken);
-    return LoginOrCreate(name, passwordDigest, udid, channel);
+    return LoginOrCreate(name, passwordDigest, udid, channel, prepared);
 }
 
-Result<void> AccountStore::Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest)
+Result<void> AccountStore::Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest,
+                                  const PreparedHash* prepared)
 {
     auto rows = database.Query("SELECT id FROM accounts WHERE name = ? AND id <> ?", {std::string(name), accountId});
     if (!rows)
         return rows.error();
     if (!rows->empty())
         return MakeError("the account \"" + std::string(name) + "\" exists", NameTaken);
-    std::vector<uint8_t> salt(SaltSize);
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
-        return MakeError("no random bytes for a password salt");
-    auto hash = HashPassword(passwordDigest, salt);
-    if (!hash)
-        return hash.error();
+    auto fresh = FreshHash(passwordDigest, prepared);
+    if (!fresh)
+        return fresh.error();
     return database.Execute("UPDATE accounts SET name = ?, pwd_salt = ?, pwd_hash = ? WHERE id = ?",
-                            {std::string(name), salt, *hash, accountId});
+                            {std::string(name), fresh->salt, fresh->hash, accountId});
 }
 
 Result<AccountRecord> AccountStore::Find(int64_t accountId)

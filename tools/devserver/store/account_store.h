@@ -43,6 +43,16 @@ struct AccountLogin
     bool isNew = false;
 };
 
+/// A password hash worked out before a request takes the server's lock, so that logins hash side by side
+/// instead of one after another. `fresh`: the salt is new, for an account made or renamed by the request.
+struct PreparedHash
+{
+    std::string digest;
+    std::vector<uint8_t> salt;
+    std::vector<uint8_t> hash;
+    bool fresh = false;
+};
+
 /// The player id of an account, as its login and its main data name it.
 [[nodiscard]] std::string PlayerIdOf(int64_t accountId);
 
@@ -56,15 +66,23 @@ public:
     /// Brings the database's tables to the server's version and fills the zone list when it is empty.
     [[nodiscard]] Result<void> Prepare(const std::vector<ZoneRecord>& defaultZones);
 
+    /// The stored salt of the named account; empty for a name no account has.
+    [[nodiscard]] Result<std::vector<uint8_t>> SaltOf(std::string_view name);
+    /// Hashes the digest with the salt, or with a fresh one when the salt is empty. Touches no database.
+    [[nodiscard]] static Result<PreparedHash> PrepareHash(std::string_view passwordDigest, std::vector<uint8_t> salt);
+
     /// Logs into the named account, creating it when the name is new. A known name with another
-    /// password fails with error code 933.
+    /// password fails with error code 933. A prepared hash of the same digest and salt spares hashing.
     [[nodiscard]] Result<AccountLogin> LoginOrCreate(std::string_view name, std::string_view passwordDigest,
-                                                     std::string_view udid, std::string_view channel);
+                                                     std::string_view udid, std::string_view channel,
+                                                     const PreparedHash* prepared = nullptr);
     /// Creates the named account; a taken name fails with error code 931.
     [[nodiscard]] Result<AccountLogin> Register(std::string_view name, std::string_view passwordDigest,
-                                                std::string_view udid, std::string_view channel);
+                                                std::string_view udid, std::string_view channel,
+                                                const PreparedHash* prepared = nullptr);
     /// Renames the account and gives it a new password; a name another account holds fails with code 931.
-    [[nodiscard]] Result<void> Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest);
+    [[nodiscard]] Result<void> Rename(int64_t accountId, std::string_view name, std::string_view passwordDigest,
+                                      const PreparedHash* prepared = nullptr);
     [[nodiscard]] Result<AccountRecord> Find(int64_t accountId);
     [[nodiscard]] Result<std::vector<AccountZone>> ZonesFor(int64_t accountId);
     /// Remembers the zone the account entered last (the login reply's lastZone).

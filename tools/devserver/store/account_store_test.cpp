@@ -66,6 +66,60 @@ TEST_F(AccountStoreTest, ALoginFindsTheAccountAndChecksItsPassword)
     EXPECT_TRUE(store->LoginOrCreate("caocao", digest, "udid", "ch"));
 }
 
+// A hash prepared outside the server's lock stands in for hashing only when it was made of the same digest and
+// the salt that applies: a stale or foreign one is worked out again, never trusted.
+TEST_F(AccountStoreTest, APreparedHashIsUsedOnlyForItsOwnDigestAndSalt)
+{
+    const auto fresh = AccountStore::PrepareHash(digest, {});
+    ASSERT_TRUE(fresh && fresh->fresh);
+    ASSERT_TRUE(store->LoginOrCreate("caocao", digest, "udid", "ch", &*fresh));
+    auto rows = database->Query("SELECT pwd_salt, pwd_hash FROM accounts WHERE name = 'caocao'");
+    ASSERT_TRUE(rows && rows->size() == 1u);
+    EXPECT_EQ(SqlBlob(rows->front()[0]), fresh->salt); // the new account took the prepared salt and hash
+    EXPECT_EQ(SqlBlob(rows->front()[1]), fresh->hash);
+
+    auto salt = store->SaltOf("caocao");
+    ASSERT_TRUE(salt);
+    EXPECT_EQ(*salt, fresh->salt);
+    auto none = store->SaltOf("nobody");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+
+    const auto stored = AccountStore::PrepareHash(digest, *salt);
+    ASSERT_TRUE(stored && !stored->fresh);
+    const auto otherDigest = AccountStore::PrepareHash("ffffffffffffffffffffffffffffffff", *salt);
+    const auto otherSalt = AccountStore::PrepareHash(digest, {});
+    ASSERT_TRUE(otherDigest && otherSalt);
+    const struct
+    {
+        const PreparedHash* prepared;
+        const char* typed;
+        bool logsIn;
+    } cases[] = {
+        {&*stored, digest.c_str(), true},
+        {&*otherDigest, digest.c_str(), true}, // made of another password: hashed again
+        {&*otherSalt, digest.c_str(), true},   // made of a fresh salt, not the account's: hashed again
+        {&*stored, "ffffffffffffffffffffffffffffffff", false},
+        {&*otherDigest, "ffffffffffffffffffffffffffffffff", false},
+    };
+    for (const auto& c : cases)
+    {
+        auto login = store->LoginOrCreate("caocao", c.typed, "udid", "ch", c.prepared);
+        EXPECT_EQ(bool(login), c.logsIn) << c.typed;
+    }
+
+    // A rename takes a fresh prepared hash of its digest, and not one of another digest.
+    const auto renamed = AccountStore::PrepareHash("eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", {});
+    ASSERT_TRUE(renamed);
+    const auto id = store->LoginOrCreate("caocao", digest, "udid", "ch");
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(store->Rename(id->account.id, "mengde", "eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", &*renamed));
+    EXPECT_EQ(store->SaltOf("mengde").value(), renamed->salt);
+    ASSERT_TRUE(store->Rename(id->account.id, "caocao", digest, &*renamed));
+    EXPECT_NE(store->SaltOf("caocao").value(), renamed->salt);
+    EXPECT_TRUE(store->LoginOrCreate("caocao", digest, "udid", "ch"));
+}
+
 TEST_F(AccountStoreTest, ZonesShowTheAccountsOwnRoles)
 {
     const auto a = store->LoginOrCreate("caocao", digest, "", "");
