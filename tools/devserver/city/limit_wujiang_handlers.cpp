@@ -120,19 +120,15 @@ Ref<ZevLimitWuJiangResp> StateOf(const Event& e, const PlayerScope& p, int64_t n
 
 struct Player
 {
-    PlayerScope stock;
-    PlayerScope develop;
+    PlayerScope player;
 };
 
 Result<Player> LoadPlayer(RequestContext& context)
 {
-    auto stock = LoadStockPlayer(context);
-    if (!stock)
-        return stock.error();
-    auto develop = PlayerScope::Load(context);
-    if (!develop)
-        return develop.error();
-    return Player{std::move(*stock), std::move(*develop)};
+    auto player = LoadStockPlayer(context);
+    if (!player)
+        return player.error();
+    return Player{std::move(*player)};
 }
 
 HandlerReply Init(RequestContext& context, int64_t now)
@@ -140,10 +136,10 @@ HandlerReply Init(RequestContext& context, int64_t now)
     auto p = LoadPlayer(context);
     if (!p)
         return StockFailure(context.name, p.error());
-    auto e = LoadEvent(context.database, p->stock, now);
+    auto e = LoadEvent(context.database, p->player, now);
     if (!e)
         return StockFailure(context.name, e.error());
-    return HandlerReply::Message(*StateOf(*e, p->stock, now));
+    return HandlerReply::Message(*StateOf(*e, p->player, now));
 }
 
 #define LIMIT_TRY(expr)                                                                                                \
@@ -156,10 +152,10 @@ HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_
     if (!p)
         return StockFailure(context.name, p.error());
     Database& db = context.database;
-    auto e = LoadEvent(db, p->stock, now);
+    auto e = LoadEvent(db, p->player, now);
     if (!e)
         return StockFailure(context.name, e.error());
-    auto held = FindStockItem(db, p->stock, Text(R::Token));
+    auto held = FindStockItem(db, p->player, Text(R::Token));
     if (!held)
         return StockFailure(context.name, held.error());
     ZevStartLimitWuJiangResp reply;
@@ -167,16 +163,16 @@ HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_
     const bool free = req.isOne && e->freeAt <= now;
     const bool byToken = !req.isOne && *held && (*held)->count >= 1;
     const int32_t gold = free || byToken ? 0 : req.isOne ? R::OneGold : R::TenGold;
-    if (p->develop.state.gold < gold)
+    if (p->player.state.gold < gold)
         return HandlerReply::Message(reply);
 
-    p->develop.state.gold -= gold;
+    p->player.state.gold -= gold;
     if (free)
         e->freeAt = now + R::FreeEveryMs;
     if (byToken)
     {
         --(*held)->count;
-        LIMIT_TRY(PutStockCount(db, p->stock, *held));
+        LIMIT_TRY(PutStockCount(db, p->player, *held));
         reply.packageItems.Add(*held);
     }
     for (int32_t i = 0; i < count; ++i)
@@ -186,33 +182,33 @@ HandlerReply Start(ZevStartLimitWuJiangReq& req, RequestContext& context, int64_
         {
             reward->itemName = Text("silver");
             reward->count = R::SilverPerDraw;
-            p->develop.state.silver += R::SilverPerDraw;
+            p->player.state.silver += R::SilverPerDraw;
         }
-        else if (p->develop.Find(R::Featured))
+        else if (p->player.Find(R::Featured))
         {
             reward->itemName = Text(std::string("soul_") + R::Featured);
             reward->count = R::SoulsWhenOwned;
-            LIMIT_TRY(AddSouls(db, p->develop.accountId, p->develop.zone, R::Featured, R::SoulsWhenOwned));
+            LIMIT_TRY(AddSouls(db, p->player.accountId, p->player.zone, R::Featured, R::SoulsWhenOwned));
         }
         else
         {
             GeneralRecord g;
             g.name = R::Featured;
             g.fight = DrawRules::DrawFight;
-            p->develop.state.generals.push_back(g);
+            p->player.state.generals.push_back(g);
             reward->itemName = Text(R::Featured);
             reward->count = 1;
         }
         reply.rewardItems.Add(reward);
     }
     e->points += int64_t{count} * R::PointsPerDraw;
-    LIMIT_TRY(p->develop.Save(context));
-    LIMIT_TRY(SaveEvent(db, p->stock, *e));
-    if (const GeneralRecord* g = p->develop.Find(R::Featured))
+    LIMIT_TRY(p->player.Save(context));
+    LIMIT_TRY(SaveEvent(db, p->player, *e));
+    if (const GeneralRecord* g = p->player.Find(R::Featured))
         reply.infos.Add(SummaryOf(*g));
     reply.success = true;
-    reply.resp = StateOf(*e, p->stock, now);
-    reply.playerInfo = PlayerRecordOf(p->develop);
+    reply.resp = StateOf(*e, p->player, now);
+    reply.playerInfo = PlayerRecordOf(p->player);
     return HandlerReply::Message(reply);
 }
 
@@ -221,7 +217,7 @@ HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int6
     auto p = LoadPlayer(context);
     if (!p)
         return StockFailure(context.name, p.error());
-    auto e = LoadEvent(context.database, p->stock, now);
+    auto e = LoadEvent(context.database, p->player, now);
     if (!e)
         return StockFailure(context.name, e.error());
     ZevRewardLimitWuJiangResp reply;
@@ -232,12 +228,12 @@ HandlerReply Reward(ZevRewardLimitWuJiangReq& req, RequestContext& context, int6
     if (e->Claimed(box) || e->points < *at)
         return HandlerReply::Message(reply);
     e->claimed |= int64_t{1} << box;
-    p->develop.state.silver += int64_t{*at} * R::SilverPerBoxPoint;
-    LIMIT_TRY(p->develop.Save(context));
-    LIMIT_TRY(SaveEvent(context.database, p->stock, *e));
+    p->player.state.silver += int64_t{*at} * R::SilverPerBoxPoint;
+    LIMIT_TRY(p->player.Save(context));
+    LIMIT_TRY(SaveEvent(context.database, p->player, *e));
     reply.success = true;
-    reply.item = StateOf(*e, p->stock, now)->rewards[box];
-    reply.playerInfo = PlayerRecordOf(p->develop);
+    reply.item = StateOf(*e, p->player, now)->rewards[box];
+    reply.playerInfo = PlayerRecordOf(p->player);
     return HandlerReply::Message(reply);
 }
 } // namespace

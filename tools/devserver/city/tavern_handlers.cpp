@@ -37,25 +37,21 @@ struct Tavern
 
 struct Player
 {
-    PlayerScope stock;
-    PlayerScope develop;
+    PlayerScope player;
     Tavern tavern;
 };
 
 Result<Player> LoadPlayer(RequestContext& context)
 {
-    auto stock = LoadStockPlayer(context);
-    if (!stock)
-        return stock.error();
-    auto develop = PlayerScope::Load(context);
-    if (!develop)
-        return develop.error();
+    auto player = LoadStockPlayer(context);
+    if (!player)
+        return player.error();
     Database& db = context.database;
     auto rows = db.Query("SELECT talk_left, buys, drinks, round, talked FROM tavern WHERE account_id = ? AND zone = ?",
-                         {stock->accountId, stock->zone});
+                         {player->accountId, player->zone});
     if (!rows)
         return rows.error();
-    Player p{std::move(*stock), std::move(*develop), {}};
+    Player p{std::move(*player), {}};
     if (!rows->empty())
     {
         const SqlRow& row = (*rows)[0];
@@ -68,7 +64,7 @@ Result<void> SaveTavern(Database& db, const Player& p)
 {
     const Tavern& t = p.tavern;
     return db.Execute("INSERT OR REPLACE INTO tavern VALUES (?, ?, ?, ?, ?, ?, ?)",
-                      {p.stock.accountId, p.stock.zone, t.talkLeft, t.buys, t.drinks, t.round, t.talked});
+                      {p.player.accountId, p.player.zone, t.talkLeft, t.buys, t.drinks, t.round, t.talked});
 }
 
 std::string UuidOf(int64_t round, int32_t slot)
@@ -92,7 +88,7 @@ Ref<TavernItem> VisitorOf(Player& p, int32_t slot)
         item->eventId = General;
         item->rewardItem->itemName = Text(name);
         item->rewardItem->count = R::Favour;
-        if (const GeneralRecord* g = p.develop.Find(name))
+        if (const GeneralRecord* g = p.player.Find(name))
             item->detail = DetailOf(*g);
     }
     else
@@ -157,16 +153,16 @@ HandlerReply Refresh(TavernRefreshReq& req, RequestContext& context)
     if (!feast && req.typeId != Text("0"))
         return HandlerReply::Message(reply);
     const bool gold = feast || p->tavern.drinks >= R::SilverDrinks;
-    if (!Pay(p->develop.state, feast ? R::FeastGold : gold ? R::DrinkGold : R::DrinkSilver, gold))
+    if (!Pay(p->player.state, feast ? R::FeastGold : gold ? R::DrinkGold : R::DrinkSilver, gold))
         return HandlerReply::Message(reply);
     if (!feast)
         ++p->tavern.drinks;
     ++p->tavern.round;
     p->tavern.talked = 0;
-    TAVERN_TRY(p->develop.Save(context));
+    TAVERN_TRY(p->player.Save(context));
     TAVERN_TRY(SaveTavern(context.database, *p));
     reply.success = true;
-    reply.playerInfo = PlayerRecordOf(p->develop);
+    reply.playerInfo = PlayerRecordOf(p->player);
     reply.tavernResp = StateOf(*p);
     reply.activateYunYou = feast;
     reply.btnLastTime = feast ? R::TraderButtonMs : 0;
@@ -189,16 +185,16 @@ HandlerReply Talk(TavernReq& req, RequestContext& context)
     if (visitor->eventId == General)
     {
         // Only a general the player has can be talked with.
-        const GeneralRecord* g = p->develop.Find(visitor->rewardItem->itemName.view());
+        const GeneralRecord* g = p->player.Find(visitor->rewardItem->itemName.view());
         if (!g)
             return HandlerReply::Message(reply);
         reply.wuJangBase = SummaryOf(*g);
     }
     else
     {
-        if (!Pay(p->develop.state, visitor->price, visitor->priceType == GoldPrice))
+        if (!Pay(p->player.state, visitor->price, visitor->priceType == GoldPrice))
             return HandlerReply::Message(reply);
-        auto found = FindStockItem(context.database, p->stock, visitor->rewardItem->itemName);
+        auto found = FindStockItem(context.database, p->player, visitor->rewardItem->itemName);
         if (!found)
             return StockFailure(context.name, found.error());
         Ref<ZevPackageItemInfo> stack = *found;
@@ -208,15 +204,15 @@ HandlerReply Talk(TavernReq& req, RequestContext& context)
             stack->itemId = visitor->rewardItem->itemName;
         }
         stack->count += visitor->rewardItem->count;
-        TAVERN_TRY(PutStockCount(context.database, p->stock, stack));
+        TAVERN_TRY(PutStockCount(context.database, p->player, stack));
         reply.packageItems.Add(stack);
     }
     --p->tavern.talkLeft;
     p->tavern.talked |= int64_t{1} << slot;
-    TAVERN_TRY(p->develop.Save(context));
+    TAVERN_TRY(p->player.Save(context));
     TAVERN_TRY(SaveTavern(context.database, *p));
     reply.success = true;
-    reply.playerInfo = PlayerRecordOf(p->develop);
+    reply.playerInfo = PlayerRecordOf(p->player);
     reply.tarvernResp = StateOf(*p);
     return HandlerReply::Message(reply);
 }
@@ -227,16 +223,16 @@ HandlerReply BuyTalk(RequestContext& context)
     if (!p)
         return StockFailure(context.name, p.error());
     ZevBuyTavernCountResp reply;
-    if (p->tavern.buys >= R::MaxBuys || !Pay(p->develop.state, R::BuyGold, true))
+    if (p->tavern.buys >= R::MaxBuys || !Pay(p->player.state, R::BuyGold, true))
         return HandlerReply::Message(reply);
     ++p->tavern.buys;
     ++p->tavern.talkLeft;
-    TAVERN_TRY(p->develop.Save(context));
+    TAVERN_TRY(p->player.Save(context));
     TAVERN_TRY(SaveTavern(context.database, *p));
     reply.success = true;
     reply.totalCount = R::TalkTotal;
     reply.leaveCount = static_cast<int32_t>(p->tavern.talkLeft);
-    reply.playerInfo = PlayerRecordOf(p->develop);
+    reply.playerInfo = PlayerRecordOf(p->player);
     return HandlerReply::Message(reply);
 }
 } // namespace

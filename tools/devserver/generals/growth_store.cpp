@@ -92,14 +92,10 @@ Result<Growth> Growth::LoadPlayer(RequestContext& context)
 Result<Growth> Growth::LoadFor(RequestContext& context, std::string_view generalName, bool withGeneral)
 {
     Growth growth;
-    auto player = PlayerScope::Load(context);
+    auto player = LoadStockPlayer(context);
     if (!player)
         return player.error();
     growth.player = std::move(*player);
-    auto stock = LoadStockPlayer(context);
-    if (!stock)
-        return stock.error();
-    growth.stock = std::move(*stock);
     if (withGeneral)
     {
         growth.general = growth.player.Find(generalName);
@@ -127,7 +123,7 @@ Result<void> Growth::Save(RequestContext& context)
     if (auto put = SaveValues(context.database, player.accountId, player.zone, PlayerRow, playerValues); !put)
         return put.error();
     for (const auto& [id, item] : items)
-        if (auto put = PutStockCount(context.database, stock, item); !put)
+        if (auto put = PutStockCount(context.database, player, item); !put)
             return put.error();
     return {};
 }
@@ -168,7 +164,7 @@ Result<Ref<ZevPackageItemInfo>> Growth::Item(RequestContext& context, const std:
 {
     if (const auto kept = items.find(itemId); kept != items.end())
         return kept->second;
-    auto found = FindStockItem(context.database, stock, Text(itemId));
+    auto found = FindStockItem(context.database, player, Text(itemId));
     if (!found)
         return found.error();
     Ref<ZevPackageItemInfo> item = *found;

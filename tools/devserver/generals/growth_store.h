@@ -80,8 +80,7 @@ constexpr const char* LockKey = "locked"; // a general's lock: 1 locked
 class Growth final
 {
 public:
-    PlayerScope player;
-    PlayerScope stock;
+    PlayerScope player; // with his stock
     GeneralRecord* general = nullptr;
 
     /// The player and his general of that name; a general he does not own is refused with code 923.

@@ -72,8 +72,8 @@ HandlerReply EatFodder(ZevEatFodderReq& req, RequestContext& context)
     if (!horses)
         return StockFailure(context.name, horses.error());
     ZevEatFodderResp reply;
-    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
-    auto found = FindStockItem(db, c->stock, req.fodderName);
+    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    auto found = FindStockItem(db, c->player, req.fodderName);
     if (!found)
         return StockFailure(context.name, found.error());
     Ref<ZevPackageItemInfo> stack = *found;
@@ -86,7 +86,7 @@ HandlerReply EatFodder(ZevEatFodderReq& req, RequestContext& context)
     if (reply.status != 0)
         return HandlerReply::Message(reply);
     stack->count -= 1;
-    HORSE_TRY(PutStockCount(db, c->stock, stack));
+    HORSE_TRY(PutStockCount(db, c->player, stack));
     HORSE_TRY(Put(db, *c, *h));
     reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
     reply.fodder = MakeRef<ZevFodder>();
@@ -108,7 +108,7 @@ HandlerReply AutoEatFodder(ZevAutoEatFodderReq& req, RequestContext& context)
     if (!fodders)
         return StockFailure(context.name, fodders.error());
     ZevAutoEatFodderResp reply;
-    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h)
     {
         reply.status = 1;
@@ -134,7 +134,7 @@ HandlerReply AutoEatFodder(ZevAutoEatFodderReq& req, RequestContext& context)
         auto item = MakeRef<ZevPackageItemInfo>();
         item->itemId = f->fodderName;
         item->count = f->count;
-        HORSE_TRY(PutStockCount(db, c->stock, item));
+        HORSE_TRY(PutStockCount(db, c->player, item));
         if (f->count > 0)
             reply.fodders.Add(f);
     }
@@ -153,7 +153,7 @@ HandlerReply HorseBreakup(ZevHorseBreakupReq& req, RequestContext& context)
     if (!horses)
         return StockFailure(context.name, horses.error());
     ZevHorseBreakupResp reply;
-    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h || !h->WaitsForBreak())
     {
         reply.status = 1;
@@ -194,28 +194,28 @@ HandlerReply HorseConcise(ZevHorseConciseReq& req, RequestContext& context)
     if (!horses)
         return StockFailure(context.name, horses.error());
     ZevHorseConciseResp reply;
-    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
-    auto found = FindStockItem(db, c->stock, Text(Stone));
+    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    auto found = FindStockItem(db, c->player, Text(Stone));
     if (!found)
         return StockFailure(context.name, found.error());
     Ref<ZevPackageItemInfo> stone = *found;
     const bool byStone = stone && stone->count >= 1;
     if (!h)
         reply.status = 2;
-    else if (!byStone && c->develop.state.gold < ConciseMoney)
+    else if (!byStone && c->player.state.gold < ConciseMoney)
         reply.status = 3;
     if (reply.status != 0)
         return HandlerReply::Message(reply);
     if (byStone)
     {
         stone->count -= 1;
-        HORSE_TRY(PutStockCount(db, c->stock, stone));
+        HORSE_TRY(PutStockCount(db, c->player, stone));
         reply.item = stone;
     }
     else
     {
-        c->develop.state.gold -= ConciseMoney;
-        HORSE_TRY(c->develop.Save(context));
+        c->player.state.gold -= ConciseMoney;
+        HORSE_TRY(c->player.Save(context));
     }
     // A fixed sequence per horse keeps runs repeatable: half to all of each maximum.
     ++h->rolls;
@@ -233,7 +233,7 @@ HandlerReply HorseConcise(ZevHorseConciseReq& req, RequestContext& context)
         reply.status = 4;
     }
     HORSE_TRY(Put(db, *c, *h));
-    reply.playerInfo = PlayerRecordOf(c->develop);
+    reply.playerInfo = PlayerRecordOf(c->player);
     reply.wuJiang = GeneralOf(*c, *horses, req.wuJiang.str());
     reply.horse = DetailOf(*h, true);
     return HandlerReply::Message(reply);
@@ -248,7 +248,7 @@ HandlerReply SaveConcise(SaveConciseReq& req, RequestContext& context)
     if (!horses)
         return StockFailure(context.name, horses.error());
     SaveConciseResp reply;
-    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h || !h->pending)
     {
         reply.status = h ? 2 : 1;
@@ -281,7 +281,7 @@ HandlerReply EquipHorse(ZevEquipHorseReq& req, RequestContext& context)
     ZevEquipHorseResp reply;
     const std::string general = req.wuJiang.str();
     Horse* h = Find(*horses, req.horseId);
-    if (!h || !c->develop.Find(general) || h->owner == general)
+    if (!h || !c->player.Find(general) || h->owner == general)
         reply.status = 1;
     else if (RiddenBy(*horses, general))
         reply.status = 2;
@@ -305,7 +305,7 @@ HandlerReply UnloadHorse(ZevUnloadHorseReq& req, RequestContext& context)
     if (!horses)
         return StockFailure(context.name, horses.error());
     ZevUnloadHorseResp reply;
-    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h)
     {
         reply.status = 1;
@@ -329,7 +329,7 @@ HandlerReply ChangeHorse(ZevEquipHorseReq& req, RequestContext& context)
         return StockFailure(context.name, horses.error());
     ZevChangeHorseResp reply;
     const std::string general = req.wuJiang.str();
-    Horse* now = c->develop.Find(general) ? RiddenBy(*horses, general) : nullptr;
+    Horse* now = c->player.Find(general) ? RiddenBy(*horses, general) : nullptr;
     Horse* next = Find(*horses, req.horseId);
     if (!now || !next || next == now)
     {

@@ -32,7 +32,7 @@ Result<void> LoadTalents(Database& db, const Context& c, std::vector<Horse>& hor
         return {};
     auto rows = db.Query("SELECT t.horse_id, t.pos, t.talent_id, t.level FROM horse_talents t JOIN player_horses h "
                          "ON h.horse_id = t.horse_id WHERE h.account_id = ? AND h.zone = ?",
-                         {c.stock.accountId, c.stock.zone});
+                         {c.player.accountId, c.player.zone});
     if (!rows)
         return rows.error();
     for (const SqlRow& row : *rows)
@@ -49,33 +49,30 @@ Result<void> LoadTalents(Database& db, const Context& c, std::vector<Horse>& hor
 
 Result<Context> LoadStable(RequestContext& context)
 {
-    auto stock = LoadStockPlayer(context);
-    if (!stock)
-        return stock.error();
-    auto develop = PlayerScope::Load(context);
-    if (!develop)
-        return develop.error();
+    auto player = LoadStockPlayer(context);
+    if (!player)
+        return player.error();
     Database& db = context.database;
-    Context c{std::move(*stock), std::move(*develop)};
+    Context c{std::move(*player)};
     auto seeded = db.Query("SELECT 1 FROM horse_stable_seeded WHERE account_id = ? AND zone = ?",
-                           {c.stock.accountId, c.stock.zone});
+                           {c.player.accountId, c.player.zone});
     if (!seeded)
         return seeded.error();
     if (seeded->empty())
     {
         // A new stable: a mount, a horse of the same kind to break it up with, and fodder.
         for (const char* name : {"horse_chitu", "horse_chitu"})
-            if (auto added = AddStockHorse(db, c.stock, Text(name), 3); !added)
+            if (auto added = AddStockHorse(db, c.player, Text(name), 3); !added)
                 return added.error();
         for (auto [id, count] : {std::pair{"forage_1", 60}, std::pair{"forage_2", 5}})
         {
             auto item = MakeRef<ZevPackageItemInfo>();
             item->itemId = Text(id);
             item->count = count;
-            if (auto put = PutStockCount(db, c.stock, item); !put)
+            if (auto put = PutStockCount(db, c.player, item); !put)
                 return put.error();
         }
-        if (auto done = db.Execute("INSERT INTO horse_stable_seeded VALUES (?, ?)", {c.stock.accountId, c.stock.zone});
+        if (auto done = db.Execute("INSERT INTO horse_stable_seeded VALUES (?, ?)", {c.player.accountId, c.player.zone});
             !done)
             return done.error();
     }
@@ -88,7 +85,7 @@ Result<std::vector<Horse>> Horses(Database& db, const Context& c)
                          "s.break_level, s.life, s.phy, s.mag, s.crit, s.pending, s.p_life, s.p_phy, s.p_mag, "
                          "s.p_crit, s.rolls FROM player_horses h LEFT JOIN horse_stable s ON s.horse_id = h.horse_id "
                          "WHERE h.account_id = ? AND h.zone = ? ORDER BY h.horse_id",
-                         {c.stock.accountId, c.stock.zone});
+                         {c.player.accountId, c.player.zone});
     if (!rows)
         return rows.error();
     std::vector<Horse> horses;
@@ -126,7 +123,7 @@ Result<void> Put(Database& db, const Context& c, const Horse& h)
         !done)
         return done.error();
     return db.Execute("INSERT OR REPLACE INTO horse_stable VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {int64_t{h.id}, c.stock.accountId, c.stock.zone, h.owner, int64_t{h.breakLevel},
+                      {int64_t{h.id}, c.player.accountId, c.player.zone, h.owner, int64_t{h.breakLevel},
                        int64_t{h.apt[0]}, int64_t{h.apt[1]}, int64_t{h.apt[2]}, int64_t{h.apt[3]},
                        int64_t{h.pending ? 1 : 0}, int64_t{h.pendingApt[0]}, int64_t{h.pendingApt[1]},
                        int64_t{h.pendingApt[2]}, int64_t{h.pendingApt[3]}, int64_t{h.rolls}});
@@ -254,7 +251,7 @@ Horse* RiddenBy(std::vector<Horse>& horses, const std::string& general)
 /// The general's record with the horse he rides (an empty horse when none).
 Ref<ZevWuJiang> GeneralOf(Context& c, std::vector<Horse>& horses, const std::string& name)
 {
-    const GeneralRecord* g = c.develop.Find(name);
+    const GeneralRecord* g = c.player.Find(name);
     if (!g)
         return nullptr;
     Ref<ZevWuJiang> w = DetailOf(*g);
@@ -265,11 +262,11 @@ Ref<ZevWuJiang> GeneralOf(Context& c, std::vector<Horse>& horses, const std::str
 
 Result<void> AddRiddenHorses(RequestContext& context, ZevMainPBRespExt& ext)
 {
-    auto stock = LoadStockPlayer(context);
-    if (!stock)
-        return stock.error();
+    auto player = LoadStockPlayer(context);
+    if (!player)
+        return player.error();
     // Read only: the stable's seeding waits for its own first request.
-    Context c{std::move(*stock), {}};
+    Context c{std::move(*player)};
     auto horses = Horses(context.database, c);
     if (!horses)
         return horses.error();
@@ -281,7 +278,7 @@ Result<void> AddRiddenHorses(RequestContext& context, ZevMainPBRespExt& ext)
 
 Result<std::vector<Ref<ZevFodder>>> Fodders(Database& db, const Context& c)
 {
-    auto items = StockItems(db, c.stock);
+    auto items = StockItems(db, c.player);
     if (!items)
         return items.error();
     std::vector<Ref<ZevFodder>> fodders;

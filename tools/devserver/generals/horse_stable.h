@@ -72,8 +72,7 @@ struct Horse
 /// The player of the request with his stock and state.
 struct Context
 {
-    PlayerScope stock;
-    PlayerScope develop;
+    PlayerScope player;
 };
 
 /// The player with his stock and state; a stable it has not seen gets two horses of one kind and fodder.

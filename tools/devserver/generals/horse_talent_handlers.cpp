@@ -42,7 +42,7 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
     if (!horses)
         return StockFailure(context.name, horses.error());
     ZevHorseTalentRefreshResp reply;
-    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     std::vector<int32_t> locked;
     if (req.lockTalentIds)
         for (const int32_t pos : req.lockTalentIds)
@@ -54,14 +54,14 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
         reply.status = 3;
     if (reply.status != 0)
         return HandlerReply::Message(reply);
-    auto found = FindStockItem(db, c->stock, Text(Scroll));
+    auto found = FindStockItem(db, c->player, Text(Scroll));
     if (!found)
         return StockFailure(context.name, found.error());
     Ref<ZevPackageItemInfo> scroll = *found;
     const int32_t byScroll = std::min(scroll ? scroll->count : 0, req.refreshCount);
     const int32_t gold =
         RefreshGold * (req.refreshCount - byScroll) + LockGold * static_cast<int32_t>(locked.size()) * req.refreshCount;
-    if (c->develop.state.gold < gold)
+    if (c->player.state.gold < gold)
     {
         reply.status = 2;
         return HandlerReply::Message(reply);
@@ -69,12 +69,12 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
     if (byScroll > 0)
     {
         scroll->count -= byScroll;
-        TALENT_TRY(PutStockCount(db, c->stock, scroll));
+        TALENT_TRY(PutStockCount(db, c->player, scroll));
         reply.packageItems = List<Ref<ZevPackageItemInfo>>::New();
         reply.packageItems.Add(scroll);
     }
-    c->develop.state.gold -= gold;
-    TALENT_TRY(c->develop.Save(context));
+    c->player.state.gold -= gold;
+    TALENT_TRY(c->player.Save(context));
     auto maxRow = db.Query("SELECT COALESCE(MAX(result_id), 0) FROM horse_talent_results");
     if (!maxRow)
         return StockFailure(context.name, maxRow.error());
@@ -100,7 +100,7 @@ HandlerReply RefreshHorseTalent(ZevHorseTalentRefreshReq& req, RequestContext& c
         }
         reply.refreshResults.Add(result);
     }
-    reply.playerInfo = PlayerRecordOf(c->develop);
+    reply.playerInfo = PlayerRecordOf(c->player);
     return HandlerReply::Message(reply);
 }
 
@@ -114,7 +114,7 @@ HandlerReply SureTalent(ZevHorseTalentRefreshSureReq& req, RequestContext& conte
     if (!horses)
         return StockFailure(context.name, horses.error());
     ZevHorseTalentRefreshSureResp reply;
-    Horse* h = c->develop.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
+    Horse* h = c->player.Find(req.wuJiang.str()) ? RiddenBy(*horses, req.wuJiang.str()) : nullptr;
     if (!h)
         return HandlerReply::Message(reply);
     auto rows = db.Query("SELECT pos, talent_id, level FROM horse_talent_results WHERE result_id = ? AND horse_id = ?",
