@@ -123,7 +123,7 @@ GameObject& Engine::CreateObject(std::string name)
     return worldPart->CreateObject(std::move(name));
 }
 
-int32_t Engine::AddFrameHook(Phase phase, std::function<void()> hook)
+int32_t Engine::AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook)
 {
     const auto index = static_cast<int>(phase);
     if (phase == Phase::Clock || phase == Phase::Start || index < 1 || index > PhaseCount)
@@ -138,7 +138,9 @@ int32_t Engine::AddFrameHook(Phase phase, std::function<void()> hook)
         return 0;
     }
     const int32_t id = nextHookId++;
-    hooks[static_cast<size_t>(phase)].push_back({id, std::move(hook)});
+    auto& list = hooks[static_cast<size_t>(phase)];
+    const auto at = std::upper_bound(list.begin(), list.end(), rank, [](int32_t r, const Hook& h) { return r < h.rank; });
+    list.insert(at, {id, rank, std::move(hook)});
     return id;
 }
 

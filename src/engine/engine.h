@@ -56,7 +56,12 @@ public:
     /// A hook runs inside the phase as frame.h says; returns an id for RemoveFrameHook. The Clock
     /// and Start phases run no hooks: such a hook is refused (logged, 0 returned). An exception from
     /// a hook is logged and ends that call only; the frame goes on and the hook stays registered.
-    int32_t AddFrameHook(Phase phase, std::function<void()> hook);
+    int32_t AddFrameHook(Phase phase, std::function<void()> hook)
+    {
+        return AddFrameHook(phase, HookRank::Default, std::move(hook));
+    }
+    /// The same at a rank within the phase (HookRank).
+    int32_t AddFrameHook(Phase phase, int32_t rank, std::function<void()> hook);
     void RemoveFrameHook(int32_t id);
 
     /// Polled in the async-completions phase until done.
@@ -95,6 +100,7 @@ private:
     struct Hook
     {
         int32_t id;
+        int32_t rank;
         std::function<void()> call;
     };
 

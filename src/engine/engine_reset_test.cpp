@@ -127,6 +127,26 @@ TEST(EngineResetTest, HooksOfPhasesThatRunNoHooksAreRefused)
     EXPECT_EQ(calls, 1);
 }
 
+// The systems of a phase run in their written order, not in the order each was first used.
+TEST(EngineResetTest, HooksOfAPhaseRunByRankThenInTheOrderAdded)
+{
+    Engine engine;
+    std::vector<std::string> order;
+    const auto add = [&](int32_t rank, std::string name)
+    { return engine.AddFrameHook(Phase::EngineSystems, rank, [&order, name] { order.push_back(name); }); };
+    add(HookRank::Audio, "audio");
+    add(HookRank::Particles, "particles");
+    const int32_t removed = add(HookRank::Animation, "removed");
+    add(HookRank::Animation, "animation");
+    engine.AddFrameHook(Phase::EngineSystems, [&] { order.push_back("unranked"); });
+    add(HookRank::SkeletalTracks, "skeleton");
+    add(HookRank::Animation, "animation 2");
+    engine.RemoveFrameHook(removed);
+    engine.Step(Engine::DefaultStep);
+    EXPECT_EQ(order, (std::vector<std::string>{"unranked", "animation", "animation 2", "skeleton", "particles",
+                                               "audio"}));
+}
+
 TEST(EngineResetTest, AHookThrowingAnyTypeEndsThatCallOnlyAndTheNextStepRuns)
 {
     Engine engine;

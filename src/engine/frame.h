@@ -30,4 +30,22 @@ enum class Phase : uint8_t
 };
 
 constexpr int PhaseCount = 14;
+
+/// Where a hook runs inside its phase: lower ranks first, equal ranks in the order they were added. The
+/// engine's systems run in a fixed order whichever was used first.
+namespace HookRank
+{
+inline constexpr int32_t Default = 0;
+// Input: the devices' state first, then the UI's event dispatch reads it.
+inline constexpr int32_t InputDevices = 100;
+inline constexpr int32_t UiEvents = 200;
+// Engine systems.
+inline constexpr int32_t Animation = 100;
+inline constexpr int32_t SkeletalTracks = 200;
+inline constexpr int32_t Particles = 300;
+inline constexpr int32_t Audio = 400;
+// UI refresh: layout and render queues, then the graphics they dirtied rebuild.
+inline constexpr int32_t UiLayout = 100;
+inline constexpr int32_t GraphicsRebuild = 200;
+} // namespace HookRank
 } // namespace zev

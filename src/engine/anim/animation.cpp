@@ -25,7 +25,7 @@ struct AnimationRegistry
 
 void AdvanceEachFrame(Engine& engine)
 {
-    engine.AddFrameHook(Phase::EngineSystems, [&engine] { Animation::AdvanceAll(engine.clock().deltaTime()); });
+    engine.AddFrameHook(Phase::EngineSystems, HookRank::Animation, [&engine] { Animation::AdvanceAll(engine.clock().deltaTime()); });
 }
 
 std::vector<Animation*>& Animations()

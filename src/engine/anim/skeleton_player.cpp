@@ -32,7 +32,7 @@ SkeletonState& StateFor(Engine& engine)
     {
         state = SkeletonState{};
         state.owner = &engine;
-        engine.AddFrameHook(Phase::EngineSystems,
+        engine.AddFrameHook(Phase::EngineSystems, HookRank::SkeletalTracks,
                             [&engine] { SkeletonPlayer::AdvanceAll(engine.clock().deltaTime()); });
         engine.AddStaticReset([] { State() = SkeletonState{}; });
     }

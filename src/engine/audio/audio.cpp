@@ -23,7 +23,7 @@ struct AudioState
 
 void AdvanceEachFrame(Engine& engine)
 {
-    engine.AddFrameHook(Phase::EngineSystems,
+    engine.AddFrameHook(Phase::EngineSystems, HookRank::Audio,
                         [&engine] { AudioSource::AdvanceAll(engine.clock().unscaledDeltaTime()); });
 }
 

@@ -31,7 +31,7 @@ void Apply();
 KeyState& State()
 {
     static detail::PerEngine<KeyState> state;
-    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::Input, &Apply); });
+    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::Input, HookRank::InputDevices, &Apply); });
 }
 
 void Apply()

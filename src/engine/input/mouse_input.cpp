@@ -45,7 +45,7 @@ void Apply();
 MouseState& State()
 {
     static detail::PerEngine<MouseState> state;
-    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::Input, &Apply); });
+    return state.Get([](Engine& engine) { engine.AddFrameHook(Phase::Input, HookRank::InputDevices, &Apply); });
 }
 
 void Apply()

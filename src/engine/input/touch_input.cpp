@@ -127,7 +127,7 @@ InputState& Armed()
         state.owner = engine;
         state.queue.clear();
         state.fingers.clear();
-        state.hookId = engine->AddFrameHook(Phase::Input, &Apply);
+        state.hookId = engine->AddFrameHook(Phase::Input, HookRank::InputDevices, &Apply);
         engine->AddStaticReset(
             []
             {

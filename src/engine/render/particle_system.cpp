@@ -22,7 +22,7 @@ struct ParticleState
 void AdvanceEachFrame(Engine& engine)
 {
     engine.AddFrameHook(
-        Phase::EngineSystems,
+        Phase::EngineSystems, HookRank::Particles,
         [&engine] { ParticleSystem::AdvanceAll(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime()); });
 }
 

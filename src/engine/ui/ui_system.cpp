@@ -68,8 +68,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 
 UiSystem::UiSystem(Engine& engine) : owner(&engine), eventPart(std::make_unique<EventSystem>(*this))
 {
-    hookIds.push_back(engine.AddFrameHook(Phase::Input, [this] { eventPart->Dispatch(); }));
-    hookIds.push_back(engine.AddFrameHook(Phase::UiRefresh, [this] { Refresh(); }));
+    hookIds.push_back(engine.AddFrameHook(Phase::Input, HookRank::UiEvents, [this] { eventPart->Dispatch(); }));
+    hookIds.push_back(engine.AddFrameHook(Phase::UiRefresh, HookRank::UiLayout, [this] { Refresh(); }));
 }
 
 UiSystem::~UiSystem()

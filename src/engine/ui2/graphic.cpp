@@ -36,7 +36,7 @@ RebuildQueue& QueueFor(Engine& engine)
     {
         slot = std::make_unique<RebuildQueue>();
         RebuildQueue* queue = slot.get();
-        slot->hookId = engine.AddFrameHook(Phase::UiRefresh,
+        slot->hookId = engine.AddFrameHook(Phase::UiRefresh, HookRank::GraphicsRebuild,
                                            [queue]
                                            {
                                                const std::vector<Handle<Graphic>> due = std::move(queue->dirty);
