@@ -1,4 +1,5 @@
 #include "api/zev_http_wrapper.h"
+#include "boot/desktop_sdk_host.h"
 #include "boot/gen_sdk_helper.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -9,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input/key_input.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/system_info.h"
@@ -86,6 +88,17 @@ TEST_F(GenSDKHelperTest, ThePlayerRoleTakesTheZoneAndPlayerFromTheFacadeAndTheAc
     EXPECT_EQ(role.userId.str(), "account-3");
     EXPECT_EQ(role.playerId.str(), "p-9");
     EXPECT_EQ(role.playerName.str(), "Liu");
+}
+
+TEST_F(GenSDKHelperTest, TheDesktopHostCopiesToTheClipboardOfItsEngine)
+{
+    InstallDesktopSdkHost();
+    EXPECT_EQ(Clipboard::text(), "");
+    sdk->copyTextToClipboard(Text("100007"));
+    EXPECT_EQ(Clipboard::text(), "100007");
+    sdk->copyTextToClipboard(Text("玩家 100008"));
+    EXPECT_EQ(Clipboard::text(), "玩家 100008");
+    ASSERT_EQ(BridgeRecorder::CallsOf("CopyTextToClipboard").size(), 2u);
 }
 
 TEST_F(GenSDKHelperTest, TheChannelSettingsFallBackToTheConfigurationWhenTheHostSaysNothing)
