@@ -336,6 +336,7 @@ TEST_F(HengSaoWindowTest, TheRankingOfAQixingguanStageIsTypeNineWithThirtyRows)
     ASSERT_NE(rank, nullptr);
     EXPECT_EQ(rank->receivedPars[0].AsInt(), 9);
     EXPECT_EQ(Detail::RankTypeOf(1), 8);
+    EXPECT_EQ(Detail::RankTypeOf(3), 9) << "a chapter id the mode does not have ranks as qixingguan's";
 }
 
 class HengSaoBattleEndTest : public HengSaoWindowTest

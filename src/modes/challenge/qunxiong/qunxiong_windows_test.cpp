@@ -14,7 +14,9 @@
 #include "modes/challenge/qunxiong/qunxiong_zev_ui_manager.h"
 #include "modes/challenge/qunxiong/qunxiongxiaoguan_zev_ui_manager.h"
 #include "modes/challenge/qunxiong/qunxiongxiaoguandetail_zev_ui_manager.h"
+#include "engine/transform.h"
 #include "protocol/messages/battle.h"
+#include "ui/popups/zev_rule_view.h"
 #include "ui/effects/ui3d_fx.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,35 @@ TEST_F(QunXiongWindowTest, TheGuideFindsNoChapterWhenAllAreLocked)
     Chapters* chapters = OpenChapters();
     ASSERT_NE(chapters, nullptr);
     EXPECT_EQ(chapters->ZevCheckGuanQiaObj(), nullptr);
+}
+
+TEST_F(QunXiongWindowTest, TheRuleViewIsMadeOnceAndShownAgainAndHidesTheHintWhileTheDialogShows)
+{
+    Chapters* chapters = OpenChapters();
+    ASSERT_NE(chapters, nullptr);
+    chapters->OnRuleZevClick(Variant());
+    ASSERT_TRUE(StepUntil([chapters] { return chapters->ruleObj.Get() != nullptr; }));
+    GameObject* view = chapters->ruleObj.Get();
+    chapters->OnRuleCloseZevClick(Variant());
+    EXPECT_FALSE(view->activeSelf());
+    chapters->OnRuleZevClick(Variant());
+    StepFrames(5);
+    EXPECT_EQ(chapters->ruleObj.Get(), view) << "the same view, shown again";
+    EXPECT_TRUE(view->activeSelf());
+    size_t views = 0;
+    for (Transform* child : chapters->transform().children())
+        views += child->gameObject().GetComponent<ZevRuleView>() != nullptr;
+    EXPECT_EQ(views, 1u);
+
+    // The first visit's rule dialog holds the guide's hint back until it goes.
+    GameObject* dialog = nullptr;
+    for (Transform* child : chapters->transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog")
+            dialog = &child->gameObject();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(chapters->ShowHint(Variant()));
+    dialog->SetActive(false);
+    EXPECT_TRUE(chapters->ShowHint(Variant()));
 }
 
 TEST_F(QunXiongWindowTest, StageRowsShowTheirStarsOrTheUnlockNote)
