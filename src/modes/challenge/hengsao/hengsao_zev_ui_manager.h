@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/base/variant.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "ui/ui_manager.h"
 
 namespace zev
@@ -49,6 +50,7 @@ public:
     /// The guide's target: qixing while changbanpo is locked, changban otherwise.
     [[nodiscard]] GameObject* CheckGuanQiaObj() const;
     [[nodiscard]] bool ShowHint(const Variant& obj);
+    [[nodiscard]] static LightmapTime LightTime() { return LightmapTime::Night; }
 
     void OnChangBanZevClick(const Variant& sender);
     void OnQiXingZevClick(const Variant& sender);
