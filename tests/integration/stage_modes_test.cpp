@@ -54,14 +54,14 @@ class StageModesLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("stage-modes-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                      },
-                      nullptr);
+        StartLoopback(
+            "stage-modes-device",
+            [](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = std::filesystem::path("res") / "levels";
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+            },
+            nullptr);
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -74,10 +74,10 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"})
             mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_hengsao", "ui_win_hengsaoxiaoguan", "ui_item_hengsao",
-                                 "ui_win_hengsaoxiaoguandetail", "ui_win_hengsaobattleend", "ui_win_qunxiong",
-                                 "ui_win_qunxiongxiaoguan", "ui_item_qunxiong", "ui_win_qunxiongxiaoguandetail",
-                                 "atlas_hdlt"})
+        for (const char* name :
+             {"ui_win_hengsao", "ui_win_hengsaoxiaoguan", "ui_item_hengsao", "ui_win_hengsaoxiaoguandetail",
+              "ui_win_hengsaobattleend", "ui_win_qunxiong", "ui_win_qunxiongxiaoguan", "ui_item_qunxiong",
+              "ui_win_qunxiongxiaoguandetail", "atlas_hdlt"})
             mapping += std::string(name) + ",Sources/Product/UI/HengSao/" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
             mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
@@ -201,8 +201,8 @@ TEST_F(StageModesLoopbackTest, AHengsaoFightReportsItsKillsCountsThemUpAndSpends
     auto* detail = Top<hengsaoxiaoguandetailZevUIManager>();
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(detail->formation && detail->formation->wuJiangs.Count() > 0) << "the stored chapter's line-up";
-    const Ref<ZevStartHengSaoReq> start = stages->BuildStartRequest(
-        VariantList{Variant(VariantsOf(detail->formation->wuJiangs)), Variant(VariantsOf(detail->formation->wiseSkillIds))});
+    const Ref<ZevStartHengSaoReq> start = stages->BuildStartRequest(VariantList{
+        Variant(VariantsOf(detail->formation->wuJiangs)), Variant(VariantsOf(detail->formation->wiseSkillIds))});
     ASSERT_TRUE(start);
     EXPECT_EQ(start->daGuanId, 1);
     EXPECT_EQ(start->xiaoGuanId, 1);
@@ -257,8 +257,8 @@ TEST_F(StageModesLoopbackTest, AQunxiongFightStartsOnTheServersLevelAndItsResult
     auto* detail = Top<qunxiongxiaoguandetailZevUIManager>();
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(detail->formation);
-    const Ref<ZevStartQunXiongReq> start =
-        stages->BuildStartRequest(VariantList{Variant(VariantsOf(detail->formation->wuJiangs)), Variant(VariantList{})});
+    const Ref<ZevStartQunXiongReq> start = stages->BuildStartRequest(
+        VariantList{Variant(VariantsOf(detail->formation->wuJiangs)), Variant(VariantList{})});
     ASSERT_TRUE(start);
 
     detail->OnTiaoZhanZevClick(Variant());
@@ -269,9 +269,9 @@ TEST_F(StageModesLoopbackTest, AQunxiongFightStartsOnTheServersLevelAndItsResult
 
     // The campaign end screen's report of the result.
     bool answered = false;
-    ZevQunXiongBattleEnd(*ZevHttpWrapper::instance(), start->daGuanId, start->xiaoGuanId, end->isWin,
-                         end->alivePlayerCnt, List<Ref<KillWuJiangItem>>::New(), 30,
-                         [&answered](const Ref<ZevBattleEndResp>&) { answered = true; }, nullptr);
+    ZevQunXiongBattleEnd(
+        *ZevHttpWrapper::instance(), start->daGuanId, start->xiaoGuanId, end->isWin, end->alivePlayerCnt,
+        List<Ref<KillWuJiangItem>>::New(), 30, [&answered](const Ref<ZevBattleEndResp>&) { answered = true; }, nullptr);
     ASSERT_TRUE(RunUntil([&answered] { return answered; }, 300));
 
     ASSERT_TRUE(Change("ui_win_qunxiong"));

@@ -1,17 +1,16 @@
 #include "devserver/battle/stage_mode_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
-#include "devserver/server/wire.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
-
-#include "protocol/message_json.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -449,18 +448,12 @@ Result<void> AddStageModeMainData(Database& database, int64_t accountId, const s
 
 void RegisterStageModeHandlers(HandlerTable& table, std::filesystem::path levelFolder)
 {
-    table.RegisterTyped<ZevStartHengSaoReq>(std::string(RequestName::StartHengSao),
-                                            [levelFolder](ZevStartHengSaoReq& req, RequestContext& context)
-                                            {
-                                                return StartStage("startHengSao", HengSao, req, context, levelFolder,
-                                                                  HengSaoLevel);
-                                            });
-    table.RegisterTyped<ZevStartQunXiongReq>(std::string(RequestName::StartQunXiong),
-                                             [levelFolder](ZevStartQunXiongReq& req, RequestContext& context)
-                                             {
-                                                 return StartStage("startQunXiong", QunXiong, req, context, levelFolder,
-                                                                   QunXiongLevel);
-                                             });
+    table.RegisterTyped<ZevStartHengSaoReq>(
+        std::string(RequestName::StartHengSao), [levelFolder](ZevStartHengSaoReq& req, RequestContext& context)
+        { return StartStage("startHengSao", HengSao, req, context, levelFolder, HengSaoLevel); });
+    table.RegisterTyped<ZevStartQunXiongReq>(
+        std::string(RequestName::StartQunXiong), [levelFolder](ZevStartQunXiongReq& req, RequestContext& context)
+        { return StartStage("startQunXiong", QunXiong, req, context, levelFolder, QunXiongLevel); });
     table.RegisterTyped<ZevQunXiongEndPB>(std::string(RequestName::QunXiongBattleEnd), QunXiongBattleEnd);
     table.RegisterTyped<ZevQunXiongSaoDangReq>(std::string(RequestName::QunXiongSaoDang), QunXiongSaoDang);
     table.RegisterTyped<ZevHengSaoEndPB>(std::string(RequestName::HengSaoBattleEnd), HengSaoBattleEnd);

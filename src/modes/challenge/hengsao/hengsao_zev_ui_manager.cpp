@@ -85,8 +85,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
             view->ZevBindValue(Text("hengsao"));
         ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::HengSao);
-        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
-                                                             : &w->gameObject();
+        GameObject* panel =
+            w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject() : &w->gameObject();
         ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::HengSao, std::move(onFinished));
     };
     if (ObjectCache* cache = ObjectCache::instance())

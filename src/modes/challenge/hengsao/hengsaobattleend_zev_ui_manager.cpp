@@ -66,7 +66,8 @@ Ref<ZevHengSaoEndPB> Window::ZevBuildRequest(const BattleEndInfo& record)
 int32_t Window::CountAt(int32_t killCount, float elapsed)
 {
     const float t = std::clamp(elapsed / CountSeconds, 0.0f, 1.0f);
-    const float value = LocalUtils::Animations::MyTween::Tween(LocalUtils::Animations::MyTween::TweenType::Linear, 0.0f, static_cast<float>(killCount), t);
+    const float value = LocalUtils::Animations::MyTween::Tween(LocalUtils::Animations::MyTween::TweenType::Linear, 0.0f,
+                                                               static_cast<float>(killCount), t);
     return std::max(0, static_cast<int32_t>(std::trunc(value)));
 }
 
@@ -147,8 +148,9 @@ void Window::LoadValue(const Ref<ZevHengSaoBattleEnd>& reply, Action onFinished)
             onFinished();
     };
     if (ObjectCache* cache = ObjectCache::instance())
-        cache->CacheAssets(false, Group, nullptr, std::move(cached),
-                           std::vector<std::string>{"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"});
+        cache->CacheAssets(
+            false, Group, nullptr, std::move(cached),
+            std::vector<std::string>{"ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"});
     else
         cached();
 }

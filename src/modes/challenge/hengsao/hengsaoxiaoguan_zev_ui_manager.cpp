@@ -74,10 +74,10 @@ void Window::ZevLoadValue()
         return;
     }
     const Ref<ZevHengSaoDaGuanInfo>& info = daGuanInfo->info;
-    SetText(title, ResTableFullNameWrapper::GetItem(Text(ZevHengSaoTbl::HengSao_tbl),
-                                                    ZevHengSaoTbl::GetDaGuanKey(info->id),
-                                                    Text(ZevHengSaoTbl::HengSao_title))
-                       .str());
+    SetText(title,
+            ResTableFullNameWrapper::GetItem(Text(ZevHengSaoTbl::HengSao_tbl), ZevHengSaoTbl::GetDaGuanKey(info->id),
+                                             Text(ZevHengSaoTbl::HengSao_title))
+                .str());
     SetText(count, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]", {FormatArg(info->leaveCount), FormatArg(info->totalCount)}));
     if (ZevHengSaoXiaoGuanList* list = xiaoguanList.Get())
     {

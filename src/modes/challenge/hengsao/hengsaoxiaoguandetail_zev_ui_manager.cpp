@@ -128,10 +128,11 @@ void Window::ZevLoadValue()
     ZevInitWiseSkillInfo(formation ? formation->wiseSkillIds : List<Text>(), List<Text>(),
                          ZevWiseskillDesPanelOffset::Hengsao);
     BindBossItemSprite(BattleBossId());
-    SetText(daguanName, ResTableFullNameWrapper::GetItem(Text(ZevHengSaoTbl::HengSao_tbl),
-                                                         ZevHengSaoTbl::GetXiaoGuanKey(xiaoGuan->daguanId, xiaoGuan->id),
-                                                         Text(ZevHengSaoTbl::HengSao_title))
-                            .str());
+    SetText(daguanName,
+            ResTableFullNameWrapper::GetItem(Text(ZevHengSaoTbl::HengSao_tbl),
+                                             ZevHengSaoTbl::GetXiaoGuanKey(xiaoGuan->daguanId, xiaoGuan->id),
+                                             Text(ZevHengSaoTbl::HengSao_title))
+                .str());
     SetText(leaveCount,
             Format("[ff3917]{0}[-][ffe5d2]/{1}[-]", {FormatArg(daGuan->leaveCount), FormatArg(daGuan->totalCount)}));
     ZevUpdateFight();
@@ -153,8 +154,8 @@ void Window::ZevLoadValue()
     const bool attempts = daGuan->leaveCount >= 1;
     ZevButtonHelper::ZevSetButtonEnabledOrange(tiaozhan.Get(), attempts && HasEntry(formation), true);
     ZevButtonHelper::ZevSetButtonEnabledYellow(zhenrong.Get(), daGuan->leaveCount > 0, true);
-    ZevButtonHelper::ZevSetButtonEnabledYellow(saoDangBtn.Get(), attempts && HasEntry(formation) && xiaoGuan->canSaoDang,
-                                               true);
+    ZevButtonHelper::ZevSetButtonEnabledYellow(saoDangBtn.Get(),
+                                               attempts && HasEntry(formation) && xiaoGuan->canSaoDang, true);
 }
 
 void Window::ZevUpdateFight()
@@ -280,11 +281,11 @@ void Window::OnRankZevClick(const Variant&)
             Window* w = self.Get();
             if (!w || !reply)
                 return;
-            w->ZevShowWindow(
-                Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
-                Pars{Variant(type), Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
-                     Variant(CityLoc("hengsaorankformat").str())},
-                true, nullptr);
+            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"),
+                             Pars{Variant(type),
+                                  Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(reply->players)),
+                                  Variant(CityLoc("hengsaorankformat").str())},
+                             true, nullptr);
         },
         nullptr);
 }

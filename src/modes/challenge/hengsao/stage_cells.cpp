@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
@@ -12,7 +13,6 @@
 #include "protocol/messages/challenge.h"
 #include "resources/atlas_manager.h"
 #include "ui/effects/ui3d_fx.h"
-#include "engine/ui/box_collider.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
 

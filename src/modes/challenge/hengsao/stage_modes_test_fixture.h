@@ -18,11 +18,16 @@ namespace zev::testing
 class StageModesTest : public ChallengeTest
 {
 protected:
-    static constexpr const char* Own[] = {"ui_win_hengsao",          "ui_win_hengsaoxiaoguan",
-                                          "ui_item_hengsao",         "ui_win_hengsaoxiaoguandetail",
-                                          "ui_win_hengsaobattleend", "ui_win_qunxiong",
-                                          "ui_win_qunxiongxiaoguan", "ui_item_qunxiong",
-                                          "ui_win_qunxiongxiaoguandetail", "atlas_hdlt"};
+    static constexpr const char* Own[] = {"ui_win_hengsao",
+                                          "ui_win_hengsaoxiaoguan",
+                                          "ui_item_hengsao",
+                                          "ui_win_hengsaoxiaoguandetail",
+                                          "ui_win_hengsaobattleend",
+                                          "ui_win_qunxiong",
+                                          "ui_win_qunxiongxiaoguan",
+                                          "ui_item_qunxiong",
+                                          "ui_win_qunxiongxiaoguandetail",
+                                          "atlas_hdlt"};
 
     void SetUp() override
     {
@@ -65,8 +70,8 @@ protected:
     static void LoadTables()
     {
         std::vector<std::string> hKeys{"hengsao_1", "hengsao_2"}, hTitles{"长坂坡", "七星关"},
-            hLocks{"未解锁", "未解锁"}, hDesps{"长坂坡一战，七进七出。", "七星关下，群敌环伺。"}, hIcons{"hs_1", "hs_2"},
-            hOff{"hs_1_off", "hs_2_off"};
+            hLocks{"未解锁", "未解锁"}, hDesps{"长坂坡一战，七进七出。", "七星关下，群敌环伺。"},
+            hIcons{"hs_1", "hs_2"}, hOff{"hs_1_off", "hs_2_off"};
         std::vector<std::string> qKeys{"qunxiong_1", "qunxiong_2"}, qTitles{"群雄第1章", "群雄第2章"},
             qLocks{"未解锁", "未解锁"}, qDesp1{"群雄逐鹿", "群雄逐鹿"}, qDesp2{"虎牢关前", "官渡之战"},
             qDesps{"挑战群雄。", "再战群雄。"}, qIcons{"qx_1", "qx_2"}, qOff{"qx_1_off", "qx_2_off"};
@@ -91,11 +96,21 @@ protected:
             }
         auto root = MakeRoot({
             {"hengsao",
-             {{"id", hKeys}, {"title", hTitles}, {"titlelock", hLocks}, {"desp", hDesps}, {"icon", hIcons},
+             {{"id", hKeys},
+              {"title", hTitles},
+              {"titlelock", hLocks},
+              {"desp", hDesps},
+              {"icon", hIcons},
               {"disableicon", hOff}}},
             {"qunxiong",
-             {{"id", qKeys}, {"title", qTitles}, {"titlelock", qLocks}, {"daguandesp1", qDesp1},
-              {"daguandesp2", qDesp2}, {"desp", qDesps}, {"icon", qIcons}, {"disableicon", qOff}}},
+             {{"id", qKeys},
+              {"title", qTitles},
+              {"titlelock", qLocks},
+              {"daguandesp1", qDesp1},
+              {"daguandesp2", qDesp2},
+              {"desp", qDesps},
+              {"icon", qIcons},
+              {"disableicon", qOff}}},
         });
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();

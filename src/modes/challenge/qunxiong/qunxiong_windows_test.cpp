@@ -4,6 +4,7 @@
 
 #include "core/msg_center.h"
 #include "core/msg_def.h"
+#include "engine/transform.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -14,10 +15,9 @@
 #include "modes/challenge/qunxiong/qunxiong_zev_ui_manager.h"
 #include "modes/challenge/qunxiong/qunxiongxiaoguan_zev_ui_manager.h"
 #include "modes/challenge/qunxiong/qunxiongxiaoguandetail_zev_ui_manager.h"
-#include "engine/transform.h"
 #include "protocol/messages/battle.h"
-#include "ui/popups/zev_rule_view.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/popups/zev_rule_view.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -36,7 +36,8 @@ std::vector<std::string> DropsOf(const Handle<ZevDropItemList>& list)
     std::vector<std::string> out;
     if (list)
         for (const Handle<GameObject>& row : list->ZevItems())
-            if (auto* item = row->GetComponent<ZevDropItem>(); item && row->activeSelf() && !item->ZevValue().view().empty())
+            if (auto* item = row->GetComponent<ZevDropItem>();
+                item && row->activeSelf() && !item->ZevValue().view().empty())
                 out.push_back(item->ZevValue().str());
     return out;
 }

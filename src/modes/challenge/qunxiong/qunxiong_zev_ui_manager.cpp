@@ -54,8 +54,8 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
             view->ZevBindValue(Text("qunxiong"));
         ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::QunXiong);
-        GameObject* panel = w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject()
-                                                             : &w->gameObject();
+        GameObject* panel =
+            w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject() : &w->gameObject();
         ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::QunXiong, std::move(onFinished));
     };
     if (ObjectCache* cache = ObjectCache::instance())

@@ -77,10 +77,10 @@ void Window::ZevLoadValue()
         return;
     }
     const Ref<ZevQunXiongDaGuanInfo>& info = daGuanInfo->info;
-    SetText(title, ResTableFullNameWrapper::GetItem(Text(ZevQunXiongTbl::QunXiong_tbl),
-                                                    ZevQunXiongTbl::GetDaGuanKey(info->id),
-                                                    Text(ZevQunXiongTbl::QunXiong_title))
-                       .str());
+    SetText(title,
+            ResTableFullNameWrapper::GetItem(Text(ZevQunXiongTbl::QunXiong_tbl), ZevQunXiongTbl::GetDaGuanKey(info->id),
+                                             Text(ZevQunXiongTbl::QunXiong_title))
+                .str());
     SetText(count, Format("[ff5a00]{0}[-][ffe5d2]/{1}[-]", {FormatArg(info->leaveCount), FormatArg(info->totalCount)}));
     if (ZevQunXiongXiaoGuanList* list = xiaoguanList.Get())
     {

@@ -1,6 +1,7 @@
 #include "modes/challenge/qunxiong/qunxiongxiaoguandetail_zev_ui_manager.h"
 
 #include "api/boss_modes_api.h"
+#include "boot/gen_sdk_helper.h"
 #include "boot/zev_battle_loading.h"
 #include "city/city_hooks.h"
 #include "core/format.h"
@@ -8,6 +9,7 @@
 #include "core/msg_def.h"
 #include "engine/base/log.h"
 #include "engine/type_registry.h"
+#include "engine/ui/button.h"
 #include "gamedata/state/zev_check_status_helper.h"
 #include "gamedata/tables/mode_tables.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
@@ -19,11 +21,9 @@
 #include "modes/campaign/zev_drop_item_list.h"
 #include "modes/challenge/challenge_widgets.h"
 #include "modes/challenge/hengsao/stage_cells.h"
-#include "boot/gen_sdk_helper.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/wujiang.h"
 #include "resources/object_cache.h"
-#include "engine/ui/button.h"
 #include "ui/items/zev_button_helper.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
@@ -134,10 +134,11 @@ void Window::ZevLoadValue()
     SetActive(star1, xiaoGuan->star >= 1);
     SetActive(star2, xiaoGuan->star >= 2);
     SetActive(star3, xiaoGuan->star >= 3);
-    SetText(daguanName, ResTableFullNameWrapper::GetItem(Text(ZevQunXiongTbl::QunXiong_tbl),
-                                                         ZevQunXiongTbl::GetXiaoGuanKey(xiaoGuan->daguanId, xiaoGuan->id),
-                                                         Text(ZevQunXiongTbl::QunXiong_title))
-                            .str());
+    SetText(daguanName,
+            ResTableFullNameWrapper::GetItem(Text(ZevQunXiongTbl::QunXiong_tbl),
+                                             ZevQunXiongTbl::GetXiaoGuanKey(xiaoGuan->daguanId, xiaoGuan->id),
+                                             Text(ZevQunXiongTbl::QunXiong_title))
+                .str());
     SetText(leaveCount,
             Format("[ff3917]{0}[-][ffe5d2]/{1}[-]", {FormatArg(daGuan->leaveCount), FormatArg(daGuan->totalCount)}));
     ZevUpdateFight();
