@@ -1,15 +1,21 @@
 #include "devserver/battle/stage_mode_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/challenge.h"
+#include "protocol/messages/main_data.h"
 #include "protocol/messages/player_info.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -27,6 +33,12 @@ constexpr int32_t SilverPerKill = 5;
 constexpr int32_t NoSuchLevel = 915;
 constexpr int32_t LockedStage = 929;
 constexpr int32_t NoCount = 930;
+// A stage's player level needed, by stage id; the last one waits for a higher level than a new player's.
+constexpr int32_t UnlockLevels[StageCount] = {1, 1, 30};
+constexpr int32_t MaxTeam = 5;
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+constexpr const char* HengSaoLevel = "level_endless.json";
+constexpr const char* QunXiongLevel = "level_1_1.json";
 
 struct Stage
 {
@@ -81,12 +93,43 @@ Result<void> SaveUsed(Database& db, const PlayerScope& p, const char* mode, int3
                       {p.accountId, p.zone, std::string(mode), int64_t{chapter}, int64_t{used}});
 }
 
+// A chapter opens once the last stage of the one before is passed.
+Result<bool> ChapterLocked(Database& db, const PlayerScope& p, const char* mode, int32_t chapter)
+{
+    if (chapter <= 1)
+        return false;
+    auto last = LoadStage(db, p, mode, chapter - 1, StageCount);
+    if (!last)
+        return last.error();
+    return !last->passed;
+}
+
+/// The chapter's line-up: the player's first generals, as his battle team is made.
+Ref<ZevFormation> TeamOf(const PlayerScope& p)
+{
+    auto team = MakeRef<ZevFormation>();
+    for (const auto& g : p.state.generals)
+        if (team->wuJiangs.Count() < MaxTeam)
+            team->wuJiangs.Add(Text(g.name));
+    return team;
+}
+
+// What a stage may drop: the chapter's material, and a stage-numbered pack whose id holds a bracket.
+List<Text> DropsOf(const char* mode, int32_t chapter, int32_t stage)
+{
+    auto drops = List<Text>::New();
+    drops.Add(Text("item_cailiao_" + std::to_string(chapter)));
+    drops.Add(Text(std::string("[") + mode + "_pack_" + std::to_string(stage) + "]"));
+    return drops;
+}
+
 // One request's view of a stage: the caller, its chapter's attempts and the stage, all stored again at the end.
 struct Play
 {
     PlayerScope player;
     int32_t used = 0;
     Stage stage;
+    bool chapterLocked = false;
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyFights - used); }
 };
 
@@ -111,6 +154,10 @@ HandlerReply WithStage(std::string_view request, const char* mode, int32_t chapt
         return HandlerReply::Error(LockedStage, "the stage is locked");
     play.used = *used;
     play.stage = *s;
+    auto locked = ChapterLocked(db, play.player, mode, chapter);
+    if (!locked)
+        return ModeFailure(request, "the chapter cannot be read");
+    play.chapterLocked = *locked;
     HandlerReply reply = act(play);
     if (reply.IsError())
         return reply;
@@ -144,9 +191,11 @@ Ref<ZevQunXiongDaGuanInfo> QunXiongChapter(int32_t chapter, const Play& play)
 {
     auto info = MakeRef<ZevQunXiongDaGuanInfo>();
     info->id = chapter;
+    info->islocked = play.chapterLocked;
     info->power = 1000 * chapter;
     info->leaveCount = play.Left();
     info->totalCount = DailyFights;
+    info->formation = TeamOf(play.player);
     return info;
 }
 
@@ -157,6 +206,8 @@ Ref<ZevQunXiongXiaoGuanInfo> QunXiongStage(int32_t chapter, int32_t stage, const
     info->id = stage;
     info->star = s.passed ? 3 : 0;
     info->fight = 500 * (chapter * StageCount + stage);
+    info->unlockLevel = UnlockLevels[std::clamp(stage, 1, StageCount) - 1];
+    info->dropItems = DropsOf(QunXiong, chapter, stage);
     return info;
 }
 
@@ -204,8 +255,10 @@ Ref<ZevHengSaoDaGuanInfo> HengSaoChapter(int32_t chapter, const Play& play)
 {
     auto info = MakeRef<ZevHengSaoDaGuanInfo>();
     info->id = chapter;
+    info->islocked = play.chapterLocked;
     info->leaveCount = play.Left();
     info->totalCount = DailyFights;
+    info->formation = TeamOf(play.player);
     return info;
 }
 
@@ -216,6 +269,8 @@ Ref<ZevHengSaoXiaoGuanInfo> HengSaoStage(int32_t chapter, int32_t stage, const S
     info->id = stage;
     info->fight = 500 * (chapter * StageCount + stage);
     info->canSaoDang = s.best > 0;
+    info->unlockLevel = UnlockLevels[std::clamp(stage, 1, StageCount) - 1];
+    info->dropItems = DropsOf(HengSao, chapter, stage);
     return info;
 }
 
@@ -305,10 +360,100 @@ HandlerReply GetHengSaoRank(ZevHengSaoRankReq& req, RequestContext& context)
     }
     return HandlerReply::Message(reply);
 }
+
+// The level of a mode's battles; the name is ours, so it cannot leave the folder.
+HandlerReply LevelReply(const std::filesystem::path& levelFolder, const char* name)
+{
+    const std::filesystem::path path = levelFolder / name;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no level ") + name);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, name);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+// A start spends nothing: the battle's end counts the attempt. A stage below the player's level, one not
+// reached or in a locked chapter answers 929; a chapter without attempts 930. (The ends and sweeps keep their
+// own checks: a chapter's lock is the start's.)
+template <class Req>
+HandlerReply StartStage(std::string_view request, const char* mode, Req& req, RequestContext& context,
+                        const std::filesystem::path& levelFolder, const char* level)
+{
+    return WithStage(request, mode, req.daGuanId, req.xiaoGuanId, context,
+                     [&](Play& play)
+                     {
+                         if (play.chapterLocked)
+                             return HandlerReply::Error(LockedStage, "the chapter is locked");
+                         if (play.player.state.level < UnlockLevels[req.xiaoGuanId - 1])
+                             return HandlerReply::Error(LockedStage, "the stage needs a higher level");
+                         if (play.Left() == 0)
+                             return HandlerReply::Error(NoCount, "no fight left today in this chapter");
+                         return LevelReply(levelFolder, level);
+                     });
+}
+
+template <class All, class Chapter, class StageOf>
+Result<Ref<All>> StoredChapter(Database& db, const PlayerScope& p, const char* mode, int32_t chapter, Chapter chapterOf,
+                               StageOf stageOf)
+{
+    Play play;
+    play.player = p;
+    auto used = LoadUsed(db, p, mode, chapter);
+    auto locked = ChapterLocked(db, p, mode, chapter);
+    if (!used)
+        return used.error();
+    if (!locked)
+        return locked.error();
+    play.used = *used;
+    play.chapterLocked = *locked;
+    auto all = MakeRef<All>();
+    all->info = chapterOf(chapter, play);
+    for (int32_t stage = 1; stage <= StageCount; ++stage)
+    {
+        auto s = LoadStage(db, p, mode, chapter, stage);
+        if (!s)
+            return s.error();
+        all->xiaoguans.Add(stageOf(chapter, stage, *s));
+    }
+    return all;
+}
 } // namespace
 
-void RegisterStageModeHandlers(HandlerTable& table)
+Result<void> AddStageModeMainData(Database& database, int64_t accountId, const std::string& zone,
+                                  const PlayerState& state, ZevMainPBRespExt& ext)
 {
+    const PlayerScope p{accountId, zone, state};
+    auto hengsao = MakeRef<ZevHengSaoInitPB>();
+    auto qunxiong = MakeRef<ZevQunXiongInitPB>();
+    for (int32_t chapter = 1; chapter <= ChapterCount; ++chapter)
+    {
+        auto h = StoredChapter<ZevHengSaoDaGuanAll>(database, p, HengSao, chapter, HengSaoChapter, HengSaoStage);
+        if (!h)
+            return h.error();
+        (chapter == 1 ? hengsao->changbanpo : hengsao->qixingguan) = *h;
+        auto q = StoredChapter<ZevQunXiongDaGuanAll>(database, p, QunXiong, chapter, QunXiongChapter, QunXiongStage);
+        if (!q)
+            return q.error();
+        qunxiong->daGuans.Add(*q);
+    }
+    ext.hengSaoInitPb = hengsao;
+    ext.qunxiong = qunxiong;
+    return {};
+}
+
+void RegisterStageModeHandlers(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<ZevStartHengSaoReq>(
+        std::string(RequestName::StartHengSao), [levelFolder](ZevStartHengSaoReq& req, RequestContext& context)
+        { return StartStage("startHengSao", HengSao, req, context, levelFolder, HengSaoLevel); });
+    table.RegisterTyped<ZevStartQunXiongReq>(
+        std::string(RequestName::StartQunXiong), [levelFolder](ZevStartQunXiongReq& req, RequestContext& context)
+        { return StartStage("startQunXiong", QunXiong, req, context, levelFolder, QunXiongLevel); });
     table.RegisterTyped<ZevQunXiongEndPB>(std::string(RequestName::QunXiongBattleEnd), QunXiongBattleEnd);
     table.RegisterTyped<ZevQunXiongSaoDangReq>(std::string(RequestName::QunXiongSaoDang), QunXiongSaoDang);
     table.RegisterTyped<ZevHengSaoEndPB>(std::string(RequestName::HengSaoBattleEnd), HengSaoBattleEnd);

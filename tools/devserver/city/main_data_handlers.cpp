@@ -6,6 +6,7 @@
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/battle/stage_mode_handlers.h"
 #include "devserver/battle/tower_handlers.h"
 #include "devserver/city/fight_reward_handlers.h"
 #include "devserver/city/inventory_stock.h"
@@ -109,7 +110,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     for (const auto add :
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
-          &AddBossMainData, &AddExploreMainData})
+          &AddBossMainData, &AddExploreMainData, &AddStageModeMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

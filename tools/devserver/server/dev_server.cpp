@@ -195,7 +195,7 @@ struct DevServer::Impl
         RegisterPvpHandlers(table);
         RegisterKingHandlers(table);
         RegisterBossHandlers(table);
-        RegisterStageModeHandlers(table);
+        RegisterStageModeHandlers(table, options.levelFolder);
         RegisterRunModeHandlers(table);
         RegisterBaZhenTuHandlers(table);
         RegisterFightRewardHandlers(table);

@@ -1,0 +1,229 @@
+#include "modes/challenge/qunxiong/qunxiong_zev_ui_manager.h"
+
+#include "api/boss_modes_api.h"
+#include "battle/stage/battle_camera.h"
+#include "core/sys_delegate.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/recommend_wujiang_view.h"
+#include "modes/campaign/zev_drop_item_list.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/hengsao/stage_cells.h"
+#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "protocol/messages/challenge.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+
+#include <vector>
+
+namespace zev
+{
+using namespace challenge;
+using Window = qunxiongZevUIManager;
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    for (size_t i = 0; i < PanelCount; ++i)
+        daGuanProps[i] = Ensure<ZevQunXiongDaGuanProp>(At(root, &ObjectListContainer::pars, i));
+    rulePanel = At(root, &ObjectListContainer::pars, 4);
+    itemList = Ensure<ZevDropItemList>(At(root, &ObjectListContainer::pars, 5));
+    recommendWuJiangView = Ensure<ZevRecommendWuJiangView>(At(root, &ObjectListContainer::pars, 6));
+    desp = At(root, &UILabelContainer::labels, 0);
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    if (ZevHttpWrapper* facade = Facade())
+        ZevLoadQunXiongInfo(
+            *facade, [this](const Ref<ZevQunXiongInitPB>& pb) { myInitPB = pb; }, nullptr);
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]() mutable
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        SetActive(w->rulePanel, false);
+        w->ZevLoadDaguans();
+        if (ZevRecommendWuJiangView* view = w->recommendWuJiangView.Get())
+            view->ZevBindValue(Text("qunxiong"));
+        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::QunXiong);
+        GameObject* panel =
+            w->transform().childCount() > 0 ? &w->transform().GetChild(0)->gameObject() : &w->gameObject();
+        ZevHuoDongBottomView::ZevShow(panel, ZevEHuoDongType::QunXiong, std::move(onFinished));
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::vector<std::string>{"ui_item_drop"});
+    else
+        cached();
+}
+
+Ref<ZevQunXiongDaGuanAll> Window::DaGuanAt(size_t i) const
+{
+    if (!myInitPB || !myInitPB->daGuans || i >= myInitPB->daGuans.Count())
+        return nullptr;
+    return myInitPB->daGuans[i];
+}
+
+void Window::ZevLoadDaguans()
+{
+    for (size_t i = 0; i < PanelCount; ++i)
+    {
+        ZevQunXiongDaGuanProp* prop = daGuanProps[i].Get();
+        if (!prop)
+            continue;
+        const Ref<ZevQunXiongDaGuanAll> chapter = DaGuanAt(i);
+        prop->gameObject().SetActive(chapter != nullptr);
+        if (chapter)
+            prop->ZevBindValue(chapter->info);
+    }
+}
+
+void Window::OnDaGuanZevClick(const Ref<ZevQunXiongDaGuanAll>& chapter)
+{
+    if (!chapter || !chapter->info)
+        return;
+    if (!chapter->info->islocked)
+    {
+        ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_qunxiongxiaoguan"), Pars{Variant::Shared(chapter)},
+                      true, nullptr);
+        return;
+    }
+    SetActive(rulePanel, true);
+    SetText(desp, ResTableFullNameWrapper::GetItem(Text(ZevQunXiongTbl::QunXiong_tbl),
+                                                   ZevQunXiongTbl::GetDaGuanKey(chapter->info->id),
+                                                   Text(ZevQunXiongTbl::QunXiong_desp))
+                      .str());
+    if (ZevDropItemList* list = itemList.Get())
+    {
+        list->UpdateList(QunXiongDistinctDrops(chapter->xiaoguans), 0, false);
+        list->Reposition();
+    }
+}
+
+GameObject* Window::ZevCheckGuanQiaObj() const
+{
+    for (size_t i = 0; i < PanelCount; ++i)
+        if (const Ref<ZevQunXiongDaGuanAll> chapter = DaGuanAt(i); chapter && chapter->info && !chapter->info->islocked)
+            if (ZevQunXiongDaGuanProp* prop = daGuanProps[i].Get())
+                return &prop->gameObject();
+    return nullptr;
+}
+
+bool Window::ShowHint(const Variant&)
+{
+    for (Transform* child : transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
+            return false;
+    return true;
+}
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+}
+
+void Window::ZevDoEnable()
+{
+    UIManager::ZevDoEnable();
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    ZevLoadDaguans();
+}
+
+void Window::ZevDeActive()
+{
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::OnDaGuan0ZevClick(const Variant&)
+{
+    OnDaGuanZevClick(DaGuanAt(0));
+}
+
+void Window::OnDaGuan1ZevClick(const Variant&)
+{
+    OnDaGuanZevClick(DaGuanAt(1));
+}
+
+void Window::OnDaGuan2ZevClick(const Variant&)
+{
+    OnDaGuanZevClick(DaGuanAt(2));
+}
+
+void Window::OnDaGuan3ZevClick(const Variant&)
+{
+    OnDaGuanZevClick(DaGuanAt(3));
+}
+
+void Window::OnRuleZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::QunXiong,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnRuleCloseZevClick(const Variant&)
+{
+    SetActive(ruleObj, false);
+}
+
+void Window::OnRulerStretchZevClick(const Variant&)
+{
+    SetActive(rulePanel, false);
+}
+
+void Window::OnRulerCloseBtnZevClick(const Variant&)
+{
+    SetActive(rulePanel, false);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(qunxiongZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnDaGuan0ZevClick", &qunxiongZevUIManager::OnDaGuan0ZevClick)
+    .Handler("OnDaGuan1ZevClick", &qunxiongZevUIManager::OnDaGuan1ZevClick)
+    .Handler("OnDaGuan2ZevClick", &qunxiongZevUIManager::OnDaGuan2ZevClick)
+    .Handler("OnDaGuan3ZevClick", &qunxiongZevUIManager::OnDaGuan3ZevClick)
+    .Handler("OnRuleZevClick", &qunxiongZevUIManager::OnRuleZevClick)
+    .Handler("OnRuleCloseZevClick", &qunxiongZevUIManager::OnRuleCloseZevClick)
+    .Handler("OnRulerStretchZevClick", &qunxiongZevUIManager::OnRulerStretchZevClick)
+    .Handler("OnRulerCloseBtnZevClick", &qunxiongZevUIManager::OnRulerCloseBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &qunxiongZevUIManager::OnCloseBtnZevClick)
+    .Handler("ZevCheckGuanQiaObj", std::function<Variant(qunxiongZevUIManager&, std::span<const Variant>)>(
+                                       [](qunxiongZevUIManager& w, std::span<const Variant>)
+                                       {
+                                           GameObject* o = w.ZevCheckGuanQiaObj();
+                                           return o ? Variant(Handle<GameObject>(*o)) : Variant();
+                                       }))
+    .Handler("ShowHint", std::function<Variant(qunxiongZevUIManager&, std::span<const Variant>)>(
+                             [](qunxiongZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev
