@@ -42,6 +42,7 @@
 #include "devserver/generals/skill_handlers.h"
 #include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -172,6 +173,7 @@ struct DevServer::Impl
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterLegionHandlers(table, legionStatuses); // its "InitLegion" replaces the main city's
+        RegisterLegionTechHandlers(table);
         RegisterGeneralsHandlers(table, levelupStatuses);
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
