@@ -40,12 +40,6 @@ Ref<ZevLegionResearch> EntryOrEmpty(const ZevLegionTech* tech, int32_t way)
     return r ? r : MakeRef<ZevLegionResearch>();
 }
 
-void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
-{
-    if (ui::Sprite* s = sprite.Get())
-        s->spriteName = name;
-}
-
 bool Gained(int32_t status)
 {
     return status == ZevLegionResearchStatus::AddExp || status == ZevLegionResearchStatus::LevelUp;
@@ -182,7 +176,7 @@ template <class Base> void LegionTechPanel<Base>::ZevbindTechDetail()
         return;
     }
     legiontech::BindIcon(icon.Get(), tech->techType);
-    SetSprite(upIcon, ZevLegionTechTbl::getUpIcon(tech->techType).str());
+    legiontech::BindSprite(upIcon.Get(), ZevLegionTechTbl::getUpIcon(tech->techType).str(), false);
     SetText(techName, ZevLegionTechTbl::getTechName(tech->techType).str());
     SetText(level, tech->level < 1 ? std::string() : std::to_string(tech->level));
     SetText(fromLevel, std::to_string(tech->level));
@@ -284,11 +278,7 @@ template <class Base> void LegionTechPanel<Base>::ChooseWay(int32_t way)
         condNum = std::max(legiontech::TokenCount(), 0);
         break;
     }
-    if (ui::Sprite* s = needIcon.Get())
-    {
-        s->spriteName = sprite;
-        s->MakePixelPerfect();
-    }
+    legiontech::BindSprite(needIcon.Get(), sprite, true);
     SetText(needCount, need);
     ShowCount();
     ZevrefreshResearchBtnStatus();

@@ -35,8 +35,7 @@ void ZevLegionTechItem::ZevDoBindValue(const Ref<ZevLegionTech>& val)
         return;
     legiontech::BindIcon(icon.Get(), val->techType);
     ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevLegionTechTbl::getFrame(val->techType), true);
-    if (ui::Sprite* up = upIcon.Get())
-        up->spriteName = ZevLegionTechTbl::getUpIcon(val->techType).str();
+    legiontech::BindSprite(upIcon.Get(), ZevLegionTechTbl::getUpIcon(val->techType).str(), false);
     SetText(techName, ZevLegionTechTbl::getTechName(val->techType).str());
     SetText(level, val->level < 1 ? std::string() : std::to_string(val->level));
     SetActive(lockIcon, LegionLevel < val->needLegionLevel);

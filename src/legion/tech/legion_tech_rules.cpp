@@ -182,6 +182,12 @@ void BindIcon(ui::Sprite* icon, const Text& techType)
                                       false);
 }
 
+void BindSprite(ui::Sprite* sprite, const std::string& name, bool normalSize)
+{
+    if (sprite)
+        ZevAtlasHelper::ZevBindSprite(sprite, Text(TechAtlas), Text(name), normalSize);
+}
+
 void ResearchOnce(int32_t researchType, const Text& techType,
                        std::function<void(const Ref<ZevLegionResearchResp>&)> onFinished)
 {

@@ -63,6 +63,10 @@ namespace legiontech
 
 /// The icon of the technology: atlas "atlas", sprite "icon" of its row, set once the atlas is loaded.
 void BindIcon(ui::Sprite* icon, const Text& techType);
+/// The atlas of the technology window's own sprites: the cost icons and the level-up marks.
+inline constexpr const char* TechAtlas = "atlas_legion";
+/// A sprite of that atlas, at its own size when `normalSize`.
+void BindSprite(ui::Sprite* sprite, const std::string& name, bool normalSize);
 
 /// "LegionResearch" with all four flags on and no error action. Before `onFinished`, the reply's player record,
 /// bag item and technology (key, level, bonus) are folded into the caches.

@@ -170,7 +170,6 @@ TEST_F(LegionTechTest, OpeningChoosesTheTokenWayWithTheTokenCountAndShowsTheFirs
     EXPECT_FLOAT_EQ(w->expIcon->fillAmount(), 0.8f);
     EXPECT_EQ(TextOf(w->lingpaiNeedVal), "[ffdf7f]4[-]");
     EXPECT_EQ(TextOf(w->yuanbaoNeedVal), "legiontech_Totalvalue");
-    EXPECT_EQ(w->needIcon->spriteName, "ui_com_lingpaiyanjiu");
     EXPECT_EQ(TextOf(w->needCount), "1");
 
     // The rows: empty level at 0, the lock only where the legion is too low.

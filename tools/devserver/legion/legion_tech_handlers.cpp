@@ -436,17 +436,21 @@ Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const 
     auto own = store.LegionOf(accountId);
     if (!own)
         return own.error();
-    if (!*own)
-        return {};
     for (const LegionTechRule& rule : LegionTechRules::Techs)
     {
-        auto stored = LoadTech(database, zone, **own, rule.type);
-        if (!stored)
-            return stored.error();
+        // Outside a legion every technology reads level 0, so a left legion's bonus leaves the client's cache.
+        StoredTech stored;
+        if (*own)
+        {
+            auto loaded = LoadTech(database, zone, **own, rule.type);
+            if (!loaded)
+                return loaded.error();
+            stored = *loaded;
+        }
         auto info = MakeRef<LegionTechInfo>();
         info->type = Text(std::string(rule.type));
-        info->level = stored->level;
-        info->addVal = stored->level * rule.addPerLevel;
+        info->level = stored.level;
+        info->addVal = stored.level * rule.addPerLevel;
         ext.legionInfos.Add(info);
     }
     return {};

@@ -51,8 +51,8 @@ struct LegionTechRules
 /// researches of the day, in place of any earlier answers of those names.
 void RegisterLegionTechHandlers(HandlerTable& table);
 
-/// The main data's technology records (the stored levels of the caller's legion, none outside one) in place of
-/// any the reply carried, and the caller's legion contribution.
+/// The main data's technology records (the stored levels of the caller's legion, every one at level 0 outside a
+/// legion) in place of any the reply carried, and the caller's legion contribution.
 [[nodiscard]] Result<void> AddLegionTechMainData(Database& database, int64_t accountId, const std::string& zone,
                                                  const PlayerState& state, ZevMainPBRespExt& ext);
 } // namespace zev::devserver

@@ -96,6 +96,12 @@ TEST_F(LegionTechHandlersTest, TheTechsListEveryRuleWithTheDaysResearchesAndNone
 
 TEST_F(LegionTechHandlersTest, ResearchesSpendAddExperienceWithAFixedCriticalAndStopAtTheLegionsCap)
 {
+    // Outside a legion the main data resets every technology to level 0.
+    ZevMainPBRespExt outside;
+    ASSERT_TRUE(AddLegionTechMainData(*database, id, "zone1", PlayerState{}, outside));
+    ASSERT_EQ(outside.legionInfos.Count(), LegionTechRules::Techs.size());
+    for (const auto& info : outside.legionInfos)
+        EXPECT_EQ(info->level, 0) << info->type.str();
     Found();
     const ZevLegionResearchResp once = Once(1, "frontlife");
     EXPECT_EQ(once.status, ZevLegionResearchStatus::AddExp);
