@@ -49,7 +49,7 @@ std::string ValueText(double value, bool showPercent)
         shown = 0;
     if (shown == 0)
         shown = 0; // no "-0"
-    char buffer[64];
+    char buffer[400]; // any double in "%.1f"
     std::snprintf(buffer, sizeof buffer, "%.1f", shown);
     std::string text(buffer);
     if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
