@@ -173,7 +173,6 @@ struct DevServer::Impl
         RegisterMainCityHandlers(table, options.carnivalTitles);
         RegisterMainCityEntryHandlers(table, options.mainCity);
         RegisterLegionHandlers(table, legionStatuses); // its "InitLegion" replaces the main city's
-        RegisterLegionTechHandlers(table);
         RegisterGeneralsHandlers(table, levelupStatuses);
         RegisterEquipmentHandlers(table, levelupStatuses);
         RegisterBookHandlers(table, levelupStatuses);
@@ -211,6 +210,7 @@ struct DevServer::Impl
         RegisterTavernHandlers(table);
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
+        RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
