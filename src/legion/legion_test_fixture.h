@@ -91,7 +91,7 @@ protected:
         return {"ui_win_legion",         "ui_win_addLegion",   "ui_win_createLegion",  "ui_win_ChooseLegionFlag",
                 "ui_win_legionMail",     "ui_win_legiondec",   "ui_item_legionlog",    "ui_item_legionapply",
                 "ui_item_legion",        "ui_item_chooseFlag", "ui_item_legionmember", "ui_item_legiontech",
-                "ui_item_legionActivity", "ui_win_legionmemberdetail"};
+                "ui_item_legionActivity", "ui_win_legionmemberdetail", "ui_win_legiontech"};
     }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})

@@ -48,6 +48,41 @@ float ZevLegionTechTbl::getAddFight(const IResTable* table, const Text& techType
     return static_cast<float>(level) * perLevel;
 }
 
+Text ZevLegionTechTbl::getUpIcon(const Text& techType)
+{
+    return Cell(tblName, techType, "upicon");
+}
+
+Text ZevLegionTechTbl::getTechName(const Text& techType)
+{
+    return Cell(tblName, techType, "techname");
+}
+
+Text ZevLegionTechTbl::getDesc(const Text& techType)
+{
+    return Cell(tblName, techType, "desc");
+}
+
+int32_t ZevLegionTechTbl::getFrame(const Text& techType)
+{
+    return IntCell(tblName, techType, "frame");
+}
+
+bool ZevLegionTechTbl::getShowPercent(const Text& techType)
+{
+    return IntCell(tblName, techType, "showpercent") == 1;
+}
+
+Text ZevLegionTechTbl::getAtlas(const Text& techType)
+{
+    return Cell(tblName, techType, "atlas");
+}
+
+Text ZevLegionTechTbl::getIcon(const Text& techType)
+{
+    return Cell(tblName, techType, "icon");
+}
+
 Text ZevLegionBossTbl::getTitle(int32_t id)
 {
     return Cell(tblName, RowKey(id), "title");

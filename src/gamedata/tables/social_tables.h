@@ -30,6 +30,17 @@ struct ZevLegionTechTbl
     /// in `table`, the table of tblName as ResTableContainer::GetTable answers it (null gives 0): a sum over
     /// all the player's techs looks the table up once.
     [[nodiscard]] static float getAddFight(const IResTable* table, const Text& techType, int32_t level);
+
+    // The rows are keyed by the tech's type text; these read the row of that key.
+    [[nodiscard]] static Text getUpIcon(const Text& techType);
+    [[nodiscard]] static Text getTechName(const Text& techType);
+    /// A format with one placeholder, {0}, for the current bonus text.
+    [[nodiscard]] static Text getDesc(const Text& techType);
+    [[nodiscard]] static int32_t getFrame(const Text& techType);
+    [[nodiscard]] static bool getShowPercent(const Text& techType);
+    /// The icon's atlas and sprite.
+    [[nodiscard]] static Text getAtlas(const Text& techType);
+    [[nodiscard]] static Text getIcon(const Text& techType);
 };
 
 struct ZevLegionBossTbl

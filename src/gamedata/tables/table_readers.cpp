@@ -95,7 +95,7 @@ const std::vector<TableRead>& Named()
          "the legion window and its activity hub"},
         {"legionboss", {"id", "title", "breakLevel", "star", "level", "size"}, "the legion boss"},
         {"legiontech",
-         {"techType", "upicon", "techname", "desc", "frame", "showpercent", "fightPerLevel"},
+         {"techType", "upicon", "techname", "desc", "frame", "showpercent", "fightPerLevel", "atlas", "icon"},
          "the legion techs and the fight power"},
         {"limitboss", {"bossName", "icon", "atlas", "scene", "fx", "fov", "lightmap", "size"}, "the limited boss"},
         {"localization", {"key", "value", "base64"}, "the UI texts"},

@@ -13,6 +13,7 @@
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
 #include "devserver/generals/forge_handlers.h"
@@ -110,7 +111,7 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     for (const auto add :
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
-          &AddBossMainData, &AddExploreMainData, &AddStageModeMainData})
+          &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

@@ -42,6 +42,7 @@
 #include "devserver/generals/skill_handlers.h"
 #include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -211,6 +212,7 @@ struct DevServer::Impl
         RegisterTavernHandlers(table);
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
+        RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
     }
 
     // Hashing a password takes milliseconds: done under the lock, a hundred logins would wait on each other.

@@ -336,6 +336,21 @@ ALTER TABLE arena_records ADD COLUMN hurt BLOB;
 )sql");
 }
 
+// Version 7: each legion's technologies (level and experience within it) and each member's contribution, the day's
+// researches by contribution and by gold, and his researches in all (every third counts twice).
+Result<void> AddLegionTechs(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS legion_techs (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, tech_type TEXT NOT NULL, level INTEGER NOT NULL,
+    exp INTEGER NOT NULL, PRIMARY KEY (zone, legion_id, tech_type));
+CREATE TABLE IF NOT EXISTS legion_tech_players (
+    zone TEXT NOT NULL, account_id INTEGER NOT NULL, jt INTEGER NOT NULL, day TEXT NOT NULL,
+    contribution_used INTEGER NOT NULL, gold_used INTEGER NOT NULL, researches INTEGER NOT NULL,
+    PRIMARY KEY (zone, account_id));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -350,6 +365,7 @@ constexpr Migration Migrations[] = {
     {4, &AddLegions},
     {5, &AddExploreTimes},
     {6, &AddArenaCooldown},
+    {7, &AddLegionTechs},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

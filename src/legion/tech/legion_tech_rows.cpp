@@ -1,0 +1,104 @@
+#include "legion/tech/legion_tech_rows.h"
+
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/social_tables.h"
+#include "legion/legion_common.h"
+#include "legion/tech/legion_tech_rules.h"
+#include "protocol/messages/legion_war.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+
+#include <string>
+
+namespace zev
+{
+using namespace legion;
+
+void ZevLegionTechItem::Awake()
+{
+    const GameObject& root = gameObject();
+    checkObj = ObjectAt(root, 0);
+    lockIcon = ObjectAt(root, 1);
+    onDetailZevClick = ClickAt(root, 0);
+    icon = SpriteAt(root, 0);
+    frame = SpriteAt(root, 1);
+    upIcon = SpriteAt(root, 2);
+    techName = LabelAt(root, 0);
+    level = LabelAt(root, 1);
+}
+
+void ZevLegionTechItem::ZevDoBindValue(const Ref<ZevLegionTech>& val)
+{
+    if (!val)
+        return;
+    legiontech::BindIcon(icon.Get(), val->techType);
+    ZevStarHelper::ZevBindItemFrame(frame.Get(), ZevLegionTechTbl::getFrame(val->techType), true);
+    legiontech::BindSprite(upIcon.Get(), ZevLegionTechTbl::getUpIcon(val->techType).str(), false);
+    SetText(techName, ZevLegionTechTbl::getTechName(val->techType).str());
+    SetText(level, val->level < 1 ? std::string() : std::to_string(val->level));
+    SetActive(lockIcon, LegionLevel < val->needLegionLevel);
+}
+
+Component& ZevLegionTechList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevLegionTechItem>())
+        return *item;
+    return row.AddComponent<ZevLegionTechItem>();
+}
+
+void ZevLegionTechList::ZevBindValue(const Ref<ZevLegionTech>& val, GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevLegionTechItem>())
+        item->LegionLevel = LegionLevel;
+    ZevCheckedListBase<Ref<ZevLegionTech>>::ZevBindValue(val, row);
+}
+
+void ZevLegionTechResearch::Awake()
+{
+    const GameObject& root = gameObject();
+    needVal = LabelAt(root, 0);
+    title = LabelAt(root, 1);
+    title1 = LabelAt(root, 2);
+    btn = ObjectAt(root, 0);
+    tenbtn = ObjectAt(root, 1);
+}
+
+bool ZevLegionTechResearch::ZevGetIsMoneyEnough(const Ref<ZevLegionResearch>& research)
+{
+    return legiontech::CanPay(research.get());
+}
+
+void ZevLegionTechResearch::ZevsetTenBtnEnable(GameObject* tenbtn, bool enable)
+{
+    if (!tenbtn)
+        return;
+    if (auto* sprite = tenbtn->GetComponentInChildren<ui::Sprite>(true))
+        sprite->spriteName = enable ? "ui_com_anniu1" : "ui_com_anniu8";
+    if (auto* label = tenbtn->GetComponentInChildren<ui::Label>(true))
+    {
+        constexpr float grey = 50.f / 255.f;
+        label->color = enable ? ui::Color{0, 0, 0, 1} : ui::Color{grey, grey, grey, 1};
+    }
+}
+
+void ZevLegionTechResearch::ZevBindValue(const Ref<ZevLegionResearch>& research, const Ref<ZevLegionTech>& tech,
+                                         int32_t legionLevel)
+{
+    if (!research)
+        return;
+    const int32_t n = research->totalCount == -1 ? legiontech::TokenCount() : research->leaveCount;
+    const std::string way = std::to_string(research->researchType);
+    SetText(title, LocFormat("legiontech_researchbtn_" + way, {std::to_string(n)}).str());
+    SetText(title1, research->researchType == ZevLegionResearchType::Token ? std::string("+") : "X" + std::to_string(n));
+    SetText(needVal, std::to_string(research->needVal));
+    const bool ok = legiontech::CanResearch(tech.get(), legionLevel, research.get());
+    ZevButtonHelper::ZevSetButtonEnabledOrange(btn.Get(), ok, true);
+    ZevsetTenBtnEnable(tenbtn.Get(), ok);
+}
+
+ZEV_REGISTER_TYPE(ZevLegionTechItem);
+ZEV_REGISTER_TYPE(ZevLegionTechList);
+ZEV_REGISTER_TYPE(ZevLegionTechResearch);
+} // namespace zev
