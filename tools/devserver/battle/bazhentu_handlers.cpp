@@ -103,7 +103,7 @@ Ref<ZevBaZhenTuLayer> Layer(const Maze& m, int32_t number)
         guard->level = 10 * number;
         array->formationWuJiangs.Add(guard);
         auto condition = MakeRef<BuffOrDebuffEffect>();
-        const int32_t pick = (m.prayers + gate) % (ConditionTypes + 2);
+        const int32_t pick = (m.prayers + 3 * gate) % (ConditionTypes + 2);
         if (pick < ConditionTypes)
         {
             condition->type = pick;
