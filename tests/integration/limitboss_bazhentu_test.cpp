@@ -4,7 +4,7 @@
 // ba-zhen-tu window shows the layer the server answers, its fight reaches the launcher as a PVP battle, the
 // server's arena level is fought and the end window shows the server's answer to "BaZhenTuFightEnd".
 //
-// The battle launcher and battle screens are stood in for by the test windows "ui_win_popup" and "ui_win_c"; the test
+// The battle launcher and battle screens are stood in for by a recording window and the test window "ui_win_c"; the test
 // runs the level as they do and sends the ba-zhen-tu result as the PVP battle screen does.
 #include "api/guoguan_api.h"
 #include "api/zev_http_wrapper.h"
@@ -17,6 +17,7 @@
 #include "core/msg_def.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/assets/resource_pack_writer.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
@@ -77,8 +78,20 @@ protected:
         engine.CreateObject("ObjectCache").AddComponent<ObjectCache>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        std::string mapping;
-        for (const char* name : {"home", "a", "b", "c", "popup"})
+        // The launcher's stand-in ships in a bundle of its own, its class named in the template.
+        {
+            ResourcePackWriter writer("Sources/Product/UI/LimitBossStandIns");
+            const std::string json = R"({"name":"ui_win_limitbosslauncher","layer":5,"components":[)"
+                                     R"({"type":"ui.Panel","depth":1},{"type":"LimitBossLauncherStandIn"}]})";
+            ASSERT_TRUE(writer
+                            .AddAsset("Sources/Product/UI/LimitBossStandIns/ui_win_limitbosslauncher.prefab",
+                                      AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end()))
+                            .ok());
+            ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/ui/limitbossstandins").ok());
+        }
+        std::string mapping =
+            "ui_win_limitbosslauncher,Sources/Product/UI/LimitBossStandIns/ui_win_limitbosslauncher.prefab\r\n";
+        for (const char* name : {"home", "a", "b", "c"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
                                  "ui_win_battleend_pvewujiangContent", "ui_win_battleend_itemContent"})
@@ -93,7 +106,7 @@ protected:
         UIController::checkWindowHook = [](const Text& name)
         {
             if (name == "ui_win_BattleTemp")
-                return Text("ui_win_popup");
+                return Text("ui_win_limitbosslauncher");
             return name;
         };
         UIDelegate::UseMarkChangedHelper();
@@ -202,7 +215,7 @@ TEST_F(LimitBossLoopbackTest, TheLimitedBossIsFoughtInItsOpenSlotToTheEndWindowW
 
     const VariantList team{Variant(VariantList{Variant("wujiang_guanyu")}), Variant(VariantList{})};
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
-    ASSERT_TRUE(Idle("ui_win_popup"));
+    ASSERT_TRUE(Idle("ui_win_limitbosslauncher"));
     const auto start = Top<LimitBossLauncherStandIn>()->kept[0].AsShared<ZevStartLimitBossReq>();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->wuJiangs[0], "wujiang_guanyu");
@@ -239,7 +252,7 @@ TEST_F(LimitBossLoopbackTest, ABaZhenTuArrayIsFoughtToTheEndWindowWithTheServers
     const VariantList team{Variant(VariantList{Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")}),
                            Variant(VariantList{})};
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
-    ASSERT_TRUE(Idle("ui_win_popup"));
+    ASSERT_TRUE(Idle("ui_win_limitbosslauncher"));
     const UIManager::Pars kept = Top<LimitBossLauncherStandIn>()->kept;
     ASSERT_EQ(kept.Count(), 5u);
     const auto start = kept[0].AsShared<ZveBaZhenTuFightReq>();
@@ -269,5 +282,5 @@ TEST_F(LimitBossLoopbackTest, ABaZhenTuArrayIsFoughtToTheEndWindowWithTheServers
 }
 } // namespace
 
-ZEV_REGISTER_TYPE_AS(LimitBossLauncherStandIn, "popupZevUIManager").Base<UIManager>();
+ZEV_REGISTER_TYPE(LimitBossLauncherStandIn).Base<UIManager>();
 } // namespace zev
