@@ -326,4 +326,60 @@ TEST_F(BaZhenTuWindowTest, TheFormationsFightReachesTheLauncherAsAPvpBattle)
     EXPECT_EQ(launcher->receivedPars[1].AsString(), "opp_0_3");
     EXPECT_EQ(launcher->receivedPars[4].AsShared<ZveBaZhenTuFightReq>().get(), req.get());
 }
+TEST_F(BaZhenTuWindowTest, APrayerNamesTheLayerByIndexAndASweepReadsTheStateAgainOnceItsPopupCloses)
+{
+    Mode* mode = OpenWith(Reply(8, 8, 2, 3));
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(engine.RunUntil([&] { return !mode->Turning(); }, testing::DefaultFrameBound));
+    alerts.clear();
+    mode->OnPrayBtnZevClick(Variant());
+    ASSERT_EQ(alerts, std::vector<std::string>{"tip/bazhentu_prayTip/20"});
+    EXPECT_EQ(server->Count("changeGateLimitInfo"), 0) << "nothing before the confirmation";
+    ASSERT_TRUE(lastSure);
+    lastSure();
+    const auto* pray = Request<ZevBaZhenTuReq>("changeGateLimitInfo");
+    ASSERT_NE(pray, nullptr);
+    EXPECT_EQ(pray->layerId, "2");
+    auto prayed = MakeRef<ZevChangeGateLimitInfoResp>();
+    prayed->success = true;
+    prayed->price = 40;
+    prayed->baZhenTuLayer = MakeRef<ZevBaZhenTuLayer>();
+    prayed->baZhenTuLayer->CopyFrom(mode->layerResp);
+    prayed->baZhenTuLayer->arrayInfo[0]->buffOrDebuffEffects->clear();
+    prayed->baZhenTuLayer->arrayInfo[0]->buffOrDebuffEffects.Add(Effect(3, "0.2"));
+    server->Reply<ZevChangeGateLimitInfoResp>("changeGateLimitInfo", prayed);
+    Settle();
+    EXPECT_EQ(mode->myResp->price, 40);
+    EXPECT_EQ(mode->limitConditionLabel->text(), "life bazhentu_add 20%");
+
+    // A passed layer's array is swept after a confirmation; the popup's close reads the state again.
+    mode->OnLastStoreyBtnZevClick(Variant());
+    ASSERT_EQ(mode->curLayerIndex, 1);
+    mode->arrayResp->isPass = false;
+    alerts.clear();
+    mode->OnFightBtnZevClick(Variant());
+    ASSERT_EQ(Showing(FormationStandIn), nullptr) << "a passed layer sweeps instead of fighting";
+    ASSERT_TRUE(lastSure);
+    lastSure();
+    const auto* sweep = Request<ZevBaZhenTuSaoDangReq>("BaZhenTuSaoDang");
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_EQ(sweep->curLayer, 1);
+    EXPECT_EQ(sweep->guanQia, 0);
+    auto swept = MakeRef<ZevBattleEndResp>();
+    swept->isWin = true;
+    auto drop = MakeRef<BattleDropItem>();
+    drop->name = Text("silver");
+    drop->count = 50;
+    swept->items.Add(drop);
+    auto sweptReply = MakeRef<ZevBattleEndRespExt>();
+    sweptReply->resp = swept;
+    server->Reply<ZevBattleEndRespExt>("BaZhenTuSaoDang", sweptReply);
+    Settle();
+    ASSERT_EQ(received.size(), 1u);
+    ASSERT_EQ(received[0].items.size(), 1u);
+    EXPECT_EQ(received[0].items[0].first, "silver");
+    const int before = server->Count("initBaZhenTu");
+    mode->ZevOnSaoDangViewClosed();
+    EXPECT_EQ(server->Count("initBaZhenTu"), before + 1);
+}
 } // namespace zev::testing
