@@ -86,6 +86,7 @@ constexpr KnownGap KnownGaps[] = {
     {"ui_win_limitwujiang", "no sprite \"ui_box_"},
     {"ui_win_alwaysAttackformation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
     {"ui_win_GuoGuanFormation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
+    {"ui_win_BaZhenTuFormation", "no sprite \"ui_com_wupinbai2\" in atlas \"\""},
     // The gate-pass ladder names its chest, claim and tab sprites without binding their atlas.
     {"ui_win_GuoGuan", "no sprite \"ui_"},
     // Table "RuleDialog" has no row for the gate-pass rules yet (the tables' sample).

@@ -302,4 +302,9 @@ Text ZevVitalityBoxRewardTbl::getCanNotReceiveIcon(int32_t index, int32_t status
 {
     return BoxCell(index, status == 2 ? cannotreceive : status == 1 ? canreceive : received);
 }
+
+Text ZevBaZhenTuTab::ZevGetBaZhenTuDes(const Text& key)
+{
+    return Cell(TabName, key, TabDes);
+}
 } // namespace zev

@@ -292,4 +292,14 @@ struct ZevHuoDongGuideTbl
     static constexpr const char* detailed = "detailed";
     static constexpr const char* gold = "gold";
 };
+
+/// The ba-zhen-tu conditions' description formats, by condition type.
+struct ZevBaZhenTuTab
+{
+    static constexpr const char* TabName = "bmjs";
+    static constexpr const char* TabKey = "id";
+    static constexpr const char* TabDes = "description";
+
+    [[nodiscard]] static Text ZevGetBaZhenTuDes(const Text& key);
+};
 } // namespace zev

@@ -1,6 +1,8 @@
 #include "devserver/battle/bazhentu_handlers.h"
 
 #include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
+#include "protocol/message_json.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "protocol/messages/battle.h"
@@ -9,6 +11,9 @@
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -16,9 +21,11 @@ namespace zev::devserver
 {
 namespace
 {
-constexpr int32_t GateCount = 3;
+// Eight arrays on each of eight layers; a layer's stored number counts from 1, the client's index from 0.
+constexpr int32_t GateCount = 8;
 constexpr int32_t AllGates = (1 << GateCount) - 1;
-constexpr int32_t DailyFights = 5;
+constexpr int32_t LayerCount = 8;
+constexpr int32_t DailyFights = 10;
 constexpr int32_t PrayPrice = 10;
 constexpr int32_t SilverPerGate = 50;   // times the layer
 constexpr int32_t SilverPerLayer = 200; // times the layer
@@ -26,6 +33,9 @@ constexpr int32_t ConditionTypes = 9;   // the fraction conditions
 constexpr int32_t NoSuchLevel = 915;
 constexpr int32_t LockedStage = 929;
 constexpr int32_t NoCount = 930;
+constexpr const char* FightLevel = "level_pvp.json";
+// Level sources are small; a bigger file is not one.
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 
 struct Maze
 {
@@ -67,47 +77,69 @@ Result<void> SaveMaze(Database& db, const PlayerScope& p, const Maze& m)
                        int64_t{m.used}, int64_t{m.prayers}});
 }
 
-Ref<ZevBaZhenTuLayer> Layer(const Maze& m)
+// The generals the general conditions name: the sample generals of the actor table.
+constexpr const char* ConditionGenerals[] = {"wujiang_guanyu", "wujiang_zhangfei", "wujiang_zhaoyun", "wujiang_lvbu"};
+
+/// Layer `number` (from 1) as `m` leaves it: the layers before the current one are passed and claimed.
+Ref<ZevBaZhenTuLayer> Layer(const Maze& m, int32_t number)
 {
+    const bool current = number == m.layer;
     auto layer = MakeRef<ZevBaZhenTuLayer>();
-    layer->layerId = m.layer;
-    layer->status = m.rewarded ? 2 : (m.LayerPassed() ? 1 : 0);
-    layer->isPassLayer = m.LayerPassed();
+    layer->layerId = number - 1;
+    layer->isPassLayer = !current || m.LayerPassed();
+    layer->status = !current || m.rewarded ? 2 : (m.LayerPassed() ? 1 : 0);
     for (int32_t gate = 1; gate <= GateCount; ++gate)
     {
         auto array = MakeRef<ZevBaZhenTuArray>();
         array->id = gate;
         array->gateId = gate;
-        array->oppId = Text("maze_guard_" + std::to_string(m.layer) + "_" + std::to_string(gate));
+        array->oppId = Text("maze_guard_" + std::to_string(number) + "_" + std::to_string(gate));
         array->oppName = Text("Gate guard " + std::to_string(gate));
-        array->totalFight = 800 * m.layer + 100 * gate;
-        array->isPass = m.Passed(gate);
+        array->totalFight = 800 * number + 100 * gate;
+        array->isPass = !current || m.Passed(gate);
         auto guard = MakeRef<BaZhenTuOppWuJiang>();
-        guard->wjName = Text("wj_guard_a");
-        guard->star = 1 + m.layer / 2;
-        guard->level = 10 * m.layer;
+        guard->wjName = Text("wujiang_lvbu");
+        guard->star = 1 + number / 2;
+        guard->level = 10 * number;
         array->formationWuJiangs.Add(guard);
         auto condition = MakeRef<BuffOrDebuffEffect>();
-        condition->type = (m.prayers + gate) % ConditionTypes;
-        condition->attributes = Text("0.1");
+        const int32_t pick = (m.prayers + 3 * gate) % (ConditionTypes + 2);
+        if (pick < ConditionTypes)
+        {
+            condition->type = pick;
+            condition->attributes = Text(gate % 2 == 0 ? "0.1" : "-0.155");
+        }
+        else
+        {
+            // Types 9 and 10 strengthen or weaken the generals they name.
+            condition->type = pick;
+            condition->attributes = Text(std::string(ConditionGenerals[gate % 4]) + "," + ConditionGenerals[(gate + 1) % 4]);
+        }
         array->buffOrDebuffEffects.Add(condition);
         layer->arrayInfo.Add(array);
     }
     auto reward = MakeRef<ZevRewardItem>();
     reward->itemName = Text("silver");
-    reward->count = SilverPerLayer * m.layer;
+    reward->count = SilverPerLayer * number;
     layer->rewards.Add(reward);
     return layer;
+}
+
+Ref<ZevBaZhenTuLayer> Layer(const Maze& m)
+{
+    return Layer(m, m.layer);
 }
 
 Ref<ZevBaZhenTuResp> Screen(const PlayerScope& p, const Maze& m)
 {
     auto screen = MakeRef<ZevBaZhenTuResp>();
     screen->isDailyFirst = m.used == 0;
-    screen->baZhenTuLayers.Add(Layer(m));
+    // Every layer reached, at its index.
+    for (int32_t number = 1; number <= m.layer; ++number)
+        screen->baZhenTuLayers.Add(Layer(m, number));
     screen->leaveCount = m.Left();
     screen->totalCount = DailyFights;
-    screen->curPassedStorey = m.layer - (m.LayerPassed() ? 0 : 1);
+    screen->curPassedStorey = m.layer - 1;
     screen->formation = MakeRef<ZevFormation>();
     for (const auto& general : p.state.generals)
         if (screen->formation->wuJiangs.Count() < 5)
@@ -139,9 +171,10 @@ Ref<ZevBattleEndRespExt> EndReply(const PlayerScope& p, bool won, int32_t silver
 
 const ModeState<Maze> MazeMode{&LoadMaze, &SaveMaze};
 
+// The client names a layer by its index, as text.
 bool IsCurrentLayer(const Maze& m, const Text& layerId)
 {
-    return layerId.str() == std::to_string(m.layer);
+    return layerId.str() == std::to_string(m.layer - 1);
 }
 
 HandlerReply InitBaZhenTu(ServerAccept&, RequestContext& context)
@@ -197,6 +230,8 @@ HandlerReply BaZhenTuNextLayer(ServerAccept&, RequestContext& context)
                        {
                            if (!m.LayerPassed())
                                return HandlerReply::Error(LockedStage, "the layer's gates are not all passed");
+                           if (m.layer >= LayerCount)
+                               return HandlerReply::Error(LockedStage, "the eighth layer is the last");
                            ++m.layer;
                            m.gates = 0;
                            m.rewarded = false;
@@ -209,7 +244,7 @@ HandlerReply BaZhenTuFightEnd(ZevBaZhenTuBattleEndReq& req, RequestContext& cont
     return ActOnPlayer("BaZhenTuFightEnd", context, MazeMode,
                        [&](PlayerScope& p, Maze& m)
                        {
-                           if (req.curLayer != m.layer || req.guanQia < 1 || req.guanQia > GateCount)
+                           if (req.curLayer != m.layer - 1 || req.guanQia < 1 || req.guanQia > GateCount)
                                return HandlerReply::Error(NoSuchLevel, "no such gate");
                            if (m.Passed(req.guanQia))
                                return HandlerReply::Error(LockedStage, "the gate is passed already");
@@ -229,20 +264,55 @@ HandlerReply BaZhenTuSaoDang(ZevBaZhenTuSaoDangReq& req, RequestContext& context
     return ActOnPlayer("BaZhenTuSaoDang", context, MazeMode,
                        [&](PlayerScope& p, Maze& m)
                        {
-                           const bool known = req.curLayer >= 1 && req.guanQia >= 1 && req.guanQia <= GateCount;
+                           const int32_t number = req.curLayer + 1;
+                           const bool known = number >= 1 && req.guanQia >= 1 && req.guanQia <= GateCount;
                            const bool passed =
-                               known && (req.curLayer < m.layer || (req.curLayer == m.layer && m.Passed(req.guanQia)));
+                               known && (number < m.layer || (number == m.layer && m.Passed(req.guanQia)));
                            if (!passed)
                                return HandlerReply::Error(LockedStage, "only a passed gate is swept");
                            if (m.Left() == 0)
                                return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
                            ++m.used;
-                           const int32_t silver = SilverPerGate * req.curLayer;
+                           const int32_t silver = SilverPerGate * number;
                            p.state.silver += silver;
                            return HandlerReply::Message(*EndReply(p, true, silver, {}));
                        });
 }
+HandlerReply FightLevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / FightLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no ba-zhen-tu level ") + FightLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, FightLevel);
+    if (!file)
+        return HandlerReply::Error(ServerCode::unkownError, file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
 } // namespace
+
+void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    table.RegisterTyped<ZveBaZhenTuFightReq>(
+        std::string(RequestName::BaZhenTuFightStart),
+        [levelFolder](ZveBaZhenTuFightReq& req, RequestContext& context)
+        {
+            return ActOnPlayer("BaZhenTuFightStart", context, MazeMode,
+                               [&](PlayerScope&, Maze& m)
+                               {
+                                   if (m.Left() == 0)
+                                       return HandlerReply::Error(NoCount, "no ba-zhen-tu fight left today");
+                                   if (req.curLayer != m.layer - 1 || req.guanQiaId < 1 || req.guanQiaId > GateCount)
+                                       return HandlerReply::Error(NoSuchLevel, "no such gate");
+                                   if (m.Passed(req.guanQiaId))
+                                       return HandlerReply::Error(LockedStage, "the gate is passed already");
+                                   return FightLevelReply(levelFolder);
+                               });
+        });
+}
 
 void RegisterBaZhenTuHandlers(HandlerTable& table)
 {

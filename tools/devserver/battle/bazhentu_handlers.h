@@ -1,12 +1,18 @@
 #pragma once
 
+#include <filesystem>
+
 namespace zev::devserver
 {
 class HandlerTable;
 
-/// Ba-zhen-tu: layers of three gates, each guarded by a stand-in formation; five fights a day; a layer's reward
-/// is paid once all three gates are passed, and only then the next layer opens. Praying for a gate changes its
-/// condition for gold. Gates passed on an earlier layer or on this one are swept. The layer, its gates, the
-/// fights and the prayers live in the server's database per account and zone.
+/// Ba-zhen-tu: eight layers of eight gates, each guarded by a stand-in formation under one condition (some of them
+/// naming generals); ten fights a day; every layer reached is answered at its index, the current one last; a
+/// layer's chest is claimable once all eight gates are passed, and only then the next layer opens. Praying for a
+/// layer changes its conditions for gold. Gates passed on an earlier layer or on this one are swept. The client
+/// names layers by index (as text where the request takes a text). The layer, its gates, the fights and the
+/// prayers live in the server's database per account and zone.
 void RegisterBaZhenTuHandlers(HandlerTable& table);
+/// "BaZhenTuFightStart": refused with code 930 without a fight left, else the folder's "level_pvp.json".
+void RegisterBaZhenTuStartHandlers(HandlerTable& table, std::filesystem::path levelFolder);
 } // namespace zev::devserver

@@ -177,7 +177,7 @@ Ref<ZevLimitBossResp> LimitBossRecord(const PlayerScope& p, const Boss& b)
 {
     auto r = MakeRef<ZevLimitBossResp>();
     r->endTime = OpenMillis;
-    r->bossName = Text("wj_lubu");
+    r->bossName = Text("wujiang_lvbu");
     r->myRank = b.rank;
     r->leaveCount = b.Left();
     r->totalCount = DailyFights;
@@ -386,17 +386,18 @@ HandlerReply GetLimitBossRank(ZevSingleRankReq& req, RequestContext& context)
 
 constexpr std::uintmax_t MaxLevelBytes = 4u << 20; // level sources are small; a bigger file is not one
 constexpr const char* BossLevel = "level_worldboss.json";
+constexpr const char* LimitBossLevel = "level_limitboss.json";
 
-HandlerReply BossLevelReply(const std::filesystem::path& levelFolder)
+HandlerReply BossLevelReply(const std::filesystem::path& levelFolder, const char* level = BossLevel)
 {
-    const std::filesystem::path path = levelFolder / BossLevel;
+    const std::filesystem::path path = levelFolder / level;
     std::error_code ec;
     if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
         std::filesystem::file_size(path, ec) > MaxLevelBytes)
-        return HandlerReply::Error(ServerCode::unkownError, std::string("no boss level ") + BossLevel);
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no boss level ") + level);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto file = MessageFromJsonText<PBLevelInfo>(text, BossLevel);
+    auto file = MessageFromJsonText<PBLevelInfo>(text, level);
     if (!file)
         return HandlerReply::Error(ServerCode::unkownError, file.error().message);
     return HandlerReply::Message(*(*file)->firstLevelInfo);
@@ -480,6 +481,20 @@ void RegisterBossStartHandlers(HandlerTable& table, std::filesystem::path levelF
     table.RegisterTyped<ZevStartMoWangReq>("startMoWang",
                                            [levelFolder](ZevStartMoWangReq&, RequestContext& context)
                                            { return StartBoss("startMoWang", MoWang, context, levelFolder, &MoWangRecord); });
+    table.RegisterTyped<ZevStartLimitBossReq>(
+        std::string(RequestName::StartLimitBoss),
+        [levelFolder](ZevStartLimitBossReq&, RequestContext& context)
+        {
+            return WithBoss("startLimitBoss", LimitBoss, context,
+                            [&](PlayerScope& p, Boss& b, const auto&)
+                            {
+                                if (b.Left() == 0)
+                                    return HandlerReply::Error(NoCount, "no limit-boss fight left today");
+                                if (!LimitBossRecord(p, b)->ZevTimesUp())
+                                    return HandlerReply::Error(NoCount, "no limit-boss slot is open");
+                                return BossLevelReply(levelFolder, LimitBossLevel);
+                            });
+        });
 }
 
 void RegisterBossHandlers(HandlerTable& table)

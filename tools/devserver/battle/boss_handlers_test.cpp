@@ -216,6 +216,24 @@ TEST_F(BossStartsTest, StartsAnswerTheBossLevelUntilTheAttemptsRunOut)
     }
 }
 
+TEST_F(BossStartsTest, TheLimitBossStartAnswersItsOwnLevelUntilTheAttemptsRunOutAndReportsTheRewards)
+{
+    for (int fight = 0; fight < 3; ++fight)
+    {
+        SCOPED_TRACE(fight);
+        const auto level = Ask<LevelInfo>("startLimitBoss", ZevStartLimitBossReq{});
+        ASSERT_FALSE(level.playerWarrior.IsNull());
+        ASSERT_GT(level.playerWarrior.Count(), 0u);
+        EXPECT_EQ(level.playerWarrior[0]->warriorName, "wujiang_guanyu");
+        ZevLimitBossBattleEndReq end;
+        end.hurt = 5000;
+        const auto reply = Ask<ZevLimitBossBattleEndResp>("LimitBossBattleEnd", end);
+        ASSERT_GT(reply.rewardItems.Count(), 0u);
+        EXPECT_EQ(reply.totalHurt, 5000 * (fight + 1));
+    }
+    EXPECT_EQ(Refused("startLimitBoss", ZevStartLimitBossReq{}), 930);
+}
+
 TEST_F(BossStartsTest, TheMainDataCarriesTheStoredBossState)
 {
     XianRenBattleEndReq fight;

@@ -204,6 +204,7 @@ struct DevServer::Impl
         RegisterLuaHandlers(table);
         RegisterBattleHandlers(table, options.levelFolder);
         RegisterBossStartHandlers(table, options.levelFolder);
+        RegisterBaZhenTuStartHandlers(table, options.levelFolder);
         RegisterPvpBattleHandlers(table, options.levelFolder);
         RegisterGuoGuanStartHandler(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);

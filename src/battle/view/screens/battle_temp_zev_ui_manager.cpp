@@ -286,7 +286,7 @@ void BattleTempZevUIManager::ZevLevelLoaded(const Variant& msg)
         return open("ui_win_shouchengbattle", list({&ext1, &ext2}));
     else if (IsA<TiaozhanGuajiData>(req))
         return open("ui_win_guajibossbattle", list({&ext1, &ext2}));
-    else if (IsA<ZevStartLegionBossReq>(req))
+    else if (IsA<ZevStartLegionBossReq>(req) || IsA<ZevStartLimitBossReq>(req))
         return open("ui_win_limitbossbattle", list({&ext1}));
     else if (count == 2)
         return open("ui_win_battle", list({&ext1}));

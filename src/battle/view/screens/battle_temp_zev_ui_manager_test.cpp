@@ -157,6 +157,7 @@ TEST_F(LauncherTest, LoadedLevelOpensTheModeWindowWithTheOpenersValues)
         {"city defence", Msg<TiaozhanShouchengData>(), 2, "ui_win_shouchengbattle", 4},
         {"idle boss", Msg<TiaozhanGuajiData>(), 3, "ui_win_guajibossbattle", 4},
         {"legion boss", Msg<ZevStartLegionBossReq>(), 2, "ui_win_limitbossbattle", 3},
+        {"limited boss", Msg<ZevStartLimitBossReq>(), 2, "ui_win_limitbossbattle", 3},
         {"special level with five values: one window", Variant(3), 5, "ui_win_battle", 3},
         {"campaign", Msg<ZevStartPVEPB>(), 2, "ui_win_battle", 3},
         {"arena", Msg<ZevStartPVPReq>(), 4, "ui_win_pvpbattle", 5},

@@ -1,0 +1,116 @@
+// The boss battle screen follows every hit (message 115) as the common screen does and, for the bound boss, moves
+// its blood bar. Target: 10,000 of them through its subscription with 10 cards, 200 units and the boss bound in under
+// 5 ms, without a heap allocation per message (counted by the replaced global allocation functions below).
+#include "battle/level/level_behaviour.h"
+#include "battle/units/soldier.h"
+#include "battle/view/hud/zev_fight_wu_jiang.h"
+#include "modes/challenge/limitboss/limitbossbattle_zev_ui_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/sprite.h"
+#include "testing/scoped_data_root.h"
+#include "ui/hud/hud_title_manager.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::atomic<int64_t> allocations{0};
+}
+
+void* operator new(std::size_t n)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    void* p = std::malloc(n ? n : 1);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace zev
+{
+namespace
+{
+Soldier& Unit(Engine& engine, const std::string& name, CampType camp, int32_t flag)
+{
+    Soldier& unit = engine.CreateObject(name).AddComponent<Soldier>();
+    unit.camp = camp;
+    unit.flag = flag;
+    unit.fightData = MakeRef<FightData>();
+    unit.fightData->life = 1000000;
+    unit.oriFightData = MakeRef<FightData>();
+    unit.oriFightData->life = 1000000;
+    return unit;
+}
+
+void BM_DecreaseBloodThroughTheBossScreen(benchmark::State& state)
+{
+    const bool throughBus = state.range(0) != 0;
+    constexpr int32_t Cards = 10;
+    constexpr int32_t Units = 200;
+    constexpr int32_t Messages = 10000;
+    ScopedDataRoot root("zev-bench-battle-screen");
+    Engine engine;
+    auto& bus = engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
+    engine.CreateObject("Level").AddComponent<LevelBehaviour>();
+    engine.CreateObject("HudTitleRoot").AddComponent<HudTitleManager>();
+    GameObject& window = engine.CreateObject("ui_win_limitbossbattle");
+    auto& screen = window.AddComponent<limitbossbattleZevUIManager>();
+    screen.doactive();
+    engine.Step(Engine::DefaultStep);
+
+    std::vector<Soldier*> units;
+    for (int32_t i = 0; i < Units; ++i)
+        units.push_back(&Unit(engine, "unit" + std::to_string(i), i < Units / 2 ? CampType::Red : CampType::Black,
+                              i < Cards ? 1 : (i == Units - 1 ? 2 : 0)));
+    // The last enemy is the main boss; one hit in 200 is its own.
+    screen.bossXue = Handle<ui::Sprite>(engine.CreateObject("xue").AddComponent<ui::Sprite>());
+    screen.ZevOnBoss(*units.back());
+    for (int32_t i = 0; i < Cards; ++i)
+    {
+        auto& card = engine.CreateObject("card" + std::to_string(i)).AddComponent<ZevFightWuJiang>();
+        card.ZevInit(*units[static_cast<size_t>(i)]);
+        screen.fightWuJiangs.emplace_back(card);
+    }
+    // The level builds each payload; the screen only reads it.
+    std::vector<Variant> payloads;
+    for (int32_t i = 0; i < Units; ++i)
+        payloads.emplace_back(
+            VariantList{Variant(Handle<Soldier>(*units[static_cast<size_t>(i)])), Variant(0), Variant(1)});
+    int64_t allocated = 0;
+    int64_t rounds = 0;
+    for (auto _ : state)
+    {
+        const int64_t before = allocations.load(std::memory_order_relaxed);
+        for (int32_t i = 0; i < Messages; ++i)
+            if (throughBus)
+                bus.Broadcast(MsgDef::Notify_DecreaseBlood, payloads[static_cast<size_t>(i % Units)]);
+            else
+                screen.ZevDecreaseBlood(payloads[static_cast<size_t>(i % Units)]);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+        ++rounds;
+    }
+    state.counters["allocs/msg"] = rounds ? static_cast<double>(allocated) / static_cast<double>(rounds * Messages) : 0;
+    state.SetLabel(throughBus ? "10,000 messages 115 over the bus, 10 cards, 200 units, the boss bound"
+                              : "the same 10,000 hits straight to the boss screen's handler");
+}
+BENCHMARK(BM_DecreaseBloodThroughTheBossScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+} // namespace
+} // namespace zev
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/base/variant.h"
+#include "generals/formation/formation_rows.h"
+#include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
+
+#include <vector>
+
+namespace zev
+{
+namespace ui
+{
+class Label;
+} // namespace ui
+
+/// The ba-zhen-tu team "ui_win_BaZhenTuFormation": five places, the strategist skills and the selected array's
+/// conditions in a panel that starts folded at each opening. Parameters: [ZevFormation, fight action
+/// (a shared std::function<void(const VariantList&)>), caption, condition or none, conditions text]. Nothing
+/// is saved: the fight action gets [names per place, strategist-skill ids].
+class BaZhenTuFormationZevUIManager final : public FormationWithWiseSkillZevUIManager<FormationWuJiangEx>
+{
+public:
+    using Condition = std::function<bool(const Ref<WuJiangBase>&)>;
+
+    Handle<ui::Label> limitLabel, btnLabel;
+    Handle<ZevFormationWuJiangList> list;
+    std::vector<Handle<ZevBaZhenTuFormationWuJiang>> formationWuJs;
+    Handle<GameObject> content;
+
+    void ZevInitOther() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text("BaZhenTuFormation"); }
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void LoadTemplateValues() override;
+    void LoadFightBtn(int64_t fightVal) override;
+    void SortWuJiangList(List<RowRef>& rows) override;
+    bool CheckHasFormationWujiang() override;
+    void DoFightClick() override;
+    void OnStretchZevClick(const Variant& sender);
+    void OnLimitBtnZevClick(const Variant& sender);
+    void OnwiseSkillcloseBtnZevClick(const Variant& sender);
+};
+} // namespace zev

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+
+namespace zev
+{
+class Routine;
+struct ZevLimitBossResp;
+namespace ui
+{
+class Button;
+class Label;
+class Sprite;
+} // namespace ui
+
+/// The limited boss "ui_win_limitboss": the time-slot world boss on its own 3D scene, the slots of the day,
+/// the attempts, and the fight road through a formation window (ten places when the team may hold more than
+/// five) to the battle launcher. It reads the facade's one held record, which replies update in place.
+class limitbossZevUIManager final : public UIManager
+{
+public:
+    static constexpr const char* Group = "limitboss";
+    static constexpr const char* CamName = "LimitBossCam";
+    static constexpr int32_t RankType = 11;
+    static constexpr int32_t RankCount = 30;
+
+    Handle<ui::Label> leaveCount, totalCount, battleTime, fightLabel;
+    Handle<ui::Button> fightBtn, rankBtn;
+    Handle<ui::Sprite> fightBtnIcon;
+    Ref<ZevLimitBossResp> myResp;
+    Handle<GameObject> cfwCam;
+    Handle<GameObject> ruleObj;
+    bool CanFight = false;
+
+    void ZevInitOther() override;
+    void ZevDoActive() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
+    void ZevDeActive() override;
+    void ZevDoEnable() override;
+    void ZevdoHide() override;
+    void ZevdoUnhide() override;
+    void ZevDoDisable() override;
+    void ZevDoShow3D() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void ZevAfterReloadValue() override;
+
+    void ZevReloadValue();
+    void LoadValue();
+    void UpdateValue() { LoadValue(); }
+    bool InTheBattleTime();
+    bool CheckLeaveCount();
+    /// The boss is open and an attempt is left: what the fight button shows.
+    [[nodiscard]] bool FightPossible() const;
+    /// The formation window of a team of that size limit.
+    [[nodiscard]] static const char* FormationWindow(int32_t maxWuJiangCount);
+
+    [[nodiscard]] Text BossName() const;
+    [[nodiscard]] Text SceneName() const;
+    [[nodiscard]] LightmapTime LightTime() const;
+
+    void OnFightZevClick(const Variant& sender);
+    void OnRankZevClick(const Variant& sender);
+    void OnRuleZevClick(const Variant& sender);
+    void OnCloseBtnZevClick(const Variant& sender);
+    void OnFormationFight(const VariantList& obj);
+    void StartFightClick(const Variant& payload);
+    void DoStartFightClick(const VariantList& obj);
+
+private:
+    static Routine LimitBossTime(Handle<limitbossZevUIManager> self);
+    void Follow(bool on);
+    bool following = false;
+};
+} // namespace zev

@@ -1,0 +1,236 @@
+#include "modes/challenge/limitboss/limitbossbattle_zev_ui_manager.h"
+
+#include "battle/combat/battle_end_info.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/units/soldier.h"
+#include "city/city_hooks.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/tables/general_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/messages/battle.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+
+#include <cmath>
+
+namespace zev
+{
+using Window = limitbossbattleZevUIManager;
+
+void Window::ZevInitOther()
+{
+    currentBattleType = ZevBattleType::LimitBoss;
+    BattleBaseZevUIManager::ZevInitOther();
+    bossName = LabelAt(1);
+    autoLabel = LabelAt(2);
+    autoReleaseTex0 = SpriteAt(2);
+    bossNuqi = SpriteAt(3);
+    bossXue = SpriteAt(4);
+    bossIcon = SpriteAt(5);
+    autoReleaseTex1 = SpriteAt(6);
+    wuJiangParent1 = ObjectAt(1);
+    autoReleaseBtn = ObjectAt(2);
+    canRealeaseFx = FxAt(2);
+}
+
+void Window::ZevDoActive()
+{
+    BattleBaseZevUIManager::ZevDoActive();
+    FollowStart(true);
+}
+
+void Window::ZevDeActive()
+{
+    BattleBaseZevUIManager::ZevDeActive();
+    FollowStart(false);
+}
+
+void Window::ZevDoEnable()
+{
+    BattleBaseZevUIManager::ZevDoEnable();
+    bossSoldier = {};
+}
+
+void Window::FollowStart(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == followingStart)
+        return;
+    followingStart = on;
+    const MsgAction action(Handle<Window>(*this), &Window::ZevDoPVEStart);
+    on ? bus->Subscribe(MsgDef::Notify_PVEStart, action) : bus->Unsubscribe(MsgDef::Notify_PVEStart, action);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    canAutoRelease = pars.Count() > 2 && pars[2].AsBool(false);
+    showms = false;
+    const Handle<Window> self(*this);
+    BattleBaseZevUIManager::ZevDoInitShow(pars,
+                                          [self, onFinished = std::move(onFinished)]
+                                          {
+                                              if (onFinished)
+                                                  onFinished();
+                                              if (Window* w = self.Get())
+                                                  w->Zevinit();
+                                          });
+}
+
+void Window::Zevinit()
+{
+    if (GameObject* button = autoReleaseBtn.Get())
+        button->SetActive(true);
+    if (!canAutoRelease)
+    {
+        SetAutoRelease(false);
+        return;
+    }
+    const bool stored = LocalPlayerData::GetBool(autoReleaseKey, false);
+    SetAutoRelease(stored);
+    ZevPlayReleaseFx(stored);
+}
+
+void Window::SetAutoRelease(bool autoRelease)
+{
+    BattleBaseZevUIManager::SetAutoRelease(autoRelease);
+    ShowAutoReleaseLook(autoRelease, autoLabel.Get(), autoReleaseTex0.Get(), autoReleaseTex1.Get(), autoColor);
+}
+
+void Window::ZevPlayReleaseFx(bool autoRelease)
+{
+    PlayReleaseFx(canRealeaseFx.Get(), autoRelease);
+}
+
+void Window::OnautoReleaseZevClick(const Variant&)
+{
+    if (!canAutoRelease)
+    {
+        CityToast(CityLoc("autoreleasethreestar"));
+        return;
+    }
+    const bool on = !LocalPlayerData::GetBool(autoReleaseKey, false);
+    LocalPlayerData::SetBool(autoReleaseKey, on);
+    SetAutoRelease(on);
+    ZevPlayReleaseFx(on);
+}
+
+void Window::ZevDoPVEStart(const Variant&)
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Open(false);
+    if (LevelBehaviour* level = LevelBehaviour::instance())
+        level->DoStartBattle();
+}
+
+void Window::ZevAddPerson(const Variant& msg)
+{
+    BattleBaseZevUIManager::ZevAddPerson(msg);
+    Soldier* unit = msg.AsHandle<Soldier>().Get();
+    if (unit && unit->Camp() != CampType::Red && unit->IsMainBoss())
+        ZevOnBoss(*unit);
+}
+
+void Window::ZevOnBoss(Soldier& unit)
+{
+    bossSoldier = Handle<Soldier>(unit);
+    if (ui::Sprite* blood = bossXue.Get())
+        blood->SetFillAmount(1);
+    if (ui::Sprite* rage = bossNuqi.Get())
+        rage->SetFillAmount(0);
+    const Text model(unit.gameObject().name);
+    if (ui::Label* name = bossName.Get())
+        name->SetText(ResTableFullNameWrapper::GetItem(Text(ActorTable::tblName), model, Text(ActorTable::actorName)).str());
+    ZevAtlasHelper::ZevBindDropSprite(bossIcon.Get(), model, true);
+    if (!unit.MainSkillName().IsNullOrEmpty())
+    {
+        StopRoutine(RageRoutine);
+        StartRoutine(RageRoutine, BossNuqi(Handle<Window>(*this)));
+    }
+    ZevDecreaseBossBlood();
+}
+
+void Window::ZevDecreaseBlood(const Variant& msg)
+{
+    // Hits that arrive while the screen is put away are not shown, not even on the cards.
+    if (!gameObject().activeInHierarchy())
+        return;
+    BattleBaseZevUIManager::ZevDecreaseBlood(msg);
+    if (msg.kind() != Variant::Kind::List)
+        return;
+    const VariantList& values = msg.AsList();
+    const Soldier* boss = bossSoldier.Get();
+    if (boss && !values.empty() && values[0].AsHandle<Soldier>().Get() == boss)
+        ZevDecreaseBossBlood();
+}
+
+void Window::ZevDecreaseBossBlood()
+{
+    const Soldier* boss = bossSoldier.Get();
+    ui::Sprite* blood = bossXue.Get();
+    if (!boss || !blood)
+        return;
+    const int64_t total = boss->TotalLife();
+    if (total != 0)
+        blood->SetFillAmount(static_cast<float>(boss->Hp()) / static_cast<float>(total));
+}
+
+Routine Window::BossNuqi(Handle<limitbossbattleZevUIManager> self)
+{
+    while (true)
+    {
+        Window* w = self.Get();
+        if (!w || !w->isActiveAndEnabled())
+            co_return;
+        const Soldier* boss = w->bossSoldier.Get();
+        if (!boss || !boss->IsAlive())
+            co_return;
+        if (ui::Sprite* rage = w->bossNuqi.Get())
+            rage->SetFillAmount(ZevNextRage(rage->fillAmount(), boss->MainSkillReadyRate()));
+        co_await NextFrame();
+    }
+}
+
+float Window::ZevNextRage(float shown, float rate)
+{
+    return std::fabs(shown - rate) >= RageStep ? rate : shown;
+}
+
+const char* Window::EndWindowOf(const Variant& request)
+{
+    if (request.AsShared<ZevStartLimitBossReq>())
+        return "ui_win_limitbossbattleend";
+    if (request.AsShared<ZevStartLegionBossReq>())
+        return "ui_win_legionbossbattleend";
+    return nullptr;
+}
+
+void Window::ZevBattleEnd(const Variant& msg)
+{
+    BattleBaseZevUIManager::ZevBattleEnd(msg);
+    if (!info)
+        return;
+    if (info->bSkip)
+    {
+        if (auto* bus = MsgCenter::instance())
+            bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+        if (BattleCamera* camera = BattleCamera::instance())
+            camera->Close();
+        ZevReturnBack(Handle<GameObject>(gameObject()), 2, nullptr);
+        return;
+    }
+    if (const char* window = EndWindowOf(info->info))
+        ShowEnd(window, Pars{InfoValue(), HurtRecordsValue()});
+}
+
+ZEV_REGISTER_TYPE(limitbossbattleZevUIManager)
+    .Base<BattleBaseZevUIManager>()
+    .Handler("OnautoReleaseZevClick", &limitbossbattleZevUIManager::OnautoReleaseZevClick)
+    .Handler("OnSkipZevClick", &limitbossbattleZevUIManager::OnSkipZevClick);
+} // namespace zev

@@ -1,0 +1,101 @@
+#include "modes/challenge/limitboss/limitbossbattleend_zev_ui_manager.h"
+
+#include "api/boss_modes_api.h"
+#include "battle/combat/battle_end_info.h"
+#include "engine/type_registry.h"
+#include "modes/campaign/explore_items.h"
+#include "modes/challenge/boss_battle_end.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/tower.h"
+#include "resources/object_cache.h"
+#include "ui/template_containers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zev
+{
+using namespace challenge;
+using Window = limitbossbattleendZevUIManager;
+
+int32_t Window::ZevHurt(const BattleEndInfo& record)
+{
+    if (record.enemyInfo.empty())
+        return 0;
+    const int64_t loss = record.enemyInfo.front().bloodLoss;
+    return static_cast<int32_t>(std::clamp<int64_t>(loss, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+void Window::ZevInitOther()
+{
+    BattleEndManager::ZevInitOther();
+    const GameObject& root = gameObject();
+    itemList = Ensure<ZevExploreRewardItemList>(At(root, &ObjectListContainer::pars, 1));
+    hurt = At(root, &UILabelContainer::labels, 0);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    info = RecordOf(pars);
+    hurtRecords = RecordsOf(pars);
+    ZevHttpWrapper* facade = Facade();
+    const Handle<Window> self(*this);
+    const Once once(std::move(onFinished));
+    // Without the reply there is nothing to count, but the win screen and its way back still show.
+    auto bare = [self, once]
+    {
+        Window* w = self.Get();
+        Action next = once.Pending() ? once.Take() : nullptr;
+        if (!w)
+            return;
+        w->battleEndRespInfo = GetBattleEndResp(true, List<Text>::New());
+        w->LoadBattleEndValue(w->battleEndRespInfo, std::move(next), nullptr);
+    };
+    if (!facade)
+    {
+        bare();
+        return;
+    }
+    ZevLimitBossBattleEnd(
+        *facade, ZevHurt(*info),
+        [self, once, bare](const Ref<ZevLimitBossBattleEndResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !once.Pending())
+                return;
+            if (reply)
+                w->ZevLoadValue(reply, once.Take());
+            else
+                bare();
+        },
+        bare);
+}
+
+void Window::ZevLoadValue(const Ref<ZevLimitBossBattleEndResp>& reply, Action onFinished)
+{
+    battleResp = reply;
+    battleEndRespInfo = GetBattleEndResp(true, List<Text>::New());
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), nullptr);
+    const Handle<Window> self(*this);
+    auto rows = [self]
+    {
+        Window* w = self.Get();
+        if (!w || !w->battleResp)
+            return;
+        if (ZevExploreRewardItemList* list = w->itemList.Get())
+        {
+            list->UpdateList(w->battleResp->rewardItems, 0, false);
+            list->Reposition();
+        }
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, ZevgroupName().str(), nullptr, std::move(rows), {"ui_item_explorereward"});
+    else
+        rows();
+    StartRoutine(AddCount(hurt, reply->totalHurt));
+}
+
+ZEV_REGISTER_TYPE(limitbossbattleendZevUIManager).Base<BattleEndManager>();
+} // namespace zev
