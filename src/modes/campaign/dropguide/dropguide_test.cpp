@@ -6,6 +6,7 @@
 #include "generals/equipment/horse_drop_sources.h"
 #include "modes/campaign/campaign_test_fixture.h"
 #include "modes/campaign/dropguide/dropguide_zev_ui_manager.h"
+#include "modes/campaign/idle/idle_test_mapping.h"
 #include "modes/campaign/zev_drop_item_list.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/campaign.h"
@@ -70,15 +71,7 @@ protected:
         ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
         ResTableContainer::UnloadAll();
         ResTableContainer::LoadTables();
-        std::string mapping;
-        for (const char* name : {"ui_win_dropguide"})
-            mapping += std::string(name) + ",Sources/Product/UI/Idle/" + name + ".prefab\r\n";
-        mapping += "ui_item_dropguide,Sources/Product/UI/Windows/ui_item_dropguide.prefab\r\n";
-        for (const char* name : {"ui_item_drop", "ui_win_saodang", "ui_win_pve", "ui_item_pvedaguan"})
-            mapping += std::string(name) + ",Sources/Product/UI/Campaign/" + name + ".prefab\r\n";
-        for (const char* name : {"ui_win_battleend_itemContent", "ui_win_battleend_pvewujiangContent"})
-            mapping += std::string(name) + ",Sources/Product/UI/Windows/" + name + ".prefab\r\n";
-        manager->LoadAssetMapping(mapping);
+        manager->LoadAssetMapping(IdleTestMapping({"ui_win_dropguide"}, {"ui_item_dropguide"}));
         const auto base = UIController::checkWindowHook;
         UIController::checkWindowHook = [this, base](const Text& name)
         {
