@@ -336,6 +336,17 @@ ALTER TABLE arena_records ADD COLUMN hurt BLOB;
 )sql");
 }
 
+// Version 7: the idle mode's run per account and zone (the name is kept for the zone's ranking).
+Result<void> AddIdleRuns(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS idle_runs (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, nick_name TEXT NOT NULL, silver INTEGER NOT NULL,
+    stage INTEGER NOT NULL, boss TEXT NOT NULL, generals TEXT NOT NULL, levels TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -350,6 +361,7 @@ constexpr Migration Migrations[] = {
     {4, &AddLegions},
     {5, &AddExploreTimes},
     {6, &AddArenaCooldown},
+    {7, &AddIdleRuns},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
