@@ -264,6 +264,25 @@ TEST_F(DropGuideTest, AnArenaCountArrivingAfterItsRowWasRecycledLeavesTheCampaig
     EXPECT_EQ(campaign, Format(Localization::Localize(Text("dropguideleavecount")), {FormatArg(5), FormatArg(5)}));
 }
 
+TEST_F(DropGuideTest, TheRefreshAfterASweepCallsTheOpenerAndKeepsTheCurrentSourcePaned)
+{
+    const auto other = Source(ZevDropSourceType::PVE, "1", "1", ZevGuanQiaStatus::ThreeStar, {"item_x"});
+    const auto swept = Source(ZevDropSourceType::PVE, "1", "2", ZevGuanQiaStatus::ThreeStar, {"item_a", "item_b"});
+    Guide* guide = OpenGuide(0, {other, swept});
+    ASSERT_NE(guide, nullptr);
+    guide->ZevOnDetail(swept);
+    ASSERT_EQ(guide->current, swept);
+    const int32_t asked = server->Count("DropGuide");
+    guide->ZevDoUpdate();
+    Settle();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(server->Count("DropGuide"), asked); // the kept reply, no new request
+    EXPECT_EQ(guide->current, swept);
+    EXPECT_TRUE(Shown(guide->detailWindow));
+    ASSERT_GE(guide->itemList->ZevData().Count(), 2u);
+    EXPECT_EQ(guide->itemList->ZevData()[1].str(), "item_b");
+}
+
 TEST_F(DropGuideTest, AFailedDropGuideLeavesThePlayerWhereHeWas)
 {
     const std::string before = controller->currentWindow.str();
