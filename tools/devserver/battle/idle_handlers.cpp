@@ -10,6 +10,8 @@
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
