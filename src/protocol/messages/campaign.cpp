@@ -660,6 +660,28 @@ const MessageInfo& GuajiwujiangInfo::Info()
         {4, ZEV_MEMBER(HP)},
         {5, ZEV_MEMBER(level1)},
         {6, ZEV_MEMBER(level10)},
+        {7, ZEV_MEMBER(level100)},
+    });
+    return info;
+}
+
+const MessageInfo& LevelData::Info()
+{
+    using M = LevelData;
+    static const MessageInfo info = Describe<M>("LevelData", {
+        {1, ZEV_MEMBER(LevelUp)},
+        {2, ZEV_MEMBER(wujiangming)},
+    });
+    return info;
+}
+
+const MessageInfo& Updata::Info()
+{
+    using M = Updata;
+    static const MessageInfo info = Describe<M>("Updata", {
+        {1, ZEV_MEMBER(yinbi)},
+        {2, ZEV_MEMBER(guanqia)},
+        {3, ZEV_MEMBER(bossname)},
     });
     return info;
 }
@@ -948,6 +970,8 @@ const MessageRegistrar registrar{
     &GuajiPlayerInfo::Info,
     &GuajiPlayersInfo::Info,
     &GuajiwujiangInfo::Info,
+    &LevelData::Info,
+    &Updata::Info,
     &PlayerData::Info,
     &GuajiReq::Info,
     &GuajiResp::Info,

@@ -36,6 +36,8 @@ inline constexpr std::string_view GetExploreReward = "GetExploreReward";
 inline constexpr std::string_view ExploreVisit = "ExploreVisit";
 inline constexpr std::string_view ChangeExploreLevelId = "ChangeExploreLevelId";
 inline constexpr std::string_view EnterGuanQia = "enterGuanQia";
+inline constexpr std::string_view UpdateWuJiangLevel = "updateWuJiangLevel";
+inline constexpr std::string_view GuanQiaDebugData = "guanQiaDebugData";
 inline constexpr std::string_view FightEnd = "fightEnd";
 inline constexpr std::string_view DropGuide = "DropGuide";
 } // namespace RequestName
@@ -706,6 +708,26 @@ struct GuajiwujiangInfo final : MessageBase
     int32_t HP = 0;
     int32_t level1 = 0;
     int32_t level10 = 0;
+    int32_t level100 = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "updateWuJiangLevel": which general and how far (1 = +1, 2 = +10, 3 = +100).
+struct LevelData final : MessageBase
+{
+    int32_t LevelUp = 0;
+    Text wujiangming;
+
+    static const MessageInfo& Info();
+};
+
+/// Silver, stage and boss of an idle run; no window sends or reads it.
+struct Updata final : MessageBase
+{
+    int32_t yinbi = 0;
+    int32_t guanqia = 0;
+    Text bossname;
 
     static const MessageInfo& Info();
 };

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
 
 #include <fstream>
 #include <iterator>
@@ -21,6 +22,9 @@ namespace
 constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
 // The biographies' stages are fought on the first chapter's levels of the same number.
 constexpr int32_t BiographyLevelChapter = 1;
+// The script-driven event stage: one stage per activity, fought on a campaign level.
+constexpr int32_t EventLevelChapter = 1;
+constexpr int32_t EventLevelStage = 3;
 
 HandlerReply NoStage(int32_t chapter, int32_t stage, const std::string& why)
 {
@@ -87,5 +91,20 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
                 return *refused;
             return level;
         });
+    table.RegisterTyped<ZevGlobalPVEInfoReq>(
+        std::string(RequestName::InitGeneralBattle),
+        [](ZevGlobalPVEInfoReq& request, RequestContext&) -> HandlerReply
+        {
+            ZevGlobalPVEInfoResp reply;
+            reply.activityID = request.activityID;
+            reply.levelID = request.activityID * 100 + EventLevelStage;
+            reply.levelName = Text("活动关卡 " + std::to_string(request.activityID));
+            for (const char* item : {"item_cailiao_1", "item_xiaohao_saodangling"})
+                reply.rewards.Add(Text(item));
+            return HandlerReply::Message(reply);
+        });
+    table.RegisterTyped<ZevStartGlobalPVEPB>("startGeneralBattle",
+                                             [levelFolder](ZevStartGlobalPVEPB&, RequestContext&) -> HandlerReply
+                                             { return LevelOf(levelFolder, EventLevelChapter, EventLevelStage); });
 }
 } // namespace zev::devserver

@@ -50,6 +50,7 @@ constexpr int32_t TokenItemType = 2;
 constexpr int32_t BuyCountLimits[] = {0, 2, 4, 6};
 constexpr int32_t SweepVipLevel = 0;
 constexpr const char* DropPrefix = "item_cailiao_"; // + the chapter: what each of its stages drops
+constexpr const char* SpecialChangeRow = "special_1";    // a row of table "specialChange"
 
 // Codes the client knows.
 constexpr int32_t NoSuchLevel = 915;
@@ -659,6 +660,20 @@ HandlerReply DropGuide(ZevDropGuideReq& req, RequestContext& context)
             reply->dropSourceItems.Add(source);
         }
     }
+    // The third chapter's material is also won outside the campaign, so every kind of row can be walked.
+    if (req.itemName.str() == DropPrefix + std::string("3"))
+        for (const auto& [type, id1] : {std::pair{ZevDropSourceType::PVP, ""}, std::pair{ZevDropSourceType::YYBG, ""},
+                                        std::pair{ZevDropSourceType::JJCExchange, ""},
+                                        std::pair{ZevDropSourceType::Special, SpecialChangeRow}})
+        {
+            auto source = MakeRef<ZevDropSourceItem>();
+            source->dropSource = MakeRef<ZevDropTableItem>();
+            source->dropSource->itemName = req.itemName;
+            source->dropSource->type = type;
+            source->dropSource->id1 = Text(id1);
+            source->dropSource->status = ZevGuanQiaStatus::Unlocked;
+            reply->dropSourceItems.Add(source);
+        }
     return HandlerReply::Message(*reply);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
 #include "devserver/battle/explore_handlers.h"
+#include "devserver/battle/idle_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
 #include "devserver/battle/tower_handlers.h"
 #include "devserver/boot/first_connect.h"
@@ -207,6 +208,7 @@ struct DevServer::Impl
         RegisterBaZhenTuStartHandlers(table, options.levelFolder);
         RegisterPvpBattleHandlers(table, options.levelFolder);
         RegisterGuoGuanStartHandler(table, options.levelFolder);
+        RegisterIdleHandlers(table, options.levelFolder);
         RegisterWiseSkillHandlers(table, options.wiseSkillInitFails);
         RegisterForgeHandlers(table, options.forgeClock);
         RegisterLimitWuJiangHandlers(table);

@@ -351,6 +351,17 @@ CREATE TABLE IF NOT EXISTS legion_tech_players (
 )sql");
 }
 
+// Version 8: the idle mode's run per account and zone (the name is kept for the zone's ranking).
+Result<void> AddIdleRuns(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS idle_runs (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, nick_name TEXT NOT NULL, silver INTEGER NOT NULL,
+    stage INTEGER NOT NULL, boss TEXT NOT NULL, generals TEXT NOT NULL, levels TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -366,6 +377,7 @@ constexpr Migration Migrations[] = {
     {5, &AddExploreTimes},
     {6, &AddArenaCooldown},
     {7, &AddLegionTechs},
+    {8, &AddIdleRuns},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,139 @@
+// The event stage from its packed template: the stage's name, rewards and team, and the two fight roads, which
+// hand the event's own start message to the launcher without a power check.
+#include "boot/zev_battle_loading.h"
+#include "engine/ui/label.h"
+#include "generals/cards/wujiang_item.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "modes/campaign/campaign_test_fixture.h"
+#include "modes/campaign/globalpvedetail_zev_ui_manager.h"
+#include "modes/campaign/idle/idle_test_mapping.h"
+#include "modes/campaign/zev_drop_item_list.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/wujiang.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace zev::testing
+{
+namespace
+{
+using Detail = GlobalPVEDetailZevUIManager;
+
+class GlobalPveDetailTest : public CampaignTest
+{
+protected:
+    void SetUp() override
+    {
+        CampaignTest::SetUp();
+        manager->LoadAssetMapping(IdleTestMapping({"ui_win_globalpvedetail"}));
+        const auto base = UIController::checkWindowHook;
+        UIController::checkWindowHook = [base](const Text& name)
+        { return name.str() == Detail::WindowName ? name : base(name); };
+        formation = MakeRef<ZevFormation>();
+        for (const char* name : {"wujiang_a", "wujiang_b"})
+        {
+            formation->wuJiangs.Add(Text(name));
+            auto general = MakeRef<WuJiangBase>();
+            general->name = Text(name);
+            general->level = 12;
+            facade->state.wuJCache->ZevUpdateWuJiangInfo(general);
+        }
+        formation->wiseSkillIds.Add(Text("ws_1"));
+        formation->bossID = Text("boss_x");
+        facade->state.wuJCache->formation = formation;
+        stage = MakeRef<ZevGlobalPVEInfoResp>();
+        stage->activityID = 7;
+        stage->levelID = 703;
+        stage->levelName = Text("Event stage");
+        stage->rewards.Add(Text("item_a"));
+        stage->rewards.Add(Text("item_b"));
+    }
+    Detail* OpenDetail() { return Open<Detail>(Detail::WindowName, {Variant::Shared(stage), Variant::Shared(formation)}); }
+    ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
+
+    Ref<ZevFormation> formation;
+    Ref<ZevGlobalPVEInfoResp> stage;
+};
+
+TEST_F(GlobalPveDetailTest, ShowsTheStageItsRewardsAndTheTeamWithTheSweepHidden)
+{
+    Detail* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->daguanName->text(), "Event stage");
+    EXPECT_FALSE(detail->saodang->activeSelf());
+    EXPECT_TRUE(detail->tiaozhan->activeSelf());
+    EXPECT_TRUE(detail->zhenrong->activeSelf());
+    const auto rewards = detail->itemList->ZevData();
+    ASSERT_GE(rewards.Count(), 2u);
+    EXPECT_EQ(rewards[0].str(), "item_a");
+    EXPECT_EQ(rewards[1].str(), "item_b");
+    ASSERT_EQ(detail->wuJiangs.size(), 5u);
+}
+
+TEST_F(GlobalPveDetailTest, FightingAtOnceHandsTheEventsStartMessageToTheLauncher)
+{
+    Player().power = 0; // no power check on this road
+    Cover();
+    Detail* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    detail->OnTiaoZhanZevClick(Variant());
+    StepFrames(ZevBattleLoading::fadeFrame + 2);
+    Settle();
+    RecordingWindow* launcher = Launcher();
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(Window<Detail>(Detail::WindowName), nullptr);
+    const auto start = launcher->receivedPars[0].AsShared<ZevStartGlobalPVEPB>();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->activityID, 7);
+    EXPECT_EQ(start->levelID, 703);
+    EXPECT_EQ(start->bossID, "boss_x");
+    ASSERT_EQ(start->wuJiangs.Count(), 2u);
+    EXPECT_EQ(start->wuJiangs[1], "wujiang_b");
+    ASSERT_EQ(start->wiseSkillIds.Count(), 1u);
+    EXPECT_TRUE(launcher->receivedPars[1].AsBool());
+}
+
+TEST_F(GlobalPveDetailTest, TheFormationRoadClosesBothWindowsAndFightsWithTheTeamChosenThere)
+{
+    Cover();
+    Detail* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    detail->OnZhenRongZevClick(Variant());
+    Settle();
+    ASSERT_EQ(controller->currentWindow, FormationStandIn);
+    auto* formationWindow = Current()->GetComponent<RecordingWindow>();
+    const auto fight = formationWindow->receivedPars[1].AsShared<pveformationZevUIManager::FightAction>();
+    ASSERT_TRUE(fight && *fight);
+    (*fight)(VariantList{Variant(VariantList{Variant(std::string("wujiang_b"))}), Variant(VariantList{}),
+                         Variant(VariantList{})});
+    StepFrames(ZevBattleLoading::fadeFrame + 2);
+    Settle();
+    RecordingWindow* launcher = Launcher();
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(Window<Detail>(Detail::WindowName), nullptr);
+    const auto start = launcher->receivedPars[0].AsShared<ZevStartGlobalPVEPB>();
+    ASSERT_TRUE(start);
+    ASSERT_EQ(start->wuJiangs.Count(), 1u);
+    EXPECT_EQ(start->wuJiangs[0], "wujiang_b");
+    EXPECT_EQ(start->wiseSkillIds.Count(), 0u);
+}
+
+TEST_F(GlobalPveDetailTest, ACoverUpAfterTheWindowClosedStartsNoFight)
+{
+    ZevBattleLoading& cover = Cover();
+    Detail* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    detail->OnTiaoZhanZevClick(Variant());
+    engine.world().DestroyImmediate(detail->gameObject());
+    StepFrames(2 * ZevBattleLoading::fadeFrame + 4);
+    Settle();
+    EXPECT_FALSE(cover.ZevisShowing());
+    EXPECT_EQ(Launcher(), nullptr);
+    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_BattleTemp"), 0);
+}
+} // namespace
+} // namespace zev::testing

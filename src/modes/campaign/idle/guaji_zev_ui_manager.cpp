@@ -1,0 +1,486 @@
+#include "modes/campaign/idle/guaji_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_hooks.h"
+#include "core/format.h"
+#include "core/parse.h"
+#include "core/sys_delegate.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/page_widgets.h"
+#include "modes/campaign/idle/guaji_settings.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/player_info.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/quality_manager.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/layer_manager.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <utility>
+
+namespace zev
+{
+using Window = guajiZevUIManager;
+using page_widgets::Attach;
+using page_widgets::ClickAt;
+using page_widgets::LabelAt;
+using page_widgets::ObjectAt;
+using page_widgets::SetActive;
+using page_widgets::SetText;
+using page_widgets::SpriteAt;
+
+namespace
+{
+Text ActorTitle(const Text& key)
+{
+    return ResTableFullNameWrapper::GetItem(Text("actor"), key, Text("title"));
+}
+
+void ShowLabel(const Handle<ui::Label>& label, bool shown)
+{
+    if (ui::Label* l = label.Get())
+        l->gameObject().SetActive(shown);
+}
+
+template <class Req, class Resp>
+void Send(std::string_view url, Ref<Req> req, std::function<void(const Ref<Resp>&)> onFinished)
+{
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        facade->ZevHttpRequest<Req, Resp>(Text(std::string(url)), std::move(req), std::move(onFinished), nullptr, true,
+                                          true, true, true);
+}
+} // namespace
+
+// ---- Ranking rows ----
+
+const char* GuajiRankItem::RankColour(int32_t r)
+{
+    switch (r)
+    {
+    case 1:
+        return "f27c12";
+    case 2:
+        return "e864fa";
+    case 3:
+        return "26ad3c";
+    default:
+        return "ffffff";
+    }
+}
+
+void GuajiRankItem::Awake()
+{
+    const GameObject& o = gameObject();
+    background = SpriteAt(o, 0);
+    rank = LabelAt(o, 0);
+    playerName = LabelAt(o, 1);
+    guanqia = LabelAt(o, 2);
+    fenge = ObjectAt(o, 0);
+}
+
+void GuajiRankItem::ZevDoBindValue(const Ref<GuajiPlayersInfo>& info)
+{
+    if (!info)
+        return;
+    const int32_t r = info->rank;
+    const char* colour = RankColour(r);
+    if (r <= 3)
+    {
+        if (ui::Sprite* s = background.Get())
+        {
+            s->gameObject().SetActive(true);
+            s->spriteName = "ui_com_paiming" + std::to_string(r);
+        }
+        ShowLabel(rank, false);
+    }
+    else
+    {
+        if (ui::Sprite* s = background.Get())
+            s->gameObject().SetActive(false);
+        ShowLabel(rank, true);
+        SetText(rank, std::to_string(r));
+    }
+    SetText(playerName, Format("[{0}]{1}[-]", {FormatArg(colour), FormatArg(info->nickName)}));
+    SetText(guanqia, Format("[{0}]{1}[-]", {FormatArg(colour), FormatArg(std::to_string(info->Guanqia) + "关")}));
+    SetActive(fenge, r % 2 == 0);
+}
+
+Component& GuajiRankItemScrollList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<GuajiRankItem>())
+        return *item;
+    return row.AddComponent<GuajiRankItem>();
+}
+
+// ---- Line-up rows ----
+
+std::string AddWujiangItem::x(int64_t z)
+{
+    return guaji::Short(z);
+}
+
+void AddWujiangItem::Awake()
+{
+    const GameObject& o = gameObject();
+    nickName = LabelAt(o, 0);
+    Lv = LabelAt(o, 1);
+    ATK = LabelAt(o, 2);
+    HP = LabelAt(o, 3);
+    xiaohao1 = LabelAt(o, 4);
+    xiaohao10 = LabelAt(o, 5);
+    xiaohao100 = LabelAt(o, 6);
+    wujiang = SpriteAt(o, 0);
+    waikuang = SpriteAt(o, 1);
+    level1Btn = ClickAt(o, 0);
+    level10Btn = ClickAt(o, 1);
+    level100Btn = ClickAt(o, 2);
+    const Handle<AddWujiangItem> self(*this);
+    int32_t code = 1;
+    for (const Handle<OnClickWrapper>& button : {level1Btn, level10Btn, level100Btn})
+    {
+        if (OnClickWrapper* b = button.Get())
+            b->onClick = [self, code](Handle<GameObject>)
+            {
+                if (AddWujiangItem* item = self.Get())
+                    item->Press(code);
+            };
+        ++code;
+    }
+}
+
+void AddWujiangItem::ZevDoBindValue(const Ref<GuajiwujiangInfo>& info)
+{
+    if (!info)
+        return;
+    if (!sendVal)
+    {
+        sendVal = MakeRef<LevelData>();
+        sendVal->LevelUp = 1;
+        sendVal->wujiangming = info->nickName;
+    }
+    ZevStarHelper::ZevBindHeadFrame(waikuang.Get(), info->Lv / 10, true);
+    SetText(Lv, ZevStarHelper::ZevLevelFormat(info->Lv).str());
+    SetText(nickName, ActorTitle(info->nickName).str());
+    if (ui::Sprite* s = wujiang.Get())
+        ZevAtlasHelper::ZevBindDropSprite(s, info->nickName, true);
+    SetText(ATK, "ATK:" + x(info->ATK));
+    SetText(HP, "HP:" + x(info->HP));
+    SetText(xiaohao1, "消耗" + x(info->level1));
+    SetText(xiaohao10, "消耗" + x(info->level10));
+    SetText(xiaohao100, "消耗" + x(info->level100));
+}
+
+void AddWujiangItem::Press(int32_t levelUp)
+{
+    if (!val)
+        return;
+    sendVal = MakeRef<LevelData>();
+    sendVal->LevelUp = levelUp;
+    sendVal->wujiangming = val->nickName;
+    xiaohaoValuezhi = levelUp == 1 ? val->level1 : levelUp == 2 ? val->level10 : val->level100;
+    if (onLevelup)
+        onLevelup(Handle<GameObject>(gameObject()));
+}
+
+Component& AddWujiangList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<AddWujiangItem>())
+        return *item;
+    return row.AddComponent<AddWujiangItem>();
+}
+
+void AddWujiangList::ZevBindValue(const Ref<GuajiwujiangInfo>& val, GameObject& row)
+{
+    ZevListBase::ZevBindValue(val, row);
+    if (auto* item = row.GetComponent<AddWujiangItem>())
+    {
+        const Handle<AddWujiangList> self(*this);
+        item->onLevelup = [self](Handle<GameObject> object)
+        {
+            if (AddWujiangList* list = self.Get())
+                list->OnLevelup(object);
+        };
+    }
+}
+
+void AddWujiangList::OnLevelup(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    AddWujiangItem* item = o ? o->GetComponentInParent<AddWujiangItem>(true) : nullptr;
+    if (item && onIconEvent)
+        onIconEvent(item->sendVal, item->xiaohaoValuezhi);
+}
+
+// ---- The window ----
+
+std::string Window::SceneName()
+{
+    return guaji::loadValue("guajiscene");
+}
+
+Ref<GuajiPlayerInfo> Window::LineUp()
+{
+    auto info = MakeRef<GuajiPlayerInfo>();
+    for (const char* key : {"guajiwujiang1", "guajiwujiang2", "guajiwujiang3"})
+        info->wujiang.Add(Text(guaji::loadValue(key)));
+    info->BossName = Text(guaji::loadValue("guajibossname"));
+    return info;
+}
+
+void Window::ZevInitOther()
+{
+    hideTopWindow = true;
+    const GameObject& o = gameObject();
+    RankList = Attach<GuajiRankItemScrollList>(ObjectAt(o, 0));
+    AddwujiangList = Attach<AddWujiangList>(ObjectAt(o, 1));
+    Gmbtn = ObjectAt(o, 2);
+    Yinbishu = LabelAt(o, 0);
+    Guanqiashu = LabelAt(o, 1);
+    Bossname = LabelAt(o, 2);
+    const Handle<Window> self(*this);
+    if (AddWujiangList* list = AddwujiangList.Get())
+        list->onIconEvent = [self](const Ref<LevelData>& request, int32_t price)
+        {
+            if (Window* w = self.Get())
+                w->onIconEvent(request, price);
+        };
+}
+
+void Window::CheckAssets(std::vector<std::string>& assets)
+{
+    if (QualityManager::NoLightmap())
+        return;
+    const Text scene = ResTableFullNameWrapper::GetSceneFullName(Text(SceneName()));
+    for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
+    {
+        const Text lightmap = ResTableFullNameWrapper::GetItem(Text("scene"), scene, Text(column));
+        if (lightmap.IsNullOrEmpty())
+            continue;
+        ZevAddAsset(assets, lightmap);
+        lightMaps.Add(lightmap);
+    }
+}
+
+// A failed "enterGuanQia" leaves the show step open: the framework's opening time-out discards the window.
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    const Handle<Window> self(*this);
+    Send<GuajiPlayerInfo, GuajiResp>(
+        RequestName::EnterGuanQia, LineUp(),
+        [self, onFinished = std::move(onFinished)](const Ref<GuajiResp>& reply) mutable
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            std::vector<std::string> assets;
+            for (const char* name : {"ui_win_rule", "ui_item_xianren", "ui_item_guaji", "ui_item_guajiwujiang"})
+                ZevAddAsset(assets, Text(name));
+            ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(Text(SceneName())));
+            w->lightMaps = List<Text>::New();
+            w->CheckAssets(assets);
+            auto cached = [self, reply, onFinished = std::move(onFinished)]
+            {
+                if (Window* win = self.Get())
+                    win->Loaded(reply);
+                if (onFinished)
+                    onFinished();
+            };
+            if (ObjectCache* cache = ObjectCache::instance())
+                cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+            else
+                cached();
+        });
+}
+
+void Window::Loaded(const Ref<GuajiResp>& reply)
+{
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->Load3DSence(Text(SceneName()));
+    if (GuajiRankItemScrollList* list = RankList.Get())
+    {
+        list->UpdateList(reply->ranks, 0);
+        list->Reposition();
+    }
+    ShowPlayerData(reply->playerData);
+}
+
+void Window::ShowPlayerData(const Ref<PlayerData>& data)
+{
+    if (!data)
+        return;
+    if (AddWujiangList* list = AddwujiangList.Get())
+    {
+        list->UpdateList(data->guanQiaWuJiangList, 0);
+        list->Reposition();
+    }
+    bossName = data->bossName;
+    SetText(Yinbishu, std::to_string(data->sliver));
+    SetText(Guanqiashu, "第" + std::to_string(data->guaQia) + "关");
+    SetText(Bossname, ActorTitle(bossName).str());
+}
+
+void Window::Answered(const Ref<PlayerData>& data)
+{
+    if (!data)
+        return;
+    const Handle<Window> self(*this);
+    auto ready = [self, data]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->Load3DSence(Text(SceneName()));
+        w->ShowPlayerData(data);
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(ready), {});
+    else
+        ready();
+}
+
+void Window::ShowScene()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->ShowScene(Text(SceneName()), Vector3{}, Vector3{}, lightMaps);
+}
+
+void Window::ZevDoShow3D()
+{
+    ShowScene();
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        return;
+    const Text boss = bossName;
+    const Text weapon = ResTableFullNameWrapper::GetItem(Text("startAni"), boss, Text("weapon"));
+    helper->Load3DAniModel(boss, 0, weapon, Text(""), Text("stand"),
+                           guaji::ParseVector3(guaji::loadValue("guajiwuJPos"), "guajiwuJPos"),
+                           guaji::ParseVector3(guaji::loadValue("guajiwuJRotate"), "guajiwuJRotate"),
+                           guaji::ParseVector3(guaji::loadValue("guajiwuJScale"), "guajiwuJScale"),
+                           [boss](GameObject* model)
+                           {
+                               if (ZevUI3DHelper* h = ZevUI3DHelper::instance(); h && model)
+                                   h->LoadWuJiangFx(model, boss, 5, Text(""));
+                           });
+}
+
+void Window::ZevDoEnable()
+{
+    ShowScene();
+    if (!cfwCam)
+    {
+        GameObject& camObject = gameObject().world().CreateObject(CameraName);
+        Camera& camera = camObject.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                                  LayerManager::NameToLayer("Default")};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.orthographic = false;
+        camera.fieldOfView = guaji::ParseNumber(guaji::loadValue("guajifieldOfView"), "guajifieldOfView", 30);
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = guaji::ParseNumber(guaji::loadValue("guajifarClipPlane"), "guajifarClipPlane", 600);
+        camObject.transform().SetLocalPosition(guaji::ParseVector3(guaji::loadValue("guajiposition"), "guajiposition"));
+        camObject.transform().SetLocalRotation(
+            Quaternion::Euler(guaji::ParseVector3(guaji::loadValue("guajirotation"), "guajirotation")));
+        cfwCam = Handle<GameObject>(camObject);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = {};
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+}
+
+void Window::onIconEvent(const Ref<LevelData>& request, int32_t price)
+{
+    if (!request)
+        return;
+    const ui::Label* silverLabel = Yinbishu.Get();
+    const int32_t silver = ParseInt32Or(Text(silverLabel ? silverLabel->text() : std::string()), 0);
+    if (silver < price)
+    {
+        CityToast(Text("银币不足"));
+        return;
+    }
+    const Handle<Window> self(*this);
+    Send<LevelData, PlayerData>(RequestName::UpdateWuJiangLevel, request,
+                                [self](const Ref<PlayerData>& data)
+                                {
+                                    if (Window* w = self.Get())
+                                        w->Answered(data);
+                                });
+}
+
+void Window::OngmBtnClick(const Variant&)
+{
+    auto info = MakeRef<GuajiPlayerInfo>();
+    info->wujiang.Add(Text("32"));
+    info->wujiang.Add(Text("32"));
+    info->BossName = Text("31");
+    const Handle<Window> self(*this);
+    Send<GuajiPlayerInfo, PlayerData>(RequestName::GuanQiaDebugData, info,
+                                      [self](const Ref<PlayerData>& data)
+                                      {
+                                          if (Window* w = self.Get())
+                                              w->Answered(data);
+                                      });
+}
+
+void Window::OntiaozhanBtnClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    auto onCover = [self]
+    {
+        Window* w = self.Get();
+        if (!w)
+        {
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        auto start = MakeRef<TiaozhanGuajiData>();
+        if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+            if (const auto& player = facade->ZevPlayerInfo())
+                start->playerId = player->playerId;
+        UIController* controller = UIController::instance();
+        UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+        w->ZevTransTo(Handle<GameObject>(current ? current->gameObject() : w->gameObject()), Text("ui_win_BattleTemp"),
+                      Pars{Variant::Shared(start), Variant(true), Variant(w->bossName.str())}, true, nullptr);
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+ZEV_REGISTER_TYPE(GuajiRankItem);
+ZEV_REGISTER_TYPE(GuajiRankItemScrollList);
+ZEV_REGISTER_TYPE(AddWujiangItem);
+ZEV_REGISTER_TYPE(AddWujiangList);
+ZEV_REGISTER_TYPE(guajiZevUIManager)
+    .Base<UIManager>()
+    .Handler("OntiaozhanBtnZevClick", &guajiZevUIManager::OntiaozhanBtnClick)
+    .Handler("OngmBtnZevClick", &guajiZevUIManager::OngmBtnClick);
+} // namespace zev

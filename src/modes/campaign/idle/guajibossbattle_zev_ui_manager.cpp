@@ -1,0 +1,312 @@
+#include "modes/campaign/idle/guajibossbattle_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/flock/flock.h"
+#include "battle/level/level_behaviour.h"
+#include "battle/stage/battle_camera.h"
+#include "battle/units/soldier.h"
+#include "city/city_hooks.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/util/utils.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/page_widgets.h"
+#include "protocol/messages/campaign.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using Screen = guajibossbattleZevUIManager;
+using End = guajibossbattleendZevUIManager;
+
+namespace
+{
+void Show(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+} // namespace
+
+void Screen::ZevInitOther()
+{
+    currentBattleType = ZevBattleType::Pve; // before the base: the strategist rows take the campaign places
+    BattleBaseZevUIManager::ZevInitOther();
+    hideTopWindow = true;
+    bossName = LabelAt(1);
+    guajiLb = LabelAt(2);
+    bossNuqi = SpriteAt(3);
+    bossXue = SpriteAt(4);
+    bossIcon = SpriteAt(5);
+    autoReleaseTex = SpriteAt(6);
+    autoReleasebg = SpriteAt(7);
+    wuJiangParent1 = ObjectAt(1);
+    autoReleaseBtn = ObjectAt(2);
+    canRealeaseFx = FxAt(3);
+}
+
+void Screen::ZevDoActive()
+{
+    BattleBaseZevUIManager::ZevDoActive();
+    if (auto* bus = MsgCenter::instance(); bus && !modeSubscribed)
+    {
+        modeSubscribed = true;
+        bus->Subscribe(MsgDef::Notify_PVEStart, MsgAction(*this, &Screen::ZevDoPVEStart));
+    }
+}
+
+void Screen::ZevDeActive()
+{
+    BattleBaseZevUIManager::ZevDeActive();
+    if (auto* bus = MsgCenter::instance(); bus && modeSubscribed)
+    {
+        modeSubscribed = false;
+        bus->Unsubscribe(MsgDef::Notify_PVEStart, MsgAction(*this, &Screen::ZevDoPVEStart));
+    }
+}
+
+void Screen::ZevDoPVEStart(const Variant&)
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Open(false);
+    if (LevelBehaviour* level = LevelBehaviour::instance())
+        level->DoStartBattle();
+}
+
+void Screen::ZevDoEnable()
+{
+    BattleBaseZevUIManager::ZevDoEnable();
+    bossSoldier = nullptr;
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Open(false);
+}
+
+void Screen::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const Text boss(pars.Count() > 3 ? pars[3].AsString() : std::string());
+    page_widgets::SetText(bossName, ResTableFullNameWrapper::GetItem(Text("actor"), boss, Text("title")).str());
+    if (ui::Sprite* icon = bossIcon.Get())
+        ZevAtlasHelper::ZevBindDropSprite(icon, boss, true);
+    canAutoRelease = pars.Count() > 2 && pars[2].AsBool();
+    showms = false;
+    const Handle<Screen> self(*this);
+    BattleBaseZevUIManager::ZevDoInitShow(pars,
+                                          [self, onFinished = std::move(onFinished)]
+                                          {
+                                              if (onFinished)
+                                                  onFinished();
+                                              Screen* w = self.Get();
+                                              if (!w)
+                                                  return;
+                                              Show(w->autoReleaseBtn, true);
+                                              if (!w->canAutoRelease)
+                                              {
+                                                  w->SetAutoRelease(false);
+                                                  return;
+                                              }
+                                              const bool on = LocalPlayerData::GetBool(autoReleaseKey, false);
+                                              w->SetAutoRelease(on);
+                                              w->UpdateFx(on);
+                                          });
+}
+
+void Screen::SetAutoRelease(bool autoRelease)
+{
+    BattleBaseZevUIManager::SetAutoRelease(autoRelease);
+    if (ui::Sprite* tex = autoReleaseTex.Get())
+        tex->spriteName = autoRelease ? "ui_zd_guaji" : "ui_zd_zidong";
+    if (ui::Sprite* bg = autoReleasebg.Get())
+        bg->spriteName = autoRelease ? "ui_zd_btn01" : "ui_zd_btn02";
+}
+
+void Screen::UpdateFx(bool on)
+{
+    UI3DFX* fx = canRealeaseFx.Get();
+    if (!fx)
+        return;
+    if (on)
+        fx->Stop();
+    else if (!fx->IsPlaying())
+        fx->Play();
+}
+
+void Screen::OnautoReleaseZevClick(const Variant&)
+{
+    if (!canAutoRelease)
+    {
+        CityToast(CityLoc("autoreleasethreestar"));
+        return;
+    }
+    const bool on = !LocalPlayerData::GetBool(autoReleaseKey, false);
+    LocalPlayerData::SetBool(autoReleaseKey, on);
+    SetAutoRelease(on);
+    UpdateFx(on);
+}
+
+float Screen::NextRage(float bar, float readiness)
+{
+    return std::fabs(bar - readiness) < RageStep ? bar : readiness;
+}
+
+void Screen::ZevAddPerson(const Variant& msg)
+{
+    BattleBaseZevUIManager::ZevAddPerson(msg);
+    Soldier* unit = msg.AsHandle<Soldier>().Get();
+    if (!unit || unit->Camp() != CampType::Black || !unit->IsMainBoss())
+        return;
+    bossSoldier = Handle<Soldier>(*unit);
+    if (ui::Sprite* blood = bossXue.Get())
+        blood->SetFillAmount(1);
+    if (ui::Sprite* rage = bossNuqi.Get())
+        rage->SetFillAmount(0);
+    if (!unit->MainSkillName().IsNullOrEmpty())
+    {
+        StopRoutine("BossNuqi");
+        StartRoutine("BossNuqi", BossNuqi(Handle<Screen>(*this)));
+    }
+    SetBossBlood();
+}
+
+void Screen::SetBossBlood()
+{
+    const Soldier* unit = bossSoldier.Get();
+    ui::Sprite* blood = bossXue.Get();
+    if (!unit || !blood)
+        return;
+    const int64_t total = unit->TotalLife();
+    blood->SetFillAmount(total != 0 ? static_cast<float>(static_cast<double>(unit->Hp()) / static_cast<double>(total))
+                                    : 0);
+}
+
+void Screen::ZevDecreaseBlood(const Variant& msg)
+{
+    if (!gameObject().activeInHierarchy())
+        return;
+    BattleBaseZevUIManager::ZevDecreaseBlood(msg);
+    const VariantList& values = msg.AsList();
+    if (!values.empty() && bossSoldier && values[0].AsHandle<Soldier>().Get() == bossSoldier.Get())
+        SetBossBlood();
+}
+
+Routine Screen::BossNuqi(Handle<Screen> self)
+{
+    while (Screen* window = self.Get())
+    {
+        const Soldier* unit = window->bossSoldier.Get();
+        if (!Soldier::Alive(unit) || !window->enabled())
+            co_return;
+        if (ui::Sprite* rage = window->bossNuqi.Get())
+            rage->SetFillAmount(NextRage(rage->fillAmount(), unit->MainSkillReadyRate()));
+        co_await NextFrame();
+    }
+}
+
+void Screen::ZevBattleEnd(const Variant& msg)
+{
+    BattleBaseZevUIManager::ZevBattleEnd(msg);
+    if (!info)
+        return;
+    ShowEnd("ui_win_guajibossbattleend", Pars{InfoValue(), HurtRecordsValue()});
+}
+
+// ---- The result ----
+
+Ref<GuajiBossBattleEndReq> End::RequestOf(const BattleEndInfo& info)
+{
+    auto req = MakeRef<GuajiBossBattleEndReq>();
+    req->hurt = info.enemyInfo.empty() ? 0 : info.enemyInfo.front().bloodLossThisRound;
+    req->isKill = info.isWin;
+    return req;
+}
+
+void End::ZevInitOther()
+{
+    hideTopWindow = true;
+    const GameObject& o = gameObject();
+    hurt = page_widgets::LabelAt(o, 0);
+    silver = page_widgets::LabelAt(o, 1);
+    sureBtn = page_widgets::ObjectAt(o, 0);
+}
+
+void End::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const auto record = pars.Count() > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
+    const Ref<GuajiBossBattleEndReq> req = RequestOf(record ? *record : BattleEndInfo{});
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+    {
+        if (onFinished)
+            onFinished();
+        return;
+    }
+    const Handle<End> self(*this);
+    auto next = std::make_shared<Action>(std::move(onFinished));
+    // Without an answer the player would stay on the finished battle: a failure still shows the way back.
+    facade->ZevHttpRequest<GuajiBossBattleEndReq, GuajiBossBattleEndResp>(
+        Text(std::string(RequestName::FightEnd)), req,
+        [self, next](const Ref<GuajiBossBattleEndResp>& reply)
+        {
+            End* w = self.Get();
+            if (!w || !reply)
+                return;
+            auto ready = [self, reply, next]
+            {
+                End* win = self.Get();
+                if (!win)
+                    return;
+                win->guajiBattleEndResp = reply;
+                page_widgets::SetText(win->hurt, std::to_string(reply->hurt));
+                page_widgets::SetText(win->silver, std::to_string(reply->silver));
+                Show(win->sureBtn, true);
+                if (Action a = std::exchange(*next, nullptr))
+                    a();
+            };
+            if (ObjectCache* cache = ObjectCache::instance())
+                cache->CacheAssets(false, w->ZevgroupName().str(), nullptr, std::move(ready), {});
+            else
+                ready();
+        },
+        [self, next]
+        {
+            if (End* w = self.Get())
+                Show(w->sureBtn, true);
+            if (Action a = std::exchange(*next, nullptr))
+                a();
+        },
+        true, true, true, true);
+}
+
+void End::OnSureClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), 3, [] {});
+}
+
+void End::ZevDeActive()
+{
+    UIManager::ZevDeActive();
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(SysMsgDef::Notify_Battle_Recyle);
+}
+
+ZEV_REGISTER_TYPE(guajibossbattleZevUIManager)
+    .Base<BattleBaseZevUIManager>()
+    .Handler("OnSkipZevClick", &guajibossbattleZevUIManager::OnSkipZevClick)
+    .Handler("OnautoReleaseZevClick", &guajibossbattleZevUIManager::OnautoReleaseZevClick);
+ZEV_REGISTER_TYPE(guajibossbattleendZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnSureBtnZevClick", &guajibossbattleendZevUIManager::OnSureClick);
+} // namespace zev

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "battle/view/screens/battle_base_zev_ui_manager.h"
+#include "core/ref.h"
+#include "engine/base/handle.h"
+#include "engine/routine.h"
+#include "ui/ui_manager.h"
+
+#include <cstdint>
+
+namespace zev
+{
+class Soldier;
+class UI3DFX;
+struct BattleEndInfo;
+struct GuajiBossBattleEndReq;
+struct GuajiBossBattleEndResp;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// The idle boss's battle screen "ui_win_guajibossbattle" (opened by the launcher after "enterFight"): the
+/// boss's name, icon, blood and rage, and the automatic-release switch. Parameters: [units, LevelInfo, whether
+/// automatic release may be switched on, the boss key].
+class guajibossbattleZevUIManager final : public BattleBaseZevUIManager
+{
+public:
+    static constexpr const char* autoReleaseKey = "autoRelease";
+    /// A change of the boss's readiness smaller than this leaves the rage bar as it is.
+    static constexpr float RageStep = 0.02f;
+
+    Handle<ui::Label> bossName, guajiLb;
+    Handle<ui::Sprite> bossNuqi, bossXue, bossIcon, autoReleaseTex, autoReleasebg;
+    Handle<GameObject> autoReleaseBtn;
+    Handle<UI3DFX> canRealeaseFx;
+    Handle<Soldier> bossSoldier;
+    bool canAutoRelease = false;
+
+    void ZevInitOther() override;
+    void ZevDoActive() override;
+    void ZevDeActive() override;
+    void ZevDoEnable() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void SetAutoRelease(bool autoRelease) override;
+    void ZevBattleEnd(const Variant& msg) override;
+    void ZevAddPerson(const Variant& msg) override;
+    void ZevDecreaseBlood(const Variant& msg) override;
+
+    void OnautoReleaseZevClick(const Variant& sender);
+    void ZevDoPVEStart(const Variant& msg);
+    /// The rage bar's new fill: the readiness, unless it moved less than RageStep from the bar.
+    [[nodiscard]] static float NextRage(float bar, float readiness);
+    void SetBossBlood();
+
+private:
+    void UpdateFx(bool on);
+    static Routine BossNuqi(Handle<guajibossbattleZevUIManager> self);
+    bool modeSubscribed = false;
+};
+
+/// The idle boss's result "ui_win_guajibossbattleend": reports the damage with "fightEnd" and shows the damage
+/// the server took and the silver won; its sure button goes back over the screen and the launcher to the idle
+/// window. Parameters: [BattleEndInfo, the screen's damage records].
+class guajibossbattleendZevUIManager final : public UIManager
+{
+public:
+    Handle<ui::Label> hurt, silver;
+    Handle<GameObject> sureBtn;
+    Ref<GuajiBossBattleEndResp> guajiBattleEndResp;
+
+    void ZevInitOther() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    void ZevDeActive() override;
+
+    void OnSureClick(const Variant& sender);
+    /// The request of a finished battle: the first enemy's damage of this battle (0 without enemies) and the win.
+    [[nodiscard]] static Ref<GuajiBossBattleEndReq> RequestOf(const BattleEndInfo& info);
+};
+} // namespace zev
