@@ -28,13 +28,14 @@ protected:
     {
         extraBundle = "Sources/Product/UI/King/";
         extraTemplates = {"ui_win_wangzhe", "ui_win_wangzheopp", "ui_win_wangzheoppformation", "ui_win_wangzhevs",
-                          "ui_win_wangzhehostility"};
+                          "ui_win_wangzhehostility", "ui_win_rank", "ui_item_rankItem", "ui_item_rankBtn",
+                          "ui_win_singlerank", "ui_item_singlerank"};
         PvpTest::SetUp();
         Localization::SetLanguageSource(
             [](std::string_view) -> std::optional<std::vector<uint8_t>>
             {
                 std::string texts(Texts);
-                texts += "TongTianOppFormationTitle = vs {0}\n";
+                texts += "TongTianOppFormationTitle = vs {0}\nlevel = Lv{0}\n";
                 return std::vector<uint8_t>(texts.begin(), texts.end());
             });
         Localization::instance()->LoadLanguage(Text("en"));
