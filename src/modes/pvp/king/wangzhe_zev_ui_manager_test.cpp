@@ -159,6 +159,24 @@ TEST_F(KingMainTest, AnEditSkipsAPickedRowAndOffersOnlyGeneralsFreeOfTheOtherFor
     Settle();
     EXPECT_TRUE(Requested("ui_win_pveformation"));
     EXPECT_EQ(board.changingIndex.str(), "2");
+    auto* editor = Window<RecordingWindow>("ui_win_a");
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->receivedPars.Count(), 7u);
+    EXPECT_TRUE(editor->receivedPars[6].AsBool());
+    const auto filter = editor->receivedPars[3].AsShared<pveformationZevUIManager::Condition>();
+    ASSERT_TRUE(filter && *filter);
+    const auto general = [](const char* name, bool real)
+    {
+        auto g = MakeRef<WuJiangBase>();
+        g->name = Text(name);
+        g->isWuJiang = real;
+        return g;
+    };
+    EXPECT_FALSE((*filter)(general("wujiang_a", true))); // in formation "1"
+    EXPECT_FALSE((*filter)(general("wujiang_c", true))); // in formation "3"
+    EXPECT_TRUE((*filter)(general("wujiang_b", true)));  // the edited formation's own
+    EXPECT_TRUE((*filter)(general("wujiang_d", true)));
+    EXPECT_FALSE((*filter)(general("wujiang_d", false))); // souls only
     std::vector<std::string> skills;
     for (const Text& id : otherSkills)
         skills.push_back(id.str());
