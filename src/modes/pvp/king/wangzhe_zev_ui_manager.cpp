@@ -24,6 +24,7 @@
 #include "protocol/messages/rewards.h"
 #include "protocol/messages/shared_records.h"
 #include "protocol/messages/sys_info.h"
+#include "resources/zev_atlas_helper.h"
 #include "ui/popups/zev_rule_view.h"
 
 #include <functional>
@@ -179,11 +180,9 @@ void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
     const ZevWangZheInfo& counters = *value->info;
     ShowRank(counters.rank);
     const bool left = counters.leaveCount >= 1;
-    if (ui::Sprite* sprite = selectBtnSprite.Get())
-    {
-        sprite->spriteName = left ? "ui_zd_btn01" : "ui_zd_btn02";
-        sprite->MakePixelPerfect();
-    }
+    // Snapped to its pixel size once the atlas is in.
+    ZevAtlasHelper::ZevBindSprite(selectBtnSprite.Get(), Text(wangzhe::Atlas), Text(left ? "ui_zd_btn01" : "ui_zd_btn02"),
+                                  true);
     pvp::SetActive(leaveCountRoot, left);
     const int64_t cooldown = CachedCooldown();
     if (cooldown <= 0)

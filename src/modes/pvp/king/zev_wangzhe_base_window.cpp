@@ -13,6 +13,7 @@
 #include "protocol/messages/arena.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/items/zev_star_helper.h"
 #include "ui/template_containers.h"
@@ -202,8 +203,7 @@ void ZevWangZheBaseWindow::ZevBindValue(List<Ref<ZevFormation>> value, List<Ref<
     std::stable_sort(oneFormations.begin(), oneFormations.end(),
                      [](const Ref<ZevFormation>& a, const Ref<ZevFormation>& b)
                      { return (a ? a->name.str() : std::string()) < (b ? b->name.str() : std::string()); });
-    if (ui::Sprite* sprite = formationBtnSprite.Get())
-        sprite->spriteName = "ui_com_jiaohuanduiwu";
+    ZevAtlasHelper::ZevBindSprite(formationBtnSprite.Get(), Text(wangzhe::Atlas), Text("ui_com_jiaohuanduiwu"), false);
     const int32_t shownRows = 3 - ZevWangZheHiddenCount(rank);
     const Handle<ZevWangZheBaseWindow> self(*this);
     const auto swap = [self](const Ref<ZevFormation>& f, ZevWangZheOneFormation* row)

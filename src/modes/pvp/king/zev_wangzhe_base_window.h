@@ -31,6 +31,12 @@ class Label;
 class Sprite;
 } // namespace ui
 
+namespace wangzhe
+{
+/// The atlas of the king windows' own sprites.
+inline constexpr const char* Atlas = "atlas_king";
+} // namespace wangzhe
+
 /// How many of a king player's last formations stay hidden: rank 1 three, 2 to 50 two, 51 to 300 one, any
 /// other rank none.
 [[nodiscard]] int32_t ZevWangZheHiddenCount(int32_t rank);
