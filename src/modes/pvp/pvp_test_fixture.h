@@ -53,7 +53,7 @@ protected:
         for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const std::string& name : extraTemplates)
-            mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
+            mapping += name + "," + extraBundle + name + ".prefab\r\n";
         for (const std::string& name : PvpTemplates())
             mapping += name + ",Sources/Product/UI/PVP/" + name + ".prefab\r\n";
         mapping += "atlas_pvp,Sources/Product/UI/Atlas/itemdisplay/atlas_pvp.prefab\r\n";
@@ -150,6 +150,8 @@ protected:
     int missingSink = 0;
     /// Further templates of the pack that a test maps (set before this fixture's SetUp).
     std::vector<std::string> extraTemplates;
+    /// The bundle folder of those templates.
+    std::string extraBundle = "Sources/Product/UI/PVP/";
     /// Windows of the pack that are recorded and dropped instead of opened.
     std::set<std::string> dropped;
 };

@@ -44,6 +44,16 @@ const MessageInfo& ZevWangZheOpp::Info()
     return info;
 }
 
+const MessageInfo& ZevWangZheHositility::Info()
+{
+    using M = ZevWangZheHositility;
+    static const MessageInfo info = Describe<M>("ZevWangZheHositility", {
+        {1, ZEV_MEMBER(opp)},
+        {2, ZEV_MEMBER(time)},
+    });
+    return info;
+}
+
 const MessageInfo& ZevWangZheRankPlayerInfo::Info()
 {
     using M = ZevWangZheRankPlayerInfo;
@@ -491,6 +501,7 @@ namespace
 const MessageRegistrar registrar{&ZevWangZheInfo::Info,
                                  &ZevWangZheOpp::Info,
                                  &ZevWangZheRankPlayerInfo::Info,
+                                 &ZevWangZheHositility::Info,
                                  &ZevPVPReq::Info,
                                  &ZevPVPInfo::Info,
                                  &ZevPVPOppReq::Info,

@@ -107,6 +107,15 @@ struct ZevWangZheOpp final : MessageBase
     static const MessageInfo& Info();
 };
 
+/// A king opponent with the time of his attack; no king window reads it.
+struct ZevWangZheHositility final : MessageBase
+{
+    Ref<ZevWangZheOpp> opp;
+    Text time;
+
+    static const MessageInfo& Info();
+};
+
 /// A player of the king ranking with his formations.
 struct ZevWangZheRankPlayerInfo final : MessageBase
 {

@@ -65,6 +65,7 @@ constexpr testing::ExpectedTable tables[] = {
     {"CountryWarReport", "1 i32, 2 i32, 3 i32, 4 i32, 5 i32, 6 i32, 7 i32*, 8 i32*, 9 bool"},
     {"ZevWangZheOpp", "1 text, 2 text, 3 i32, 4 i32, 5 text, 6 ZevFormation*, 7 WuJiangBase*, 8 i32, 9 text"},
     {"ZevWangZheRankPlayerInfo", "1 text, 2 text, 3 i32, 4 text, 5 i32, 6 i32, 7 ZevFormation*, 8 WuJiangBase*"},
+    {"ZevWangZheHositility", "1 ZevWangZheOpp, 2 text"},
     {"XianRenResp", "1 bool, 2 i64, 3 i64, 4 i64, 5 bool, 6 i32, 7 i32, 8 i32, 9 ZevFormation new, 10 i32, 11 f64,"
                     " 12 i32, 13 i32, 14 i32, 15 i32, 16 i32, 17 i32, 18 text, 19 text, 20 i32, 21 i32, 22 i32*"},
     {"LeftSingledata", "1 text, 2 text, 3 text, 4 text, 5 text, 6 i64, 7 i32, 8 i32, 9 text, 10 bool, 11 text, 12 i32,"

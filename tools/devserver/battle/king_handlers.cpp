@@ -4,6 +4,10 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "devserver/store/player_store.h"
+#include "protocol/codec.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/carnival.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/main_data.h"
@@ -11,6 +15,12 @@
 #include "protocol/messages/requests.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +39,30 @@ constexpr int32_t FirstRank = 200;
 constexpr int32_t OpponentCount = 3;
 constexpr int32_t BadFormation = 908;
 constexpr int32_t NoCount = 930;
+constexpr int64_t CooldownMs = 600 * 1000;
+constexpr const char* BotPrefix = "king_bot_";
+constexpr std::uintmax_t MaxLevelBytes = 1 << 20;
+constexpr int64_t FirstPlayerNumber = 100000; // as the account store numbers player ids
+
+std::function<int64_t()>& Clock()
+{
+    static std::function<int64_t()> clock;
+    return clock;
+}
+
+int64_t NowMs()
+{
+    if (Clock())
+        return Clock()();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::filesystem::path& LevelFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
 
 using Formations = std::vector<std::vector<std::string>>;
 
@@ -38,7 +72,9 @@ struct King
     int32_t used = 0;
     int32_t bought = 0;
     Formations formations;
+    int64_t nextFight = 0; // server time (ms) from which the next battle is allowed
     [[nodiscard]] int32_t Left() const { return std::max(0, DailyBattles + bought - used); }
+    [[nodiscard]] int64_t Cooldown() const { return std::max<int64_t>(0, nextFight - NowMs()); }
 };
 
 std::string Encode(const Formations& formations)
@@ -68,10 +104,11 @@ Formations Decode(const std::string& text)
     return formations;
 }
 
-Result<King> LoadKing(Database& db, const PlayerScope& p)
+Result<King> LoadKingOf(Database& db, int64_t accountId, const std::string& zone)
 {
-    auto rows = db.Query("SELECT rank, used, bought, formations FROM king_players WHERE account_id = ? AND zone = ?",
-                         {p.accountId, p.zone});
+    auto rows = db.Query(
+        "SELECT rank, used, bought, formations, next_fight FROM king_players WHERE account_id = ? AND zone = ?",
+        {accountId, zone});
     if (!rows)
         return rows.error();
     King k;
@@ -82,16 +119,24 @@ Result<King> LoadKing(Database& db, const PlayerScope& p)
         k.used = static_cast<int32_t>(SqlInt(row[1]));
         k.bought = static_cast<int32_t>(SqlInt(row[2]));
         k.formations = Decode(SqlText(row[3]));
+        k.nextFight = SqlInt(row[4]);
     }
     return k;
 }
 
+Result<King> LoadKing(Database& db, const PlayerScope& p)
+{
+    return LoadKingOf(db, p.accountId, p.zone);
+}
+
 Result<void> SaveKing(Database& db, const PlayerScope& p, const King& k)
 {
-    return db.Execute("INSERT INTO king_players VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
+    return db.Execute("INSERT INTO king_players (account_id, zone, rank, used, bought, formations, next_fight) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (account_id, zone) DO UPDATE "
                       "SET rank = excluded.rank, used = excluded.used, bought = excluded.bought, "
-                      "formations = excluded.formations",
-                      {p.accountId, p.zone, int64_t{k.rank}, int64_t{k.used}, int64_t{k.bought}, Encode(k.formations)});
+                      "formations = excluded.formations, next_fight = excluded.next_fight",
+                      {p.accountId, p.zone, int64_t{k.rank}, int64_t{k.used}, int64_t{k.bought}, Encode(k.formations),
+                       k.nextFight});
 }
 
 Ref<ZevWangZheInfo> Info(const King& k)
@@ -103,6 +148,7 @@ Ref<ZevWangZheInfo> Info(const King& k)
     info->buyCount = k.bought;
     info->buyMoney = BuyMoney;
     info->resetCDMoney = ResetCDMoney;
+    info->nextFightTime = k.Cooldown();
     return info;
 }
 
@@ -176,18 +222,124 @@ HandlerReply WangZheChangeFormation(ZevWangZheChangeFormationReq& req, RequestCo
 Ref<ZevWangZheOpp> Opponent(const PlayerScope& p, int32_t rank)
 {
     auto opp = MakeRef<ZevWangZheOpp>();
-    opp->playerId = Text("king_bot_" + std::to_string(rank));
+    opp->playerId = Text(BotPrefix + std::to_string(rank));
     opp->nickName = Text("King challenger " + std::to_string(rank));
     opp->rank = rank;
     opp->level = p.state.level;
     for (int32_t i = 0; i < FormationCount; ++i)
     {
         auto formation = MakeRef<ZevFormation>();
+        formation->name = Text(std::to_string(i + 1));
         if (!p.state.generals.empty())
             formation->wuJiangs.Add(Text(p.state.generals[static_cast<std::size_t>(i) % p.state.generals.size()].name));
         opp->formations.Add(formation);
     }
     return opp;
+}
+
+std::optional<int64_t> AccountOfPlayerId(const std::string& playerId)
+{
+    int64_t number = 0;
+    for (const char c : playerId)
+    {
+        if (c < '0' || c > '9' || number > (INT64_MAX - 9) / 10)
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    if (playerId.empty() || number <= FirstPlayerNumber)
+        return std::nullopt;
+    return number - FirstPlayerNumber;
+}
+
+/// Another player's king entry as the windows show it: his formations, named "1" to "3", and their generals.
+struct KingPlayer
+{
+    int64_t accountId = 0;
+    King king;
+    PlayerState state;
+};
+
+std::optional<KingPlayer> LoadKingPlayer(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto rows = db.Query("SELECT 1 FROM king_players WHERE account_id = ? AND zone = ?", {accountId, zone});
+    if (!rows || rows->empty())
+        return std::nullopt;
+    auto king = LoadKingOf(db, accountId, zone);
+    auto state = PlayerStore(db).Load(accountId, zone);
+    if (!king || !state)
+        return std::nullopt;
+    return KingPlayer{accountId, std::move(*king), std::move(*state)};
+}
+
+List<Ref<ZevFormation>> NamedFormations(const Formations& formations)
+{
+    auto list = FormationRecords(formations);
+    for (std::size_t i = 0; i < list.Count(); ++i)
+        list[i]->name = Text(std::to_string(i + 1));
+    return list;
+}
+
+List<Ref<WuJiangBase>> GeneralsOf(const KingPlayer& player)
+{
+    auto list = List<Ref<WuJiangBase>>::New();
+    for (const auto& formation : player.king.formations)
+        for (const auto& name : formation)
+        {
+            const auto found = std::ranges::find_if(player.state.generals,
+                                                    [&](const GeneralRecord& g) { return g.name == name; });
+            if (name.empty() || found == player.state.generals.end())
+                continue;
+            auto general = MakeRef<WuJiangBase>();
+            general->name = Text(found->name);
+            general->level = found->level;
+            general->star = found->star;
+            general->breakLevel = found->breakLevel;
+            general->fight = found->fight;
+            general->isWuJiang = true;
+            list.Add(general);
+        }
+    return list;
+}
+
+Ref<ZevWangZheRankPlayerInfo> DetailOf(const KingPlayer& player)
+{
+    auto detail = MakeRef<ZevWangZheRankPlayerInfo>();
+    detail->playerId = Text(PlayerIdOf(player.accountId));
+    detail->nickName = Text(player.state.nickName);
+    detail->rank = player.king.rank;
+    detail->level = player.state.level;
+    detail->val = player.king.rank;
+    detail->formations = NamedFormations(player.king.formations);
+    detail->wuJiangs = GeneralsOf(player);
+    return detail;
+}
+
+Ref<ZevWangZheOpp> OpponentOf(const KingPlayer& player)
+{
+    const auto detail = DetailOf(player);
+    auto opp = MakeRef<ZevWangZheOpp>();
+    opp->playerId = detail->playerId;
+    opp->nickName = detail->nickName;
+    opp->rank = detail->rank;
+    opp->level = detail->level;
+    opp->formations = detail->formations;
+    opp->wuJiangs = detail->wuJiangs;
+    return opp;
+}
+
+/// The other players of the zone with a full set of formations, best rank first.
+std::vector<KingPlayer> OtherKingPlayers(Database& db, const PlayerScope& p)
+{
+    std::vector<KingPlayer> players;
+    auto rows = db.Query("SELECT account_id FROM king_players WHERE zone = ? AND account_id <> ? ORDER BY rank",
+                         {p.zone, p.accountId});
+    if (!rows)
+        return players;
+    for (const auto& row : *rows)
+        if (auto player = LoadKingPlayer(db, SqlInt(row[0]), p.zone);
+            player && player->king.formations.size() == FormationCount)
+            players.push_back(std::move(*player));
+    return players;
 }
 
 HandlerReply SelectWangZheOpp(ZevWangZheSelectOppReq& req, RequestContext& context)
@@ -198,10 +350,43 @@ HandlerReply SelectWangZheOpp(ZevWangZheSelectOppReq& req, RequestContext& conte
                            if (!TakeFormations(p, k, req.changeFormation, req.formations))
                                return HandlerReply::Error(BadFormation, "three formations of different generals");
                            ZevSelectWangZheOppResp reply;
-                           for (int32_t rank = k.rank - 1; rank >= 1 && rank >= k.rank - OpponentCount; --rank)
+                           for (const KingPlayer& other : OtherKingPlayers(context.database, p))
+                               if (reply.opps.Count() < OpponentCount)
+                                   reply.opps.Add(OpponentOf(other));
+                           for (int32_t rank = k.rank - 1;
+                                rank >= 1 && static_cast<int32_t>(reply.opps.Count()) < OpponentCount; --rank)
                                reply.opps.Add(Opponent(p, rank));
                            return HandlerReply::Message(reply);
                        });
+}
+
+// One battle set-up per formation pair from the level folder's arena level; empty records without it.
+List<Ref<LevelInfo>> KingLevels()
+{
+    auto levels = List<Ref<LevelInfo>>::New();
+    const std::filesystem::path path = LevelFolder() / "level_pvp.json";
+    std::error_code ec;
+    Ref<LevelInfo> level;
+    if (!LevelFolder().empty() && std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) <= MaxLevelBytes)
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json"); file && (*file)->firstLevelInfo)
+            level = (*file)->firstLevelInfo;
+    }
+    for (int32_t i = 0; i < FormationCount; ++i)
+    {
+        if (!level)
+        {
+            levels.Add(MakeRef<LevelInfo>());
+            continue;
+        }
+        // Each battle gets its own record, read again from the same bytes.
+        auto copy = Parse<LevelInfo>(Serialize(*level));
+        levels.Add(copy ? *copy : MakeRef<LevelInfo>());
+    }
+    return levels;
 }
 
 HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
@@ -215,26 +400,53 @@ HandlerReply WangZheBattle(ZevWangZheBattleReq& req, RequestContext& context)
                                return HandlerReply::Error(BadFormation, "the king formations are not set");
                            if (k.Left() == 0)
                                return HandlerReply::Error(NoCount, "no king battle left today");
+                           if (k.Cooldown() > 0)
+                               return HandlerReply::Error(NoCount, "the next king battle is not allowed yet");
                            ZevWangZheBattleResp reply;
-                           reply.levelInfos = List<Ref<LevelInfo>>::New();
-                           for (int32_t i = 0; i < FormationCount; ++i)
-                               reply.levelInfos.Add(MakeRef<LevelInfo>());
+                           reply.levelInfos = KingLevels();
                            return HandlerReply::Message(reply);
                        });
+}
+
+void WriteRecord(Database& db, int64_t accountId, const std::string& zone, const std::string& opponent,
+                 const std::string& opponentName, bool win, bool myChallenge, const std::vector<uint8_t>& hurt)
+{
+    (void)db.Execute("INSERT INTO king_records (account_id, zone, opponent, opponent_name, win, my_challenge, "
+                     "revenged, hurt) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+                     {accountId, zone, opponent, opponentName, int64_t{win ? 1 : 0}, int64_t{myChallenge ? 1 : 0},
+                      hurt});
 }
 
 HandlerReply WangZheBattleEnd(ZevWangZheBattleEndReq& req, RequestContext& context)
 {
     return ActOnPlayer("WangZheBattleEnd", context, KingMode,
-                       [&](PlayerScope&, King& k)
+                       [&](PlayerScope& p, King& k)
                        {
                            if (k.Left() == 0)
                                return HandlerReply::Error(NoCount, "no king battle left today");
                            ++k.used;
+                           k.nextFight = NowMs() + CooldownMs;
                            ZevWangZheBattleEndResp reply;
                            reply.isWin = req.winCount > req.loseCount;
                            if (reply.isWin && k.rank > 1)
                                --k.rank;
+                           Database& db = context.database;
+                           const std::string opponent = req.oppId.str();
+                           const auto account = AccountOfPlayerId(opponent);
+                           const auto other = account ? LoadKingPlayer(db, *account, p.zone) : std::nullopt;
+                           const std::vector<uint8_t> hurt =
+                               !req.hurtRecords.IsNullOrEmpty() && req.hurtRecords[0] ? Serialize(*req.hurtRecords[0])
+                                                                                       : std::vector<uint8_t>();
+                           WriteRecord(db, p.accountId, p.zone, opponent,
+                                       other ? other->state.nickName : opponent, reply.isWin, true, hurt);
+                           if (other)
+                               WriteRecord(db, other->accountId, p.zone, PlayerIdOf(p.accountId), p.state.nickName,
+                                           !reply.isWin, false, hurt);
+                           // Beating the attacker of a lost defence wins it back.
+                           if (reply.isWin)
+                               (void)db.Execute("UPDATE king_records SET revenged = 1 WHERE account_id = ? AND zone = ? "
+                                                "AND opponent = ? AND win = 0 AND my_challenge = 0",
+                                                {p.accountId, p.zone, opponent});
                            reply.wangZheInfo = Info(k);
                            return HandlerReply::Message(reply);
                        });
@@ -263,6 +475,8 @@ HandlerReply KingPurchase(std::string_view request, RequestContext& context, int
                            {
                                p.state.gold -= price;
                                k.bought += addsBattle ? 1 : 0;
+                               if (!addsBattle)
+                                   k.nextFight = 0;
                            }
                            reply.wangZheInfo = Info(k);
                            reply.playerInfo = PlayerRecordOf(p);
@@ -280,28 +494,58 @@ HandlerReply WangZheResetCD(ServerAccept&, RequestContext& context)
     return KingPurchase<ZevWangZheResetCDResp>("WangZheResetCD", context, ResetCDMoney, false);
 }
 
-// The caller's own entry, or a stand-in opponent's; another player's entry is not kept apart here.
+// Any ranked player's entry (the caller's own too); a stand-in opponent's carries only its id.
 HandlerReply WangZheRankPlayerDetail(ZevRankPlayerDetailReq& req, RequestContext& context)
 {
     return ActOnPlayer("WangZheRankPlayerDetail", context, KingMode,
-                       [&](PlayerScope& p, King& k)
+                       [&](PlayerScope& p, King&)
                        {
+                           const auto account = AccountOfPlayerId(req.playerId.str());
+                           const auto player = account ? LoadKingPlayer(context.database, *account, p.zone)
+                                                       : std::nullopt;
+                           if (player)
+                               return HandlerReply::Message(*DetailOf(*player));
                            ZevWangZheRankPlayerInfo reply;
                            reply.playerId = req.playerId;
-                           if (req.playerId.str() == PlayerIdOf(p.accountId))
-                           {
-                               reply.nickName = Text(p.state.nickName);
-                               reply.rank = k.rank;
-                               reply.level = p.state.level;
-                               reply.formations = FormationRecords(k.formations);
-                           }
                            return HandlerReply::Message(reply);
                        });
 }
 
-HandlerReply InitWangZheFightRecord(ZevPVPLadderReq&, RequestContext&)
+HandlerReply InitWangZheFightRecord(ZevPVPLadderReq& req, RequestContext& context)
 {
-    return HandlerReply::Message(ZevPVPFightRecordResp{});
+    return ActOnPlayer(
+        "InitWangZheFightRecord", context, KingMode,
+        [&](PlayerScope& p, King&)
+        {
+            Database& db = context.database;
+            auto rows = db.Query("SELECT id, opponent, opponent_name, win, my_challenge, revenged, hurt FROM king_records "
+                                 "WHERE account_id = ? AND zone = ? ORDER BY id DESC LIMIT ?",
+                                 {p.accountId, p.zone, int64_t{std::clamp(req.count, 1, 50)}});
+            if (!rows)
+                return ModeFailure("InitWangZheFightRecord", rows.error().message);
+            ZevPVPFightRecordResp reply;
+            for (const auto& row : *rows)
+            {
+                auto record = MakeRef<ZevFightRecord>();
+                record->id = SqlInt(row[0]);
+                record->oppInfo->playerID = Text(SqlText(row[1]));
+                record->oppInfo->playerName = Text(SqlText(row[2]));
+                record->win = SqlInt(row[3]) != 0;
+                record->myChanllenge = SqlInt(row[4]) != 0;
+                record->revenged = SqlInt(row[5]) != 0;
+                const auto account = AccountOfPlayerId(SqlText(row[1]));
+                if (const auto other = account ? LoadKingPlayer(db, *account, p.zone) : std::nullopt)
+                    record->wangzheInfo = DetailOf(*other);
+                else
+                    record->wangzheInfo->playerId = record->oppInfo->playerID;
+                const std::vector<uint8_t> hurt = SqlBlob(row[6]);
+                if (!hurt.empty())
+                    if (auto read = Parse<ZevHurtRecord>(hurt))
+                        record->hurtRecords.Add(*read);
+                reply.records.Add(record);
+            }
+            return HandlerReply::Message(reply);
+        });
 }
 } // namespace
 
@@ -319,8 +563,41 @@ Result<void> AddKingMainData(Database& database, int64_t accountId, const std::s
     return {};
 }
 
-void RegisterKingHandlers(HandlerTable& table)
+HandlerReply KingLadder(ZevRankReq& req, RequestContext& context)
 {
+    return ActOnPlayer("LoadLadder", context, KingMode,
+                       [&](PlayerScope& p, King&)
+                       {
+                           ZevRankResp reply;
+                           reply.myRank = -1;
+                           auto rows = context.database.Query(
+                               "SELECT account_id, rank FROM king_players WHERE zone = ? ORDER BY rank, account_id LIMIT ?",
+                               {p.zone, int64_t{std::clamp(req.count, 1, 50)}});
+                           if (!rows)
+                               return ModeFailure("LoadLadder", rows.error().message);
+                           for (const auto& row : *rows)
+                           {
+                               auto info = MakeRef<ZevRankPlayerInfo>();
+                               const int64_t account = SqlInt(row[0]);
+                               info->rank = static_cast<int32_t>(SqlInt(row[1]));
+                               info->playerBaseInfo->playerID = Text(PlayerIdOf(account));
+                               if (auto state = PlayerStore(context.database).Load(account, p.zone))
+                               {
+                                   info->playerBaseInfo->playerName = Text(state->nickName);
+                                   info->playerBaseInfo->level = state->level;
+                               }
+                               reply.infos.Add(info);
+                               if (account == p.accountId)
+                                   reply.myRank = info->rank;
+                           }
+                           return HandlerReply::Message(reply);
+                       });
+}
+
+void RegisterKingHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> nowMs)
+{
+    LevelFolder() = std::move(levelFolder);
+    Clock() = std::move(nowMs);
     table.RegisterTyped<ZevWangZheChangeFormationReq>(std::string(RequestName::WangZheChangeFormation),
                                                       WangZheChangeFormation);
     table.RegisterTyped<ZevWangZheSelectOppReq>(std::string(RequestName::SelectWangZheOpp), SelectWangZheOpp);

@@ -1,5 +1,6 @@
 #include "devserver/battle/pvp_handlers.h"
 
+#include "devserver/battle/king_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
@@ -439,6 +440,8 @@ HandlerReply PVPChangeFormation(ZevChangeFormationReq& req, RequestContext& cont
 // The arena ladder for the arena type; the players of the zone by level for every other type.
 HandlerReply LoadLadder(ZevRankReq& req, RequestContext& context)
 {
+    if (req.rankType == ZevRankType::WangZhe)
+        return KingLadder(req, context);
     return ActOnPlayer("LoadLadder", context, ArenaMode,
                        [&](PlayerScope& p, Arena& a)
                        {

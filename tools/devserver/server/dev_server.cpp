@@ -195,7 +195,7 @@ struct DevServer::Impl
         RegisterExploreHandlers(table, options.exploreClock);
         RegisterTowerHandlers(table, options.levelFolder, options.towerChargeOpen);
         RegisterPvpHandlers(table);
-        RegisterKingHandlers(table);
+        RegisterKingHandlers(table, options.levelFolder);
         RegisterBossHandlers(table);
         RegisterStageModeHandlers(table, options.levelFolder);
         RegisterRunModeHandlers(table);

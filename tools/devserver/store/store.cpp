@@ -362,6 +362,19 @@ CREATE TABLE IF NOT EXISTS idle_runs (
 )sql");
 }
 
+// Version 9: the king cooldown, as the server time (ms) from which the next battle is allowed, and the king fight
+// records of both players of a series.
+Result<void> AddKingRecords(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+ALTER TABLE king_players ADD COLUMN next_fight INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE IF NOT EXISTS king_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
+    opponent TEXT NOT NULL, opponent_name TEXT NOT NULL, win INTEGER NOT NULL, my_challenge INTEGER NOT NULL,
+    revenged INTEGER NOT NULL, hurt BLOB);
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -378,6 +391,7 @@ constexpr Migration Migrations[] = {
     {6, &AddArenaCooldown},
     {7, &AddLegionTechs},
     {8, &AddIdleRuns},
+    {9, &AddKingRecords},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,430 @@
+#include "modes/pvp/king/wangzhe_opp_windows.h"
+
+#include "api/king_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/zev_battle_loading.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/pvp/king/wangzhe_zev_ui_manager.h"
+#include "modes/pvp/king/zev_wangzhe_base_window.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/shared_records.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+void SortByName(const List<Ref<ZevFormation>>& formations)
+{
+    if (!formations)
+        return;
+    std::stable_sort(formations.begin(), formations.end(),
+                     [](const Ref<ZevFormation>& a, const Ref<ZevFormation>& b)
+                     { return (a ? a->name.str() : std::string()) < (b ? b->name.str() : std::string()); });
+}
+
+List<Ref<WuJiangBase>> OwnGenerals()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New();
+}
+
+std::vector<Handle<UI3DFX>> Effects(const GameObject& root)
+{
+    std::vector<Handle<UI3DFX>> out;
+    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
+        out = effects->ui3dFx;
+    out.resize(std::max<size_t>(out.size(), 3));
+    return out;
+}
+
+template <class W> void CloseOnShade(W& window)
+{
+    const Handle<W> self(window);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (W* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void OpenDetail(UIManager& window, const Ref<ZevWangZheOpp>& opp)
+{
+    if (!opp)
+        return;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(wangzhe::DetailOf(*opp)));
+    window.ZevShowWindow(Handle<GameObject>(window.gameObject()), Text("ui_win_wangzheoppformation"), pars, false,
+                         nullptr);
+}
+
+/// Both boards of a king match: the opponent read only with stored powers, the player's own editable.
+void BindBoards(ZevWangZheBaseWindow* oppBoard, ZevWangZheBaseWindow* myBoard, const Ref<ZevWangZheOpp>& opp,
+                const Ref<ZevWangZhePB>& info, std::function<void()> onRefresh)
+{
+    if (oppBoard && opp)
+        oppBoard->ZevBindValue(opp->formations, opp->wuJiangs, nullptr, opp->rank, true);
+    if (myBoard && info)
+        myBoard->ZevBindValue(info->formations, OwnGenerals(), std::move(onRefresh), -1, false);
+}
+} // namespace
+
+Ref<ZevWangZheRankPlayerInfo> wangzhe::DetailOf(const ZevWangZheOpp& opp)
+{
+    auto detail = MakeRef<ZevWangZheRankPlayerInfo>();
+    detail->playerId = opp.playerId;
+    detail->nickName = opp.nickName;
+    detail->rank = opp.rank;
+    detail->headTexture = opp.headTexture;
+    detail->level = opp.level;
+    detail->formations = opp.formations;
+    detail->wuJiangs = opp.wuJiangs;
+    return detail;
+}
+
+void wangzhe::StartBattle(UIManager& window, const Ref<ZevWangZheOpp>& opp, const Ref<ZevWangZhePB>& info,
+                          bool changed, int32_t backLevel, List<Ref<LevelInfo>>* levelInfos)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !opp || !info)
+        return;
+    const Handle<UIManager> self(window);
+    ZevStartWangZheBattle(
+        *facade, opp->playerId, info->formations, changed,
+        [self, opp, backLevel, levelInfos](const Ref<ZevWangZheBattleResp>& reply)
+        {
+            if (!self)
+                return;
+            const List<Ref<LevelInfo>> levels =
+                reply && reply->levelInfos ? reply->levelInfos : List<Ref<LevelInfo>>::New();
+            *levelInfos = levels;
+            if (levels.Count() == 0 || !levels[0])
+                return;
+            auto onCover = [self, opp, backLevel, levels]
+            {
+                UIManager* w = self.Get();
+                if (!w)
+                {
+                    // The window went while the cover rose: no battle.
+                    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                        loading->ZevHide();
+                    return;
+                }
+                w->ZevReturnBack(Handle<GameObject>(w->gameObject()), backLevel,
+                                 [opp, levels]
+                                 {
+                                     UIManager* top = CurrentWindow();
+                                     if (!top)
+                                         return;
+                                     VariantList all;
+                                     for (const Ref<LevelInfo>& level : levels)
+                                         all.push_back(Variant::Shared(level));
+                                     UIManager::Pars pars = UIManager::Pars::New();
+                                     pars.Add(Variant::Shared(levels[0]));
+                                     pars.Add(Variant(opp->playerId.str()));
+                                     pars.Add(Variant(opp->nickName.str()));
+                                     pars.Add(Variant(opp->headTexture.str()));
+                                     pars.Add(Variant(true));
+                                     pars.Add(Variant(std::move(all)));
+                                     top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"),
+                                                     pars, true, nullptr);
+                                 });
+            };
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevResetShow(std::move(onCover));
+            else
+                onCover();
+        },
+        nullptr);
+}
+
+Routine ShowFx(Handle<UI3DFX> fx, Handle<UI3DFX> vsFx1, Handle<UI3DFX> vsFx2)
+{
+    if (UI3DFX* f = fx.Get())
+        f->Play();
+    co_await NextFrame();
+    if (UI3DFX* second = vsFx2.Get())
+        second->Play(
+            [vsFx1]
+            {
+                if (UI3DFX* first = vsFx1.Get())
+                    first->Play();
+            });
+}
+
+// ---- Opponent window ----
+
+void wangzheoppZevUIManager::ZevInitOther()
+{
+    WiseSkillsDisplayZevUIManager::ZevInitOther();
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    for (size_t i = 0; i < 3; ++i)
+        opps.push_back(pvp::Ensure<ZevWangZheOneOppScript>(pvp::ObjectAt(root, i)));
+    oppName = pvp::LabelAt(root, 0);
+    oppWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 3));
+    myWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 4));
+    const auto effects = Effects(root);
+    fx = effects[0];
+    vsFx1 = effects[1];
+    vsFx2 = effects[2];
+}
+
+void wangzheoppZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    info = pars.Count() > 0 ? pars[0].AsShared<ZevWangZhePB>() : nullptr;
+    if (!info)
+        info = MakeRef<ZevWangZhePB>();
+    isChanged = pars.Count() > 1 && pars[1].kind() == Variant::Kind::Bool && pars[1].AsBool();
+    ZevDoLoadValue(std::move(onFinished));
+}
+
+void wangzheoppZevUIManager::ZevDoShowUI()
+{
+    WiseSkillsDisplayZevUIManager::ZevDoShowUI();
+    StopRoutine("ShowFx");
+    StartRoutine("ShowFx", ShowFx(fx, vsFx1, vsFx2));
+}
+
+void wangzheoppZevUIManager::ZevDoAfterEnable()
+{
+    CloseOnShade(*this);
+}
+
+void wangzheoppZevUIManager::ZevDoLoadValue(Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !info)
+        return;
+    const Handle<wangzheoppZevUIManager> self(*this);
+    ZevLoadOpp(
+        *facade, info->formations, isChanged,
+        [self, onFinished](const Ref<ZevSelectWangZheOppResp>& reply)
+        {
+            wangzheoppZevUIManager* w = self.Get();
+            if (!w)
+                return;
+            w->isChanged = false;
+            const List<Ref<ZevWangZheOpp>> list =
+                reply && reply->opps ? reply->opps : List<Ref<ZevWangZheOpp>>::New();
+            const auto pick = [self](int32_t i, const Ref<ZevWangZheOpp>& o)
+            {
+                if (wangzheoppZevUIManager* win = self.Get())
+                    win->OnSelectZevClick(i, o);
+            };
+            // Fewer than three opponents: the cards past the end are hidden and the last one is picked.
+            int32_t last = -1;
+            for (size_t i = 0; i < w->opps.size(); ++i)
+                if (ZevWangZheOneOppScript* card = w->opps[i].Get())
+                {
+                    const Ref<ZevWangZheOpp> o = i < list.Count() ? list[i] : nullptr;
+                    card->ZevBindValue(static_cast<int32_t>(i), o, pick);
+                    card->ZevCheckValue(2);
+                    if (o)
+                        last = static_cast<int32_t>(i);
+                }
+            if (last >= 0)
+                w->OnSelectZevClick(last, list[static_cast<size_t>(last)]);
+            if (onFinished)
+                onFinished();
+        },
+        nullptr);
+}
+
+void wangzheoppZevUIManager::OnSelectZevClick(int32_t index, const Ref<ZevWangZheOpp>& picked)
+{
+    if (!picked)
+        return;
+    opp = picked;
+    SortByName(info->formations);
+    SortByName(opp->formations);
+    const Ref<ZevFormation> mine = info->formations.Count() > 0 ? info->formations[0] : nullptr;
+    const Ref<ZevFormation> theirs = opp->formations && opp->formations.Count() > 0 ? opp->formations[0] : nullptr;
+    InitBindBossItemsInfo(mine ? mine->bossID : Text(""), theirs ? theirs->bossID : Text(""));
+    for (const Handle<ZevWangZheOneOppScript>& card : opps)
+        if (ZevWangZheOneOppScript* c = card.Get())
+            c->ZevCheckValue(index);
+    ZevLoadFormation();
+}
+
+void wangzheoppZevUIManager::ZevLoadFormation()
+{
+    if (!opp)
+        return;
+    pvp::SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
+    SortByName(opp->formations);
+    SortByName(info->formations);
+    const Handle<wangzheoppZevUIManager> self(*this);
+    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info,
+               [self]
+               {
+                   if (wangzheoppZevUIManager* w = self.Get())
+                       w->ZevLoadFormation();
+               });
+    ZevInitWiseSkillInfo(info->formations, opp->formations, ZevWiseskillDesPanelOffset::WangzheOpp, opp->rank);
+}
+
+void wangzheoppZevUIManager::OnResearchZevClick(const Variant&)
+{
+    ZevDoLoadValue(nullptr);
+}
+
+void wangzheoppZevUIManager::OnOppDetailZevClick(const Variant&)
+{
+    OpenDetail(*this, opp);
+}
+
+void wangzheoppZevUIManager::OnFightBtnZevClick(const Variant&)
+{
+    const bool changed = myWindow && myWindow->ZevFormationChanged();
+    wangzhe::StartBattle(*this, opp, info, changed, 1, &levelInfos);
+}
+
+void wangzheoppZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()),
+                  []
+                  {
+                      if (auto* main = dynamic_cast<wangzheZevUIManager*>(CurrentWindow()))
+                          main->ZevloadValue(main->info);
+                  });
+}
+
+// ---- Versus window ----
+
+void wangzhevsZevUIManager::ZevInitOther()
+{
+    const GameObject& root = gameObject();
+    oppName = pvp::LabelAt(root, 0);
+    oppWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 0));
+    myWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 1));
+    const auto effects = Effects(root);
+    fx = effects[0];
+    vsFx1 = effects[1];
+    vsFx2 = effects[2];
+}
+
+void wangzhevsZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    info = pars.Count() > 0 ? pars[0].AsShared<ZevWangZhePB>() : nullptr;
+    if (!info)
+        info = MakeRef<ZevWangZhePB>();
+    opp = pars.Count() > 1 ? pars[1].AsShared<ZevWangZheOpp>() : nullptr;
+    backLevel = pars.Count() > 2 && pars[2].kind() == Variant::Kind::Int ? static_cast<int32_t>(pars[2].AsInt()) : 1;
+    ZevLoadValue();
+    if (onFinished)
+        onFinished();
+}
+
+void wangzhevsZevUIManager::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    StopRoutine("ShowFx");
+    StartRoutine("ShowFx", ShowFx(fx, vsFx1, vsFx2));
+}
+
+void wangzhevsZevUIManager::ZevLoadValue()
+{
+    if (!opp)
+        return;
+    pvp::SetText(oppName, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(opp->nickName)}).str());
+    const Handle<wangzhevsZevUIManager> self(*this);
+    BindBoards(oppWindow.Get(), myWindow.Get(), opp, info,
+               [self]
+               {
+                   if (wangzhevsZevUIManager* w = self.Get())
+                       w->ZevLoadValue();
+               });
+}
+
+void wangzhevsZevUIManager::OnOppDetailZevClick(const Variant&)
+{
+    OpenDetail(*this, opp);
+}
+
+void wangzhevsZevUIManager::OnFightBtnZevClick(const Variant&)
+{
+    const bool changed = myWindow && myWindow->ZevFormationChanged();
+    wangzhe::StartBattle(*this, opp, info, changed, backLevel, &levelInfos);
+}
+
+void wangzhevsZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- Opponent formation view ----
+
+void wangzheoppformationZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    title = pvp::LabelAt(root, 0);
+    baseWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 0));
+}
+
+void wangzheoppformationZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    playerInfo = pars.Count() > 0 ? pars[0].AsShared<ZevWangZheRankPlayerInfo>() : nullptr;
+    if (playerInfo)
+    {
+        pvp::SetText(title, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}).str());
+        if (ZevWangZheBaseWindow* board = baseWindow.Get())
+            board->ZevBindValue(playerInfo->formations, playerInfo->wuJiangs, nullptr, playerInfo->rank, true);
+    }
+    if (onFinished)
+        onFinished();
+}
+
+void wangzheoppformationZevUIManager::ZevDoAfterEnable()
+{
+    CloseOnShade(*this);
+}
+
+void wangzheoppformationZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(wangzheoppZevUIManager)
+    .Base<WiseSkillsDisplayZevUIManager>()
+    .Handler("OnResearchZevClick", &wangzheoppZevUIManager::OnResearchZevClick)
+    .Handler("OnOppDetailZevClick", &wangzheoppZevUIManager::OnOppDetailZevClick)
+    .Handler("OnFightBtnZevClick", &wangzheoppZevUIManager::OnFightBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &wangzheoppZevUIManager::OnCloseBtnZevClick);
+ZEV_REGISTER_TYPE(wangzhevsZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnOppDetailZevClick", &wangzhevsZevUIManager::OnOppDetailZevClick)
+    .Handler("OnFightBtnZevClick", &wangzhevsZevUIManager::OnFightBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &wangzhevsZevUIManager::OnCloseBtnZevClick);
+ZEV_REGISTER_TYPE(wangzheoppformationZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &wangzheoppformationZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,626 @@
+#include "modes/pvp/king/wangzhe_zev_ui_manager.h"
+
+#include "api/king_api.h"
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/sys_info_rules.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "modes/pvp/arena/pvp_zev_ui_manager.h"
+#include "modes/pvp/king/zev_wangzhe_base_window.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "modes/pvp/zev_pvp_bottom_view.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/rewards.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/popups/zev_rule_view.h"
+
+#include <functional>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using Window = wangzheZevUIManager;
+using pvp::Loc;
+using pvp::LocFormat;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+int32_t Gold()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+}
+
+int32_t VipKingLimit()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevBuyCount> limits = facade ? CurrentVIPBuyCount(facade->state) : nullptr;
+    return limits ? limits->wangZheCount : 0;
+}
+
+Text MainBoss()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> main = facade ? facade->BattleFormation() : nullptr;
+    return main ? main->bossID : Text("");
+}
+
+void UpdateTopBar()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+
+/// Reported once the server has taken the purchase: a refused one spent nothing.
+void ReportSpend(int32_t amount, const char* reason, int32_t goldBefore)
+{
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->consume(GenSDKHelper::PlayerRole(), amount, Text(reason), goldBefore);
+}
+
+/// The copy takes the facade's king counters.
+void TakeCachedInfo(const Ref<ZevWangZhePB>& copy)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!copy || !facade)
+        return;
+    const Ref<ZevWangZhePB> cached = ZevGetWangZheInfo(*facade);
+    if (!copy->info)
+        copy->info = MakeRef<ZevWangZheInfo>();
+    if (cached && cached->info)
+        copy->info->CopyFrom(cached->info);
+}
+
+template <class T> Variant SharedAction(std::function<void(Ref<T>)> action)
+{
+    return Variant::Shared(std::make_shared<std::function<void(Ref<T>)>>(std::move(action)));
+}
+} // namespace
+
+std::string Window::CooldownText(int64_t milliseconds)
+{
+    return pvpZevUIManager::CooldownText(milliseconds);
+}
+
+int64_t Window::CachedCooldown()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? static_cast<int64_t>(ZevWangZheNextFightTime(*facade)) : 0;
+}
+
+bool Window::HasChallenge() const
+{
+    return info && info->info && info->info->leaveCount >= 1;
+}
+
+void Window::ZevInitOther()
+{
+    WiseSkillsDisplayZevUIManager::ZevInitOther();
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    rank = pvp::LabelAt(root, 0);
+    unRank = pvp::LabelAt(root, 1);
+    leaveCount = pvp::LabelAt(root, 2);
+    cooldownTimeLabel = pvp::LabelAt(root, 3);
+    leaveCountRoot = pvp::ObjectAt(root, 0);
+    coolDownCDRoot = pvp::ObjectAt(root, 1);
+    baseWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 2));
+    if (const auto* sprites = root.GetComponent<UISpriteContainer>(); sprites && !sprites->sprites.empty())
+        selectBtnSprite = sprites->sprites[0];
+}
+
+void Window::FillBosses()
+{
+    if (!info || !info->formations)
+        return;
+    const Text boss = MainBoss();
+    for (const Ref<ZevFormation>& formation : info->formations)
+        if (formation && formation->bossID.IsNullOrEmpty())
+            formation->bossID = boss;
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    ZevHttpWrapper* facade = Facade();
+    info = facade ? ZevGetWangZheInfo(*facade) : MakeRef<ZevWangZhePB>();
+    if (!info)
+        info = MakeRef<ZevWangZhePB>();
+    FillBosses();
+    ZevloadValue(info);
+    const Handle<Window> self(*this);
+    ZevRuleDialogView::ShowRuleDialogView(&gameObject(), ZevERuleDialogType::WangZhe, {},
+                                          [self, pars, onFinished]
+                                          {
+                                              if (Window* w = self.Get())
+                                                  w->UIManager::ZevDoInitShow(pars, onFinished);
+                                          });
+    if (!facade)
+        return;
+    ZevLoadWangZheRank(
+        *facade,
+        [self](int32_t value)
+        {
+            if (Window* w = self.Get())
+                w->ShowRank(value);
+        },
+        nullptr);
+}
+
+void Window::ShowRank(int32_t value)
+{
+    const bool ranked = value >= 1;
+    pvp::SetActive(unRank, !ranked);
+    pvp::SetActive(rank, ranked);
+    if (ranked)
+        pvp::SetText(rank, std::to_string(value));
+}
+
+void Window::ZevloadValue(const Ref<ZevWangZhePB>& value)
+{
+    if (!value || !value->info)
+        return;
+    const ZevWangZheInfo& counters = *value->info;
+    ShowRank(counters.rank);
+    const bool left = counters.leaveCount >= 1;
+    // Snapped to its pixel size once the atlas is in.
+    ZevAtlasHelper::ZevBindSprite(selectBtnSprite.Get(), Text(wangzhe::Atlas), Text(left ? "ui_zd_btn01" : "ui_zd_btn02"),
+                                  true);
+    pvp::SetActive(leaveCountRoot, left);
+    const int64_t cooldown = CachedCooldown();
+    if (cooldown <= 0)
+        pvp::SetActive(coolDownCDRoot, false);
+    else if (left)
+    {
+        pvp::SetActive(leaveCountRoot, false);
+        pvp::SetActive(coolDownCDRoot, true);
+    }
+    pvp::SetText(leaveCount, Format("[ffe5d2][ff5a00]{0}[-]/{1}[-]",
+                                    {FormatArg(counters.leaveCount), FormatArg(counters.totalCount)}));
+    const ZevHttpWrapper* facade = Facade();
+    const Handle<Window> self(*this);
+    if (ZevWangZheBaseWindow* board = baseWindow.Get())
+        board->ZevBindValue(
+            value->formations, facade ? facade->ZevGetAllWuJiangs() : List<Ref<WuJiangBase>>::New(),
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevRefresh();
+            },
+            -1, false);
+    const Ref<ZevFormation> first =
+        value->formations && value->formations.Count() > 0 ? value->formations[0] : nullptr;
+    BindBossItemsSprite(first ? first->bossID : Text(""));
+    ZevInitWiseSkillInfo(value->formations, List<Ref<ZevFormation>>::New(), ZevWiseskillDesPanelOffset::WangzheUI, -1);
+}
+
+void Window::ZevRefresh()
+{
+    ZevloadValue(info);
+}
+
+void Window::ZevUpdateValue()
+{
+    ZevloadValue(info);
+}
+
+void Window::ZevChangeFormation()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !info)
+        return;
+    ZevwangzheChangeFormation(*facade, info->formations, nullptr, nullptr);
+}
+
+Routine Window::ShowTime(Handle<Window> self)
+{
+    if (!self)
+        co_return;
+    if (self->HasChallenge() && CachedCooldown() > 0)
+    {
+        pvp::SetActive(self->leaveCountRoot, false);
+        pvp::SetActive(self->coolDownCDRoot, true);
+    }
+    while (self)
+    {
+        const int64_t cooldown = CachedCooldown();
+        if (cooldown <= 0)
+        {
+            pvp::SetActive(self->coolDownCDRoot, false);
+            pvp::SetActive(self->leaveCountRoot, self->HasChallenge());
+            co_return;
+        }
+        if (self->HasChallenge())
+            pvp::SetText(self->cooldownTimeLabel, CooldownText(cooldown));
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+void Window::ZevDoEnable()
+{
+    GameObject& root = gameObject();
+    GameObject* panel = root.transform().childCount() > 0 ? &root.transform().GetChild(0)->gameObject() : &root;
+    ZevPVPBottomView::ZevShow(panel, EPVPType::WangZhe);
+    if (ZevMainSceneLoader* scene = ZevMainSceneLoader::instance())
+        scene->ShowScene(true);
+    StopRoutine("ShowTime");
+    StartRoutine("ShowTime", ShowTime(Handle<Window>(*this)));
+}
+
+void Window::ZevDeActive()
+{
+    WiseSkillsDisplayZevUIManager::ZevDeActive();
+    StopRoutine("ShowTime");
+}
+
+// ---- Buttons ----
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::BuyCount(bool saveOnRefusal, bool acceptAnyAnswer)
+{
+    if (!info || !info->info)
+        return;
+    const Handle<Window> self(*this);
+    const auto refresh = [self]
+    {
+        if (Window* w = self.Get())
+            w->ZevUpdateValue();
+    };
+    const int32_t price = info->info->buyMoney;
+    bool allowed = ZevCheckStatusHelper::ZevCheckWangZheBuyCount(info->info->buyCount, refresh);
+    if (allowed)
+        if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+            allowed = top->CheckGold(price);
+    if (!allowed)
+    {
+        // Keeps the player's edits; nothing is spent.
+        if (saveOnRefusal)
+            ZevChangeFormation();
+        return;
+    }
+    const int32_t limit = VipKingLimit();
+    ZevShowBuyCountAlertView(
+        Loc("BuyTitle"), LocFormat("WangZheBuyHint", {FormatArg(limit - info->info->buyCount), FormatArg(limit)}),
+        price, Loc("cancel"), nullptr, Loc("sure"),
+        [self, price, acceptAnyAnswer]
+        {
+            ZevHttpWrapper* f = Facade();
+            if (!f)
+                return;
+            const int32_t goldBefore = Gold();
+            ZevBuyWangZheCount(
+                *f,
+                [self, price, goldBefore, acceptAnyAnswer](bool success)
+                {
+                    if (success)
+                        ReportSpend(price, "BuyWangZheCount", goldBefore);
+                    if (!success && !acceptAnyAnswer)
+                        return;
+                    Window* w = self.Get();
+                    if (!w)
+                        return;
+                    TakeCachedInfo(w->info);
+                    w->ZevloadValue(w->info);
+                    UpdateTopBar();
+                },
+                nullptr);
+        },
+        false, Text("ui_com_yuanbao"));
+}
+
+void Window::ResetCooldown()
+{
+    const int32_t price = info->info->resetCDMoney;
+    if (Gold() < price)
+    {
+        ZevShowAlertView(Loc("BuyTitle"), LocFormat("WangZheResetMoneyNotEnough", {FormatArg(price)}), Loc("cancel"),
+                         nullptr, Loc("sure"),
+                         []
+                         {
+                             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+                                 top->AddGold(Handle<GameObject>());
+                         },
+                         false);
+        return;
+    }
+    const Handle<Window> self(*this);
+    ZevShowBuyCountAlertView(Loc("BuyTitle"), Loc("WangZheBuyCDHint"), price, Loc("cancel"), nullptr, Loc("sure"),
+                             [self, price]
+                             {
+                                 ZevHttpWrapper* f = Facade();
+                                 if (!f)
+                                     return;
+                                 const int32_t goldBefore = Gold();
+                                 ZevWangZheResetCD(
+                                     *f,
+                                     [self, price, goldBefore](bool success)
+                                     {
+                                         if (!success)
+                                             return;
+                                         ReportSpend(price, "ResetWangZheCD", goldBefore);
+                                         Window* w = self.Get();
+                                         if (!w)
+                                             return;
+                                         TakeCachedInfo(w->info);
+                                         w->ZevloadValue(w->info);
+                                         UpdateTopBar();
+                                     },
+                                     nullptr);
+                             },
+                             false, Text("ui_com_yuanbao"));
+}
+
+void Window::OnOppBtnZevClick(const Variant&)
+{
+    if (!info || !info->info)
+        return;
+    if (!HasChallenge())
+    {
+        BuyCount(true, true);
+        return;
+    }
+    if (CachedCooldown() > 0)
+    {
+        ResetCooldown();
+        return;
+    }
+    if (!info->allFormationed())
+    {
+        pvp::Toast(Loc("unBatlleEnough"));
+        return;
+    }
+    FillBosses();
+    const bool changed = baseWindow && baseWindow->ZevFormationChanged();
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(info));
+    pars.Add(Variant(changed));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzheopp"), pars, false, nullptr);
+}
+
+void Window::OnBuyZevClick(const Variant&)
+{
+    BuyCount(false, false);
+}
+
+void Window::OnRankBtnZevClick(const Variant&)
+{
+    players.clear();
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevLoadLadder(
+        *facade, ZevRankType::WangZhe, 50,
+        [self](const Ref<ZevRankResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            Pars pars = Pars::New();
+            pars.Add(Variant(ZevRankType::WangZhe));
+            pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevRankPlayerInfo>>>(
+                reply && reply->infos ? reply->infos : List<Ref<ZevRankPlayerInfo>>::New())));
+            pars.Add(Variant(std::string()));
+            pars.Add(SharedAction<ZevRankPlayerInfo>(
+                [self](Ref<ZevRankPlayerInfo> row)
+                {
+                    if (Window* win = self.Get())
+                        win->ZevOnRankDetail(row);
+                }));
+            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_singlerank"), pars, false, nullptr);
+        },
+        nullptr);
+}
+
+void Window::OpenOppFormation(const Ref<ZevWangZheRankPlayerInfo>& player)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(player));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzheoppformation"), pars, false, nullptr);
+}
+
+void Window::ZevOnRankDetail(const Ref<ZevRankPlayerInfo>& rankInfo)
+{
+    if (!rankInfo || !rankInfo->playerBaseInfo || rankInfo->playerBaseInfo->playerID.IsNullOrEmpty())
+        return;
+    const std::string id = rankInfo->playerBaseInfo->playerID.str();
+    if (const auto found = players.find(id); found != players.end())
+    {
+        OpenOppFormation(found->second);
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevWangZheRankPlayerDetail(
+        *facade, Text(id),
+        [self, id](const Ref<ZevWangZheRankPlayerInfo>& detail)
+        {
+            Window* w = self.Get();
+            if (!w || !detail)
+                return;
+            w->players[id] = detail;
+            w->OpenOppFormation(detail);
+        },
+        nullptr);
+}
+
+void Window::OnFightRecordBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevInitWangZheFightRecord(
+        *facade, 20,
+        [self](const Ref<ZevPVPFightRecordResp>& records)
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            Pars pars = Pars::New();
+            pars.Add(Variant::Shared(records));
+            pars.Add(Variant(true));
+            pars.Add(SharedAction<ZevFightRecord>(
+                [self](Ref<ZevFightRecord> record)
+                {
+                    if (Window* win = self.Get())
+                        win->ZevFightRecordDetail(record);
+                }));
+            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_fightrecord"), pars, true, nullptr);
+        },
+        nullptr);
+}
+
+void Window::ZevFightRecordDetail(const Ref<ZevFightRecord>& record)
+{
+    if (!record || !record->oppInfo || record->oppInfo->playerID.IsNullOrEmpty())
+        return;
+    const std::string id = record->oppInfo->playerID.str();
+    if (const auto found = players.find(id); found != players.end())
+    {
+        record->wangzheInfo = found->second;
+        ZevShowRecord(record);
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevWangZheRankPlayerDetail(
+        *facade, Text(id),
+        [self, id, record](const Ref<ZevWangZheRankPlayerInfo>& detail)
+        {
+            Window* w = self.Get();
+            if (!w || !detail)
+                return;
+            w->players[id] = detail;
+            record->wangzheInfo = detail;
+            w->ZevShowRecord(record);
+        },
+        nullptr);
+}
+
+void Window::ZevShowRecord(const Ref<ZevFightRecord>& record)
+{
+    if (!record)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(record->wangzheInfo));
+    if (record->win || record->myChanllenge || record->revenged)
+    {
+        ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzheoppformation"), pars, true, nullptr);
+        return;
+    }
+    pars.Add(Variant::Shared(info));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzhehostility"), pars, true, nullptr);
+}
+
+void Window::OnEnemyBtnZevClick(const Variant&)
+{
+    const ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(ZevGetWangZheReward(*facade)));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_rankreward"), pars, false, nullptr);
+}
+
+void Window::OnRuleBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::WangZhe,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnStoreBtnZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant(std::string("wz")));
+    ZevTransTo(Handle<GameObject>(gameObject()), Text("ui_win_store"), pars, false, nullptr);
+}
+
+void Window::OnOptimizeBtnZevClick(const Variant&)
+{
+    if (!info)
+        return;
+    bool anyGeneral = false;
+    for (const Ref<ZevFormation>& formation : info->formations)
+        if (formation && formation->wuJiangs)
+            for (const Text& name : formation->wuJiangs)
+                anyGeneral = anyGeneral || !name.IsNullOrEmpty();
+    if (!anyGeneral)
+    {
+        pvp::Toast(Loc("haveNoFormationTips"));
+        return;
+    }
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
+    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    if (level < unlock)
+    {
+        pvp::Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
+        return;
+    }
+    const Handle<Window> self(*this);
+    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+                     [self]
+                     {
+                         Window* w = self.Get();
+                         ZevHttpWrapper* f = Facade();
+                         if (!w || !f || !w->info)
+                             return;
+                         std::vector<List<Text>> teams;
+                         for (const Ref<ZevFormation>& formation : w->info->formations)
+                             teams.push_back(formation && formation->wuJiangs ? formation->wuJiangs
+                                                                              : List<Text>::New());
+                         f->ZevOptimizeFormation(
+                             teams,
+                             [self]
+                             {
+                                 if (Window* win = self.Get())
+                                     win->ZevRefresh();
+                             },
+                             nullptr);
+                     },
+                     false);
+}
+
+ZEV_REGISTER_TYPE(wangzheZevUIManager)
+    .Base<WiseSkillsDisplayZevUIManager>()
+    .Handler("OnCloseBtnZevClick", &wangzheZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnOppBtnZevClick", &wangzheZevUIManager::OnOppBtnZevClick)
+    .Handler("OnBuyZevClick", &wangzheZevUIManager::OnBuyZevClick)
+    .Handler("OnRankBtnZevClick", &wangzheZevUIManager::OnRankBtnZevClick)
+    .Handler("OnFightRecordBtnZevClick", &wangzheZevUIManager::OnFightRecordBtnZevClick)
+    .Handler("OnEnemyBtnZevClick", &wangzheZevUIManager::OnEnemyBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &wangzheZevUIManager::OnRuleBtnZevClick)
+    .Handler("OnStoreBtnZevClick", &wangzheZevUIManager::OnStoreBtnZevClick)
+    .Handler("OnOptimizeBtnZevClick", &wangzheZevUIManager::OnOptimizeBtnZevClick);
+} // namespace zev

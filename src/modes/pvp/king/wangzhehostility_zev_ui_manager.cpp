@@ -1,0 +1,137 @@
+#include "modes/pvp/king/wangzhehostility_zev_ui_manager.h"
+
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "modes/pvp/king/wangzhe_zev_ui_manager.h"
+#include "modes/pvp/king/zev_wangzhe_base_window.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/arena.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/zev_loading.h"
+
+namespace zev
+{
+using Window = wangzhehostilityZevUIManager;
+
+void Window::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    title = pvp::LabelAt(root, 0);
+    baseWindow = pvp::Ensure<ZevWangZheBaseWindow>(pvp::ObjectAt(root, 0));
+    tiaozhanBtn = pvp::ObjectAt(root, 1);
+}
+
+bool Window::HasChallenge() const
+{
+    return info && info->info && info->info->leaveCount > 0;
+}
+
+ui::Label* Window::ButtonLabel() const
+{
+    GameObject* button = tiaozhanBtn.Get();
+    return button ? button->GetComponentInChildren<ui::Label>(true) : nullptr;
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    playerInfo = pars.Count() > 0 ? pars[0].AsShared<ZevWangZheRankPlayerInfo>() : nullptr;
+    info = pars.Count() > 1 ? pars[1].AsShared<ZevWangZhePB>() : nullptr;
+    if (playerInfo)
+    {
+        pvp::SetText(title, pvp::LocFormat("TongTianOppFormationTitle", {FormatArg(playerInfo->nickName)}).str());
+        if (ZevWangZheBaseWindow* board = baseWindow.Get())
+            board->ZevBindValue(playerInfo->formations, playerInfo->wuJiangs, nullptr, playerInfo->rank, true);
+    }
+    ZevButtonHelper::ZevSetButtonEnabledOrange(tiaozhanBtn.Get(), HasChallenge(), false);
+    if (onFinished)
+        onFinished();
+}
+
+void Window::ZevDoEnable()
+{
+    StopRoutine("ShowTime");
+    StartRoutine("ShowTime", ShowTime(Handle<Window>(*this)));
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevDeActive()
+{
+    UIManager::ZevDeActive();
+    StopRoutine("ShowTime");
+}
+
+Routine Window::ShowTime(Handle<Window> self)
+{
+    while (self)
+    {
+        const int64_t cooldown = wangzheZevUIManager::CachedCooldown();
+        ui::Label* label = self->ButtonLabel();
+        if (cooldown <= 0)
+        {
+            if (label)
+                label->SetText(pvp::Loc("pvphostility").str());
+            ZevButtonHelper::ZevSetButtonEnabledOrange(self->tiaozhanBtn.Get(), self->HasChallenge(), false);
+            co_return;
+        }
+        if (label)
+            label->SetText(pvp::LocFormat("pvpnexthostilitytime",
+                                          {FormatArg(wangzheZevUIManager::CooldownText(cooldown))})
+                               .str());
+        ZevButtonHelper::ZevSetButtonEnabledOrange(self->tiaozhanBtn.Get(), false, false);
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+bool Window::ZevCheckLeaveCount() const
+{
+    if (HasChallenge())
+        return true;
+    pvp::Toast(pvp::Loc("wangzheleavecountnotenough"));
+    return false;
+}
+
+void Window::OnTiaoZhanZevClick(const Variant&)
+{
+    if (!ZevCheckLeaveCount() || !playerInfo)
+        return;
+    auto opp = MakeRef<ZevWangZheOpp>();
+    opp->playerId = playerInfo->playerId;
+    opp->nickName = playerInfo->nickName;
+    opp->headTexture = playerInfo->headTexture;
+    opp->level = playerInfo->level;
+    opp->formations = playerInfo->formations;
+    opp->wuJiangs = playerInfo->wuJiangs;
+    opp->rank = playerInfo->rank;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(info ? info->Copied() : MakeRef<ZevWangZhePB>()));
+    pars.Add(Variant::Shared(opp));
+    // Back past itself, this window and the fight records before the battle.
+    pars.Add(Variant(3));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzhevs"), pars, true, nullptr);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(wangzhehostilityZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnTiaoZhanZevClick", &wangzhehostilityZevUIManager::OnTiaoZhanZevClick)
+    .Handler("OnCloseBtnZevClick", &wangzhehostilityZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,408 @@
+#include "modes/pvp/king/zev_wangzhe_base_window.h"
+
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "generals/cards/wujiang_item.h"
+#include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/recruit/wise_skill_rules.h"
+#include "modes/pvp/king/wangzhe_zev_ui_manager.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+constexpr int32_t CellCount = 5;
+constexpr int32_t StarSpace = 10;
+constexpr int32_t StarSize = 15;
+
+Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i)
+{
+    const auto* clicks = object.GetComponent<OnClickContainer>();
+    return clicks && i < clicks->onClickWrappers.size() ? clicks->onClickWrappers[i] : Handle<OnClickWrapper>();
+}
+
+List<Text> TextsAt(const VariantList& obj, size_t i)
+{
+    List<Text> out = List<Text>::New();
+    if (i < obj.size() && obj[i].kind() == Variant::Kind::List)
+        for (const Variant& v : obj[i].AsList())
+            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+    return out;
+}
+
+wangzheZevUIManager* KingMainOnTop()
+{
+    UIController* controller = UIController::instance();
+    UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+    return dynamic_cast<wangzheZevUIManager*>(top);
+}
+} // namespace
+
+int32_t ZevWangZheHiddenCount(int32_t rank)
+{
+    if (rank == 1)
+        return 3;
+    if (rank >= 2 && rank <= 50)
+        return 2;
+    if (rank >= 51 && rank <= 300)
+        return 1;
+    return 0;
+}
+
+int64_t ZevWangZheFormationPower(const ZevFormationEx& formation, bool basicFight)
+{
+    const int64_t sum = basicFight ? formation.formationBasicFight() : formation.formationFight();
+    const List<Ref<ZevWiseSkillData>> skills = formation.formation && formation.formation->wiseSkillDatas
+                                                   ? formation.formation->wiseSkillDatas
+                                                   : List<Ref<ZevWiseSkillData>>::New();
+    return static_cast<int64_t>(static_cast<float>(sum) * WiseSkillRules::GetWiseskillDataFightAddCoefficient(skills));
+}
+
+// ---- Formation row ----
+
+void ZevWangZheOneFormation::Awake()
+{
+    TakeParts();
+}
+
+void ZevWangZheOneFormation::TakeParts()
+{
+    if (partsTaken)
+        return;
+    partsTaken = true;
+    const GameObject& object = gameObject();
+    fight = pvp::LabelAt(object, 0);
+    if (const auto* objects = object.GetComponent<ObjectListContainer>())
+    {
+        const size_t n = objects->pars.size();
+        if (n == 5 || n == 8)
+            for (int32_t i = 0; i < CellCount; ++i)
+            {
+                wuJiangs.push_back(pvp::Ensure<WuJiangItem>(objects->pars[static_cast<size_t>(i)]));
+                // Binding may come before activation wakes the cell.
+                if (WuJiangItem* cell = wuJiangs.back().Get())
+                    cell->Awake();
+            }
+        if (n == 3)
+            shadow = objects->pars[2];
+        else if (n == 8)
+            shadow = objects->pars[7];
+    }
+    onClick1 = ClickAt(object, 0);
+    onClick2 = ClickAt(object, 1);
+}
+
+void ZevWangZheOneFormation::ZevBindValue(const ZevFormationEx& value, ClickEvent event1, ClickEvent event2, bool show,
+                                          bool basicFight)
+{
+    TakeParts();
+    formation = value;
+    onClickEvent1 = std::move(event1);
+    onClickEvent2 = std::move(event2);
+    shown = show;
+    const Handle<ZevWangZheOneFormation> self(*this);
+    if (OnClickWrapper* click = onClick1.Get())
+        click->onClick = [self](Handle<GameObject>)
+        {
+            if (ZevWangZheOneFormation* row = self.Get())
+                row->DoOnClick1();
+        };
+    if (OnClickWrapper* click = onClick2.Get())
+        click->onClick = [self](Handle<GameObject>)
+        {
+            if (ZevWangZheOneFormation* row = self.Get())
+                row->DoOnClick2();
+        };
+    ZevIsChecked(false);
+    if (!show)
+    {
+        pvp::SetText(fight, "???");
+        for (const Handle<WuJiangItem>& cell : wuJiangs)
+            if (WuJiangItem* c = cell.Get())
+                c->BindValue(Text(""), 0, 0, -1, false, false, StarSpace, StarSize);
+        return;
+    }
+    pvp::SetText(fight, std::to_string(ZevWangZheFormationPower(formation, basicFight)));
+    const List<Text> names =
+        formation.formation && formation.formation->wuJiangs ? formation.formation->wuJiangs : List<Text>::New();
+    for (size_t i = 0; i < wuJiangs.size(); ++i)
+    {
+        WuJiangItem* cell = wuJiangs[i].Get();
+        if (!cell)
+            continue;
+        const Ref<WuJiangBase> general = i < names.Count() ? formation.formationWuJiang(names[i]) : nullptr;
+        if (general)
+            cell->BindValue(general->name, general->star, general->level, general->breakLevel, general->isAwake, true,
+                            StarSpace, StarSize);
+        else
+            cell->BindValue(Text(""), 0, 0, -1, false, true, StarSpace, StarSize);
+    }
+}
+
+void ZevWangZheOneFormation::DoOnClick1()
+{
+    if (onClickEvent1)
+        onClickEvent1(formation.formation, this);
+}
+
+void ZevWangZheOneFormation::DoOnClick2()
+{
+    if (onClickEvent2 && !isChecked)
+        onClickEvent2(formation.formation, this);
+}
+
+void ZevWangZheOneFormation::ZevIsChecked(bool checked)
+{
+    isChecked = checked;
+    pvp::SetActive(shadow, checked);
+}
+
+// ---- Board ----
+
+void ZevWangZheBaseWindow::Awake()
+{
+    TakeParts();
+}
+
+void ZevWangZheBaseWindow::TakeParts()
+{
+    if (partsTaken)
+        return;
+    partsTaken = true;
+    const GameObject& object = gameObject();
+    if (const auto* sprites = object.GetComponent<UISpriteContainer>(); sprites && !sprites->sprites.empty())
+        formationBtnSprite = sprites->sprites[0];
+    for (size_t i = 0; i < 3; ++i)
+        if (const Handle<GameObject> row = pvp::ObjectAt(object, i))
+            formations.push_back(pvp::Ensure<ZevWangZheOneFormation>(row));
+}
+
+void ZevWangZheBaseWindow::ZevBindValue(List<Ref<ZevFormation>> value, List<Ref<WuJiangBase>> generals,
+                                        RefreshAction refresh, int32_t rank, bool basicFight)
+{
+    TakeParts();
+    oneFormations = value ? value : List<Ref<ZevFormation>>::New();
+    list = std::move(generals);
+    onRefresh = std::move(refresh);
+    std::stable_sort(oneFormations.begin(), oneFormations.end(),
+                     [](const Ref<ZevFormation>& a, const Ref<ZevFormation>& b)
+                     { return (a ? a->name.str() : std::string()) < (b ? b->name.str() : std::string()); });
+    ZevAtlasHelper::ZevBindSprite(formationBtnSprite.Get(), Text(wangzhe::Atlas), Text("ui_com_jiaohuanduiwu"), false);
+    const int32_t shownRows = 3 - ZevWangZheHiddenCount(rank);
+    const Handle<ZevWangZheBaseWindow> self(*this);
+    const auto swap = [self](const Ref<ZevFormation>& f, ZevWangZheOneFormation* row)
+    {
+        if (ZevWangZheBaseWindow* board = self.Get())
+            board->OnChangeTeamZevClick(f, row);
+    };
+    const auto edit = [self](const Ref<ZevFormation>& f, ZevWangZheOneFormation* row)
+    {
+        if (ZevWangZheBaseWindow* board = self.Get())
+            board->OnFormationZevClick(f, row);
+    };
+    for (size_t k = 0; k < formations.size(); ++k)
+    {
+        ZevWangZheOneFormation* row = formations[k].Get();
+        if (!row)
+            continue;
+        // Fewer formations than rows (short data): the rows past the end stay empty and hidden.
+        if (k >= oneFormations.Count() || !oneFormations[k])
+        {
+            row->ZevBindValue(ZevFormationEx{}, nullptr, nullptr, false, basicFight);
+            continue;
+        }
+        ZevFormationEx ex;
+        ex.formation = oneFormations[k];
+        ex.wuJiangs = list ? list : List<Ref<WuJiangBase>>::New();
+        row->ZevBindValue(ex, swap, edit, static_cast<int32_t>(k) < shownRows, basicFight);
+    }
+}
+
+int64_t ZevWangZheBaseWindow::formationFight(const Ref<ZevFormation>& formation) const
+{
+    if (!list)
+        return 0;
+    ZevFormationEx ex;
+    ex.formation = formation;
+    ex.wuJiangs = list;
+    return ex.formationFight();
+}
+
+void ZevWangZheBaseWindow::SaveIfMainOnTop()
+{
+    if (wangzheZevUIManager* main = KingMainOnTop())
+        main->ZevChangeFormation();
+}
+
+void ZevWangZheBaseWindow::OnChangeTeamZevClick(const Ref<ZevFormation>& formation, ZevWangZheOneFormation* row)
+{
+    if (!row || !formation)
+        return;
+    ZevWangZheOneFormation* picked = currentCheckFormation.Get();
+    if (picked && picked != row && picked->ZevIsChecked() && picked->ZevGetFormation())
+    {
+        std::swap(picked->ZevGetFormation()->name, formation->name);
+        for (const Handle<ZevWangZheOneFormation>& r : formations)
+            if (ZevWangZheOneFormation* each = r.Get())
+                each->ZevIsChecked(false);
+        currentCheckFormation = {};
+        changed = true;
+        if (onRefresh)
+            onRefresh();
+        SaveIfMainOnTop();
+        return;
+    }
+    row->ZevIsChecked(!row->ZevIsChecked());
+    currentCheckFormation = Handle<ZevWangZheOneFormation>(*row);
+}
+
+void ZevWangZheBaseWindow::OnFormationZevClick(const Ref<ZevFormation>& formation, ZevWangZheOneFormation*)
+{
+    if (!formation)
+        return;
+    changingIndex = formation->name;
+    List<Text>& otherSkills = FormationWithWiseSkillZevUIManager<FormationWuJiangEx>::OtherFormationWiseSkillId();
+    List<Ref<ZevFormation>> others = List<Ref<ZevFormation>>::New();
+    for (const Ref<ZevFormation>& f : oneFormations)
+        if (f && f != formation)
+        {
+            others.Add(f);
+            if (f->wiseSkillIds)
+                for (const Text& id : f->wiseSkillIds)
+                    otherSkills.Add(id);
+        }
+    auto filter = std::make_shared<pveformationZevUIManager::Condition>(
+        [others](const Ref<WuJiangBase>& general)
+        {
+            if (!general || !general->isWuJiang)
+                return false;
+            return std::none_of(others.begin(), others.end(),
+                                [&](const Ref<ZevFormation>& f) { return f->IsBattled(general->name.str()); });
+        });
+    const Handle<ZevWangZheBaseWindow> self(*this);
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(formation));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
+        [self](const VariantList& obj)
+        {
+            if (ZevWangZheBaseWindow* board = self.Get())
+                board->ZevonFormationChecked(obj);
+        })));
+    pars.Add(Variant(pvp::Loc("sure").str()));
+    pars.Add(Variant::Shared(filter));
+    pars.Add(Variant());
+    pars.Add(Variant());
+    pars.Add(Variant(true));
+    if (UIController* controller = UIController::instance())
+        controller->ShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
+}
+
+void ZevWangZheBaseWindow::ZevonFormationChecked(const VariantList& obj)
+{
+    changed = true;
+    for (const Ref<ZevFormation>& f : oneFormations)
+    {
+        if (!f || f->name != changingIndex)
+            continue;
+        f->wuJiangs = TextsAt(obj, 0);
+        f->wiseSkillIds = TextsAt(obj, 1);
+        f->wiseSkillDatas = List<Ref<ZevWiseSkillData>>::New();
+        if (obj.size() > 2 && obj[2].kind() == Variant::Kind::List)
+            for (const Variant& v : obj[2].AsList())
+                if (auto data = v.AsShared<ZevWiseSkillData>())
+                    f->wiseSkillDatas.Add(data);
+        break;
+    }
+    if (onRefresh)
+        onRefresh();
+    // Back from the editor, which is the window on top.
+    UIController* controller = UIController::instance();
+    UIManager* editor = controller ? controller->uiManager.Get() : nullptr;
+    if (editor)
+        controller->ReturnBack(Handle<GameObject>(editor->gameObject()), [] { SaveIfMainOnTop(); });
+}
+
+// ---- Opponent card ----
+
+void ZevWangZheOneOppScript::Awake()
+{
+    TakeParts();
+}
+
+void ZevWangZheOneOppScript::TakeParts()
+{
+    if (partsTaken)
+        return;
+    partsTaken = true;
+    const GameObject& object = gameObject();
+    playerName = pvp::LabelAt(object, 0);
+    level = pvp::LabelAt(object, 1);
+    rank = pvp::LabelAt(object, 2);
+    armyName = pvp::LabelAt(object, 3);
+    checkedObj = pvp::ObjectAt(object, 0);
+    armyObj = pvp::ObjectAt(object, 1);
+    onClickWrapper = ClickAt(object, 0);
+    if (const auto* effects = object.GetComponent<UI3DFxContainer>(); effects && !effects->ui3dFx.empty())
+        fx = effects->ui3dFx[0];
+}
+
+void ZevWangZheOneOppScript::ZevBindValue(int32_t i, const Ref<ZevWangZheOpp>& value, ClickEvent event)
+{
+    TakeParts();
+    index = i;
+    opp = value;
+    onClickEvent = std::move(event);
+    const Handle<ZevWangZheOneOppScript> self(*this);
+    if (OnClickWrapper* click = onClickWrapper.Get())
+        click->onClick = [self](Handle<GameObject>)
+        {
+            if (ZevWangZheOneOppScript* card = self.Get(); card && card->onClickEvent)
+                card->onClickEvent(card->index, card->opp);
+        };
+    const bool has = value != nullptr;
+    gameObject().SetActive(has);
+    if (!has)
+        return;
+    pvp::SetText(playerName, value->nickName.str());
+    pvp::SetText(level, ZevStarHelper::ZevLevelFormat(value->level).str());
+    pvp::SetText(rank, std::to_string(value->rank));
+    const bool inLegion = !value->armyName.IsNullOrEmpty();
+    pvp::SetActive(armyObj, inLegion);
+    if (inLegion)
+        pvp::SetText(armyName, value->armyName.str());
+}
+
+void ZevWangZheOneOppScript::ZevCheckValue(int32_t checkIndex)
+{
+    TakeParts();
+    const bool selected = checkIndex == index;
+    pvp::SetActive(checkedObj, selected);
+    UI3DFX* effect = fx.Get();
+    if (!effect)
+        return;
+    if (!selected)
+        effect->Stop();
+    else if (!effect->IsPlaying())
+        effect->Play();
+}
+
+ZEV_REGISTER_TYPE(ZevWangZheOneFormation);
+ZEV_REGISTER_TYPE(ZevWangZheBaseWindow);
+ZEV_REGISTER_TYPE(ZevWangZheOneOppScript);
+} // namespace zev

@@ -1,0 +1,368 @@
+#include "modes/pvp/rank/rank_zev_ui_manager.h"
+
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "core/parse.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/color.h"
+#include "gamedata/tables/i_res_table.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/carnival.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+using pvp::At;
+
+namespace
+{
+constexpr std::string_view SkillHead = "ui_skill_";
+
+Text RankCell(int32_t id, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text("rank"), Text(std::to_string(id)), Text(column));
+}
+} // namespace
+
+// ---- Tabs ----
+
+void ZevRankBtnItemProp::Awake()
+{
+    GameObject& o = gameObject();
+    onDetailZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
+    icon = At(o, &UISpriteContainer::sprites, 0);
+    if (const Handle<ui::Sprite> mark = At(o, &UISpriteContainer::sprites, 1))
+        checkObj = Handle<GameObject>(mark->gameObject());
+    title = pvp::LabelAt(o, 0);
+}
+
+void ZevRankBtnItemProp::ZevDoBindValue(const int32_t& id)
+{
+    pvp::SetText(title, RankCell(id, "title").str());
+    const Text atlas = RankCell(id, "atlas");
+    const Text sprite = RankCell(id, "icon");
+    if (ui::Sprite* s = icon.Get())
+    {
+        if (!atlas.IsNullOrEmpty())
+            ZevAtlasHelper::ZevBindSprite(s, atlas, sprite, true);
+        s->gameObject().transform().SetLocalPosition(Vector3{id == 7 ? -103.0f : -100.0f, 6, 0});
+    }
+}
+
+void ZevRankBtnItemProp::ZevafterCheck(bool isChecked)
+{
+    if (ui::Label* label = title.Get())
+        label->color = isChecked ? ui::Color{226 / 255.0f, 201 / 255.0f, 183 / 255.0f, 1}
+                                 : ui::Color{177 / 255.0f, 169 / 255.0f, 168 / 255.0f, 1};
+}
+
+Component& ZevRankBtnList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevRankBtnItemProp>())
+        return *item;
+    return row.AddComponent<ZevRankBtnItemProp>();
+}
+
+// ---- Rows ----
+
+void ZevRankItem::Awake()
+{
+    GameObject& o = gameObject();
+    onDetailZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
+    background = At(o, &UISpriteContainer::sprites, 0);
+    head = At(o, &UISpriteContainer::sprites, 1);
+    for (size_t i = 0; i < ranks.size(); ++i)
+        ranks[i] = At(o, &UISpriteContainer::sprites, 2 + i);
+    playerName = pvp::LabelAt(o, 0);
+    level = pvp::LabelAt(o, 1);
+    valLb = pvp::LabelAt(o, 2);
+    rankLab = pvp::LabelAt(o, 3);
+}
+
+void ZevRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
+{
+    if (!val)
+    {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    const bool medal = val->rank >= 1 && val->rank <= 3;
+    for (size_t i = 0; i < ranks.size(); ++i)
+        pvp::SetActive(ranks[i], medal && static_cast<int32_t>(i) == val->rank - 1);
+    pvp::SetActive(rankLab, !medal);
+    const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
+    const Text headTexture = player ? player->headTexture : Text("");
+    if (headTexture.IsNullOrEmpty())
+        ZevAtlasHelper::ZevBindSprite(head.Get(), Text("atlas_head"), Text("ui_head_npc54"), false);
+    else if (headTexture.str().starts_with(SkillHead))
+        ZevAtlasHelper::ZevBindSprite(
+            head.Get(),
+            ResTableFullNameWrapper::GetItem(Text("skill"), Text(headTexture.str().substr(SkillHead.size())),
+                                             Text("atlasName")),
+            headTexture, true);
+    else
+        ZevAtlasHelper::ZevBindSprite(head.Get(), Text("atlas_head"), ZevDropHelper::ZevDropIconKey(headTexture), false);
+    pvp::SetText(rankLab, std::to_string(val->rank));
+    pvp::SetText(playerName, player ? player->playerName.str() : std::string());
+    pvp::SetText(level, ZevStarHelper::ZevLevelFormat(player ? player->level : 0).str());
+    pvp::SetText(valLb, ZevValStrFormat.IsNullOrEmpty()
+                            ? std::string()
+                            : Format(ZevValStrFormat.view(), {FormatArg(val->val)}));
+}
+
+Component& ZevRankList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevRankItem>())
+        return *item;
+    return row.AddComponent<ZevRankItem>();
+}
+
+void ZevRankList::ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row)
+{
+    static_cast<ZevRankItem&>(EnsureItem(row)).ZevValStrFormat = ValStrFormat;
+    ZevListBase<Ref<ZevRankPlayerInfo>>::ZevBindValue(val, row);
+}
+
+// ---- Window ----
+
+Text rankZevUIManager::ValueFormat(int32_t type)
+{
+    if (type == 1 || type == 3 || type == 5 || type == 10)
+        return Text("");
+    return pvp::Loc("rankformat_" + std::to_string(type));
+}
+
+void rankZevUIManager::ZevInitOther()
+{
+    const GameObject& root = gameObject();
+    rankList = pvp::Ensure<ZevRankList>(pvp::ObjectAt(root, 0));
+    unRank = pvp::ObjectAt(root, 1);
+    rankBtnList = pvp::Ensure<ZevRankBtnList>(pvp::ObjectAt(root, 2));
+    myRank = pvp::LabelAt(root, 0);
+    myVal = pvp::LabelAt(root, 1);
+    myArmyRank = pvp::LabelAt(root, 2);
+}
+
+void rankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const int32_t first = pars.Count() > 0 ? ParseInt32Or(pars[0].ToString(), 0) : 0;
+    const Handle<rankZevUIManager> self(*this);
+    if (ZevRankList* list = rankList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevRankPlayerInfo> player)
+            {
+                if (rankZevUIManager* w = self.Get())
+                    w->ZevOnDetail(player);
+            });
+    if (ZevRankBtnList* tabs = rankBtnList.Get())
+        tabs->SetOnDetailZevClick(
+            [self](int32_t id)
+            {
+                if (rankZevUIManager* w = self.Get())
+                    w->ZevOnPageChanged(id);
+            });
+    auto loaded = [self, first, onFinished]
+    {
+        if (rankZevUIManager* w = self.Get())
+            w->ZevLoadValue(first);
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_rankItem", "ui_item_rankBtn"});
+    else
+        loaded();
+}
+
+void rankZevUIManager::ZevLoadValue(int32_t index)
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    const int32_t unlock = facade && facade->state.sysInfo ? facade->state.sysInfo->unlockWangZheLevel : 0;
+    const GenSDKHelper* sdk = GenSDKHelper::instance();
+    const bool rechargeHidden = sdk && sdk->HideSubmit();
+    tabIds = List<int32_t>::New();
+    if (const Ref<IResTable> table = ResTableContainer::GetTable(Text("rank")))
+        for (const Text& cell : table->GetCol(Text("id")))
+        {
+            int32_t id = 0;
+            if (!TryParseInt32(cell.view(), id))
+                continue;
+            if ((id == 3 && level < unlock) || (id == 10 && rechargeHidden))
+                continue;
+            tabIds.Add(id);
+        }
+    if (ZevRankBtnList* tabs = rankBtnList.Get())
+    {
+        tabs->UpdateList(tabIds, 0, false);
+        tabs->SetZevCheckedValue(index);
+    }
+}
+
+void rankZevUIManager::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevRankBtnList* tabs = rankBtnList.Get())
+        tabs->Reposition();
+}
+
+void rankZevUIManager::ZevDoAfterEnable()
+{
+    const Handle<rankZevUIManager> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (rankZevUIManager* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void rankZevUIManager::ZevOnPageChanged(int32_t index)
+{
+    if (index == type)
+        return;
+    ZevBindList(index);
+}
+
+void rankZevUIManager::ZevBindList(int32_t wanted)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<rankZevUIManager> self(*this);
+    ZevLoadLadder(
+        *facade, wanted, count,
+        [self, wanted](const Ref<ZevRankResp>& reply)
+        {
+            if (rankZevUIManager* w = self.Get())
+                w->ShowReply(wanted, reply);
+        },
+        nullptr);
+}
+
+void rankZevUIManager::ShowReply(int32_t shown, const Ref<ZevRankResp>& reply)
+{
+    // The type changes with the answer: a failed load leaves the old list under the old type.
+    type = shown;
+    myResp = reply ? reply : MakeRef<ZevRankResp>();
+    if (ZevRankList* list = rankList.Get())
+    {
+        list->ValStrFormat = ValueFormat(type);
+        list->UpdateList(myResp->infos ? myResp->infos : List<Ref<ZevRankPlayerInfo>>::New(), 0, true);
+    }
+    pvp::SetText(myVal, type == 3 || type == 10
+                            ? std::string()
+                            : pvp::LocFormat("rankmyval_" + std::to_string(type), {FormatArg(myResp->myVal)}).str());
+    const bool ranked = myResp->myRank >= 0;
+    if (type == 10)
+    {
+        pvp::SetActive(unRank, false);
+        pvp::SetText(myArmyRank, pvp::Loc(ranked ? "rank_myArmyRank" : "rank_unAddRank").str());
+        pvp::SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
+        return;
+    }
+    pvp::SetText(myArmyRank, pvp::Loc("pvp_myRank").str());
+    pvp::SetActive(unRank, !ranked);
+    pvp::SetText(myRank, ranked ? std::to_string(myResp->myRank) : std::string());
+}
+
+void rankZevUIManager::OpenKingFormation(const Ref<ZevWangZheRankPlayerInfo>& detail)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(detail));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_wangzheoppformation"), pars, false, nullptr);
+}
+
+void rankZevUIManager::ZevOnDetail(const Ref<ZevRankPlayerInfo>& player)
+{
+    if (type == 10 || !player || !player->playerBaseInfo)
+        return;
+    const Ref<ZevPlayerBaseInfo> base = player->playerBaseInfo;
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Handle<rankZevUIManager> self(*this);
+    if (type == 3)
+    {
+        if (base->playerID.IsNullOrEmpty())
+            return;
+        const std::string id = base->playerID.str();
+        if (const auto found = players.find(id); found != players.end())
+        {
+            OpenKingFormation(found->second);
+            return;
+        }
+        if (!facade)
+            return;
+        ZevWangZheRankPlayerDetail(
+            *facade, base->playerID,
+            [self, id](const Ref<ZevWangZheRankPlayerInfo>& detail)
+            {
+                rankZevUIManager* w = self.Get();
+                if (!w || !detail)
+                    return;
+                w->players[id] = detail;
+                w->OpenKingFormation(detail);
+            },
+            nullptr);
+        return;
+    }
+    const auto open = [self, base]
+    {
+        rankZevUIManager* w = self.Get();
+        if (!w)
+            return;
+        Pars pars = Pars::New();
+        pars.Add(Variant::Shared(base));
+        w->ZevShowWindowWithOthersHide(Handle<GameObject>(w->gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                       [self]
+                                       {
+                                           if (rankZevUIManager* ww = self.Get())
+                                               ww->gameObject().SetActive(false);
+                                       });
+    };
+    if (!base->wuJiangs.IsNullOrEmpty())
+    {
+        open();
+        return;
+    }
+    if (!facade)
+        return;
+    ZevRankPlayerDetail(
+        *facade, type, base->playerID,
+        [base, open](const Ref<ZevRankPlayerDetailResp>& detail)
+        {
+            base->UpdatePlayerInfo(detail);
+            open();
+        },
+        nullptr);
+}
+
+void rankZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevRankBtnItemProp);
+ZEV_REGISTER_TYPE(ZevRankBtnList);
+ZEV_REGISTER_TYPE(ZevRankItem);
+ZEV_REGISTER_TYPE(ZevRankList);
+ZEV_REGISTER_TYPE(rankZevUIManager).Base<UIManager>().Handler("OnCloseBtnZevClick", &rankZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,198 @@
+#include "modes/pvp/rank/singlerank_zev_ui_manager.h"
+
+#include "api/pvp_api.h"
+#include "api/zev_http_wrapper.h"
+#include "core/parse.h"
+#include "core/debuger.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+
+namespace zev
+{
+using pvp::At;
+
+void ZevSingleRankItem::Awake()
+{
+    GameObject& o = gameObject();
+    onDetailZevClick = At(o, &OnClickContainer::onClickWrappers, 0);
+    background = At(o, &UISpriteContainer::sprites, 0);
+    rank = pvp::LabelAt(o, 0);
+    playerName = pvp::LabelAt(o, 1);
+    valLabel = pvp::LabelAt(o, 2);
+    fenge = pvp::ObjectAt(o, 0);
+}
+
+void ZevSingleRankItem::ZevDoBindValue(const Ref<ZevRankPlayerInfo>& val)
+{
+    if (!val)
+    {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    const bool medal = val->rank < 4;
+    pvp::SetActive(background, medal);
+    pvp::SetActive(rank, !medal);
+    if (medal)
+        ZevAtlasHelper::ZevBindSprite(background.Get(), Text(pvp::Atlas),
+                                      Text("ui_paihangbang_xiao" + std::to_string(val->rank)), true);
+    else
+        pvp::SetText(rank, std::to_string(val->rank));
+    const Ref<ZevPlayerBaseInfo>& player = val->playerBaseInfo;
+    pvp::SetText(playerName, player ? player->playerName.str() : std::string());
+    pvp::SetText(valLabel, val->val > 0 ? std::to_string(val->val)
+                                        : ZevStarHelper::ZevLevelFormat(player ? player->level : 0).str());
+    pvp::SetActive(fenge, val->rank % 2 == 0);
+}
+
+Component& ZevSingleRankList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevSingleRankItem>())
+        return *item;
+    return row.AddComponent<ZevSingleRankItem>();
+}
+
+void ZevSingleRankList::ZevBindValue(const Ref<ZevRankPlayerInfo>& val, GameObject& row)
+{
+    static_cast<ZevSingleRankItem&>(EnsureItem(row)).ZevValStrFormat = ValStrFormat;
+    ZevListBase<Ref<ZevRankPlayerInfo>>::ZevBindValue(val, row);
+}
+
+bool singlerankZevUIManager::IsClickless(int32_t type)
+{
+    return type == 11 || type == 12 || type == 16 || type == 17 || type == 18;
+}
+
+int32_t singlerankZevUIManager::KindOf(const Variant& value)
+{
+    const std::string text = value.ToString();
+    int32_t kind = 0;
+    if (!TryParseInt32(text, kind))
+    {
+        Debuger::Log("singlerankZevUIManager: the ranking kind \"" + text + "\" is no whole number", LogLevel::Error);
+        return 0;
+    }
+    return kind;
+}
+
+void singlerankZevUIManager::ZevInitOther()
+{
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    rankList = pvp::Ensure<ZevSingleRankList>(pvp::ObjectAt(root, 0));
+    title = pvp::LabelAt(root, 0);
+}
+
+void singlerankZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    type = pars.Count() > 0 ? KindOf(pars[0]) : 0;
+    const auto rows = pars.Count() > 1 ? pars[1].AsShared<List<Ref<ZevRankPlayerInfo>>>() : nullptr;
+    players = rows && *rows ? *rows : List<Ref<ZevRankPlayerInfo>>::New();
+    valFormat = Text(pars.Count() > 2 ? pars[2].ToString() : std::string());
+    pvp::SetText(title, pvp::Loc(type == 17 ? "guoguan_rankTitle" : "singlerank_rank").str());
+    const auto handler = pars.Count() > 3 ? pars[3].AsShared<DetailAction>() : nullptr;
+    onDetailEvent = handler ? *handler : DetailAction();
+    const Handle<singlerankZevUIManager> self(*this);
+    if (ZevSingleRankList* list = rankList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevRankPlayerInfo> player)
+            {
+                if (singlerankZevUIManager* w = self.Get())
+                    w->OnDetailZevClick(player);
+            });
+    if (onFinished)
+        onFinished();
+    auto loaded = [self]
+    {
+        singlerankZevUIManager* w = self.Get();
+        ZevSingleRankList* list = w ? w->rankList.Get() : nullptr;
+        if (!list)
+            return;
+        list->ValStrFormat = w->valFormat;
+        list->UpdateList(w->players, 0, false);
+        list->Reposition();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_singlerank"});
+    else
+        loaded();
+}
+
+void singlerankZevUIManager::ZevDoAfterEnable()
+{
+    const Handle<singlerankZevUIManager> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (singlerankZevUIManager* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void singlerankZevUIManager::OpenDetail(const Ref<ZevRankPlayerInfo>& player)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(player->playerBaseInfo));
+    const Handle<singlerankZevUIManager> self(*this);
+    ZevShowWindowWithOthersHide(Handle<GameObject>(gameObject()), Text("ui_win_playerdetail"), pars, true,
+                                [self]
+                                {
+                                    if (singlerankZevUIManager* w = self.Get())
+                                        w->gameObject().SetActive(false);
+                                });
+}
+
+void singlerankZevUIManager::OnDetailZevClick(const Ref<ZevRankPlayerInfo>& player)
+{
+    if (!player || !player->playerBaseInfo || player->playerBaseInfo->playerID.IsNullOrEmpty() || IsClickless(type))
+        return;
+    if (onDetailEvent)
+    {
+        onDetailEvent(player);
+        return;
+    }
+    if (!player->playerBaseInfo->wuJiangs.IsNullOrEmpty())
+    {
+        OpenDetail(player);
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const Handle<singlerankZevUIManager> self(*this);
+    ZevRankPlayerDetail(
+        *facade, type, player->playerBaseInfo->playerID,
+        [self, player](const Ref<ZevRankPlayerDetailResp>& detail)
+        {
+            player->playerBaseInfo->UpdatePlayerInfo(detail);
+            if (singlerankZevUIManager* w = self.Get())
+                w->OpenDetail(player);
+        },
+        nullptr);
+}
+
+void singlerankZevUIManager::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevSingleRankItem);
+ZEV_REGISTER_TYPE(ZevSingleRankList);
+ZEV_REGISTER_TYPE(singlerankZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &singlerankZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
