@@ -38,6 +38,7 @@ protected:
                           o.escortClock = [clock = clock] { return clock->load(); };
                       });
     }
+    /// The listed personal mails' ids.
     std::vector<int64_t> ListedIds()
     {
         std::optional<std::vector<int64_t>> ids;
@@ -47,7 +48,8 @@ protected:
             {
                 ids.emplace();
                 for (const auto& m : info->mails)
-                    ids->push_back(m->id);
+                    if (m->isPersonal) // the sample's system mail shares the id
+                        ids->push_back(m->id);
             },
             nullptr);
         EXPECT_TRUE(RunUntil([&] { return ids.has_value(); }));
