@@ -5,6 +5,8 @@
 #include "core/msg_def.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
 #include "protocol/messages/bonds.h"
+#include "protocol/messages/campaign.h"
+#include "protocol/messages/inventory.h"
 #include "protocol/messages/general_detail.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/player_info.h"
@@ -330,5 +332,48 @@ TEST_F(DescendantApiTest, RefusedSwornEntriesAndGiftsChangeNothingAndCallNothing
     server->Reply("enterHongYanJieYi", refused);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(refused->detail, wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
+}
+TEST_F(DescendantApiTest, TheBiographyRewardFoldsItsPartsAndTellsThePlayerInfoListenersWhilePrestigeKeepsItsRecord)
+{
+    int broadcasts = 0;
+    struct Listener
+    {
+        int* count;
+        void On(const Variant&) { ++*count; }
+    };
+    auto listener = std::make_shared<Listener>(Listener{&broadcasts});
+    MsgCenter::instance()->Subscribe(MsgDef::Notify_PlayerInfoChanged, MsgAction(listener, &Listener::On));
+
+    GetBiographyReward(*wrapper, Text("zhaoyun"), 2, nullptr, nullptr);
+    Frame();
+    const auto& req = *static_cast<const BiographyReq*>(server->Open("biographyRewards")->message.get());
+    EXPECT_EQ(req.wuJiangName, Text("zhaoyun"));
+    EXPECT_EQ(req.id, 2);
+    auto reply = MakeRef<BiographyResp>();
+    reply->detail = MakeRef<ZevWuJiang>();
+    reply->detail->name = Text("zhaoyun");
+    reply->playerInfo = MakeRef<ZevPlayerInfo>();
+    reply->playerInfo->Level = 44;
+    auto stack = MakeRef<ZevPackageItemInfo>();
+    stack->itemId = Text("book");
+    stack->count = 2;
+    reply->items.Add(stack);
+    server->Reply("biographyRewards", reply);
+    EXPECT_EQ(broadcasts, 1);
+    EXPECT_EQ(wrapper->state.playerInfo->Level, 44);
+    EXPECT_EQ(wrapper->state.wuJCache->ZevFindPackageItem(Text("book"))->count, 2);
+    EXPECT_EQ(reply->detail, wrapper->state.wuJCache->ZevFindWuJiangDetail(Text("zhaoyun")));
+
+    auto held = MakeRef<PrestigeInfo>();
+    wrapper->state.wuJCache->prestigeInfo = held;
+    PrestigeLevelUp(*wrapper, nullptr, nullptr);
+    Frame();
+    auto up = MakeRef<PrestigeLevelUpResp>();
+    up->prestigeInfo = MakeRef<PrestigeInfo>();
+    up->prestigeInfo->prestige = 3;
+    server->Reply("SureWeiWang", up);
+    EXPECT_EQ(wrapper->state.wuJCache->prestigeInfo, held);
+    EXPECT_EQ(held->prestige, 3);
+    EXPECT_EQ(broadcasts, 1); // prestige broadcasts nothing
 }
 } // namespace zev::testing
