@@ -29,6 +29,20 @@ void Send(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
                                        true, retry);
 }
 
+/// The silent form: no busy indicator, no alert, no replay; an error goes straight to `onError`.
+template <class ReqT, class RespT>
+void SendSilent(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,
+                std::function<void(ZevHttpWrapper&, const Ref<RespT>&)> fold, std::function<void()> onError)
+{
+    Handle<ZevHttpWrapper> self(facade);
+    std::function<void(const Ref<RespT>&)> handler = [self, fold = std::move(fold)](const Ref<RespT>& reply)
+    {
+        if (ZevHttpWrapper* wrapper = self.Get())
+            fold(*wrapper, reply);
+    };
+    facade.RefreshSilentRequest<ReqT, RespT>(Text(url), std::move(req), std::move(handler), std::move(onError));
+}
+
 /// A request whose reply goes to the caller unchanged; nothing is folded.
 template <class ReqT, class RespT>
 void PassThrough(ZevHttpWrapper& facade, std::string_view url, Ref<ReqT> req,

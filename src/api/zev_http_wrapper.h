@@ -48,6 +48,7 @@ struct ZevGuoGuanInitInfo;
 struct ZevInitPVEResp;
 struct ZevInitTaskVitalityBox;
 struct ZevInitWiseSkillResp;
+struct ZevLegionResearchResp;
 struct ZevLimitBossResp;
 struct ZevLoadTimeResp;
 struct ZevLookForInitResp;
@@ -685,6 +686,10 @@ public:
     void ZevGuideStepFinished(Ref<ZevGuideListPB> list);
     /// Hands a request to the transport at once, beside the queue and its guard.
     void SendDirect(ApiRequest request, detail::AnyCallback onResponse);
+    /// Legion research once (mail_chat_api.cpp): a member, as a record of the protocol bears its name. The player,
+    /// the spent stack, then the tech's level and value (a new tech type is appended).
+    void ZevLegionResearch(int32_t researchType, const Text& techType,
+                           std::function<void(const Ref<ZevLegionResearchResp>&)> onFinished, Action onError);
 
 private:
     static Routine DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideListPB> list);

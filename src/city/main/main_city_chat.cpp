@@ -1,3 +1,4 @@
+#include "api/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
@@ -82,16 +83,14 @@ Routine mainZevUIManager::SyncChatDetail(Handle<mainZevUIManager> self)
             co_return;
         if (facade)
         {
-            auto request = MakeRef<ZevMainChatReq>();
-            request->requireOne = window->initChat;
-            facade->ZevHttpRequest<ZevMainChatReq, ZevMainChatInfo>(
-                Text(RequestName::SyncMainChatInfo), request,
-                [self](const Ref<ZevMainChatInfo>& reply)
+            ZevsyncMainChatInfo(
+                *facade, window->initChat,
+                [self](const List<Ref<ZevMainChatDetail>>& lines)
                 {
                     if (mainZevUIManager* main = self.Get())
-                        main->OnChatLines(reply ? reply->detailList : List<Ref<ZevMainChatDetail>>());
+                        main->OnChatLines(lines);
                 },
-                nullptr, true, true, false, false);
+                nullptr);
         }
         co_await WaitSeconds(ChatPollSeconds);
     }

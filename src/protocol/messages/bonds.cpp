@@ -408,6 +408,29 @@ const MessageInfo& SearchPartnerResp::Info()
     return info;
 }
 
+const MessageInfo& MarriageReq::Info()
+{
+    using M = MarriageReq;
+    static const MessageInfo info = Describe<M>("MarriageReq", {
+        {1, ZEV_MEMBER(id)},
+        {2, ZEV_MEMBER(partnerId)},
+        {3, ZEV_MEMBER(marriageType)},
+    });
+    return info;
+}
+
+const MessageInfo& MarriageResp::Info()
+{
+    using M = MarriageResp;
+    static const MessageInfo info = Describe<M>("MarriageResp", {
+        {1, ZEV_MEMBER(status)},
+        {2, ZEV_MEMBER(descendant)},
+        {3, ZEV_MEMBER(playerInfo)},
+        {4, ZEV_MEMBER(zevWuJiang)},
+    });
+    return info;
+}
+
 void AddProperty::CopyFrom(const Ref<AddProperty>& sou)
 {
     CopyEveryMember(*this, sou);
@@ -493,6 +516,8 @@ const MessageRegistrar registrar{
     &RevokeChildInfoReq::Info,
     &RevokeChildInfoResp::Info,
     &SearchPartnerReq::Info,
-    &SearchPartnerResp::Info};
+    &SearchPartnerResp::Info,
+    &MarriageReq::Info,
+    &MarriageResp::Info};
 } // namespace
 } // namespace zev

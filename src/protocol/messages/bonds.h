@@ -34,6 +34,7 @@ inline constexpr std::string_view PublishMarriageInfo = "PublishMarriageInfo";
 inline constexpr std::string_view RevokeChildInfo = "revokeChildInfo";
 inline constexpr std::string_view SearchMarriageObject = "SearchMarriageObject";
 inline constexpr std::string_view SearchSpecificObject = "SearchSpecificObject";
+inline constexpr std::string_view GetMarriage = "GetMarriage";
 } // namespace RequestName
 
 /// The localized text of a key; the localization service fills it, tests a stand-in.
@@ -410,6 +411,27 @@ struct SearchPartnerResp final : MessageBase
 {
     int32_t status = 0;
     List<Ref<Descendant>> descendant; // absent until a read fills it
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "GetMarriage".
+struct MarriageReq final : MessageBase
+{
+    Text id;
+    Text partnerId;
+    int32_t marriageType = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "GetMarriage"; a status other than 0 is a refusal.
+struct MarriageResp final : MessageBase
+{
+    int32_t status = 0;
+    Ref<Descendant> descendant;
+    Ref<ZevPlayerInfo> playerInfo;
+    Ref<ZevWuJiang> zevWuJiang;
 
     static const MessageInfo& Info();
 };

@@ -46,6 +46,8 @@ constexpr testing::ExpectedTable tables[] = {
     {"RevokeChildInfoResp", "1 i32, 2 Descendant"},
     {"SearchPartnerReq", "1 text, 2 i32* null"},
     {"SearchPartnerResp", "1 i32, 2 Descendant* null"},
+    {"MarriageReq", "1 text, 2 text, 3 i32"},
+    {"MarriageResp", "1 i32, 2 Descendant, 3 ZevPlayerInfo, 4 ZevWuJiang"},
 };
 
 TEST(BondsMessagesTest, FieldTablesMatchTheCatalogue)

@@ -68,6 +68,21 @@ const MessageInfo& Mentor::Info()
     return info;
 }
 
+void Mentor::UpdateDescendant(const Ref<Descendant>& descendant)
+{
+    if (!descendant)
+        return;
+    List<Ref<Descendant>>& list = descendant->isLeaveMaster ? apprenticesOut : apprenticesIn;
+    for (const Ref<Descendant>& entry : list)
+        if (entry && entry->id == descendant->id)
+        {
+            if (entry != descendant)
+                entry->CopyFrom(descendant);
+            return;
+        }
+    list.Add(descendant);
+}
+
 const MessageInfo& WuJiangBase::Info()
 {
     using M = WuJiangBase;

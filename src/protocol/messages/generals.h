@@ -61,6 +61,9 @@ struct Mentor final : MessageBase
     List<Ref<AttributeItems>> partnerAdd = List<Ref<AttributeItems>>::New();
 
     static const MessageInfo& Info();
+    /// Into the list that matches the descendant (left the master or not): copied over the entry of the same id,
+    /// or appended. A null descendant changes nothing.
+    void UpdateDescendant(const Ref<Descendant>& descendant);
 };
 
 /// The summary of one general, as lists and the general cache hold it.

@@ -26,6 +26,33 @@ void SearchingInfo::CopyFrom(const Ref<SearchingInfo>& other)
     CopyEveryMember(*this, other);
 }
 
+void Descendant::CopyFrom(const Ref<Descendant>& sou)
+{
+    if (!sou || sou.get() == this)
+    {
+        CopyEveryMember(*this, sou); // logs a missing source
+        return;
+    }
+    const Ref<StageInfo> ownStage = stageInfo;
+    const Ref<SearchingInfo> ownSearch = searchingInfo;
+    CopyEveryMember(*this, sou);
+    if (ownStage && sou->stageInfo && ownStage != sou->stageInfo)
+    {
+        ownStage->CopyFrom(sou->stageInfo);
+        stageInfo = ownStage;
+    }
+    if (ownSearch && sou->searchingInfo && ownSearch != sou->searchingInfo)
+    {
+        ownSearch->CopyFrom(sou->searchingInfo);
+        searchingInfo = ownSearch;
+    }
+}
+
+void TrainBookInfo::CopyFrom(const Ref<TrainBookInfo>& sou)
+{
+    CopyEveryMember(*this, sou);
+}
+
 const MessageInfo& Descendant::Info()
 {
     using M = Descendant;

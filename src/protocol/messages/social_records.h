@@ -45,6 +45,9 @@ struct Descendant final : MessageBase
     bool isLeaveMaster = false;
 
     static const MessageInfo& Info();
+    /// Every field; the stage and the search state are filled in place when both sides hold one, so a window
+    /// holding them sees the change.
+    void CopyFrom(const Ref<Descendant>& sou);
 };
 
 /// The descendant a drink or a rest with a sworn general brought.
@@ -120,6 +123,8 @@ struct TrainBookInfo final : MessageBase
     int64_t leaveRecoverTime = 0;
 
     static const MessageInfo& Info();
+    /// The counts and the recovery time; the book list is shared with the source.
+    void CopyFrom(const Ref<TrainBookInfo>& sou);
 };
 
 /// One gift preference of a general: a gift item or gift type, revealed or not.

@@ -52,6 +52,10 @@
 #include "devserver/server/wire.h"
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
+#include "devserver/nationwar/conquest_escort_handlers.h"
+#include "devserver/nationwar/nation_war_handlers.h"
+#include "devserver/social/bonds_handlers.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
@@ -215,6 +219,10 @@ struct DevServer::Impl
         RegisterTavernHandlers(table);
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
+        RegisterMailChatHandlers(table, options.mainCity.chatLines); // its "syncMainChatInfo" replaces the city's
+        RegisterNationWarHandlers(table);
+        RegisterBondsHandlers(table);
+        RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
     }
 
@@ -505,6 +513,23 @@ void DevServer::QueueKillItemStatus(int32_t status)
     std::lock_guard lock(impl->mutex);
     impl->killItemStatuses->Queue(status);
 }
+Result<int64_t> DevServer::SendMail(std::string_view account, const MailToSend& mail)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    auto rows = impl->database->Query("SELECT id FROM accounts WHERE name = ?", {std::string(account)});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return MakeError("no account " + std::string(account));
+    const int64_t accountId = SqlInt((*rows)[0][0]);
+    auto zone = PlayerStore(*impl->database).CurrentZone(accountId);
+    if (!zone)
+        return zone.error();
+    return StoreMail(*impl->database, accountId, *zone, mail);
+}
+
 std::vector<uint8_t> DevServer::LastValidationBytes() const
 {
     std::lock_guard lock(impl->mutex);

@@ -3,6 +3,7 @@
 #include "core/crypto/session_keys.h"
 #include "devserver/api/facade_handlers.h"
 #include "devserver/city/main_city_entry_handlers.h"
+#include "devserver/social/mail_chat_handlers.h"
 #include "devserver/guide/guide_rewards.h"
 #include "devserver/server/connections.h"
 #include "devserver/server/handler_table.h"
@@ -65,6 +66,7 @@ struct DevServerOptions
     bool towerChargeOpen = false;
     /// The clock the forge timers run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> forgeClock;
+    std::function<int64_t()> escortClock; // ms; empty: the system clock
     /// The clock exploration's journeys and free visits run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> exploreClock;
 
@@ -128,6 +130,8 @@ public:
     void QueueKillItemStatus(int32_t status);
     /// Test hook: the packed bytes of the last "validation" log received; empty before the first.
     [[nodiscard]] std::vector<uint8_t> LastValidationBytes() const;
+    /// Hands the mail to the player of that account in his current zone (the server must be started); its id.
+    [[nodiscard]] Result<int64_t> SendMail(std::string_view account, const MailToSend& mail);
 
 private:
     struct Impl; // keeps <httplib.h> out of every includer

@@ -375,6 +375,39 @@ CREATE TABLE IF NOT EXISTS king_records (
 )sql");
 }
 
+// Version 10: the player's mails and block list, the zone's chat lines, the nation war's cities and war team, the descendants and
+// the escort slots.
+Result<void> AddSocialAndWar(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_mails (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, is_personal INTEGER NOT NULL, id INTEGER NOT NULL,
+    status INTEGER NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL, sender TEXT NOT NULL,
+    item_id TEXT NOT NULL, item_count INTEGER NOT NULL, granted INTEGER NOT NULL, send_time TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, is_personal, id));
+CREATE TABLE IF NOT EXISTS player_blocks (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, player_id TEXT NOT NULL, server_id TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, player_id));
+CREATE TABLE IF NOT EXISTS chat_lines (
+    zone TEXT NOT NULL, line INTEGER NOT NULL, chat_type INTEGER NOT NULL, sender TEXT NOT NULL,
+    content TEXT NOT NULL, time TEXT NOT NULL, PRIMARY KEY (zone, line));
+CREATE TABLE IF NOT EXISTS nation_war_cities (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, city_id INTEGER NOT NULL, country INTEGER NOT NULL,
+    refreshes INTEGER NOT NULL, PRIMARY KEY (account_id, zone, city_id));
+CREATE TABLE IF NOT EXISTS nation_war_teams (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, name TEXT NOT NULL, generals TEXT NOT NULL,
+    life INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_descendants (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, id TEXT NOT NULL, sex INTEGER NOT NULL, name TEXT NOT NULL,
+    master TEXT NOT NULL, left_master INTEGER NOT NULL, married INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, id));
+CREATE TABLE IF NOT EXISTS escort_slots (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, pos INTEGER NOT NULL, status INTEGER NOT NULL,
+    type INTEGER NOT NULL, grade INTEGER NOT NULL, ends_ms INTEGER NOT NULL, generals TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, pos));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -392,6 +425,7 @@ constexpr Migration Migrations[] = {
     {7, &AddLegionTechs},
     {8, &AddIdleRuns},
     {9, &AddKingRecords},
+    {10, &AddSocialAndWar},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

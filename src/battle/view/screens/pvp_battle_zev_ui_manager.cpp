@@ -1,6 +1,7 @@
 #include "battle/view/screens/pvp_battle_zev_ui_manager.h"
 
 #include "api/guoguan_api.h"
+#include "api/nation_war_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -512,7 +513,11 @@ void pvpbattleZevUIManager::CountryWarEnd()
     const Variant names = Names(countryWarAttackReq ? countryWarAttackReq->wuJiangs : List<Text>());
     const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(self, names);
     const std::function<void()> failed = SkipWhenFailed(self);
-    Send<CountryWarBattleEndReq, CountryWarBattleEndResp>("CountryWarBattleEnd", req, done, failed);
+    // Through the facade, so the reward stack reaches the inventory before the end window shows it.
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        zev::CountryWarBattleEnd(*facade, req, done, failed);
+    else
+        Debuger::Log("pvpbattleZevUIManager: no facade for CountryWarBattleEnd", LogLevel::Error);
 }
 
 std::function<void()> pvpbattleZevUIManager::SkipWhenFailed(const Handle<pvpbattleZevUIManager>& self)
@@ -545,7 +550,10 @@ void pvpbattleZevUIManager::PersonEventEnd()
     const Variant names = Names(countryWarStartPersonEventReq ? countryWarStartPersonEventReq->wuJiangs : List<Text>());
     const std::function<void(const Ref<CountryWarBattleEndResp>&)> done = ShowCountryWarEnd(self, names);
     const std::function<void()> failed = SkipWhenFailed(self);
-    Send<CountryWarPersonEventEndReq, CountryWarBattleEndResp>("CountryWarPersonEventEnd", req, done, failed);
+    if (ZevHttpWrapper* facade = ZevHttpWrapper::instance())
+        CountryWarPersonEventBattleEnd(*facade, req, done, failed);
+    else
+        Debuger::Log("pvpbattleZevUIManager: no facade for CountryWarPersonEventEnd", LogLevel::Error);
 }
 
 void pvpbattleZevUIManager::BaZhenTuEnd(const Ref<ZveBaZhenTuFightReq>& request)

@@ -8,6 +8,7 @@
 #include "battle/view/screens/screens_test_support.h"
 #include "core/global_delegate.h"
 #include "engine/base/log.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/legion_war.h"
@@ -489,5 +490,35 @@ TEST_F(PvpResultRequestTest, AFailedResultRequestLeavesTheBattleAsASkipDoes)
     Settle();
     EXPECT_EQ(Current(), "ui_win_a") << "two windows back";
     EXPECT_EQ(recycles, before + 1);
+}
+TEST_F(PvpResultRequestTest, BothNationWarEndsPutTheirRewardStackIntoTheInventoryBeforeTheEndWindow)
+{
+    struct Case
+    {
+        const char* url;
+        Variant extra;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"CountryWarBattleEnd", Msg<CountryWarAttackReq>(), 2},
+        {"CountryWarPersonEventEnd", Msg<CountryWarStartPersonEventReq>(), 5},
+    };
+    BattleScreenHooks::countryWarTotalWuJiangCount = [] { return 5; };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.url);
+        const Variant s("s");
+        OpenPvp({s, s, s, c.extra});
+        End(Result(true));
+        auto reply = MakeRef<CountryWarBattleEndResp>();
+        reply->packageItemInfo = MakeRef<ZevPackageItemInfo>();
+        reply->packageItemInfo->itemId = Text("box_countrywar_fight");
+        reply->packageItemInfo->count = c.count;
+        server->Reply(c.url, reply);
+        const auto held = facade->state.wuJCache->ZevFindPackageItem(Text("box_countrywar_fight"));
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->count, c.count);
+        Settle();
+    }
 }
 } // namespace zev::testing

@@ -1,0 +1,485 @@
+#include "devserver/social/mail_chat_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/mail.h"
+#include "protocol/messages/mail_records.h"
+#include "protocol/messages/main_data.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/social.h"
+#include "protocol/messages/zone.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace zev::devserver
+{
+namespace
+{
+using Mail = ZevPlayerMailDetail;
+
+int64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Fixed width, so the texts sort in time order as the client sorts them.
+std::string TimeText(int64_t ms)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%015lld", static_cast<long long>(ms));
+    return text;
+}
+
+struct StoredMail
+{
+    Ref<Mail> mail;
+    bool granted = false;
+};
+
+Ref<Mail> MailOf(const SqlRow& row)
+{
+    auto mail = MakeRef<Mail>();
+    mail->isPersonal = SqlInt(row[0]) != 0;
+    mail->id = SqlInt(row[1]);
+    mail->status = static_cast<int32_t>(SqlInt(row[2]));
+    mail->title = Text(SqlText(row[3]));
+    mail->content = Text(SqlText(row[4]));
+    mail->sender = Text(SqlText(row[5]));
+    const std::string item = SqlText(row[6]);
+    if (!item.empty())
+    {
+        auto attachment = MakeRef<ZevAttachement>();
+        attachment->ItemId = Text(item);
+        attachment->ItemNum = static_cast<int32_t>(SqlInt(row[7]));
+        mail->attachements.Add(attachment);
+    }
+    mail->sendTime = Text(SqlText(row[9]));
+    return mail;
+}
+
+constexpr const char* MailColumns =
+    "SELECT is_personal, id, status, title, content, sender, item_id, item_count, granted, send_time FROM player_mails "
+    "WHERE account_id = ? AND zone = ?";
+
+Result<std::vector<StoredMail>> Mails(Database& db, int64_t accountId, const std::string& zone)
+{
+    auto rows = db.Query(std::string(MailColumns) + " ORDER BY is_personal, id", {accountId, zone});
+    if (!rows)
+        return rows.error();
+    std::vector<StoredMail> mails;
+    for (const SqlRow& row : *rows)
+        mails.push_back({MailOf(row), SqlInt(row[8]) != 0});
+    return mails;
+}
+
+Result<StoredMail> FindMail(Database& db, const PlayerScope& p, bool isPersonal, int64_t id)
+{
+    auto rows = db.Query(std::string(MailColumns) + " AND is_personal = ? AND id = ?",
+                         {p.accountId, p.zone, int64_t{isPersonal ? 1 : 0}, id});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return StoredMail{};
+    return StoredMail{MailOf((*rows)[0]), SqlInt((*rows)[0][8]) != 0};
+}
+
+Result<void> SetStatus(Database& db, const PlayerScope& p, const Mail& mail, int32_t status, bool granted)
+{
+    return db.Execute("UPDATE player_mails SET status = ?, granted = ? WHERE account_id = ? AND zone = ? AND "
+                      "is_personal = ? AND id = ?",
+                      {int64_t{status}, int64_t{granted ? 1 : 0}, p.accountId, p.zone,
+                       int64_t{mail.isPersonal ? 1 : 0}, mail.id});
+}
+
+// Grants the mail's stack once; Status_Fail for a mail granted before, unknown or without attachment.
+struct Collected
+{
+    int32_t status = ZevClickMailAttachementResp::Status_Fail;
+    Ref<Mail> mail;
+    Ref<ZevPackageItemInfo> stack;
+};
+
+Result<Collected> Collect(Database& db, const PlayerScope& p, const ZevMailReq& req)
+{
+    auto found = FindMail(db, p, req.isPersonal, req.mailId);
+    if (!found)
+        return found.error();
+    Collected out;
+    out.mail = found->mail;
+    if (!found->mail || found->granted || found->mail->attachements.IsNullOrEmpty() ||
+        found->mail->status == Mail::Status_DontShow)
+        return out;
+    const Ref<ZevAttachement>& attachment = found->mail->attachements[0];
+    auto held = FindStockItem(db, p, attachment->ItemId);
+    if (!held)
+        return held.error();
+    Ref<ZevPackageItemInfo> stack = *held;
+    if (!stack)
+    {
+        stack = MakeRef<ZevPackageItemInfo>();
+        stack->itemId = attachment->ItemId;
+    }
+    stack->count += attachment->ItemNum;
+    if (auto put = PutStockCount(db, p, stack); !put)
+        return put.error();
+    if (auto set = SetStatus(db, p, *found->mail, Mail::Status_Rewarded, true); !set)
+        return set.error();
+    found->mail->status = Mail::Status_Rewarded;
+    out.status = ZevClickMailAttachementResp::Status_Success;
+    out.stack = stack;
+    return out;
+}
+
+Result<Ref<Mail>> Delete(Database& db, const PlayerScope& p, const ZevMailReq& req)
+{
+    auto found = FindMail(db, p, req.isPersonal, req.mailId);
+    if (!found)
+        return found.error();
+    if (!found->mail)
+        return Ref<Mail>();
+    if (auto set = SetStatus(db, p, *found->mail, Mail::Status_DontShow, found->granted); !set)
+        return set.error();
+    found->mail->status = Mail::Status_DontShow;
+    return found->mail;
+}
+
+HandlerReply NoSuchMail(const RequestContext& context)
+{
+    return BadRequestReply(context, "no such mail");
+}
+
+// The zone's lines: the seed's first, then the stored ones in order.
+Result<std::vector<ChatLineRecord>> ZoneLines(Database& db, const std::vector<ChatLineRecord>& seed,
+                                              const std::string& zone, int32_t chatType, bool allTypes)
+{
+    std::vector<ChatLineRecord> lines = allTypes ? seed : std::vector<ChatLineRecord>{};
+    auto rows = db.Query("SELECT chat_type, sender, content, time FROM chat_lines WHERE zone = ? ORDER BY line",
+                         {zone});
+    if (!rows)
+        return rows.error();
+    for (const SqlRow& row : *rows)
+        if (allTypes || SqlInt(row[0]) == chatType)
+            lines.push_back({SqlText(row[1]), SqlText(row[2]), SqlText(row[3])});
+    return lines;
+}
+
+Ref<ZevChatInfo> ChatAfter(const std::vector<ChatLineRecord>& lines, const std::string& after, const std::string& me)
+{
+    auto info = MakeRef<ZevChatInfo>();
+    info->time = Text(after);
+    for (const ChatLineRecord& line : lines)
+    {
+        if (!after.empty() && line.time <= after)
+            continue;
+        auto detail = MakeRef<ZevChatDetail>();
+        detail->sender = Text(line.sender);
+        detail->context = Text(line.context);
+        detail->time = Text(line.time);
+        detail->isMy = line.sender == me;
+        info->detailList.Add(detail);
+        info->time = Text(line.time);
+    }
+    info->success = true;
+    info->serverTime = NowMs();
+    return info;
+}
+
+HandlerReply Chat(ZevDoChatReq& req, RequestContext& context, const std::vector<ChatLineRecord>& seed)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    if (req.content.IsNullOrEmpty())
+        return BadRequestReply(context, "an empty chat line");
+    auto last = context.database.Query("SELECT COALESCE(MAX(line), 0) FROM chat_lines WHERE zone = ?", {p->zone});
+    if (!last)
+        return ModeFailure(context.name, last.error().message);
+    const int64_t line = SqlInt((*last)[0][0]) + 1;
+    if (auto added = context.database.Execute(
+            "INSERT INTO chat_lines VALUES (?, ?, ?, ?, ?, ?)",
+            {p->zone, line, int64_t{req.chatType}, p->state.nickName, req.content.str(), TimeText(NowMs())});
+        !added)
+        return ModeFailure(context.name, added.error().message);
+    auto lines = ZoneLines(context.database, seed, p->zone, req.chatType, false);
+    if (!lines)
+        return ModeFailure(context.name, lines.error().message);
+    return HandlerReply::Message(*ChatAfter(*lines, req.time.str(), p->state.nickName));
+}
+
+Result<Ref<ZevBlockPlayerResp>> BlockList(Database& db, const PlayerScope& p)
+{
+    auto rows = db.Query("SELECT player_id, server_id FROM player_blocks WHERE account_id = ? AND zone = ? "
+                         "ORDER BY player_id",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    auto reply = MakeRef<ZevBlockPlayerResp>();
+    for (const SqlRow& row : *rows)
+    {
+        auto blocked = MakeRef<ZevNewBlockPlayer>();
+        blocked->playerID = Text(SqlText(row[0]));
+        blocked->serverId = Text(SqlText(row[1]));
+        reply->blockPlayers.Add(blocked);
+    }
+    return reply;
+}
+
+HandlerReply Block(ZevBlockPlayerReq& req, RequestContext& context, bool block)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return ModeFailure(context.name, p.error().message);
+    if (req.playerId.IsNullOrEmpty())
+        return BadRequestReply(context, "no player named");
+    auto done = block ? context.database.Execute("INSERT OR REPLACE INTO player_blocks VALUES (?, ?, ?, ?)",
+                                                 {p->accountId, p->zone, req.playerId.str(), req.serverId.str()})
+                      : context.database.Execute(
+                            "DELETE FROM player_blocks WHERE account_id = ? AND zone = ? AND player_id = ?",
+                            {p->accountId, p->zone, req.playerId.str()});
+    if (!done)
+        return ModeFailure(context.name, done.error().message);
+    auto list = BlockList(context.database, *p);
+    if (!list)
+        return ModeFailure(context.name, list.error().message);
+    return HandlerReply::Message(**list);
+}
+
+} // namespace
+
+Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::string& zone, const MailToSend& mail)
+{
+    auto last = database.Query("SELECT COALESCE(MAX(id), 0) FROM player_mails WHERE account_id = ? AND zone = ? AND "
+                               "is_personal = ?",
+                               {accountId, zone, int64_t{mail.isPersonal ? 1 : 0}});
+    if (!last)
+        return last.error();
+    const int64_t id = SqlInt((*last)[0][0]) + 1;
+    if (auto added = database.Execute(
+            "INSERT INTO player_mails VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)",
+            {accountId, zone, int64_t{mail.isPersonal ? 1 : 0}, id, int64_t{Mail::Status_New}, mail.title,
+             mail.content, mail.sender, mail.itemId, int64_t{mail.itemId.empty() ? 0 : mail.itemCount},
+             TimeText(NowMs())});
+        !added)
+        return added.error();
+    return id;
+}
+
+Result<void> AddMailMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,
+                             ZevMainPBRespExt& ext)
+{
+    auto mails = Mails(database, accountId, zone);
+    if (!mails)
+        return mails.error();
+    if (mails->empty())
+        return {};
+    if (!ext.mails)
+        ext.mails = MakeRef<ZevPlayerMailInfo>();
+    for (const StoredMail& stored : *mails)
+        ext.mails->mails.Add(stored.mail);
+    return {};
+}
+
+void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> seedLines)
+{
+    auto seed = std::make_shared<const std::vector<ChatLineRecord>>(std::move(seedLines));
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMail),
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto p = PlayerScope::Load(context);
+                                          if (!p)
+                                              return ModeFailure(context.name, p.error().message);
+                                          auto mails = Mails(context.database, p->accountId, p->zone);
+                                          if (!mails)
+                                              return ModeFailure(context.name, mails.error().message);
+                                          ZevPlayerMailInfo reply;
+                                          for (const StoredMail& stored : *mails)
+                                              reply.mails.Add(stored.mail);
+                                          return HandlerReply::Message(reply);
+                                      });
+    table.RegisterTyped<ZevMailReq>(std::string(RequestName::ReadMail),
+                                    [](ZevMailReq& req, RequestContext& context)
+                                    {
+                                        auto p = PlayerScope::Load(context);
+                                        if (!p)
+                                            return ModeFailure(context.name, p.error().message);
+                                        auto found = FindMail(context.database, *p, req.isPersonal, req.mailId);
+                                        if (!found)
+                                            return ModeFailure(context.name, found.error().message);
+                                        if (!found->mail)
+                                            return NoSuchMail(context);
+                                        if (found->mail->status == Mail::Status_New)
+                                        {
+                                            if (auto set = SetStatus(context.database, *p, *found->mail,
+                                                                     Mail::Status_Read, found->granted);
+                                                !set)
+                                                return ModeFailure(context.name, set.error().message);
+                                            found->mail->status = Mail::Status_Read;
+                                        }
+                                        return HandlerReply::Message(*found->mail);
+                                    });
+    table.RegisterTyped<ZevMailReq>(std::string(RequestName::ClickMailAttachement),
+                                    [](ZevMailReq& req, RequestContext& context)
+                                    {
+                                        auto p = LoadStockPlayer(context);
+                                        if (!p)
+                                            return ModeFailure(context.name, p.error().message);
+                                        auto collected = Collect(context.database, *p, req);
+                                        if (!collected)
+                                            return ModeFailure(context.name, collected.error().message);
+                                        if (!collected->mail)
+                                            return NoSuchMail(context);
+                                        ZevClickMailAttachementResp reply;
+                                        reply.status = collected->status;
+                                        reply.mail = collected->mail;
+                                        reply.playerInfo = PlayerRecordOf(*p);
+                                        if (collected->stack)
+                                            reply.packageItems.Add(collected->stack);
+                                        return HandlerReply::Message(reply);
+                                    });
+    table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::GetAllMailAttachement),
+                                       [](ZevAllMailReq& req, RequestContext& context)
+                                       {
+                                           auto p = LoadStockPlayer(context);
+                                           if (!p)
+                                               return ModeFailure(context.name, p.error().message);
+                                           ZevGetAllMailItemResp reply;
+                                           std::map<std::string, Ref<ZevPackageItemInfo>> stacks;
+                                           for (const Ref<ZevMailReq>& one : req.listReq)
+                                           {
+                                               if (!one)
+                                                   continue;
+                                               auto collected = Collect(context.database, *p, *one);
+                                               if (!collected)
+                                                   return ModeFailure(context.name, collected.error().message);
+                                               auto result = MakeRef<ZevMailResult>();
+                                               result->status = collected->status;
+                                               result->mail = collected->mail;
+                                               reply.result.Add(result);
+                                               if (collected->stack)
+                                                   stacks[collected->stack->itemId.str()] = collected->stack;
+                                           }
+                                           for (const auto& [id, stack] : stacks)
+                                               reply.packageItems.Add(stack);
+                                           reply.playerInfo = PlayerRecordOf(*p);
+                                           return HandlerReply::Message(reply);
+                                       });
+    table.RegisterTyped<ZevMailReq>(std::string(RequestName::DeleteMail),
+                                    [](ZevMailReq& req, RequestContext& context)
+                                    {
+                                        auto p = PlayerScope::Load(context);
+                                        if (!p)
+                                            return ModeFailure(context.name, p.error().message);
+                                        auto deleted = Delete(context.database, *p, req);
+                                        if (!deleted)
+                                            return ModeFailure(context.name, deleted.error().message);
+                                        if (!*deleted)
+                                            return NoSuchMail(context);
+                                        return HandlerReply::Message(**deleted);
+                                    });
+    table.RegisterTyped<ZevAllMailReq>(std::string(RequestName::DeleteAllMail),
+                                       [](ZevAllMailReq& req, RequestContext& context)
+                                       {
+                                           auto p = PlayerScope::Load(context);
+                                           if (!p)
+                                               return ModeFailure(context.name, p.error().message);
+                                           ZevListPlayerMail reply;
+                                           for (const Ref<ZevMailReq>& one : req.listReq)
+                                           {
+                                               if (!one)
+                                                   continue;
+                                               auto deleted = Delete(context.database, *p, *one);
+                                               if (!deleted)
+                                                   return ModeFailure(context.name, deleted.error().message);
+                                               if (*deleted)
+                                                   reply.listMail.Add(*deleted);
+                                           }
+                                           return HandlerReply::Message(reply);
+                                       });
+
+    table.RegisterTyped<ZevDoChatReq>(std::string(RequestName::DoChat),
+                                      [seed](ZevDoChatReq& req, RequestContext& context)
+                                      { return Chat(req, context, *seed); });
+    table.RegisterTyped<ZevDoChatReq>(std::string(RequestName::DoNewChat),
+                                      [seed](ZevDoChatReq& req, RequestContext& context)
+                                      { return Chat(req, context, *seed); });
+    table.RegisterTyped<ZevSysChatReq>(std::string(RequestName::SyncChatInfo),
+                                       [seed](ZevSysChatReq& req, RequestContext& context)
+                                       {
+                                           auto p = PlayerScope::Load(context);
+                                           if (!p)
+                                               return ModeFailure(context.name, p.error().message);
+                                           auto lines = ZoneLines(context.database, *seed, p->zone, req.chatType, false);
+                                           if (!lines)
+                                               return ModeFailure(context.name, lines.error().message);
+                                           return HandlerReply::Message(
+                                               *ChatAfter(*lines, req.time.str(), p->state.nickName));
+                                       });
+    // By account and zone: how many of the zone's lines it has had.
+    auto handedOut = std::make_shared<std::map<std::pair<int64_t, std::string>, std::size_t>>();
+    auto ticker = [seed, handedOut](ZevMainChatReq& request, RequestContext& context)
+    {
+        const int64_t accountId = context.session.accountId.value_or(0);
+        auto zone = PlayerStore(context.database).CurrentZone(accountId);
+        if (!zone)
+            return ModeFailure(context.name, zone.error().message);
+        auto lines = ZoneLines(context.database, *seed, *zone, 0, true);
+        if (!lines)
+            return ModeFailure(context.name, lines.error().message);
+        std::size_t& had = (*handedOut)[{accountId, *zone}];
+        ZevMainChatInfo reply;
+        auto add = [&reply](const ChatLineRecord& line)
+        {
+            auto detail = MakeRef<ZevMainChatDetail>();
+            detail->sender = Text(line.sender);
+            detail->context = Text(line.context);
+            detail->time = Text(line.time);
+            reply.detailList.Add(detail);
+        };
+        if (request.requireOne)
+        {
+            if (!lines->empty())
+                add(lines->back());
+        }
+        else
+            for (std::size_t i = had; i < lines->size(); ++i)
+                add((*lines)[i]);
+        had = lines->size();
+        return HandlerReply::Message(reply);
+    };
+    table.Replace(std::string(RequestName::SyncMainChatInfo), TypedHandler<ZevMainChatReq>(ticker));
+
+    table.RegisterTyped<ServerAccept>(std::string(RequestName::CheckFriends), [](ServerAccept&, RequestContext&)
+                                      { return HandlerReply::Message(ZevInitFriendResp{}); });
+    table.RegisterTyped<ZevBlockPlayerReq>("BlockPlayer", [](ZevBlockPlayerReq& req, RequestContext& context)
+                                           { return Block(req, context, true); });
+    table.RegisterTyped<ZevBlockPlayerReq>("UnBlockPlayer", [](ZevBlockPlayerReq& req, RequestContext& context)
+                                           { return Block(req, context, false); });
+
+    table.RegisterTyped<ZevLegionBossBattleEndReq>(std::string(RequestName::LegionBossBattleEnd),
+                                                   [](ZevLegionBossBattleEndReq& req, RequestContext& context)
+                                                   {
+                                                       auto p = PlayerScope::Load(context);
+                                                       if (!p)
+                                                           return ModeFailure(context.name, p.error().message);
+                                                       if (req.hurt < 0)
+                                                           return BadRequestReply(context, "a negative hurt");
+                                                       ZevLegionBossBattleEndResp reply;
+                                                       reply.totalHurt = req.hurt;
+                                                       reply.playerInfo = PlayerRecordOf(*p);
+                                                       return HandlerReply::Message(reply);
+                                                   });
+}
+} // namespace zev::devserver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "devserver/city/main_city_entry_handlers.h"
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct PlayerState;
+
+/// A mail the server hands a player, with at most one attachment stack.
+struct MailToSend
+{
+    bool isPersonal = true;
+    std::string title;
+    std::string content;
+    std::string sender;
+    std::string itemId; ///< empty: no attachment
+    int32_t itemCount = 0;
+};
+
+/// Stores the mail for the player of that account in that zone under the next free id; that id.
+[[nodiscard]] Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::string& zone,
+                                        const MailToSend& mail);
+
+/// The player's mails (table player_mails): "RefreshMail", "readMail" (status 1), "clickMailAttachement" (the
+/// stack granted once, status 2; a second time Status_Fail), "getAllMailAttachement", "deleteMail" and
+/// "deleteAllMail" (status 3, the row kept). The zone's chat (table chat_lines, after the seed's lines):
+/// "doChat" and "DoNewChat" append a line of the caller, "syncChatInfo" answers the lines of a chat type after
+/// a time, "syncMainChatInfo" the newest line or the lines the account has not had. "CheckFriends" (no friends
+/// kept: an empty list), "BlockPlayer" and "UnBlockPlayer" (the block list answered, empty), and the legion's
+/// "LegionBossBattleEnd" (the research requests are the legion technology's).
+void RegisterMailChatHandlers(HandlerTable& table, std::vector<ChatLineRecord> seed);
+
+/// Puts the player's stored mails into the main data after the sample's.
+[[nodiscard]] Result<void> AddMailMainData(Database& database, int64_t accountId, const std::string& zone,
+                                           const PlayerState& state, ZevMainPBRespExt& ext);
+} // namespace zev::devserver
