@@ -12,6 +12,8 @@
 #include "devserver/battle/explore_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
 #include "devserver/battle/tower_handlers.h"
+#include "devserver/battle/defence_handlers.h"
+#include "devserver/city/bagua_handlers.h"
 #include "devserver/boot/first_connect.h"
 #include "devserver/boot/login_handlers.h"
 #include "devserver/boot/role_handlers.h"
@@ -209,6 +211,8 @@ struct DevServer::Impl
         RegisterTavernHandlers(table);
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
+        RegisterDefenceHandlers(table, options.levelFolder);
+        RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
     }
 
     // Past the header look-up everything runs under the lock: one request at a time, whatever
