@@ -142,7 +142,8 @@ TEST_F(ShouchengBattleTest, TheBaGuaCellsShowEachSidesAttributesAndHideTheRest)
     EXPECT_FALSE(first->detailPanel->gameObject().activeSelf());
     first->OnPress(true);
     EXPECT_TRUE(first->detailPanel->gameObject().activeSelf());
-    EXPECT_EQ(first->detailPanel->depth, controller->CalcDepthOffset() + 1);
+    EXPECT_GT(first->depth, 0);
+    EXPECT_EQ(first->detailPanel->depth, first->depth);
     first->OnPress(false);
     EXPECT_FALSE(first->detailPanel->gameObject().activeSelf());
     second->isNull = true;

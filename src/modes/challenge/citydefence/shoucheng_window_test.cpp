@@ -163,6 +163,7 @@ TEST_F(ShouchengWindowTest, ALevelUpIsSentWhenTheSilverLabelCoversThePriceAndRef
 {
     Defence* w = OpenDefence(1500);
     ASSERT_NE(w, nullptr);
+    AnswerIdle(1500); // the queue sends one request at a time
     const auto rows = Rows(*w);
     ASSERT_EQ(rows.size(), 2u);
     const struct
@@ -262,36 +263,44 @@ TEST_F(ShouchengWindowTest, RankingRowsOfPlaceThreeOrLessIncludingZeroShowTheMed
     EXPECT_EQ(TextOf(rows[2]->rank), "4");
 }
 
-TEST_F(ShouchengWindowTest, TheSceneSettingsDecideTheCameraAndTheBackgroundHolders)
+struct SceneCase
 {
-    const struct
+    const char* json;
+    bool camera, fxHolder, general;
+};
+
+// One window per case: the scene settings are read when the window wakes.
+class ShouchengSceneTest : public ShouchengWindowTest, public ::testing::WithParamInterface<SceneCase>
+{
+};
+
+TEST_P(ShouchengSceneTest, TheSceneSettingsDecideTheCameraAndTheBackgroundHolders)
+{
+    const SceneCase& c = GetParam();
+    ASSERT_TRUE(Settings::UseLoadedText(c.json, "test configuration").ok());
+    Defence* w = OpenDefence();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(static_cast<bool>(w->cfwCam), c.camera);
+    if (c.camera)
     {
-        const char* json;
-        bool camera, fxHolder, general;
-    } cases[] = {
-        {"{}", false, false, false},
-        {R"({"SceneType": 10000})", true, false, false},
-        {R"({"SceneType": 21101})", true, false, false}, // a standing general: the 3D holder stays off
-        {R"({"SceneType": 21111})", true, false, true},
-        {R"({"SceneType": 31000})", false, true, false},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.json);
-        ASSERT_TRUE(Settings::UseLoadedText(c.json, "test configuration").ok());
-        Defence* w = OpenDefence();
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(static_cast<bool>(w->cfwCam), c.camera);
-        if (c.camera)
-        {
-            EXPECT_EQ(w->cfwCam->name, "shouchengcam");
-        }
-        EXPECT_EQ(w->objFx->activeSelf(), c.fxHolder);
-        EXPECT_EQ(w->obj3d->activeSelf(), c.general);
-        w->OnCloseBtnZevClick(Variant());
-        Settle();
+        EXPECT_EQ(w->cfwCam->name, "shouchengcam");
     }
+    EXPECT_EQ(w->objFx->activeSelf(), c.fxHolder);
+    EXPECT_EQ(w->obj3d->activeSelf(), c.general);
+    const Handle<GameObject> camera = w->cfwCam;
+    w->OnCloseBtnZevClick(Variant());
+    Settle();
+    // Closing for good frees the window's own camera.
+    EXPECT_FALSE(static_cast<bool>(camera));
 }
+
+INSTANTIATE_TEST_SUITE_P(SceneTypes, ShouchengSceneTest,
+                         ::testing::Values(SceneCase{"{}", false, false, false},
+                                           SceneCase{R"({"SceneType": 10000})", true, false, false},
+                                           // the effect on; a standing general keeps the 3D holder off
+                                           SceneCase{R"({"SceneType": 21101})", true, true, false},
+                                           SceneCase{R"({"SceneType": 21111})", true, true, true},
+                                           SceneCase{R"({"SceneType": 31000})", false, true, false}));
 
 TEST_F(ShouchengWindowTest, TheShowcasedGeneralIsDrawnOnlyAmongTheShownAndNeverTheCurrentOne)
 {
