@@ -716,4 +716,13 @@ Result<std::string> TryFormat(NullableView format, std::span<const FormatArg> ar
         return MakeError("format text at offset " + std::to_string(failure->offset) + ": " + failure->reason);
     return text;
 }
+
+std::string ShortNumber(int64_t value)
+{
+    if (value < 1000)
+        return std::to_string(value);
+    if (value < 1000000)
+        return FormatArg(static_cast<double>(value) / 1000.0).ToString("F1") + "K";
+    return FormatArg(static_cast<double>(value) / 1000000.0).ToString("F1") + "M";
+}
 } // namespace zev

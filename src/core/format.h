@@ -88,4 +88,8 @@ private:
 
 /// The same, but a malformed item fails, with its offset in the format text and the reason.
 [[nodiscard]] Result<std::string> TryFormat(NullableView format, std::span<const FormatArg> args);
+
+/// A count in short: below 1000 (negatives included) the integer; below a million the thousands with one
+/// decimal and "K" (12,345 gives "12.3K", 999,999 "1000.0K"); above, the millions with one decimal and "M".
+[[nodiscard]] std::string ShortNumber(int64_t value);
 } // namespace zev

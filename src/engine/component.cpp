@@ -97,4 +97,41 @@ void Behaviour::StopAllRoutines()
 {
     gameObject().world().engine().routines().StopAllOf(*this);
 }
+
+namespace
+{
+Routine Repeat(Handle<Behaviour> self, std::string method, float delay, float rate)
+{
+    if (delay > 0)
+        co_await WaitSeconds(delay);
+    while (Behaviour* host = self.Get())
+    {
+        const TypeInfo* type = host->typeInfo();
+        const HandlerInfo* handler = type ? type->FindHandler(method, Case::Exact) : nullptr;
+        if (!handler)
+        {
+            LogError("InvokeRepeating: " + host->name() + " has no method " + method);
+            co_return;
+        }
+        handler->call(*host, {});
+        if (rate <= 0)
+        {
+            LogError("InvokeRepeating: " + method + " needs a rate above 0; called once");
+            co_return;
+        }
+        co_await WaitSeconds(rate);
+    }
+}
+} // namespace
+
+void Behaviour::InvokeRepeating(std::string method, float delay, float rate)
+{
+    std::string name = method;
+    StartRoutine(std::move(name), Repeat(Handle<Behaviour>(*this), std::move(method), delay, rate));
+}
+
+void Behaviour::CancelInvoke(std::string_view method)
+{
+    StopRoutine(method);
+}
 } // namespace zev

@@ -122,6 +122,12 @@ public:
     /// Stops every routine of that name on this host.
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
+    /// Calls this behaviour's registered handler `method` (no argument) after `delay` seconds of scaled time
+    /// (at once when not above 0), then every `rate` seconds. It is a routine named `method`: a new invoke of the
+    /// name replaces the running one, and it ends with the host like any routine.
+    void InvokeRepeating(std::string method, float delay, float rate);
+    /// Ends the repetition of `method` (every routine of that name).
+    void CancelInvoke(std::string_view method);
     [[nodiscard]] int32_t RunningRoutineCount() const { return static_cast<int32_t>(routines.size()); }
 
 private:

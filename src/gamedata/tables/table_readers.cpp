@@ -186,6 +186,7 @@ const std::vector<TableRead>& Named()
          {"wujiang", "activeskill", "autoskill1", "autoskill2", "autoskill3"},
          "the skill pages and the showcase windows"},
         {"wujiangskillupmat", {"id", "skillMat", "skillMatCount"}, "the skill page"},
+        {"yybagua", {"id", "name", "content"}, "the ba-gua board and its battle cells"},
         {"zhanhun", {"id", "white", "green", "blue", "purple", "orange", "red"}, "the fight souls' experience"},
         {"zhanhunadd", {"id", "white", "green", "blue", "purple", "orange", "red"}, "the fight souls' values"},
     };

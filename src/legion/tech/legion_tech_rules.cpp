@@ -1,6 +1,6 @@
 #include "legion/tech/legion_tech_rules.h"
 
-#include "api/reply_folding.h"
+#include "api/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "engine/base/rounding.h"
 #include "gamedata/tables/social_tables.h"
@@ -18,23 +18,6 @@ namespace zev::legiontech
 {
 namespace
 {
-// The reply's player record, bag item and technology, folded before the window sees the reply.
-void Fold(const Ref<ZevPlayerInfo>& player, const Ref<ZevPackageItemInfo>& item, const Ref<ZevLegionTech>& tech)
-{
-    ZevHttpWrapper* facade = legion::Facade();
-    if (!facade)
-        return;
-    FoldPlayer(facade->state, player);
-    if (item)
-    {
-        List<Ref<ZevPackageItemInfo>> items = List<Ref<ZevPackageItemInfo>>::New();
-        items.Add(item);
-        FoldItems(facade->state, items);
-    }
-    if (tech)
-        facade->state.wuJCache->ZevupdateLegionTechInfo(tech->techType, tech->level, tech->addVal);
-}
-
 const ZevPlayerInfo* Player()
 {
     const ZevHttpWrapper* facade = legion::Facade();
@@ -189,40 +172,16 @@ void BindSprite(ui::Sprite* sprite, const std::string& name, bool normalSize)
 }
 
 void ResearchOnce(int32_t researchType, const Text& techType,
-                       std::function<void(const Ref<ZevLegionResearchResp>&)> onFinished)
+                  std::function<void(const Ref<ZevLegionResearchResp>&)> onFinished)
 {
-    auto req = MakeRef<ZevLegionResearchReq>();
-    req->researchType = researchType;
-    req->techType = techType;
-    legion::Request<ZevLegionResearchReq, ZevLegionResearchResp>(
-        RequestName::LegionResearch, req,
-        [onFinished = std::move(onFinished)](const Ref<ZevLegionResearchResp>& reply)
-        {
-            if (!reply)
-                return;
-            Fold(reply->playerInfo, reply->packageItem, reply->tech);
-            if (onFinished)
-                onFinished(reply);
-        });
+    if (ZevHttpWrapper* facade = legion::Facade())
+        facade->ZevLegionResearch(researchType, techType, std::move(onFinished), nullptr);
 }
 
 void ResearchSeveral(int32_t researchType, const Text& techType, int32_t count,
-                          std::function<void(const Ref<ZevListLegionResearchResp>&)> onFinished)
+                     std::function<void(const Ref<ZevListLegionResearchResp>&)> onFinished)
 {
-    auto req = MakeRef<ZevLegionResearchtenReq>();
-    req->req = MakeRef<ZevLegionResearchReq>();
-    req->req->researchType = researchType;
-    req->req->techType = techType;
-    req->techcount = count;
-    legion::Request<ZevLegionResearchtenReq, ZevListLegionResearchResp>(
-        RequestName::LegionResearchten, req,
-        [onFinished = std::move(onFinished)](const Ref<ZevListLegionResearchResp>& reply)
-        {
-            if (!reply)
-                return;
-            Fold(reply->playerInfo, reply->packageItem, reply->tech);
-            if (onFinished)
-                onFinished(reply);
-        });
+    if (ZevHttpWrapper* facade = legion::Facade())
+        ZevLegionResearchten(*facade, researchType, techType, count, std::move(onFinished), nullptr);
 }
 } // namespace zev::legiontech

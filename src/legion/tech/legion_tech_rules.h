@@ -68,12 +68,12 @@ inline constexpr const char* TechAtlas = "atlas_legion";
 /// A sprite of that atlas, at its own size when `normalSize`.
 void BindSprite(ui::Sprite* sprite, const std::string& name, bool normalSize);
 
-/// "LegionResearch" with all four flags on and no error action. Before `onFinished`, the reply's player record,
+/// "LegionResearch" through the facade, with no error action. Before `onFinished`, the reply's player record,
 /// bag item and technology (key, level, bonus) are folded into the caches.
 void ResearchOnce(int32_t researchType, const Text& techType,
-                       std::function<void(const Ref<ZevLegionResearchResp>&)> onFinished);
+                  std::function<void(const Ref<ZevLegionResearchResp>&)> onFinished);
 /// "LegionResearchten" with `techcount` = count, folded the same way.
 void ResearchSeveral(int32_t researchType, const Text& techType, int32_t count,
-                          std::function<void(const Ref<ZevListLegionResearchResp>&)> onFinished);
+                     std::function<void(const Ref<ZevListLegionResearchResp>&)> onFinished);
 } // namespace legiontech
 } // namespace zev

@@ -729,6 +729,28 @@ const MessageInfo& XiehcengResp::Info()
     return info;
 }
 
+const MessageInfo& ShouchengLevelData::Info()
+{
+    using M = ShouchengLevelData;
+    static const MessageInfo info = Describe<M>("ShouchengLevelData", {
+        {1, ZEV_MEMBER(LevelUp)},
+        {2, ZEV_MEMBER(wujiangming)},
+    });
+    return info;
+}
+
+const MessageInfo& ShouchengPlayerData::Info()
+{
+    using M = ShouchengPlayerData;
+    static const MessageInfo info = Describe<M>("ShouchengPlayerData", {
+        {1, ZEV_MEMBER(guanQiaWuJiangList)},
+        {2, ZEV_MEMBER(sliver)},
+        {3, ZEV_MEMBER(guaQia)},
+        {4, ZEV_MEMBER(bossName)},
+    });
+    return info;
+}
+
 void ZevHengSaoInitPB::CopyFrom(const Ref<ZevHengSaoInitPB>& pb)
 {
     if (!CopySourcePresent(pb.get(), "ZevHengSaoInitPB"))
@@ -1049,6 +1071,8 @@ const MessageRegistrar registrar{&ZevHengSaoInitPB::Info,
                                  &ShouchengBattleEndResp::Info,
                                  &XiehcengReq::Info,
                                  &XiehcengResp::Info,
+                                 &ShouchengLevelData::Info,
+                                 &ShouchengPlayerData::Info,
                                  &XianRenResp::Info,
                                  &XianRenReq::Info,
                                  &XianRenBattleEndReq::Info,

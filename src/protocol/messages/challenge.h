@@ -38,6 +38,7 @@ inline constexpr std::string_view YybgAutoLevelup = "yybgAutoLevelup";
 inline constexpr std::string_view EnterDefenceCityUi = "enterDefenceCityUi";
 inline constexpr std::string_view DefenceCityFightEnd = "defenceCityFightEnd";
 inline constexpr std::string_view GuajiSliverRewards = "guajiSliverRewards";
+inline constexpr std::string_view UpdateDefenceCityWuJiangLevel = "updateDefenceCityWuJiangLevel";
 inline constexpr std::string_view LoadXianRenResp = "LoadXianRenResp";
 inline constexpr std::string_view XianRenBattleEnd = "XianRenBattleEnd";
 inline constexpr std::string_view XianRenBuff = "XianRenBuff";
@@ -684,6 +685,26 @@ struct XiehcengReq final : MessageBase
 struct XiehcengResp final : MessageBase
 {
     int32_t silver = 0;
+
+    static const MessageInfo& Info();
+};
+
+/// Request of "updateDefenceCityWuJiangLevel": one defending general raised by a step.
+struct ShouchengLevelData final : MessageBase
+{
+    int32_t LevelUp = 0; // step code: 1 = +1 level, 2 = +10, 3 = +100
+    Text wujiangming;    // the general's nickName
+
+    static const MessageInfo& Info();
+};
+
+/// Reply of "updateDefenceCityWuJiangLevel".
+struct ShouchengPlayerData final : MessageBase
+{
+    List<Ref<ShouChengwujiangInfo>> guanQiaWuJiangList = List<Ref<ShouChengwujiangInfo>>::New();
+    int32_t sliver = 0;
+    int32_t guaQia = 0;
+    Text bossName; // carried, not shown
 
     static const MessageInfo& Info();
 };

@@ -66,6 +66,8 @@ constexpr testing::ExpectedTable tables[] = {
     {"ShouchengBattleEndResp", "1 ShouChengwujiangInfo*, 2 i32, 3 i32, 4 i32, 5 i32, 6 bool"},
     {"XiehcengReq", "1 bool"},
     {"XiehcengResp", "1 i32"},
+    {"ShouchengLevelData", "1 i32, 2 text"},
+    {"ShouchengPlayerData", "1 ShouChengwujiangInfo*, 2 i32, 3 i32, 4 text"},
     {"XianRenReq", "1 text"},
     {"XianRenBattleEndReq", "1 bool, 2 i64"},
     {"XianRenBattleEndResp", "1 bool, 2 i64, 3 XianRenResp, 4 ZevPlayerInfo, 5 i32"},

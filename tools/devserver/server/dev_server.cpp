@@ -13,6 +13,8 @@
 #include "devserver/battle/idle_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
 #include "devserver/battle/tower_handlers.h"
+#include "devserver/battle/defence_handlers.h"
+#include "devserver/city/bagua_handlers.h"
 #include "devserver/boot/first_connect.h"
 #include "devserver/boot/login_handlers.h"
 #include "devserver/boot/role_handlers.h"
@@ -223,6 +225,8 @@ struct DevServer::Impl
         RegisterNationWarHandlers(table);
         RegisterBondsHandlers(table);
         RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
+        RegisterDefenceHandlers(table, options.levelFolder);
+        RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
     }
 

@@ -408,6 +408,23 @@ CREATE TABLE IF NOT EXISTS escort_slots (
 )sql");
 }
 
+// Version 11: the city defence's three defenders by level, its stage and last idle collection; the ba-gua
+// board's nine slots.
+Result<void> AddDefenceAndBaGua(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS defence_generals (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, slot INTEGER NOT NULL, name TEXT NOT NULL,
+    level INTEGER NOT NULL, PRIMARY KEY (account_id, zone, slot));
+CREATE TABLE IF NOT EXISTS defence_players (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, stage INTEGER NOT NULL, nick TEXT NOT NULL,
+    collected_ms INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS bagua_slots (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, type INTEGER NOT NULL, level INTEGER NOT NULL,
+    exp INTEGER NOT NULL, PRIMARY KEY (account_id, zone, type));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -426,6 +443,7 @@ constexpr Migration Migrations[] = {
     {8, &AddIdleRuns},
     {9, &AddKingRecords},
     {10, &AddSocialAndWar},
+    {11, &AddDefenceAndBaGua},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

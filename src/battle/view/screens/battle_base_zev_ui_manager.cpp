@@ -65,6 +65,21 @@ Soldier* UnitOf(const Variant& value)
 {
     return value.AsHandle<Soldier>().Get();
 }
+
+// The bagua cells take one attribute each through their handler; a cell without one is hidden.
+void BindBuffIcons(const std::vector<Handle<GameObject>>& cells, const List<Ref<RandomAttribute>>& attributes)
+{
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        GameObject* cell = cells[i].Get();
+        if (!cell)
+            continue;
+        const Ref<RandomAttribute> attribute = attributes && i < attributes.Count() ? attributes[i] : nullptr;
+        cell->SetActive(attribute != nullptr);
+        if (attribute)
+            cell->SendMessage("ZevBindValue", Variant::Shared(attribute));
+    }
+}
 } // namespace
 
 void BattleBaseZevUIManager::SetSkipTips(const Text& tips)
@@ -240,6 +255,8 @@ void BattleBaseZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
         levelInfo = pars[1].AsShared<LevelInfo>();
     if (levelInfo)
         ZevInitWiseskillData(*levelInfo);
+    BindBuffIcons(myBuffList, levelInfo ? levelInfo->bgyyIds : List<Ref<RandomAttribute>>());
+    BindBuffIcons(enemyBuffList, levelInfo ? levelInfo->oppBgyyIds : List<Ref<RandomAttribute>>());
     std::vector<Handle<Soldier>> generals;
     if (pars.Count() > 0)
         for (const Variant& value : pars[0].AsList())

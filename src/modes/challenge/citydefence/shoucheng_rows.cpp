@@ -1,0 +1,231 @@
+#include "modes/challenge/citydefence/shoucheng_rows.h"
+
+#include "core/format.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/challenge.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <iterator>
+#include <string>
+
+namespace zev
+{
+using namespace challenge;
+
+namespace
+{
+void SetSprite(const Handle<ui::Sprite>& sprite, const std::string& name)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->spriteName = name;
+}
+
+Text ActorTitle(const Text& name)
+{
+    return ResTableFullNameWrapper::GetItem(Text("actor"), name, Text("title"));
+}
+} // namespace
+
+// ---- Defending generals ----
+
+void ShouchengAddWujiangItem::Awake()
+{
+    const GameObject& o = gameObject();
+    Handle<ui::Label>* labels[] = {&nickName, &Lv, &ATK, &HP, &xiaohao1, &xiaohao10, &xiaohao100};
+    for (size_t i = 0; i < std::size(labels); ++i)
+        *labels[i] = At(o, &UILabelContainer::labels, i);
+    Handle<ui::Sprite>* sprites[] = {&wujiang, &waikuang, &background1, &background2, &background3};
+    for (size_t i = 0; i < std::size(sprites); ++i)
+        *sprites[i] = At(o, &UISpriteContainer::sprites, i);
+    const Handle<ShouchengAddWujiangItem> self(*this);
+    void (ShouchengAddWujiangItem::*presses[])() = {&ShouchengAddWujiangItem::Add1, &ShouchengAddWujiangItem::Add10,
+                                                    &ShouchengAddWujiangItem::Add100};
+    for (size_t i = 0; i < buttons.size(); ++i)
+    {
+        buttons[i] = At(o, &OnClickContainer::onClickWrappers, i);
+        if (OnClickWrapper* button = buttons[i].Get())
+            button->onClick = [self, press = presses[i]](Handle<GameObject>)
+            {
+                if (ShouchengAddWujiangItem* row = self.Get())
+                    (row->*press)();
+            };
+    }
+    sendVal = MakeRef<ShouchengLevelData>();
+    sendVal->LevelUp = 1;
+}
+
+std::string ShouchengAddWujiangItem::x(int32_t z)
+{
+    return ShortNumber(z);
+}
+
+void ShouchengAddWujiangItem::ZevDoBindValue(const Ref<ShouChengwujiangInfo>& info)
+{
+    if (!info)
+        return;
+    name = info->nickName;
+    if (!sendVal)
+    {
+        sendVal = MakeRef<ShouchengLevelData>();
+        sendVal->LevelUp = 1;
+    }
+    sendVal->wujiangming = info->nickName;
+    ZevStarHelper::ZevBindHeadFrame(waikuang.Get(), info->Lv / 10, true);
+    SetText(Lv, ZevStarHelper::ZevLevelFormat(info->Lv).str());
+    SetText(nickName, ActorTitle(info->nickName).str());
+    SetText(ATK, "ATK:" + x(info->ATK));
+    SetText(HP, "HP:" + x(info->HP));
+    ZevAtlasHelper::ZevBindDropSprite(wujiang.Get(), info->nickName, true);
+    SetText(xiaohao1, "消耗" + x(info->level1));
+    SetText(xiaohao10, "消耗" + x(info->level10));
+    SetText(xiaohao100, "消耗" + x(info->level100));
+}
+
+void ShouchengAddWujiangItem::Press(int32_t code, int32_t price)
+{
+    if (!sendVal)
+        sendVal = MakeRef<ShouchengLevelData>();
+    sendVal->LevelUp = code;
+    sendVal->wujiangming = name;
+    xiaohaoValuezhi = price;
+    if (onLevelup)
+        onLevelup(Handle<GameObject>(gameObject()));
+}
+
+void ShouchengAddWujiangItem::Add1()
+{
+    Press(1, val ? val->level1 : 0);
+}
+
+void ShouchengAddWujiangItem::Add10()
+{
+    Press(2, val ? val->level10 : 0);
+}
+
+void ShouchengAddWujiangItem::Add100()
+{
+    Press(3, val ? val->level100 : 0);
+}
+
+void ShouchengAddWujiangItem::ChangeColor(int32_t silver)
+{
+    if (!val)
+        return;
+    const std::pair<Handle<ui::Label>, Handle<ui::Sprite>> parts[] = {
+        {xiaohao1, background1}, {xiaohao10, background2}, {xiaohao100, background3}};
+    const int32_t prices[] = {val->level1, val->level10, val->level100};
+    for (size_t i = 0; i < std::size(parts); ++i)
+    {
+        const bool affordable = silver >= prices[i];
+        if (ui::Label* label = parts[i].first.Get())
+            label->color = affordable ? ui::Color(0, 0, 0) : ui::Color(1, 0, 0);
+        SetSprite(parts[i].second, affordable ? "ui_com_anniu1" : "ui_com_anniu8");
+    }
+}
+
+Component& ShouchengAddWujiangList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ShouchengAddWujiangItem>())
+        return *item;
+    return row.AddComponent<ShouchengAddWujiangItem>();
+}
+
+void ShouchengAddWujiangList::ZevBindValue(const Ref<ShouChengwujiangInfo>& val, GameObject& row)
+{
+    if (auto* item = row.GetComponent<ShouchengAddWujiangItem>())
+    {
+        const Handle<ShouchengAddWujiangList> self(*this);
+        item->onLevelup = [self](const Handle<GameObject>& sender)
+        {
+            if (ShouchengAddWujiangList* list = self.Get())
+                list->OnIconClickEvent(sender);
+        };
+    }
+    ZevListBase::ZevBindValue(val, row);
+}
+
+void ShouchengAddWujiangList::OnIconClickEvent(const Handle<GameObject>& sender)
+{
+    GameObject* o = sender.Get();
+    auto* row = o ? o->GetComponentInParent<ShouchengAddWujiangItem>(true) : nullptr;
+    if (row && onIconEvent)
+        onIconEvent(row->sendVal, row->xiaohaoValuezhi);
+}
+
+void ShouchengAddWujiangList::CheckColor(int32_t silver)
+{
+    for (const Handle<GameObject>& row : ZevItems())
+        if (GameObject* o = row.Get())
+            if (auto* item = o->GetComponent<ShouchengAddWujiangItem>(); item && o->activeSelf())
+                item->ChangeColor(silver);
+}
+
+// ---- Ranking ----
+
+void ShouchengRankItem::Awake()
+{
+    const GameObject& o = gameObject();
+    background = At(o, &UISpriteContainer::sprites, 0);
+    rank = At(o, &UILabelContainer::labels, 0);
+    playerName = At(o, &UILabelContainer::labels, 1);
+    guanqia = At(o, &UILabelContainer::labels, 2);
+    yuanqiu = At(o, &ObjectListContainer::pars, 0);
+}
+
+const char* ShouchengRankItem::ColorOf(int32_t place)
+{
+    switch (place)
+    {
+    case 1:
+        return "f27c12";
+    case 2:
+        return "e864fa";
+    case 3:
+        return "26ad3c";
+    default:
+        return "333333";
+    }
+}
+
+void ShouchengRankItem::ZevDoBindValue(const Ref<ShouChengPlayersInfo>& info)
+{
+    if (!info)
+        return;
+    const bool medal = info->rank <= 3;
+    const std::string color = ColorOf(medal ? info->rank : 0);
+    if (ui::Sprite* sprite = background.Get())
+    {
+        sprite->gameObject().SetActive(medal);
+        if (medal)
+            sprite->spriteName = "ui_com_paiming" + std::to_string(info->rank);
+    }
+    if (ui::Label* label = rank.Get())
+    {
+        label->gameObject().SetActive(!medal);
+        if (!medal)
+            label->SetText(std::to_string(info->rank));
+    }
+    SetActive(yuanqiu, !medal);
+    SetText(playerName, Format(Text("[{0}]{1}[-]"), {FormatArg(color), FormatArg(info->nickName)}));
+    SetText(guanqia, Format(Text("[{0}]{1}[-]"), {FormatArg(color), FormatArg(std::to_string(info->Guanqia) + "关")}));
+}
+
+Component& ShouchengRankItemScrollList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ShouchengRankItem>())
+        return *item;
+    return row.AddComponent<ShouchengRankItem>();
+}
+
+ZEV_REGISTER_TYPE(ShouchengAddWujiangItem);
+ZEV_REGISTER_TYPE(ShouchengAddWujiangList);
+ZEV_REGISTER_TYPE(ShouchengRankItem);
+ZEV_REGISTER_TYPE(ShouchengRankItemScrollList);
+} // namespace zev

@@ -1,0 +1,562 @@
+#include "modes/challenge/citydefence/shoucheng_zev_ui_manager.h"
+
+#include "boot/zev_battle_loading.h"
+#include "boot/zev_scene_type.h"
+#include "city/city_hooks.h"
+#include "core/anim/time_source.h"
+#include "core/layer_manager.h"
+#include "core/sys_delegate.h"
+#include "core/util/utils.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/i_res_table.h"
+#include "gamedata/tables/res_table_container.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "generals/cards/wujiang_detail_ani.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/citydefence/shoucheng_rows.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/challenge.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+using namespace challenge;
+using Window = shouchengZevUIManager;
+
+namespace
+{
+constexpr const char* ConfiguredGenerals[] = {"guajiwujiang1", "guajiwujiang2", "guajiwujiang3"};
+
+/// The silver label's number; 0 when it holds none.
+int32_t SilverOf(const Handle<ui::Label>& label)
+{
+    const ui::Label* l = label.Get();
+    const std::string text = l ? l->text() : std::string();
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+Text StageText(int32_t stage)
+{
+    return Text("第" + std::to_string(stage) + "关");
+}
+
+/// A "startAni" row, counted from 0 after its key: 1 the hand type, 2 the weapon, 3 the assist weapon, 4 the idle
+/// and 5, 6 two more actions.
+struct ShowcaseRow
+{
+    List<Text> cells;
+    explicit ShowcaseRow(const Text& name)
+    {
+        if (const Ref<IResTable> table = ResTableContainer::GetTable(Text("startAni")))
+            cells = table->GetRowAll(name);
+    }
+    [[nodiscard]] Text Cell(size_t i) const { return cells && i < cells.Count() ? cells[i] : Text(""); }
+    [[nodiscard]] int32_t HandType() const
+    {
+        const std::string s = Cell(1).str();
+        int32_t v = 0;
+        std::from_chars(s.data(), s.data() + s.size(), v);
+        return v;
+    }
+    [[nodiscard]] List<Text> Actions(bool stand) const
+    {
+        auto actions = List<Text>::New();
+        for (size_t i = 4; i <= (stand ? 4u : 6u); ++i)
+            if (!Cell(i).IsNullOrEmpty())
+                actions.Add(Cell(i));
+        return actions;
+    }
+};
+
+GameObject* Child(const Handle<GameObject>& parent, std::string_view name)
+{
+    if (GameObject* p = parent.Get())
+        for (Transform* child : p->transform().children())
+            if (child->gameObject().name == name)
+                return &child->gameObject();
+    return nullptr;
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    hideTopWindow = true;
+    const GameObject& root = gameObject();
+    Yinbishu = At(root, &UILabelContainer::labels, 0);
+    Number = At(root, &UILabelContainer::labels, 1);
+    Guanqiashu = At(root, &UILabelContainer::labels, 2);
+    Jiangli = At(root, &UILabelContainer::labels, 3);
+    RankList = Ensure<ShouchengRankItemScrollList>(At(root, &ObjectListContainer::pars, 0));
+    AddwujiangList = Ensure<ShouchengAddWujiangList>(At(root, &ObjectListContainer::pars, 1));
+    obj3d = At(root, &ObjectListContainer::pars, 2);
+    objFx = At(root, &ObjectListContainer::pars, 3);
+    fx = At(root, &UI3DFxContainer::ui3dFx, 0);
+    sceneType = std::make_shared<ZevSceneType>();
+    if (ShouchengAddWujiangList* list = AddwujiangList.Get())
+    {
+        const Handle<Window> self(*this);
+        list->onIconEvent = [self](const Ref<ShouchengLevelData>& val, int32_t zhi)
+        {
+            if (Window* w = self.Get())
+                w->onIconEvent(val, zhi);
+        };
+    }
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    auto req = MakeRef<ShouChengEnterSceneReq>();
+    for (const char* key : ConfiguredGenerals)
+        req->wujiang.Add(loadValue<Text>(key, Text("")));
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    auto onReply = [self, onFinished = std::move(onFinished)](const Ref<ShouChengEnterSceneRes>& resp) mutable
+    {
+        if (!self.Get() || !resp)
+            return;
+        auto filled = [self, resp, onFinished = std::move(onFinished)]() mutable
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            if (ShouchengRankItemScrollList* ranks = w->RankList.Get())
+            {
+                ranks->UpdateList(resp->playerRankInfo, 0, false);
+                ranks->Reposition();
+            }
+            if (ShouchengAddWujiangList* generals = w->AddwujiangList.Get())
+            {
+                generals->UpdateList(resp->guanQiaWuJiangList, 0, false);
+                generals->Reposition();
+            }
+            w->Fuzhi(*resp);
+            if (onFinished)
+                onFinished();
+            w->texiaofuzhi();
+            w->SendSilver();
+        };
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->CacheAssets(false, Group, nullptr, std::move(filled),
+                               {"ui_win_rule", "ui_item_xianren", "ui_item_shoucheng", "ui_item_shouchengwujiang"});
+        else
+            filled();
+    };
+    facade->ZevHttpRequest<ShouChengEnterSceneReq, ShouChengEnterSceneRes>(
+        Text(RequestName::EnterDefenceCityUi), req, std::move(onReply), nullptr, true, true, true, true);
+}
+
+void Window::Fuzhi(const ShouChengEnterSceneRes& resp)
+{
+    SetText(Yinbishu, std::to_string(resp.sliver));
+    CheckColor(resp.sliver);
+    SetText(Number, std::to_string(resp.playerCurrentRank) + "名");
+    SetText(Guanqiashu, StageText(resp.currentGuanQia).str());
+    SetText(Jiangli, std::to_string(resp.sliverReward));
+}
+
+void Window::Fuzhi2(const ShouchengPlayerData& resp)
+{
+    SetText(Yinbishu, std::to_string(resp.sliver));
+    CheckColor(resp.sliver);
+    SetText(Guanqiashu, StageText(resp.guaQia).str());
+}
+
+void Window::CheckColor(int32_t silver)
+{
+    if (ShouchengAddWujiangList* list = AddwujiangList.Get())
+        list->CheckColor(silver);
+}
+
+void Window::onIconEvent(const Ref<ShouchengLevelData>& val, int32_t zhi)
+{
+    if (!val)
+        return;
+    if (SilverOf(Yinbishu) < zhi)
+    {
+        CityToast(Text("银币不足"));
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    // The row keeps reusing its request object: send what it says now.
+    auto req = MakeRef<ShouchengLevelData>();
+    req->LevelUp = val->LevelUp;
+    req->wujiangming = val->wujiangming;
+    const Handle<Window> self(*this);
+    auto onReply = [self](const Ref<ShouchengPlayerData>& resp)
+    {
+        if (!self.Get() || !resp)
+            return;
+        auto filled = [self, resp]
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            if (ShouchengAddWujiangList* generals = w->AddwujiangList.Get())
+            {
+                generals->UpdateList(resp->guanQiaWuJiangList, 0, false);
+                generals->Reposition();
+            }
+            w->Fuzhi2(*resp);
+        };
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->CacheAssets(false, Group, nullptr, std::move(filled), {});
+        else
+            filled();
+    };
+    facade->ZevHttpRequest<ShouchengLevelData, ShouchengPlayerData>(
+        Text(RequestName::UpdateDefenceCityWuJiangLevel), req, std::move(onReply), nullptr, true, true, true, true);
+}
+
+void Window::SendSilver()
+{
+    // A named start replaces the running repetition, and the repetition ends with the window's object.
+    InvokeRepeating(SilverMethod, 0, 5.0f);
+}
+
+void Window::fasongSilver()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    auto req = MakeRef<XiehcengReq>();
+    req->isTrue = sendFirst;
+    const Handle<Window> self(*this);
+    auto onReply = [self](const Ref<XiehcengResp>& resp)
+    {
+        sendFirst = false;
+        statics.Arm();
+        if (!self.Get() || !resp)
+            return;
+        auto filled = [self, silver = resp->silver]
+        {
+            if (Window* w = self.Get())
+            {
+                SetText(w->Yinbishu, std::to_string(silver));
+                w->CheckColor(silver);
+            }
+        };
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->CacheAssets(false, Group, nullptr, std::move(filled), {});
+        else
+            filled();
+    };
+    facade->ZevHttpRequest<XiehcengReq, XiehcengResp>(Text(RequestName::GuajiSliverRewards), req, std::move(onReply),
+                                                      nullptr, true, true, false, false);
+}
+
+void Window::OnShouchengtiaozhanBtnClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    auto onCover = [self]
+    {
+        Window* w = self.Get();
+        if (!w)
+        {
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        auto start = MakeRef<TiaozhanShouchengData>();
+        const ZevHttpWrapper* facade = Facade();
+        start->playerId = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->playerId : Text("");
+        UIController* controller = UIController::instance();
+        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+        w->ZevTransTo(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), Text("ui_win_BattleTemp"),
+                      Pars{Variant::Shared(start), Variant(true)}, true, nullptr);
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+// ---- Background scene ----
+
+bool Window::NeedsCamera() const
+{
+    if (!sceneType)
+        return false;
+    const int32_t kind = sceneType->sceneType();
+    return kind == ZevSceneType::SceneType_3D || kind == ZevSceneType::SceneType_3D2Lightmap ||
+           sceneType->ZevwuJiangType() != ZevSceneType::WuJiang_None || sceneType->ZevhasBird();
+}
+
+void Window::initCamera()
+{
+    if (cfwCam || !sceneType)
+        return;
+    GameObject& camObject = gameObject().world().CreateObject(CameraName);
+    Camera& camera = camObject.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::Depth;
+    camera.depth = static_cast<float>(sceneType->Zevdepth());
+    const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                              LayerManager::NameToLayer("Default")};
+    camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+    camera.orthographic = false;
+    camera.fieldOfView = sceneType->ZevfieldOfView();
+    camera.nearClipPlane = 0.01f;
+    camera.farClipPlane = sceneType->ZevfarClipPlane();
+    camObject.transform().SetLocalPosition(sceneType->Zevposition());
+    camObject.transform().SetLocalRotation(sceneType->Zevrotation());
+    cfwCam = Handle<GameObject>(camObject);
+}
+
+void Window::CheckAssets(std::vector<std::string>& assets) const
+{
+    const Text scene = ResTableFullNameWrapper::GetSceneFullName(sceneType->sceneName());
+    ZevAddAsset(assets, scene);
+    for (const char* column : {"lightmap1FullName", "lightmap2FullName"})
+    {
+        const Text lightmap = ResTableFullNameWrapper::GetItem(Text("scene"), scene, Text(column));
+        if (!lightmap.IsNullOrEmpty())
+            ZevAddAsset(assets, lightmap);
+    }
+}
+
+void Window::texiaofuzhi()
+{
+    if (!sceneType)
+        return;
+    const ZevSceneType& st = *sceneType;
+    const int32_t kind = st.sceneType();
+    const bool general = st.ZevwuJiangType() != ZevSceneType::WuJiang_None;
+    SetActive(obj3d, general && !st.ZevisStand());
+    SetActive(objFx, st.ZevhasFx() || kind == ZevSceneType::SceneType_2D);
+    GameObject* background = Child(objFx, "background");
+    if (background && st.ZevhasFx() && !st.ZevfxName().IsNullOrEmpty() && kind != ZevSceneType::SceneType_2D)
+        background->SetActive(false);
+    const Text sceneName = st.sceneName();
+    if (kind == ZevSceneType::SceneType_3D)
+    {
+        auto show = [sceneName]
+        {
+            if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                helper->ShowScene(sceneName, Vector3{}, Vector3{}, LightmapTime::Day);
+        };
+        std::vector<std::string> assets;
+        ZevAddAsset(assets, ResTableFullNameWrapper::GetSceneFullName(sceneName));
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->CacheAssets(false, Group, nullptr, std::move(show), std::move(assets));
+    }
+    else if (kind == ZevSceneType::SceneType_3D2Lightmap)
+    {
+        auto create = [sceneName]
+        {
+            if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                helper->Load3DSence(sceneName);
+        };
+        std::vector<std::string> assets;
+        CheckAssets(assets);
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->CacheAssets(false, Group, nullptr, std::move(create), std::move(assets));
+    }
+    if (!st.ZevhasFx() && kind != ZevSceneType::SceneType_2D)
+        return;
+    const int32_t uiLayer = LayerManager::NameToLayer("UILayer");
+    if (!st.Zevfxbefore3d())
+        LocalUtils::Utils::SetLayer(objFx, uiLayer);
+    if (background && background->activeSelf())
+    {
+        if (!st.ZevbackTexName().IsNullOrEmpty())
+            if (auto* texture = background->GetComponent<ui::TextureWidget>())
+                texture->SetTextureName(st.ZevbackTexName().view());
+        LocalUtils::Utils::SetLayer(Handle<GameObject>(*background), uiLayer);
+    }
+}
+
+Text Window::PickWuJiang(const List<Text>& candidates, const List<Text>& shown, const Text& current,
+                         int32_t wuJiangType, const Text& configured)
+{
+    if (wuJiangType != ZevSceneType::WuJiang_Random && !configured.IsNullOrEmpty())
+        return configured;
+    // The draw is over the candidates that can qualify, so it always ends.
+    std::vector<Text> qualifying;
+    if (candidates)
+        for (const Text& name : candidates)
+        {
+            bool isShown = false;
+            if (shown)
+                for (const Text& s : shown)
+                    isShown = isShown || s == name;
+            if (!name.IsNullOrEmpty() && isShown && !(!current.IsNullOrEmpty() && name == current))
+                qualifying.push_back(name);
+        }
+    if (qualifying.empty())
+        return Text("");
+    const int32_t pick = CurrentGeneralRandom().Range(0, static_cast<int32_t>(qualifying.size()));
+    return qualifying[static_cast<size_t>(pick)];
+}
+
+void Window::Load3DWuJiang()
+{
+    if (!sceneType || sceneType->ZevwuJiangType() == ZevSceneType::WuJiang_None)
+        return;
+    const Ref<IResTable> table = ResTableContainer::GetTable(Text("startAni"));
+    const List<Text> candidates = table ? table->GetCol(Text("actorName")) : List<Text>::New();
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevSysInfo> rules = facade ? facade->ZevSysInfo() : nullptr;
+    const Text name = PickWuJiang(candidates, rules ? rules->showWuJiangs : List<Text>::New(), wuJiang,
+                                  sceneType->ZevwuJiangType(), sceneType->ZevwuJiangName());
+    if (name.IsNullOrEmpty())
+    {
+        LogWarning("shoucheng: no general of \"startAni\" is among the shown ones; the background shows none");
+        return;
+    }
+    wuJiang = name;
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        return;
+    const ShowcaseRow row(name);
+    const List<Text> actions = row.Actions(sceneType->ZevisStand());
+    const Vector3 target = sceneType->ZevwuJPos();
+    const Handle<Window> self(*this);
+    helper->DoLoad3DModel(
+        Text(helper->UI3DGroup()), name, row.HandType(), row.Cell(2), row.Cell(3), Vector3{-100, 0, 0},
+        sceneType->ZevwuJRotate(), sceneType->ZevwuJScale(), false, actions, &ZevUI3DHelper::ActionAniAsset,
+        [self, actions, name, target](GameObject* model)
+        {
+            Window* w = self.Get();
+            if (!w || !model)
+                return;
+            w->StartRoutine("DoAni", DoAni(AnimatorOf(*model), actions, IdleBreaks{false, 2, 1}));
+            if (ZevUI3DHelper* h = ZevUI3DHelper::instance())
+            {
+                h->LoadWuJiangFx(model, name, 5);
+                h->SetPosition(model, target);
+            }
+        },
+        false, false);
+}
+
+void Window::ShowScene()
+{
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->ShowScene(sceneType->sceneName(), Vector3{}, Vector3{});
+}
+
+// ---- Lifecycle ----
+
+void Window::ZevDoEnable()
+{
+    if (NeedsCamera())
+    {
+        initCamera();
+        SetActive(cfwCam, true);
+    }
+    if (sceneType && sceneType->ZevhasFx())
+        if (UI3DFX* effect = fx.Get(); effect && !effect->isPlaying)
+        {
+            if (!sceneType->ZevfxName().IsNullOrEmpty())
+                effect->fxName = sceneType->ZevfxName().str();
+            effect->Play();
+        }
+}
+
+void Window::ZevDoShow3D()
+{
+    if (sceneType && sceneType->sceneType() == ZevSceneType::SceneType_3D2Lightmap)
+        ShowScene();
+    if (sceneType && sceneType->ZevwuJiangType() != ZevSceneType::WuJiang_None)
+        Load3DWuJiang();
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+}
+
+void Window::ZevdoHide()
+{
+    if (sceneType && sceneType->sceneType() == ZevSceneType::SceneType_3D2Lightmap)
+    {
+        SetActive(cfwCam, false);
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->RecycleAll();
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->ClearGroup(Group, false);
+    }
+    else
+        ZevDeActive();
+    UIManager::ZevdoHide();
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    if (NeedsCamera())
+    {
+        initCamera();
+        SetActive(cfwCam, true);
+    }
+    const int32_t kind = sceneType ? sceneType->sceneType() : 0;
+    if (kind == ZevSceneType::SceneType_3D2Lightmap)
+    {
+        std::vector<std::string> assets;
+        CheckAssets(assets);
+        const Handle<Window> self(*this);
+        auto show = [self]
+        {
+            Window* w = self.Get();
+            if (ZevUI3DHelper* helper = ZevUI3DHelper::instance(); w && helper)
+            {
+                helper->Load3DSence(w->sceneType->sceneName());
+                w->ShowScene();
+            }
+        };
+        if (ObjectCache* cache = ObjectCache::instance())
+            cache->CacheAssets(false, Group, nullptr, std::move(show), std::move(assets));
+    }
+    else if (kind == ZevSceneType::SceneType_3D)
+    {
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->ShowScene(sceneType->sceneName(), Vector3{}, Vector3{}, LightmapTime::Day);
+    }
+    if (sceneType && sceneType->ZevwuJiangType() != ZevSceneType::WuJiang_None)
+        if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+            helper->RecycleAll3DModel(); // the next 3D show loads the general again
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDeActive()
+{
+    if (!NeedsCamera())
+        return;
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->ClearGroup(Group, false);
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = {};
+}
+
+ZEV_REGISTER_TYPE(shouchengZevUIManager)
+    .Base<UIManager>()
+    .Handler("fasongSilver", &shouchengZevUIManager::fasongSilver)
+    .Handler("OnShouchengtiaozhanBtnZevClick", &shouchengZevUIManager::OnShouchengtiaozhanBtnClick)
+    .Handler("OnCloseBtnZevClick", &shouchengZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
