@@ -9,13 +9,9 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
-#include "battle/stage/fx_manager.h"
 #include "battle/view/end/battle_end_manager.h"
 #include "battle/view/end/battleend_zev_ui_manager.h"
 #include "battle/view/end/zev_battleend_lose_window.h"
-#include "core/global_delegate.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
@@ -29,7 +25,7 @@
 #include "gamedata/state/campaign_caches.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
-#include "loopback_fixture.h"
+#include "mode_loopback_fixture.h"
 #include "modes/campaign/liezhuan_lists.h"
 #include "modes/campaign/liezhuan_zev_ui_manager.h"
 #include "modes/campaign/liezhuanxiaoguandetail_zev_ui_manager.h"
@@ -73,7 +69,7 @@ public:
     }
 };
 
-class CampaignWindowsLoopbackTest : public testing::LoopbackTest
+class CampaignWindowsLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -139,85 +135,20 @@ protected:
             return name;
         };
         UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-        GlobalDelegate::debate =
-            [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
-        {
-            if (init)
-                init();
-            if (done)
-                done();
-        };
+        MakeBattleParts();
         InstallModes();
     }
     void TearDown() override
     {
-        GlobalDelegate::debate = {};
-        UIController::checkWindowHook = {};
         NameMapHelper::instance()->Load("{}");
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        ModeLoopbackTest::TearDown();
     }
 
-    bool Idle(const char* window, int frames = 300)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    bool OpenOver(const char* window, UIManager::Pars pars = UIManager::Pars::New())
-    {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text(window),
-                                             std::move(pars), false, nullptr);
-        return Idle(window);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
-
-    /// Runs the level of the start message from the server, as the launcher and the battle screen do.
+    /// The campaign's fight: "PVEBattle" unless another request is named.
     template <class Start = ZevStartPVEPB>
     std::shared_ptr<BattleEndInfo> Fight(const Ref<Start>& start, const char* url = "PVEBattle")
     {
-        auto* bus = MsgCenter::instance();
-        auto token = std::make_shared<int>(0);
-        std::shared_ptr<std::function<void()>> startAction;
-        bool startAsked = false;
-        std::shared_ptr<BattleEndInfo> end;
-        bus->Subscribe(MsgDef::Notify_LevelLoaded,
-                       MsgAction::Bind(token, &startAction,
-                                       [&](const Variant& v)
-                                       {
-                                           const VariantList& list = v.AsList();
-                                           if (list.size() > 1)
-                                               startAction = list[1].AsShared<std::function<void()>>();
-                                       }));
-        bus->Subscribe(MsgDef::Notify_PVEStart,
-                       MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
-        bus->Subscribe(MsgDef::Notify_BattleEnd,
-                       MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
-        level->StartLevel<Start>(Text(url), start);
-        int32_t fightFrames = 0;
-        for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
-        {
-            engine.Step(Engine::DefaultStep);
-            if (startAction)
-            {
-                const auto run = std::move(startAction);
-                startAction = nullptr;
-                (*run)();
-            }
-            if (startAsked)
-            {
-                startAsked = false;
-                level->DoStartBattle();
-            }
-            if (level->IsGaming() && ++fightFrames == 30 * 90)
-                level->TimeOut();
-        }
-        return end;
+        return ModeLoopbackTest::Fight(url, start);
     }
     bool PassStages(const char* hook = "testPassCampaign")
     {
@@ -229,8 +160,6 @@ protected:
     }
 
     ResManager* manager = nullptr;
-    UIController* controller = nullptr;
-    LevelBehaviour* level = nullptr;
 };
 
 TEST_F(CampaignWindowsLoopbackTest, AStageIsFoughtFromItsDetailAndAPassedOneIsSwept)

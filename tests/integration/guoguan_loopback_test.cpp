@@ -9,16 +9,12 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
-#include "battle/stage/fx_manager.h"
-#include "core/global_delegate.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "loopback_fixture.h"
+#include "mode_loopback_fixture.h"
 #include "modes/challenge/guoguan_detail_zev_ui_manager.h"
 #include "modes/challenge/guoguan_zev_ui_manager.h"
 #include "modes/challenge/guoguanbattleend_zev_ui_manager.h"
@@ -41,7 +37,7 @@ namespace zev
 namespace
 {
 
-class GuoGuanLoopbackTest : public testing::LoopbackTest
+class GuoGuanLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -74,92 +70,10 @@ protected:
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [](const Text& name) { return name; };
         UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-        GlobalDelegate::debate =
-            [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
-        {
-            if (init)
-                init();
-            if (done)
-                done();
-        };
+        MakeBattleParts();
         InstallModes();
     }
-    void TearDown() override
-    {
-        GlobalDelegate::debate = {};
-        UIController::checkWindowHook = {};
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
-    }
 
-    bool Idle(const char* window, int frames = 300)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    bool OpenOver(const char* window, UIManager::Pars pars = UIManager::Pars::New())
-    {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text(window),
-                                             std::move(pars), false, nullptr);
-        return Idle(window);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
-    void OpenCity()
-    {
-        GameObject& root = engine.CreateObject("root");
-        controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
-        controller->RegisterEventHooks();
-        ASSERT_TRUE(Idle("ui_win_home"));
-    }
-
-    /// Runs the level of the start message from the server, as the launcher and the battle screen do.
-    template <class Start> std::shared_ptr<BattleEndInfo> Fight(const char* url, const Ref<Start>& start)
-    {
-        auto* bus = MsgCenter::instance();
-        auto token = std::make_shared<int>(0);
-        std::shared_ptr<std::function<void()>> startAction;
-        bool startAsked = false;
-        std::shared_ptr<BattleEndInfo> end;
-        bus->Subscribe(MsgDef::Notify_LevelLoaded,
-                       MsgAction::Bind(token, &startAction,
-                                       [&](const Variant& v)
-                                       {
-                                           const VariantList& list = v.AsList();
-                                           if (list.size() > 1)
-                                               startAction = list[1].AsShared<std::function<void()>>();
-                                       }));
-        bus->Subscribe(MsgDef::Notify_PVEStart,
-                       MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
-        bus->Subscribe(MsgDef::Notify_BattleEnd,
-                       MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
-        level->StartLevel<Start>(Text(url), start);
-        int32_t fightFrames = 0;
-        for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
-        {
-            engine.Step(Engine::DefaultStep);
-            if (startAction)
-            {
-                const auto run = std::move(startAction);
-                startAction = nullptr;
-                (*run)();
-            }
-            if (startAsked)
-            {
-                startAsked = false;
-                level->DoStartBattle();
-            }
-            if (level->IsGaming() && ++fightFrames == 30 * 90)
-                level->TimeOut();
-        }
-        return end;
-    }
     /// The end window's confirm, once it shows.
     bool Confirm()
     {
@@ -174,8 +88,6 @@ protected:
     }
 
     ResManager* manager = nullptr;
-    UIController* controller = nullptr;
-    LevelBehaviour* level = nullptr;
 };
 
 TEST_F(GuoGuanLoopbackTest, ALostStageLosesTheLineUpAndCarriesTheEnemiesStateToTheLadderAndDetail)

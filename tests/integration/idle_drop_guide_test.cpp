@@ -8,10 +8,6 @@
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_behaviour_requests.h"
-#include "battle/stage/fx_manager.h"
-#include "core/global_delegate.h"
-#include "core/msg_center.h"
-#include "core/msg_def.h"
 #include "core/settings.h"
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/server/handler_table.h"
@@ -22,7 +18,7 @@
 #include "engine/platform/paths.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "loopback_fixture.h"
+#include "mode_loopback_fixture.h"
 #include "modes/campaign/dropguide/dropguide_zev_ui_manager.h"
 #include "modes/campaign/idle/guaji_zev_ui_manager.h"
 #include "modes/campaign/idle/guajibossbattle_zev_ui_manager.h"
@@ -59,7 +55,7 @@ public:
     }
 };
 
-class IdleDropGuideLoopbackTest : public testing::LoopbackTest
+class IdleDropGuideLoopbackTest : public testing::ModeLoopbackTest
 {
 protected:
     void SetUp() override
@@ -115,52 +111,16 @@ protected:
                                             "idle loopback test")
                         .ok());
         UIDelegate::UseMarkChangedHelper();
-        engine.CreateObject("MsgCenter").AddComponent<MsgCenter>();
-        engine.CreateObject("FXManager").AddComponent<FXManager>();
-        level = &engine.CreateObject("Level").AddComponent<LevelBehaviour>();
-        GlobalDelegate::debate =
-            [](const Text&, std::function<void()> init, std::function<void()> done, const Text&, bool)
-        {
-            if (init)
-                init();
-            if (done)
-                done();
-        };
+        MakeBattleParts();
         InstallModes();
     }
     void TearDown() override
     {
-        GlobalDelegate::debate = {};
-        UIController::checkWindowHook = {};
         NameMapHelper::instance()->Load("{}");
         Settings::Reload();
-        LoopbackTest::TearDown();
-        UIDelegate::Clear();
+        ModeLoopbackTest::TearDown();
     }
 
-    bool Idle(const char* window, int frames = 300)
-    {
-        return RunUntil([this, window] { return controller->currentWindow == window && !controller->isShowingWindow; },
-                        frames);
-    }
-    bool OpenOver(const char* window, UIManager::Pars pars = UIManager::Pars::New())
-    {
-        controller->uiManager->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text(window),
-                                             std::move(pars), false, nullptr);
-        return Idle(window);
-    }
-    template <class T> T* Top() const
-    {
-        return controller->uiManager ? dynamic_cast<T*>(controller->uiManager.Get()) : nullptr;
-    }
-    void OpenCity()
-    {
-        GameObject& root = engine.CreateObject("root");
-        controller = &root.AddComponent<UIController>();
-        controller->MainWindow = Text("ui_win_home");
-        controller->RegisterEventHooks();
-        ASSERT_TRUE(Idle("ui_win_home"));
-    }
     bool PassStages()
     {
         bool passed = false;
@@ -171,48 +131,10 @@ protected:
     }
     std::shared_ptr<BattleEndInfo> Fight(const Ref<TiaozhanGuajiData>& start)
     {
-        auto* bus = MsgCenter::instance();
-        auto token = std::make_shared<int>(0);
-        std::shared_ptr<std::function<void()>> startAction;
-        bool startAsked = false;
-        std::shared_ptr<BattleEndInfo> end;
-        bus->Subscribe(MsgDef::Notify_LevelLoaded,
-                       MsgAction::Bind(token, &startAction,
-                                       [&](const Variant& v)
-                                       {
-                                           const VariantList& list = v.AsList();
-                                           if (list.size() > 1)
-                                               startAction = list[1].AsShared<std::function<void()>>();
-                                       }));
-        bus->Subscribe(MsgDef::Notify_PVEStart,
-                       MsgAction::Bind(token, &startAsked, [&](const Variant&) { startAsked = true; }));
-        bus->Subscribe(MsgDef::Notify_BattleEnd,
-                       MsgAction::Bind(token, &end, [&](const Variant& v) { end = v.AsShared<BattleEndInfo>(); }));
-        level->StartLevel<TiaozhanGuajiData>(Text("enterFight"), start);
-        int32_t fightFrames = 0;
-        for (int32_t frame = 0; frame < 30 * 200 && !end; ++frame)
-        {
-            engine.Step(Engine::DefaultStep);
-            if (startAction)
-            {
-                const auto run = std::move(startAction);
-                startAction = nullptr;
-                (*run)();
-            }
-            if (startAsked)
-            {
-                startAsked = false;
-                level->DoStartBattle();
-            }
-            if (level->IsGaming() && ++fightFrames == 30 * 90)
-                level->TimeOut();
-        }
-        return end;
+        return ModeLoopbackTest::Fight("enterFight", start);
     }
 
     ResManager* manager = nullptr;
-    UIController* controller = nullptr;
-    LevelBehaviour* level = nullptr;
 };
 } // namespace
 

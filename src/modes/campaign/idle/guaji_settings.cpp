@@ -1,6 +1,5 @@
 #include "modes/campaign/idle/guaji_settings.h"
 
-#include "core/format.h"
 #include "core/parse.h"
 #include "core/settings.h"
 #include "engine/base/log.h"
@@ -38,14 +37,5 @@ Vector3 ParseVector3(std::string_view text, std::string_view what)
         start = comma == std::string_view::npos ? text.size() + 1 : comma + 1;
     }
     return Vector3{v[0], v[1], v[2]};
-}
-
-std::string Short(int64_t z)
-{
-    if (z >= 1000000)
-        return FormatArg(static_cast<double>(z) / 1000000.0).ToString("F1") + "M";
-    if (z >= 1000)
-        return FormatArg(static_cast<double>(z) / 1000.0).ToString("F1") + "K";
-    return std::to_string(z);
 }
 } // namespace zev::guaji

@@ -16,7 +16,4 @@ namespace zev::guaji
 [[nodiscard]] Vector3 ParseVector3(std::string_view text, std::string_view what);
 /// One number; a text that is not one reads `fallback` and is logged.
 [[nodiscard]] float ParseNumber(std::string_view text, std::string_view what, float fallback);
-/// The short form of a count: "999", "1.0K" from 1000 to 999,999 (so "1000.0K"), "1.0M" from a million;
-/// negative counts plain.
-[[nodiscard]] std::string Short(int64_t z);
 } // namespace zev::guaji

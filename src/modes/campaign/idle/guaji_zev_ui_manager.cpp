@@ -129,7 +129,7 @@ Component& GuajiRankItemScrollList::EnsureItem(GameObject& row)
 
 std::string AddWujiangItem::x(int64_t z)
 {
-    return guaji::Short(z);
+    return ShortNumber(z);
 }
 
 void AddWujiangItem::Awake()

@@ -65,7 +65,7 @@ public:
     void ZevDoBindValue(const Ref<GuajiwujiangInfo>& info) override;
     /// A level button: the request and price of code 1, 2 or 3, then the row's object to `onLevelup`.
     void Press(int32_t levelUp);
-    /// The short form of a count (see guaji::Short).
+    /// The short form of a count (see ShortNumber).
     [[nodiscard]] static std::string x(int64_t z);
 };
 
