@@ -2,6 +2,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "nationwar/countrywar/country_war_city_table.h"
@@ -11,6 +12,9 @@
 #include "ui/ui_event.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace zev::testing
 {
@@ -83,6 +87,14 @@ TEST_F(CountryWarItemsTest, ACityShowsTheTablesNameAndItsOwnersFlagAndATapKeepsT
 
 TEST_F(CountryWarItemsTest, AnEventCardCountsDownInTotalHoursAndHidesAtZero)
 {
+    Localization::SetLanguageSource(
+        [](std::string_view)
+        {
+            const std::string_view file = "condition_itemTime = {0}:{1}:{2}\n";
+            return std::optional(std::vector<uint8_t>(file.begin(), file.end()));
+        });
+    if (Localization* loc = Localization::instance())
+        loc->SetCurrentLanguage("en");
     GameObject& o = Widgets(2, 1);
     auto& card = o.AddComponent<CountryWarEventItem>();
     auto event = MakeRef<CountryWarWorldEvent>();
@@ -102,6 +114,7 @@ TEST_F(CountryWarItemsTest, AnEventCardCountsDownInTotalHoursAndHidesAtZero)
     EXPECT_EQ(card.m_EventName->text(), "plague");
     EXPECT_TRUE(card.BindUIInfo(1000, Text("back")));
     EXPECT_TRUE(o.activeSelf());
+    Localization::SetLanguageSource({});
 }
 
 TEST_F(CountryWarItemsTest, APersonalEventCardThatHidesKeepsItsEarlierClickAction)

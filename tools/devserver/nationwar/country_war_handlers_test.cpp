@@ -1,6 +1,7 @@
 #include "devserver/nationwar/nation_war_handlers.h"
 
 #include "devserver/server/handler_testing.h"
+#include "devserver/store/player_store.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/requests.h"
 
@@ -64,8 +65,11 @@ TEST_F(CountryWarHandlersTest, TheInitialWarHasEightCitiesFiveTeamsAndRegenerati
 
 TEST_F(CountryWarHandlersTest, TheTestHooksSetThePersonalEventAndEndTheWar)
 {
-    ASSERT_TRUE(SetCountryWarPersonEvent(*database, session.accountId, session.zone, 7, 1, 4, now, 90'000));
-    ASSERT_TRUE(EndCountryWar(*database, session.zone));
+    const int64_t account = session.accountId.value_or(0);
+    auto zone = PlayerStore(*database).CurrentZone(account);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(SetCountryWarPersonEvent(*database, account, *zone, 7, 1, 4, now, 90'000));
+    ASSERT_TRUE(EndCountryWar(*database, *zone));
     now += 30'000;
     const auto refresh = Ask<CountryWarRefreshResp>("CountryWarRefresh", ServerAccept{});
     EXPECT_EQ(refresh.timeStatus, 1);
