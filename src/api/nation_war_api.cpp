@@ -120,6 +120,12 @@ void CountryWarRefresh(ZevHttpWrapper& facade, WarReply<CountryWarRefreshResp> o
                                                            std::move(onFinished), std::move(onError));
 }
 
+void InitCountryWar(ZevHttpWrapper& facade, WarReply<InitCountryWarResp> onFinished, WarError onError)
+{
+    PassThrough<ServerAccept, InitCountryWarResp>(facade, "InitCountryWar", MakeRef<ServerAccept>(),
+                                                  std::move(onFinished), std::move(onError), Replayed);
+}
+
 void CountryWarDetailInfo(ZevHttpWrapper& facade, Ref<CountryWarCityReq> req,
                           WarReply<CountryWarCityDetail> onFinished, WarError onError)
 {

@@ -31,6 +31,7 @@ struct CountryWarPersonEventEndReq;
 struct CountryWarRankReq;
 struct CountryWarRankResp;
 struct CountryWarRefreshResp;
+struct InitCountryWarResp;
 struct CountryWarRefreshWorldEventResp;
 struct CountryWarStartBattleResp;
 struct CountryWarStartPersonEventReq;
@@ -61,6 +62,9 @@ void SyncRefreshCountryWarPersonEvent(ZevHttpWrapper& facade, WarReply<CountryWa
 void CountryWarRefresh(ZevHttpWrapper& facade, WarReply<CountryWarRefreshResp> onFinished, WarError onError);
 
 // The map's actions (busy indicator, replayed). Replies that carry rewards are folded before the callback.
+
+/// "InitCountryWar": the whole war as the map opens on it.
+void InitCountryWar(ZevHttpWrapper& facade, WarReply<InitCountryWarResp> onFinished, WarError onError);
 
 void CountryWarDetailInfo(ZevHttpWrapper& facade, Ref<CountryWarCityReq> req,
                           WarReply<CountryWarCityDetail> onFinished, WarError onError);

@@ -14,6 +14,7 @@
 #include "generals/cards/zev_destiny_helper.h"
 #include "guide/zev_new_guide_controller.h"
 #include "modes/modes_install.h"
+#include "nationwar/nation_war_hooks.h"
 #include "ui/ui_hooks.h"
 
 namespace zev
@@ -32,6 +33,7 @@ void ComposeProgram()
     RegisterWuJiangHints();
     WuJiangDetailHooks::RegisterProgramHooks();
     RegisterBattleEndDetailLinks();
+    RegisterNationWarHooks();
     InstallModes();
     // The guide sits above the city and links none of it: the program ties the city's questions to it.
     CityHooks::guideIsHinting = []

@@ -21,6 +21,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "nationwar/countrywar/country_war_statics.h"
 #include "resources/update/update_ui_manager.h"
 
 #include <gtest/gtest.h>
@@ -138,5 +139,13 @@ TEST_F(CompositionTest, TheLoginReloadsTheStoryDialoguesThroughTheDialogueStores
 TEST_F(CompositionTest, TheCountryWarTeamIsFiveGenerals)
 {
     EXPECT_EQ(BattleScreenHooks::countryWarTotalWuJiangCount(), 5);
+}
+
+TEST_F(CompositionTest, TheBattleEndCountsTheWarMapsTeamSize)
+{
+    // The battle layer's own answer is also 5: only a changed war map value tells whose answer stands.
+    CountryWarZevUIManager::Touch();
+    CountryWarZevUIManager::m_TotalWuJiangCount = 3;
+    EXPECT_EQ(BattleScreenHooks::countryWarTotalWuJiangCount(), 3);
 }
 } // namespace zev

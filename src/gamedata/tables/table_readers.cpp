@@ -38,6 +38,7 @@ const std::vector<TableRead>& Named()
         {"cam_rotation", {"levelMode", "minX", "maxX", "minY", "maxY", "tweenType"}, "the battle camera"},
         {"cam_spec_win", {"theme"}, "the battle camera's victory shows"},
         {"cam_zoom", {"levelMode", "minZoomDist", "maxZoomDist", "speed", "tweenType"}, "the battle camera"},
+        {"CountryWarCityTable", {"cityId", "locationX", "locationY", "cityName", "cityIcon"}, "the war map's cities"},
         {"CountryWarRank", {"rankId", "rankType", "rankTitle", "iconAtlas", "icon"}, "the country-war ranks"},
         {"DailyTask", {"id", "param1Type", "param1"}, "the task red dots"},
         {"deploy_world_boss", {"bossName"}, "the unit binding (world bosses)"},

@@ -3,6 +3,7 @@
 #include "protocol/copy.h"
 #include "protocol/message_info.h"
 #include "protocol/messages/copy_every.h"
+#include "core/parse.h"
 
 namespace zev
 {
@@ -578,6 +579,108 @@ void CountryWarWorldEvent::CopyFrom(const Ref<CountryWarWorldEvent>& sou)
     eventTitle = sou->eventTitle;
     eventDesc = sou->eventDesc;
     startTime = sou->startTime;
+}
+
+void CountryWarFormation::CopyFrom(const Ref<CountryWarFormation>& sou)
+{
+    if (!sou)
+        return;
+    if (sou->formation)
+    {
+        if (!formation)
+            formation = MakeRef<ZevFormation>();
+        formation->CopyFrom(sou->formation);
+    }
+    status = sou->status;
+    force = sou->force;
+    maxForce = sou->maxForce;
+    reviveTime = sou->reviveTime;
+    currentCity = sou->currentCity;
+    nextCity = sou->nextCity;
+    nextCityTime = sou->nextCityTime;
+    InRefresh = false;
+    NeedRefresh = false;
+    BHalfMoveTime = false;
+}
+
+int32_t CountryWarFormation::FormationNumber() const
+{
+    return ParseInt32Or(formation ? NullableView(formation->name) : NullableView(nullptr), 0) + 1;
+}
+
+bool CountryWarFormation::IsNearbyCities(int32_t cityId1, int32_t cityId2) const
+{
+    return (cityId1 == currentCity && cityId2 == nextCity) || (cityId2 == currentCity && cityId1 == nextCity);
+}
+
+void CountryWarNPCWuJiang::CopyFrom(const Ref<CountryWarNPCWuJiang>& sou)
+{
+    if (!sou)
+        return;
+    name = sou->name;
+    star = sou->star;
+    breakLevel = sou->breakLevel;
+    level = sou->level;
+}
+
+void CountryWarPersonEvent::CopyFrom(const Ref<CountryWarPersonEvent>& sou)
+{
+    if (!sou)
+        return;
+    eventId = sou->eventId;
+    eventType = sou->eventType;
+    val = sou->val;
+    leaveTime = sou->leaveTime;
+    eventTitle = sou->eventTitle;
+    eventDesc = sou->eventDesc;
+    city1 = sou->city1;
+    city2 = sou->city2;
+    npcNickName = sou->npcNickName;
+    npcHeadTexture = sou->npcHeadTexture;
+    // Emptied in place: windows may hold the list.
+    if (rewardItems.IsNull())
+        rewardItems = List<Ref<ZevRewardItem>>::New();
+    rewardItems->clear();
+    for (const auto& item : sou->rewardItems)
+    {
+        auto copy = MakeRef<ZevRewardItem>();
+        copy->CopyFrom(item);
+        rewardItems->push_back(copy);
+    }
+    if (npcWuJiangs.IsNull())
+        npcWuJiangs = List<Ref<CountryWarNPCWuJiang>>::New();
+    npcWuJiangs->clear();
+    for (const auto& general : sou->npcWuJiangs)
+    {
+        auto copy = MakeRef<CountryWarNPCWuJiang>();
+        copy->CopyFrom(general);
+        npcWuJiangs->push_back(copy);
+    }
+}
+
+void CountryWarPlayerFormation::CopyFrom(const Ref<CountryWarPlayerFormation>& sou)
+{
+    if (!sou)
+        return;
+    zone = sou->zone;
+    playerId = sou->playerId;
+    formationName = sou->formationName;
+    nickName = sou->nickName;
+    headTexture = sou->headTexture;
+    level = sou->level;
+    fight = sou->fight;
+    force = sou->force;
+    maxForce = sou->maxForce;
+    breakLevel = sou->breakLevel;
+}
+
+Text CountryWarRankPlayer::PraisePlayerId() const
+{
+    std::string id = zone.str();
+    id += "#";
+    if (playerBaseInfo)
+        id += playerBaseInfo->playerID.str();
+    return Text(id);
 }
 
 void CountryWarCityBuff::CopyFrom(const Ref<CountryWarCityBuff>& sou)

@@ -48,8 +48,16 @@ struct CountryWarFormation final : MessageBase
     int64_t nextCityTime = 0;
     bool InRefresh = false;   // client-only: a silent refresh of this team is in flight
     bool NeedRefresh = false; // client-only: the team must be refreshed from the server
+    bool BHalfMoveTime = false; // client-only: nextCityTime runs to the midpoint of a personal event's road
 
     static const MessageInfo& Info();
+    /// Copies the formation in place and takes the other members, then clears the three client flags;
+    /// no source: nothing changes.
+    void CopyFrom(const Ref<CountryWarFormation>& sou);
+    /// The war team number: the formation's name read as a decimal integer (0 when it does not parse), plus 1.
+    [[nodiscard]] int32_t FormationNumber() const;
+    /// On the road between the two cities, in either direction.
+    [[nodiscard]] bool IsNearbyCities(int32_t cityId1, int32_t cityId2) const;
 };
 
 /// One general of a personal event's opponent.
@@ -61,6 +69,7 @@ struct CountryWarNPCWuJiang final : MessageBase
     int32_t level = 0;
 
     static const MessageInfo& Info();
+    void CopyFrom(const Ref<CountryWarNPCWuJiang>& sou);
 };
 
 /// The player's personal event, an encounter on the road between two cities.
@@ -78,8 +87,11 @@ struct CountryWarPersonEvent final : MessageBase
     int32_t city2 = 0;
     Text npcNickName;
     Text npcHeadTexture;
+    Text npcId; // client-only; nothing sets it
 
     static const MessageInfo& Info();
+    /// Takes the scalars and texts (not npcId) and refills both lists with new copies; no source: nothing changes.
+    void CopyFrom(const Ref<CountryWarPersonEvent>& sou);
 };
 
 /// An event of the whole war at one city; startTime is its identity when lists merge.
@@ -112,6 +124,7 @@ struct CountryWarPlayerFormation final : MessageBase
     int32_t breakLevel = 0;
 
     static const MessageInfo& Info();
+    void CopyFrom(const Ref<CountryWarPlayerFormation>& sou); // no source: nothing changes
 };
 
 /// One entry of the player's war fight log.
@@ -138,8 +151,12 @@ struct CountryWarRankPlayer final : MessageBase
     int64_t val2 = 0;
     int32_t countryId = 0;
     Text zone;
+    int32_t RankType = 0;       // client-only: filled by the rank windows before a row binds
+    int32_t LeaveLikeCount = 0; // client-only
 
     static const MessageInfo& Info();
+    /// The praise id: zone, "#", player id.
+    [[nodiscard]] Text PraisePlayerId() const;
 };
 
 /// A city's buff.

@@ -12,7 +12,9 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
 
 namespace zev::devserver
@@ -25,7 +27,7 @@ constexpr int32_t ReviveGold = 10;
 constexpr int32_t TaskSilver = 100;
 constexpr int32_t NoSuchTeam = 1;
 constexpr int32_t TooLittleGold = 2;
-constexpr const char* TeamName = "war1";
+constexpr const char* TeamName = "0"; // the main war team
 
 struct City
 {
@@ -33,7 +35,130 @@ struct City
     const char* name;
     int32_t country; // the owner at the start
 };
-constexpr std::array<City, 3> Cities{{{1, "luoyang", 1}, {2, "xuchang", 2}, {3, "jianye", 3}}};
+// As res/tables/CountryWarCityTable.csv lists them.
+constexpr std::array<City, 8> Cities{{{1, "luoyang", 1},
+                                      {2, "xuchang", 2},
+                                      {3, "jianye", 3},
+                                      {4, "changan", 1},
+                                      {5, "xiangyang", 2},
+                                      {6, "chengdu", 3},
+                                      {7, "ye", 1},
+                                      {8, "wan", 2}}};
+constexpr int32_t TeamCount = 5;
+constexpr int32_t MaxArmyToken = 5;
+constexpr int32_t StartArmyToken = 3; // a new player sees the tokens regenerate
+constexpr int64_t ArmyTokenRecoverMs = 60'000;
+constexpr int64_t NeighborCityMoveMs = 60'000;
+constexpr int32_t RefreshSeconds = 30;
+
+int64_t SystemMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+struct WarPlayer
+{
+    int32_t country = PlayerCountry;
+    int32_t tokens = StartArmyToken;
+    int64_t tokensMs = 0; // when the count was taken; a token more every recover time after it
+    int32_t eventId = 0;
+    int32_t eventCity1 = 0;
+    int32_t eventCity2 = 0;
+    int64_t eventEndsMs = 0;
+};
+
+Result<WarPlayer> LoadWarPlayer(Database& db, int64_t accountId, const std::string& zone, int64_t now)
+{
+    auto rows = db.Query("SELECT country, tokens, tokens_ms, event_id, event_city1, event_city2, event_ends_ms "
+                         "FROM country_war_players WHERE account_id = ? AND zone = ?",
+                         {accountId, zone});
+    if (!rows)
+        return rows.error();
+    WarPlayer w;
+    w.tokensMs = now;
+    if (rows->empty())
+        return w;
+    const auto& r = (*rows)[0];
+    w.country = static_cast<int32_t>(SqlInt(r[0]));
+    w.tokens = static_cast<int32_t>(SqlInt(r[1]));
+    w.tokensMs = SqlInt(r[2]);
+    w.eventId = static_cast<int32_t>(SqlInt(r[3]));
+    w.eventCity1 = static_cast<int32_t>(SqlInt(r[4]));
+    w.eventCity2 = static_cast<int32_t>(SqlInt(r[5]));
+    w.eventEndsMs = SqlInt(r[6]);
+    return w;
+}
+
+Result<void> SaveWarPlayer(Database& db, int64_t accountId, const std::string& zone, const WarPlayer& w)
+{
+    return db.Execute("INSERT OR REPLACE INTO country_war_players VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      {accountId, zone, int64_t{w.country}, int64_t{w.tokens}, w.tokensMs, int64_t{w.eventId},
+                       int64_t{w.eventCity1}, int64_t{w.eventCity2}, w.eventEndsMs});
+}
+
+// Regenerated tokens join the count; the time left of the running period is the answer.
+int64_t TakeTokens(WarPlayer& w, int64_t now)
+{
+    if (w.tokens >= MaxArmyToken)
+    {
+        w.tokensMs = now;
+        return 0;
+    }
+    const int64_t periods = now > w.tokensMs ? (now - w.tokensMs) / ArmyTokenRecoverMs : 0;
+    w.tokens = static_cast<int32_t>(std::min<int64_t>(MaxArmyToken, w.tokens + periods));
+    w.tokensMs += periods * ArmyTokenRecoverMs;
+    if (w.tokens >= MaxArmyToken)
+    {
+        w.tokensMs = now;
+        return 0;
+    }
+    return w.tokensMs + ArmyTokenRecoverMs - now;
+}
+
+Ref<CountryWarPersonEvent> PersonEventOf(const WarPlayer& w, int64_t now)
+{
+    auto event = MakeRef<CountryWarPersonEvent>();
+    if (w.eventId < 1 || w.eventEndsMs <= now)
+        return event;
+    event->eventId = w.eventId;
+    event->eventType = 1;
+    event->leaveTime = w.eventEndsMs - now;
+    event->eventTitle = Text("bandits");
+    event->eventDesc = Text("bandits block the road");
+    event->city1 = w.eventCity1;
+    event->city2 = w.eventCity2;
+    event->npcNickName = Text("bandit chief");
+    event->npcHeadTexture = Text("ui_head_bandit");
+    return event;
+}
+
+List<Ref<CountryWarWorldEvent>> WorldEvents()
+{
+    auto events = List<Ref<CountryWarWorldEvent>>::New();
+    const std::array<std::pair<int32_t, int32_t>, 2> at{{{2, 1}, {5, 2}}}; // city, type
+    for (std::size_t i = 0; i < at.size(); ++i)
+    {
+        auto e = MakeRef<CountryWarWorldEvent>();
+        e->eventId = static_cast<int32_t>(i + 1);
+        e->eventType = at[i].second;
+        e->cityId = at[i].first;
+        e->leaveTime = 3'600'000;
+        e->eventTitle = Text(i == 0 ? "plague" : "harvest");
+        e->eventDesc = Text(i == 0 ? "the city's troops weaken" : "the city's granaries fill");
+        e->startTime = static_cast<int64_t>(i + 1) * 1000;
+        events.Add(e);
+    }
+    return events;
+}
+
+Result<bool> WarEnded(Database& db, const std::string& zone)
+{
+    auto rows = db.Query("SELECT ended FROM country_war_zones WHERE zone = ?", {zone});
+    if (!rows)
+        return rows.error();
+    return !rows->empty() && SqlInt((*rows)[0][0]) != 0;
+}
 
 Result<Ref<CountryWarCity>> LoadCity(Database& db, const PlayerScope& p, int32_t cityId)
 {
@@ -77,6 +202,31 @@ Result<Ref<CountryWarFormation>> LoadTeam(Database& db, const PlayerScope& p)
     return team;
 }
 
+// The five war teams in the start city of the player's country; only team "0" holds generals.
+Result<List<Ref<CountryWarFormation>>> LoadTeams(Database& db, const PlayerScope& p, const WarPlayer& w)
+{
+    auto main = LoadTeam(db, p);
+    if (!main)
+        return main.error();
+    auto teams = List<Ref<CountryWarFormation>>::New();
+    const int32_t start = w.country; // city n is the start city of country n
+    (*main)->currentCity = start;
+    (*main)->nextCity = start;
+    teams.Add(*main);
+    for (int32_t i = 1; i < TeamCount; ++i)
+    {
+        auto team = MakeRef<CountryWarFormation>();
+        team->formation = MakeRef<ZevFormation>();
+        team->formation->name = Text(std::to_string(i));
+        team->force = team->maxForce = TeamForce;
+        team->currentCity = team->nextCity = start;
+        teams.Add(team);
+    }
+    return teams;
+}
+
+Result<List<Ref<CountryWarCity>>> LoadCities(Database& db, const PlayerScope& p);
+
 Result<void> SetForce(Database& db, const PlayerScope& p, int32_t force)
 {
     return db.Execute("INSERT OR REPLACE INTO nation_war_teams VALUES (?, ?, ?, '', ?)",
@@ -118,6 +268,19 @@ Result<Ref<CountryWarBattleEndResp>> Fight(Database& db, PlayerScope& p, int32_t
     return end;
 }
 
+Result<List<Ref<CountryWarCity>>> LoadCities(Database& db, const PlayerScope& p)
+{
+    auto cities = List<Ref<CountryWarCity>>::New();
+    for (const City& c : Cities)
+    {
+        auto city = LoadCity(db, p, c.id);
+        if (!city)
+            return city.error();
+        cities.Add(*city);
+    }
+    return cities;
+}
+
 using Act = std::function<Result<HandlerReply>(PlayerScope&, Database&)>;
 
 HandlerReply WithStock(RequestContext& context, const Act& act)
@@ -155,9 +318,29 @@ template <class Resp> Result<HandlerReply> TaskReward(PlayerScope& p)
 }
 } // namespace
 
-void RegisterNationWarHandlers(HandlerTable& table)
+Result<void> SetCountryWarPersonEvent(Database& db, int64_t accountId, const std::string& zone, int32_t eventId,
+                                      int32_t city1, int32_t city2, int64_t nowMs, int64_t leaveMs)
+{
+    auto w = LoadWarPlayer(db, accountId, zone, nowMs);
+    if (!w)
+        return w.error();
+    w->eventId = eventId;
+    w->eventCity1 = city1;
+    w->eventCity2 = city2;
+    w->eventEndsMs = nowMs + leaveMs;
+    return SaveWarPlayer(db, accountId, zone, *w);
+}
+
+Result<void> EndCountryWar(Database& db, const std::string& zone)
+{
+    return db.Execute("INSERT OR REPLACE INTO country_war_zones VALUES (?, 1)", {zone});
+}
+
+void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock)
 {
     using Ctx = RequestContext;
+    if (!clock)
+        clock = &SystemMs;
     Add<CountryWarRefreshFormationReq>(table, "CountryWarRefreshFormation",
                                        [](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
                                            -> Result<HandlerReply>
@@ -186,21 +369,62 @@ void RegisterNationWarHandlers(HandlerTable& table)
     Add<ServerAccept>(table, "CountryWarRefreshPersonEvent",
                       [](ServerAccept&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                       { return HandlerReply::Message(CountryWarPersonEvent{}); });
-    Add<ServerAccept>(table, "CountryWarRefresh",
-                      [](ServerAccept&, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+    Add<ServerAccept>(table, "InitCountryWar",
+                      [clock](ServerAccept&, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
                       {
+                          const int64_t now = clock();
+                          auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+                          if (!w)
+                              return w.error();
+                          InitCountryWarResp reply;
+                          auto teams = LoadTeams(db, p, *w);
+                          if (!teams)
+                              return teams.error();
+                          auto cities = LoadCities(db, p);
+                          if (!cities)
+                              return cities.error();
+                          reply.myFormations = *teams;
+                          reply.cities = *cities;
+                          reply.worldEvents = WorldEvents();
+                          reply.personEvent = PersonEventOf(*w, now);
+                          reply.nextArmyTokenRecoverTime = TakeTokens(*w, now);
+                          reply.armyToken = w->tokens;
+                          reply.maxArmyToken = MaxArmyToken;
+                          reply.armyTokenRecoverTime = ArmyTokenRecoverMs;
+                          reply.neighborCityMoveTime = NeighborCityMoveMs;
+                          reply.attackNeedArmyToken = 1;
+                          reply.reviveNeedGold = ReviveGold;
+                          reply.refreshSeconds = RefreshSeconds;
+                          if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+                              return saved.error();
+                          return HandlerReply::Message(reply);
+                      });
+    Add<ServerAccept>(table, "CountryWarRefresh",
+                      [clock](ServerAccept&, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+                      {
+                          const int64_t now = clock();
+                          auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+                          if (!w)
+                              return w.error();
                           CountryWarRefreshResp reply;
-                          auto team = LoadTeam(db, p);
-                          if (!team)
-                              return team.error();
-                          reply.myFormations.Add(*team);
-                          for (const City& c : Cities)
-                          {
-                              auto city = LoadCity(db, p, c.id);
-                              if (!city)
-                                  return city.error();
-                              reply.cities.Add(*city);
-                          }
+                          auto teams = LoadTeams(db, p, *w);
+                          if (!teams)
+                              return teams.error();
+                          auto cities = LoadCities(db, p);
+                          if (!cities)
+                              return cities.error();
+                          auto ended = WarEnded(db, p.zone);
+                          if (!ended)
+                              return ended.error();
+                          reply.myFormations = *teams;
+                          reply.cities = *cities;
+                          reply.worldEvents = WorldEvents();
+                          reply.personEvent = PersonEventOf(*w, now);
+                          reply.nextArmyTokenRecoverTime = TakeTokens(*w, now);
+                          reply.armyToken = w->tokens;
+                          reply.timeStatus = *ended ? 1 : 0;
+                          if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+                              return saved.error();
                           return HandlerReply::Message(reply);
                       });
     Add<CountryWarCityReq>(table, "CountryWarCityDetail",

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace zev::devserver
@@ -16,5 +21,18 @@ inline constexpr std::string_view FightBoxRewardId = "jiangling_box";
 /// fight grants a fight box), "CountryWarStartPersonEvent", "CountryWarRank", "CountryWarFastRevive" (the team's
 /// force back for 10 gold), "CountryWarOpenFightBox" (one box opened), "CountryWarFightRecord", and the six
 /// country-task names (each reward 100 silver).
-void RegisterNationWarHandlers(HandlerTable& table);
+///
+/// "InitCountryWar" and "CountryWarRefresh" answer from the stored war: eight cities, the player's country, his
+/// five war teams "0" to "4" (team 0 holds his first five generals), his army tokens (at most 5, one more per
+/// 60 s of `clock`, in milliseconds; the system clock when empty), his personal event and two world events.
+void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
+
+class Database;
+
+/// Test hook: the player's personal event on the road between two cities, for `leaveMs` from `nowMs` on.
+[[nodiscard]] Result<void> SetCountryWarPersonEvent(Database& db, int64_t accountId, const std::string& zone,
+                                                    int32_t eventId, int32_t city1, int32_t city2, int64_t nowMs,
+                                                    int64_t leaveMs);
+/// Test hook: the zone's war is over (its refreshes answer `timeStatus` 1).
+[[nodiscard]] Result<void> EndCountryWar(Database& db, const std::string& zone);
 } // namespace zev::devserver

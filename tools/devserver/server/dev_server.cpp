@@ -222,7 +222,7 @@ struct DevServer::Impl
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
         RegisterMailChatHandlers(table, options.mainCity.chatLines); // its "syncMainChatInfo" replaces the city's
-        RegisterNationWarHandlers(table);
+        RegisterNationWarHandlers(table, options.countryWarClock);
         RegisterBondsHandlers(table);
         RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
         RegisterDefenceHandlers(table, options.levelFolder);

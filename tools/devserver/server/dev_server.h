@@ -67,6 +67,9 @@ struct DevServerOptions
     /// The clock the forge timers run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> forgeClock;
     std::function<int64_t()> escortClock; // ms; empty: the system clock
+    /// The clock the country war's army tokens and personal events run on, in milliseconds (the system clock
+    /// when empty).
+    std::function<int64_t()> countryWarClock;
     /// The clock exploration's journeys and free visits run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> exploreClock;
 

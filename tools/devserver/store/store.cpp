@@ -425,6 +425,20 @@ CREATE TABLE IF NOT EXISTS bagua_slots (
 )sql");
 }
 
+// Version 12: the country war per zone (whether it has ended) and per player (country, army tokens with the
+// time their count was last taken, the personal event).
+Result<void> AddCountryWar(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS country_war_zones (
+    zone TEXT NOT NULL, ended INTEGER NOT NULL, PRIMARY KEY (zone));
+CREATE TABLE IF NOT EXISTS country_war_players (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, country INTEGER NOT NULL, tokens INTEGER NOT NULL,
+    tokens_ms INTEGER NOT NULL, event_id INTEGER NOT NULL, event_city1 INTEGER NOT NULL,
+    event_city2 INTEGER NOT NULL, event_ends_ms INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -444,6 +458,7 @@ constexpr Migration Migrations[] = {
     {9, &AddKingRecords},
     {10, &AddSocialAndWar},
     {11, &AddDefenceAndBaGua},
+    {12, &AddCountryWar},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
