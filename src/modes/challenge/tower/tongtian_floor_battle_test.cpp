@@ -340,7 +340,7 @@ TEST_F(TowerFloorTest, TheNextFloorChainsBackToTheTowerThroughEitherPath)
         SCOPED_TRACE(throughFormation);
         Cover();
         ASSERT_NE(Open<tongtianZevUIManager>("ui_win_tongtian"), nullptr);
-        for (const char* stepping : {"ui_win_home", "ui_win_c"})
+        for (const char* stepping : {"ui_win_a", "ui_win_c"})
         {
             controller->ShowWindow(Current(), Text(stepping), {}, false, nullptr);
             Settle();
