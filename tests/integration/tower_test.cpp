@@ -259,7 +259,7 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
 
         end->OnFightZevClick(Variant());
         ASSERT_TRUE(Idle("ui_win_tongtiandetail"));
-        detail = Top<tongtiandetailZevUIManager>();
+        auto* detail = Top<tongtiandetailZevUIManager>();
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->guarder->text(), "Guard " + std::to_string(floor + 1));
         if (throughFormation)
@@ -281,7 +281,14 @@ TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
         ASSERT_EQ(launcher->kept.Count(), 7u);
         const auto next = launcher->kept[0].AsShared<ZevTongTianBattleReq>();
         ASSERT_TRUE(next);
-        EXPECT_EQ(next->wuJiangs[0], throughFormation ? "wujiang_zhangfei" : "wujiang_guanyu");
+        // The detail's own fight sends the run's cached line-up, the formation's fight its own.
+        List<Text> sent = throughFormation ? List<Text>::New()
+                                           : tongtiandetailZevUIManager::FightLine(*facade->state.tongTianCache->info);
+        if (throughFormation)
+            sent.Add(Text("wujiang_zhangfei"));
+        ASSERT_EQ(next->wuJiangs.Count(), sent.Count());
+        for (size_t i = 0; i < sent.Count(); ++i)
+            EXPECT_EQ(next->wuJiangs[i], sent[i]) << i;
         EXPECT_EQ(launcher->kept[2].AsString(), "Guard " + std::to_string(floor + 1));
         controller->ReturnBack(Handle<GameObject>(launcher->gameObject()), nullptr);
         ASSERT_TRUE(Idle("ui_win_tongtian"));
