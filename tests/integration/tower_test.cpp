@@ -1,7 +1,8 @@
 // The tower against the development server over loopback: after the main sync the tower window shows the stored
 // floor with its fight-soul drops and the day's runs, its tab bar switches to another mode, and a floor's fight
 // from the detail window goes back to the tower and on to the battle launcher with the tower's start message,
-// whose level the server answers.
+// whose level the server answers; a won floor's end window reports it, and its next floor chains through the
+// real floor detail (and through the formation's fight) back to the tower and on to the launcher.
 //
 // The battle launcher and the floor detail are stood in for by the test windows "ui_win_slow" and "ui_win_c".
 #include "api/zev_http_wrapper.h"
@@ -17,7 +18,11 @@
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "loopback_fixture.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/view/end/battle_end_manager.h"
 #include "modes/challenge/tower/tongtian_zev_ui_manager.h"
+#include "modes/challenge/tower/tongtianbattleend_zev_ui_manager.h"
+#include "modes/challenge/tower/tongtiandetail_zev_ui_manager.h"
 #include "modes/challenge/xianren_zev_ui_manager.h"
 #include "modes/challenge/zev_huodong_bottom_view.h"
 #include "modes/modes_install.h"
@@ -71,11 +76,12 @@ protected:
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         std::string mapping;
-        for (const char* name : {"home", "slow", "c"})
+        for (const char* name : {"home", "slow", "c", "a"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_tongtian", "ui_item_tongtianrewarditem", "huodongbottom", "scene_ttt",
                                  "fx_ui_ttt_yun", "fx_ui_ttt", "fx_ui_ttt_glow1", "fx_ui_ttt_glow2", "ui_win_xianren",
-                                 "ui_item_xianren", "scene_dlzd_pvp"})
+                                 "ui_item_xianren", "scene_dlzd_pvp", "ui_win_tongtiandetail",
+                                 "ui_win_tongtianbattleend"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".prefab\r\n";
         for (const char* name : {"lm_night_scene_dlzd_lm2_1", "lm_night_scene_dlzd_lm2_2"})
             mapping += std::string(name) + ",Sources/Product/UI/Challenge/" + name + ".png\r\n";
@@ -188,6 +194,105 @@ TEST_F(TowerLoopbackTest, AFloorsFightGoesBackToTheTowerAndStartsOnTheServersLev
     level->StartLevel<ZevTongTianBattleReq>(Text("TongTianBattle"), start);
     EXPECT_TRUE(RunUntil([&loaded] { return loaded; }, 600));
     EXPECT_EQ(ZevHttpWrapper::instance()->state.tongTianCache->info->todayCount, 0) << "the cache waits for the end";
+}
+
+TEST_F(TowerLoopbackTest, AWonFloorsEndChainsTheNextFloorThroughBothPaths)
+{
+    ASSERT_TRUE(ConnectAndLogin("sima-yi"));
+    ASSERT_TRUE(LoadMain());
+    OpenCity();
+    // The real detail this time; the battle screen and the formation window are stood in for by "ui_win_a" and
+    // "ui_win_c".
+    UIController::checkWindowHook = [](const Text& name)
+    {
+        if (name == "ui_win_BattleTemp")
+            return Text("ui_win_slow");
+        if (name == "ui_win_tongtianformation")
+            return Text("ui_win_c");
+        return name;
+    };
+    tongtianZevUIManager* tower = OpenTower();
+    ASSERT_NE(tower, nullptr);
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    for (const bool throughFormation : {false, true})
+    {
+        SCOPED_TRACE(throughFormation);
+        const int32_t floor = facade->state.tongTianCache->info->currentFloor;
+        // The floor starts from the tower as its detail's fight does, then the server answers its level.
+        auto start = std::make_shared<ZevTongTianBattleReq>();
+        start->wuJiangs.Add(Text("wujiang_guanyu"));
+        start->wuJiangs.Add(Text("wujiang_zhangfei"));
+        tongtianZevUIManager::ZevStartFight(start->wuJiangs, List<Text>::New());
+        ASSERT_TRUE(Idle("ui_win_slow"));
+        bool loaded = false;
+        auto token = std::make_shared<int>(0);
+        MsgCenter::instance()->Subscribe(MsgDef::Notify_LevelLoaded,
+                                         MsgAction::Bind(token, &loaded, [&loaded](const Variant&) { loaded = true; }));
+        level->StartLevel<ZevTongTianBattleReq>(Text("TongTianBattle"), start);
+        ASSERT_TRUE(RunUntil([&loaded] { return loaded; }, 600));
+
+        // The battle screen, then its end: both generals and both guards fought; the guards fell.
+        Top<UIManager>()->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()), Text("ui_win_a"),
+                                        UIManager::Pars(), true, nullptr);
+        ASSERT_TRUE(Idle("ui_win_a"));
+        auto record = std::make_shared<BattleEndInfo>();
+        record->isWin = true;
+        record->info = Variant::Shared(start);
+        for (const char* name : {"wujiang_guanyu", "wujiang_zhangfei"})
+        {
+            PlayerInfoOnBattleEnd unit;
+            unit.name = name;
+            unit.alive = true;
+            record->playerInfo.push_back(unit);
+        }
+        Top<UIManager>()->ZevShowWindow(Handle<GameObject>(controller->uiManager->gameObject()),
+                                        Text("ui_win_tongtianbattleend"), UIManager::Pars{Variant::Shared(record), Variant()},
+                                        true, nullptr);
+        ASSERT_TRUE(Idle("ui_win_tongtianbattleend", 600));
+        auto* end = Top<tongtianbattleendZevUIManager>();
+        ASSERT_NE(end, nullptr);
+        ASSERT_TRUE(RunUntil([end] { return end->reply != nullptr; }, 600));
+        ASSERT_TRUE(end->reply->resp);
+        EXPECT_TRUE(end->reply->resp->isWin);
+        EXPECT_FALSE(end->reply->resp->rewardItems.IsNullOrEmpty()) << "a won floor pays fight souls";
+        EXPECT_EQ(facade->state.tongTianCache->info->currentFloor, floor + 1) << "the server moved the run on";
+
+        end->OnFightZevClick(Variant());
+        ASSERT_TRUE(Idle("ui_win_tongtiandetail"));
+        auto* detail = Top<tongtiandetailZevUIManager>();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->guarder->text(), "Guard " + std::to_string(floor + 1));
+        if (throughFormation)
+        {
+            detail->OnFormationZevClick(Variant());
+            ASSERT_TRUE(Idle("ui_win_c"));
+            // What the formation's fight button hands on: its line-up and its own back level.
+            ASSERT_TRUE(detail->onFight);
+            (*detail->onFight)(VariantList{Variant(VariantList{Variant("wujiang_zhangfei")}), Variant(2),
+                                           Variant(VariantList{})});
+        }
+        else
+            detail->OnTiaoZhanZevClick(Variant());
+        ASSERT_TRUE(Idle("ui_win_slow", 600));
+        ASSERT_FALSE(controller->Windows.empty());
+        EXPECT_EQ(controller->Windows.back()->windowName, "ui_win_tongtian") << "the chain went back to the tower";
+        auto* launcher = Top<TowerLauncherStandIn>();
+        ASSERT_NE(launcher, nullptr);
+        ASSERT_EQ(launcher->kept.Count(), 7u);
+        const auto next = launcher->kept[0].AsShared<ZevTongTianBattleReq>();
+        ASSERT_TRUE(next);
+        // The detail's own fight sends the run's cached line-up, the formation's fight its own.
+        List<Text> sent = throughFormation ? List<Text>::New()
+                                           : tongtiandetailZevUIManager::FightLine(*facade->state.tongTianCache->info);
+        if (throughFormation)
+            sent.Add(Text("wujiang_zhangfei"));
+        ASSERT_EQ(next->wuJiangs.Count(), sent.Count());
+        for (size_t i = 0; i < sent.Count(); ++i)
+            EXPECT_EQ(next->wuJiangs[i], sent[i]) << i;
+        EXPECT_EQ(launcher->kept[2].AsString(), "Guard " + std::to_string(floor + 1));
+        controller->ReturnBack(Handle<GameObject>(launcher->gameObject()), nullptr);
+        ASSERT_TRUE(Idle("ui_win_tongtian"));
+    }
 }
 } // namespace
 

@@ -416,32 +416,34 @@ void Window::ZevDoFormationFight(const VariantList& pars)
         onCover();
 }
 
-void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+void Window::ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
 {
     auto req = MakeRef<ZevTongTianBattleReq>();
     req->wuJiangs = wuJiangs ? wuJiangs : List<Text>::New();
     req->wiseSkillIds = wiseSkillIds ? wiseSkillIds : List<Text>::New();
     req->bossID = BattleBossId();
-    const Ref<ZevTongTianFloorItem> floor = currentItem;
+    // The floor as the cache has it now: a chained battle starts the floor the last one opened.
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevTongTianInfo> info = facade ? ZevGetTongTianInfo(*facade) : nullptr;
+    const Ref<ZevTongTianFloorItem> floor = info ? ZevGetTongTianFloorItem(*facade, info->currentFloor) : nullptr;
     UIManager* top = TopWindow();
-    ZevTransTo(Handle<GameObject>(top ? top->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
-               Pars{Variant::Shared(req), Variant(floor ? floor->guarderName.str() : std::string()),
-                    Variant(floor ? floor->guarderNickName.str() : std::string()),
-                    Variant(floor ? floor->headTexture.str() : std::string()), Variant(), Variant(), Variant(true)},
-               true, nullptr);
+    if (!top)
+        return;
+    top->ZevTransTo(Handle<GameObject>(top->gameObject()), Text("ui_win_BattleTemp"),
+                    Pars{Variant::Shared(req), Variant(floor ? floor->guarderName.str() : std::string()),
+                         Variant(floor ? floor->guarderNickName.str() : std::string()),
+                         Variant(floor ? floor->headTexture.str() : std::string()), Variant(), Variant(), Variant(true)},
+                    true, nullptr);
+}
+
+void Window::ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds)
+{
+    ZevStartFight(wuJiangs, wiseSkillIds);
 }
 
 void Window::ZevDoFight(const List<Text>& wuJiangs)
 {
-    auto req = MakeRef<ZevTongTianBattleReq>();
-    req->wuJiangs = wuJiangs ? wuJiangs : List<Text>::New();
-    const Ref<ZevTongTianFloorItem> floor = currentItem;
-    UIManager* top = TopWindow();
-    ZevTransTo(Handle<GameObject>(top ? top->gameObject() : gameObject()), Text("ui_win_BattleTemp"),
-               Pars{Variant::Shared(req), Variant(floor ? floor->guarderName.str() : std::string()),
-                    Variant(floor ? floor->guarderNickName.str() : std::string()),
-                    Variant(floor ? floor->headTexture.str() : std::string()), Variant(), Variant(), Variant(true)},
-               true, nullptr);
+    ZevStartFight(wuJiangs, List<Text>::New());
 }
 
 void Window::OnResetZevClick(const Variant&)
@@ -592,6 +594,8 @@ void Window::ZevdoHide()
 void Window::ZevdoUnhide()
 {
     UIManager::ZevdoUnhide();
+    // A battle between may have moved the run on.
+    ZevLoadDetail();
     ShowTowerScene();
     ZevPlay3DFx();
 }

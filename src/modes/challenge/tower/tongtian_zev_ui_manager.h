@@ -109,6 +109,8 @@ public:
     void ZevDoFormationFight(const VariantList& pars);
     void ZevDoFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds);
     void ZevDoFight(const List<Text>& wuJiangs);
+    /// The one way a floor's battle starts: the cached current floor's guard handed to the launcher.
+    static void ZevStartFight(const List<Text>& wuJiangs, const List<Text>& wiseSkillIds);
     bool ShowHint(const Variant& sender);
 
     void OnFightZevClick(const Variant& sender);

@@ -1,0 +1,237 @@
+#include "modes/challenge/tower/tongtianbattleend_zev_ui_manager.h"
+
+#include "api/tower_api.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/view/end/zev_battle_end_lists.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_hooks.h"
+#include "engine/type_registry.h"
+#include "engine/ui/sprite.h"
+#include "modes/challenge/boss_battle_end.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "modes/challenge/tower/tongtian_zev_ui_manager.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/tower.h"
+#include "ui/items/zev_fight_soul_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace zev
+{
+using namespace challenge;
+using Window = tongtianbattleendZevUIManager;
+
+namespace
+{
+Ref<TongTianBattleEndRespEx> LocalLoss()
+{
+    auto local = MakeRef<TongTianBattleEndRespEx>();
+    local->resp = MakeRef<ZevTongTianBattleEndResp>();
+    local->info = MakeRef<ZevTongTianInfo>();
+    return local;
+}
+} // namespace
+
+// ---- Drop cells ----
+
+void ZevTongTianBattleendDropItemProp::Awake()
+{
+    const GameObject& o = gameObject();
+    frame = At(o, &UISpriteContainer::sprites, 0);
+    fightSoulIcon = At(o, &UISpriteContainer::sprites, 1);
+    soulName = At(o, &UILabelContainer::labels, 0);
+    count = At(o, &UILabelContainer::labels, 1);
+}
+
+void ZevTongTianBattleendDropItemProp::ZevBindValue(const Ref<BattleDropItem>& item)
+{
+    if (!item)
+        return;
+    const auto [type, star, subType] = ZevFightSoulHelper::ZevGetFighSoulInfo(item->name);
+    if (ui::Sprite* f = frame.Get())
+        f->spriteName = ZevFightSoulHelper::ZevfightSoulFrameSpriteName(star).str();
+    ZevFightSoulHelper::BindIconSprite(fightSoulIcon.Get(), type, star, subType, false);
+    SetText(soulName,
+            CityLoc(("fightsoul_" + std::to_string(type) + "_" + std::to_string(subType)).c_str()).str());
+    if (ui::Label* name = soulName.Get())
+        name->color = ZevFightSoulHelper::ZevStarColor(star, true);
+    SetText(count, "x" + std::to_string(item->count));
+}
+
+// ---- Fates ----
+
+void Window::ZevAddResultWuJiang(const List<Text>& names, std::vector<std::string> living,
+                                 List<Ref<ZevTongTianResultWuJiang>>& out)
+{
+    if (!names)
+        return;
+    for (const Text& name : names)
+    {
+        if (name.view().empty())
+            continue;
+        auto fate = MakeRef<ZevTongTianResultWuJiang>();
+        fate->name = name;
+        const auto survivor = std::find(living.begin(), living.end(), name.str());
+        fate->isDead = survivor == living.end();
+        if (survivor != living.end())
+            living.erase(survivor);
+        out.Add(fate);
+    }
+}
+
+void Window::ZevGetWuJiangInfos(const BattleEndInfo& record, List<Ref<ZevTongTianResultWuJiang>>& out)
+{
+    const auto start = record.info.AsShared<ZevTongTianBattleReq>();
+    if (!start)
+        return;
+    std::vector<std::string> living;
+    for (const PlayerInfoOnBattleEnd& unit : record.playerInfo)
+        if (unit.alive)
+            living.push_back(unit.name);
+    ZevAddResultWuJiang(start->wuJiangs, std::move(living), out);
+}
+
+void Window::ZevGetEnemies(const BattleEndInfo& record, List<Ref<ZevTongTianResultWuJiang>>& out)
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevTongTianInfo> run = facade ? ZevGetTongTianInfo(*facade) : nullptr;
+    const Ref<ZevTongTianFloorItem> floor = run ? ZevGetTongTianFloorItem(*facade, run->currentFloor) : nullptr;
+    if (!floor)
+        return; // no guard record: nothing to report of them
+    auto names = List<Text>::New();
+    for (const auto& guard : floor->wuJiangs)
+        names.Add(guard ? guard->wuJiangName : Text(""));
+    std::vector<std::string> living;
+    for (const EnemyInfoOnBattleEnd& unit : record.enemyInfo)
+        if (unit.alive)
+            living.push_back(unit.name);
+    ZevAddResultWuJiang(names, std::move(living), out);
+}
+
+// ---- Window ----
+
+void Window::ZevInitOther()
+{
+    BattleEndManager::ZevInitOther();
+    const GameObject& root = gameObject();
+    wujiangList = Ensure<ZevBattleEndWuJiangList>(At(root, &ObjectListContainer::pars, 1));
+    for (size_t i = 0; i < drops.size(); ++i)
+        drops[i] = Ensure<ZevTongTianBattleendDropItemProp>(At(root, &ObjectListContainer::pars, i + 2));
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    info = RecordOf(pars);
+    hurtRecords = RecordsOf(pars);
+    auto req = MakeRef<ZevTongTianBattleEndReq>();
+    req->isWin = info->isWin;
+    ZevGetWuJiangInfos(*info, req->wuJiangs);
+    ZevGetEnemies(*info, req->enemies);
+    ZevHttpWrapper* facade = Facade();
+    if (info->bSkip || !facade)
+    {
+        ZevLoadValue(LocalLoss(), std::move(onFinished));
+        return;
+    }
+    const Handle<Window> self(*this);
+    const Once once(std::move(onFinished));
+    ZevTongTianBattleEnd(
+        *facade, req,
+        [self, once](const Ref<TongTianBattleEndRespEx>& resp)
+        {
+            Window* w = self.Get();
+            if (w && once.Pending())
+                w->ZevLoadValue(resp ? resp : LocalLoss(), once.Take());
+        },
+        [self, once]
+        {
+            // The facade has told the player; the lose panel's sure button still leads back.
+            Window* w = self.Get();
+            if (w && once.Pending())
+                w->ZevLoadValue(LocalLoss(), once.Take());
+        });
+}
+
+void Window::ZevLoadValue(const Ref<TongTianBattleEndRespEx>& resp, Action onFinished)
+{
+    reply = resp;
+    const bool won = resp && resp->resp && resp->resp->isWin;
+    battleEndRespInfo = GetBattleEndResp(won, TeamOf(resp && resp->info ? resp->info->formation : nullptr));
+    const Handle<Window> self(*this);
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
+                       [self, won]
+                       {
+                           Window* w = self.Get();
+                           if (!w || !won)
+                               return;
+                           w->PlayYanHuaFx();
+                           FillRows(w->wujiangList, w->battleEndRespInfo);
+                           const List<Ref<BattleDropItem>>& rewards = w->reply->resp->rewardItems;
+                           const size_t n = rewards ? rewards.Count() : 0;
+                           for (size_t i = 0; i < w->drops.size(); ++i)
+                               if (ZevTongTianBattleendDropItemProp* cell = w->drops[i].Get())
+                               {
+                                   cell->gameObject().SetActive(i < n);
+                                   if (i < n)
+                                       cell->ZevBindValue(rewards[i]);
+                               }
+                       });
+}
+
+void Window::OnFightZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    auto fight = std::make_shared<tongtianZevUIManager::FightCallback>(
+        [self](const VariantList& pars)
+        {
+            if (Window* w = self.Get())
+                w->DoFormationFight(pars);
+        });
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_tongtiandetail"), Pars{Variant::Shared(fight), Variant(1)},
+                  false, nullptr);
+}
+
+void Window::DoFormationFight(const VariantList& pars)
+{
+    // Back to the tower window, which starts the next floor as it starts any: the end window, the battle screen
+    // and the launcher's record lie between, plus the detail and, through it, the formation window.
+    const int32_t backLevel = pars.size() > 1 && pars[1].kind() == Variant::Kind::Int ? std::max(pars[1].AsInt(), 1) : 1;
+    const Handle<Window> self(*this);
+    auto onCover = [self, pars, levels = backLevel + 3]
+    {
+        Window* w = self.Get();
+        if (!w)
+        {
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        UIController* controller = UIController::instance();
+        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), levels,
+                         [pars]
+                         {
+                             tongtianZevUIManager::ZevStartFight(TextsOf(pars.empty() ? Variant() : pars[0]),
+                                                                 TextsOf(pars.size() > 2 ? pars[2] : Variant()));
+                         });
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void Window::DoFight(const VariantList& pars)
+{
+    tongtianZevUIManager::ZevStartFight(TextsOf(pars.empty() ? Variant() : pars[0]),
+                                        TextsOf(pars.size() > 2 ? pars[2] : Variant()));
+}
+
+ZEV_REGISTER_TYPE(ZevTongTianBattleendDropItemProp);
+ZEV_REGISTER_TYPE(tongtianbattleendZevUIManager)
+    .Base<BattleEndManager>()
+    .Handler("OnFightZevClick", &tongtianbattleendZevUIManager::OnFightZevClick);
+} // namespace zev

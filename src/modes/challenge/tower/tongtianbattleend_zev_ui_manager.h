@@ -1,0 +1,67 @@
+#pragma once
+
+#include "battle/view/end/battle_end_manager.h"
+#include "core/list.h"
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class ZevBattleEndWuJiangList;
+struct BattleDropItem;
+struct BattleEndInfo;
+struct TongTianBattleEndRespEx;
+struct ZevTongTianResultWuJiang;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// One fight-soul drop of the end screen: sprite 0 the frame, sprite 1 the icon, label 0 the name, label 1 the
+/// count.
+class ZevTongTianBattleendDropItemProp final : public Behaviour
+{
+public:
+    Handle<ui::Sprite> frame, fightSoulIcon;
+    Handle<ui::Label> soulName, count;
+
+    void Awake() override;
+    void ZevBindValue(const Ref<BattleDropItem>& item);
+};
+
+/// The end of a tower battle "ui_win_tongtianbattleend": reports every own and guard general's fate
+/// ("TongTianBattleEnd"), shows the win with the team and up to three drops or the loss, and chains the next
+/// floor through the detail window. Parameters: [0] the battle record, [1] the damage records.
+class tongtianbattleendZevUIManager final : public BattleEndManager
+{
+public:
+    static constexpr size_t DropCount = 3;
+
+    Handle<ZevBattleEndWuJiangList> wujiangList;
+    std::array<Handle<ZevTongTianBattleendDropItemProp>, DropCount> drops;
+    Ref<TongTianBattleEndRespEx> reply;
+
+    void ZevInitOther() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+    [[nodiscard]] Vector3 FromPos() const override { return {50, 60, 0}; }
+    void ZevLoadValue(const Ref<TongTianBattleEndRespEx>& resp, Action onFinished);
+
+    static void ZevGetWuJiangInfos(const BattleEndInfo& record, List<Ref<ZevTongTianResultWuJiang>>& out);
+    static void ZevGetEnemies(const BattleEndInfo& record, List<Ref<ZevTongTianResultWuJiang>>& out);
+    /// Each living unit vouches for one general of its name only: two guards of one name need two survivors.
+    static void ZevAddResultWuJiang(const List<Text>& names, std::vector<std::string> living,
+                                    List<Ref<ZevTongTianResultWuJiang>>& out);
+
+    void OnFightZevClick(const Variant& sender);
+    /// [names by slot, back level, skill ids] from the detail window or its formation window.
+    void DoFormationFight(const VariantList& pars);
+    void DoFight(const VariantList& pars);
+};
+} // namespace zev
