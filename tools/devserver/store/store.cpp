@@ -425,6 +425,20 @@ CREATE TABLE IF NOT EXISTS bagua_slots (
 )sql");
 }
 
+Result<void> AddLegionBosses(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS legion_bosses (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, boss_id TEXT NOT NULL, active INTEGER NOT NULL,
+    cool_until_ms INTEGER NOT NULL, life_left INTEGER NOT NULL, killer TEXT NOT NULL,
+    PRIMARY KEY (zone, legion_id, boss_id));
+CREATE TABLE IF NOT EXISTS legion_boss_members (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, boss_id TEXT NOT NULL, account_id INTEGER NOT NULL,
+    damage INTEGER NOT NULL, day TEXT NOT NULL, attacks INTEGER NOT NULL,
+    PRIMARY KEY (zone, legion_id, boss_id, account_id));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -444,6 +458,7 @@ constexpr Migration Migrations[] = {
     {9, &AddKingRecords},
     {10, &AddSocialAndWar},
     {11, &AddDefenceAndBaGua},
+    {12, &AddLegionBosses},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
