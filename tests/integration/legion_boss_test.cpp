@@ -3,7 +3,8 @@
 // virtual clock), sees the end window report the damage the server credited, and confirming returns to the boss
 // window, which asks for the boss again and shows the new damage.
 //
-// The battle launcher and battle screen are stood in for by a recording window and the test window "ui_win_c".
+// The battle launcher is stood in for by a window of its name that keeps its parameters, the battle screen by the
+// test window "ui_win_c".
 #include "api/zev_http_wrapper.h"
 #include "battle/combat/battle_end_info.h"
 #include "battle/level/level_behaviour.h"
@@ -95,16 +96,16 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
         {
             ResourcePackWriter writer("Sources/Product/UI/LegionBossStandIns");
-            const std::string json = R"({"name":"ui_win_legionbosslauncher","layer":5,"components":[)"
+            const std::string json = R"({"name":"ui_win_BattleTemp","layer":5,"components":[)"
                                      R"({"type":"ui.Panel","depth":1},{"type":"LegionBossLauncherStandIn"}]})";
             ASSERT_TRUE(writer
-                            .AddAsset("Sources/Product/UI/LegionBossStandIns/ui_win_legionbosslauncher.prefab",
+                            .AddAsset("Sources/Product/UI/LegionBossStandIns/ui_win_BattleTemp.prefab",
                                       AssetKind::Template, std::vector<uint8_t>(json.begin(), json.end()))
                             .ok());
             ASSERT_TRUE(writer.WriteFile(Paths::Persistent() / "sources/product/ui/legionbossstandins").ok());
         }
         std::string mapping =
-            "ui_win_legionbosslauncher,Sources/Product/UI/LegionBossStandIns/ui_win_legionbosslauncher.prefab\r\n";
+            "ui_win_BattleTemp,Sources/Product/UI/LegionBossStandIns/ui_win_BattleTemp.prefab\r\n";
         for (const char* name : {"home", "a", "b", "c"})
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_battleend_wujiangContent", "ui_win_battleend_alwaysattackwujiang",
@@ -116,12 +117,6 @@ protected:
         mapping += "scene_worldboss,Sources/Product/UI/Challenge/scene_worldboss.prefab\r\n";
         mapping += "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
         manager->LoadAssetMapping(mapping);
-        UIController::checkWindowHook = [](const Text& name)
-        {
-            if (name == "ui_win_BattleTemp")
-                return Text("ui_win_legionbosslauncher");
-            return name;
-        };
         SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()>, bool)
         { warnings.push_back(content.str()); };
         UIDelegate::UseMarkChangedHelper();
@@ -142,7 +137,6 @@ protected:
     {
         GlobalDelegate::debate = {};
         SysDelegate::showWarning = {};
-        UIController::checkWindowHook = {};
         LoopbackTest::TearDown();
         UIDelegate::Clear();
     }
@@ -264,7 +258,7 @@ TEST_F(LegionBossLoopbackTest, ASummonedBossIsFoughtAndTheEndLeadsBackToTheRefre
     const VariantList team{Variant(VariantList{Variant("wujiang_guanyu"), Variant("wujiang_zhangfei")}),
                            Variant(VariantList{})};
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(team));
-    ASSERT_TRUE(Idle("ui_win_legionbosslauncher"));
+    ASSERT_TRUE(Idle("ui_win_BattleTemp"));
     const auto start = Top<LegionBossLauncherStandIn>()->kept[0].AsShared<ZevStartLegionBossReq>();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->bossId, boss->bossId);

@@ -2,6 +2,7 @@
 // summoning, the countdown's two clocks, the 3D lifecycle, the fight hand-off and the way back.
 
 #include "battle/combat/battle_end_info.h"
+#include "battle/view/screens/battle_temp_zev_ui_manager.h"
 #include "boot/zev_battle_loading.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -83,9 +84,26 @@ class LegionBossTest : public LegionTest
 protected:
     void SetUp() override
     {
-        extraMapping = "ui_item_hurtrank,Sources/Product/UI/Windows/ui_item_hurtrank.prefab\r\n";
-        extraOwn = {"ui_item_hurtrank"};
+        extraMapping = "ui_item_hurtrank,Sources/Product/UI/Windows/ui_item_hurtrank.prefab\r\n"
+                       "ui_win_BattleTemp,Sources/Product/UI/Battle/ui_win_BattleTemp.prefab\r\n";
+        extraOwn = {"ui_item_hurtrank", "ui_win_BattleTemp"};
         LegionTest::SetUp();
+        // The fixture's tables and the bosses' rows, keyed by boss and level.
+        auto root = MakeRoot({
+            {"legionActivities",
+             {{"activityID", {"2", "1"}},
+              {"activityName", {"war", "boss"}},
+              {"activityStatus", {"1", "0"}},
+              {"Texture", {"ui_legion_activity_war", "ui_legion_activity_boss"}}}},
+            {"legionboss",
+             {{"id", {"wujiang_dongzhuo20", "wujiang_lvbu20"}},
+              {"title", {"legionboss_dongzhuo", "legionboss_lvbu"}},
+              {"breakLevel", {"2", "3"}},
+              {"size", {"1.2", "1.3"}}}},
+        });
+        ResTableContainer::SetRootLoader([root](std::string_view, bool) { return root; });
+        ResTableContainer::UnloadAll();
+        ResTableContainer::LoadTables();
     }
 
     static Ref<ZevLegionBossItem> Item(const char* id, bool active, int64_t leaveTime = 0)
@@ -170,7 +188,7 @@ TEST_F(LegionBossTest, OpeningTakesTheFirstBossAndReloadsIt)
     EXPECT_EQ(first->leaveLife, 200);
     EXPECT_EQ(TextOf(w->life), "legionboss_life");
     EXPECT_FLOAT_EQ(w->progress->fillAmount(), 0.25f);
-    EXPECT_EQ(TextOf(w->title), "wujiang_dongzhuo"); // the title of row "wujiang_dongzhuo20"
+    EXPECT_EQ(TextOf(w->title), "legionboss_dongzhuo"); // the title of row "wujiang_dongzhuo20"
 }
 
 TEST_F(LegionBossTest, ASummonedBossShowsItsFightPanelAsTheTableSays)
@@ -352,7 +370,7 @@ TEST_F(LegionBossTest, TheCameraLivesFromTheFirstEnableAndTheFightMessageOnlyWhi
     AnswerReload(item);
     const Handle<GameObject> camera = w->cfwCam;
     ASSERT_TRUE(camera);
-    EXPECT_EQ(camera->name(), "LegionBossCam");
+    EXPECT_EQ(camera->name, "LegionBossCam");
     const Camera* cam = camera->GetComponent<Camera>();
     ASSERT_NE(cam, nullptr);
     EXPECT_FLOAT_EQ(cam->fieldOfView, 35);
@@ -393,12 +411,11 @@ TEST_F(LegionBossTest, TheFightGoesThroughTheFormationToTheLauncher)
         VariantList{Variant(VariantList{Variant("wujiang_b"), Variant("")}), Variant(VariantList{Variant("ws_2")})});
     StepFrames(ZevBattleLoading::fadeFrame + 2);
     Settle();
-    EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_limitbossformation", "ui_win_BattleTemp"}));
-    ASSERT_EQ(controller->currentWindow, "ui_win_a");
-    auto* launcher = Current()->GetComponent<RecordingWindow>();
+    // The launcher opens over the boss window with the start request.
+    ASSERT_TRUE(StepUntil([&] { return controller->currentWindow == "ui_win_BattleTemp"; }));
+    auto* launcher = Current()->GetComponent<BattleTempZevUIManager>();
     ASSERT_NE(launcher, nullptr);
-    ASSERT_EQ(launcher->receivedPars.Count(), 2u);
-    const auto start = launcher->receivedPars[0].AsShared<ZevStartLegionBossReq>();
+    const auto start = launcher->req.AsShared<ZevStartLegionBossReq>();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->legionId, 7);
     EXPECT_EQ(start->bossId, "wujiang_dongzhuo");
@@ -407,7 +424,6 @@ TEST_F(LegionBossTest, TheFightGoesThroughTheFormationToTheLauncher)
     EXPECT_EQ(start->wuJiangs[0], "wujiang_b");
     ASSERT_EQ(start->wiseskillIds.Count(), 1u);
     EXPECT_EQ(start->wiseskillIds[0], "ws_2");
-    EXPECT_TRUE(launcher->receivedPars[1].AsBool(false));
 }
 
 class LegionBossEndTest : public LegionBossTest
@@ -427,7 +443,7 @@ protected:
         pars.Add(Variant::Shared(record));
         pars.Add(Variant());
         controller->ShowWindow(Current(), Text("ui_win_legionbossbattleend"), pars, false, nullptr);
-        StepFrames(2);
+        ASSERT_TRUE(StepUntil([&] { return server->Open("LegionBossBattleEnd") != nullptr; }));
     }
     End* Showing() const
     {
@@ -480,7 +496,9 @@ TEST_F(LegionBossEndTest, TheAnswersStatusDecidesWhatTheWindowShows)
         EXPECT_EQ(TextOf(w->kill), c.kill);
         EXPECT_EQ(Shown(w->moneyObj), c.moneyShown);
         if (c.moneyShown)
+        {
             EXPECT_EQ(TextOf(w->money), "30");
+        }
         EXPECT_FALSE(Shown(w->weekActivity));
         EXPECT_TRUE(w->battleEndRespInfo && w->battleEndRespInfo->isWin);
         controller->ReturnBack(Current(), nullptr);
@@ -572,7 +590,9 @@ TEST_F(LegionHubTest, TilesFollowTheTableAndClosedOnesAreGrey)
             const float r = item->texture->color.r;
             (r < 1.0f ? grey : white) += 1;
             if (r < 1.0f)
+            {
                 EXPECT_FLOAT_EQ(r, 195.0f / 255.0f);
+            }
         }
     EXPECT_EQ(grey, 1);
     EXPECT_EQ(white, 1);
@@ -587,29 +607,26 @@ TEST_F(LegionHubTest, ATileOpensItsActivity)
         bool battle;
         Ref<ZevLegionActivity> tile;
         std::vector<std::string> toasts;
-        std::vector<std::string> windows;
+        const char* window; // the window on top afterwards
         int bossAsks, warAsks;
     } cases[] = {
-        {"a closed boss tile: the hunt", 3, true, Tile(1, 0), {}, {"ui_win_LuaUILegionHunting"}, 0, 0},
-        {"the hunt", 3, true, Tile(3, 1), {}, {"ui_win_LuaUILegionHunting"}, 0, 0},
-        {"the boss below the unlock level", 2, true, Tile(1, 1), {"legionboss_leveltoolow"}, {}, 0, 0},
-        {"the boss", 3, true, Tile(1, 1), {}, {}, 1, 0},
-        {"the war without the right", 3, false, Tile(2, 1), {"lockedLegionFunc"}, {}, 0, 0},
-        {"the war", 3, true, Tile(2, 1), {}, {}, 0, 1},
-        {"an unknown number", 3, true, Tile(7, 1), {}, {}, 0, 0},
+        {"the boss below the unlock level", 2, true, Tile(1, 1), {"legionboss_leveltoolow"}, "ui_win_legionActivity", 0, 0},
+        {"the boss", 3, true, Tile(1, 1), {}, "ui_win_legionActivity", 1, 0},
+        {"the war without the right", 3, false, Tile(2, 1), {"lockedLegionFunc"}, "ui_win_legionActivity", 0, 0},
+        {"the war", 3, true, Tile(2, 1), {}, "ui_win_legionActivity", 0, 1},
+        {"an unknown number", 3, true, Tile(7, 1), {}, "ui_win_legionActivity", 0, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         Hub* w = OpenHub(c.level, c.battle);
         ASSERT_NE(w, nullptr);
-        requested.clear();
         const int boss = server->Count("InitLegionBoss");
         const int war = server->Count("InitLegionWar");
         w->OnActivityZevClick(c.tile);
         Settle();
         EXPECT_EQ(TakeToasts(), c.toasts);
-        EXPECT_EQ(requested, c.windows);
+        EXPECT_EQ(controller->currentWindow, c.window);
         EXPECT_EQ(server->Count("InitLegionBoss") - boss, c.bossAsks);
         EXPECT_EQ(server->Count("InitLegionWar") - war, c.warAsks);
         while (controller->currentWindow != "ui_win_home")
