@@ -18,6 +18,7 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
 #include "engine/assets/resource_pack_writer.h"
 #include "engine/engine.h"
@@ -229,7 +230,8 @@ TEST_F(LegionBossLoopbackTest, ASummonedBossIsFoughtAndTheEndLeadsBackToTheRefre
     found->decalaration = Text("the river is ours");
     const auto created = Ask<ZevCreateLegionReq, ZevCreateLegionResp>("CreateLegion", found);
     ASSERT_TRUE(created && created->status == 0);
-    ASSERT_TRUE(Ask<ServerAccept, ServerAccept>("testLegionUp", MakeRef<ServerAccept>()));
+    const auto grown = Ask<ServerAccept, ServerAccept>("testLegionUp", MakeRef<ServerAccept>());
+    ASSERT_TRUE(grown);
     const auto init = Ask<ServerAccept, ZevInitLegionResp>("InitLegion", MakeRef<ServerAccept>());
     ASSERT_TRUE(init && init->isLegion && init->legionInfo);
     const auto bosses = Ask<ServerAccept, ZevLegionBoss>("InitLegionBoss", MakeRef<ServerAccept>());

@@ -629,6 +629,12 @@ TEST_F(LegionHubTest, ATileOpensItsActivity)
         EXPECT_EQ(controller->currentWindow, c.window);
         EXPECT_EQ(server->Count("InitLegionBoss") - boss, c.bossAsks);
         EXPECT_EQ(server->Count("InitLegionWar") - war, c.warAsks);
+        // One request at a time: what a row asked is answered before the next.
+        if (server->Open("InitLegionBoss"))
+            Answer("InitLegionBoss", MakeRef<ZevLegionBoss>());
+        if (server->Open("InitLegionWar"))
+            Answer("InitLegionWar", MakeRef<ZevInitLegionWarResp>());
+        Settle();
         while (controller->currentWindow != "ui_win_home")
         {
             controller->ReturnBack(Current(), nullptr);
