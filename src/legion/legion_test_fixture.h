@@ -47,12 +47,16 @@ protected:
             mapping += std::string(name) + ",Sources/Product/UI/Legion/" + name + ".prefab\r\n";
         for (const char* name : {"ui_legion_activity_boss", "ui_legion_activity_war"})
             mapping += std::string(name) + ",Sources/Product/UI/Legion/" + name + ".png\r\n";
+        mapping += extraMapping;
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             if (name == "ui_win_home" || name == "ui_win_a" || name == "ui_win_b")
                 return name;
             for (const char* own : Own())
+                if (name.str() == own)
+                    return name;
+            for (const std::string& own : extraOwn)
                 if (name.str() == own)
                     return name;
             requested.push_back(name.str());
@@ -91,7 +95,8 @@ protected:
         return {"ui_win_legion",         "ui_win_addLegion",   "ui_win_createLegion",  "ui_win_ChooseLegionFlag",
                 "ui_win_legionMail",     "ui_win_legiondec",   "ui_item_legionlog",    "ui_item_legionapply",
                 "ui_item_legion",        "ui_item_chooseFlag", "ui_item_legionmember", "ui_item_legiontech",
-                "ui_item_legionActivity", "ui_win_legionmemberdetail", "ui_win_legiontech"};
+                "ui_item_legionActivity", "ui_win_legionmemberdetail", "ui_win_legiontech",
+                "ui_win_legionboss",     "ui_item_legionboss", "ui_win_legionbossbattleend", "ui_win_legionActivity"};
     }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
@@ -119,6 +124,8 @@ protected:
     std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
     std::vector<std::string> TakeToasts() { return std::exchange(toasts, {}); }
 
+    std::string extraMapping;         ///< set before SetUp for names of other bundles
+    std::vector<std::string> extraOwn; ///< further names the window hook lets through
     GenSDKHelper* sdk = nullptr;
     std::vector<std::string> warnings;
     std::function<void()> lastWarningSure;

@@ -109,6 +109,27 @@ Vector3 ZevLegionBossTbl::getSize(int32_t id)
     return {size, size, size};
 }
 
+Text ZevLegionBossTbl::getTitle(const Text& bossLevelKey)
+{
+    return Cell(tblName, bossLevelKey, "title");
+}
+
+int32_t ZevLegionBossTbl::getBreakLevel(const Text& bossLevelKey)
+{
+    return IntCell(tblName, bossLevelKey, "breakLevel");
+}
+
+Vector3 ZevLegionBossTbl::getSize(const Text& bossLevelKey)
+{
+    const float size = FloatCell(tblName, bossLevelKey, "size");
+    return {size, size, size};
+}
+
+Text ZevLegionBossTbl::RowOf(const Text& bossId, int32_t level)
+{
+    return Text(bossId.str() + std::to_string(level));
+}
+
 Text GiftTable::GetSwornGiftAtlas(const Text& item)
 {
     return Cell(tblName, item, atlasName);

@@ -53,6 +53,13 @@ struct ZevLegionBossTbl
     [[nodiscard]] static int32_t getLevel(int32_t id);
     /// The boss model's uniform scale.
     [[nodiscard]] static Vector3 getSize(int32_t id);
+
+    // The rows a legion boss reads: keyed by its id followed by its level ("boss_a3").
+    [[nodiscard]] static Text getTitle(const Text& bossLevelKey);
+    [[nodiscard]] static int32_t getBreakLevel(const Text& bossLevelKey);
+    [[nodiscard]] static Vector3 getSize(const Text& bossLevelKey);
+    /// The row key of a boss at a level.
+    [[nodiscard]] static Text RowOf(const Text& bossId, int32_t level);
 };
 
 /// Gifts to sworn generals, by item id.

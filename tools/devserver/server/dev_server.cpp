@@ -45,6 +45,7 @@
 #include "devserver/generals/skill_handlers.h"
 #include "devserver/generals/wise_skill_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
@@ -228,6 +229,7 @@ struct DevServer::Impl
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
+        RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
 
     // Hashing a password takes milliseconds: done under the lock, a hundred logins would wait on each other.

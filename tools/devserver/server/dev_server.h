@@ -72,6 +72,8 @@ struct DevServerOptions
     std::function<int64_t()> countryWarClock;
     /// The clock exploration's journeys and free visits run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> exploreClock;
+    /// The clock the legion bosses' cool-downs and days run on, in milliseconds (the system clock when empty).
+    std::function<int64_t()> legionBossClock;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

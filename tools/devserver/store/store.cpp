@@ -439,6 +439,21 @@ CREATE TABLE IF NOT EXISTS country_war_players (
 )sql");
 }
 
+// Version 13: each legion's bosses (summoned, life left) and each member's damage and attacks on them.
+Result<void> AddLegionBosses(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS legion_bosses (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, boss_id TEXT NOT NULL, active INTEGER NOT NULL,
+    cool_until_ms INTEGER NOT NULL, life_left INTEGER NOT NULL, killer TEXT NOT NULL,
+    PRIMARY KEY (zone, legion_id, boss_id));
+CREATE TABLE IF NOT EXISTS legion_boss_members (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, boss_id TEXT NOT NULL, account_id INTEGER NOT NULL,
+    damage INTEGER NOT NULL, day TEXT NOT NULL, attacks INTEGER NOT NULL,
+    PRIMARY KEY (zone, legion_id, boss_id, account_id));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -459,6 +474,7 @@ constexpr Migration Migrations[] = {
     {10, &AddSocialAndWar},
     {11, &AddDefenceAndBaGua},
     {12, &AddCountryWar},
+    {13, &AddLegionBosses},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

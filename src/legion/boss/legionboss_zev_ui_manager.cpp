@@ -1,0 +1,661 @@
+#include "legion/boss/legionboss_zev_ui_manager.h"
+
+#include "battle/stage/battle_camera.h"
+#include "battle/view/end/zev_hurt_info_lists.h"
+#include "boot/zev_battle_loading.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "core/format.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/sys_delegate.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "engine/render/camera.h"
+#include "engine/base/quaternion.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/social_tables.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "legion/legion_common.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_asset_helper.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/layer_manager.h"
+#include "ui/popups/zev_received_item_prop.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+using Window = legionbossZevUIManager;
+using namespace legion;
+
+namespace
+{
+ui::Color Rgb(int32_t r, int32_t g, int32_t b)
+{
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
+}
+
+Text RowOf(const Ref<ZevLegionBossItem>& boss)
+{
+    return boss ? ZevLegionBossTbl::RowOf(boss->bossId, boss->level) : Text("");
+}
+
+Handle<ui::Sprite> ItemSpriteAt(const GameObject& root, size_t i)
+{
+    return SpriteAt(root, i);
+}
+} // namespace
+
+void ZevLegionBossItemProp::Awake()
+{
+    const GameObject& root = gameObject();
+    onDetailZevClick = ClickAt(root, 0);
+    checkObj = ObjectAt(root, 0);
+    icon = ItemSpriteAt(root, 0);
+    headFrame = ItemSpriteAt(root, 1);
+    talent = ItemSpriteAt(root, 2);
+}
+
+void ZevLegionBossItemProp::ZevDoBindValue(const Ref<ZevLegionBossItem>& val)
+{
+    if (!val)
+        return;
+    ZevAtlasHelper::ZevBindDropSprite(icon.Get(), val->bossId, true);
+    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), ZevLegionBossTbl::getBreakLevel(RowOf(val)), true);
+    if (ui::Sprite* mark = talent.Get())
+        mark->spriteName = ZevAssetHelper::ZevTalentIcon(val->bossId).str();
+}
+
+Component& ZevLegionBossList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevLegionBossItemProp>())
+        return *item;
+    return row.AddComponent<ZevLegionBossItemProp>();
+}
+
+// ---- Pure rules ----
+
+Text Window::LifeText(int64_t leaveLife, int64_t totalLife)
+{
+    if (totalLife == 0)
+        return Text(Format("{0:F}", {FormatArg(0.0)}));
+    if (std::abs(static_cast<double>(leaveLife) - static_cast<double>(totalLife)) < 0.0001)
+        return Text("100");
+    const float ratio = static_cast<float>(leaveLife) / static_cast<float>(totalLife);
+    return Text(Format("{0:F}", {FormatArg(ratio * 100.0f)}));
+}
+
+float Window::LifeFill(int64_t leaveLife, int64_t totalLife)
+{
+    return totalLife == 0 ? 0.0f : static_cast<float>(leaveLife) / static_cast<float>(totalLife);
+}
+
+std::array<Text, 2> Window::FreeTimeParts(int64_t leaveTimeMs)
+{
+    const int64_t seconds = leaveTimeMs / 1000;
+    return {Text(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
+            Text(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60))};
+}
+
+void Window::ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite, const Text& disableSprite,
+                                 bool forceEnabled)
+{
+    if (!button)
+        return;
+    if (auto* collider = button->GetComponentInChildren<ui::BoxCollider>(true))
+        collider->SetEnabled(enable || forceEnabled);
+    if (auto* sprite = button->GetComponentInChildren<ui::Sprite>(true))
+        sprite->spriteName = (enable ? enableSprite : disableSprite).str();
+    if (auto* label = button->GetComponentInChildren<ui::Label>(true))
+    {
+        label->color = enable ? Rgb(253, 252, 206) : Rgb(177, 169, 168);
+        label->effectColor = enable ? Rgb(171, 83, 11) : Rgb(118, 71, 60);
+    }
+}
+
+// ---- Opening and drawing ----
+
+void Window::ZevInitOther()
+{
+    hideTopWindow = true;
+    const GameObject& root = gameObject();
+    rankList = Ensure<ZevHurtRankList>(ObjectAt(root, 0));
+    bossList = Ensure<ZevLegionBossList>(ObjectAt(root, 1));
+    rankObj = ObjectAt(root, 2);
+    activeObj = ObjectAt(root, 3);
+    fightObj = ObjectAt(root, 4);
+    for (size_t i = 0; i < rewardObjs.size(); ++i)
+    {
+        rewardObjs[i] = ObjectAt(root, 5 + i);
+        rewards[i] = Ensure<ZevRewardItemProp>(rewardObjs[i]);
+    }
+    lifeObj = ObjectAt(root, 9);
+    activeBtn = ObjectAt(root, 10);
+    timeObj = ObjectAt(root, 11);
+    fightBtn = ObjectAt(root, 12);
+    nextActiveTime = LabelAt(root, 0);
+    leaveCount = LabelAt(root, 1);
+    totalCount = LabelAt(root, 2);
+    myRank = LabelAt(root, 3);
+    myHurt = LabelAt(root, 4);
+    life = LabelAt(root, 5);
+    title = LabelAt(root, 6);
+    progress = SpriteAt(root, 0);
+    const Handle<Window> self(*this);
+    if (ZevLegionBossList* list = bossList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevLegionBossItem> boss)
+            {
+                if (Window* w = self.Get())
+                    w->OnBossZevClick(boss);
+            });
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    legionBoss = count > 0 ? pars[0].AsShared<ZevLegionBoss>() : nullptr;
+    legionInfo = count > 1 ? pars[1].AsShared<ZevLegionInfo>() : nullptr;
+    selfInfo = count > 2 ? pars[2].AsShared<ZevSelfInfo>() : nullptr;
+    if (!legionBoss)
+        legionBoss = MakeRef<ZevLegionBoss>();
+    // An answer without bosses opens on nothing to show rather than on a missing entry.
+    currentBoss = legionBoss->bosses && legionBoss->bosses.Count() > 0 ? legionBoss->bosses[0] : nullptr;
+    std::vector<std::string> assets;
+    ZevAddAsset(assets, Text("ui_item_hurtrank"));
+    ZevAddAsset(assets, Text("ui_item_legionboss"));
+    ZevAssetHelper::ZevAddScene(assets, Text(SceneName), LightmapTime::Day);
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+        {
+            if (!w->sceneLoaded)
+            {
+                w->sceneLoaded = true;
+                if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+                    helper->Load3DSence(Text(SceneName));
+            }
+            if (ZevLegionBossList* list = w->bossList.Get())
+            {
+                list->UpdateList(w->legionBoss->bosses, 0, false);
+                if (w->currentBoss)
+                    list->SetZevCheckedValue(w->currentBoss);
+            }
+            if (!w->currentBoss)
+                w->ZevLoadValue();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ZevLoadValue()
+{
+    if (!currentBoss)
+    {
+        for (const Handle<GameObject>& panel : {rankObj, activeObj, fightObj, lifeObj})
+            SetActive(panel, false);
+        for (const Handle<GameObject>& cell : rewardObjs)
+            SetActive(cell, false);
+        return;
+    }
+    const ZevLegionBossItem& boss = *currentBoss;
+    const size_t rewardCount = boss.rewards ? boss.rewards.Count() : 0;
+    for (size_t i = 0; i < rewardObjs.size(); ++i)
+    {
+        const bool shown = i < rewardCount;
+        SetActive(rewardObjs[i], shown);
+        if (shown)
+            if (ZevRewardItemProp* cell = rewards[i].Get())
+                cell->BindValue(boss.rewards[i], false);
+    }
+    SetText(title, ZevLegionBossTbl::getTitle(RowOf(currentBoss)).str());
+    if (!boss.isActive)
+    {
+        SetActive(activeObj, true);
+        for (const Handle<GameObject>& panel : {fightObj, rankObj, lifeObj})
+            SetActive(panel, false);
+        ZevBindActiveObj();
+        if (boss.leaveTime > 0)
+            StartRoutine("ShowFreeTime", ShowFreeTime(Handle<Window>(*this)));
+        return;
+    }
+    SetActive(activeObj, false);
+    for (const Handle<GameObject>& panel : {fightObj, rankObj, lifeObj})
+        SetActive(panel, true);
+    if (ZevHurtRankList* list = rankList.Get())
+    {
+        list->UpdateList(boss.players, 0, false);
+        list->Reposition();
+    }
+    SetText(myRank, boss.myRank < 1 ? Loc("unladder").str() : std::to_string(boss.myRank));
+    SetText(myHurt, std::to_string(boss.myHurt));
+    if (ui::Sprite* bar = progress.Get())
+        bar->SetFillAmount(LifeFill(boss.leaveLife, boss.totalLife));
+    SetText(life, LocFormat("legionboss_life", {LifeText(boss.leaveLife, boss.totalLife).str()}).str());
+    SetText(leaveCount, std::to_string(boss.leaveCount));
+    SetText(totalCount, std::to_string(boss.totalCount));
+    ZevSetButtonEnabled(fightBtn.Get(), boss.leaveCount > 0, Text("ui_zd_btn01"), Text("ui_zd_btn02"), false);
+}
+
+bool Window::IsLeader() const
+{
+    return selfInfo &&
+           (selfInfo->memberType == ZevMemberType::DUTY_CHIEF || selfInfo->memberType == ZevMemberType::DUTY_SUBCHIEF);
+}
+
+void Window::ZevBindActiveObj()
+{
+    if (!currentBoss)
+        return;
+    if (currentBoss->leaveTime > 0)
+    {
+        ZevSetButtonEnabled(activeBtn.Get(), false, Text("ui_zd_btn01"), Text("ui_zd_btn02"), false);
+        SetActive(timeObj, true);
+        return;
+    }
+    // Every member may press it: an ordinary member is told why nothing happens.
+    ZevSetButtonEnabled(activeBtn.Get(), IsLeader(), Text("ui_zd_btn01"), Text("ui_zd_btn02"), true);
+    SetActive(timeObj, false);
+}
+
+Routine Window::ShowFreeTime(Handle<legionbossZevUIManager> self)
+{
+    while (self)
+    {
+        if (!self->currentBoss || self->currentBoss->leaveTime <= 0)
+        {
+            self->ZevBindActiveObj();
+            co_return;
+        }
+        const std::array<Text, 2> parts = FreeTimeParts(self->currentBoss->leaveTime);
+        SetText(self->nextActiveTime, LocFormat("legionboss_activetime", {parts[0].str(), parts[1].str()}).str());
+        co_await WaitRealSeconds(1.0f);
+    }
+}
+
+bool Window::TickActiveTime(double now)
+{
+    const auto elapsed = static_cast<int64_t>(std::floor(now - mark));
+    if (elapsed < 1)
+        return false;
+    if (legionBoss && legionBoss->bosses)
+        for (const Ref<ZevLegionBossItem>& boss : legionBoss->bosses)
+            if (boss && !boss->isActive && boss->leaveTime > 0)
+                boss->leaveTime -= elapsed * 1000;
+    mark += static_cast<double>(elapsed);
+    return true;
+}
+
+Routine Window::RefreshActiveTime(Handle<legionbossZevUIManager> self)
+{
+    if (!self)
+        co_return;
+    self->mark = Time::realTimeAsDouble();
+    while (self)
+    {
+        self->TickActiveTime(Time::realTimeAsDouble());
+        co_await NextFrame();
+    }
+}
+
+void Window::ZevReloadBoss()
+{
+    if (!currentBoss)
+        return;
+    ZevLoadValue();
+    auto request = MakeRef<ZevReloadLegionBossItemReq>();
+    request->legionId = legionInfo ? legionInfo->id : 0;
+    request->bossId = currentBoss->bossId;
+    const Handle<Window> self(*this);
+    Request<ZevReloadLegionBossItemReq, ZevLegionBossItem>(
+        RequestName::ReloadLegionBossItem, request,
+        [self](const Ref<ZevLegionBossItem>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !w->legionBoss)
+                return;
+            w->legionBoss->UpdateBossItem(reply);
+            w->ZevLoadValue();
+            if (ZevLegionBossList* list = w->bossList.Get(); list && w->currentBoss)
+                list->ZevUpdateValue(w->currentBoss);
+        });
+}
+
+void Window::OnBossZevClick(const Ref<ZevLegionBossItem>& boss)
+{
+    if (!boss)
+        return;
+    currentBoss = boss;
+    ZevRecycle3DModel();
+    ZevLoad3DModel();
+    ZevReloadBoss();
+}
+
+// ---- Summon, fight and rewards ----
+
+void Window::OnactivebtnZevClick(const Variant&)
+{
+    if (!currentBoss)
+        return;
+    if (!IsLeader())
+    {
+        ZevShowWarning(Loc("tip"), Loc("legionboss_summonstatus_" + std::to_string(ZevSummonStatus::NoAuthority)),
+                       Loc("sure"), nullptr, false);
+        return;
+    }
+    auto request = MakeRef<ZevActiveLegionBossReq>();
+    request->legionId = legionInfo ? legionInfo->id : 0;
+    request->bossId = currentBoss->bossId;
+    const Handle<Window> self(*this);
+    Request<ZevActiveLegionBossReq, ZevActiveLegionBossResp>(
+        RequestName::ActiveLegionBoss, request,
+        [self](const Ref<ZevActiveLegionBossResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->legionBossItem && w->currentBoss)
+                w->currentBoss->CopyFrom(reply->legionBossItem);
+            w->ZevLoadValue();
+            const int32_t status = reply->status;
+            w->ZevShowWarning(Loc("tip"), Loc("legionboss_summonstatus_" + std::to_string(status)), Loc("sure"),
+                              [self, status]
+                              {
+                                  if (Window* again = self.Get(); again && status == ZevSummonStatus::NoSuchArmy)
+                                      again->ZevReturnBack(again->Self(), nullptr);
+                              },
+                              false);
+        });
+}
+
+void Window::OnfightbtnZevClick(const Variant&)
+{
+    if (!currentBoss)
+        return;
+    const Handle<Window> self(*this);
+    auto fight = std::make_shared<pveformationZevUIManager::FightAction>(
+        [self](const VariantList& obj)
+        {
+            if (Window* w = self.Get())
+                w->OnFormationFight(obj);
+        });
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(currentBoss->formation ? currentBoss->formation : MakeRef<ZevFormation>()));
+    pars.Add(Variant::Shared(fight));
+    pars.Add(Variant(Loc("fight").str()));
+    pars.Add(Variant());
+    ZevShowWindow(Self(), Text("ui_win_limitbossformation"), pars, true, nullptr);
+}
+
+void Window::OnFormationFight(const VariantList& obj)
+{
+    auto names = List<Text>::New();
+    if (!obj.empty() && obj[0].kind() == Variant::Kind::List)
+        for (const Variant& v : obj[0].AsList())
+            names.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+    if (!ZevCheckStatusHelper::ZevCheckFormationWuJiang(names))
+        return;
+    const Handle<Window> self(*this);
+    auto onCover = [self, payload = Variant(obj)]
+    {
+        Window* w = self.Get();
+        if (!w)
+        {
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        UIController* controller = UIController::instance();
+        UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), 1,
+                         [payload]
+                         {
+                             if (auto* bus = MsgCenter::instance())
+                                 bus->Broadcast(MsgDef::Notify_StartFightClick, payload);
+                         });
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void Window::StartFightClick(const Variant& payload)
+{
+    DoStartFightClick(payload.kind() == Variant::Kind::List ? payload.AsList() : VariantList());
+}
+
+void Window::DoStartFightClick(const VariantList& obj)
+{
+    if (!currentBoss)
+        return;
+    auto texts = [](const Variant& value)
+    {
+        auto out = List<Text>::New();
+        if (value.kind() == Variant::Kind::List)
+            for (const Variant& v : value.AsList())
+                out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+        return out;
+    };
+    auto start = MakeRef<ZevStartLegionBossReq>();
+    start->legionId = legionInfo ? legionInfo->id : 0;
+    start->bossId = currentBoss->bossId;
+    start->level = currentBoss->level;
+    if (!obj.empty())
+        start->wuJiangs = texts(obj[0]);
+    if (obj.size() > 1)
+        start->wiseskillIds = texts(obj[1]);
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    start->bossID = formation ? formation->bossID : Text("");
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(start));
+    pars.Add(Variant(true));
+    ZevShowWindowWithOthersHide(Handle<GameObject>(current ? current->gameObject() : gameObject()),
+                                Text("ui_win_BattleTemp"), pars, true, nullptr);
+}
+
+void Window::OnRewardZevClick(const Variant&)
+{
+    auto resp = MakeRef<ZevCheckRewardResp>();
+    if (legionBoss)
+        resp->records = legionBoss->rankRewards;
+    resp->myRank = currentBoss ? currentBoss->myRank : 0;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(resp));
+    ZevShowWindow(Self(), Text("ui_win_rankreward"), pars, false, nullptr);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+// ---- 3D and lifecycle ----
+
+void Window::ZevLoad3DModel()
+{
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper || !currentBoss)
+        return;
+    const Handle<Window> self(*this);
+    const Ref<ZevLegionBossItem> boss = currentBoss;
+    helper->Load3DAniModel(boss->bossId, 1, Text(""), Text(""), Text("stand"), Vector3{0, 0, 13}, Vector3{0, 180, 0},
+                           ZevLegionBossTbl::getSize(RowOf(boss)),
+                           [self, boss](GameObject* model)
+                           {
+                               Window* w = self.Get();
+                               if (!w || !model)
+                                   return;
+                               // A model that arrives after another boss was chosen is not this window's.
+                               if (w->currentBoss != boss)
+                               {
+                                   model->world().Destroy(*model);
+                                   return;
+                               }
+                               w->bossObj = Handle<GameObject>(*model);
+                           });
+}
+
+void Window::ZevRecycle3DModel()
+{
+    if (GameObject* model = bossObj.Get())
+        model->world().Destroy(*model);
+    bossObj = {};
+}
+
+void Window::ShowCamera(bool on)
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->SetActive(on);
+}
+
+void Window::Follow(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == following)
+        return;
+    following = on;
+    const MsgAction action(Handle<Window>(*this), &Window::StartFightClick);
+    if (on)
+        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
+    else
+        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+}
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->ShowScene(Text(SceneName), Vector3{}, Vector3{}, LightmapTime::Day);
+}
+
+void Window::ZevDoEnable()
+{
+    ZevDoShow3D();
+    if (!cfwCam)
+    {
+        GameObject& camObject = gameObject().world().CreateObject(CamName);
+        Camera& camera = camObject.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::NameToLayer("Body"), LayerManager::NameToLayer("Weapon"),
+                                  LayerManager::NameToLayer("Default")};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.orthographic = false;
+        camera.fieldOfView = 35;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        camObject.transform().SetLocalPosition(Vector3{2.8f, 1.2f, 1.4f});
+        camObject.transform().SetLocalRotation(Quaternion::Euler(355, 335, 0));
+        cfwCam = Handle<GameObject>(camObject);
+        main3DCamera = Handle<Camera>(camera);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+    Follow(true);
+    const Handle<Window> self(*this);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevReloadBoss();
+            });
+    StopRoutine("RefreshActiveTime");
+    StartRoutine("RefreshActiveTime", RefreshActiveTime(self));
+}
+
+void Window::ZevDoDisable()
+{
+    Follow(false);
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    bossObj = {};
+    ShowCamera(false);
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    ZevDoShow3D();
+    ZevLoad3DModel();
+    ShowCamera(true);
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    if (ZevLegionBossList* list = bossList.Get())
+        list->Reposition();
+    if (GameObject* panel = rankObj.Get(); panel && panel->activeInHierarchy())
+        if (ZevHurtRankList* list = rankList.Get())
+            list->Reposition();
+}
+
+void Window::ZevDeActive()
+{
+    Follow(false);
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = {};
+    main3DCamera = {};
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    bossObj = {};
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+    StopRoutine("RefreshActiveTime");
+}
+
+ZEV_REGISTER_TYPE(ZevLegionBossItemProp);
+ZEV_REGISTER_TYPE(ZevLegionBossList);
+ZEV_REGISTER_TYPE(legionbossZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnactivebtnZevClick", &legionbossZevUIManager::OnactivebtnZevClick)
+    .Handler("OnfightbtnZevClick", &legionbossZevUIManager::OnfightbtnZevClick)
+    .Handler("OnRewardZevClick", &legionbossZevUIManager::OnRewardZevClick)
+    .Handler("OnCloseBtnZevClick", &legionbossZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

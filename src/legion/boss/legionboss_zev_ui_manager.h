@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/ref.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/base/variant.h"
+#include "ui/lists/zev_checked_list_base.h"
+#include "ui/ui_manager.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zev
+{
+class Camera;
+class Routine;
+class ZevHurtRankList;
+class ZevRewardItemProp;
+struct ZevLegionBoss;
+struct ZevLegionBossItem;
+struct ZevLegionInfo;
+struct ZevSelfInfo;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+/// A boss row ("ui_item_legionboss"): click wrapper 0 the detail area, object 0 the check mark, sprites 0 to 2
+/// the boss's icon, head frame and talent mark.
+class ZevLegionBossItemProp final : public ZevCheckedItemBase<Ref<ZevLegionBossItem>>
+{
+public:
+    Handle<ui::Sprite> icon, headFrame, talent;
+
+    void Awake() override;
+    void ZevDoBindValue(const Ref<ZevLegionBossItem>& val) override;
+};
+
+class ZevLegionBossList final : public ZevCheckedListBase<Ref<ZevLegionBossItem>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_legionboss"); }
+    Component& EnsureItem(GameObject& row) override;
+};
+
+/// The legion boss "ui_win_legionboss": the legion's bosses over the "worldboss" scene with the chosen boss's
+/// model, summoning by a chief or sub-chief, the summoned boss's life and damage ranking, and the attack through
+/// the limited boss's formation window and the battle launcher. Parameters: [0] the "InitLegionBoss" answer,
+/// [1] ZevLegionInfo, [2] ZevSelfInfo.
+class legionbossZevUIManager final : public UIManager
+{
+public:
+    static constexpr const char* Group = "legionboss";
+    static constexpr const char* CamName = "LegionBossCam";
+    static constexpr const char* SceneName = "worldboss";
+
+    Ref<ZevLegionBoss> legionBoss;
+    Ref<ZevLegionBossItem> currentBoss;
+    Ref<ZevLegionInfo> legionInfo;
+    Ref<ZevSelfInfo> selfInfo;
+
+    Handle<ZevHurtRankList> rankList;
+    Handle<ZevLegionBossList> bossList;
+    Handle<GameObject> rankObj, activeObj, fightObj, lifeObj, activeBtn, timeObj, fightBtn;
+    std::array<Handle<GameObject>, 4> rewardObjs;
+    std::array<Handle<ZevRewardItemProp>, 4> rewards;
+    Handle<ui::Label> nextActiveTime, leaveCount, totalCount, myRank, myHurt, life, title;
+    Handle<ui::Sprite> progress;
+    Handle<GameObject> cfwCam;
+    Handle<Camera> main3DCamera;
+    Handle<GameObject> bossObj;
+    bool sceneLoaded = false;
+
+    void ZevInitOther() override;
+    void ZevDoActive() override;
+    [[nodiscard]] Text ZevgroupName() override { return Text(Group); }
+    void ZevDeActive() override;
+    void ZevDoEnable() override;
+    void ZevdoHide() override;
+    void ZevdoUnhide() override;
+    void ZevDoDisable() override;
+    void ZevDoShowUI() override;
+    void ZevDoShow3D() override;
+    void ZevDoInitShow(const Pars& pars, Action onFinished) override;
+
+    void ZevLoadValue();
+    void ZevBindActiveObj();
+    void ZevReloadBoss();
+    void ZevLoad3DModel();
+    void ZevRecycle3DModel();
+    /// Takes the whole seconds of real time passed since `mark` off every unsummoned boss still cooling down;
+    /// the fraction stays in `mark`. Returns whether any second was taken.
+    bool TickActiveTime(double now);
+
+    void OnBossZevClick(const Ref<ZevLegionBossItem>& boss);
+    void OnactivebtnZevClick(const Variant& sender);
+    void OnfightbtnZevClick(const Variant& sender);
+    void OnRewardZevClick(const Variant& sender);
+    void OnCloseBtnZevClick(const Variant& sender);
+    void OnFormationFight(const VariantList& obj);
+    void StartFightClick(const Variant& payload);
+    void DoStartFightClick(const VariantList& obj);
+
+    /// The life text's argument: "100" at full life, else the per cent with two decimals; "0.00" without life.
+    [[nodiscard]] static Text LifeText(int64_t leaveLife, int64_t totalLife);
+    /// The life bar's fill: 0 without life.
+    [[nodiscard]] static float LifeFill(int64_t leaveLife, int64_t totalLife);
+    /// The countdown's hours (total, may pass 23) and minutes, each two digits at least.
+    [[nodiscard]] static std::array<Text, 2> FreeTimeParts(int64_t leaveTimeMs);
+    /// This window's own button look: the collider follows enable (or forceEnabled), the first sprite
+    /// takes enableSprite or disableSprite, the first label its text and outline colours.
+    static void ZevSetButtonEnabled(GameObject* button, bool enable, const Text& enableSprite,
+                                    const Text& disableSprite, bool forceEnabled);
+
+    double mark = 0; ///< real time the countdown counted from
+
+private:
+    static Routine RefreshActiveTime(Handle<legionbossZevUIManager> self);
+    static Routine ShowFreeTime(Handle<legionbossZevUIManager> self);
+    void Follow(bool on);
+    void ShowCamera(bool on);
+    [[nodiscard]] bool IsLeader() const;
+    bool following = false;
+    [[nodiscard]] Handle<GameObject> Self() { return Handle<GameObject>(gameObject()); }
+};
+} // namespace zev

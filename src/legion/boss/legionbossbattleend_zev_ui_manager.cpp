@@ -1,0 +1,172 @@
+#include "legion/boss/legionbossbattleend_zev_ui_manager.h"
+
+#include "api/mail_chat_api.h"
+#include "battle/combat/battle_end_info.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "legion/boss/legionboss_zev_ui_manager.h"
+#include "legion/legion_common.h"
+#include "modes/challenge/boss_battle_end.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/legion_war.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+
+namespace zev
+{
+using Window = legionbossbattleendZevUIManager;
+
+int64_t Window::TotalHurt(const BattleEndInfo& record)
+{
+    return challenge::SumDamage(record);
+}
+
+void Window::ZevInitOther()
+{
+    BattleEndManager::ZevInitOther();
+    const GameObject& root = gameObject();
+    hurt = legion::LabelAt(root, 0);
+    silver = legion::LabelAt(root, 1);
+    kill = legion::LabelAt(root, 2);
+    money = legion::LabelAt(root, 3);
+    moneyObj = legion::ObjectAt(root, 1);
+    killObj = legion::ObjectAt(root, 2);
+    weekActivity = legion::ObjectAt(root, 3);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    info = challenge::RecordOf(pars);
+    hurtRecords = challenge::RecordsOf(pars);
+    const Ref<ZevStartLegionBossReq> start = info ? info->info.AsShared<ZevStartLegionBossReq>() : nullptr;
+    const int32_t legionId = start ? start->legionId : 0;
+    const Text bossId = start ? start->bossId : Text("");
+    const int64_t total = info ? TotalHurt(*info) : 0;
+    const Handle<Window> self(*this);
+    const challenge::Once once(std::move(onFinished));
+    // Without an answer the window still has to open, and confirming still has to lead back: it finishes as
+    // an answer of no known status does.
+    auto failed = [self, once]
+    {
+        Window* w = self.Get();
+        if (!w || !once.Pending())
+            return;
+        auto bare = MakeRef<ZevLegionBossBattleEndResp>();
+        bare->status = -1;
+        w->battleEndResp = bare;
+        w->LoadValue(once.Take());
+    };
+    ZevHttpWrapper* facade = legion::Facade();
+    if (!facade)
+    {
+        failed();
+        return;
+    }
+    ZevLegionBossBattleEnd(
+        *facade, legionId, bossId, total,
+        [self, once, failed](const Ref<ZevLegionBossBattleEndResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !once.Pending())
+                return;
+            if (!reply)
+            {
+                failed();
+                return;
+            }
+            w->battleEndResp = reply;
+            w->LoadValue(once.Take());
+        },
+        failed);
+}
+
+void Window::LoadValue(Action onFinished)
+{
+    auto resp = MakeRef<ZevBattleEndResp>();
+    resp->isWin = true;
+    battleEndRespInfo = resp;
+    const Handle<Window> self(*this);
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
+                       [self]
+                       {
+                           if (Window* w = self.Get())
+                               w->LoadEnd();
+                       });
+}
+
+void Window::LoadEnd()
+{
+    const ZevHttpWrapper* facade = legion::Facade();
+    const bool week = facade && facade->ZevShowLegionBossActivity();
+    challenge::SetActive(weekActivity, week);
+    if (week)
+        challenge::PlayChildFx(weekActivity);
+    const int32_t status = battleEndResp ? battleEndResp->status : -1;
+    auto hideKill = [this]
+    {
+        challenge::SetActive(killObj, false);
+        challenge::SetText(kill, "");
+        challenge::SetActive(moneyObj, false);
+    };
+    if (status < ZevAttackStatus::Attack || status > ZevAttackStatus::NotInTheArmy)
+    {
+        challenge::SetText(hurt, "0");
+        challenge::SetText(silver, "0");
+        hideKill();
+        return;
+    }
+    StartRoutine(AddCount(hurt, battleEndResp->totalHurt));
+    StartRoutine(AddCount(silver, battleEndResp->silver));
+    if (status == ZevAttackStatus::NotActive)
+    {
+        challenge::SetActive(killObj, true);
+        challenge::SetText(kill, legion::LocFormat("legionboss_killedbyother",
+                                                   {battleEndResp->lastAttackNickName.str()})
+                                     .str());
+        challenge::SetActive(moneyObj, false);
+        return;
+    }
+    if (status == ZevAttackStatus::Kill)
+    {
+        challenge::SetActive(killObj, true);
+        challenge::SetText(kill, legion::Loc("legionboss_killed").str());
+        challenge::SetActive(moneyObj, true);
+        StartRoutine(AddCount(money, battleEndResp->jt));
+        return;
+    }
+    hideKill();
+}
+
+void Window::OnSureZevClick(const Variant&)
+{
+    const Handle<GameObject> me(gameObject());
+    if (battleEndResp && battleEndResp->status == ZevAttackStatus::NotInTheArmy)
+    {
+        ZevReturnHome(me,
+                      []
+                      {
+                          UIController* controller = UIController::instance();
+                          UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+                          if (!dynamic_cast<mainZevUIManager*>(top))
+                              return;
+                          if (auto* bus = MsgCenter::instance())
+                              bus->Broadcast(ZevWorkMsg::Notify_RestartLegion, Variant());
+                      });
+        return;
+    }
+    ZevReturnBack(me, 3,
+                  []
+                  {
+                      UIController* controller = UIController::instance();
+                      UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+                      if (auto* boss = dynamic_cast<legionbossZevUIManager*>(top))
+                          boss->ZevReloadBoss();
+                  });
+}
+
+ZEV_REGISTER_TYPE(legionbossbattleendZevUIManager).Base<BattleEndManager>();
+} // namespace zev

@@ -1,0 +1,201 @@
+#include "legion/legion_activity_zev_ui_manager.h"
+
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "legion/legion_common.h"
+#include "legion/zev_legion_activity.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "ui/items/texture_loader.h"
+#include "ui/template_containers.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+#include <vector>
+
+namespace zev
+{
+using Window = LegionActivityZevUIManager;
+using namespace legion;
+
+void ZevLegionActivityItem::Awake()
+{
+    const GameObject& root = gameObject();
+    name = LabelAt(root, 0);
+    if (const auto* container = root.GetComponent<UITextureContainer>())
+        texture = At(container->textures, 0);
+    onDetailZevClick = ClickAt(root, 0);
+}
+
+void ZevLegionActivityItem::ZevDoBindValue(const Ref<ZevLegionActivity>& val)
+{
+    if (!val)
+        return;
+    SetText(name, val->activityName.str());
+    ui::TextureWidget* widget = texture.Get();
+    if (!widget)
+        return;
+    const float tint = val->activityStatus < 1 ? ClosedTint : 1.0f;
+    widget->color = ui::Color{tint, tint, tint, 1};
+    GameObject& object = widget->gameObject();
+    TextureLoader* loader = object.GetComponent<TextureLoader>();
+    if (!loader)
+        loader = &object.AddComponent<TextureLoader>();
+    loader->reload(val->Texture, nullptr);
+}
+
+Component& ZevLegionActivityList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<ZevLegionActivityItem>())
+        return *item;
+    return row.AddComponent<ZevLegionActivityItem>();
+}
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    ShowWindowAni = true;
+    activityList = Ensure<ZevLegionActivityList>(ObjectAt(gameObject(), 0));
+    const Handle<Window> self(*this);
+    if (ZevLegionActivityList* list = activityList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<ZevLegionActivity> activity)
+            {
+                if (Window* w = self.Get())
+                    w->OnActivityZevClick(activity);
+            });
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
+    selfInfo = count > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
+    activities = ZevLegionActivities();
+    std::vector<std::string> assets;
+    for (const char* asset :
+         {"ui_item_legionmember", "ui_item_legiontech", "ui_item_legionapply", "ui_item_legionActivity"})
+        ZevAddAsset(assets, Text(asset));
+    for (const Ref<ZevLegionActivity>& activity : activities)
+        if (activity)
+            ZevAddAsset(assets, activity->Texture);
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+            if (ZevLegionActivityList* list = w->activityList.Get())
+                list->UpdateList(w->activities, 0, true);
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::OnActivityZevClick(const Ref<ZevLegionActivity>& activity)
+{
+    if (!activity)
+        return;
+    // A closed tile leads to the hunt whatever it stands for.
+    if (activity->activityStatus < 1 || activity->activityID == 3)
+        OnLegionHuntingZevClick(Variant(Self()));
+    else if (activity->activityID == 2)
+        OnLegionPVPZevClick(Variant(Self()));
+    else if (activity->activityID == 1)
+        OnLegionPVEZevClick(Variant(Self()));
+}
+
+void Window::OnLegionPVEZevClick(const Variant&)
+{
+    if (!legionInfo)
+        return;
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unlockLegionBossLevel : 0;
+    if (legionInfo->level < unlock)
+    {
+        Toast(LocFormat("legionboss_leveltoolow", {std::to_string(unlock)}));
+        return;
+    }
+    const Handle<Window> self(*this);
+    Request<ServerAccept, ZevLegionBoss>(RequestName::InitLegionBoss, MakeRef<ServerAccept>(),
+                                         [self](const Ref<ZevLegionBoss>& reply)
+                                         {
+                                             Window* w = self.Get();
+                                             if (!w || !reply)
+                                                 return;
+                                             Pars pars = Pars::New();
+                                             pars.Add(Variant::Shared(reply));
+                                             pars.Add(Variant::Shared(w->legionInfo));
+                                             pars.Add(Variant::Shared(w->selfInfo));
+                                             w->ZevShowWindowWithOthersHide(w->Self(), Text("ui_win_legionboss"), pars,
+                                                                            true, nullptr);
+                                         });
+}
+
+void Window::OnLegionPVPZevClick(const Variant&)
+{
+    if (!legionInfo)
+        return;
+    if (!selfInfo || !selfInfo->enableBattle)
+    {
+        Toast(Loc("lockedLegionFunc"));
+        return;
+    }
+    auto request = MakeRef<ZevLegionWarReq>();
+    request->legionId = legionInfo->id;
+    const Handle<Window> self(*this);
+    Request<ZevLegionWarReq, ZevInitLegionWarResp>(RequestName::InitLegionWar, request,
+                                                   [self](const Ref<ZevInitLegionWarResp>& reply)
+                                                   {
+                                                       Window* w = self.Get();
+                                                       if (!w || !reply)
+                                                           return;
+                                                       Pars pars = Pars::New();
+                                                       pars.Add(Variant::Shared(w->legionInfo));
+                                                       pars.Add(Variant::Shared(w->selfInfo));
+                                                       pars.Add(Variant::Shared(reply));
+                                                       w->ZevShowWindow(w->Self(), Text("ui_win_legionWar"), pars,
+                                                                        false, nullptr);
+                                                   });
+}
+
+void Window::OnLegionHuntingZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant(static_cast<int64_t>(legionInfo ? legionInfo->id : 0)));
+    ZevShowWindowWithOthersHide(Self(), Text("ui_win_LuaUILegionHunting"), pars, true, nullptr);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevLegionActivityItem);
+ZEV_REGISTER_TYPE(ZevLegionActivityList);
+ZEV_REGISTER_TYPE(LegionActivityZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnLegionPVEZevClick", &LegionActivityZevUIManager::OnLegionPVEZevClick)
+    .Handler("OnLegionPVPZevClick", &LegionActivityZevUIManager::OnLegionPVPZevClick)
+    .Handler("OnLegionHuntingZevClick", &LegionActivityZevUIManager::OnLegionHuntingZevClick)
+    .Handler("OnCloseBtnZevClick", &LegionActivityZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

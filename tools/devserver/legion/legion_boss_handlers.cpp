@@ -1,0 +1,487 @@
+#include "devserver/legion/legion_boss_handlers.h"
+
+#include "devserver/legion/legion_handlers.h"
+#include "devserver/legion/legion_store.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/log.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/arena.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev::devserver
+{
+const std::array<LegionBossRule, 2> LegionBossRules::Bosses = {{
+    {"wujiang_dongzhuo", 20, 50'000, 100, "silver", 5000},
+    {"wujiang_lvbu", 40, 200'000, 300, "gold", 50},
+}};
+
+namespace
+{
+using Summon = ZevSummonStatus;
+using Attack = ZevAttackStatus;
+using Clock = std::function<int64_t()>;
+
+constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+constexpr const char* BossLevel = "level_limitboss.json";
+
+int64_t Now(const Clock& clock)
+{
+    if (clock)
+        return clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string DayOf(int64_t ms)
+{
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", &parts);
+    return day;
+}
+
+const LegionBossRule* RuleOf(std::string_view bossId)
+{
+    for (const LegionBossRule& rule : LegionBossRules::Bosses)
+        if (rule.bossId == bossId)
+            return &rule;
+    return nullptr;
+}
+
+struct StoredBoss
+{
+    bool active = false;
+    int64_t coolUntil = 0;
+    int64_t lifeLeft = 0;
+    std::string killer;
+};
+
+struct MemberHurt
+{
+    int64_t accountId = 0;
+    int64_t damage = 0;
+    std::string day;
+    int32_t attacks = 0;
+};
+
+// The caller, his legion and his duty in it.
+struct Caller
+{
+    PlayerScope self;
+    std::optional<LegionRecord> legion;
+    std::string duty;
+};
+
+Result<Caller> LoadCaller(RequestContext& context)
+{
+    auto self = PlayerScope::Load(context);
+    if (!self)
+        return self.error();
+    Caller c{std::move(*self), std::nullopt, {}};
+    LegionStore store(context.database, c.self.zone);
+    auto own = store.LegionOf(c.self.accountId);
+    if (!own)
+        return own.error();
+    if (!*own)
+        return c;
+    auto legion = store.Find(**own);
+    if (!legion)
+        return legion.error();
+    c.legion = *legion;
+    auto duty = store.DutyOf(c.self.accountId);
+    if (!duty)
+        return duty.error();
+    c.duty = *duty;
+    return c;
+}
+
+Result<StoredBoss> LoadBoss(Database& db, const std::string& zone, int32_t legionId, const LegionBossRule& rule)
+{
+    auto rows = db.Query("SELECT active, cool_until_ms, life_left, killer FROM legion_bosses "
+                         "WHERE zone = ? AND legion_id = ? AND boss_id = ?",
+                         {zone, int64_t{legionId}, std::string(rule.bossId)});
+    if (!rows)
+        return rows.error();
+    StoredBoss boss;
+    boss.lifeLeft = rule.life;
+    if (!rows->empty())
+    {
+        const SqlRow& row = rows->front();
+        boss.active = SqlInt(row.at(0)) != 0;
+        boss.coolUntil = SqlInt(row.at(1));
+        boss.lifeLeft = SqlInt(row.at(2));
+        boss.killer = SqlText(row.at(3));
+    }
+    return boss;
+}
+
+Result<void> SaveBoss(Database& db, const std::string& zone, int32_t legionId, const LegionBossRule& rule,
+                      const StoredBoss& boss)
+{
+    return db.Execute("INSERT INTO legion_bosses (zone, legion_id, boss_id, active, cool_until_ms, life_left, killer) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (zone, legion_id, boss_id) DO UPDATE SET "
+                      "active = excluded.active, cool_until_ms = excluded.cool_until_ms, "
+                      "life_left = excluded.life_left, killer = excluded.killer",
+                      {zone, int64_t{legionId}, std::string(rule.bossId), int64_t{boss.active ? 1 : 0}, boss.coolUntil,
+                       boss.lifeLeft, boss.killer});
+}
+
+Result<std::vector<MemberHurt>> LoadHurts(Database& db, const std::string& zone, int32_t legionId,
+                                          const LegionBossRule& rule)
+{
+    auto rows = db.Query("SELECT account_id, damage, day, attacks FROM legion_boss_members "
+                         "WHERE zone = ? AND legion_id = ? AND boss_id = ? ORDER BY damage DESC, account_id",
+                         {zone, int64_t{legionId}, std::string(rule.bossId)});
+    if (!rows)
+        return rows.error();
+    std::vector<MemberHurt> out;
+    for (const SqlRow& row : *rows)
+        out.push_back({SqlInt(row.at(0)), SqlInt(row.at(1)), SqlText(row.at(2)),
+                       static_cast<int32_t>(SqlInt(row.at(3)))});
+    return out;
+}
+
+Result<void> SaveHurt(Database& db, const std::string& zone, int32_t legionId, const LegionBossRule& rule,
+                      const MemberHurt& hurt)
+{
+    return db.Execute("INSERT INTO legion_boss_members (zone, legion_id, boss_id, account_id, damage, day, attacks) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (zone, legion_id, boss_id, account_id) DO UPDATE SET "
+                      "damage = excluded.damage, day = excluded.day, attacks = excluded.attacks",
+                      {zone, int64_t{legionId}, std::string(rule.bossId), hurt.accountId, hurt.damage, hurt.day,
+                       int64_t{hurt.attacks}});
+}
+
+/// The member's row: today's attacks start again each day.
+MemberHurt HurtOf(const std::vector<MemberHurt>& hurts, int64_t accountId, const std::string& today)
+{
+    MemberHurt mine{accountId, 0, today, 0};
+    for (const MemberHurt& h : hurts)
+        if (h.accountId == accountId)
+            mine = h;
+    if (mine.day != today)
+    {
+        mine.day = today;
+        mine.attacks = 0;
+    }
+    return mine;
+}
+
+Result<Ref<ZevLegionBossItem>> Item(RequestContext& context, const Caller& c, const LegionBossRule& rule,
+                                    const StoredBoss& boss, int64_t now)
+{
+    auto item = MakeRef<ZevLegionBossItem>();
+    item->bossId = Text(std::string(rule.bossId));
+    item->level = rule.level;
+    item->isActive = boss.active;
+    item->leaveTime = boss.active ? 0 : std::max<int64_t>(boss.coolUntil - now, 0);
+    item->totalLife = rule.life;
+    item->leaveLife = boss.active ? boss.lifeLeft : rule.life;
+    item->totalCount = LegionBossRules::AttacksPerDay;
+    item->formation = MakeRef<ZevFormation>();
+    auto reward = MakeRef<ZevRewardItem>();
+    reward->itemName = Text(std::string(rule.rewardItem));
+    reward->count = rule.rewardCount;
+    item->rewards.Add(reward);
+    const std::string today = DayOf(now);
+    if (!c.legion)
+    {
+        item->leaveCount = LegionBossRules::AttacksPerDay;
+        return item;
+    }
+    auto hurts = LoadHurts(context.database, c.self.zone, c.legion->id, rule);
+    if (!hurts)
+        return hurts.error();
+    const MemberHurt mine = HurtOf(*hurts, c.self.accountId, today);
+    item->leaveCount = std::max(LegionBossRules::AttacksPerDay - mine.attacks, 0);
+    item->myHurt = mine.damage;
+    PlayerStore players(context.database);
+    int32_t rank = 0;
+    for (const MemberHurt& h : *hurts)
+    {
+        if (h.damage <= 0)
+            continue;
+        ++rank;
+        if (h.accountId == c.self.accountId)
+            item->myRank = rank;
+        if (rank > LegionBossRules::RankShown)
+            continue;
+        auto state = players.Load(h.accountId, c.self.zone);
+        if (!state)
+            return state.error();
+        auto row = MakeRef<ZevRankPlayerInfo>();
+        row->playerBaseInfo = MakeRef<ZevPlayerBaseInfo>();
+        row->playerBaseInfo->playerID = Text(std::to_string(h.accountId));
+        row->playerBaseInfo->playerName = Text(state->nickName);
+        row->playerBaseInfo->level = state->level;
+        row->rank = rank;
+        row->val = h.damage;
+        item->players.Add(row);
+    }
+    return item;
+}
+
+HandlerReply Failure(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the legion boss cannot be read");
+}
+
+List<Ref<ZevRewardRecord>> RankRewards()
+{
+    auto records = List<Ref<ZevRewardRecord>>::New();
+    const struct
+    {
+        int32_t minRank, maxRank, gold, silver;
+    } bands[] = {{1, 1, 100, 0}, {2, 3, 50, 0}, {4, 10, 0, 20000}};
+    for (const auto& b : bands)
+    {
+        auto r = MakeRef<ZevRewardRecord>();
+        r->minRank = b.minRank;
+        r->maxRank = b.maxRank;
+        r->gold = b.gold;
+        r->silver = b.silver;
+        records.Add(r);
+    }
+    return records;
+}
+
+HandlerReply InitLegionBoss(RequestContext& context, const Clock& clock)
+{
+    auto c = LoadCaller(context);
+    if (!c)
+        return Failure(RequestName::InitLegionBoss, c.error());
+    ZevLegionBoss reply;
+    reply.rankRewards = RankRewards();
+    if (!c->legion)
+        return HandlerReply::Message(reply); // outside a legion there is no boss to show
+    const int64_t now = Now(clock);
+    for (const LegionBossRule& rule : LegionBossRules::Bosses)
+    {
+        auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, rule);
+        if (!boss)
+            return Failure(RequestName::InitLegionBoss, boss.error());
+        auto item = Item(context, *c, rule, *boss, now);
+        if (!item)
+            return Failure(RequestName::InitLegionBoss, item.error());
+        reply.bosses.Add(*item);
+    }
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply ActiveLegionBoss(ZevActiveLegionBossReq& req, RequestContext& context, const Clock& clock)
+{
+    auto c = LoadCaller(context);
+    if (!c)
+        return Failure(RequestName::ActiveLegionBoss, c.error());
+    ZevActiveLegionBossResp reply;
+    const LegionBossRule* rule = RuleOf(req.bossId.str());
+    if (!rule)
+        return BadRequestReply(context, "no such legion boss");
+    const int64_t now = Now(clock);
+    // The caller's own legion, whatever legion the request names.
+    if (!c->legion)
+    {
+        reply.status = Summon::NoSuchArmy;
+        return HandlerReply::Message(reply);
+    }
+    auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
+    if (!boss)
+        return Failure(RequestName::ActiveLegionBoss, boss.error());
+    if (c->duty != "Chief" && c->duty != "SubChief")
+        reply.status = Summon::NoAuthority;
+    else if (c->legion->level < LegionRules::UnlockBossLevel)
+        reply.status = Summon::NotEnoughArmyLevel;
+    else if (boss->active)
+        reply.status = Summon::IsActive;
+    else if (boss->coolUntil > now)
+        reply.status = Summon::NotEnoughCooldownTime;
+    else
+    {
+        boss->active = true;
+        boss->lifeLeft = rule->life;
+        boss->killer.clear();
+        if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
+            return Failure(RequestName::ActiveLegionBoss, saved.error());
+        // A new summon starts a new ranking; today's attacks stay counted.
+        if (auto cleared = context.database.Execute(
+                "UPDATE legion_boss_members SET damage = 0 WHERE zone = ? AND legion_id = ? AND boss_id = ?",
+                {c->self.zone, int64_t{c->legion->id}, std::string(rule->bossId)});
+            !cleared)
+            return Failure(RequestName::ActiveLegionBoss, cleared.error());
+    }
+    auto item = Item(context, *c, *rule, *boss, now);
+    if (!item)
+        return Failure(RequestName::ActiveLegionBoss, item.error());
+    reply.legionBossItem = *item;
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply ReloadLegionBossItem(ZevReloadLegionBossItemReq& req, RequestContext& context, const Clock& clock)
+{
+    auto c = LoadCaller(context);
+    if (!c)
+        return Failure(RequestName::ReloadLegionBossItem, c.error());
+    const LegionBossRule* rule = RuleOf(req.bossId.str());
+    if (!rule)
+        return BadRequestReply(context, "no such legion boss");
+    if (!c->legion)
+        return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
+    auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
+    if (!boss)
+        return Failure(RequestName::ReloadLegionBossItem, boss.error());
+    auto item = Item(context, *c, *rule, *boss, Now(clock));
+    if (!item)
+        return Failure(RequestName::ReloadLegionBossItem, item.error());
+    return HandlerReply::Message(**item);
+}
+
+HandlerReply LevelReply(const std::filesystem::path& levelFolder)
+{
+    const std::filesystem::path path = levelFolder / BossLevel;
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return HandlerReply::Error(ServerCode::unkownError, std::string("no boss level ") + BossLevel);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, BossLevel);
+    if (!file || !(*file)->firstLevelInfo)
+        return HandlerReply::Error(ServerCode::unkownError, file ? "an empty boss level" : file.error().message);
+    return HandlerReply::Message(*(*file)->firstLevelInfo);
+}
+
+HandlerReply StartLegionBoss(ZevStartLegionBossReq& req, RequestContext& context,
+                             const std::filesystem::path& levelFolder, const Clock& clock)
+{
+    auto c = LoadCaller(context);
+    if (!c)
+        return Failure(RequestName::StartLegionBoss, c.error());
+    const LegionBossRule* rule = RuleOf(req.bossId.str());
+    if (!rule)
+        return BadRequestReply(context, "no such legion boss");
+    if (!c->legion)
+        return HandlerReply::Error(ServerCode::unkownError, "not in a legion");
+    auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
+    if (!boss)
+        return Failure(RequestName::StartLegionBoss, boss.error());
+    if (!boss->active)
+        return HandlerReply::Error(ServerCode::unkownError, "the boss is not summoned");
+    auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
+    if (!hurts)
+        return Failure(RequestName::StartLegionBoss, hurts.error());
+    if (HurtOf(*hurts, c->self.accountId, DayOf(Now(clock))).attacks >= LegionBossRules::AttacksPerDay)
+        return HandlerReply::Error(ServerCode::unkownError, "no attack left today");
+    return LevelReply(levelFolder);
+}
+
+HandlerReply LegionBossBattleEnd(ZevLegionBossBattleEndReq& req, RequestContext& context, const Clock& clock)
+{
+    if (req.hurt < 0)
+        return BadRequestReply(context, "a negative hurt");
+    auto c = LoadCaller(context);
+    if (!c)
+        return Failure(RequestName::LegionBossBattleEnd, c.error());
+    ZevLegionBossBattleEndResp reply;
+    const LegionBossRule* rule = RuleOf(req.bossId.str());
+    if (!c->legion)
+        reply.status = Attack::NotInTheArmy;
+    else if (!rule)
+        reply.status = Attack::NoSuchBoss;
+    if (reply.status != Attack::Attack)
+    {
+        reply.playerInfo = PlayerRecordOf(c->self);
+        return HandlerReply::Message(reply);
+    }
+    const int64_t now = Now(clock);
+    auto boss = LoadBoss(context.database, c->self.zone, c->legion->id, *rule);
+    if (!boss)
+        return Failure(RequestName::LegionBossBattleEnd, boss.error());
+    auto hurts = LoadHurts(context.database, c->self.zone, c->legion->id, *rule);
+    if (!hurts)
+        return Failure(RequestName::LegionBossBattleEnd, hurts.error());
+    MemberHurt mine = HurtOf(*hurts, c->self.accountId, DayOf(now));
+    if (!boss->active)
+    {
+        // Killed by another while this fight ran: nothing is credited.
+        reply.status = Attack::NotActive;
+        reply.lastAttackNickName = Text(boss->killer);
+        reply.playerInfo = PlayerRecordOf(c->self);
+        return HandlerReply::Message(reply);
+    }
+    if (mine.attacks >= LegionBossRules::AttacksPerDay)
+    {
+        reply.status = Attack::NoCount;
+        reply.playerInfo = PlayerRecordOf(c->self);
+        return HandlerReply::Message(reply);
+    }
+    const int64_t credited = std::min(req.hurt, boss->lifeLeft);
+    boss->lifeLeft -= credited;
+    mine.damage += credited;
+    ++mine.attacks;
+    reply.totalHurt = credited;
+    reply.silver = static_cast<int32_t>(std::min<int64_t>(credited / LegionBossRules::DamagePerSilver, INT32_MAX));
+    c->self.state.silver += reply.silver;
+    if (boss->lifeLeft <= 0)
+    {
+        boss->active = false;
+        boss->lifeLeft = 0;
+        boss->coolUntil = now + LegionBossRules::CoolDownMs;
+        boss->killer = c->self.state.nickName;
+        reply.status = Attack::Kill;
+        reply.jt = rule->killReward;
+        reply.lastAttackNickName = Text(boss->killer);
+    }
+    if (auto saved = SaveBoss(context.database, c->self.zone, c->legion->id, *rule, *boss); !saved)
+        return Failure(RequestName::LegionBossBattleEnd, saved.error());
+    if (auto saved = SaveHurt(context.database, c->self.zone, c->legion->id, *rule, mine); !saved)
+        return Failure(RequestName::LegionBossBattleEnd, saved.error());
+    if (auto saved = c->self.Save(context.database); !saved)
+        return Failure(RequestName::LegionBossBattleEnd, saved.error());
+    reply.playerInfo = PlayerRecordOf(c->self);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterLegionBossHandlers(HandlerTable& table, std::filesystem::path levelFolder, std::function<int64_t()> clock)
+{
+    table.Replace(std::string(RequestName::InitLegionBoss),
+                  TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
+                                             { return InitLegionBoss(context, clock); }));
+    table.Replace(std::string(RequestName::ActiveLegionBoss),
+                  TypedHandler<ZevActiveLegionBossReq>([clock](ZevActiveLegionBossReq& req, RequestContext& context)
+                                                       { return ActiveLegionBoss(req, context, clock); }));
+    table.Replace(std::string(RequestName::ReloadLegionBossItem),
+                  TypedHandler<ZevReloadLegionBossItemReq>(
+                      [clock](ZevReloadLegionBossItemReq& req, RequestContext& context)
+                      { return ReloadLegionBossItem(req, context, clock); }));
+    table.Replace(std::string(RequestName::StartLegionBoss),
+                  TypedHandler<ZevStartLegionBossReq>(
+                      [levelFolder, clock](ZevStartLegionBossReq& req, RequestContext& context)
+                      { return StartLegionBoss(req, context, levelFolder, clock); }));
+    table.Replace(std::string(RequestName::LegionBossBattleEnd),
+                  TypedHandler<ZevLegionBossBattleEndReq>(
+                      [clock](ZevLegionBossBattleEndReq& req, RequestContext& context)
+                      { return LegionBossBattleEnd(req, context, clock); }));
+}
+} // namespace zev::devserver
