@@ -28,6 +28,8 @@
 #include "ui/hud/zev_hud_text.h"
 #include "ui/template_containers.h"
 
+#include "counting_allocator.h"
+
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -36,28 +38,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<int64_t> allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = std::malloc(n ? n : 1);
-    if (!p)
-        throw std::bad_alloc();
-    return p;
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace zev
 {

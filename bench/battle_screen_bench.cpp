@@ -12,34 +12,14 @@
 #include "testing/scoped_data_root.h"
 #include "ui/hud/hud_title_manager.h"
 
+#include "counting_allocator.h"
+
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
-
-namespace
-{
-std::atomic<int64_t> allocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = std::malloc(n ? n : 1);
-    if (!p)
-        throw std::bad_alloc();
-    return p;
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace zev
 {
