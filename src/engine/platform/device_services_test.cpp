@@ -2,9 +2,11 @@
 #include "engine/input/key_input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/ui_system.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zev
@@ -27,6 +29,28 @@ TEST(ScreenTest, KeepsOrientationRotationAndSleepForItsEngineOnly)
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);
     EXPECT_TRUE(Screen::autorotateToPortrait());
     EXPECT_EQ(Screen::sleepTimeout(), SleepTimeout::SystemSetting);
+}
+
+TEST(ScreenTest, TheSizeIsTheScreensOwnReadByTheToolkitAndRefusedWhenNotPositive)
+{
+    {
+        Engine engine;
+        ui::UiSystem& toolkit = ui::UiSystem::For(engine);
+        Screen::SetSize(800, 600);
+        EXPECT_EQ(toolkit.screenWidth(), 800);
+        toolkit.SetScreenSize(1024, 768);
+        EXPECT_EQ(Screen::width(), 1024);
+        EXPECT_EQ(Screen::height(), 768);
+        for (const auto& [w, h] : {std::pair{0, 600}, std::pair{800, -1}})
+        {
+            Screen::SetSize(w, h);
+            EXPECT_EQ(Screen::width(), 1024);
+            EXPECT_EQ(Screen::height(), 768);
+        }
+    }
+    Engine next;
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
 }
 
 TEST(ApplicationTest, QuitEndsTheFrameAndTheFrameRateIsTheEngines)

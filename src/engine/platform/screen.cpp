@@ -2,7 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/per_engine.h"
-#include "engine/ui/ui_system.h"
+#include "engine/base/log.h"
+
+#include <string>
 
 namespace zev
 {
@@ -10,6 +12,8 @@ namespace
 {
 struct ScreenState
 {
+    int32_t width = 1280;
+    int32_t height = 720;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     bool portrait = true;
     bool portraitUpsideDown = true;
@@ -27,14 +31,23 @@ ScreenState& State()
 
 int32_t Screen::width()
 {
-    const ui::UiSystem* system = ui::UiSystem::Current();
-    return system ? system->screenWidth() : 1280;
+    return State().width;
 }
 
 int32_t Screen::height()
 {
-    const ui::UiSystem* system = ui::UiSystem::Current();
-    return system ? system->screenHeight() : 720;
+    return State().height;
+}
+
+void Screen::SetSize(int32_t w, int32_t h)
+{
+    if (w <= 0 || h <= 0)
+    {
+        LogError("Screen: refused size " + std::to_string(w) + "x" + std::to_string(h));
+        return;
+    }
+    State().width = w;
+    State().height = h;
 }
 
 ScreenOrientation Screen::orientation()

@@ -20,7 +20,8 @@ struct SleepTimeout
     static constexpr int32_t SystemSetting = -2;
 };
 
-/// The device's screen: its size (the toolkit's screen size) and the stored orientation, allowed automatic
+/// The device's screen: its size in pixels (1280 x 720 until set; the toolkit and cameras read it) and the
+/// stored orientation, allowed automatic
 /// orientations and sleep time-out. Headless, nothing turns; the values are kept for the game and tests. They
 /// belong to the current Engine and return to the defaults (landscape-left, every orientation allowed, the
 /// system's time-out) when it ends. Main thread only.
@@ -29,6 +30,8 @@ class Screen final
 public:
     [[nodiscard]] static int32_t width();
     [[nodiscard]] static int32_t height();
+    /// A size that is not positive in both directions is refused and logged.
+    static void SetSize(int32_t w, int32_t h);
 
     [[nodiscard]] static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation value);

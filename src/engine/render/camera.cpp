@@ -4,9 +4,9 @@
 #include "engine/base/mathf.h"
 #include "engine/base/quaternion.h"
 #include "engine/engine.h"
+#include "engine/platform/screen.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
-#include "engine/ui/ui_system.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -15,11 +15,7 @@ namespace zev
 {
 Vector2 Camera::ScreenSize()
 {
-    Engine* engine = Engine::Current();
-    if (!engine)
-        return {1280, 720};
-    const ui::UiSystem& system = ui::UiSystem::For(*engine);
-    return {static_cast<float>(system.screenWidth()), static_cast<float>(system.screenHeight())};
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 float Camera::aspect() const

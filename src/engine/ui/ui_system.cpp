@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/frame.h"
 #include "engine/game_object.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/grid.h"
@@ -116,15 +117,19 @@ UiSystem* UiSystem::Existing(Engine& engine)
     return it == all.end() ? nullptr : it->second.get();
 }
 
+int32_t UiSystem::screenWidth() const
+{
+    return Screen::width();
+}
+
+int32_t UiSystem::screenHeight() const
+{
+    return Screen::height();
+}
+
 void UiSystem::SetScreenSize(int32_t w, int32_t h)
 {
-    if (w <= 0 || h <= 0)
-    {
-        LogError("UiSystem: refused screen size " + std::to_string(w) + "x" + std::to_string(h));
-        return;
-    }
-    width = w;
-    height = h;
+    Screen::SetSize(w, h);
 }
 
 void UiSystem::AddAtlas(std::shared_ptr<const Atlas> atlas)

@@ -52,9 +52,9 @@ public:
     [[nodiscard]] Engine& engine() const { return *owner; }
     [[nodiscard]] EventSystem& events() { return *eventPart; }
 
-    /// In pixels; 1280 x 720 until set.
-    [[nodiscard]] int32_t screenWidth() const { return width; }
-    [[nodiscard]] int32_t screenHeight() const { return height; }
+    /// The screen's size in pixels (Screen's, which owns it); 1280 x 720 until set.
+    [[nodiscard]] int32_t screenWidth() const;
+    [[nodiscard]] int32_t screenHeight() const;
     void SetScreenSize(int32_t w, int32_t h);
     /// Dots per inch as the platform reports them; 0 (the default) when it does not know.
     [[nodiscard]] float screenDpi() const { return dpi; }
@@ -108,8 +108,6 @@ private:
 
     Engine* owner;
     std::unique_ptr<EventSystem> eventPart;
-    int32_t width = 1280;
-    int32_t height = 720;
     float dpi = 0;
     std::vector<std::shared_ptr<const Atlas>> atlases;
     std::vector<std::shared_ptr<const Font>> fonts;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zev::layercheck
+{
+/// One folder whose subfolders are ranked from the bottom up. Names of one rank may include each other;
+/// a name may include those of lower ranks only.
+struct LayerGroup
+{
+    std::string folder;                        ///< relative to the scanned root: "src", "src/battle"
+    std::vector<std::vector<std::string>> ranks; ///< bottom first
+};
+
+struct LayerRules
+{
+    std::string includeRoot = "src"; ///< quoted includes are relative to it
+    std::vector<LayerGroup> groups;
+    /// Names of the first group that test sources may include from any layer (the test-only library).
+    std::set<std::string> testsMayInclude;
+};
+
+/// Reads the rules' text: "include root: src", "FOLDER: a | b c | d" (bottom first), "tests may include: x y";
+/// '#' starts a comment. Empty with the reason in error when a line is malformed or a name ranks twice.
+[[nodiscard]] LayerRules ParseRules(std::string_view text, std::string* error);
+
+struct SourceFile
+{
+    std::string path; ///< relative to the scanned root, '/'-separated: "src/battle/units/soldier.cpp"
+    std::string text;
+};
+
+/// An include that runs upward.
+struct UpwardInclude
+{
+    std::string path;
+    int line = 0;
+    std::string include; ///< as written between the quotes
+    std::string reason;  ///< "level is above units in src/battle"
+};
+
+/// Test sources (a *_test.cpp, a *_testing.h, *_fixture.h or *_test_support.h header) are built only into
+/// their library's test binary, which links the whole library: inside a library they may use any of its
+/// folders, and across libraries they may include only what testsMayInclude names.
+[[nodiscard]] bool IsTestSource(std::string_view path);
+
+[[nodiscard]] std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<SourceFile>& files,
+                                                            const LayerRules& rules);
+
+/// The includes still waiting to be turned around, one "path: include" a line; they are not reported.
+[[nodiscard]] std::set<std::string> ParseKnown(std::string_view text);
+[[nodiscard]] std::string KnownKey(const UpwardInclude& include);
+
+/// The check as the test command runs it over root: 0 when no include runs upward beyond the known ones,
+/// 1 when one does (each named with file and line) or a known one no longer does (the list must shrink with
+/// the code), 2 when the rules or a source cannot be read.
+[[nodiscard]] int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rulesFile,
+                           const std::filesystem::path& knownFile, std::ostream& out);
+} // namespace zev::layercheck

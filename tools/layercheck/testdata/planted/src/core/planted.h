@@ -1,0 +1,3 @@
+#include "ui/window.h"
+
+int Planted();
