@@ -4,7 +4,7 @@
 // per second of simulation and the share of the set-up (to message 116). The battle runs without skills, with skills
 // that release by themselves, and with the player generals' main skills tapped every 1.5 s ("taps").
 #include "battle/combat/battle_end_info.h"
-#include "battle/combat/battle_simulation.h"
+#include "battle/level/battle_simulation.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"

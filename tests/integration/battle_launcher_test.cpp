@@ -4,7 +4,7 @@
 #include "app/app_arguments.h"
 #include "app/simulate.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/combat/battle_simulation.h"
+#include "battle/level/battle_simulation.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"

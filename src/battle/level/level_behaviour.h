@@ -281,7 +281,7 @@ public:
     RoutineHandle setup;
     int32_t startRequests = 0;
 
-    // Troop groups, the battle start and the frame loop (src/battle/flock/).
+    // Troop groups, the battle start and the frame loop (level_frame.cpp).
     using Flocks = std::vector<std::shared_ptr<FlockBase>>;
     /// Groups still placing units, the current one last.
     Flocks playerFlock;
@@ -357,7 +357,7 @@ public:
     /// The boss wins, its last line, then message 126.
     Routine OnPrologueEnd();
 
-    // Victory, defeat and the result (src/battle/combat/level_game_over.cpp).
+    // Victory, defeat and the result (level_game_over.cpp).
     /// The victory camera show: slow motion with a zoom and an exposure swell, from row "win" of "gameover".
     struct GameOverFX
     {

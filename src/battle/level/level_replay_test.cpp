@@ -1,7 +1,7 @@
 #include "battle/buffs/buff.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/combat/battle_end_info.h"
-#include "battle/combat/battle_simulation.h"
+#include "battle/level/battle_simulation.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/flock/flock.h"
 #include "battle/level/level_setup_fixture.h"

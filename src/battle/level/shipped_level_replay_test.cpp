@@ -1,7 +1,7 @@
 // The shipped levels fought with the shipped content alone: the table root the build made from res/tables, the
 // packs it made from res/packs (unit models, clips, effects, scenes) and the level files it wrote from res/levels.
 #include "battle/combat/battle_end_info.h"
-#include "battle/combat/battle_simulation.h"
+#include "battle/level/battle_simulation.h"
 #include "battle/combat/battle_trace.h"
 #include "battle/level/level_test_support.h"
 #include "battle/stage/battle_camera.h"

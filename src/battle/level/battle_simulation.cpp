@@ -1,4 +1,4 @@
-#include "battle/combat/battle_simulation.h"
+#include "battle/level/battle_simulation.h"
 
 #include "battle/combat/battle_end_info.h"
 #include "battle/units/soldier.h"
