@@ -202,29 +202,7 @@ std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<SourceFile>& fil
     return found;
 }
 
-std::set<std::string> ParseKnown(std::string_view text)
-{
-    std::set<std::string> known;
-    std::istringstream in{std::string(text)};
-    for (std::string line; std::getline(in, line);)
-    {
-        std::string_view l = line;
-        if (const size_t hash = l.find('#'); hash != std::string_view::npos)
-            l = l.substr(0, hash);
-        l = Trim(l);
-        if (!l.empty())
-            known.emplace(l);
-    }
-    return known;
-}
-
-std::string KnownKey(const UpwardInclude& include)
-{
-    return include.path + ": " + include.include;
-}
-
-int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rulesFile,
-             const std::filesystem::path& knownFile, std::ostream& out)
+int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rulesFile, std::ostream& out)
 {
     auto read = [](const std::filesystem::path& p, std::string& text)
     {
@@ -249,14 +227,6 @@ int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rul
         out << "layercheck: " << rulesFile.string() << ": " << error << "\n";
         return 2;
     }
-    std::string knownText;
-    if (!knownFile.empty() && !read(knownFile, knownText))
-    {
-        out << "layercheck: cannot read the known list " << knownFile.string() << "\n";
-        return 2;
-    }
-    const std::set<std::string> known = ParseKnown(knownText);
-
     const std::filesystem::path base = root / rules.includeRoot;
     std::error_code ec;
     if (!std::filesystem::is_directory(base, ec))
@@ -287,22 +257,11 @@ int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rul
     std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
 
     int result = 0;
-    std::set<std::string> seen;
     for (const UpwardInclude& u : FindUpwardIncludes(files, rules))
     {
-        const std::string key = KnownKey(u);
-        seen.insert(key);
-        if (known.count(key) > 0)
-            continue;
         out << u.path << ":" << u.line << ": includes \"" << u.include << "\", but " << u.reason << "\n";
         result = 1;
     }
-    for (const std::string& k : known)
-        if (seen.count(k) == 0)
-        {
-            out << knownFile.string() << ": \"" << k << "\" no longer runs upward: take it off the list\n";
-            result = 1;
-        }
     return result;
 }
 } // namespace zev::layercheck

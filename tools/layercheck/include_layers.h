@@ -52,13 +52,8 @@ struct UpwardInclude
 [[nodiscard]] std::vector<UpwardInclude> FindUpwardIncludes(const std::vector<SourceFile>& files,
                                                             const LayerRules& rules);
 
-/// The includes still waiting to be turned around, one "path: include" a line; they are not reported.
-[[nodiscard]] std::set<std::string> ParseKnown(std::string_view text);
-[[nodiscard]] std::string KnownKey(const UpwardInclude& include);
-
-/// The check as the test command runs it over root: 0 when no include runs upward beyond the known ones,
-/// 1 when one does (each named with file and line) or a known one no longer does (the list must shrink with
-/// the code), 2 when the rules or a source cannot be read.
+/// The check as the test command runs it over root: 0 when no include runs upward, 1 when one does (each
+/// named with file and line), 2 when the rules or a source cannot be read.
 [[nodiscard]] int RunCheck(const std::filesystem::path& root, const std::filesystem::path& rulesFile,
-                           const std::filesystem::path& knownFile, std::ostream& out);
+                           std::ostream& out);
 } // namespace zev::layercheck

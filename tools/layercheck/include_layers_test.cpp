@@ -130,10 +130,10 @@ protected:
         std::filesystem::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;
     }
-    int Run(const std::string& known, std::string& output)
+    int Run(std::string& output)
     {
         std::ostringstream out;
-        const int result = RunCheck(root, root / "rules.txt", known.empty() ? "" : root / known, out);
+        const int result = RunCheck(root, root / "rules.txt", out);
         output = out.str();
         return result;
     }
@@ -143,33 +143,21 @@ protected:
 TEST_F(RunCheckTest, FailsNamingTheFileAndLineOfAnUpwardInclude)
 {
     std::string output;
-    EXPECT_EQ(Run("", output), 1);
+    EXPECT_EQ(Run(output), 1);
     EXPECT_EQ(output, "src/core/a.h:2: includes \"ui/window.h\", but ui is above core in src\n");
-}
-
-TEST_F(RunCheckTest, AKnownIncludePassesAndOneNoLongerUpwardMustLeaveTheList)
-{
-    std::string output;
-    Write("known.txt", "# waiting\nsrc/core/a.h: ui/window.h\n");
-    EXPECT_EQ(Run("known.txt", output), 0) << output;
-
-    Write("src/core/a.h", "#pragma once\n");
-    EXPECT_EQ(Run("known.txt", output), 1);
-    EXPECT_NE(output.find("\"src/core/a.h: ui/window.h\" no longer runs upward"), std::string::npos) << output;
 }
 
 TEST_F(RunCheckTest, UnreadableRulesOrRootAreErrorsNotPasses)
 {
     std::string output;
     std::filesystem::remove(root / "rules.txt");
-    EXPECT_EQ(Run("", output), 2);
+    EXPECT_EQ(Run(output), 2);
     Write("rules.txt", "nonsense\n");
-    EXPECT_EQ(Run("", output), 2);
+    EXPECT_EQ(Run(output), 2);
     EXPECT_NE(output.find("expected 'name: value'"), std::string::npos);
     Write("rules.txt", Rules);
-    EXPECT_EQ(Run("missing.txt", output), 2);
     std::filesystem::remove_all(root / "src");
-    EXPECT_EQ(Run("", output), 2);
+    EXPECT_EQ(Run(output), 2);
 }
 } // namespace
 } // namespace zev::layercheck

@@ -2,7 +2,7 @@
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
 #include "core/anim/my_tween.h"
@@ -31,12 +31,12 @@ float Sign(float v)
 
 StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
 {
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     peaceTime = 0;
     Handle<Soldier> target;
     if (Soldier* t = UnitAt(param, 0))
         target = Handle<Soldier>(*t);
-    const Vector2 forward = LevelBehaviour::GetForward(camp);
+    const Vector2 forward = BattleField::GetForward(camp);
     Vector2 targetDir = forward;
     Vector2 targetForward = forward;
     if (moveState == MoveState::DefenceAt || moveState == MoveState::Seek)
@@ -309,7 +309,7 @@ Routine Soldier::DoPushback(Vector2 dir, float dist, float duringTime, bool useC
         const float t = std::clamp(elapsed / duringTime, 0.0f, 1.0f);
         const float covered = MyTween::Tween(MyTween::TweenType::EaseOutCubic, 0, dist, t);
         Vector2 goal = start + dir * covered;
-        if (const LevelBehaviour* level = LevelBehaviour::instance())
+        if (const BattleField* level = BattleField::Current())
             level->TestIfOutOfWall(goal);
         CharacterController* controller = cc.Get();
         if (useCC && controller)

@@ -2,7 +2,7 @@
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
 #include "engine/game_object.h"
@@ -30,7 +30,7 @@ void Soldier::Begin()
     if (started)
         return;
     started = true;
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     if (level && level->GameMode() == LevelMode::PVE_SHOWSKILL && fightData && oriFightData)
     {
         fightData->life = oriFightData->life / 2;
@@ -132,7 +132,7 @@ StateRoutine Soldier::DoIdle(int32_t routineId, Param)
             co_yield StateYield::NextFrame();
             continue;
         }
-        const LevelBehaviour* level = LevelBehaviour::instance();
+        const BattleField* level = BattleField::Current();
         bool search = mode != FightMode::Passive;
         if (mode == FightMode::PVZ && level)
         {
@@ -208,8 +208,8 @@ StateRoutine Soldier::DoDoorIdle(int32_t routineId, Param)
 
 StateRoutine Soldier::DoMove(int32_t routineId, Param param)
 {
-    LevelBehaviour* level = LevelBehaviour::instance();
-    const Vector2 forward = LevelBehaviour::GetForward(camp);
+    BattleField* level = BattleField::Current();
+    const Vector2 forward = BattleField::GetForward(camp);
     moveState = MoveStateAt(param);
     const float entrySpeed = speed();
     if (moveState == MoveState::Seek && UnitAt(param, 1))

@@ -1,6 +1,6 @@
 #include "battle/ai/soldier_steer.h"
 
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "engine/time.h"
 
@@ -34,7 +34,7 @@ Vector2 RoadForward(const Soldier& s)
 }
 } // namespace
 
-SoldierSteer::SoldierSteer(Soldier& soldier) : entity(&soldier), forward(LevelBehaviour::GetForward(soldier.camp)) {}
+SoldierSteer::SoldierSteer(Soldier& soldier) : entity(&soldier), forward(BattleField::GetForward(soldier.camp)) {}
 
 void SoldierSteer::Seek(Vector2 p)
 {
@@ -234,7 +234,7 @@ Vector2 SoldierSteer::DoKeepFoward() const
 Vector2 SoldierSteer::DoSeperate() const
 {
     Vector2 sum;
-    if (const LevelBehaviour* level = LevelBehaviour::instance())
+    if (const BattleField* level = BattleField::Current())
         level->Foreach(entity->camp, true, false,
                        [&](Soldier* other)
                        {

@@ -1,7 +1,7 @@
 // Perception of a battle unit: whom to go for, who is within reach, what blocks the way.
 
 #include "battle/ai/soldier_steer.h"
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
 #include "engine/game_object.h"
@@ -17,9 +17,9 @@ namespace zev
 {
 namespace
 {
-LevelBehaviour* Level()
+BattleField* Level()
 {
-    return LevelBehaviour::instance();
+    return BattleField::Current();
 }
 
 float Sign(float v)
@@ -54,7 +54,7 @@ bool Soldier::CanLock(const Soldier* target)
 
 Soldier* Soldier::SearchEnemy()
 {
-    LevelBehaviour* level = Level();
+    BattleField* level = Level();
     if (!level)
         return nullptr;
     if (level->GameMode() == LevelMode::PVE_DEF)
@@ -79,7 +79,7 @@ Soldier* Soldier::SearchEnemy()
         if (cnt > 0)
             avgX = sum / static_cast<float>(cnt);
     }
-    const Vector2 fwd = LevelBehaviour::GetForward(camp);
+    const Vector2 fwd = BattleField::GetForward(camp);
     const bool meleeBoss = IsBoss() && !isLongRange;
     float best = std::numeric_limits<float>::max();
     Soldier* answer = nullptr;
@@ -119,7 +119,7 @@ Soldier* Soldier::SearchEnemy()
 
 Soldier* Soldier::InRangeEnemy()
 {
-    LevelBehaviour* level = Level();
+    BattleField* level = Level();
     if (!level)
         return nullptr;
     const std::vector<Soldier*> enemies = level->GetEnemies(camp);
@@ -141,7 +141,7 @@ bool Soldier::CanRevenge(const Soldier* enemy) const
 {
     if (!Alive(enemy) || enemy->soldierId != attackerId || !CanLock(enemy))
         return false;
-    return Vector2::Dot(enemy->pos - pos, LevelBehaviour::GetForward(camp)) < visionRange;
+    return Vector2::Dot(enemy->pos - pos, BattleField::GetForward(camp)) < visionRange;
 }
 
 bool Soldier::HasBrotherBetween(const Soldier& target) const
@@ -186,7 +186,7 @@ Vector2 Soldier::GetTurnDirOf(Vector2 t, bool& isRight) const
         const Vector2 r{t.y, -t.x};
         int32_t right = 0;
         int32_t left = 0;
-        if (const LevelBehaviour* level = Level())
+        if (const BattleField* level = Level())
             for (const Handle<Soldier>& h : level->GetUs(camp))
                 if (const Soldier* s = h.Get())
                 {
@@ -197,7 +197,7 @@ Vector2 Soldier::GetTurnDirOf(Vector2 t, bool& isRight) const
         isRight = !(left < right);
         return isRight ? r : r * -1.0f;
     }
-    const Vector2 fwd = LevelBehaviour::GetForward(camp);
+    const Vector2 fwd = BattleField::GetForward(camp);
     const Vector2 r{fwd.y, -fwd.x};
     isRight = Vector2::Dot(pos, r) >= 0;
     return isRight ? r : r * -1.0f;
@@ -235,7 +235,7 @@ Vector2 Soldier::AjustMove()
 void Soldier::GetPlayerPosition(Soldier*& lastMelee, Soldier*& headMelee, Soldier*& headRange) const
 {
     lastMelee = headMelee = headRange = nullptr;
-    const LevelBehaviour* level = Level();
+    const BattleField* level = Level();
     if (!level)
         return;
     const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
@@ -263,7 +263,7 @@ void Soldier::Seek(Soldier& target)
 
 void Soldier::Taunt(float radius)
 {
-    LevelBehaviour* level = Level();
+    BattleField* level = Level();
     if (!level)
         return;
     const std::vector<Soldier*> enemies = level->GetEnemies(camp);

@@ -1,6 +1,6 @@
 #include "battle/ai/state_support.h"
 
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
 #include "engine/anim/animation.h"
 #include "engine/time.h"
 
@@ -39,7 +39,7 @@ void PlayRandomStart(Soldier& unit, int32_t aniId)
     unit.Play(aniId, false, true);
     if (!fresh)
         return;
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     AnimationState* state = unit.GetAniState(aniId);
     if (!level || !state || state->length() <= 0)
         return;

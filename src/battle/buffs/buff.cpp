@@ -3,7 +3,7 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/skill_buff_tips.h"
 #include "battle/units/soldier.h"
 #include "core/fight_hud_info_type.h"
@@ -241,7 +241,7 @@ void AdditiveBuff::Deamon()
 
 float BattleRandf()
 {
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (!level || !level->randGenerator)
         return 1.0f;
     return level->Rand().Randf();

@@ -3,9 +3,9 @@
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/combat/soldier_damage.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "core/fight_hud_info_type.h"
 #include "core/global_delegate.h"
@@ -98,7 +98,7 @@ void DecHp(Soldier& unit, float damage, int32_t hitKind, Soldier* enemy)
         BuffUnitHooks::decHp(unit, damage, hitKind, enemy);
         return;
     }
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     if (!level || !level->IsGaming() || !unit.fightData || unit.fightData->life <= 0)
         return;
     int64_t dHp = 0;
@@ -166,7 +166,7 @@ void ShowHud(Soldier& unit, int32_t infoType, int32_t val)
 {
     if (!GlobalDelegate::showFightHUDText)
         return;
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     const bool leftToRight = level ? level->FromLeftToRight(unit.camp) : true;
     GlobalDelegate::showFightHUDText(Handle<Soldier>(unit), leftToRight, static_cast<FightHUDInfoType>(infoType), val);
 }

@@ -3,10 +3,10 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "core/animation_edit.h"
 #include "core/layer_manager.h"
@@ -310,7 +310,7 @@ void Teleport::DoEnable(const RecPtr& rec)
     Vector2 destination = targetPos;
     if (to)
     {
-        const Vector2 f = LevelBehaviour::GetForward(to->camp);
+        const Vector2 f = BattleField::GetForward(to->camp);
         const float d = to->bodyRadius + owner->bodyRadius + 0.1f;
         destination = Vector2(to->pos.x + f.x * d, to->pos.y + f.y * d);
     }
@@ -483,7 +483,7 @@ void ChangeCamp::DoChangeCamp(CampType fromCamp, CampType toCamp)
     for (WeaponBinder* weapon : {owner->leftWeapon.Get(), owner->rightWeapon.Get()})
         if (weapon)
             weapon->gameObject().SetLayer(LayerManager::GetWeaponLayer(static_cast<int32_t>(toCamp)));
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (!level)
         return;
     auto& from = fromCamp == CampType::Red ? level->player : level->activeEnemy;

@@ -5,8 +5,8 @@
 #include "battle/buffs/control_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/buff_fx_player.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "protocol/messages/battle_units.h"
 
@@ -288,7 +288,7 @@ namespace
 {
 bool ShowsBuffFx(const Soldier& owner)
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     return owner.IsBoss() || (level && level->GameMode() == LevelMode::PVE_SHOWSKILL);
 }
 } // namespace

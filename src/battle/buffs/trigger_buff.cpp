@@ -1,7 +1,7 @@
 #include "battle/buffs/trigger_buff.h"
 
 #include "battle/buffs/buff_unit_hooks.h"
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "engine/time.h"
 
@@ -28,7 +28,7 @@ bool Trigger::WillTrigger(int32_t situationId)
 {
     if (!situation || !situation->WillTrigger(situationId))
         return false;
-    const float now = LevelBehaviour::FightTime();
+    const float now = BattleField::FightTime();
     if (!(coolDownSec < now - lastTriggerTime))
         return false;
     if (!BattleWouldHappen(p))

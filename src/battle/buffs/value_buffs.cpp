@@ -2,9 +2,9 @@
 
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_connector.h"
 #include "battle/stage/special_fx.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "core/fight_hud_info_type.h"
 #include "engine/base/rounding.h"
@@ -122,7 +122,7 @@ void MagBite::DoDisable(const RecPtr& rec)
 
 void MagBite::BeBited()
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     if (!Soldier::Alive(owner) || !level || !level->IsGaming())
         return;
     for (size_t i = recs.size(); i-- > 0;)

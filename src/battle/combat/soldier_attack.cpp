@@ -4,8 +4,8 @@
 #include "battle/ai/soldier_steer.h"
 #include "battle/ai/state_support.h"
 #include "battle/buffs/trigger_buff.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/routine_ids.h"
@@ -271,12 +271,12 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
             if (dir.sqrMagnitude() > 0)
                 Steer().SetSmoothedHead(dir);
             Face(*this, dir);
-            LevelBehaviour* level = LevelBehaviour::instance();
+            BattleField* level = BattleField::Current();
             float interval = fightData->attackInterval;
             if (isLongRange && level)
                 interval += level->battleRandom().Range(-kRangeJitter, kRangeJitter);
             interval /= atkSpeedFactor();
-            const float now = LevelBehaviour::FightTime();
+            const float now = BattleField::FightTime();
             if (interval < now - lastAtkTime)
             {
                 lastAtkTime = now;

@@ -3,9 +3,9 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "core/fight_hud_info_type.h"
 #include "core/msg_center.h"
@@ -61,7 +61,7 @@ float NormalHitChance(const FightData& attacker, const FightData& defender)
 HitDamType NormalDamageBy(Soldier& defender, Soldier& enemy, float& damage)
 {
     damage = 0;
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (!level || !defender.fightData || !enemy.fightData || !buffs::CanBeDamagedBy(defender, enemy))
         return HitDamType::Normal;
     const float h = NormalHitChance(*enemy.fightData, *defender.fightData);
@@ -163,7 +163,7 @@ float DamageAfterDefense(Soldier& defender, Soldier& attacker, float damage)
 
 void DecHp(Soldier& unit, float damage, HitDamType type, Soldier* enemy)
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     if (!level || !level->IsGaming() || !unit.fightData || unit.fightData->life <= 0)
         return;
     int64_t dHp = 0;

@@ -2,9 +2,9 @@
 // fox companion hovers behind its living summoner while its life refills instead.
 
 #include "battle/ai/state_support.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/buff_fx_player.h"
 #include "battle/stage/plane_shadow.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/routine_ids.h"
 #include "battle/units/soldier.h"
@@ -50,7 +50,7 @@ void Notify(int32_t msgId, Soldier& unit)
 
 Vector2 FollowGoal(const Soldier& owner)
 {
-    return owner.pos - LevelBehaviour::GetForward(owner.camp) * 1.5f + LevelBehaviour::GetRight(owner.camp);
+    return owner.pos - BattleField::GetForward(owner.camp) * 1.5f + BattleField::GetRight(owner.camp);
 }
 
 void PlaceAt(Soldier& unit, Vector2 p)
@@ -64,7 +64,7 @@ StateRoutine Soldier::DoDead(int32_t routineId, Param param)
 {
     moveState = MoveState::NotInMove;
     const std::string& name = gameObject().name;
-    if (LevelBehaviour* level = LevelBehaviour::instance())
+    if (BattleField* level = BattleField::Current())
     {
         const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
         if (name == kFoxSummoner)
@@ -227,7 +227,7 @@ StateRoutine Soldier::DoAutoRevive(int32_t, Param param)
                 buff->Terminate(kInvincible);
             if (controller)
                 controller->SetEnabled(true);
-            const LevelBehaviour* level = LevelBehaviour::instance();
+            const BattleField* level = BattleField::Current();
             if (level && level->NoEnemy(camp))
                 Run(R::Idle, {});
             else
@@ -272,7 +272,7 @@ Routine Soldier::OnReviveHp(Handle<Soldier> owner, std::shared_ptr<bool> revivin
         }
         if (GlobalDelegate::showFightHUDText)
         {
-            const LevelBehaviour* level = LevelBehaviour::instance();
+            const BattleField* level = BattleField::Current();
             GlobalDelegate::showFightHUDText(Handle<Soldier>(*this), level ? level->FromLeftToRight(camp) : true,
                                              FightHUDInfoType::HealHp, amount);
         }

@@ -11,7 +11,7 @@
 
 namespace zev
 {
-class LevelBehaviour;
+class BattleField;
 struct FlockData;
 struct WarriorData;
 

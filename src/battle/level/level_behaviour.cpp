@@ -30,11 +30,6 @@ namespace
 {
 // The error a reply gets when its message cannot be read (the transport's code for it).
 constexpr int32_t UnreadableLevelCode = 811;
-
-bool InMask(int32_t bit, int32_t count, int32_t mask)
-{
-    return bit >= 0 && bit < count && ((mask >> bit) & 1) != 0;
-}
 } // namespace
 
 LevelBehaviour::LevelBehaviour()
@@ -67,32 +62,15 @@ void LevelBehaviour::OnDestroy()
         return;
     UnRegisterMsgCenter();
     BattleCameraLevelHook::current = nullptr;
+    BattleFieldHook::current = nullptr;
 }
 
 void LevelBehaviour::BindCamera()
 {
     BattleCameraLevelHook::current = []() -> BattleCameraLevel* { return LevelBehaviour::instance(); };
+    BattleFieldHook::current = []() -> BattleField* { return LevelBehaviour::instance(); };
 }
 
-bool LevelBehaviour::IsPVELikeMode(int32_t mode)
-{
-    return InMask(mode - 1, 13, 5649);
-}
-
-bool LevelBehaviour::IsPVPLikeMode(int32_t mode)
-{
-    return InMask(mode - 2, 11, 1189);
-}
-
-bool LevelBehaviour::IsPVELevelMode(int32_t mode)
-{
-    return IsPVELikeMode(mode) || mode == 7 || mode == 8 || mode == 12 || mode == 14;
-}
-
-bool LevelBehaviour::TagHeroMode(int32_t mode)
-{
-    return mode == 0 || mode == 1 || InMask(mode - 2, 13, 4030);
-}
 
 int32_t LevelBehaviour::RoadWidthOf(int32_t mode)
 {
@@ -103,11 +81,6 @@ int32_t LevelBehaviour::RoadWidthOf(int32_t mode)
     return IsPVPLikeMode(mode) ? 15 : 12;
 }
 
-void LevelBehaviour::SeedGenerators(int32_t randomSeed)
-{
-    randGenerator.emplace(static_cast<int64_t>(randomSeed));
-    generalRandom.InitState(randomSeed ^ GeneralSeedMix);
-}
 
 void LevelBehaviour::FreeScene()
 {
@@ -196,11 +169,6 @@ void LevelBehaviour::LevelResponse(const Text& err, Ref<LevelInfo> level)
     setup = StartRoutine(DoLevelResponse(std::move(level)));
 }
 
-float LevelBehaviour::FightTime()
-{
-    const LevelBehaviour* level = instance();
-    return level ? level->fightClock : Time::time();
-}
 
 void LevelBehaviour::FakeLoading(std::function<void()> onFinish)
 {
@@ -263,10 +231,6 @@ void LevelBehaviour::Recycle()
         FreeScene();
 }
 
-void LevelBehaviour::SetLastSlow(Soldier* unit)
-{
-    lastSlow = unit ? Handle<Soldier>(*unit) : Handle<Soldier>();
-}
 
 List<Ref<WarriorData>> LevelBehaviour::GetWarriorData(CampType camp) const
 {

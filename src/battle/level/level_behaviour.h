@@ -1,8 +1,6 @@
 #pragma once
 
-#include "battle/level/level_highlight.h"
-#include "battle/stage/battle_camera_level.h"
-#include "battle/stage/level_mode.h"
+#include "battle/units/battle_field.h"
 #include "core/anim/frame_timing.h"
 #include "core/list.h"
 #include "core/math/xs_random.h"
@@ -41,24 +39,14 @@ struct WiseSkillInfo;
 /// ends in LevelResponse, whose set-up routine reads the mode and road, seeds the battle's generators,
 /// caches the assets in "FightResources", builds the scene and broadcasts message 116. Units find allies,
 /// enemies, walls and seeded draws only through its queries. Main thread only.
-class LevelBehaviour final : public SingletonBehaviour<LevelBehaviour>, public BattleCameraLevel
+class LevelBehaviour final : public SingletonBehaviour<LevelBehaviour>, public BattleField
 {
 public:
-    using Mode = LevelMode;
-    enum class GameOverType : int32_t
-    {
-        Win = 0,
-        Lose = 1,
-        TimeOut = 2,
-        SkillShowed = 3,
-        Skip = 4,
-    };
     enum class MapType : int32_t
     {
         Single = 0,
         Infinity = 1,
     };
-    using Highlight = LevelHighlight;
 
     /// A scene template and what it brings: its lightmaps and its ambient effect (may be empty).
     struct SceneInfo
@@ -69,12 +57,9 @@ public:
     };
 
     static constexpr int32_t MIN_ARM_CNT = 5;
-    static constexpr float SLOW_SCALE = 0.02f;
     static constexpr float ROAD_LENGTH = 40;
     static constexpr float INVISIBLE_OFFSET = 3.5f;
     static constexpr float ENDLESS_ROAD = 100000000;
-    /// The battle-owned engine generator is seeded with the level seed xor this.
-    static constexpr int32_t GeneralSeedMix = 0x5EED;
     static constexpr const char* LevelGroupName = "FightResources";
 
     LevelBehaviour();
@@ -83,23 +68,10 @@ public:
     void AfterAwake() override;
     void OnDestroy() override;
 
-    // Mode sets (bit masks after a range check).
-    [[nodiscard]] static bool IsPVELikeMode(int32_t mode);
-    [[nodiscard]] static bool IsPVPLikeMode(int32_t mode);
-    [[nodiscard]] static bool IsPVELevelMode(int32_t mode);
-    [[nodiscard]] static bool TagHeroMode(int32_t mode);
     [[nodiscard]] static int32_t RoadWidthOf(int32_t mode);
     [[nodiscard]] static MapType GetMapType(Mode mode)
     {
         return mode == Mode::PVE_ALLWAYSATTACK ? MapType::Infinity : MapType::Single;
-    }
-    [[nodiscard]] bool IsPVELikeBattleLevel() const { return IsPVELikeMode(static_cast<int32_t>(mode)); }
-    [[nodiscard]] bool IsPVPLikeBattleLevel() const { return IsPVPLikeMode(static_cast<int32_t>(mode)); }
-    [[nodiscard]] bool IsPVELevel() const { return IsPVELevelMode(static_cast<int32_t>(mode)); }
-    [[nodiscard]] bool TagHeroToReleaseSkill() const { return TagHeroMode(static_cast<int32_t>(mode)); }
-    [[nodiscard]] static CampType GetEnemyCamp(CampType camp)
-    {
-        return camp == CampType::Red ? CampType::Black : CampType::Red;
     }
 
     // Entry points; every one reaches LevelResponse.
@@ -124,22 +96,22 @@ public:
     void NullInfo() { info = Variant(); }
     /// The battle window's start action: music, the special levels' openings, then the fight (at once, or
     /// after message 129 when the battle window calls DoStartBattle).
-    void StartBattle();
+    void StartBattle() override;
 
     // The unit pool and unit creation (level_pool.cpp).
     [[nodiscard]] static std::string KeyOfSoldier(const Soldier& s);
     [[nodiscard]] static std::string KeyOfSoldier(const std::string& name, CampType camp);
     /// Puts a vanished unit into the pool: out of deading, routines stopped, detached and inactive.
-    void Cache(Soldier& dead);
+    void Cache(Soldier& dead) override;
     /// The last unit pooled for the warrior and camp (last in, first out), taken out; null when none.
     Soldier* LoadCache(const std::string& soldierName, CampType camp);
     void DoPreCache(const WarriorData& wd, CampType camp, int32_t cnt);
     /// Pre-creates each enemy warrior as often as the flocks use it, up to the configured caps.
     void PreCache(const LevelInfo& level);
-    [[nodiscard]] int32_t EstimateCnt(CampType camp) const;
+    [[nodiscard]] int32_t EstimateCnt(CampType camp) const override;
     /// A pooled unit revived, a new model, or the scene's own model made a unit; null (logged) when a scene
     /// model is missing.
-    Soldier* CreateSoldier(CampType camp, const WarriorData& warrior);
+    Soldier* CreateSoldier(CampType camp, const WarriorData& warrior) override;
     void CreateWise(const Ref<WiseSkillInfo>& wiseSkill, CampType camp);
     static Soldier& DoCreateWise(World& world, const Ref<SkillData>& aSkill, const Ref<FightData>& data, CampType camp);
     void DestroyWise();
@@ -158,103 +130,17 @@ public:
     static void PatchFightData(FightData& fd, bool isLongRange);
 
     /// Empties everything of a previous battle (units, lists, counters, effects of the level).
-    void ClearState();
+    void ClearState() override;
     /// Ends the level: its state, `leveling` and, unless kept, the scene.
     void Recycle();
 
-    // Battlefield queries (level_queries.cpp). The own list of Red is `player`, of any other camp
-    // `activeEnemy`.
-    [[nodiscard]] std::vector<Soldier*> GetEnemies(CampType camp) const;
-    [[nodiscard]] const std::vector<Handle<Soldier>>& GetUs(CampType camp) const;
-    using Better = std::function<bool(Soldier* best, Soldier* candidate)>;
-    [[nodiscard]] static Soldier* DoSelect(const std::vector<Handle<Soldier>>& candidates, const Better& better,
-                                           Soldier* best);
-    [[nodiscard]] Soldier* Select(CampType camp, bool withFriend, bool withEnemy, const Better& better) const;
-    [[nodiscard]] Soldier* FindFirst(CampType camp, bool withFriend, bool withEnemy,
-                                     const std::function<bool(Soldier*)>& match) const;
-    void Foreach(CampType camp, bool withFriend, bool withEnemy, const std::function<void(Soldier*)>& action) const;
-    static void CountAvg(const std::vector<Handle<Soldier>>& list, Vector2& sum, int32_t& cnt);
-    bool GetAvgPosOf(CampType camp, bool withFriend, bool withEnemy, Vector2& pos) const override;
-    bool GetAvgPosOfLiveAll(Vector2& pos) const override;
-    bool GetFrontZPosOfLiveBossPlayer(float& frontZ) const;
-    bool GetFrontZPosOfLiveBossEnemy(float& frontZ) const override;
-    bool GetMaxMinOfLiveWujiangPlayers(Vector2& min, Vector2& max) const override;
-    bool GetMaxMinOfLiveWujiangEnemies(Vector2& min, Vector2& max) const;
-    [[nodiscard]] float RoadMaxX() const override { return roadMaxX; }
-    [[nodiscard]] float RoadWidth() const { return roadMaxX * 2; }
-    bool TestIfOutOfWall(Vector2& pos) const;
-    bool TestIfKnockwall(Vector2 pos, Vector2 dir, float& dist) const;
-    [[nodiscard]] static Vector2 GetForward(CampType camp);
-    [[nodiscard]] static Vector2 GetRight(CampType camp);
-    [[nodiscard]] bool FromLeftToRight(CampType camp) const;
-    void AddCrowdMove(Soldier& unit);
-    [[nodiscard]] std::vector<Handle<Soldier>>* GetMainSkilling(CampType camp);
-    void AddMainSkilling(Soldier& unit);
-    void RemoveMainSkilling(Soldier& unit);
-    [[nodiscard]] LocalUtils::AdditionalMath::XSRandom& Rand() { return *randGenerator; }
-    bool WouldHappen(float p) { return randGenerator->Randf() < p; }
-    [[nodiscard]] Mode GameMode() const override { return mode; }
-    [[nodiscard]] bool IsPVPLevel() const { return mode == Mode::PVP; }
-    [[nodiscard]] bool IsAutoPlay() const { return mode == Mode::PVP; }
-    [[nodiscard]] bool IsHalfQiLevel() const { return mode == Mode::PVE_HEROS; }
-    [[nodiscard]] bool IsSpecialTargetBattle() const { return mode == Mode::PVE_DEF || mode == Mode::PVE_SIEGE; }
-    [[nodiscard]] bool IsSpecialWinBattle() const
-    {
-        return mode == Mode::PVE || mode == Mode::PVE_DEF || mode == Mode::PVE_SIEGE;
-    }
-    [[nodiscard]] bool IsSpecLevel() const { return specId > 0; }
-    [[nodiscard]] bool IsGaming() const { return gaming; }
-    [[nodiscard]] bool IsBossPlayerHasLongRange() const;
-    [[nodiscard]] bool CheatPrepare(CampType camp) const { return camp == CampType::Red && mode != Mode::PVP; }
-    [[nodiscard]] bool KeepLane(CampType camp) const
-    {
-        return camp == CampType::Red && playerBossCnt == forwardBossPlayerCnt;
-    }
-    [[nodiscard]] Soldier* GuardBoss() const;
-    [[nodiscard]] int32_t GetActiveEnemyBossCnt(CampType camp) const override
-    {
-        return camp == CampType::Red ? activeEnemyBossCnt : playerBossCnt;
-    }
-    [[nodiscard]] LocalUtils::SlowTime& SkillSlow() { return skillSlow; }
-    [[nodiscard]] Highlight& SkillHighlight() { return highlight; }
-    [[nodiscard]] const Handle<Soldier>& LastSlow() const { return lastSlow; }
-    void SetLastSlow(Soldier* unit);
-
     // What the battle camera reads.
-    [[nodiscard]] int32_t SpecId() const override { return specId; }
-    [[nodiscard]] int32_t SpecPhase() const override { return specPhase; }
-    void updateSpecPhase(int32_t phase) override { specPhase = phase; }
     [[nodiscard]] List<Ref<WarriorData>> GetWarriorData(CampType camp) const override;
     [[nodiscard]] bool NoEnemy(CampType camp) const override;
     Routine DebuteInBattle(std::string debuteKey, std::string playerName, bool stopTime) override;
     /// Starts the fight: every unit and strategist in list order.
     void DoStartBattle() override;
-    [[nodiscard]] Random& battleRandom() override { return generalRandom; }
 
-    // Units and lists.
-    std::vector<Handle<Soldier>> player;
-    std::vector<Handle<Soldier>> activeEnemy;
-    std::vector<Handle<Soldier>> deading;
-    std::vector<Handle<Soldier>> wisePlayer;
-    std::vector<Handle<Soldier>> wiseEnemy;
-    std::vector<Handle<Soldier>> crowdPlayer;
-    std::vector<Handle<Soldier>> crowdEnemy;
-    std::vector<Handle<Soldier>> playerMainSkilling;
-    std::vector<Handle<Soldier>> enemyMainSkilling;
-    List<Ref<WarriorData>> playerData = List<Ref<WarriorData>>::New();
-    List<Ref<WarriorData>> enemyData = List<Ref<WarriorData>>::New();
-    int32_t totalEnemyFlockCnt = 0;
-    Handle<Soldier> defTarget;
-    int32_t playerBossCnt = 0;
-    int32_t activeEnemyBossCnt = 0;
-    bool deadPlayerBossFirst = false;
-    bool deadEnemyBossFirst = false;
-    int32_t forwardBossPlayerCnt = 0;
-    int32_t enemyCastleAttackerCnt = 0;
-    int32_t soulPlayingCnt = 0;
-    Handle<GameObject> scene;
-    bool gaming = false;
-    bool leveling = false;
     bool keepScene = false;
     int32_t showingSkillId = -1;
     int32_t showingSkillGrade = 0;
@@ -262,43 +148,23 @@ public:
     std::map<std::string, std::vector<Handle<Soldier>>> inactive;
     Variant info; ///< the request (or script bytes) that started the level
     Text url;
-    float roadLength = 0;
-    float roadMaxX = 6;
-    float originYOffset = 0;
     std::string levelGroupName;
-    Mode mode = Mode::None;
-    int32_t specId = 0;
-    float zOffset = 0;
-    LocalUtils::SlowTime skillSlow{SLOW_SCALE};
-    Highlight highlight;
-    /// The battle's seeded generator and its engine generator for the draws the rules make unseeded;
-    /// both renewed with every level.
-    std::optional<LocalUtils::AdditionalMath::XSRandom> randGenerator;
-    Random generalRandom;
-    int32_t specPhase = 0;
-    Handle<Soldier> lastSlow;
     /// The running set-up, and how many start actions the battle window has called.
     RoutineHandle setup;
     int32_t startRequests = 0;
 
     // Troop groups, the battle start and the frame loop (level_frame.cpp).
-    using Flocks = std::vector<std::shared_ptr<FlockBase>>;
-    /// Groups still placing units, the current one last.
-    Flocks playerFlock;
-    Flocks enemyFlock;
     /// How many DoStartBattle calls started a fight.
     int32_t battleStarts = 0;
     /// The current group places its due units; a group that has placed its last one hands over to the next
     /// in the same call.
     void ProduceSoldier(Flocks& flocks, bool createStart);
     /// Begins the unit's states and reports it (message 114), strategists excepted.
-    void StartSoldier(Soldier& soldier);
+    void StartSoldier(Soldier& soldier) override;
     /// Builds the camp's groups from the level's data, first group last, and places the first wave unstarted.
-    void CreateFlocks(const LevelInfo& level, CampType camp);
+    void CreateFlocks(const LevelInfo& level, CampType camp) override;
     void Update() override;
     void LateUpdate() override;
-    /// Tells the last living unit of the list to wait and empties the list.
-    static void DealWithCrowd(std::vector<Handle<Soldier>>& crowds);
     void OnIfCanUseMainSkill(const Variant& msg);
     void RegisterMsgCenter();
     void UnRegisterMsgCenter();
@@ -306,11 +172,9 @@ public:
     /// The tap on a player general this frame, when the mode reports taps; null when none.
     [[nodiscard]] Soldier* TappedGeneral() const;
     /// Moves the road tiles that fell behind b (where the camera's view begins) ahead of the road.
-    void MoveEndlessRoad(float b);
+    void MoveEndlessRoad(float b) override;
 
     template <class T> void RequestLevel(const Text& url, Ref<T> request);
-    /// Seeds both generators from the level seed (widened with its sign).
-    void SeedGenerators(int32_t randomSeed);
 
     /// Steps 12 to 17 of the set-up: every asset the level needs, in caching order; the scene's only
     /// when no scene is loaded (then sceneInfo is filled).
@@ -375,9 +239,7 @@ public:
     void OnSoldierDead(const Variant& msg);
     void OnSoldierVanish(const Variant& msg);
     /// Ends the fight once; later calls do nothing.
-    void OnGameOver(GameOverType goType);
-    void SkipGame() { OnGameOver(GameOverType::Skip); }
-    void TimeOut() { OnGameOver(GameOverType::TimeOut); }
+    void OnGameOver(GameOverType goType) override;
     [[nodiscard]] bool NoActiveEnemy(CampType camp) const;
     /// Slow motion back to normal, effects halted, floating texts and highlights cleared.
     void ClearFX();
@@ -389,12 +251,6 @@ public:
     /// reused one.
     std::vector<std::pair<Handle<Soldier>, int32_t>> fallen;
     RoutineHandle gameOver;
-    /// Game time of this fight, summed frame by frame from its start, so that timings inside a battle do not
-    /// depend on how long the program ran before it.
-    float fightClock = 0;
-    /// The current level's fight clock, or the game time without a level.
-    static float FightTime();
-    GameOverType lastGameOver = GameOverType::Win;
 
 private:
     Routine DoGameOver(GameOverType goType);

@@ -186,17 +186,6 @@ void LevelBehaviour::LateUpdate()
     forwardBossPlayerCnt = cnt;
 }
 
-void LevelBehaviour::DealWithCrowd(std::vector<Handle<Soldier>>& crowds)
-{
-    for (auto it = crowds.rbegin(); it != crowds.rend(); ++it)
-        if (Soldier* s = it->Get(); Soldier::Alive(s))
-        {
-            s->Wait();
-            break;
-        }
-    crowds.clear();
-}
-
 Soldier* LevelBehaviour::TappedGeneral() const
 {
     if (!Input::GetMouseButton(0))

@@ -1,5 +1,5 @@
 #include "battle/level/level_behaviour.h"
-#include "battle/level/render_switches.h"
+#include "battle/stage/render_switches.h"
 #include "battle/stage/i_water.h"
 #include "core/util/utils.h"
 #include "engine/engine.h"

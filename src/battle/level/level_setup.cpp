@@ -1,5 +1,5 @@
 #include "battle/level/level_behaviour.h"
-#include "battle/level/render_switches.h"
+#include "battle/stage/render_switches.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/units/soldier.h"
 #include "core/debuger.h"

@@ -6,7 +6,7 @@
 
 #include "battle/level/level_behaviour.h"
 #include "battle/level/level_test_support.h"
-#include "battle/level/render_switches.h"
+#include "battle/stage/render_switches.h"
 #include "battle/stage/battle_camera_test_support.h"
 #include "battle/stage/i_water.h"
 #include "api/api_hooks.h"

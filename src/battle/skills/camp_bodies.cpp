@@ -1,6 +1,6 @@
 #include "battle/skills/camp_bodies.h"
 
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "core/static_reset.h"
 #include "engine/time.h"
@@ -14,7 +14,7 @@ namespace
 {
 struct Read
 {
-    const LevelBehaviour* level = nullptr;
+    const BattleField* level = nullptr;
     int32_t frame = -1;
     uint64_t epoch = 0;
     std::vector<Handle<Soldier>> units; // the camp list the bodies were read from
@@ -39,8 +39,8 @@ bool Same(const std::vector<Handle<Soldier>>& a, const std::vector<Handle<Soldie
 
 const SoldierSkill::Bodies& CampBodies::EnemiesOf(const Soldier& owner)
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
-    const CampType enemyCamp = LevelBehaviour::GetEnemyCamp(owner.camp);
+    const BattleField* level = BattleField::Current();
+    const CampType enemyCamp = BattleField::GetEnemyCamp(owner.camp);
     Read& read = reads[enemyCamp == CampType::Red ? 0 : 1];
     if (!level)
     {

@@ -1,7 +1,7 @@
 #include "battle/skills/scope_hint.h"
 
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/soldier_skill.h"
+#include "battle/units/battle_field.h"
 #include "core/math/param_box_data.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
@@ -37,7 +37,7 @@ GameObject* Make(const std::string& name, bool active)
 
 Quaternion CampTurn(CampType camp)
 {
-    return LevelBehaviour::GetForward(camp).y < 0 ? Quaternion::Euler(0, 180, 0) : Quaternion::identity();
+    return BattleField::GetForward(camp).y < 0 ? Quaternion::Euler(0, 180, 0) : Quaternion::identity();
 }
 
 Vector2 Ground(Vector3 v)
@@ -84,7 +84,7 @@ void ScopeHint::Recycle()
 
 void ScopeHint::HighlightAllEffectedEnemy(const RangeBox2D& tester) const
 {
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (!level)
         return;
     for (Soldier* enemy : level->GetEnemies(owner->owner->camp))
@@ -159,7 +159,7 @@ void HintOne::HintScope(Soldier* targetPerson, Vector2)
 {
     if (!targetPerson)
         return;
-    if (LevelBehaviour* level = LevelBehaviour::instance())
+    if (BattleField* level = BattleField::Current())
         level->SkillHighlight().Enable(targetPerson, LevelHighlight::Type::Hitable);
     bodyAim = AimAt(*targetPerson, bodyAim);
 }
@@ -184,7 +184,7 @@ HintAimAll::HintAimAll(SoldierSkill& owner_, bool enbuff_) : ScopeHint(owner_), 
 
 void HintAimAll::HintScope(Soldier*, Vector2)
 {
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (!level)
         return;
     bodyAims.clear();
@@ -361,7 +361,7 @@ void HintArea::HintScope(Soldier*, Vector2 targetPos)
     {
     case Kind::ParamBox:
         if (d.scopeType == SkillData::SCOPE_PARAM_BOX_WORLD || d.LockPosition())
-            LayAtPoint(tester.get(), targetPos, LevelBehaviour::GetForward(u.camp));
+            LayAtPoint(tester.get(), targetPos, BattleField::GetForward(u.camp));
         else
             LayOnOwner(tester.get(), Vector3::zero());
         break;

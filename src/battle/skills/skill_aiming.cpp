@@ -1,9 +1,9 @@
 #include "battle/buffs/control_buffs.h"
 #include "battle/buffs/soldier_buffs.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
+#include "battle/units/battle_field.h"
 #include "engine/game_object.h"
 #include "protocol/messages/battle_units.h"
 
@@ -40,7 +40,7 @@ Vector2 Mean(const std::vector<Vector2>& points)
 std::vector<Soldier*> Allies(const Soldier& owner)
 {
     std::vector<Soldier*> out;
-    if (const LevelBehaviour* level = LevelBehaviour::instance())
+    if (const BattleField* level = BattleField::Current())
         for (const Handle<Soldier>& h : level->GetUs(owner.camp))
             if (Soldier* s = h.Get())
                 out.push_back(s);
@@ -49,7 +49,7 @@ std::vector<Soldier*> Allies(const Soldier& owner)
 
 std::vector<Soldier*> Enemies(const Soldier& owner)
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     return level ? level->GetEnemies(owner.camp) : std::vector<Soldier*>{};
 }
 
@@ -151,7 +151,7 @@ Soldier* SoldierSkill::AimPerson(Soldier* nowTarget)
         return nowTarget ? nowTarget : LockNearest(enemies);
     case SkillData::LOCK_RANDOM_ONE:
     {
-        LevelBehaviour* level = LevelBehaviour::instance();
+        BattleField* level = BattleField::Current();
         if (enemies.empty() || !level)
             return nullptr;
         return enemies[static_cast<size_t>(level->battleRandom().Range(0, static_cast<int32_t>(enemies.size())))];
@@ -329,7 +329,7 @@ void SoldierSkill::ForeachEnbuffTarget(const EnbuffAction& action, bool consider
             apply(FindWeakest(allies, false, true));
             break;
         case SkillData::ENBUFF_TAEGET_RANDOM_ONE:
-            if (LevelBehaviour* level = LevelBehaviour::instance(); level && !allies.empty())
+            if (BattleField* level = BattleField::Current(); level && !allies.empty())
                 apply(allies[static_cast<size_t>(level->battleRandom().Range(0, static_cast<int32_t>(allies.size())))]);
             break;
         case SkillData::ENBUFF_TARGET_HIDE:
@@ -449,7 +449,7 @@ bool SoldierSkill::WaitPreEnbuff() const
 std::vector<SoldierSkill::SummonChoice> SoldierSkill::ChooseSummons(Vector2 startPos) const
 {
     std::vector<SummonChoice> out;
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     if (!level)
         return out;
     const List<Ref<WarriorData>> defs = level->GetWarriorData(owner->camp);

@@ -2,8 +2,8 @@
 
 #include "battle/ai/soldier_steer.h"
 #include "battle/buffs/buff_unit_hooks.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "engine/transform.h"
 
@@ -13,10 +13,10 @@ namespace zev
 {
 void FleeStep(Soldier& unit)
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     unit.Play(Soldier::Ani_run, false, true);
     SoldierSteer& steer = unit.Steer();
-    steer.GoAlong(-LevelBehaviour::GetForward(unit.camp));
+    steer.GoAlong(-BattleField::GetForward(unit.camp));
     steer.Update();
     const Vector3 at = unit.transform().position();
     unit.pos = {at.x, at.z};

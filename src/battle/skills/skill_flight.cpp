@@ -1,10 +1,10 @@
 // One projectile of a skill release: launched from the right weapon pivot after its start delay, straight or on a
 // gravity arc, onto a unit, a ground point, sweeping with its own collider, or homing on the target's chest.
 
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/fly_binder.h"
 #include "core/math/fly_solver.h"
 #include "core/util/utils.h"
@@ -119,7 +119,7 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
     }
     const Handle<GameObject> flyGb = fx ? Handle<GameObject>(*fx) : Handle<GameObject>();
     if (fx)
-        if (const LevelBehaviour* level = LevelBehaviour::instance();
+        if (const BattleField* level = BattleField::Current();
             level && level->SpecId() == 4 && u.gameObject().name.find("sunjian") != std::string::npos)
             if (BattleCamera* cam = BattleCamera::instance())
                 cam->TrackZ(flyGb, TrackedFlightSec);

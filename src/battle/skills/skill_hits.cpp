@@ -2,11 +2,11 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
 #include "battle/combat/soldier_damage.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "engine/base/mathf.h"
 #include "engine/game_object.h"
@@ -60,7 +60,7 @@ Vector2 Direction(const Soldier& from, const Soldier& to)
 
 bool IsPreviewMode()
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     return level && level->GameMode() == LevelMode::PVE_SHOWSKILL;
 }
 
@@ -141,7 +141,7 @@ void SoldierSkill::DirectHit(int32_t scopeType, Soldier* target, float delayTime
 
 void SoldierSkill::DoHitAll()
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     if (!level)
         return;
     for (Soldier* enemy : level->GetEnemies(owner->camp))
@@ -151,7 +151,7 @@ void SoldierSkill::DoHitAll()
 void SoldierSkill::TestEnemiesInParamBox(Vector2 pivot, Vector2 forward)
 {
     enemyInDirectBox.clear();
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     if (!directBox || !level)
         return;
     directBox->SetPivot(pivot, forward);
@@ -163,7 +163,7 @@ void SoldierSkill::TestEnemiesInParamBox(Vector2 pivot, Vector2 forward)
 void SoldierSkill::DoHitByParamBox()
 {
     if (sData->scopeType == SkillData::SCOPE_PARAM_BOX_WORLD)
-        TestEnemiesInParamBox(targetPos, LevelBehaviour::GetForward(owner->camp));
+        TestEnemiesInParamBox(targetPos, BattleField::GetForward(owner->camp));
     else
     {
         const Vector3 f = owner->transform().forward();
@@ -263,7 +263,7 @@ void SoldierSkill::SkillHit(Soldier& target)
         target.Run(R::Dead, std::move(param));
         return;
     }
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (p.hitType == buffs::HitReactionType::FloatUp)
     {
         if (level && level->Rand().Randf() < p.floatP &&
@@ -433,7 +433,7 @@ Soldier::HitDamType SkillDamageBy(Soldier& defender, Soldier& enemy, const Soldi
 {
     using T = Soldier::HitDamType;
     damage = 0;
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (!level || !defender.fightData || !enemy.fightData || !buffs::CanBeDamagedBy(defender, enemy))
         return T::Normal;
     const float h = Mathf::Clamp01(enemy.fightData->hitPercent() * defender.fightData->dodgePercent());

@@ -2,9 +2,9 @@
 
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/camp_bodies.h"
 #include "battle/skills/soldier_skill.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "engine/game_object.h"
 #include "protocol/messages/battle_units.h"
@@ -96,7 +96,7 @@ void SoldierSkillManager::Reload(const List<Ref<SkillData>>& skillDataList, int3
             triggerMap[key] = key;
         }
     }
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     const bool preview = level && level->GameMode() == LevelMode::PVE_SHOWSKILL;
     SetGrade(preview ? owner->grade : 0);
     if (withMain)

@@ -1,9 +1,9 @@
 // What a release shows and sounds: the shoot and prepare effects, the prepare effects under slow motion, the
 // prepare sound with its muting event, and hit effects on a point.
 
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/fx_manager.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "boot/gen_sdk_helper.h"
 #include "boot/init_behaviour.h"
@@ -209,7 +209,7 @@ void SoldierSkill::PlayPrepareSound()
 
 void SoldierSkill::PlayHitFxOnTargetPos(Vector3 root, float chestHeight, float headHeight, bool isBoss)
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     const bool preview = level && level->GameMode() == LevelMode::PVE_SHOWSKILL;
     if (!QualityManager::HitFx() && !isBoss && !preview)
         return;

@@ -4,7 +4,6 @@
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/trigger_buff.h"
 #include "battle/combat/soldier_damage.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/scope_hint.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/skill_release_steps.h"
@@ -12,6 +11,7 @@
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/battle_field.h"
 #include "core/anim/my_tween.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
@@ -70,7 +70,7 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
         co_return;
     Soldier& u = *sk.owner;
     const SkillData& d = *sk.sData;
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     sk.routining = true;
     int32_t msgId = 0;
     CoroutineBehaviour::Param msgParam;
@@ -159,7 +159,7 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
         sk.sData->triggerVal = 200;
     SetCulling(u, static_cast<int32_t>(AnimationCullingType::AlwaysAnimate));
     u.isSkilling = true;
-    u.lastAtkTime = LevelBehaviour::FightTime();
+    u.lastAtkTime = BattleField::FightTime();
     sk.BeginRelease();
 
     Soldier* nowTarget = nullptr;

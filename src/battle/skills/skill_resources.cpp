@@ -1,6 +1,6 @@
 // A runtime skill's resources: its presentation row, its special parameter entries and its warmed-up effects.
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/soldier_skill.h"
+#include "battle/units/battle_field.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
 #include "gamedata/tables/res_table_container.h"
@@ -243,9 +243,9 @@ void SoldierSkill::WarmupResource()
     int32_t hitCount = 5;
     int32_t buffCount = 5;
     if (QualityManager::HitFx())
-        if (const LevelBehaviour* level = LevelBehaviour::instance())
+        if (const BattleField* level = BattleField::Current())
         {
-            hitCount = level->EstimateCnt(LevelBehaviour::GetEnemyCamp(owner->camp));
+            hitCount = level->EstimateCnt(BattleField::GetEnemyCamp(owner->camp));
             buffCount = level->EstimateCnt(owner->camp);
         }
     auto warm = [cache](const std::string& fx, int32_t count)

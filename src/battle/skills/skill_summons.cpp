@@ -1,8 +1,8 @@
 // Summoned units: made after the parameter's delay in the owner's camp, replacing the previous one of their kind,
 // and killed at the end of their life.
 
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/soldier_skill.h"
+#include "battle/units/battle_field.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
 #include "engine/game_object.h"
@@ -35,7 +35,7 @@ void SoldierSkill::DoSummonAt(Vector2 startPos, const Ref<WarriorData>& wd, cons
 
 Soldier* SoldierSkill::PlaceSummon(const WarriorData& wd, Vector2 startPos, float lifeSec)
 {
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (!level || !level->IsGaming())
         return nullptr;
     const CampType camp = owner->camp;
@@ -47,9 +47,9 @@ Soldier* SoldierSkill::PlaceSummon(const WarriorData& wd, Vector2 startPos, floa
                 s->fightData->life = 0;
             break;
         }
-    const Vector2 forward = LevelBehaviour::GetForward(camp);
+    const Vector2 forward = BattleField::GetForward(camp);
     if (startPos.x == NoPoint)
-        startPos = owner->pos + forward + LevelBehaviour::GetRight(camp);
+        startPos = owner->pos + forward + BattleField::GetRight(camp);
     Soldier* unit = level->CreateSoldier(camp, wd);
     if (!unit)
     {

@@ -3,10 +3,10 @@
 #include "battle/buffs/buff_unit_hooks.h"
 #include "battle/buffs/soldier_buffs.h"
 #include "battle/buffs/value_buffs.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/camp_bodies.h"
 #include "battle/skills/scope_hint.h"
 #include "battle/skills/skill_manager.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "core/debuger.h"
 #include "core/fight_hud_info_type.h"
@@ -28,9 +28,9 @@ namespace
 using B = SkillData::BuffIds;
 using R = RoutineId_Soldier;
 
-LevelBehaviour* Level()
+BattleField* Level()
 {
-    return LevelBehaviour::instance();
+    return BattleField::Current();
 }
 
 /// The unit's main skill, when it has one.
@@ -58,7 +58,7 @@ Routine IncQiOverTime(std::weak_ptr<SoldierSkill> weak, float startSec, float pe
 SoldierSkill::SoldierSkill(Soldier& owner_, Ref<SkillData> data, int32_t ithSkill, bool showHint_)
     : sData(std::move(data)), owner(&owner_), specParams(*this, sData->IsMultiStage())
 {
-    const LevelBehaviour* level = Level();
+    const BattleField* level = Level();
     effectRange = LocalUtils::AdditionalMath::AABB2D(2 * sData->effectDist, level ? level->RoadWidth() : 12.0f);
     mayBeInterrupted = true;
     isNormalAttack = sData->triggerType == SkillData::TRIGGER_ROUND && sData->triggerVal == 1.0f;
@@ -155,7 +155,7 @@ void SoldierSkill::AccQiByEnemyDead()
 
 float SoldierSkill::TeamLifeRatio() const
 {
-    const LevelBehaviour* level = Level();
+    const BattleField* level = Level();
     if (!level)
         return 1;
     double life = 0;
@@ -237,7 +237,7 @@ float SoldierSkill::NextCooldown() const
 {
     float spread = 0;
     if (cooldownRandSec > 0)
-        if (LevelBehaviour* level = Level())
+        if (BattleField* level = Level())
             spread = level->battleRandom().Range(-cooldownRandSec, cooldownRandSec);
     return sData->triggerVal + spread;
 }
@@ -309,7 +309,7 @@ bool Touches(Vector2 lb, Vector2 rt, const SoldierSkill::Bodies& bodies)
     return false;
 }
 
-bool Counts(const LevelBehaviour& level, const Soldier& s)
+bool Counts(const BattleField& level, const Soldier& s)
 {
     return !s.IsTherion() && !(level.specId == 5 && !s.gameObject().activeSelf());
 }
@@ -319,12 +319,12 @@ bool SoldierSkill::IsDistReady() const
 {
     if (!sData->TargetEnemy() || sData->effectDist <= 0)
         return true;
-    const LevelBehaviour* level = Level();
+    const BattleField* level = Level();
     if (!level)
         return false;
     effectRange.SetPivot(owner->pos, {0, 1});
     // The camp list itself, not a copy.
-    for (const Handle<Soldier>& h : level->GetUs(LevelBehaviour::GetEnemyCamp(owner->camp)))
+    for (const Handle<Soldier>& h : level->GetUs(BattleField::GetEnemyCamp(owner->camp)))
     {
         const Soldier* s = h.Get();
         if (!s || !Counts(*level, *s))
@@ -340,10 +340,10 @@ bool SoldierSkill::IsDistReady() const
 void SoldierSkill::CollectEnemyBodies(const Soldier& owner, Bodies& bodies)
 {
     bodies.clear();
-    const LevelBehaviour* level = Level();
+    const BattleField* level = Level();
     if (!level)
         return;
-    for (const Handle<Soldier>& h : level->GetUs(LevelBehaviour::GetEnemyCamp(owner.camp)))
+    for (const Handle<Soldier>& h : level->GetUs(BattleField::GetEnemyCamp(owner.camp)))
         if (const Soldier* s = h.Get(); s && Counts(*level, *s))
         {
             const Vector2 c = s->pos;
@@ -398,10 +398,10 @@ void SoldierSkill::ToReleaseFirst()
 
 bool SoldierSkill::MayInterruptEnemyMainSkill() const
 {
-    LevelBehaviour* level = Level();
+    BattleField* level = Level();
     if (!level || !level->CheatPrepare(owner->camp) || !canInterruptEnemy)
         return false;
-    std::vector<Handle<Soldier>>* list = level->GetMainSkilling(LevelBehaviour::GetEnemyCamp(owner->camp));
+    std::vector<Handle<Soldier>>* list = level->GetMainSkilling(BattleField::GetEnemyCamp(owner->camp));
     if (!list)
         return false;
     const buffs::HitReactionType hitType = specParams.Param().hitType;
@@ -494,7 +494,7 @@ void SoldierSkill::ClearSkillState()
 {
     if (MainOf(*owner) == this)
     {
-        if (LevelBehaviour* level = Level())
+        if (BattleField* level = Level())
             level->RemoveMainSkilling(*owner);
         if (beInterrupted)
         {

@@ -1,7 +1,7 @@
 #include "battle/units/hit_listener.h"
 
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/fly_binder.h"
 #include "battle/units/i_skill.h"
 #include "battle/units/soldier.h"
@@ -138,7 +138,7 @@ void HitListener::OnTriggerEnter(Collider& other)
     if (!LayerManager::FriendCollideFriend(otherLayer, self->gameObject().layer()) || &otherObj == &gameObject() ||
         &otherObj == &self->gameObject())
         return;
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (!level || (self->camp != CampType::Red && !level->IsPVPLikeBattleLevel()))
         return;
     if (self->moveState != Soldier::MoveState::Forward && self->moveState != Soldier::MoveState::DefenceAt)

@@ -1,11 +1,11 @@
 #include "battle/units/soldier.h"
 
 #include "battle/combat/soldier_damage.h"
-#include "battle/level/level_behaviour.h"
 #include "battle/skills/soldier_skill.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "core/debuger.h"
@@ -173,7 +173,7 @@ void Soldier::ClearState()
     lockTarget = nullptr;
     moveState = MoveState::NotInMove;
     UnsubscribeSounding();
-    LevelBehaviour* level = LevelBehaviour::instance();
+    BattleField* level = BattleField::Current();
     if (level && level->LastSlow().Get() == this)
     {
         level->SetLastSlow(nullptr);
@@ -307,7 +307,7 @@ Transform* Soldier::ShootPivot() const
 
 Vector2 Soldier::ForwardDir() const
 {
-    return LevelBehaviour::GetForward(camp);
+    return BattleField::GetForward(camp);
 }
 
 void Soldier::SetBreakLevel(int32_t value)
@@ -336,7 +336,7 @@ bool Soldier::IsInDefPos() const
 
 bool Soldier::MoveAsPlayer() const
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     return (level && level->IsPVPLevel()) || WarriorData::IsMoveAsPlayer(flag);
 }
 

@@ -1,7 +1,7 @@
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/battle_camera.h"
 #include "battle/stage/plane_shadow.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/dub_manager.h"
 #include "battle/units/hit_listener.h"
 #include "battle/units/soldier.h"
@@ -106,7 +106,7 @@ Soldier& Soldier::Attach(const WarriorData& data, CampType camp, GameObject& obj
 
 void Soldier::BindData(const WarriorData& data, CampType campType)
 {
-    const LevelBehaviour* level = LevelBehaviour::instance();
+    const BattleField* level = BattleField::Current();
     const Mode levelMode = level ? level->GameMode() : Mode::None;
     country = static_cast<int32_t>(std::pow(2.0, data.country));
     maxGrade = data.maxGrade;
@@ -229,7 +229,7 @@ void Soldier::BindBody(const WarriorData& data, LevelMode levelMode, CharacterCo
             HitListener::DecorateWithCapsuleCollider(*this, mass, data.height, bodyRadius + IN_RANGE_OFFSET));
         Vector3 scale = Vector3::one();
         bool withAtkRange = true;
-        const LevelBehaviour* level = LevelBehaviour::instance();
+        const BattleField* level = BattleField::Current();
         if (levelMode == Mode::PVE_WORLDBOSS || levelMode == Mode::PVE_LIMIT_WORLDBOSS)
         {
             const List<Text> row = RowOf("deploy_world_boss", data.warriorName);

@@ -1,7 +1,7 @@
-#include "battle/level/level_behaviour.h"
 #include "battle/stage/fx_manager.h"
 #include "battle/stage/special_fx.h"
 #include "battle/stage/weapon_binder.h"
+#include "battle/units/battle_field.h"
 #include "battle/units/soldier.h"
 #include "core/component_accessors.h"
 #include "core/layer_manager.h"
@@ -345,7 +345,7 @@ void Soldier::ReloadSoldierFxForShow(const WarriorData& wd)
 void Soldier::ReloadSkillForShow(const WarriorData& wd)
 {
     buff->Terminate();
-    if (const LevelBehaviour* level = LevelBehaviour::instance())
+    if (const BattleField* level = BattleField::Current())
         for (Soldier* enemy : level->GetEnemies(camp))
             if (enemy && enemy->buff)
                 enemy->buff->Terminate();

@@ -1,6 +1,6 @@
-#include "battle/level/level_highlight.h"
+#include "battle/units/level_highlight.h"
 #include "battle/level/level_test_support.h"
-#include "battle/level/render_switches.h"
+#include "battle/stage/render_switches.h"
 #include "engine/render/shader.h"
 
 #include <gtest/gtest.h>

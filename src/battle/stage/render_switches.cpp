@@ -1,4 +1,4 @@
-#include "battle/level/render_switches.h"
+#include "battle/stage/render_switches.h"
 
 #include "boot/init_behaviour.h"
 

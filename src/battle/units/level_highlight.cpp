@@ -1,6 +1,6 @@
-#include "battle/level/level_highlight.h"
+#include "battle/units/level_highlight.h"
 
-#include "battle/level/render_switches.h"
+#include "battle/stage/render_switches.h"
 #include "battle/units/soldier.h"
 
 namespace zev

@@ -1,6 +1,9 @@
-#include "battle/level/level_behaviour.h"
+#include "battle/units/battle_field.h"
+
 #include "battle/units/soldier.h"
+#include "core/hook_registry.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -18,14 +21,78 @@ void AddOnce(Units& list, Soldier& unit)
     if (std::find(list.begin(), list.end(), handle) == list.end())
         list.push_back(handle);
 }
+
+bool InMask(int32_t bit, int32_t count, int32_t mask)
+{
+    return bit >= 0 && bit < count && ((mask >> bit) & 1) != 0;
+}
 } // namespace
 
-const Units& LevelBehaviour::GetUs(CampType camp) const
+BattleField* BattleField::Current()
+{
+    return BattleFieldHook::current ? BattleFieldHook::current() : nullptr;
+}
+
+bool BattleFieldHook::RegisterWithEngine()
+{
+    return ResetWithEngine<BattleFieldHook>("BattleFieldHook");
+}
+
+bool BattleField::IsPVELikeMode(int32_t mode)
+{
+    return InMask(mode - 1, 13, 5649);
+}
+
+bool BattleField::IsPVPLikeMode(int32_t mode)
+{
+    return InMask(mode - 2, 11, 1189);
+}
+
+bool BattleField::IsPVELevelMode(int32_t mode)
+{
+    return IsPVELikeMode(mode) || mode == 7 || mode == 8 || mode == 12 || mode == 14;
+}
+
+bool BattleField::TagHeroMode(int32_t mode)
+{
+    return mode == 0 || mode == 1 || InMask(mode - 2, 13, 4030);
+}
+
+void BattleField::SeedGenerators(int32_t randomSeed)
+{
+    randGenerator.emplace(static_cast<int64_t>(randomSeed));
+    generalRandom.InitState(randomSeed ^ GeneralSeedMix);
+}
+
+float BattleField::FightTime()
+{
+    const BattleField* field = Current();
+    return field ? field->fightClock : Time::time();
+}
+
+void BattleField::SetLastSlow(Soldier* unit)
+{
+    lastSlow = unit ? Handle<Soldier>(*unit) : Handle<Soldier>();
+}
+
+void BattleField::DealWithCrowd(std::vector<Handle<Soldier>>& crowds)
+{
+    for (auto it = crowds.rbegin(); it != crowds.rend(); ++it)
+        if (Soldier* s = it->Get(); Soldier::Alive(s))
+        {
+            s->Wait();
+            break;
+        }
+    crowds.clear();
+}
+
+
+const Units& BattleField::GetUs(CampType camp) const
 {
     return camp == CampType::Red ? player : activeEnemy;
 }
 
-std::vector<Soldier*> LevelBehaviour::GetEnemies(CampType camp) const
+std::vector<Soldier*> BattleField::GetEnemies(CampType camp) const
 {
     const Units& opposing = camp == CampType::Red ? activeEnemy : player;
     std::vector<Soldier*> out;
@@ -43,7 +110,7 @@ std::vector<Soldier*> LevelBehaviour::GetEnemies(CampType camp) const
     return out;
 }
 
-Soldier* LevelBehaviour::DoSelect(const Units& candidates, const Better& better, Soldier* best)
+Soldier* BattleField::DoSelect(const Units& candidates, const Better& better, Soldier* best)
 {
     for (const Handle<Soldier>& unit : candidates)
     {
@@ -54,7 +121,7 @@ Soldier* LevelBehaviour::DoSelect(const Units& candidates, const Better& better,
     return best;
 }
 
-Soldier* LevelBehaviour::Select(CampType camp, bool withFriend, bool withEnemy, const Better& better) const
+Soldier* BattleField::Select(CampType camp, bool withFriend, bool withEnemy, const Better& better) const
 {
     Soldier* best = nullptr;
     if (withFriend)
@@ -64,7 +131,7 @@ Soldier* LevelBehaviour::Select(CampType camp, bool withFriend, bool withEnemy, 
     return best;
 }
 
-Soldier* LevelBehaviour::FindFirst(CampType camp, bool withFriend, bool withEnemy,
+Soldier* BattleField::FindFirst(CampType camp, bool withFriend, bool withEnemy,
                                    const std::function<bool(Soldier*)>& match) const
 {
     auto first = [&match](const Units& list) -> Soldier*
@@ -83,7 +150,7 @@ Soldier* LevelBehaviour::FindFirst(CampType camp, bool withFriend, bool withEnem
     return nullptr;
 }
 
-void LevelBehaviour::Foreach(CampType camp, bool withFriend, bool withEnemy,
+void BattleField::Foreach(CampType camp, bool withFriend, bool withEnemy,
                              const std::function<void(Soldier*)>& action) const
 {
     const bool red = camp == CampType::Red;
@@ -99,7 +166,7 @@ void LevelBehaviour::Foreach(CampType camp, bool withFriend, bool withEnemy,
         each(red ? activeEnemy : player);
 }
 
-void LevelBehaviour::CountAvg(const Units& list, Vector2& sum, int32_t& cnt)
+void BattleField::CountAvg(const Units& list, Vector2& sum, int32_t& cnt)
 {
     for (const Handle<Soldier>& unit : list)
     {
@@ -112,7 +179,7 @@ void LevelBehaviour::CountAvg(const Units& list, Vector2& sum, int32_t& cnt)
     }
 }
 
-bool LevelBehaviour::GetAvgPosOf(CampType camp, bool withFriend, bool withEnemy, Vector2& pos) const
+bool BattleField::GetAvgPosOf(CampType camp, bool withFriend, bool withEnemy, Vector2& pos) const
 {
     const bool red = camp == CampType::Red;
     Vector2 sum{0, 0};
@@ -125,7 +192,7 @@ bool LevelBehaviour::GetAvgPosOf(CampType camp, bool withFriend, bool withEnemy,
     return cnt > 0;
 }
 
-bool LevelBehaviour::GetAvgPosOfLiveAll(Vector2& pos) const
+bool BattleField::GetAvgPosOfLiveAll(Vector2& pos) const
 {
     Vector2 sum{0, 0};
     int32_t cnt = 0;
@@ -140,7 +207,7 @@ bool LevelBehaviour::GetAvgPosOfLiveAll(Vector2& pos) const
     return cnt > 0;
 }
 
-bool LevelBehaviour::GetFrontZPosOfLiveBossPlayer(float& frontZ) const
+bool BattleField::GetFrontZPosOfLiveBossPlayer(float& frontZ) const
 {
     frontZ = -FLT_MAX;
     for (auto it = player.rbegin(); it != player.rend(); ++it)
@@ -149,7 +216,7 @@ bool LevelBehaviour::GetFrontZPosOfLiveBossPlayer(float& frontZ) const
     return frontZ != -FLT_MAX;
 }
 
-bool LevelBehaviour::GetFrontZPosOfLiveBossEnemy(float& frontZ) const
+bool BattleField::GetFrontZPosOfLiveBossEnemy(float& frontZ) const
 {
     frontZ = FLT_MAX;
     for (auto it = activeEnemy.rbegin(); it != activeEnemy.rend(); ++it)
@@ -175,17 +242,17 @@ bool MaxMinOfLiveWujiang(const Units& list, Vector2& min, Vector2& max)
 }
 } // namespace
 
-bool LevelBehaviour::GetMaxMinOfLiveWujiangPlayers(Vector2& min, Vector2& max) const
+bool BattleField::GetMaxMinOfLiveWujiangPlayers(Vector2& min, Vector2& max) const
 {
     return MaxMinOfLiveWujiang(player, min, max);
 }
 
-bool LevelBehaviour::GetMaxMinOfLiveWujiangEnemies(Vector2& min, Vector2& max) const
+bool BattleField::GetMaxMinOfLiveWujiangEnemies(Vector2& min, Vector2& max) const
 {
     return MaxMinOfLiveWujiang(activeEnemy, min, max);
 }
 
-bool LevelBehaviour::TestIfOutOfWall(Vector2& pos) const
+bool BattleField::TestIfOutOfWall(Vector2& pos) const
 {
     const float minY = -originYOffset;
     const float maxY = roadLength - originYOffset;
@@ -195,7 +262,7 @@ bool LevelBehaviour::TestIfOutOfWall(Vector2& pos) const
     return changed;
 }
 
-bool LevelBehaviour::TestIfKnockwall(Vector2 pos, Vector2 dir, float& dist) const
+bool BattleField::TestIfKnockwall(Vector2 pos, Vector2 dir, float& dist) const
 {
     const Vector2 end = pos + dir * dist;
     bool result = false;
@@ -227,28 +294,28 @@ bool LevelBehaviour::TestIfKnockwall(Vector2 pos, Vector2 dir, float& dist) cons
     return result;
 }
 
-Vector2 LevelBehaviour::GetForward(CampType camp)
+Vector2 BattleField::GetForward(CampType camp)
 {
     return camp == CampType::Red ? Vector2{0, 1} : Vector2{0, -1};
 }
 
-Vector2 LevelBehaviour::GetRight(CampType camp)
+Vector2 BattleField::GetRight(CampType camp)
 {
     return camp == CampType::Red ? Vector2{1, 0} : Vector2{-1, 0};
 }
 
-bool LevelBehaviour::FromLeftToRight(CampType camp) const
+bool BattleField::FromLeftToRight(CampType camp) const
 {
     const bool red = camp == CampType::Red;
     return mode == Mode::PVE_DEF ? !red : red;
 }
 
-void LevelBehaviour::AddCrowdMove(Soldier& unit)
+void BattleField::AddCrowdMove(Soldier& unit)
 {
     AddOnce(unit.Camp() == CampType::Red ? crowdPlayer : crowdEnemy, unit);
 }
 
-Units* LevelBehaviour::GetMainSkilling(CampType camp)
+Units* BattleField::GetMainSkilling(CampType camp)
 {
     if (camp == CampType::Red)
         return &playerMainSkilling;
@@ -257,25 +324,25 @@ Units* LevelBehaviour::GetMainSkilling(CampType camp)
     return nullptr;
 }
 
-void LevelBehaviour::AddMainSkilling(Soldier& unit)
+void BattleField::AddMainSkilling(Soldier& unit)
 {
     if (Units* list = GetMainSkilling(unit.Camp()))
         AddOnce(*list, unit);
 }
 
-void LevelBehaviour::RemoveMainSkilling(Soldier& unit)
+void BattleField::RemoveMainSkilling(Soldier& unit)
 {
     if (Units* list = GetMainSkilling(unit.Camp()))
         std::erase(*list, Handle<Soldier>(unit));
 }
 
-bool LevelBehaviour::IsBossPlayerHasLongRange() const
+bool BattleField::IsBossPlayerHasLongRange() const
 {
     return std::any_of(player.begin(), player.end(),
                        [](const Handle<Soldier>& unit) { return unit && unit.Get()->IsLongRange(); });
 }
 
-Soldier* LevelBehaviour::GuardBoss() const
+Soldier* BattleField::GuardBoss() const
 {
     return defTarget.Get();
 }
