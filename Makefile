@@ -49,7 +49,7 @@ tsan: setup
 # whole tree is parsed once per file), so not part of `make test`.
 tidy: setup
 	cmake --preset test >/dev/null
-	run-clang-tidy -quiet -p build/test -j $(JOBS) '$(CURDIR)/src/'
+	run-clang-tidy -quiet -p build/test -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/src/'
 
 bench: setup
 	cmake --preset release >/dev/null
