@@ -10,10 +10,10 @@
 
 namespace zev
 {
-class LevelInfo;                       // a battle's whole input (protocol)
-class PBLevelInfo;                     // a level file (game data)
+struct LevelInfo;                      // a battle's whole input (protocol)
+struct PBLevelInfo;                    // a level file (game data)
 class Soldier;                         // a battle unit
-class WarriorDataDict;                 // a unit dictionary file
+struct WarriorDataDict;                // a unit dictionary file
 enum class FightHUDInfoType : int32_t; // the kind of a floating battle number
 
 /// Battle-side hooks that the battle layers call and start-up fills. A hook holds nothing until

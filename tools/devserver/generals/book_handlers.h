@@ -5,7 +5,7 @@
 namespace zev::devserver
 {
 class HandlerTable;
-struct LevelupStatuses;
+class LevelupStatuses;
 
 /// "BookTechActive", "BookTechResearchTen" and "BookTechIntensify" on the stored techniques of a general: the
 /// book activates, each research spends its money and one material and stops with a status when either runs

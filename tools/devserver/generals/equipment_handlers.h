@@ -5,7 +5,7 @@
 namespace zev::devserver
 {
 class HandlerTable;
-struct LevelupStatuses;
+class LevelupStatuses;
 
 /// "LevelupEquip", "AutoLevelupEquip", "LevelUpAllEquip", "AutoLevelupAllEquip", "EquipBreakup" and
 /// "BreakUpAllEquip" on the stored pieces: silver and break materials spent, levels within the general's;

@@ -22,7 +22,7 @@ struct ZevWuJiang;
 
 namespace zev::devserver
 {
-struct LevelupStatuses;
+class LevelupStatuses;
 
 /// The rules of the growth pages' requests: equipment pieces, book techniques, awakening, skills and the
 /// talent, as this server keeps them. Statuses stay within the sets the client reads.

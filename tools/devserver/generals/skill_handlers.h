@@ -5,7 +5,7 @@
 namespace zev::devserver
 {
 class HandlerTable;
-struct LevelupStatuses;
+class LevelupStatuses;
 
 /// "WuJiangAwakeup", "wuJiangActive", "SkillLevelup", "SkillBreakup", "ResetSkillNum" and
 /// "levelUpFactionSkill" on the stored general: souls for the awakening, silver for the slots, skills and
