@@ -112,9 +112,15 @@ std::string PraiseIdOf(const std::string& zone, int64_t accountId)
     return zone + "#" + PlayerIdOf(accountId);
 }
 
-Result<std::vector<WarEntry>> LoadEntries(Database& db, const std::string& zone)
+Result<void> Fill(Database& db, const std::string& zone, WarEntry& e);
+
+// The zone's players; the caller is one of them even before the zone stored his state.
+Result<std::vector<WarEntry>> LoadEntries(Database& db, const std::string& zone, const PlayerScope& caller)
 {
-    auto rows = db.Query("SELECT account_id, nick_name FROM players WHERE zone = ? ORDER BY account_id", {zone});
+    // Every player the zone has seen, named or not yet.
+    auto rows = db.Query("SELECT s.account_id, COALESCE(p.nick_name, '') FROM player_state s LEFT JOIN players p "
+                         "ON p.account_id = s.account_id AND p.zone = s.zone WHERE s.zone = ? ORDER BY s.account_id",
+                         {zone});
     if (!rows)
         return rows.error();
     std::vector<WarEntry> entries;
@@ -123,6 +129,8 @@ Result<std::vector<WarEntry>> LoadEntries(Database& db, const std::string& zone)
         WarEntry e;
         e.accountId = SqlInt(row[0]);
         e.name = SqlText(row[1]);
+        if (e.accountId == caller.accountId && zone == caller.zone)
+            continue; // added below from the request's own state
         if (auto state = PlayerStore(db).Load(e.accountId, zone))
         {
             e.level = state->level;
@@ -131,31 +139,52 @@ Result<std::vector<WarEntry>> LoadEntries(Database& db, const std::string& zone)
             if (e.name.empty())
                 e.name = state->nickName;
         }
-        auto country = db.Query("SELECT country FROM country_war_players WHERE account_id = ? AND zone = ?",
-                                {e.accountId, zone});
-        if (!country)
-            return country.error();
-        if (!country->empty())
-            e.country = static_cast<int32_t>(SqlInt((*country)[0][0]));
-        auto cities = db.Query("SELECT city_id, country FROM nation_war_cities WHERE account_id = ? AND zone = ? "
-                               "ORDER BY city_id",
-                               {e.accountId, zone});
-        if (!cities)
-            return cities.error();
-        for (const auto& c : *cities)
-        {
-            const auto id = static_cast<int32_t>(SqlInt(c[0]));
-            if (SqlInt(c[1]) == e.country && StartOwner(id) != e.country)
-                e.taken.push_back(id);
-        }
-        auto likes = db.Query("SELECT COUNT(*) FROM country_war_likes WHERE zone = ? AND target = ?",
-                              {zone, PraiseIdOf(zone, e.accountId)});
-        if (!likes)
-            return likes.error();
-        e.likes = (*likes)[0].empty() ? 0 : SqlInt((*likes)[0][0]);
+        if (auto filled = Fill(db, zone, e); !filled)
+            return filled.error();
         entries.push_back(std::move(e));
     }
+    if (zone == caller.zone)
+    {
+        WarEntry me;
+        me.accountId = caller.accountId;
+        me.name = caller.state.nickName;
+        me.level = caller.state.level;
+        for (const auto& general : caller.state.generals)
+            me.fight += general.fight;
+        if (auto filled = Fill(db, zone, me); !filled)
+            return filled.error();
+        entries.push_back(std::move(me));
+        std::ranges::sort(entries, [](const WarEntry& a, const WarEntry& b) { return a.accountId < b.accountId; });
+    }
     return entries;
+}
+
+// His country, the cities his war took and the praise he received.
+Result<void> Fill(Database& db, const std::string& zone, WarEntry& e)
+{
+    auto country = db.Query("SELECT country FROM country_war_players WHERE account_id = ? AND zone = ?",
+                            {e.accountId, zone});
+    if (!country)
+        return country.error();
+    if (!country->empty())
+        e.country = static_cast<int32_t>(SqlInt((*country)[0][0]));
+    auto cities = db.Query("SELECT city_id, country FROM nation_war_cities WHERE account_id = ? AND zone = ? "
+                           "ORDER BY city_id",
+                           {e.accountId, zone});
+    if (!cities)
+        return cities.error();
+    for (const auto& c : *cities)
+    {
+        const auto id = static_cast<int32_t>(SqlInt(c[0]));
+        if (SqlInt(c[1]) == e.country && StartOwner(id) != e.country)
+            e.taken.push_back(id);
+    }
+    auto likes = db.Query("SELECT COUNT(*) FROM country_war_likes WHERE zone = ? AND target = ?",
+                          {zone, PraiseIdOf(zone, e.accountId)});
+    if (!likes)
+        return likes.error();
+    e.likes = (*likes)[0].empty() ? 0 : SqlInt((*likes)[0][0]);
+    return {};
 }
 
 int64_t ValueOf(const WarEntry& e, int32_t rankType)
@@ -235,15 +264,12 @@ Result<HandlerReply> Situation(const CountryWarSituationReq& req, PlayerScope& p
     auto phases = LoadPhases(db, p.zone, now);
     if (!phases)
         return phases.error();
-    auto entries = LoadEntries(db, p.zone);
+    auto entries = LoadEntries(db, p.zone, p);
     if (!entries)
         return entries.error();
     const WarEntry* me = Find(*entries, p.accountId);
-    WarEntry fresh;
-    fresh.accountId = p.accountId;
-    fresh.name = p.state.nickName;
     if (!me)
-        me = &fresh;
+        return MakeError("the caller is missing from his zone");
 
     CountryWarSituation reply;
     reply.myCountryId = me->country;
@@ -320,7 +346,7 @@ Result<HandlerReply> Like(const CountryWarLikeReq& req, PlayerScope& p, Database
         return praised.error();
     const std::string zone = req.zone.IsNullOrEmpty() ? p.zone : req.zone.str();
     const std::string target = zone + "#" + req.playerId.str();
-    auto entries = LoadEntries(db, zone);
+    auto entries = LoadEntries(db, zone, p);
     if (!entries)
         return entries.error();
     const WarEntry* praisedPlayer = nullptr;
@@ -355,7 +381,7 @@ Result<HandlerReply> Like(const CountryWarLikeReq& req, PlayerScope& p, Database
 
 Result<HandlerReply> Rank(const CountryWarRankReq& req, PlayerScope& p, Database& db)
 {
-    auto entries = LoadEntries(db, p.zone);
+    auto entries = LoadEntries(db, p.zone, p);
     if (!entries)
         return entries.error();
     CountryWarRankResp reply;

@@ -116,6 +116,7 @@ TEST_F(WarSituationHandlersTest, ThreeLikesADayOncePerPlayer)
     ASSERT_TRUE(database->Execute("INSERT INTO players (account_id, zone, nick_name) VALUES (?, 'zone1', 'ma')",
                                   {LogIn("ma")}));
     const int64_t ma = session.accountId.value_or(0);
+    ASSERT_TRUE(database->Execute("INSERT INTO player_state VALUES (?, 'zone1', 5, 0, 0)", {ma}));
     LogIn("liu");
     struct Step
     {
