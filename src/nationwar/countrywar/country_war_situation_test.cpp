@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "nationwar/countrywar/country_war_summaries.h"
 #include "nationwar/countrywar/situation_test_fixture.h"
+#include "ui/popups/zev_rule_view.h"
 
 #include <gtest/gtest.h>
 
@@ -350,5 +351,27 @@ TEST_F(CountryWarSituationTest, TwoCountriesWithoutThePlayersHideTheThirdPanelAn
     EXPECT_EQ(RankRow(*w, 0)->m_PraiseSprite->spriteName, "ui_gz_cai");
     w->OnRankBtnZevClick({});
     ASSERT_TRUE(StepUntil([this] { return server->Open("CountryWarRank") != nullptr; }));
+}
+TEST_F(CountryWarSituationTest, TheRulesAreBuiltOnceAndClosingGoesBackAndClearsTheCityTable)
+{
+    auto* w = OpenSituation(Reply());
+    ASSERT_TRUE(w);
+    w->OnRuleBtnZevClick({});
+    ASSERT_TRUE(StepUntil([w] { return w->m_RuleObj.Get() != nullptr; }));
+    GameObject* rules = w->m_RuleObj.Get();
+    const auto* view = rules->GetComponent<ZevRuleView>();
+    ASSERT_TRUE(view);
+    EXPECT_NE(view->content->text().find("three countries"), std::string::npos);
+    rules->SetActive(false);
+    w->OnRuleBtnZevClick({});
+    StepFrames(2);
+    EXPECT_EQ(w->m_RuleObj.Get(), rules);
+    EXPECT_TRUE(rules->activeSelf());
+
+    ASSERT_FALSE(CountryWarCityTableHelper::PositionCache().empty());
+    w->OnCloseBtnZevClick({});
+    Settle();
+    EXPECT_EQ(controller->currentWindow.str(), "ui_win_home");
+    EXPECT_TRUE(CountryWarCityTableHelper::PositionCache().empty());
 }
 } // namespace zev::testing

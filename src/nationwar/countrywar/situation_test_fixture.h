@@ -55,6 +55,7 @@ protected:
               {"iconAtlas", {"", ""}},
               {"icon", {"", ""}}}},
             {"skill", {{"skillName", {"sunjian0"}}, {"atlasName", {"atlas_skill"}}}},
+            {"Rule", {{"type", {"52"}}, {"title", {"war rules"}}, {"content", {"three countries"}}}},
         });
         ResTableContainer::SetRootLoader([tables](std::string_view, bool) { return tables; });
         ResTableContainer::UnloadAll();
@@ -86,13 +87,14 @@ protected:
         mapping += "ui_item_rankBtn,Sources/Product/UI/King/ui_item_rankBtn.prefab\r\n";
         mapping += "atlas_legion,Sources/Product/UI/Legion/atlas_legion.prefab\r\n";
         mapping += "atlas_legion_1,Sources/Product/UI/Legion/atlas_legion_1.prefab\r\n";
+        mapping += "ui_win_rule,Sources/Product/UI/Popups/ui_win_rule.prefab\r\n";
         mapping += "atlas_skill,Sources/Product/UI/Legion/atlas_skill.prefab\r\n";
         mapping += "atlas_head,Sources/Product/UI/Atlas/itemdisplay/atlas_head.prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
             const std::string& n = name.str();
-            if (n == "ui_win_home" || n == "ui_win_a" || n == "ui_win_b" || n == "ui_item_rankBtn" ||
+            if (n == "ui_win_home" || n == "ui_win_a" || n == "ui_win_b" || n == "ui_item_rankBtn" || n == "ui_win_rule" ||
                 std::find(Own().begin(), Own().end(), n) != Own().end())
                 return name;
             requested.push_back(n);
