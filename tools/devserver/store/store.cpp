@@ -454,6 +454,19 @@ CREATE TABLE IF NOT EXISTS legion_boss_members (
 )sql");
 }
 
+// Version 14: the country war's phase times per zone and the likes given, per giver, praised player and day.
+Result<void> AddCountryWarSituation(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS country_war_phases (
+    zone TEXT NOT NULL, start_ms INTEGER NOT NULL, end_ms INTEGER NOT NULL, fight_start_ms INTEGER NOT NULL,
+    fight_end_ms INTEGER NOT NULL, PRIMARY KEY (zone));
+CREATE TABLE IF NOT EXISTS country_war_likes (
+    zone TEXT NOT NULL, account_id INTEGER NOT NULL, target TEXT NOT NULL, day INTEGER NOT NULL,
+    PRIMARY KEY (zone, account_id, target, day));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -475,6 +488,7 @@ constexpr Migration Migrations[] = {
     {11, &AddDefenceAndBaGua},
     {12, &AddCountryWar},
     {13, &AddLegionBosses},
+    {14, &AddCountryWarSituation},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

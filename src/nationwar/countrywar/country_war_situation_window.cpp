@@ -1,0 +1,610 @@
+#include "nationwar/countrywar/country_war_situation_window.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "city/scene/zev_main_scene_loader.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/prefs/local_player_data.h"
+#include "gamedata/state/war_record_reads.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/countrywar/country_war_city_table.h"
+#include "nationwar/countrywar/country_war_summaries.h"
+#include "nationwar/countrywar/situation_widgets.h"
+#include "protocol/messages/nation_war_map.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/popups/zev_rule_view.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+using Window = CountryWarSituationWindow;
+using namespace situation;
+
+namespace
+{
+constexpr std::string_view SkillHead = "ui_skill_";
+constexpr float SmallMapScale = 0.085f;
+
+bool Praised(const Ref<CountryWarRankPlayer>& player)
+{
+    if (!player || player->LeaveLikeCount <= 0)
+        return false;
+    const auto& cache = CountryWarSituationZevUIManager::m_PraisePlayerDic;
+    const auto found = cache.find(player->PraisePlayerId().str());
+    return found != cache.end() && found->second;
+}
+
+bool IsMyCountry(int32_t countryId)
+{
+    const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
+    return mine && mine->countryId == countryId;
+}
+
+void BindHead(ui::Sprite* head, const Text& headTexture)
+{
+    if (headTexture.IsNullOrEmpty())
+        ZevAtlasHelper::ZevBindSprite(head, Text("atlas_head"), Text("ui_head_npc54"), false);
+    else if (headTexture.str().starts_with(SkillHead))
+        ZevAtlasHelper::ZevBindSprite(head,
+                                      ResTableFullNameWrapper::GetItem(
+                                          Text("skill"), Text(headTexture.str().substr(SkillHead.size())),
+                                          Text("atlasName")),
+                                      headTexture, true);
+    else
+        ZevAtlasHelper::ZevBindSprite(head, Text("atlas_head"), ZevDropHelper::ZevDropIconKey(headTexture), false);
+}
+} // namespace
+
+// ---- Panels and rows ----
+
+void CountryWarSituationCountryInfoProp::Take()
+{
+    const GameObject& root = gameObject();
+    m_AlliedCountryObj = ObjectAt(root, 0);
+    m_ProtectBuffObj = ObjectAt(root, 1);
+    m_DescLabel = LabelAt(root, 0);
+}
+
+void CountryWarSituationCountryInfoProp::BindValue(const Ref<CountryWarCountry>& country, int32_t occupationCount)
+{
+    if (!country)
+        return;
+    SetActive(m_AlliedCountryObj, country->alliedCountry != 0);
+    SetActive(m_ProtectBuffObj, country->protectBuff > 0);
+    SetText(m_DescLabel,
+            LocFormat("countryWar_situationCountryDesc", {FormatArg(CountryName(*country)), FormatArg(occupationCount)}));
+}
+
+void CountryWarSmallCityItem::Take()
+{
+    m_CityOwnerSprite = SpriteAt(gameObject(), 0);
+}
+
+void CountryWarSmallCityItem::BindValue(const Ref<CountryWarCitySituation>& cityInfo)
+{
+    if (!cityInfo)
+        return;
+    if (ui::Sprite* flag = m_CityOwnerSprite.Get())
+        flag->spriteName = "ui_guozhan_qizi" + std::to_string(cityInfo->belongToCountry);
+}
+
+void CountryWarSituationLogItem::Awake()
+{
+    m_LogInfoDesc = LabelAt(gameObject(), 0);
+}
+
+void CountryWarSituationLogItem::ZevDoBindValue(const Ref<CountryWarLog>& val)
+{
+    if (!val)
+    {
+        SetText(m_LogInfoDesc, Text(""));
+        return;
+    }
+    SetText(m_LogInfoDesc, LocFormat("countryWar_logFormat", {FormatArg(val->time), FormatArg(val->content)}));
+}
+
+Component& CountryWarSituationLogList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<CountryWarSituationLogItem>())
+        return *item;
+    return row.AddComponent<CountryWarSituationLogItem>();
+}
+
+void CountryWarSuperRankItem::Awake()
+{
+    const GameObject& root = gameObject();
+    m_PlayerObj = ObjectAt(root, 0);
+    m_NoneObj = ObjectAt(root, 1);
+    m_RankTitle = LabelAt(root, 0);
+    m_PlayerName = LabelAt(root, 1);
+    m_Level = LabelAt(root, 2);
+    m_Fight = LabelAt(root, 3);
+    m_RankValue = LabelAt(root, 4);
+    m_PraiseCount = LabelAt(root, 5);
+    m_PlayerLogo = SpriteAt(root, 0);
+    m_PraiseSprite = SpriteAt(root, 1);
+    onBtnZevClick = ClickAt(root, 0);
+}
+
+void CountryWarSuperRankItem::ZevDoBindValue(const Ref<CountryWarRank>& val)
+{
+    if (!val)
+    {
+        SetActive(m_PlayerObj, false);
+        SetActive(m_NoneObj, false);
+        SetText(m_RankTitle, Text(""));
+        return;
+    }
+    SetText(m_RankTitle, Loc("countryWarRank_superTitle" + std::to_string(val->rankType)));
+    const Ref<CountryWarRankPlayer>& player = val->rankPlayer;
+    const Ref<ZevPlayerBaseInfo> base = player ? player->playerBaseInfo : nullptr;
+    if (!player || !base || base->playerName.IsNullOrEmpty())
+    {
+        SetActive(m_PlayerObj, false);
+        SetActive(m_NoneObj, true);
+        return;
+    }
+    SetActive(m_PlayerObj, true);
+    SetActive(m_NoneObj, false);
+    SetText(m_PlayerName, base->playerName);
+    SetText(m_Level, LocFormat("level", {FormatArg(base->level)}));
+    SetText(m_Fight, LocFormat("countryWar_formationFight", {FormatArg(base->GetFight())}));
+    SetText(m_RankValue,
+            LocFormat("countryWarRank_rankTypeVal" + std::to_string(val->rankType), {FormatArg(player->val1)}));
+    SetText(m_PraiseCount, Text(std::to_string(player->val2)));
+    ZevAtlasHelper::ZevBindSprite(m_PraiseSprite.Get(), Text(Praised(player) ? "atlas_legion_1" : "atlas_legion"),
+                                  Text(IsMyCountry(player->countryId) ? "ui_gz_zan" : "ui_gz_cai"), true);
+    BindHead(m_PlayerLogo.Get(), base->headTexture);
+}
+
+Component& CountryWarSuperRankList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<CountryWarSuperRankItem>())
+        return *item;
+    return row.AddComponent<CountryWarSuperRankItem>();
+}
+
+// ---- Window ----
+
+void Window::SetInStartFight(bool value)
+{
+    if (value == m_InStartFight)
+        return;
+    m_InStartFight = value;
+    SetButtonEnable();
+}
+
+void Window::ZevInitOther()
+{
+    const GameObject& root = gameObject();
+    for (size_t i = 0; i < m_CountryProps.size(); ++i)
+    {
+        m_CountryObjs[i] = ObjectAt(root, i);
+        m_CountryProps[i] = Ensure<CountryWarSituationCountryInfoProp>(m_CountryObjs[i]);
+        if (CountryWarSituationCountryInfoProp* prop = m_CountryProps[i].Get())
+            prop->Take();
+    }
+    m_JoinFightBtn = ObjectAt(root, 3);
+    m_SituationLogList = Ensure<CountryWarSituationLogList>(ObjectAt(root, 4));
+    m_SuperRankList = Ensure<CountryWarSuperRankList>(ObjectAt(root, 5));
+    m_YesterdaySummary = Ensure<CountryWarYesterdaySummary>(ObjectAt(root, 6));
+    m_ResultSummary = Ensure<CountryWarResultSummary>(ObjectAt(root, 7));
+    m_CityRootObj = ObjectAt(root, 8);
+    m_TruceDescLabel = LabelAt(root, 0);
+    m_TimeLabel = LabelAt(root, 1);
+    const Handle<Window> self(*this);
+    if (CountryWarSuperRankList* list = m_SuperRankList.Get())
+        list->SetOnBtnZevClick(
+            [self](Ref<CountryWarRank> info)
+            {
+                if (Window* w = self.Get())
+                    w->OnPraiseClick(info);
+            });
+    CountryWarCityTableHelper::InitTable();
+    SetButtonEnable();
+}
+
+void Window::ZevDeActive()
+{
+    Touch();
+    m_PraisePlayerDic.clear();
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    const Handle<Window> self(*this);
+    auto loaded = [self, onFinished = std::move(onFinished)]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        w->InitSituationInfo(
+            [self, onFinished]
+            {
+                Window* shown = self.Get();
+                if (!shown)
+                    return;
+                shown->BindOtherInfo();
+                if (!shown->routineStarted)
+                {
+                    shown->routineStarted = true;
+                    shown->StartRoutine("RefreshTime", RefreshTime(self));
+                }
+                if (onFinished)
+                    onFinished();
+            });
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded),
+                           {"ui_item_CountryWarSituationLog", "ui_item_CountryWarSuperRank",
+                            "ui_item_CountryWarOccupyCity", m_CityTemplateName.str()});
+    else
+        loaded();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    InitSituationInfo(nullptr);
+}
+
+bool Window::ShowYesterdayReportToday()
+{
+    const std::string showKey = m_ShowYesterdayKey.str();
+    const std::string dateKey = m_YesterdayDateKey.str();
+    bool show = LocalPlayerData::GetBool(showKey, true);
+    const int32_t today = TodayOfYear();
+    // Only the day of the year counts: a choice made on this day of another year still holds today.
+    if (!show && today != LocalPlayerData::GetInt(dateKey, 0))
+    {
+        show = true;
+        LocalPlayerData::SetBool(showKey, true);
+        LocalPlayerData::SetInt(dateKey, today);
+    }
+    return show;
+}
+
+void Window::InitSituationInfo(Action onFinished)
+{
+    m_ShowYesterdayReport = ShowYesterdayReportToday();
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<CountryWarSituationReq>();
+    req->showYesterdayReport = m_ShowYesterdayReport;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<CountryWarSituationReq, CountryWarSituation>(
+        Text("CountryWarSituation"), std::move(req),
+        [self, onFinished = std::move(onFinished)](const Ref<CountryWarSituation>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            Touch();
+            m_InitResp = reply;
+            w->BindPraiseCache();
+            w->LoadValue();
+            if (onFinished)
+                onFinished();
+            if (ZevMainSceneLoader* loader = ZevMainSceneLoader::instance())
+                loader->ShowScene(true);
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::BindPraiseCache()
+{
+    if (!m_InitResp || !m_InitResp->praiseList)
+        return;
+    for (const Text& id : m_InitResp->praiseList)
+        UpdatePraiseCache(id);
+}
+
+void Window::LoadValue()
+{
+    CheckShowSummary();
+    BindCountryInfo();
+    LoadCountryWarLog();
+    LoadSuperRank();
+    SetButtonEnable();
+}
+
+void Window::CheckShowSummary()
+{
+    if (!m_InitResp)
+        return;
+    if (m_InitResp->resultReport)
+    {
+        if (CountryWarResultSummary* panel = m_ResultSummary.Get())
+        {
+            panel->gameObject().SetActive(true);
+            panel->BindValue(m_InitResp->resultReport);
+        }
+        return;
+    }
+    if (m_InitResp->yesterdayReport && m_ShowYesterdayReport)
+        if (CountryWarYesterdaySummary* panel = m_YesterdaySummary.Get())
+        {
+            panel->gameObject().SetActive(true);
+            panel->BindValue(m_InitResp->yesterdayReport);
+        }
+}
+
+void Window::BindCountryInfo()
+{
+    if (!m_InitResp)
+        return;
+    Touch();
+    Ref<CountryWarCountry> mine;
+    const auto count = m_InitResp->countries ? m_InitResp->countries.Count() : 0;
+    for (size_t i = 0; i < m_CountryProps.size(); ++i)
+    {
+        // A reply with fewer countries hides the panels it leaves without one.
+        const Ref<CountryWarCountry> country = i < count ? m_InitResp->countries[i] : nullptr;
+        SetActive(m_CountryObjs[i], country != nullptr);
+        if (!country)
+            continue;
+        if (CountryWarSituationCountryInfoProp* prop = m_CountryProps[i].Get())
+            prop->BindValue(country, m_InitResp->OccupationCount(country->countryId));
+        if (country->countryId == m_InitResp->myCountryId)
+            mine = country;
+    }
+    m_MyCountryInfo = mine;
+}
+
+void Window::LoadCountryWarLog()
+{
+    CountryWarSituationLogList* list = m_SituationLogList.Get();
+    if (!list || !m_InitResp)
+        return;
+    const List<Ref<CountryWarLog>> logs = m_InitResp->latestLogs ? m_InitResp->latestLogs : List<Ref<CountryWarLog>>::New();
+    list->UpdateList(logs, static_cast<int32_t>(logs.Count()) - 1, false);
+    if (ui::Grid* grid = list->grid.Get())
+        grid->Reposition();
+}
+
+void Window::LoadSuperRank()
+{
+    CountryWarSuperRankList* list = m_SuperRankList.Get();
+    if (!list || !m_InitResp)
+        return;
+    const List<Ref<CountryWarRank>> ranks = m_InitResp->ranks ? m_InitResp->ranks : List<Ref<CountryWarRank>>::New();
+    for (const Ref<CountryWarRank>& rank : ranks)
+        if (rank && rank->rankPlayer)
+            rank->rankPlayer->LeaveLikeCount = m_InitResp->leaveLikeCount;
+    list->UpdateList(ranks, 0, false);
+    list->Reposition();
+}
+
+void Window::BindOtherInfo()
+{
+    // Once per showing: a reload keeps the flags and the truce text of the first reply.
+    if (otherInfoBound || !m_InitResp)
+        return;
+    otherInfoBound = true;
+    const Ref<CountryWarTime>& time = m_InitResp->timeInfo;
+    SetText(m_TruceDescLabel,
+            LocFormat("countryWar_truceDesc", {FormatArg(time ? time->fightEndTimeStr : Text("")),
+                                               FormatArg(time ? time->fightStartTimeStr : Text(""))}));
+    GameObject* root = m_CityRootObj.Get();
+    ObjectCache* cache = ObjectCache::instance();
+    if (!root || !cache || !m_InitResp->citySituations)
+        return;
+    for (const Ref<CountryWarCitySituation>& city : m_InitResp->citySituations)
+    {
+        if (!city)
+            continue;
+        GameObject* flag = cache->CreateObject(m_CityTemplateName.str(), true, &root->transform());
+        if (!flag)
+            continue;
+        flag->transform().SetLocalPosition(CountryWarCityTableHelper::CityPosition(city->cityId) * SmallMapScale);
+        auto& item = flag->AddComponent<CountryWarSmallCityItem>();
+        item.Take();
+        item.BindValue(city);
+    }
+}
+
+void Window::SetButtonEnable()
+{
+    ZevButtonHelper::ZevSetArtButtonEnabled(m_JoinFightBtn.Get(), m_InStartFight, Text("ui_zd_btn01"),
+                                            Text("ui_zd_btn02"), false);
+}
+
+void Window::OnPraiseClick(const Ref<CountryWarRank>& info)
+{
+    if (info)
+        CountryWarGivePraise(info->rankPlayer, nullptr);
+}
+
+void Window::CountryWarGivePraise(const Ref<CountryWarRankPlayer>& info, CountryWarLikeAction onFinished)
+{
+    if (!info)
+        return;
+    if (m_PraisePlayerDic.contains(info->PraisePlayerId().str()))
+    {
+        Toast(Loc("countryWar_praiseResultTips2"));
+        return;
+    }
+    if (!m_InitResp || m_InitResp->leaveLikeCount <= 0)
+    {
+        Toast(Loc("countryWar_praiseMax"));
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<CountryWarLikeReq>();
+    req->zone = info->zone;
+    req->playerId = info->playerBaseInfo ? info->playerBaseInfo->playerID : Text("");
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<CountryWarLikeReq, CountryWarLikeResp>(
+        Text("CountryWarLike"), std::move(req),
+        [self, info, onFinished = std::move(onFinished)](const Ref<CountryWarLikeResp>& reply)
+        {
+            if (Window* w = self.Get(); w && reply)
+                w->OnLikeReply(info, reply, onFinished);
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::OnLikeReply(const Ref<CountryWarRankPlayer>& info, const Ref<CountryWarLikeResp>& reply,
+                         const CountryWarLikeAction& onFinished)
+{
+    if (reply->status != 0)
+        Toast(Loc("countryWar_praiseResultTips" + std::to_string(reply->status)));
+    else
+    {
+        info->val2 = reply->totalLike;
+        if (m_InitResp)
+            m_InitResp->leaveLikeCount = reply->leaveLikeCount;
+    }
+    if (m_InitResp && m_InitResp->leaveLikeCount < 1)
+        LoadSuperRank();
+    else if (reply->status != 1)
+    {
+        UpdatePraiseCache(info->PraisePlayerId());
+        if (m_InitResp && m_InitResp->ranks)
+            for (const Ref<CountryWarRank>& rank : m_InitResp->ranks)
+                if (rank && rank->rankPlayer && rank->rankPlayer->PraisePlayerId() == info->PraisePlayerId())
+                {
+                    if (CountryWarSuperRankList* list = m_SuperRankList.Get())
+                        list->ZevUpdateValue(rank);
+                    break;
+                }
+    }
+    if (onFinished)
+        onFinished(reply);
+}
+
+void Window::RefreshTimeStep()
+{
+    if (!m_InitResp || !m_InitResp->timeInfo)
+        return;
+    CountryWarTime& t = *m_InitResp->timeInfo;
+    if (t.leaveStartTime <= 0)
+        m_InStartCountryWar = true;
+    else
+    {
+        t.leaveStartTime -= 1000;
+        m_CurTime = t.leaveStartTime;
+        m_InStartCountryWar = false;
+    }
+    if (t.leaveEndTime <= 0)
+    {
+        m_InStartCountryWar = false;
+        m_CurTime = 0;
+    }
+    else
+        t.leaveEndTime -= 1000;
+    if (t.leaveFightStartTime <= 0)
+    {
+        if (m_InStartCountryWar && !m_InStartFight)
+            SetInStartFight(true);
+    }
+    else
+    {
+        t.leaveFightStartTime -= 1000;
+        if (m_InStartCountryWar)
+        {
+            m_CurTime = t.leaveFightStartTime;
+            if (m_InStartFight)
+                SetInStartFight(false);
+        }
+    }
+    if (t.leaveFightEndTime <= 0)
+    {
+        if (m_InStartFight)
+            SetInStartFight(false);
+    }
+    else
+        t.leaveFightEndTime -= 1000;
+    SetText(m_TimeLabel, TimeText(m_CurTime, m_InStartFight));
+}
+
+Text Window::TimeText(int64_t curTime, bool inStartFight)
+{
+    if (inStartFight || curTime <= 0)
+        return Text("");
+    const int64_t seconds = curTime / 1000;
+    return LocFormat("countryWar_levaveTimeFormat",
+                     {FormatArg(mainZevUIManager::ZevCompleteZero(seconds / 3600)),
+                      FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 3600 / 60)),
+                      FormatArg(mainZevUIManager::ZevCompleteZero(seconds % 60))});
+}
+
+Routine Window::RefreshTime(Handle<CountryWarSituationWindow> self)
+{
+    while (true)
+    {
+        Window* w = self.Get();
+        if (!w)
+            co_return;
+        w->RefreshTimeStep();
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+// ---- Buttons ----
+
+void Window::OnJoinFightBtnZevClick(const Variant&)
+{
+    if (!m_InStartFight)
+        return;
+    ZevTransTo(Self(), Text("ui_win_CountryWar"), Pars::New(), false, nullptr);
+}
+
+void Window::OnRankBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    auto praise = std::make_shared<CountryWarGivePraiseAction>(
+        [self](const Ref<CountryWarRankPlayer>& info, CountryWarLikeAction onFinished)
+        {
+            if (Window* w = self.Get())
+                w->CountryWarGivePraise(info, std::move(onFinished));
+        });
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::move(praise)));
+    pars.Add(Variant(m_InitResp ? m_InitResp->leaveLikeCount : 0));
+    ZevShowWindow(Self(), Text("ui_win_CountryWarRank"), pars, false, nullptr);
+}
+
+void Window::OnRuleBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), m_RuleObj.Get(), ZevERuleType::CountryWar,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->m_RuleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), [] { CountryWarCityTableHelper::ClearAll(); });
+}
+
+ZEV_REGISTER_TYPE(CountryWarSituationCountryInfoProp);
+ZEV_REGISTER_TYPE(CountryWarSmallCityItem);
+ZEV_REGISTER_TYPE(CountryWarSituationLogItem);
+ZEV_REGISTER_TYPE(CountryWarSituationLogList);
+ZEV_REGISTER_TYPE(CountryWarSuperRankItem);
+ZEV_REGISTER_TYPE(CountryWarSuperRankList);
+ZEV_REGISTER_TYPE_AS(CountryWarSituationWindow, "CountryWarSituationZevUIManager")
+    .Base<UIManager>()
+    .Handler("OnJoinFightBtnZevClick", &CountryWarSituationWindow::OnJoinFightBtnZevClick)
+    .Handler("OnRankBtnZevClick", &CountryWarSituationWindow::OnRankBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &CountryWarSituationWindow::OnRuleBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &CountryWarSituationWindow::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,93 @@
+#include "nationwar/countrywar/situation_widgets.h"
+
+#include "city/city_hooks.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/wall_clock.h"
+#include "gamedata/tables/localization.h"
+#include "ui/controls/ui_page_table.h"
+
+#include <array>
+
+namespace zev::situation
+{
+Handle<GameObject> ObjectAt(const GameObject& object, size_t i)
+{
+    return At(object, &ObjectListContainer::pars, i);
+}
+
+Handle<ui::Label> LabelAt(const GameObject& object, size_t i)
+{
+    return At(object, &UILabelContainer::labels, i);
+}
+
+Handle<ui::Sprite> SpriteAt(const GameObject& object, size_t i)
+{
+    return At(object, &UISpriteContainer::sprites, i);
+}
+
+Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i)
+{
+    return At(object, &OnClickContainer::onClickWrappers, i);
+}
+
+Handle<UIPageTable> PageTableAt(const GameObject& object, size_t i)
+{
+    return At(object, &UIPageTableContainer::pageTables, i);
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+void SetActive(const Handle<ui::Label>& label, bool on)
+{
+    if (ui::Label* l = label.Get())
+        l->gameObject().SetActive(on);
+}
+
+void SetActive(const Handle<ui::Sprite>& sprite, bool on)
+{
+    if (ui::Sprite* s = sprite.Get())
+        s->gameObject().SetActive(on);
+}
+
+void SetText(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+Text Loc(const std::string& key)
+{
+    return Localization::Localize(Text(key));
+}
+
+Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
+{
+    if (const Localization* loc = Localization::isActive() ? Localization::instance() : nullptr)
+        return loc->GetString(Text(key), args);
+    return Text(Format(key, args));
+}
+
+void Toast(const Text& text)
+{
+    CityToast(text);
+}
+
+int32_t DayOfYear(int32_t year, int32_t month, int32_t day)
+{
+    static constexpr std::array<int32_t, 12> before{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int32_t m = month < 1 ? 1 : (month > 12 ? 12 : month);
+    return before[static_cast<size_t>(m - 1)] + day + (leap && m > 2 ? 1 : 0);
+}
+
+int32_t TodayOfYear()
+{
+    const CivilTime now = WallClock::NowLocal();
+    return DayOfYear(now.year, now.month, now.day);
+}
+} // namespace zev::situation

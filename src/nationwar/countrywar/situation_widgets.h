@@ -1,0 +1,65 @@
+#pragma once
+
+// Small binding helpers of the situation, report and rank windows: template slots by index (a missing slot is an
+// empty handle), null-safe texts and showing, localized texts, and the nation war's toast.
+
+#include "core/format.h"
+#include "core/text.h"
+#include "engine/base/handle.h"
+#include "engine/game_object.h"
+#include "ui/template_containers.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+class UIPageTable;
+namespace ui
+{
+class Label;
+class Sprite;
+} // namespace ui
+
+namespace situation
+{
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+Handle<GameObject> ObjectAt(const GameObject& object, size_t i);
+Handle<ui::Label> LabelAt(const GameObject& object, size_t i);
+Handle<ui::Sprite> SpriteAt(const GameObject& object, size_t i);
+Handle<OnClickWrapper> ClickAt(const GameObject& object, size_t i);
+Handle<UIPageTable> PageTableAt(const GameObject& object, size_t i);
+
+template <class T> Handle<T> Ensure(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+void SetActive(const Handle<GameObject>& object, bool on);
+void SetActive(const Handle<ui::Label>& label, bool on);
+void SetActive(const Handle<ui::Sprite>& sprite, bool on);
+void SetText(const Handle<ui::Label>& label, const Text& text);
+
+/// The localized text of a key (the key itself without a localization).
+[[nodiscard]] Text Loc(const std::string& key);
+/// The localized text of a key used as a format.
+[[nodiscard]] Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args);
+/// The nation war's toast: 2 s of float after 0.5 s of rest.
+void Toast(const Text& text);
+/// Day of the year (1 to 366) of the wall clock's local date.
+[[nodiscard]] int32_t TodayOfYear();
+/// Day of the year (1 to 366) of a civil date.
+[[nodiscard]] int32_t DayOfYear(int32_t year, int32_t month, int32_t day);
+} // namespace situation
+} // namespace zev
