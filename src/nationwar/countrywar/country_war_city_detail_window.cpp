@@ -345,6 +345,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
 }
 
 ZEV_REGISTER_TYPE(CountryWarCityDetailZevUIManager)
+    .Base<UIManager>()
     .Handler("OnDoActionBtn1ZevClick", &CountryWarCityDetailZevUIManager::OnDoActionBtn1ZevClick)
     .Handler("OnDoActionBtn2ZevClick", &CountryWarCityDetailZevUIManager::OnDoActionBtn2ZevClick)
     .Handler("OnCloseBtnZevClick", &CountryWarCityDetailZevUIManager::OnCloseBtnZevClick);

@@ -61,6 +61,16 @@ float SquaredDistance(Vector2 a, Vector2 b)
     return dx * dx + dy * dy;
 }
 
+void BlockInput(bool on)
+{
+    if (ZevLoading* loading = ZevLoading::instance())
+        on ? loading->ShowCollider() : loading->HideCollider();
+    else if (on && SysDelegate::showLoadCollider)
+        SysDelegate::showLoadCollider();
+    else if (!on && SysDelegate::hideLoadCollider)
+        SysDelegate::hideLoadCollider();
+}
+
 Text Loc(const char* key)
 {
     return Localization::Localize(Text(key));
@@ -240,8 +250,8 @@ void Window::MoveMapCamera(Action onFinished)
         // A newer target replaces the running move; the blocking collider is already shown.
         cameraMoveDone = nullptr;
     }
-    else if (ZevLoading* loading = ZevLoading::instance())
-        loading->ShowCollider();
+    else
+        BlockInput(true);
     m_IsEnabelMapMove = false;
     cameraMoveActive = true;
     cameraMoveStart = Time::realTimeAsDouble();
@@ -264,8 +274,7 @@ void Window::StepCameraMove()
         camObject->transform().SetPosition(cameraMoveTo);
     cameraMoveActive = false;
     m_IsEnabelMapMove = true;
-    if (ZevLoading* loading = ZevLoading::instance())
-        loading->HideCollider();
+    BlockInput(false);
     Action done = std::move(cameraMoveDone);
     cameraMoveDone = nullptr;
     if (done)

@@ -912,6 +912,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
 ZEV_REGISTER_TYPE(CountryWarSelectTeamInfo);
 ZEV_REGISTER_TYPE(CountryWarWorldEventList);
 ZEV_REGISTER_TYPE_AS(countrywar::CountryWarZevUIManager, "CountryWarZevUIManager")
+    .Base<UIManager>()
     .Handler("OnFightRecordBtnZevClick", &countrywar::CountryWarZevUIManager::OnFightRecordBtnZevClick)
     .Handler("OnFightRewardBtnZevClick", &countrywar::CountryWarZevUIManager::OnFightRewardBtnZevClick)
     .Handler("OnChangeFormationBtnZevClick", &countrywar::CountryWarZevUIManager::OnChangeFormationBtnZevClick)
