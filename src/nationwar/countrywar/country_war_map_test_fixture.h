@@ -79,7 +79,8 @@ protected:
                 const std::string text = "countryWar_sliderProgress = {0}/{1}\n"
                                          "countryWar_moveCostTime = march {0}s\n"
                                          "countryWar_attackCosArmyToken = costs {0}\n"
-                                         "countryWar_recoverTime = {0}:{1}\n";
+                                         "countryWar_recoverTime = {0}:{1}\n"
+                                         "condition_itemTime = {0}:{1}:{2}\n";
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         if (Localization* texts = Localization::instance())

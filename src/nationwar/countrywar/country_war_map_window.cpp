@@ -163,63 +163,38 @@ void CountryWarSelectTeamInfo::OnPress(bool isDown)
 
 // ---- The world event list ----
 
-void CountryWarWorldEventList::UpdateList(const List<Ref<CountryWarWorldEvent>>& events)
+void CountryWarWorldEventItem::Awake()
 {
-    bound.clear();
-    if (events)
-        for (const Ref<CountryWarWorldEvent>& e : events)
-            bound.push_back(e);
-    ObjectCache* cache = ObjectCache::instance();
-    while (items.size() < bound.size() && cache)
-    {
-        GameObject* row = cache->CreateObject("ui_item_CountryWarWorldEvent", true, &transform());
-        if (!row)
-            break;
-        CountryWarEventItem* item = row->GetComponent<CountryWarEventItem>();
-        if (!item)
-            item = &row->AddComponent<CountryWarEventItem>();
-        items.emplace_back(*item);
-    }
-    for (std::size_t i = 0; i < items.size(); ++i)
-    {
-        CountryWarEventItem* item = items[i].Get();
-        if (!item)
-            continue;
-        if (i >= bound.size())
-        {
-            item->gameObject().SetActive(false);
-            continue;
-        }
-        const Ref<CountryWarWorldEvent> event = bound[i];
-        item->BindValue(event);
-        if (OnClickWrapper* click = item->m_EventClickWrapper.Get())
-        {
-            const Handle<CountryWarWorldEventList> self(*this);
-            click->onClick = [self, event](Handle<GameObject>)
-            {
-                if (CountryWarWorldEventList* list = self.Get(); list && list->onDetailClick)
-                    list->onDetailClick(event);
-            };
-        }
-    }
+    m_EventItem = EnsureOn<CountryWarEventItem>(services::ObjectAt(gameObject(), 0));
+    if (CountryWarEventItem* card = m_EventItem.Get())
+        onDetailZevClick = card->m_EventClickWrapper;
 }
 
-void CountryWarWorldEventList::Reposition()
+void CountryWarWorldEventItem::ZevDoBindValue(const Ref<CountryWarWorldEvent>& event)
 {
-    float y = 0;
-    for (const Handle<CountryWarEventItem>& h : items)
-        if (CountryWarEventItem* item = h.Get(); item && item->gameObject().activeSelf())
-        {
-            item->transform().SetLocalPosition(Vector3{0, y, 0});
-            y -= 90;
-        }
+    if (CountryWarEventItem* card = m_EventItem.Get())
+        card->BindValue(event);
+}
+
+void CountryWarWorldEventItem::ShowTime()
+{
+    if (CountryWarEventItem* card = m_EventItem.Get(); card && val)
+        card->ShowTime(val->leaveTime);
+}
+
+Component& CountryWarWorldEventList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<CountryWarWorldEventItem>())
+        return *item;
+    return row.AddComponent<CountryWarWorldEventItem>();
 }
 
 void CountryWarWorldEventList::ShowTime()
 {
-    for (std::size_t i = 0; i < items.size() && i < bound.size(); ++i)
-        if (CountryWarEventItem* item = items[i].Get(); item && bound[i] && item->gameObject().activeSelf())
-            item->ShowTime(bound[i]->leaveTime);
+    for (const Handle<GameObject>& row : ZevItems())
+        if (GameObject* o = row.Get())
+            if (CountryWarWorldEventItem* item = o->GetComponent<CountryWarWorldEventItem>())
+                item->ShowTime();
 }
 
 namespace countrywar
@@ -257,11 +232,12 @@ void Window::ZevInitOther()
         m_TeamChangeTab = tables->pageTables[0];
     const Handle<Window> self(*this);
     if (CountryWarWorldEventList* list = m_WorldEvetnList.Get())
-        list->onDetailClick = [self](const Ref<CountryWarWorldEvent>& event)
-        {
-            if (Window* w = self.Get())
-                w->OnWorldEventClick(event);
-        };
+        list->SetOnDetailZevClick(
+            [self](Ref<CountryWarWorldEvent> event)
+            {
+                if (Window* w = self.Get())
+                    w->OnWorldEventClick(event);
+            });
     if (UIPageTable* tab = m_TeamChangeTab.Get())
         tab->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
         {
@@ -665,7 +641,7 @@ void Window::BindWorldEvent()
 {
     if (CountryWarWorldEventList* list = m_WorldEvetnList.Get(); list && m_InitCountryWarResp)
     {
-        list->UpdateList(m_InitCountryWarResp->worldEvents);
+        list->UpdateList(m_InitCountryWarResp->worldEvents, 0);
         list->Reposition();
     }
 }
@@ -911,6 +887,7 @@ void Window::OnCloseBtnZevClick(const Variant&)
 
 ZEV_REGISTER_TYPE(CountryWarSelectTeamInfo);
 ZEV_REGISTER_TYPE(CountryWarWorldEventList);
+ZEV_REGISTER_TYPE(CountryWarWorldEventItem);
 ZEV_REGISTER_TYPE_AS(countrywar::CountryWarZevUIManager, "CountryWarZevUIManager")
     .Base<UIManager>()
     .Handler("OnFightRecordBtnZevClick", &countrywar::CountryWarZevUIManager::OnFightRecordBtnZevClick)

@@ -9,6 +9,7 @@
 #include "nationwar/countrywar/country_war_reads.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "nationwar/countrywar/country_war_update_base.h"
+#include "ui/lists/zev_list_base.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,20 +56,25 @@ public:
     void OnPress(bool isDown);
 };
 
-/// The map's list of world event cards ("ui_item_CountryWarWorldEvent" under its object), one per event.
-class CountryWarWorldEventList final : public Behaviour
+/// A row of the world event list: the event card on container object 0, whose click is the row's detail click.
+class CountryWarWorldEventItem final : public ZevListItemBase<Ref<CountryWarWorldEvent>>
 {
 public:
-    using ClickAction = std::function<void(const Ref<CountryWarWorldEvent>&)>;
-    ClickAction onDetailClick;
+    Handle<CountryWarEventItem> m_EventItem;
 
-    void UpdateList(const List<Ref<CountryWarWorldEvent>>& events);
-    void Reposition();
+    void Awake() override;
+    void ZevDoBindValue(const Ref<CountryWarWorldEvent>& event) override;
+    /// The card shows the time the map's clock has just counted down in the bound event.
     void ShowTime();
+};
 
-private:
-    std::vector<Handle<CountryWarEventItem>> items;
-    std::vector<Ref<CountryWarWorldEvent>> bound;
+/// The map's world events, one row per event of the init reply.
+class CountryWarWorldEventList final : public ZevListBase<Ref<CountryWarWorldEvent>>
+{
+public:
+    [[nodiscard]] Text TemplateName() const override { return Text("ui_item_CountryWarWorldEvent"); }
+    Component& EnsureItem(GameObject& row) override;
+    void ShowTime();
 };
 
 namespace countrywar

@@ -10,6 +10,7 @@
 #include "nationwar/countrywar/country_war_items.h"
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "ui/ui_event.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,35 @@ TEST_F(CountryWarMapWindowTest, TheArmyTokenLabelsShowTheCountAndTheMinutesAndSe
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->m_ArmyTokenInfoLabel->text(), "2/5");
     EXPECT_EQ(map->m_ArmyTokenRecoverTimeLabel->text(), "02:05");
+}
+
+TEST_F(CountryWarMapWindowTest, TheWorldEventRowsCountDownWithTheClockAndATapAsksForTheEventDetail)
+{
+    auto init = Init(Teams({WarTeam("0", 0, 1)}), Cities({WarCity(1, 1)}));
+    init->worldEvents.Add(WorldEvent(1, 3'725'000, 1));
+    init->worldEvents.Add(WorldEvent(12, 90'000'000, 2));
+    MapWindow* map = OpenMap(init);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    CountryWarWorldEventList* list = map->m_WorldEvetnList.Get();
+    ASSERT_NE(list, nullptr);
+    std::vector<CountryWarWorldEventItem*> rows;
+    for (const Handle<GameObject>& row : list->ZevItems())
+        if (row && row->activeSelf())
+            rows.push_back(row->GetComponent<CountryWarWorldEventItem>());
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[0] && rows[0]->m_EventItem);
+    EXPECT_EQ(rows[0]->m_EventItem->m_EventName->text(), "plague");
+    map->m_RefreshStartTime = Time::realTimeAsDouble();
+    Step(1.0f);
+    EXPECT_EQ(map->m_InitCountryWarResp->worldEvents[0]->leaveTime, 3'724'000);
+    EXPECT_EQ(rows[0]->m_EventItem->m_TimeLabel->text(), "01:02:04") << "shown again at the step";
+
+    OnClickWrapper* click = rows[1]->m_EventItem->m_EventClickWrapper.Get();
+    ASSERT_NE(click, nullptr);
+    click->onClick(Handle<GameObject>(click->gameObject()));
+    StepFrames(2);
+    EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_CountryWarEventDetail"}));
 }
 
 // ---- The march ----
