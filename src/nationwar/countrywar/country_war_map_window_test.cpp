@@ -4,6 +4,9 @@
 
 #include "engine/input/touch_input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/root.h"
+#include "engine/ui/ui_system.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
@@ -435,6 +438,45 @@ TEST_F(CountryWarMapTouchTest, OneFingerPansTheMapAtHalfTheFingersMoveTimesTheSp
     StepFrames(1);
     EXPECT_FLOAT_EQ(map->m_MoveSpeed, 2.5f);
     TouchDriver::ReleaseTouch(2, Vector2(600, 300));
+    StepFrames(2);
+}
+
+TEST_F(CountryWarMapTouchTest, ADragThatStartsOnAWindowElementNeverPansButOneFromTheMapMayPassOverOne)
+{
+    MapWindow* map = OpenStill();
+    ASSERT_NE(map, nullptr);
+    GameObject& uiCamera = engine.CreateObject("Before3DUICamera");
+    ui::UiCamera& camera = uiCamera.AddComponent<ui::UiCamera>();
+    map->m_UILayerCamera = Handle<ui::UiCamera>(camera);
+    map->m_LeftLimit = map->m_Downlimit = -640;
+    map->m_RightLimit = map->m_Uplimit = 640;
+    Transform* closeAt = map->gameObject().transform().Find("Window/CloseBtn");
+    ASSERT_NE(closeAt, nullptr);
+    GameObject* close = &closeAt->gameObject();
+    const Vector2 onButton = camera.WorldToScreenPoint(close->transform().position());
+    const Vector2 onMap(400, 300);
+    ui::UiSystem* system = ui::UiSystem::Current();
+    ASSERT_NE(system, nullptr);
+    ASSERT_EQ(system->events().Raycast(onButton, camera, map->m_UILayerMask), close) << "the button is hit";
+    ASSERT_EQ(system->events().Raycast(onMap, camera, map->m_UILayerMask), nullptr) << "the map is not";
+
+    map->m_CfwCam->transform().SetPosition(Vector3{0, 0, 0});
+    TouchDriver::PressTouch(1, onButton);
+    StepFrames(1);
+    TouchDriver::MoveTouch(1, Vector2(onButton.x - 40, onButton.y));
+    StepFrames(1);
+    EXPECT_FALSE(map->m_CanDragMap);
+    EXPECT_FLOAT_EQ(Cam(*map).x, 0) << "a drag from a button";
+    TouchDriver::ReleaseTouch(1, Vector2(onButton.x - 40, onButton.y));
+    StepFrames(2);
+
+    TouchDriver::PressTouch(2, Vector2(onButton.x + 20, onMap.y));
+    StepFrames(1);
+    TouchDriver::MoveTouch(2, onButton);
+    StepFrames(1);
+    EXPECT_TRUE(map->m_CanDragMap);
+    EXPECT_NE(Cam(*map).y, 0) << "a drag from the map goes on over a button";
+    TouchDriver::ReleaseTouch(2, onButton);
     StepFrames(2);
 }
 
