@@ -180,6 +180,11 @@ TEST_F(CountryWarMarchTest, AMarchRunsThirtySecondsOfTheClockAndTheTeamArrivesOn
     const auto refresh = Ask<CountryWarRefreshResp>("CountryWarRefresh", ServerAccept{});
     EXPECT_EQ(refresh.myFormations[0]->currentCity, 2) << "the full refresh agrees";
     EXPECT_EQ(refresh.myFormations[1]->currentCity, 1);
+    CountryWarAttackReq attack;
+    attack.targetCityId = 3;
+    const auto battle = Ask<CountryWarStartBattleResp>("CountryWarStartBattle", attack);
+    ASSERT_TRUE(battle.formation);
+    EXPECT_EQ(battle.formation->currentCity, 2) << "every reply's team stands where it marched";
     EXPECT_EQ(Ask<InitCountryWarResp>("InitCountryWar", ServerAccept{}).refreshSeconds, 20);
 }
 } // namespace zev::devserver

@@ -583,14 +583,14 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                return HandlerReply::Message(reply);
                            });
     Add<CountryWarAttackReq>(table, "CountryWarStartBattle",
-                             [](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
                              {
                                  auto city = LoadCity(db, p, req.targetCityId);
                                  if (!city)
                                      return city.error();
                                  if (!*city)
                                      return BadRequestReply(c, "no such city");
-                                 auto team = LoadTeam(db, p);
+                                 auto team = LoadWarTeam(db, p, TeamName, clock());
                                  if (!team)
                                      return team.error();
                                  CountryWarStartBattleResp reply;
@@ -599,7 +599,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                  return HandlerReply::Message(reply);
                              });
     Add<CountryWarAttackReq>(table, "CountryWarAttack",
-                             [](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
                              {
                                  auto city = LoadCity(db, p, req.targetCityId);
                                  if (!city)
@@ -612,7 +612,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                  CountryWarAttackResp reply;
                                  reply.battleInfo = *end;
                                  reply.city = *LoadCity(db, p, req.targetCityId);
-                                 auto team = LoadTeam(db, p);
+                                 auto team = LoadWarTeam(db, p, TeamName, clock());
                                  if (!team)
                                      return team.error();
                                  reply.formation = *team;
@@ -630,10 +630,10 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                     return HandlerReply::Message(**end);
                                 });
     Add<CountryWarStartPersonEventReq>(table, "CountryWarStartPersonEvent",
-                                       [](CountryWarStartPersonEventReq&, PlayerScope& p, Database& db, Ctx&)
+                                       [clock](CountryWarStartPersonEventReq&, PlayerScope& p, Database& db, Ctx&)
                                            -> Result<HandlerReply>
                                        {
-                                           auto team = LoadTeam(db, p);
+                                           auto team = LoadWarTeam(db, p, TeamName, clock());
                                            if (!team)
                                                return team.error();
                                            CountryWarStartPersonEventResp reply;
@@ -657,7 +657,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                return HandlerReply::Message(reply);
                            });
     Add<CountryWarFastReviveReq>(table, "CountryWarFastRevive",
-                                 [](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+                                 [clock](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
                                  {
                                      CountryWarFastReviveResp reply;
                                      if (req.formationName.str() != TeamName)
@@ -670,7 +670,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                          if (auto revived = SetForce(db, p, TeamForce); !revived)
                                              return revived.error();
                                      }
-                                     auto team = LoadTeam(db, p);
+                                     auto team = LoadWarTeam(db, p, TeamName, clock());
                                      if (!team)
                                          return team.error();
                                      reply.formation = *team;
