@@ -80,7 +80,10 @@ protected:
                                          "countryWar_moveCostTime = march {0}s\n"
                                          "countryWar_attackCosArmyToken = costs {0}\n"
                                          "countryWar_recoverTime = {0}:{1}\n"
-                                         "condition_itemTime = {0}:{1}:{2}\n";
+                                         "condition_itemTime = {0}:{1}:{2}\n"
+                                         "countryWar_formationBuffDesc = {0} +{1}\n"
+                                         "countryWar_cityBuff = buff\n"
+                                         "countryWar_countryBuffDesc = guard {0}\n";
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         if (Localization* texts = Localization::instance())

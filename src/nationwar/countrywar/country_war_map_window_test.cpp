@@ -9,6 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/transform.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/tween.h"
 #include "nationwar/countrywar/country_war_items.h"
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
@@ -370,6 +371,57 @@ TEST_F(CountryWarMapWindowTest, TheSelectedTeamsMarkerMarchesStandsAtTheMidpoint
     EXPECT_FALSE(marker->activeSelf());
     EXPECT_FLOAT_EQ(map->m_MapTargetPosition.x, 100);
     EXPECT_EQ(map->m_LastLocationCityId, 2);
+}
+
+TEST_F(CountryWarMapWindowTest, TheTeamPanelShowsTheBuffsOfItsCityAndCountryAndAnEmptyBarForNoForce)
+{
+    auto buffed = WarCity(1, 1);
+    buffed->buff = MakeRef<CountryWarCityBuff>();
+    buffed->buff->buffType = 3;
+    buffed->buff->buffVal = 15;
+    MapWindow* map = OpenMap(Init(Teams({WarTeam("0", 0, 1), WarTeam("1", 0, 2)}), Cities({buffed, WarCity(2, 2)})));
+    ASSERT_NE(map, nullptr);
+    CountryWarSelectTeamInfo* panel = map->m_CurSelectTeamInfo.Get();
+    ASSERT_NE(panel, nullptr);
+    struct Case
+    {
+        const char* team;
+        int32_t status, city, maxForce, protectBuff;
+        const char* buffText;
+        float fill;
+    };
+    const Case cases[] = {
+        {"0", 0, 1, 100, 0, "buff3 +15\n", 0.8f},
+        {"0", 1, 1, 100, 0, "", 0.8f}, // on the march the city's buff does not count
+        {"1", 0, 2, 0, 0, "", 0.0f},   // no force at all: an empty bar
+        {"1", 0, 2, 100, 20, "guard 20\n", 0.8f},
+    };
+    for (const Case& c : cases)
+    {
+        auto country = MakeRef<CountryWarCountry>();
+        country->countryId = 1;
+        country->protectBuff = c.protectBuff;
+        CountryWarSituationZevUIManager::Touch();
+        CountryWarSituationZevUIManager::m_MyCountryInfo = country;
+        auto team = WarTeam(c.team, c.status, c.city);
+        team->maxForce = c.maxForce;
+        panel->BindValue(team);
+        EXPECT_EQ(panel->m_FormationBuff->text(), c.buffText) << c.team << c.status << c.protectBuff;
+        EXPECT_EQ(panel->m_HasBuff, std::string(c.buffText).size() > 0);
+        EXPECT_EQ(panel->m_BuffBtn->activeSelf(), panel->m_HasBuff);
+        EXPECT_FLOAT_EQ(panel->m_ForceSlider->value(), c.fill);
+        panel->OnPress(true);
+        EXPECT_EQ(panel->m_BuffWindow->activeSelf(), panel->m_HasBuff) << "pressing shows a buff only";
+        panel->OnPress(false);
+        EXPECT_FALSE(panel->m_BuffWindow->activeSelf());
+    }
+    EXPECT_TRUE(MapWindow::IsSelfCity(1));
+    EXPECT_FALSE(MapWindow::IsSelfCity(2));
+    EXPECT_FALSE(MapWindow::IsAllyCity(2));
+    CountryWarSituationZevUIManager::m_MyCountryInfo->alliedCountry = 2;
+    EXPECT_TRUE(MapWindow::IsAllyCity(2));
+    CountryWarSituationZevUIManager::m_MyCountryInfo = nullptr;
+    EXPECT_FALSE(MapWindow::IsSelfCity(1)) << "no own country named yet";
 }
 
 // ---- Touch and camera ----
