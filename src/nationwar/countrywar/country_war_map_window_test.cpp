@@ -307,6 +307,30 @@ TEST_F(CountryWarMapWindowTest, TheWorldEventRowsCountDownWithTheClockAndATapAsk
     EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_CountryWarEventDetail"}));
 }
 
+TEST_F(CountryWarMapWindowTest, AnEmptyPersonalEventAndFullTokensAskNothingAndAStaleEncounterHintHides)
+{
+    auto init = Init(Teams({WarTeam("0", 0, 1)}), Cities({WarCity(1, 1)}));
+    init->nextArmyTokenRecoverTime = 0;
+    MapWindow* map = OpenMap(init);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    map->m_RefreshStartTime = Time::realTimeAsDouble();
+    Step(1.0f);
+    Step(1.0f);
+    EXPECT_EQ(server->Count("CountryWarRefreshPersonEvent"), 0) << "event 0 with 0 left";
+    EXPECT_EQ(CountryWarHelper::CountryWarArmyTokenCount(), 5);
+    EXPECT_EQ(CountryWarHelper::CountryWarNextArmyTokenRecoverTime(), 0) << "not counted at the maximum";
+
+    CountryWarHelper::SetExistEncounter(true);
+    map->CheckEncounter(true);
+    ASSERT_TRUE(map->m_EncounterHint->activeSelf());
+    map->OnPersonEventClick(CountryWarHelper::CountryWarPersonEvent());
+    StepFrames(2);
+    EXPECT_FALSE(CountryWarHelper::ExistEncounter());
+    EXPECT_FALSE(map->m_EncounterHint->activeSelf());
+    EXPECT_TRUE(requested.empty()) << "nothing opens";
+}
+
 // ---- The march ----
 
 TEST_F(CountryWarMapWindowTest, TheMarchIsDrawnFromTheTimeLeftOfTheWholeOrTheHalfRoad)
