@@ -3,14 +3,13 @@
 // global allocation functions below); one clock step, which counts every time down and tells the other windows,
 // is reported beside it.
 #include "core/msg_center.h"
+#include "counting_allocator.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "nationwar/countrywar/country_war_map_window.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
-
-#include "counting_allocator.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -3,6 +3,8 @@
 // server's war moves on with the client's, and once the march time has passed the map's own clock asks for the
 // team with "CountryWarRefreshFormation" and sees it standing in the city it marched to.
 #include "api/zev_http_wrapper.h"
+#include "core/msg_center.h"
+#include "core/sys_delegate.h"
 #include "devserver/server/dev_server.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -17,8 +19,6 @@
 #include "nationwar/countrywar/country_war_map_window.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
-#include "core/msg_center.h"
-#include "core/sys_delegate.h"
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "ui/ui_controller.h"

@@ -167,22 +167,25 @@ void Window::BindValue()
     }
     SetLabel(m_CityForce,
              LocFormat("countryWar_sliderProgress", {FormatArg(d.defenderForce), FormatArg(d.defenderForceMax)}));
-    SetLabel(m_CityDefenceLabel, LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
+    SetLabel(m_CityDefenceLabel,
+             LocFormat("countryWar_sliderProgress", {FormatArg(d.defense), FormatArg(d.defenseMax)}));
     if (ui::Slider* s = m_ForceSlider.Get())
         s->SetValue(Fill(d.defenderForce, d.defenderForceMax));
     if (ui::Slider* s = m_DefenceSlider.Get())
         s->SetValue(Fill(d.defense, d.defenseMax));
-    SetLabel(m_DefenseOrMoveBtnLabel, Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
+    SetLabel(m_DefenseOrMoveBtnLabel,
+             Loc(d.showDefenderStatus != 0 ? "countryWar_move" : "countryWar_defenceFormation"));
     SetLabel(m_MoveCostTime, LocFormat("countryWar_moveCostTime", {FormatArg(MoveSeconds())}));
-    SetLabel(m_AttackCostArmyToken, LocFormat("countryWar_attackCosArmyToken",
-                                              {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
+    SetLabel(m_AttackCostArmyToken,
+             LocFormat("countryWar_attackCosArmyToken", {FormatArg(CountryWarZevUIManager::m_AttackCosArmyToken)}));
     SetObjcetStatus();
 }
 
 void Window::SetObjcetStatus()
 {
     const CountryWarCityDetail& d = *m_CityDetail;
-    ZevButtonHelper::ZevSetButtonEnabledOrange(m_DefenseBtn.Get(), d.moveStatus == 0 || d.showDefenderStatus == 0, true);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(m_DefenseBtn.Get(), d.moveStatus == 0 || d.showDefenderStatus == 0,
+                                               true);
     ZevButtonHelper::ZevSetButtonEnabledOrange(m_AttackBtn.Get(), d.attackStatus == 0, true);
     services::SetShown(m_MoveCostTimeObj, d.moveStatus == 0);
     services::SetShown(m_AttackCostArmyTokenObj, d.attackStatus == 0);

@@ -1,8 +1,11 @@
 // The war map's view side: its own camera over the map plane, panned by one finger and zoomed by two, eased
 // to a target on real time, and the selected war team's marker standing or marching.
 
+#include "city/scene/zev_main_scene_loader.h"
 #include "core/anim/my_tween.h"
+#include "core/format.h"
 #include "core/layer_manager.h"
+#include "core/sys_delegate.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
 #include "engine/base/quaternion.h"
@@ -19,9 +22,6 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world.h"
-#include "city/scene/zev_main_scene_loader.h"
-#include "core/format.h"
-#include "core/sys_delegate.h"
 #include "gamedata/tables/localization.h"
 #include "nationwar/countrywar/country_war_city_table.h"
 #include "nationwar/countrywar/country_war_helper.h"
@@ -212,7 +212,8 @@ void Window::LateUpdate()
     Camera* camera = m_PlayerCamera.Get();
     if (TouchCount() >= 2 && camera)
     {
-        camera->orthographicSize = LocalUtils::Animations::MyTween::Linear(camera->orthographicSize, m_FiledValue, 0.6f);
+        camera->orthographicSize =
+            LocalUtils::Animations::MyTween::Linear(camera->orthographicSize, m_FiledValue, 0.6f);
         ConstrainToBounds();
     }
     m_XOffset = -m_TouchMove.x * m_MoveSpeed;
@@ -267,7 +268,8 @@ void Window::StepCameraMove()
     if (camObject && elapsed < CameraMoveSeconds)
     {
         const float t = std::clamp(static_cast<float>(elapsed) / CameraMoveSeconds, 0.0f, 1.0f);
-        camObject->transform().SetPosition(LocalUtils::Animations::MyTween::EaseOutQuad(cameraMoveFrom, cameraMoveTo, t));
+        camObject->transform().SetPosition(
+            LocalUtils::Animations::MyTween::EaseOutQuad(cameraMoveFrom, cameraMoveTo, t));
         return;
     }
     if (camObject)
@@ -334,7 +336,8 @@ void Window::BindFormationInfo()
         }
         if (marker)
             marker->SetActive(true);
-        const CountryWarTeamMoveInfo m = CalculatePosition(t->currentCity, t->nextCity, t->nextCityTime, t->BHalfMoveTime);
+        const CountryWarTeamMoveInfo m =
+            CalculatePosition(t->currentCity, t->nextCity, t->nextCityTime, t->BHalfMoveTime);
         m_MapTargetPosition = m.m_CurrentPos;
         SetTweenInfo(m_SkeletonTween.Get(), m, nullptr);
         if (t->BHalfMoveTime)
@@ -346,7 +349,7 @@ void Window::BindFormationInfo()
         }
         else
             LogInfo(Format("开始从{0}前往{1}", {FormatArg(CountryWarCityTableHelper::CityName(t->currentCity).str()),
-                                                 FormatArg(CountryWarCityTableHelper::CityName(t->nextCity).str())}));
+                                                FormatArg(CountryWarCityTableHelper::CityName(t->nextCity).str())}));
         return;
     }
     const CountryWarTeamMoveInfo m = CalculatePosition(t->currentCity, t->nextCity, 0, true);
@@ -377,8 +380,7 @@ CountryWarTeamMoveInfo Window::CalculatePosition(int32_t originCity, int32_t des
     if (time > total)
         LogError(Format("剩余移动时间{0}大于总移动时间{1},请服务器检查！！！", {FormatArg(time), FormatArg(total)}));
     // A march time of 0 from the server stands the team at its target rather than dividing by it.
-    const float progress =
-        total == 0 ? 1.0f : 1.0f - static_cast<float>(time) / static_cast<float>(total);
+    const float progress = total == 0 ? 1.0f : 1.0f - static_cast<float>(time) / static_cast<float>(total);
     m_CurPosition.x = m_OriginPosition.x + (m_DestinationPosition.x - m_OriginPosition.x) * progress;
     m_CurPosition.y = m_OriginPosition.y + (m_DestinationPosition.y - m_OriginPosition.y) * progress;
     CountryWarTeamMoveInfo info;

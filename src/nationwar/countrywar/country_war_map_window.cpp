@@ -4,9 +4,9 @@
 #include "api/zev_http_wrapper.h"
 #include "city/services/services_widgets.h"
 #include "core/format.h"
+#include "core/layer_manager.h"
 #include "core/msg_center.h"
 #include "core/msg_def.h"
-#include "core/layer_manager.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
@@ -130,7 +130,8 @@ void CountryWarSelectTeamInfo::BindValue(const Ref<CountryWarFormation>& team)
     SetShown(m_BuffWindow, false);
     if (!team)
         return;
-    SetLabel(m_ForceNumber, LocFormat("countryWar_sliderProgress", {FormatArg(team->force), FormatArg(team->maxForce)}));
+    SetLabel(m_ForceNumber,
+             LocFormat("countryWar_sliderProgress", {FormatArg(team->force), FormatArg(team->maxForce)}));
     SetLabel(m_Fight, LocFormat("countryWar_formationFight", {FormatArg(FormationFight(*team))}));
     if (ui::Slider* slider = m_ForceSlider.Get())
         slider->SetValue(team->maxForce == 0 ? 0.0f
@@ -259,13 +260,14 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
                            ZevHttpWrapper* facade = Facade();
                            if (!facade || !self.Get())
                                return;
-                           InitCountryWar(*facade,
-                                          [self, onFinished](const Ref<InitCountryWarResp>& reply)
-                                          {
-                                              if (Window* w = self.Get())
-                                                  w->OnInitReply(reply, onFinished);
-                                          },
-                                          nullptr);
+                           InitCountryWar(
+                               *facade,
+                               [self, onFinished](const Ref<InitCountryWarResp>& reply)
+                               {
+                                   if (Window* w = self.Get())
+                                       w->OnInitReply(reply, onFinished);
+                               },
+                               nullptr);
                        },
                        {"ui_item_CountryWarWorldEvent", "ui_item_CountryWarCity"});
 }
@@ -747,9 +749,9 @@ void Window::CreateCity()
         if (!city)
             continue;
         m_AllCityInfos.Add(city);
-        GameObject* object = cache ? cache->CreateObject(m_CityTemplateName.str(), true,
-                                                          parent ? &parent->transform() : nullptr)
-                                   : nullptr;
+        GameObject* object =
+            cache ? cache->CreateObject(m_CityTemplateName.str(), true, parent ? &parent->transform() : nullptr)
+                  : nullptr;
         if (!object)
             continue;
         CountryWarCityItem* item = object->GetComponent<CountryWarCityItem>();
@@ -837,8 +839,8 @@ void Window::OnFightRecordBtnZevClick(const Variant&)
 void Window::OnFightRewardBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
-    pars.Add(Variant::Shared(std::make_shared<List<Text>>(m_InitCountryWarResp ? m_InitCountryWarResp->fightBoxIds
-                                                                                 : List<Text>::New())));
+    pars.Add(Variant::Shared(
+        std::make_shared<List<Text>>(m_InitCountryWarResp ? m_InitCountryWarResp->fightBoxIds : List<Text>::New())));
     CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarFightReward"), pars, false, nullptr);
 }
 
@@ -873,9 +875,9 @@ void Window::OnCountryTaskZevClick(const Variant&)
                               UIController* windows = UIController::instance();
                               Pars pars = Pars::New();
                               pars.Add(Variant::Shared(reply));
-                              CountryWarHelper::ShowWindow(
-                                  windows ? Handle<GameObject>(windows->gameObject()) : Handle<GameObject>(),
-                                  Text("ui_win_CountryTask"), pars, false, nullptr);
+                              CountryWarHelper::ShowWindow(windows ? Handle<GameObject>(windows->gameObject())
+                                                                   : Handle<GameObject>(),
+                                                           Text("ui_win_CountryTask"), pars, false, nullptr);
                           });
 }
 

@@ -4,13 +4,13 @@
 
 #include "engine/input/touch_input.h"
 #include "engine/render/camera.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/root.h"
-#include "engine/ui/ui_system.h"
 #include "engine/transform.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/root.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/tween.h"
+#include "engine/ui/ui_system.h"
 #include "nationwar/countrywar/country_war_items.h"
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
 #include "nationwar/countrywar/country_war_statics.h"
@@ -120,9 +120,9 @@ TEST_F(CountryWarMapWindowTest, TheClockStepsAtMostOnceASecondAndAsksAboutWhatRa
         int formationAsks, cityAsks;
     };
     const Expect steps[] = {
-        {0.75f, 5'000, 500, 3'000, 0, 0, 0},    // below a second: nothing
-        {0.5f, 3'750, -750, 1'750, 1, 0, 0},    // 1.25 s at once; what ran out is asked next step
-        {1.0f, 2'750, -750, 750, 2, 1, 1},      // the march ran out; city 2 went below 0, city 1 stands at 0
+        {0.75f, 5'000, 500, 3'000, 0, 0, 0}, // below a second: nothing
+        {0.5f, 3'750, -750, 1'750, 1, 0, 0}, // 1.25 s at once; what ran out is asked next step
+        {1.0f, 2'750, -750, 750, 2, 1, 1},   // the march ran out; city 2 went below 0, city 1 stands at 0
     };
     for (const Expect& e : steps)
     {
@@ -458,12 +458,11 @@ TEST_F(CountryWarMapWindowTest, PinchDirectionHasAMarginOfFiftySquaredPixels)
         int32_t expected;
     };
     const Case cases[] = {
-        {{0, 0}, {100, 0}, {0, 0}, {110, 0}, 2},
-        {{0, 0}, {100, 0}, {0, 0}, {90, 0}, 1},
-        {{0, 0}, {10, 0}, {0, 0}, {10, 5}, 0},         // 25 more
-        {{0, 0}, {5, 5}, {0, 0}, {10, 0}, 0},          // exactly 50 more
-        {{0, 0}, {10, 0}, {0, 0}, {5, 5}, 0},          // exactly 50 less
-        {{0, 0}, {10, 0}, {0, 0}, {12.3f, 0}, 2},      // just past
+        {{0, 0}, {100, 0}, {0, 0}, {110, 0}, 2},  {{0, 0}, {100, 0}, {0, 0}, {90, 0}, 1},
+        {{0, 0}, {10, 0}, {0, 0}, {10, 5}, 0},    // 25 more
+        {{0, 0}, {5, 5}, {0, 0}, {10, 0}, 0},     // exactly 50 more
+        {{0, 0}, {10, 0}, {0, 0}, {5, 5}, 0},     // exactly 50 less
+        {{0, 0}, {10, 0}, {0, 0}, {12.3f, 0}, 2}, // just past
     };
     for (const Case& c : cases)
         EXPECT_EQ(MapWindow::IsEnlarge(c.o1, c.o2, c.n1, c.n2), c.expected) << c.n2.x << "," << c.n2.y;
