@@ -14,6 +14,7 @@
 #include "nationwar/countrywar/country_war_items.h"
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "protocol/messages/nation_war_task.h"
 #include "ui/ui_event.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +330,44 @@ TEST_F(CountryWarMapWindowTest, AnEmptyPersonalEventAndFullTokensAskNothingAndAS
     EXPECT_FALSE(CountryWarHelper::ExistEncounter());
     EXPECT_FALSE(map->m_EncounterHint->activeSelf());
     EXPECT_TRUE(requested.empty()) << "nothing opens";
+}
+
+TEST_F(CountryWarMapWindowTest, TheButtonsAskForTheirWindowsByNameAndTheCountryTaskOnlyOnStatusOne)
+{
+    MapWindow* map = OpenMap(Init(Teams({WarTeam("0", 0, 1)}), Cities({WarCity(1, 1)})));
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(StepUntil([map] { return !map->CameraMoving(); }));
+    const std::pair<void (MapWindow::*)(const Variant&), const char*> buttons[] = {
+        {&MapWindow::OnFightRecordBtnZevClick, "ui_win_CountryWarFightRecord"},
+        {&MapWindow::OnFightRewardBtnZevClick, "ui_win_CountryWarFightReward"},
+        {&MapWindow::OnChangeFormationBtnZevClick, "ui_win_CountryWarTeamFormation"},
+        {&MapWindow::OnCountryDailyTaskZevClick, "ui_win_CountryDailyTask"},
+    };
+    for (const auto& [handler, window] : buttons)
+    {
+        requested.clear();
+        (map->*handler)(Variant());
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(requested, (std::vector<std::string>{window}));
+    }
+
+    for (int32_t status : {3, 1})
+    {
+        requested.clear();
+        map->OnCountryTaskZevClick(Variant());
+        ASSERT_TRUE(StepUntil([this] { return server->Open("initCountryTask") != nullptr; }));
+        auto reply = MakeRef<ZevInitCountryTaskVitalityBox>();
+        reply->status = status;
+        server->Reply<ZevInitCountryTaskVitalityBox>("initCountryTask", reply);
+        ASSERT_TRUE(Settle());
+        if (status == 1)
+            EXPECT_EQ(requested, (std::vector<std::string>{"ui_win_CountryTask"}));
+        else
+        {
+            EXPECT_TRUE(requested.empty());
+            EXPECT_EQ(toasts, (std::vector<std::string>{"CountryWar_ContryTaskStatus3"}));
+        }
+    }
 }
 
 // ---- The march ----
