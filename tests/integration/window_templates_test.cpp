@@ -19,6 +19,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "loopback_fixture.h"
+#include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
 #include "resources/object_cache.h"
@@ -124,6 +125,17 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
     }
     if (window == "ui_win_pveformation")
         pars.Add(Variant::Shared(facade.state.wuJCache->formation));
+    if (window == "ui_win_CountryWarCityDetail")
+    {
+        auto city = MakeRef<CountryWarCity>();
+        city->cityId = 2;
+        auto team = MakeRef<CountryWarFormation>();
+        team->formation = MakeRef<ZevFormation>();
+        team->formation->name = Text("0");
+        team->currentCity = 1;
+        pars.Add(Variant::Shared(city));
+        pars.Add(Variant::Shared(team));
+    }
     return pars;
 }
 

@@ -82,3 +82,109 @@ TEST_F(CountryWarHandlersTest, TheTestHooksSetThePersonalEventAndEndTheWar)
         << "an event whose time ran out is gone";
 }
 } // namespace zev::devserver
+
+namespace zev::devserver
+{
+namespace
+{
+class CountryWarMarchTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        starters = {GeneralRecord{}};
+        starters[0].name = "liubei";
+        Open("liubei");
+        RegisterNationWarHandlers(table, [this] { return now; });
+    }
+    CountryWarCityDetail Detail(const char* team, int32_t from, int32_t to)
+    {
+        CountryWarCityReq req;
+        req.formationName = Text(team);
+        req.startCityId = from;
+        req.targetCityId = to;
+        return Ask<CountryWarCityDetail>("CountryWarCityDetail", req);
+    }
+    CountryWarMoveResp Move(const char* team, int32_t to)
+    {
+        CountryWarCityReq req;
+        req.formationName = Text(team);
+        req.startCityId = 1;
+        req.targetCityId = to;
+        return Ask<CountryWarMoveResp>("CountryWarMove", req);
+    }
+    CountryWarFormation Team(const char* name)
+    {
+        CountryWarRefreshFormationReq req;
+        req.formationName = Text(name);
+        return Ask<CountryWarFormation>("CountryWarRefreshFormation", req);
+    }
+    int64_t now = 5'000'000;
+};
+} // namespace
+
+TEST_F(CountryWarMarchTest, TheCityDetailAllowsAMarchIntoANeighbourForAReadyTeamAndDefendersInOwnCities)
+{
+    struct Case
+    {
+        int32_t city;
+        int32_t moveStatus, showDefenderStatus, attackStatus;
+    };
+    // The teams stand in city 1 of country 1: 2 and 4 are its neighbours, 3 is not; 4 and 7 are its own.
+    const Case cases[] = {{2, 0, 1, 0}, {4, 0, 0, 1}, {3, 1, 1, 0}, {1, 1, 0, 1}};
+    for (const Case& c : cases)
+    {
+        const CountryWarCityDetail d = Detail("0", 1, c.city);
+        EXPECT_EQ(d.moveStatus, c.moveStatus) << c.city;
+        EXPECT_EQ(d.showDefenderStatus, c.showDefenderStatus) << c.city;
+        EXPECT_EQ(d.attackStatus, c.attackStatus) << c.city;
+    }
+    ASSERT_EQ(Move("0", 2).status, 0);
+    EXPECT_EQ(Detail("0", 1, 4).moveStatus, 5) << "a marching team is not ready";
+    EXPECT_EQ(Detail("1", 1, 4).moveStatus, 0) << "the other teams are";
+}
+
+TEST_F(CountryWarMarchTest, AMarchRunsThirtySecondsOfTheClockAndTheTeamArrivesOnceItHasPassed)
+{
+    const CountryWarMoveResp refused = Move("0", 3);
+    EXPECT_EQ(refused.status, 3) << "no road to city 3";
+    ASSERT_TRUE(refused.formation);
+    EXPECT_EQ(refused.formation->status, 0);
+
+    const CountryWarMoveResp started = Move("0", 2);
+    ASSERT_EQ(started.status, 0);
+    ASSERT_TRUE(started.formation && started.targetCity && started.curCity);
+    EXPECT_EQ(started.formation->status, 1);
+    EXPECT_EQ(started.formation->currentCity, 1);
+    EXPECT_EQ(started.formation->nextCity, 2);
+    EXPECT_EQ(started.formation->nextCityTime, 30'000);
+    EXPECT_EQ(started.targetCity->cityId, 2);
+    EXPECT_EQ(started.curCity->cityId, 1);
+    EXPECT_EQ(Move("0", 4).status, 5) << "one march at a time";
+
+    struct Step
+    {
+        int64_t advance;
+        int32_t status, currentCity;
+        int64_t left;
+    };
+    const Step steps[] = {{12'000, 1, 1, 18'000}, {17'999, 1, 1, 1}, {1, 0, 2, 0}, {60'000, 0, 2, 0}};
+    for (const Step& s : steps)
+    {
+        now += s.advance;
+        const CountryWarFormation team = Team("0");
+        EXPECT_EQ(team.status, s.status) << now;
+        EXPECT_EQ(team.currentCity, s.currentCity) << now;
+        EXPECT_EQ(team.nextCityTime, s.left) << now;
+    }
+    const auto refresh = Ask<CountryWarRefreshResp>("CountryWarRefresh", ServerAccept{});
+    EXPECT_EQ(refresh.myFormations[0]->currentCity, 2) << "the full refresh agrees";
+    EXPECT_EQ(refresh.myFormations[1]->currentCity, 1);
+    CountryWarAttackReq attack;
+    attack.targetCityId = 3;
+    const auto battle = Ask<CountryWarStartBattleResp>("CountryWarStartBattle", attack);
+    ASSERT_TRUE(battle.formation);
+    EXPECT_EQ(battle.formation->currentCity, 2) << "every reply's team stands where it marched";
+    EXPECT_EQ(Ask<InitCountryWarResp>("InitCountryWar", ServerAccept{}).refreshSeconds, 20);
+}
+} // namespace zev::devserver

@@ -48,8 +48,24 @@ constexpr int32_t TeamCount = 5;
 constexpr int32_t MaxArmyToken = 5;
 constexpr int32_t StartArmyToken = 3; // a new player sees the tokens regenerate
 constexpr int64_t ArmyTokenRecoverMs = 60'000;
-constexpr int64_t NeighborCityMoveMs = 60'000;
-constexpr int32_t RefreshSeconds = 30;
+constexpr int64_t NeighborCityMoveMs = 30'000;
+constexpr int32_t RefreshSeconds = 20;
+constexpr int32_t MoveAllowed = 0;
+constexpr int32_t MoveNoRoad = 1;
+constexpr int32_t MoveNotNeighbour = 3;
+constexpr int32_t MoveTeamNotReady = 5;
+
+// The roads between neighbouring cities of the table above.
+constexpr std::array<std::pair<int32_t, int32_t>, 11> Roads{
+    {{1, 2}, {1, 4}, {1, 7}, {1, 8}, {2, 3}, {2, 7}, {2, 8}, {3, 5}, {4, 6}, {5, 6}, {5, 8}}};
+
+bool AreNeighbours(int32_t a, int32_t b)
+{
+    for (const auto& [x, y] : Roads)
+        if ((x == a && y == b) || (x == b && y == a))
+            return true;
+    return false;
+}
 
 int64_t SystemMs()
 {
@@ -227,6 +243,73 @@ Result<List<Ref<CountryWarFormation>>> LoadTeams(Database& db, const PlayerScope
 
 Result<List<Ref<CountryWarCity>>> LoadCities(Database& db, const PlayerScope& p);
 
+// A team's stored march as the clock stands: on the road until its arrival time, then standing in the city it
+// marched to (stored so, so that the arrival holds for later answers).
+Result<void> ApplyMarch(Database& db, const PlayerScope& p, CountryWarFormation& team, int64_t now)
+{
+    const std::string name = team.formation ? team.formation->name.str() : std::string();
+    auto rows = db.Query("SELECT current_city, next_city, arrive_ms FROM country_war_marches "
+                         "WHERE account_id = ? AND zone = ? AND team = ?",
+                         {p.accountId, p.zone, name});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return {};
+    const auto& r = (*rows)[0];
+    const int32_t from = static_cast<int32_t>(SqlInt(r[0]));
+    const int32_t to = static_cast<int32_t>(SqlInt(r[1]));
+    const int64_t arrive = SqlInt(r[2]);
+    if (arrive > now)
+    {
+        team.status = 1;
+        team.currentCity = from;
+        team.nextCity = to;
+        team.nextCityTime = arrive - now;
+        return {};
+    }
+    team.status = 0;
+    team.currentCity = team.nextCity = to;
+    team.nextCityTime = 0;
+    if (from == to && arrive == 0)
+        return {};
+    return db.Execute("INSERT OR REPLACE INTO country_war_marches VALUES (?, ?, ?, ?, ?, 0)",
+                      {p.accountId, p.zone, name, int64_t{to}, int64_t{to}});
+}
+
+Result<void> StartMarch(Database& db, const PlayerScope& p, const std::string& team, int32_t from, int32_t to,
+                        int64_t arriveMs)
+{
+    return db.Execute("INSERT OR REPLACE INTO country_war_marches VALUES (?, ?, ?, ?, ?, ?)",
+                      {p.accountId, p.zone, team, int64_t{from}, int64_t{to}, arriveMs});
+}
+
+Result<Ref<CountryWarFormation>> LoadWarTeam(Database& db, const PlayerScope& p, const std::string& name,
+                                             int64_t now)
+{
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    auto teams = LoadTeams(db, p, *w);
+    if (!teams)
+        return teams.error();
+    for (const Ref<CountryWarFormation>& team : *teams)
+        if (team->formation->name.str() == name)
+        {
+            if (auto applied = ApplyMarch(db, p, *team, now); !applied)
+                return applied.error();
+            return team;
+        }
+    return Ref<CountryWarFormation>();
+}
+
+Result<void> ApplyMarches(Database& db, const PlayerScope& p, List<Ref<CountryWarFormation>>& teams, int64_t now)
+{
+    for (const Ref<CountryWarFormation>& team : teams)
+        if (auto applied = ApplyMarch(db, p, *team, now); !applied)
+            return applied.error();
+    return {};
+}
+
 Result<void> SetForce(Database& db, const PlayerScope& p, int32_t force)
 {
     return db.Execute("INSERT OR REPLACE INTO nation_war_teams VALUES (?, ?, ?, '', ?)",
@@ -342,14 +425,14 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
     if (!clock)
         clock = &SystemMs;
     Add<CountryWarRefreshFormationReq>(table, "CountryWarRefreshFormation",
-                                       [](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                       [clock](CountryWarRefreshFormationReq& req, PlayerScope& p, Database& db, Ctx& c)
                                            -> Result<HandlerReply>
                                        {
-                                           if (req.formationName.str() != TeamName)
-                                               return BadRequestReply(c, "no such war team");
-                                           auto team = LoadTeam(db, p);
+                                           auto team = LoadWarTeam(db, p, req.formationName.str(), clock());
                                            if (!team)
                                                return team.error();
+                                           if (!*team)
+                                               return BadRequestReply(c, "no such war team");
                                            return HandlerReply::Message(**team);
                                        });
     Add<CountryWarRefreshCityReq>(table, "CountryWarRefreshCity",
@@ -383,6 +466,8 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                           auto cities = LoadCities(db, p);
                           if (!cities)
                               return cities.error();
+                          if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+                              return applied.error();
                           reply.myFormations = *teams;
                           reply.cities = *cities;
                           reply.worldEvents = WorldEvents();
@@ -416,6 +501,8 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                           auto ended = WarEnded(db, p.zone);
                           if (!ended)
                               return ended.error();
+                          if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+                              return applied.error();
                           reply.myFormations = *teams;
                           reply.cities = *cities;
                           reply.worldEvents = WorldEvents();
@@ -428,28 +515,82 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                           return HandlerReply::Message(reply);
                       });
     Add<CountryWarCityReq>(table, "CountryWarCityDetail",
-                           [](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+                           [clock](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
                            {
+                               const int64_t now = clock();
                                auto city = LoadCity(db, p, req.targetCityId);
                                if (!city)
                                    return city.error();
                                if (!*city)
                                    return BadRequestReply(c, "no such city");
+                               auto team = LoadWarTeam(db, p, req.formationName.str(), now);
+                               if (!team)
+                                   return team.error();
+                               auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+                               if (!w)
+                                   return w.error();
+                               TakeTokens(*w, now);
                                CountryWarCityDetail reply;
                                reply.defense = reply.defenseMax = 1000;
                                reply.defenderForce = reply.defenderForceMax = TeamForce;
-                               reply.attackStatus = (*city)->belongToCountry == PlayerCountry ? 1 : 0;
+                               const bool own = (*city)->belongToCountry == w->country;
+                               if (!*team || (*team)->status != 0)
+                                   reply.moveStatus = MoveTeamNotReady;
+                               else
+                                   reply.moveStatus = AreNeighbours((*team)->currentCity, req.targetCityId)
+                                                          ? MoveAllowed
+                                                          : MoveNoRoad;
+                               // The player's country has no ally in this war.
+                               reply.showDefenderStatus = own ? 0 : 1;
+                               // Enemy teams hold every city of another country.
+                               reply.attackStatus = !own && w->tokens > 0 ? 0 : 1;
+                               return HandlerReply::Message(reply);
+                           });
+    Add<CountryWarCityReq>(table, "CountryWarMove",
+                           [clock](CountryWarCityReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+                           {
+                               const int64_t now = clock();
+                               auto team = LoadWarTeam(db, p, req.formationName.str(), now);
+                               if (!team)
+                                   return team.error();
+                               if (!*team)
+                                   return BadRequestReply(c, "no such war team");
+                               CountryWarMoveResp reply;
+                               const int32_t from = (*team)->currentCity;
+                               if ((*team)->status != 0)
+                                   reply.status = MoveTeamNotReady;
+                               else if (!AreNeighbours(from, req.targetCityId))
+                                   reply.status = MoveNotNeighbour;
+                               else
+                               {
+                                   if (auto started = StartMarch(db, p, req.formationName.str(), from, req.targetCityId,
+                                                                 now + NeighborCityMoveMs);
+                                       !started)
+                                       return started.error();
+                                   (*team)->status = 1;
+                                   (*team)->nextCity = req.targetCityId;
+                                   (*team)->nextCityTime = NeighborCityMoveMs;
+                               }
+                               reply.formation = *team;
+                               auto target = LoadCity(db, p, req.targetCityId);
+                               if (!target)
+                                   return target.error();
+                               auto current = LoadCity(db, p, from);
+                               if (!current)
+                                   return current.error();
+                               reply.targetCity = *target;
+                               reply.curCity = *current;
                                return HandlerReply::Message(reply);
                            });
     Add<CountryWarAttackReq>(table, "CountryWarStartBattle",
-                             [](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
                              {
                                  auto city = LoadCity(db, p, req.targetCityId);
                                  if (!city)
                                      return city.error();
                                  if (!*city)
                                      return BadRequestReply(c, "no such city");
-                                 auto team = LoadTeam(db, p);
+                                 auto team = LoadWarTeam(db, p, TeamName, clock());
                                  if (!team)
                                      return team.error();
                                  CountryWarStartBattleResp reply;
@@ -458,7 +599,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                  return HandlerReply::Message(reply);
                              });
     Add<CountryWarAttackReq>(table, "CountryWarAttack",
-                             [](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
                              {
                                  auto city = LoadCity(db, p, req.targetCityId);
                                  if (!city)
@@ -471,7 +612,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                  CountryWarAttackResp reply;
                                  reply.battleInfo = *end;
                                  reply.city = *LoadCity(db, p, req.targetCityId);
-                                 auto team = LoadTeam(db, p);
+                                 auto team = LoadWarTeam(db, p, TeamName, clock());
                                  if (!team)
                                      return team.error();
                                  reply.formation = *team;
@@ -489,10 +630,10 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                     return HandlerReply::Message(**end);
                                 });
     Add<CountryWarStartPersonEventReq>(table, "CountryWarStartPersonEvent",
-                                       [](CountryWarStartPersonEventReq&, PlayerScope& p, Database& db, Ctx&)
+                                       [clock](CountryWarStartPersonEventReq&, PlayerScope& p, Database& db, Ctx&)
                                            -> Result<HandlerReply>
                                        {
-                                           auto team = LoadTeam(db, p);
+                                           auto team = LoadWarTeam(db, p, TeamName, clock());
                                            if (!team)
                                                return team.error();
                                            CountryWarStartPersonEventResp reply;
@@ -516,7 +657,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                return HandlerReply::Message(reply);
                            });
     Add<CountryWarFastReviveReq>(table, "CountryWarFastRevive",
-                                 [](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+                                 [clock](CountryWarFastReviveReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
                                  {
                                      CountryWarFastReviveResp reply;
                                      if (req.formationName.str() != TeamName)
@@ -529,7 +670,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                          if (auto revived = SetForce(db, p, TeamForce); !revived)
                                              return revived.error();
                                      }
-                                     auto team = LoadTeam(db, p);
+                                     auto team = LoadWarTeam(db, p, TeamName, clock());
                                      if (!team)
                                          return team.error();
                                      reply.formation = *team;

@@ -25,6 +25,9 @@ inline constexpr std::string_view FightBoxRewardId = "jiangling_box";
 /// "InitCountryWar" and "CountryWarRefresh" answer from the stored war: eight cities, the player's country, his
 /// five war teams "0" to "4" (team 0 holds his first five generals), his army tokens (at most 5, one more per
 /// 60 s of `clock`, in milliseconds; the system clock when empty), his personal event and two world events.
+///
+/// "CountryWarMove" sends a standing team to a neighbouring city for 30 s of `clock` (table country_war_marches);
+/// its refreshes show it on the road until then and standing in that city after.
 void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
 
 class Database;

@@ -467,6 +467,16 @@ CREATE TABLE IF NOT EXISTS country_war_likes (
 )sql");
 }
 
+// Version 15: each war team's march between two neighbouring cities and when it arrives (0: standing).
+Result<void> AddCountryWarMarches(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS country_war_marches (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, team TEXT NOT NULL, current_city INTEGER NOT NULL,
+    next_city INTEGER NOT NULL, arrive_ms INTEGER NOT NULL, PRIMARY KEY (account_id, zone, team));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -489,6 +499,7 @@ constexpr Migration Migrations[] = {
     {12, &AddCountryWar},
     {13, &AddLegionBosses},
     {14, &AddCountryWarSituation},
+    {15, &AddCountryWarMarches},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,901 @@
+#include "nationwar/countrywar/country_war_map_window.h"
+
+#include "api/nation_war_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "core/layer_manager.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/root.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "engine/world.h"
+#include "gamedata/state/state_hooks.h"
+#include "gamedata/tables/localization.h"
+#include "nationwar/countrywar/country_war_city_table.h"
+#include "nationwar/countrywar/country_war_helper.h"
+#include "nationwar/countrywar/country_war_items.h"
+#include "protocol/messages/nation_war_map.h"
+#include "protocol/messages/nation_war_task.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/controls/ui_page_table.h"
+#include "ui/popups/zev_alert_view.h"
+#include "ui/popups/zev_float_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+#include <vector>
+
+namespace zev
+{
+namespace
+{
+using Window = countrywar::CountryWarZevUIManager;
+
+Text Loc(const std::string& key)
+{
+    return Localization::Localize(Text(key));
+}
+
+Text LocFormat(const std::string& key, std::initializer_list<FormatArg> args)
+{
+    return Text(Format(Loc(key), args));
+}
+
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+void SetShown(const Handle<GameObject>& object, bool shown)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(shown);
+}
+
+void Toast(const Text& text)
+{
+    if (ZevFloatView* view = ZevFloatView::instance())
+        view->ZevShow(text, 2.0f, 0.5f);
+    else
+        StateHooks::showFloat(text, 2.0f, 0.5f);
+}
+
+std::string TwoDigits(int64_t value)
+{
+    std::string digits = std::to_string(value);
+    return digits.size() < 2 ? "0" + digits : digits;
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+template <class T> Handle<T> EnsureOn(const Handle<GameObject>& object)
+{
+    GameObject* o = object.Get();
+    if (!o)
+        return {};
+    if (T* existing = o->GetComponent<T>())
+        return Handle<T>(*existing);
+    return Handle<T>(o->AddComponent<T>());
+}
+
+Ref<CountryWarCity> StoredCity(int32_t cityId)
+{
+    for (const Ref<CountryWarCity>& city : CountryWarHelper::CountryWarCityList())
+        if (city && city->cityId == cityId)
+            return city;
+    return nullptr;
+}
+
+Text FormationName(const Ref<CountryWarFormation>& team)
+{
+    return team && team->formation ? team->formation->name : Text("");
+}
+} // namespace
+
+// ---- The selected team's panel ----
+
+void CountryWarSelectTeamInfo::Awake()
+{
+    GameObject& o = gameObject();
+    m_ForceNumber = services::LabelAt(o, 0);
+    m_Fight = services::LabelAt(o, 1);
+    m_FormationBuff = services::LabelAt(o, 2);
+    m_TeamLogo = services::SpriteAt(o, 0);
+    m_ForceSlider = services::SliderAt(o, 0);
+    m_BuffWindow = services::ObjectAt(o, 0);
+    m_BuffBtn = services::ObjectAt(o, 1);
+}
+
+void CountryWarSelectTeamInfo::BindValue(const Ref<CountryWarFormation>& team)
+{
+    SetShown(m_BuffWindow, false);
+    if (!team)
+        return;
+    SetLabel(m_ForceNumber,
+             LocFormat("countryWar_sliderProgress", {FormatArg(team->force), FormatArg(team->maxForce)}));
+    SetLabel(m_Fight, LocFormat("countryWar_formationFight", {FormatArg(FormationFight(*team))}));
+    if (ui::Slider* slider = m_ForceSlider.Get())
+        slider->SetValue(team->maxForce == 0 ? 0.0f
+                                             : static_cast<float>(team->force) / static_cast<float>(team->maxForce));
+    ZevAtlasHelper::ZevBindDropSprite(m_TeamLogo.Get(), FormationCaptainName(*team), true);
+    std::string buff;
+    if (team->status == 0)
+    {
+        const Ref<CountryWarCity> city = StoredCity(team->currentCity);
+        if (city && city->buff)
+            buff += LocFormat("countryWar_formationBuffDesc",
+                              {FormatArg(Loc("countryWar_cityBuff").str() + std::to_string(city->buff->buffType)),
+                               FormatArg(city->buff->buffVal)})
+                        .str() +
+                    "\n";
+    }
+    const Ref<CountryWarCountry>& country = CountryWarSituationZevUIManager::m_MyCountryInfo;
+    if (country && country->protectBuff > 0)
+        buff += LocFormat("countryWar_countryBuffDesc", {FormatArg(country->protectBuff)}).str() + "\n";
+    SetLabel(m_FormationBuff, Text(buff));
+    m_HasBuff = !buff.empty();
+    SetShown(m_BuffBtn, m_HasBuff);
+}
+
+void CountryWarSelectTeamInfo::OnPress(bool isDown)
+{
+    if (m_HasBuff)
+        SetShown(m_BuffWindow, isDown);
+}
+
+// ---- The world event list ----
+
+void CountryWarWorldEventItem::Awake()
+{
+    m_EventItem = EnsureOn<CountryWarEventItem>(services::ObjectAt(gameObject(), 0));
+    if (CountryWarEventItem* card = m_EventItem.Get())
+        onDetailZevClick = card->m_EventClickWrapper;
+}
+
+void CountryWarWorldEventItem::ZevDoBindValue(const Ref<CountryWarWorldEvent>& event)
+{
+    if (CountryWarEventItem* card = m_EventItem.Get())
+        card->BindValue(event);
+}
+
+void CountryWarWorldEventItem::ShowTime()
+{
+    if (CountryWarEventItem* card = m_EventItem.Get(); card && val)
+        card->ShowTime(val->leaveTime);
+}
+
+Component& CountryWarWorldEventList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<CountryWarWorldEventItem>())
+        return *item;
+    return row.AddComponent<CountryWarWorldEventItem>();
+}
+
+void CountryWarWorldEventList::ShowTime()
+{
+    for (const Handle<GameObject>& row : ZevItems())
+        if (GameObject* o = row.Get())
+            if (CountryWarWorldEventItem* item = o->GetComponent<CountryWarWorldEventItem>())
+                item->ShowTime();
+}
+
+namespace countrywar
+{
+// ---- Opening ----
+
+void Window::ZevInitOther()
+{
+    GameObject& root = gameObject();
+    m_CityRootObj = services::ObjectAt(root, 0);
+    m_SkeletonObj = services::ObjectAt(root, 1);
+    if (GameObject* marker = m_SkeletonObj.Get())
+    {
+        ui::TweenPosition* tween = marker->GetComponent<ui::TweenPosition>();
+        if (!tween)
+            tween = &marker->AddComponent<ui::TweenPosition>();
+        tween->SetEnabled(false);
+        m_SkeletonTween = Handle<ui::TweenPosition>(*tween);
+    }
+    m_CurSelectTeamInfo = EnsureOn<CountryWarSelectTeamInfo>(services::ObjectAt(root, 2));
+    m_MapRoot = services::ObjectAt(root, 3);
+    m_WorldEvetnList = EnsureOn<CountryWarWorldEventList>(services::ObjectAt(root, 4));
+    m_PersonEvent = EnsureOn<CountryWarEventItem>(services::ObjectAt(root, 5));
+    m_PersonEventEnemyRoot = services::ObjectAt(root, 6);
+    if (GameObject* bg = services::ObjectAt(root, 7).Get())
+        if (ui::BoxCollider* collider = bg->GetComponent<ui::BoxCollider>())
+            m_BgBounds = Handle<ui::BoxCollider>(*collider);
+    m_EncounterHint = services::ObjectAt(root, 8);
+    taskHint = services::ObjectAt(root, 9);
+    countryTaskHint = services::ObjectAt(root, 10);
+    dailyTaskHint = services::ObjectAt(root, 11);
+    m_ArmyTokenInfoLabel = services::LabelAt(root, 0);
+    m_ArmyTokenRecoverTimeLabel = services::LabelAt(root, 1);
+    if (const auto* tables = root.GetComponent<UIPageTableContainer>(); tables && !tables->pageTables.empty())
+        m_TeamChangeTab = tables->pageTables[0];
+    const Handle<Window> self(*this);
+    if (CountryWarWorldEventList* list = m_WorldEvetnList.Get())
+        list->SetOnDetailZevClick(
+            [self](Ref<CountryWarWorldEvent> event)
+            {
+                if (Window* w = self.Get())
+                    w->OnWorldEventClick(event);
+            });
+    if (UIPageTable* tab = m_TeamChangeTab.Get())
+        tab->doOnShow = [self](int32_t index, const Handle<GameObject>& target)
+        {
+            if (Window* w = self.Get())
+                w->OnTeamChange(index, target);
+        };
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
+    ObjectCache* cache = ObjectCache::instance();
+    if (!cache)
+        return;
+    const Handle<Window> self(*this);
+    cache->CacheAssets(false, Group, nullptr,
+                       [self, onFinished = std::move(onFinished)]
+                       {
+                           ZevHttpWrapper* facade = Facade();
+                           if (!facade || !self.Get())
+                               return;
+                           InitCountryWar(
+                               *facade,
+                               [self, onFinished](const Ref<InitCountryWarResp>& reply)
+                               {
+                                   if (Window* w = self.Get())
+                                       w->OnInitReply(reply, onFinished);
+                               },
+                               nullptr);
+                       },
+                       {"ui_item_CountryWarWorldEvent", "ui_item_CountryWarCity"});
+}
+
+void Window::OnInitReply(const Ref<InitCountryWarResp>& reply, const Action& onFinished)
+{
+    if (!reply)
+        return;
+    m_RefreshStartTime = Time::realTimeAsDouble();
+    Follow(true);
+    CountryWarHelper::SetCountryWarFormationList(reply->myFormations);
+    CountryWarHelper::SetCountryWarCityList(reply->cities);
+    CountryWarHelper::SetCountryWarArmyTokenCount(reply->armyToken);
+    CountryWarHelper::SetCountryWarArmyTokenMaxCount(reply->maxArmyToken);
+    CountryWarHelper::SetArmyTokenRecoverTime(reply->armyTokenRecoverTime);
+    CountryWarHelper::SetCountryWarNextArmyTokenRecoverTime(reply->nextArmyTokenRecoverTime);
+    CountryWarHelper::SetNeighborCityMoveTime(reply->neighborCityMoveTime);
+    CountryWarHelper::SetHalfNeighborCityMoveTime(reply->neighborCityMoveTime / 2);
+    CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
+    zev::CountryWarZevUIManager::Touch();
+    m_RefreshWaitTime = reply->refreshSeconds * 1000;
+    CreateCity();
+    m_InitCountryWarResp = reply;
+    m_AttackCosArmyToken = reply->attackNeedArmyToken;
+    m_ReviveCostGold = reply->reviveNeedGold;
+    initReplied = true;
+    BindWorldEvent();
+    CheckEncounter(true);
+    if (onFinished)
+        onFinished();
+    m_IsEnabelMapMove = true;
+    if (GameObject* camera = gameObject().world().Find("Before3DUICamera"))
+        if (auto* ui = camera->GetComponent<ui::UiCamera>())
+            m_UILayerCamera = Handle<ui::UiCamera>(*ui);
+    const int32_t before = LayerManager::NameToLayer("BeforeUILayer");
+    m_UILayerMask = static_cast<uint32_t>(LayerManager::GetLayerMask(gameObject().layer())) |
+                    (before >= 0 ? static_cast<uint32_t>(LayerManager::GetLayerMask(before)) : 0u);
+    if (UIPageTable* tab = m_TeamChangeTab.Get())
+        tab->Check(0, false);
+    else
+        OnTeamChange(0, {});
+}
+
+void Window::Follow(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == following)
+        return;
+    following = on;
+    const MsgAction token(Handle<Window>(*this), &Window::BindArmyToken);
+    const MsgAction person(Handle<Window>(*this), &Window::BindPersonEvent);
+    if (on)
+    {
+        bus->Subscribe(MsgDef::Notify_CountryWarArmyToken, token);
+        bus->Subscribe(MsgDef::Notify_CountryWarUpdatePersonEvent, person);
+    }
+    else
+    {
+        bus->Unsubscribe(MsgDef::Notify_CountryWarArmyToken, token);
+        bus->Unsubscribe(MsgDef::Notify_CountryWarUpdatePersonEvent, person);
+    }
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    SetShown(m_CfwCam, false);
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    SetShown(m_CfwCam, true);
+    BindFormationInfo();
+}
+
+void Window::ZevDeActive()
+{
+    CountryWarUpdateBaseUIManager::ZevDeActive();
+    Follow(false);
+    CountryWarHelper::ClearAll();
+    zev::CountryWarZevUIManager::Touch();
+    m_AllCityInfos = List<Ref<CountryWarCity>>::New();
+    if (GameObject* cam = m_CfwCam.Get())
+        cam->world().Destroy(*cam);
+    m_CfwCam = {};
+    m_PlayerCamera = {};
+    if (cameraMoveActive)
+    {
+        cameraMoveActive = false;
+        cameraMoveDone = nullptr;
+        if (ZevLoading* loading = ZevLoading::instance())
+            loading->HideCollider();
+    }
+    initReplied = false;
+    m_IsEnabelMapMove = false;
+}
+
+// ---- The clock ----
+
+void Window::RefreshTime()
+{
+    if (!initReplied || !m_InitCountryWarResp || !CheckEnabled())
+        return;
+    const double now = Time::realTimeAsDouble();
+    const double elapsed = now - m_RefreshStartTime;
+    if (elapsed < 1.0)
+        return;
+    m_RefreshOffsetTime = static_cast<int32_t>(elapsed * 1000.0);
+    const int64_t offset = m_RefreshOffsetTime;
+    const Ref<CountryWarPersonEvent> person = CountryWarHelper::CountryWarPersonEvent();
+    // Copies: a reply merged while the walk runs may replace the lists.
+    const List<Ref<CountryWarFormation>> teams = CountryWarHelper::CountryWarFormationList();
+    for (const Ref<CountryWarFormation>& team : teams)
+    {
+        if (!team)
+            continue;
+        if (team->nextCityTime <= 0)
+        {
+            if (team->status == 1)
+                team->NeedRefresh = true;
+        }
+        else
+            team->nextCityTime -= offset;
+        if (team->reviveTime <= 0)
+        {
+            if (team->status == 2)
+                team->NeedRefresh = true;
+        }
+        else
+            team->reviveTime -= offset;
+        if (team->NeedRefresh)
+            SyncRefreshFormation(team);
+        else if (team->status == 4 && person && person->leaveTime <= 0)
+            SyncRefreshFormation(team);
+    }
+    if (CountryWarHelper::CountryWarArmyTokenCount() < CountryWarHelper::CountryWarArmyTokenMaxCount())
+        CountryWarHelper::SetCountryWarNextArmyTokenRecoverTime(CountryWarHelper::CountryWarNextArmyTokenRecoverTime() -
+                                                                offset);
+    if (m_InitCountryWarResp->worldEvents)
+        for (const Ref<CountryWarWorldEvent>& event : m_InitCountryWarResp->worldEvents)
+        {
+            if (!event)
+                continue;
+            if (event->leaveTime <= 0)
+                SyncRefreshWorldEvent();
+            else
+                event->leaveTime -= offset;
+        }
+    const List<Ref<CountryWarCity>> cities = CountryWarHelper::CountryWarCityList();
+    for (const Ref<CountryWarCity>& city : cities)
+    {
+        if (!city)
+            continue;
+        if (city->NeedRefresh)
+            SyncRefreshCity(city);
+        if (city->leaveTime > 0)
+        {
+            city->leaveTime -= offset;
+            if (city->leaveTime < 0)
+                city->NeedRefresh = true;
+        }
+    }
+    if (person)
+    {
+        if (person->leaveTime <= 0)
+        {
+            if (person->eventId > 0)
+                SyncRefreshPersonEvent();
+        }
+        else
+        {
+            person->leaveTime -= offset;
+            if (CountryWarEventItem* card = m_PersonEvent.Get())
+                card->ShowTime(person->leaveTime);
+        }
+    }
+    if (CountryWarWorldEventList* list = m_WorldEvetnList.Get())
+        list->ShowTime();
+    m_CurRefreshWaitTime += offset;
+    if (m_CurRefreshWaitTime >= m_RefreshWaitTime && !m_InRefreshAll)
+        SyncRefreshAll();
+    if (auto* bus = MsgCenter::instance())
+        bus->Broadcast(MsgDef::Notify_CountryWarUpdateForSeconds);
+    m_RefreshStartTime = now;
+}
+
+// ---- The refreshes ----
+
+void Window::SyncRefreshAll()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    m_InRefreshAll = true;
+    const Handle<Window> self(*this);
+    CountryWarRefresh(
+        *facade,
+        [self](const Ref<CountryWarRefreshResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            // Cleared even when the reply is dropped: a mark left set would stop the refreshes for good.
+            w->m_InRefreshAll = false;
+            if (!w->CheckEnabled() || !reply)
+                return;
+            CountryWarHelper::UpdateFormations(reply->myFormations);
+            CountryWarHelper::UpdateCities(reply->cities);
+            CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
+            CountryWarHelper::SetCountryWarArmyTokenCount(reply->armyToken);
+            CountryWarHelper::SetCountryWarNextArmyTokenRecoverTime(reply->nextArmyTokenRecoverTime);
+            CountryWarHelper::SetCountryWarStatus(reply->timeStatus);
+            if (w->m_InitCountryWarResp)
+                w->m_InitCountryWarResp->UpdateWorldEvents(reply->worldEvents);
+            w->BindWorldEvent();
+            w->m_CurRefreshWaitTime = 0;
+        },
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->m_InRefreshAll = false;
+        });
+}
+
+void Window::SyncRefreshFormation(const Ref<CountryWarFormation>& team)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!team || !facade || m_InRefreshAll || team->InRefresh)
+        return;
+    const Handle<Window> self(*this);
+    SyncRefreshCountryWarFormation(
+        *facade, team,
+        [self, team](const Ref<CountryWarFormation>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !w->CheckEnabled())
+            {
+                team->InRefresh = false;
+                return;
+            }
+            if (reply)
+                CountryWarHelper::UpdateFormation(reply);
+            team->InRefresh = false;
+        },
+        [team] { team->InRefresh = false; });
+}
+
+void Window::SyncRefreshCity(const Ref<CountryWarCity>& city)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!city || !facade || m_InRefreshAll || city->InRefresh)
+        return;
+    const Handle<Window> self(*this);
+    SyncRefreshCountryWarCity(
+        *facade, city,
+        [self, city](const Ref<CountryWarCity>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !w->CheckEnabled())
+            {
+                city->InRefresh = false;
+                return;
+            }
+            if (reply)
+                CountryWarHelper::UpdateCity(reply);
+            city->InRefresh = false;
+        },
+        [city] { city->InRefresh = false; });
+}
+
+void Window::SyncRefreshWorldEvent()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || m_InRefreshWorldEvent || m_InRefreshAll)
+        return;
+    m_InRefreshWorldEvent = true;
+    const Handle<Window> self(*this);
+    SyncRefreshCountryWarWorldEvent(
+        *facade,
+        [self](const Ref<CountryWarRefreshWorldEventResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            w->m_InRefreshWorldEvent = false;
+            if (!w->CheckEnabled() || !reply)
+                return;
+            if (reply->worldEvents)
+                for (const Ref<CountryWarWorldEvent>& event : reply->worldEvents)
+                {
+                    if (!event)
+                        continue;
+                    if (const Ref<CountryWarCity> city = StoredCity(event->cityId))
+                        city->NeedRefresh = true;
+                    for (const Ref<CountryWarFormation>& team : CountryWarHelper::CountryWarFormationList())
+                        if (team && team->currentCity == event->cityId)
+                            team->NeedRefresh = true;
+                }
+            if (w->m_InitCountryWarResp)
+                w->m_InitCountryWarResp->UpdateWorldEvents(reply->worldEvents);
+            w->BindWorldEvent();
+        },
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->m_InRefreshWorldEvent = false;
+        });
+}
+
+void Window::SyncRefreshPersonEvent()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || m_InRefreshPersonEvent || m_InRefreshAll)
+        return;
+    m_InRefreshPersonEvent = true;
+    const Handle<Window> self(*this);
+    SyncRefreshCountryWarPersonEvent(
+        *facade,
+        [self](const Ref<CountryWarPersonEvent>& reply)
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            w->m_InRefreshPersonEvent = false;
+            if (w->CheckEnabled() && reply)
+                CountryWarHelper::SetCountryWarPersonEvent(reply);
+        },
+        [self]
+        {
+            if (Window* w = self.Get())
+                w->m_InRefreshPersonEvent = false;
+        });
+}
+
+// ---- Events ----
+
+void Window::CheckEncounter(bool bForce)
+{
+    const bool exist = CountryWarHelper::ExistEncounter();
+    if (m_BEnCounter == exist && !bForce)
+        return;
+    SetShown(m_EncounterHint, exist);
+    m_BEnCounter = exist;
+}
+
+void Window::BindPersonEvent(const Variant& /*obj*/)
+{
+    const Ref<CountryWarPersonEvent> event = CountryWarHelper::CountryWarPersonEvent();
+    const Handle<Window> self(*this);
+    if (CountryWarEventItem* card = m_PersonEvent.Get())
+        card->BindValue(event,
+                        [self](const Ref<CountryWarPersonEvent>& e)
+                        {
+                            if (Window* w = self.Get())
+                                w->OnPersonEventClick(e);
+                        });
+    GameObject* marker = m_PersonEventEnemyRoot.Get();
+    if (!marker)
+        return;
+    if (!event || event->eventId < 1)
+    {
+        marker->SetActive(false);
+        return;
+    }
+    marker->SetActive(true);
+    const Vector3 a = CountryWarCityTableHelper::CityPosition(event->city1);
+    const Vector3 b = CountryWarCityTableHelper::CityPosition(event->city2);
+    marker->transform().SetLocalPosition(CalculateMidPosition(a, b));
+}
+
+void Window::BindWorldEvent()
+{
+    if (CountryWarWorldEventList* list = m_WorldEvetnList.Get(); list && m_InitCountryWarResp)
+    {
+        list->UpdateList(m_InitCountryWarResp->worldEvents, 0);
+        list->Reposition();
+    }
+}
+
+void Window::OnPersonEventClick(const Ref<CountryWarPersonEvent>& event)
+{
+    const Handle<Window> self(*this);
+    if (!CountryWarHelper::ExistEncounter())
+    {
+        Pars pars = Pars::New();
+        pars.Add(Variant::Shared(event));
+        pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>(
+            [self](int32_t cityId, bool needOpenCity)
+            {
+                if (Window* w = self.Get())
+                    w->CheckEventDetail(cityId, needOpenCity);
+            })));
+        CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
+        return;
+    }
+    Ref<CountryWarFormation> held;
+    for (const Ref<CountryWarFormation>& team : CountryWarHelper::CountryWarFormationList())
+        if (team && team->status == 4)
+        {
+            held = team;
+            break;
+        }
+    if (!held)
+    {
+        CountryWarHelper::SetExistEncounter(false);
+        CheckEncounter(true);
+        return;
+    }
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(CountryWarHelper::CountryWarPersonEvent()));
+    pars.Add(Variant::Shared(held));
+    UIController* windows = UIController::instance();
+    const UIManager* current = windows ? windows->uiManager.Get() : nullptr;
+    CountryWarHelper::ShowWindow(current ? Handle<GameObject>(current->gameObject()) : Self(),
+                                 Text("ui_win_CountryWarEncounter"), pars, false, nullptr);
+}
+
+void Window::OnWorldEventClick(const Ref<CountryWarWorldEvent>& event)
+{
+    const Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(event));
+    pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>(
+        [self](int32_t cityId, bool needOpenCity)
+        {
+            if (Window* w = self.Get())
+                w->CheckEventDetail(cityId, needOpenCity);
+        })));
+    CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
+}
+
+void Window::CheckEventDetail(int32_t cityId, bool needOpenCity)
+{
+    m_MapTargetPosition = CountryWarCityTableHelper::CityPosition(cityId);
+    const Handle<Window> self(*this);
+    MoveMapCamera(
+        [self, cityId, needOpenCity]
+        {
+            Window* w = self.Get();
+            if (w && needOpenCity)
+                w->OnCityClick(StoredCity(cityId));
+        });
+}
+
+// ---- Army tokens ----
+
+void Window::BindArmyToken(const Variant& obj)
+{
+    if (obj.AsBool())
+    {
+        const int64_t seconds = CountryWarHelper::CountryWarNextArmyTokenRecoverTime() / 1000;
+        SetLabel(m_ArmyTokenRecoverTimeLabel,
+                 LocFormat("countryWar_recoverTime",
+                           {FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
+    }
+    else
+        SetLabel(m_ArmyTokenRecoverTimeLabel, Text(""));
+    SetLabel(m_ArmyTokenInfoLabel,
+             LocFormat("countryWar_sliderProgress", {FormatArg(CountryWarHelper::CountryWarArmyTokenCount()),
+                                                     FormatArg(CountryWarHelper::CountryWarArmyTokenMaxCount())}));
+}
+
+// ---- Cities ----
+
+void Window::CreateCity()
+{
+    zev::CountryWarZevUIManager::Touch();
+    m_AllCityInfos = List<Ref<CountryWarCity>>::New();
+    for (auto& [id, item] : m_CityItems)
+        if (CountryWarCityItem* i = item.Get())
+            i->gameObject().world().Destroy(i->gameObject());
+    m_CityItems.clear();
+    ObjectCache* cache = ObjectCache::instance();
+    GameObject* parent = m_CityRootObj.Get();
+    const Handle<Window> self(*this);
+    for (const Ref<CountryWarCity>& city : CountryWarHelper::CountryWarCityList())
+    {
+        if (!city)
+            continue;
+        m_AllCityInfos.Add(city);
+        GameObject* object =
+            cache ? cache->CreateObject(m_CityTemplateName.str(), true, parent ? &parent->transform() : nullptr)
+                  : nullptr;
+        if (!object)
+            continue;
+        CountryWarCityItem* item = object->GetComponent<CountryWarCityItem>();
+        if (!item)
+            item = &object->AddComponent<CountryWarCityItem>();
+        object->transform().SetLocalPosition(CountryWarCityTableHelper::CityPosition(city->cityId));
+        item->BindValue(city,
+                        [self](const Ref<CountryWarCity>& tapped)
+                        {
+                            if (Window* w = self.Get())
+                                w->OnCityClick(tapped);
+                        });
+        m_CityItems[city->cityId] = Handle<CountryWarCityItem>(*item);
+    }
+}
+
+void Window::OnCityClick(const Ref<CountryWarCity>& city)
+{
+    if (!city)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(city));
+    pars.Add(Variant::Shared(m_CurTeamFormation));
+    CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarCityDetail"), pars, false, nullptr);
+}
+
+void Window::UpdateCity(const Ref<CountryWarCity>& city)
+{
+    if (!city)
+        return;
+    const auto found = m_CityItems.find(city->cityId);
+    if (found == m_CityItems.end())
+        return;
+    if (CountryWarCityItem* item = found->second.Get())
+        item->BindValue(item->m_CityInfo ? item->m_CityInfo : city);
+}
+
+void Window::UpdateFormation(const Ref<CountryWarFormation>& team)
+{
+    CheckEncounter(false);
+    if (team && m_CurTeamFormation && FormationName(team) == FormationName(m_CurTeamFormation))
+        BindFormationInfo();
+}
+
+bool Window::IsSelfCity(int32_t cityId)
+{
+    const Ref<CountryWarCity> city = StoredCity(cityId);
+    const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
+    return city && mine && city->belongToCountry == mine->countryId;
+}
+
+bool Window::IsAllyCity(int32_t cityId)
+{
+    const Ref<CountryWarCity> city = StoredCity(cityId);
+    const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
+    return city && mine && city->belongToCountry != 0 && city->belongToCountry == mine->alliedCountry;
+}
+
+bool Window::CountryDailyTaskHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevCountryDailyTaskHit;
+}
+
+bool Window::CountryTaskHint()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevCountryTaskStatus == 2;
+}
+
+void Window::UpdateTaskHint()
+{
+    SetShown(taskHint, CountryTaskHint() || CountryDailyTaskHint());
+    SetShown(countryTaskHint, CountryTaskHint());
+    SetShown(dailyTaskHint, CountryDailyTaskHint());
+}
+
+// ---- Buttons ----
+
+void Window::OnFightRecordBtnZevClick(const Variant&)
+{
+    CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarFightRecord"), Pars::New(), false, nullptr);
+}
+
+void Window::OnFightRewardBtnZevClick(const Variant&)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(
+        std::make_shared<List<Text>>(m_InitCountryWarResp ? m_InitCountryWarResp->fightBoxIds : List<Text>::New())));
+    CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarFightReward"), pars, false, nullptr);
+}
+
+void Window::OnChangeFormationBtnZevClick(const Variant&)
+{
+    CountryWarHelper::ShowWindow(Self(), Text("ui_win_CountryWarTeamFormation"), Pars::New(), false, nullptr);
+}
+
+void Window::OnCountryDailyTaskZevClick(const Variant&)
+{
+    UIController* windows = UIController::instance();
+    CountryWarHelper::ShowWindow(windows ? Handle<GameObject>(windows->gameObject()) : Self(),
+                                 Text("ui_win_CountryDailyTask"), Pars::New(), false, nullptr);
+}
+
+void Window::OnCountryTaskZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Ref<CountryWarCountry>& mine = CountryWarSituationZevUIManager::m_MyCountryInfo;
+    ZevInitContryTaskInfo(*facade, mine ? mine->countryId : 0,
+                          [](const Ref<ZevInitCountryTaskVitalityBox>& reply)
+                          {
+                              if (!reply)
+                                  return;
+                              if (reply->status != 1)
+                              {
+                                  Toast(Loc("CountryWar_ContryTaskStatus" + std::to_string(reply->status)));
+                                  return;
+                              }
+                              UIController* windows = UIController::instance();
+                              Pars pars = Pars::New();
+                              pars.Add(Variant::Shared(reply));
+                              CountryWarHelper::ShowWindow(windows ? Handle<GameObject>(windows->gameObject())
+                                                                   : Handle<GameObject>(),
+                                                           Text("ui_win_CountryTask"), pars, false, nullptr);
+                          });
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+} // namespace countrywar
+
+ZEV_REGISTER_TYPE(CountryWarSelectTeamInfo);
+ZEV_REGISTER_TYPE(CountryWarWorldEventList);
+ZEV_REGISTER_TYPE(CountryWarWorldEventItem);
+ZEV_REGISTER_TYPE_AS(countrywar::CountryWarZevUIManager, "CountryWarZevUIManager")
+    .Base<UIManager>()
+    .Handler("OnFightRecordBtnZevClick", &countrywar::CountryWarZevUIManager::OnFightRecordBtnZevClick)
+    .Handler("OnFightRewardBtnZevClick", &countrywar::CountryWarZevUIManager::OnFightRewardBtnZevClick)
+    .Handler("OnChangeFormationBtnZevClick", &countrywar::CountryWarZevUIManager::OnChangeFormationBtnZevClick)
+    .Handler("OnCountryDailyTaskZevClick", &countrywar::CountryWarZevUIManager::OnCountryDailyTaskZevClick)
+    .Handler("OnCountryTaskZevClick", &countrywar::CountryWarZevUIManager::OnCountryTaskZevClick)
+    .Handler("OnCloseBtnZevClick", &countrywar::CountryWarZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
