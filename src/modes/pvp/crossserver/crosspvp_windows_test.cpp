@@ -311,6 +311,34 @@ TEST_F(CrossPvpMainTest, ThePlatesShowTheTitleAndTheZonedName)
     }
 }
 
+TEST_F(CrossPvpMainTest, ThePodiumTakesTheEntriesThatExistAndSkipsAGeneralWithoutAModelRow)
+{
+    // Without a "startAni" table here no general has a row: each existing entry is tried and loads nothing.
+    auto reply = InitReply(3, 5, 0, 100);
+    for (const char* general : {"wujiang_liubei", "wujiang_sunquan"})
+    {
+        auto entry = MakeRef<ZevCrossRank>();
+        entry->headTexture = Text(general);
+        reply->lastSeasonRank.Add(entry);
+    }
+    CrossPvpZevUIManager* main = OpenMain(reply);
+    ASSERT_TRUE(main);
+    std::vector<std::string> lines;
+    const int sink = AddLogSink(
+        [&lines](LogType, std::string_view line)
+        {
+            if (line.find("podium") != std::string_view::npos)
+                lines.emplace_back(line);
+        });
+    main->ZevLoadWuJiang();
+    main->crossPvpInfo->lastSeasonRank = List<Ref<ZevCrossRank>>::New();
+    main->ZevLoadWuJiang();
+    RemoveLogSink(sink);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("wujiang_liubei"), std::string::npos);
+    EXPECT_NE(lines[1].find("wujiang_sunquan"), std::string::npos);
+}
+
 TEST_F(CrossPvpMainTest, TheOpponentShowsExactlyHideCountHiddenTeams)
 {
     CrossPvpZevUIManager* main = OpenMain(InitReply(3, 5, 0, 100));

@@ -285,8 +285,7 @@ void Window::ZevLoadWuJiang()
 
 void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
 {
-    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
-    if (!helper || !entry || place >= std::size(Podium))
+    if (!entry || place >= std::size(Podium))
         return;
     const Text general = entry->headTexture;
     const Text table("startAni");
@@ -298,6 +297,9 @@ void Window::ZevLoad3DWuJiang(const Ref<ZevCrossRank>& entry, size_t place)
                      LogLevel::Warning);
         return;
     }
+    ZevUI3DHelper* helper = ZevUI3DHelper::instance();
+    if (!helper)
+        return;
     const Text weapon = ResTableFullNameWrapper::GetItem(table, general, Text("weapon"));
     const Text assistWeapon = ResTableFullNameWrapper::GetItem(table, general, Text("assistWeapon"));
     // The sample tables write the hand as a letter: anything but a number is the default hand.
