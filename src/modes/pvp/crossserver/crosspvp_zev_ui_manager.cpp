@@ -344,10 +344,8 @@ void Window::ZevDeActive()
 
 void Window::ZevloadValue()
 {
-    const ZevHttpWrapper* facade = Facade();
-    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
-    const int32_t limit = facade && facade->state.sysInfo ? facade->state.sysInfo->hostingFightLimitLevel : 0;
-    pvp::SetActive(hostingFightBtn, level >= limit);
+    // The automatic series is not built yet: its button stays as the template has it (hidden), since no series
+    // could start from it.
     ZevloadWorshipValue();
     ZevloadbaseValue();
     RestartShowTime();
