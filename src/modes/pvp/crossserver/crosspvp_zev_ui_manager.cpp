@@ -385,10 +385,10 @@ Text Window::ZevdoShowTime(int64_t seconds, const std::string& format)
 {
     const int64_t s = std::max<int64_t>(0, seconds);
     const int64_t days = s / 86400;
-    char clock[32];
-    std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", static_cast<long long>(s % 86400 / 3600),
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%02lld:%02lld:%02lld", static_cast<long long>(s % 86400 / 3600),
                   static_cast<long long>(s % 3600 / 60), static_cast<long long>(s % 60));
-    const std::string text = days > 0 ? std::to_string(days) + "." + clock : std::string(clock);
+    const std::string text = days > 0 ? std::to_string(days) + "." + digits : std::string(digits);
     if (format.empty())
         return Text(text);
     return LocFormat(format, {FormatArg(text)});
