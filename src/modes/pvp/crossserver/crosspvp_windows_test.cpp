@@ -368,6 +368,34 @@ TEST_F(CrossPvpMainTest, TheOpponentShowsExactlyHideCountHiddenTeams)
     }
 }
 
+TEST_F(CrossPvpMainTest, AChangedOpponentIsRememberedAndTheCloseWaitsWhileAnotherWindowIsOnTop)
+{
+    CrossPvpZevUIManager* main = OpenMain(InitReply(3, 5, 0, 100));
+    ASSERT_TRUE(main);
+    controller->ShowWindow(Current(), Text("ui_win_CrossPvpOpp"), OppPars(*main, Opponent("o1", 0), false), false,
+                           nullptr);
+    Settle();
+    auto* opp = Window<CrossPvpOppZevUIManager>("ui_win_CrossPvpOpp");
+    ASSERT_TRUE(opp);
+    opp->OnChangPVPOppBtnZevClick(Variant());
+    server->Reply<ZevSelectCrossPvpOppResp>("selectCrossPvpOpp", Opponent("o2", 3));
+    Settle();
+    EXPECT_EQ(opp->oppPlayerId.str(), "o2");
+    EXPECT_EQ(TextOf(opp->oppName), "vs 2.nick_o2");
+    ASSERT_TRUE(main->selectOppResp);
+    EXPECT_EQ(main->selectOppResp->playerId.str(), "o2");
+
+    // A window above it: the close (as the shade sends it) does nothing until it is on top again.
+    UIManager::Pars rows = UIManager::Pars::New();
+    rows.Add(Variant::Shared(std::make_shared<List<Ref<ZevCrossRank>>>(List<Ref<ZevCrossRank>>::New())));
+    controller->ShowWindow(Current(), Text("ui_win_CrossPvpRank"), rows, false, nullptr);
+    Settle();
+    ASSERT_TRUE(Window<CrossPvpRankZevUIManager>("ui_win_CrossPvpRank"));
+    opp->OnCloseBtnZevClick(Variant());
+    Settle();
+    EXPECT_TRUE(Window<CrossPvpOppZevUIManager>("ui_win_CrossPvpOpp"));
+}
+
 TEST_F(CrossPvpMainTest, ARevengeHasNoChangeButtonAndSendsTheRecordsTime)
 {
     CrossPvpZevUIManager* main = OpenMain(InitReply(3, 5, 0, 100));
