@@ -6,6 +6,7 @@
 #include "devserver/battle/boss_handlers.h"
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/king_handlers.h"
+#include "devserver/battle/cross_pvp_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
@@ -230,6 +231,7 @@ struct DevServer::Impl
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
         RegisterWarSituationHandlers(table, options.countryWarClock); // its "CountryWarRank" replaces the map's
+        RegisterCrossPvpHandlers(table, options.levelFolder); // after the arena's, whose two cross-server answers it replaces
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

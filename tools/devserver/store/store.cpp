@@ -477,6 +477,23 @@ CREATE TABLE IF NOT EXISTS country_war_marches (
 )sql");
 }
 
+// Version 16: each player's cross-server standing, teams and revenge, and the cross-server fight records.
+Result<void> AddCrossPvp(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS cross_pvp_players (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, left_count INTEGER NOT NULL, recover_at_ms INTEGER NOT NULL,
+    next_fight_ms INTEGER NOT NULL, score INTEGER NOT NULL, formations TEXT NOT NULL, worship_day INTEGER NOT NULL,
+    worshipped INTEGER NOT NULL, opponent TEXT NOT NULL, my_index INTEGER NOT NULL, opp_index INTEGER NOT NULL,
+    revenge_time INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS cross_pvp_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL, opponent TEXT NOT NULL,
+    opponent_name TEXT NOT NULL, win INTEGER NOT NULL, my_challenge INTEGER NOT NULL, revenged INTEGER NOT NULL,
+    stamp INTEGER NOT NULL);
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -500,6 +517,7 @@ constexpr Migration Migrations[] = {
     {13, &AddLegionBosses},
     {14, &AddCountryWarSituation},
     {15, &AddCountryWarMarches},
+    {16, &AddCrossPvp},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

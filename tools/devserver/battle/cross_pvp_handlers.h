@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// The cross-server mode on one development server: three named teams of the player's own generals, five
+/// challenges that come back one an hour, more bought for 10 gold, a cooldown of 600 s after each match (ended for
+/// 20 gold), a season score with its official title, opponents from the other players of the mode or stand-ins of
+/// zone "2" whose last teams are hidden by their rank, three-team matches on the folder's arena level
+/// ("level_pvp.json"), fight records for both players with revenge on a lost defence, the reward tiers, a
+/// last-season podium of three sample generals and the worship of each place once a day. The state lives in the
+/// server's database per account and zone. It takes over "getWorshipReward" and "InitCrossPVPFightRecord" from the
+/// arena's handlers, so it registers after them. `nowMs` replaces the wall clock in tests.
+void RegisterCrossPvpHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
+                              std::function<int64_t()> nowMs = {});
+} // namespace zev::devserver
