@@ -12,6 +12,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/table_root_testing.h"
 #include "protocol/messages/generals.h"
+#include "resources/atlas_manager.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "ui/effects/ui3d_fx.h"
 
@@ -56,12 +57,16 @@ protected:
         ResTableContainer::LoadTables();
 
         std::string mapping;
+        for (const char* name : {"home", "a", "b", "c", "slow", "popup", "start"})
+            mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : {"ui_win_hubao", "ui_win_hubaodetail", "ui_win_hubaoitemdetail"})
             mapping += std::string(name) + ",Sources/Product/UI/Escort/" + name + ".prefab\r\n";
         mapping += "huodongbottom,Sources/Product/UI/Challenge/huodongbottom.prefab\r\n";
-        for (const char* name : {"ui_win_rule", "ui_win_ruledialog"})
+        mapping += "atlas_hdlt,Sources/Product/UI/HengSao/atlas_hdlt.prefab\r\n";
+        for (const char* name : {"ui_win_rule", "ui_win_ruledialog", "ui_win_receiveditemview", "ui_item_receiveditem"})
             mapping += std::string(name) + ",Sources/Product/UI/Popups/" + name + ".prefab\r\n";
         manager->LoadAssetMapping(mapping);
+        engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         UIController::checkWindowHook = [this](const Text& name)
         {
             static const std::set<std::string> own{"ui_win_home",       "ui_win_b", "ui_win_c", "ui_win_hubao",

@@ -76,7 +76,9 @@ TEST_F(HuBaoWindowTest, RobbingPowerShowsItsCountdownBelowTheMaximumOnly)
         ASSERT_TRUE(home->timeBack);
         EXPECT_EQ(home->timeBack->width(), c.width);
         if (c.countdown)
+        {
             EXPECT_EQ(TextOf(home->time), "00:29:59");
+        }
     }
 }
 
@@ -204,8 +206,11 @@ TEST_F(HuBaoWindowTest, ACollectionListsTheGoldThenTheGoodsOfTheConvoyType)
         EXPECT_FALSE(received[0].isPause);
         EXPECT_EQ(received[0].names, (std::vector<std::string>{"wujiang_a", "wujiang_b", "wujiang_c"}));
         ASSERT_EQ(Gives(), 1u);
-        const auto& give = BridgeRecorder::CallsOf("give")[0];
-        EXPECT_NE(give.ToString().find("HuBaoReward"), std::string::npos) << give.ToString();
+        std::string give;
+        const auto calls = BridgeRecorder::CallsOf("give");
+        for (const Variant& arg : calls[0].args)
+            give += arg.ToString() + ",";
+        EXPECT_NE(give.find(",20,HuBaoReward,"), std::string::npos) << give;
         EXPECT_EQ(home->viewObj.Get(), popup);
     }
     // The slot shows the merged record: idle again.
@@ -270,10 +275,15 @@ TEST_F(HuBaoWindowTest, TheGuideHintConditionAnswersByNameWhetherTheRuleDialogIs
     const HandlerInfo* hint = type->FindHandler("ShowHint", Case::Insensitive);
     ASSERT_NE(hint, nullptr);
     const Variant args[] = {Variant(Current())};
-    GameObject& dialog = engine.CreateObject("ui_win_ruledialog");
-    dialog.transform().SetParent(&home->transform(), false);
+    // The first visit's rule dialog opens over the window.
+    GameObject* dialog = nullptr;
+    for (Transform* child : home->transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog")
+            dialog = &child->gameObject();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->activeInHierarchy());
     EXPECT_FALSE(hint->call(*home, args).AsBool());
-    dialog.SetActive(false);
+    dialog->SetActive(false);
     EXPECT_TRUE(hint->call(*home, args).AsBool());
 }
 

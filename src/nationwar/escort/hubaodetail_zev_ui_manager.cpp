@@ -59,8 +59,7 @@ void Tint(const Handle<ui::Label>& label, const ui::Color& color)
 
 void PlayUnlessPlaying(const Handle<UI3DFX>& fx)
 {
-    if (UI3DFX* f = fx.Get(); f && !f->IsPlaying())
-        f->Play();
+    PlayFxOnce(fx.Get());
 }
 
 void Stop(const Handle<UI3DFX>& fx)
