@@ -454,6 +454,21 @@ CREATE TABLE IF NOT EXISTS legion_boss_members (
 )sql");
 }
 
+// Version 14: the escort's convoy choices on offer (each type at each grade, with its hours) and each player's
+// robbing power with the time its next point is due.
+Result<void> AddEscortChoices(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS escort_choices (
+    type INTEGER NOT NULL, grade INTEGER NOT NULL, hours INTEGER NOT NULL, PRIMARY KEY (type, grade));
+INSERT OR IGNORE INTO escort_choices VALUES (0, 0, 2), (1, 0, 2), (2, 0, 2), (0, 1, 4), (1, 1, 4), (2, 1, 4),
+    (0, 2, 8), (1, 2, 8), (2, 2, 8);
+CREATE TABLE IF NOT EXISTS escort_power (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, rob_power INTEGER NOT NULL, next_ms INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -475,6 +490,7 @@ constexpr Migration Migrations[] = {
     {11, &AddDefenceAndBaGua},
     {12, &AddCountryWar},
     {13, &AddLegionBosses},
+    {14, &AddEscortChoices},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
