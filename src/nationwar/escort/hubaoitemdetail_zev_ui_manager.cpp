@@ -16,6 +16,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/nation_war_escort.h"
 #include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
 #include "ui/template_containers.h"
 #include "ui/zev_loading.h"
 
@@ -41,11 +42,9 @@ void SetText(const Handle<ui::Label>& label, const std::string& text)
 
 void SetCurrencyIcon(const Handle<ui::Sprite>& sprite, int32_t type)
 {
+    // The currency icons sit in the escort's atlas beside the convoy pictures.
     if (ui::Sprite* s = sprite.Get())
-    {
-        s->spriteName = ZevHuBaoTbl::GetIcon(type).str();
-        s->MakePixelPerfect();
-    }
+        ZevAtlasHelper::ZevBindSprite(s, Text("atlas_hdlt"), ZevHuBaoTbl::GetIcon(type), true);
 }
 } // namespace
 
