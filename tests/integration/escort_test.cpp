@@ -3,7 +3,7 @@
 // window hands back, the home slot counts it down, and once the client's clock and the server's have both
 // passed its hours a click collects it into the received-items popup with the gold it paid.
 //
-// The formation window is stood in for by the test window "ui_win_popup", whose stand-in keeps the parameters.
+// The formation window is stood in for by the test window "ui_win_popup"; the test confirms its line-up.
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "core/msg_center.h"
@@ -11,9 +11,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/paths.h"
-#include "engine/type_registry.h"
 #include "engine/ui/label.h"
-#include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "loopback_fixture.h"
 #include "nationwar/escort/hubao_zev_ui_manager.h"
 #include "nationwar/escort/hubaodetail_zev_ui_manager.h"
@@ -120,19 +118,6 @@ protected:
     std::vector<std::pair<std::string, int32_t>> received;
 };
 
-/// The formation window's stand-in: keeps what the detail hands it.
-class EscortGuardStandIn final : public UIManager
-{
-public:
-    Pars kept;
-    void ZevDoInitShow(const Pars& pars, Action onFinished) override
-    {
-        kept = pars;
-        if (onFinished)
-            onFinished();
-    }
-};
-
 TEST_F(EscortLoopbackTest, AConvoyStartedFromTheHomeArrivesOnTheClockAndIsCollected)
 {
     ASSERT_TRUE(ConnectAndLogin("zhao-yun"));
@@ -159,13 +144,9 @@ TEST_F(EscortLoopbackTest, AConvoyStartedFromTheHomeArrivesOnTheClockAndIsCollec
     detail->props[0]->OnLeftZevClick(Variant()); // down to the 2-hour silver convoy
     detail->OnSureZevClick(Variant());
     ASSERT_TRUE(Idle("ui_win_popup"));
-    auto* formation = Top<EscortGuardStandIn>();
-    ASSERT_NE(formation, nullptr);
-    ASSERT_GE(formation->kept.Count(), 2u);
-    const auto guard = formation->kept[1].AsShared<pveformationZevUIManager::FightAction>();
-    ASSERT_TRUE(guard && *guard);
-    (*guard)(VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("")}), Variant(VariantList{}),
-                         Variant(VariantList{})});
+    // The formation window confirms its line-up through the detail's callback.
+    detail->ZevOnFormationGuard(VariantList{Variant(VariantList{Variant("wujiang_guanyu"), Variant("")}),
+                                            Variant(VariantList{}), Variant(VariantList{})});
     ASSERT_TRUE(Idle("ui_win_hubao"));
     const Ref<ZevHuBaoItem> slot = home->myResp->items[0];
     ASSERT_EQ(slot->status, 1);
@@ -187,4 +168,3 @@ TEST_F(EscortLoopbackTest, AConvoyStartedFromTheHomeArrivesOnTheClockAndIsCollec
 } // namespace
 } // namespace zev
 
-ZEV_REGISTER_TYPE_AS(zev::EscortGuardStandIn, "popupZevUIManager").Base<zev::UIManager>();

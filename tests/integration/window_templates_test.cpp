@@ -56,7 +56,6 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "cZevUIManager",                 // the same, "ui_win_c", of the arena's end-to-end test
     "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
     "kingLauncherZevUIManager",      // the launcher's stand-in class of the king mode's end-to-end test
-    "popupZevUIManager",             // the formation window's stand-in of the escort's end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:

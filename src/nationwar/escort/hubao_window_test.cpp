@@ -163,6 +163,13 @@ TEST_F(HuBaoWindowTest, ASlotShowsItsStateAndTheClickFollowsIt)
     home->props[1]->OnClickEvent(Variant());
     Settle();
     ASSERT_NE(Window<hubaoitemdetailZevUIManager>("ui_win_hubaoitemdetail"), nullptr);
+
+    // A slot the server turns idle stops counting down.
+    EXPECT_EQ(home->props[1]->RunningRoutineCount(), 1);
+    State().items[1]->status = 0;
+    home->ZevBindProps();
+    EXPECT_EQ(home->props[1]->RunningRoutineCount(), 0);
+    EXPECT_FALSE(ShownWidget(home->props[1]->time));
 }
 
 TEST_F(HuBaoWindowTest, AConvoyThatTheClockBringsInShowsItsArrivalAndIsCollectedOnTheNextClick)

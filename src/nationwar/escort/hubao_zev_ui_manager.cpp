@@ -149,6 +149,8 @@ void ZevHuBaoItemProp::ZevBindValue(const Ref<ZevHuBaoItem>& item, ClickEvent cl
     currentItem = item;
     Stop(uiFx);
     Stop(addFx);
+    // Only a slot under way counts down; a rebind into another state ends the old countdown.
+    StopRoutine(TimeRoutine);
     if (!item)
         return;
     if (Locked(*item))

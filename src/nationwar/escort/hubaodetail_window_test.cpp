@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 namespace zev::testing
 {
 namespace
@@ -149,6 +152,19 @@ TEST_F(HuBaoDetailTest, CardsFollowTheChoicesOnOffer)
         detail->OnCloseBtnZevClick(Variant());
         Settle();
     }
+}
+
+TEST_F(HuBaoDetailTest, WithoutAnyChoiceTheCardsHideAndTheConfirmDoesNothing)
+{
+    SetChoices(List<Ref<ZevHuSongItem>>::New());
+    Detail* detail = OpenDetail();
+    ASSERT_NE(detail, nullptr);
+    for (const auto& card : detail->props)
+        EXPECT_FALSE(card->gameObject().activeSelf());
+    detail->OnSureZevClick(Variant());
+    Settle();
+    EXPECT_EQ(controller->currentWindow, "ui_win_hubaodetail");
+    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_pveformation"), 0);
 }
 
 TEST_F(HuBaoDetailTest, TheGuardsLeaveOutGeneralsOfConvoysUnderWayAndTheirSkills)

@@ -340,7 +340,8 @@ void Window::OnItemZevClick(const Ref<ZevHuSongItem>& item)
 void Window::OnSureZevClick(const Variant&)
 {
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    if (!facade || !huBaoItem)
+    // Without a convoy on offer there is nothing the guards could start.
+    if (!facade || !huBaoItem || !currentItem)
         return;
     auto filter = std::make_shared<pveformationZevUIManager::Condition>(
         [](const Ref<WuJiangBase>& general)
