@@ -3,6 +3,7 @@
 #include "api/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "devserver/nationwar/conquest_escort_handlers.h"
+#include "devserver/nationwar/escort_handlers.h"
 #include "devserver/server/dev_server.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "gamedata/state/event_caches.h"
@@ -152,7 +153,7 @@ TEST_F(SocialWarLoopbackTest, AnEscortStartsAndPaysOnceItsJourneyIsOver)
 
     auto req = MakeRef<ZevStartHuSongReq>();
     req->pos = 1;
-    req->type = 1;
+    req->type = 0; // silver
     req->grade = 1;
     req->wuJiangs.Add(Text("wujiang_guanyu"));
     std::optional<bool> started;
@@ -174,11 +175,11 @@ TEST_F(SocialWarLoopbackTest, AnEscortStartsAndPaysOnceItsJourneyIsOver)
     const auto early = collect();
     ASSERT_TRUE(early);
     EXPECT_FALSE(early->success);
-    clock->fetch_add(devserver::EscortHourMs);
+    clock->fetch_add(4 * devserver::escort::HourMs); // a grade-1 convoy's hours
     const auto paid = collect();
     ASSERT_TRUE(paid);
     EXPECT_TRUE(paid->success);
-    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silverBefore + devserver::EscortSilverPerGrade);
+    EXPECT_EQ(wrapper->ZevPlayerInfo()->silver, silverBefore + devserver::escort::RewardVal(0, 1));
     EXPECT_FALSE(ZevHuBaoWuJiangExist(*wrapper, Text("wujiang_guanyu"))); // the slot is idle again
     EXPECT_FALSE(collect()->success);
 }

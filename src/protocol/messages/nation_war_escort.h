@@ -20,6 +20,29 @@ inline constexpr std::string_view HuBaoBattleEnd = "HuBaoBattleEnd";
 inline constexpr std::string_view GetRobRecords = "GetRobRecords";
 } // namespace RequestName
 
+/// The kind of goods a convoy carries.
+enum class ZevEHuBaoType : int32_t
+{
+    Silver = 0,
+    Exp = 1,
+    Item = 2,
+};
+
+enum class ZevEHuBaoGrade : int32_t
+{
+    Low = 0,
+    Midium = 1,
+    High = 2,
+};
+
+/// A slot's state: idle, on the road, or arrived with its goods waiting.
+enum class ZevEHuBaoStatus : int32_t
+{
+    NotStart = 0,
+    Started = 1,
+    Done = 2,
+};
+
 /// One escort journey slot.
 struct ZevHuBaoItem final : MessageBase
 {

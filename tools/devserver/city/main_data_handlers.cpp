@@ -24,6 +24,7 @@
 #include "devserver/generals/hunt_handlers.h"
 #include "devserver/generals/recruit_handlers.h"
 #include "devserver/legion/legion_handlers.h"
+#include "devserver/nationwar/escort_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/server/session_table.h"
@@ -112,7 +113,8 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
     for (const auto add :
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
-          &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData})
+          &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
+          &AddEscortMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
     return HandlerReply::Message(*ext);

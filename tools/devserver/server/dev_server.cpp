@@ -57,6 +57,7 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/nationwar/conquest_escort_handlers.h"
+#include "devserver/nationwar/escort_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
@@ -232,6 +233,7 @@ struct DevServer::Impl
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
         RegisterWarSituationHandlers(table, options.countryWarClock); // its "CountryWarRank" replaces the map's
         RegisterCrossPvpHandlers(table, options.levelFolder); // after the arena's, whose two cross-server answers it replaces
+        RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -494,6 +494,21 @@ CREATE TABLE IF NOT EXISTS cross_pvp_records (
 )sql");
 }
 
+// Version 17: the escort's convoy choices on offer (each type at each grade, with its hours) and each player's
+// robbing power with the time its next point is due.
+Result<void> AddEscortChoices(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS escort_choices (
+    type INTEGER NOT NULL, grade INTEGER NOT NULL, hours INTEGER NOT NULL, PRIMARY KEY (type, grade));
+INSERT OR IGNORE INTO escort_choices VALUES (0, 0, 2), (1, 0, 2), (2, 0, 2), (0, 1, 4), (1, 1, 4), (2, 1, 4),
+    (0, 2, 8), (1, 2, 8), (2, 2, 8);
+CREATE TABLE IF NOT EXISTS escort_power (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, rob_power INTEGER NOT NULL, next_ms INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -518,6 +533,7 @@ constexpr Migration Migrations[] = {
     {14, &AddCountryWarSituation},
     {15, &AddCountryWarMarches},
     {16, &AddCrossPvp},
+    {17, &AddEscortChoices},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,612 @@
+#include "nationwar/escort/hubao_zev_ui_manager.h"
+
+#include "api/conquest_escort_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/stage/battle_camera.h"
+#include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "city/main/main_zev_ui_manager.h"
+#include "core/format.h"
+#include "core/layer_manager.h"
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/routine.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/war_record_reads.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/mode_tables.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "modes/challenge/zev_huodong_bottom_view.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_event.h"
+
+#include <string>
+
+namespace zev
+{
+using Window = hubaoZevUIManager;
+
+namespace
+{
+constexpr const char* SlotAtlas = "atlas_hdlt";
+constexpr const char* EmptySlotSprite = "ui_gjhb_huawen1";
+
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetActive(const Handle<GameObject>& object, bool on)
+{
+    if (GameObject* o = object.Get())
+        o->SetActive(on);
+}
+
+void SetActive(GameObject* object, bool on)
+{
+    if (object)
+        object->SetActive(on);
+}
+
+template <class W> GameObject* ObjectOf(const Handle<W>& widget)
+{
+    W* w = widget.Get();
+    return w ? &w->gameObject() : nullptr;
+}
+
+void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+void BindSlotSprite(const Handle<ui::Sprite>& sprite, const Text& name)
+{
+    if (ui::Sprite* s = sprite.Get())
+        ZevAtlasHelper::ZevBindSprite(s, Text(SlotAtlas), name, true);
+}
+
+void Stop(const Handle<UI3DFX>& fx)
+{
+    if (UI3DFX* f = fx.Get())
+        f->Stop();
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+bool Locked(const ZevHuBaoItem& item)
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade ? IsLocked(item, facade->state) : item.vipLevel > 0;
+}
+
+int64_t PlayerSilver()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
+}
+
+int32_t PlayerGold()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+}
+
+void RefreshTopBar()
+{
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->UpdateValue();
+}
+} // namespace
+
+// ---- Slot widget ----
+
+void ZevHuBaoItemProp::Awake()
+{
+    const GameObject& o = gameObject();
+    time = At(o, &UILabelContainer::labels, 0);
+    icon = At(o, &UISpriteContainer::sprites, 1);
+    vipLevel = At(o, &UILabelContainer::labels, 1);
+    back = At(o, &ObjectListContainer::pars, 0);
+    onClick = At(o, &OnClickContainer::onClickWrappers, 0);
+    addFx = At(o, &UI3DFxContainer::ui3dFx, 0);
+    uiFx = At(o, &UI3DFxContainer::ui3dFx, 1);
+}
+
+void ZevHuBaoItemProp::ZevBindValue(const Ref<ZevHuBaoItem>& item, ClickEvent clickEvent)
+{
+    if (OnClickWrapper* click = onClick.Get())
+    {
+        const Handle<ZevHuBaoItemProp> self(*this);
+        click->onClick = [self](Handle<GameObject> sender)
+        {
+            if (ZevHuBaoItemProp* prop = self.Get())
+                prop->OnClickEvent(Variant(sender));
+        };
+    }
+    onHuBaoZevClick = std::move(clickEvent);
+    currentItem = item;
+    Stop(uiFx);
+    Stop(addFx);
+    // Only a slot under way counts down; a rebind into another state ends the old countdown.
+    StopRoutine(TimeRoutine);
+    if (!item)
+        return;
+    if (Locked(*item))
+    {
+        SetActive(ObjectOf(time), false);
+        SetActive(ObjectOf(vipLevel), true);
+        BindSlotSprite(icon, Text(EmptySlotSprite));
+        PlayFxOnce(addFx.Get());
+        SetText(vipLevel, CityLocFormat("hubaovip", FormatArg(item->vipLevel)).str());
+        return;
+    }
+    SetActive(ObjectOf(vipLevel), false);
+    if (item->status != static_cast<int32_t>(ZevEHuBaoStatus::NotStart))
+    {
+        SetActive(ObjectOf(time), true);
+        SetActive(back, true);
+        BindSlotSprite(icon, ResTableFullNameWrapper::GetItem(Text(ZevHuBaoTbl::HuBao_tbl),
+                                                              ZevHuBaoTbl::GetKey(item->type, item->grade),
+                                                              Text(ZevHuBaoTbl::HuBao_icon)));
+        // A named start replaces the slot's running countdown: one per slot however often it is bound.
+        if (gameObject().activeInHierarchy())
+            StartRoutine(TimeRoutine, ShowTime(Handle<ZevHuBaoItemProp>(*this)));
+        return;
+    }
+    SetActive(ObjectOf(time), false);
+    SetActive(back, false);
+    BindSlotSprite(icon, Text(EmptySlotSprite));
+    PlayFxOnce(addFx.Get());
+}
+
+void ZevHuBaoItemProp::OnClickEvent(const Variant&)
+{
+    if (onHuBaoZevClick)
+        onHuBaoZevClick(currentItem);
+}
+
+Routine ZevHuBaoItemProp::ShowTime(Handle<ZevHuBaoItemProp> self)
+{
+    while (self)
+    {
+        const Ref<ZevHuBaoItem> item = self->currentItem;
+        if (!item)
+            co_return;
+        if (item->leaveTime <= 0)
+        {
+            SetText(self->time, CityLoc("hubaodone").str());
+            PlayFxOnce(self->uiFx.Get());
+            co_return;
+        }
+        SetText(self->time, mainZevUIManager::CountdownText(item->leaveTime));
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+// ---- Window ----
+
+void Window::ZevInitOther()
+{
+    resetTopWindow = true;
+    const GameObject& root = gameObject();
+    robPower = At(root, &UILabelContainer::labels, 0);
+    time = At(root, &UILabelContainer::labels, 1);
+    searchMoney = At(root, &UILabelContainer::labels, 2);
+    timeBack = At(root, &UISpriteContainer::sprites, 0);
+    searchBtn = At(root, &UIButtonContainer::buttons, 0);
+    props.clear();
+    for (size_t i = 0; i < SlotCount; ++i)
+    {
+        GameObject* slot = At(root, &ObjectListContainer::pars, i).Get();
+        if (!slot)
+        {
+            props.emplace_back();
+            continue;
+        }
+        ZevHuBaoItemProp* prop = slot->GetComponent<ZevHuBaoItemProp>();
+        props.emplace_back(prop ? *prop : slot->AddComponent<ZevHuBaoItemProp>());
+    }
+    timeObj = At(root, &ObjectListContainer::pars, 4);
+    vipObj = At(root, &ObjectListContainer::pars, 5);
+}
+
+void Window::ZevDoActive()
+{
+    if (BattleCamera* camera = BattleCamera::instance())
+        camera->Close();
+}
+
+void Window::ZevDeActive()
+{
+    if (GameObject* camera = cfwCam.Get())
+        camera->world().Destroy(*camera);
+    cfwCam = {};
+    main3DCamera = {};
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+}
+
+void Window::ZevDoEnable()
+{
+    UIManager::ZevDoEnable();
+    if (!cfwCam)
+    {
+        GameObject& camObject = gameObject().world().CreateObject(CameraName);
+        Camera& camera = camObject.AddComponent<Camera>();
+        camera.clearFlags = CameraClearFlags::Depth;
+        camera.depth = 2;
+        const int32_t layers[] = {LayerManager::Body(), LayerManager::Weapon(), LayerManager::Default()};
+        camera.cullingMask = LayerManager::GetAllLayerMask(layers);
+        camera.fieldOfView = 30;
+        camera.nearClipPlane = 0.01f;
+        camera.farClipPlane = 300;
+        camera.orthographic = false;
+        camObject.transform().SetLocalPosition(Vector3{0.1f, 0.9f, 5.5f});
+        camObject.transform().SetLocalRotation(Quaternion::Euler(Vector3{-2, 180, 0}));
+        cfwCam = Handle<GameObject>(camObject);
+        main3DCamera = Handle<Camera>(camera);
+    }
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+    {
+        const Handle<Window> self(*this);
+        top->BindUpdateOther(
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevLoadValue();
+            });
+    }
+}
+
+void Window::ZevdoUnhide()
+{
+    UIManager::ZevdoUnhide();
+    ZevBindProps();
+}
+
+void Window::ZevDoShow3D()
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(true);
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    const ZevHttpWrapper* facade = Facade();
+    myResp = facade ? ZevGetHuBaoResp(*facade) : nullptr;
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]() mutable
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        SetActive(w->vipObj, false);
+        w->ZevLoadValue();
+        w->ZevReloadValue();
+        ZevRuleDialogView::ShowRuleDialogView(&w->gameObject(), ZevERuleDialogType::HuBao);
+        const auto* panel = w->gameObject().GetComponentInChildren<ui::Panel>(true);
+        GameObject* parent = panel ? &const_cast<ui::Panel*>(panel)->gameObject() : &w->gameObject();
+        ZevHuoDongBottomView::ZevShow(parent, ZevEHuoDongType::HuBao, std::move(onFinished));
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached),
+                           {"ui_win_receiveditemview", "ui_item_receiveditem", "ui_win_rule"});
+    else
+        cached();
+}
+
+void Window::ZevAfterReloadValue()
+{
+    ZevReloadValue();
+}
+
+void Window::ZevReloadValue()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevLoadHuBao(
+        *facade,
+        [self](const Ref<ZevHuBaoResp>&)
+        {
+            if (Window* w = self.Get())
+                w->ZevLoadValue();
+        },
+        nullptr);
+}
+
+void Window::ZevLoadValue()
+{
+    if (!myResp)
+        return;
+    SetText(robPower, Format(Text("[ff5a00]{0}[-][ffe5d2]/{1}[-]"),
+                             {FormatArg(myResp->robPower), FormatArg(myResp->maxRobPower)}));
+    SetText(searchMoney, std::to_string(myResp->searchMoney));
+    ZevButtonHelper::ZevSetButtonEnabledOrange(searchBtn.Get(),
+                                               myResp->robPower >= 1 && PlayerSilver() >= myResp->searchMoney, true);
+    ZevBindProps();
+    // Named, so the countdown runs once however often the state is redrawn (the top bar redraws it too).
+    if (gameObject().activeInHierarchy())
+        StartRoutine(PowerRoutine, ShowPowerTime(Handle<Window>(*this)));
+}
+
+void Window::ZevBindProps()
+{
+    const List<Ref<ZevHuBaoItem>> items = myResp ? myResp->items : List<Ref<ZevHuBaoItem>>();
+    const size_t count = items ? items.Count() : 0;
+    const Handle<Window> self(*this);
+    auto click = [self](const Ref<ZevHuBaoItem>& item)
+    {
+        if (Window* w = self.Get())
+            w->OnItemZevClick(item);
+    };
+    for (size_t i = 0; i < props.size(); ++i)
+    {
+        ZevHuBaoItemProp* prop = props[i].Get();
+        if (!prop)
+            continue;
+        // A reply with fewer slots leaves the others out rather than showing stale ones.
+        prop->gameObject().SetActive(i < count);
+        if (i < count)
+            prop->ZevBindValue(items[i], click);
+    }
+}
+
+Routine Window::ShowPowerTime(Handle<Window> self)
+{
+    while (self)
+    {
+        const Ref<ZevHuBaoResp> resp = self->myResp;
+        if (!resp || resp->robPower >= resp->maxRobPower)
+        {
+            SetActive(self->timeObj, false);
+            if (ui::Sprite* back = self->timeBack.Get())
+                back->SetWidth(FullPowerWidth);
+            co_return;
+        }
+        self->ZevShowTime();
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+void Window::ZevShowTime()
+{
+    if (!myResp || myResp->robPower >= myResp->maxRobPower)
+        return;
+    SetActive(timeObj, true);
+    if (ui::Sprite* back = timeBack.Get())
+        back->SetWidth(CountdownWidth);
+    const ZevHttpWrapper* facade = Facade();
+    SetText(time, mainZevUIManager::CountdownText(facade ? facade->NextRobPowerTime() : 0));
+}
+
+void Window::OnItemZevClick(const Ref<ZevHuBaoItem>& item)
+{
+    if (!item)
+        return;
+    if (Locked(*item))
+    {
+        SetActive(vipObj, true);
+        return;
+    }
+    switch (static_cast<ZevEHuBaoStatus>(item->status))
+    {
+    case ZevEHuBaoStatus::Done:
+        CollectReward(item);
+        return;
+    case ZevEHuBaoStatus::Started:
+        ZevShowWindow(Self(), Text("ui_win_hubaoitemdetail"), Pars{Variant::Shared(item)}, true, nullptr);
+        return;
+    case ZevEHuBaoStatus::NotStart:
+    {
+        const Handle<Window> self(*this);
+        ZevShowWindow(Self(), Text("ui_win_hubaodetail"), Pars{Variant::Shared(item), ActionPar([self] {
+                                                                   if (Window* w = self.Get())
+                                                                       w->ZevLoadValue();
+                                                               })},
+                      true, nullptr);
+        return;
+    }
+    }
+}
+
+void Window::CollectReward(const Ref<ZevHuBaoItem>& item)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const int32_t itemType = item->type;
+    const int32_t goldBefore = PlayerGold();
+    const List<Text> names = facade->GetAllWuJiangNames();
+    const Handle<Window> self(*this);
+    ZevGetHuBaoReward(
+        *facade, item->pos,
+        [self, itemType, goldBefore, names](const Ref<ZevHuBaoRewardResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            // A refused collection is no gain: redraw the merged state and report nothing.
+            if (!reply || !reply->success)
+            {
+                w->ZevLoadValue();
+                return;
+            }
+            const int32_t gold = PlayerGold();
+            if (gold > goldBefore)
+                if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                    sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text("HuBaoReward"), gold);
+            w->ZevLoadValue();
+            RefreshTopBar();
+            ShowReceivedItems(w->Self(), w->viewObj, getRewardItems(itemType, *reply), names,
+                              [self](Handle<GameObject> view)
+                              {
+                                  if (Window* owner = self.Get(); owner && view)
+                                      owner->viewObj = view;
+                              },
+                              false);
+        },
+        nullptr);
+}
+
+List<Ref<ZevRewardItem>> Window::getRewardItems(int32_t itemType, const ZevHuBaoRewardResp& resp)
+{
+    auto items = List<Ref<ZevRewardItem>>::New();
+    auto gold = MakeRef<ZevRewardItem>();
+    gold->itemName = Text("money_gold");
+    gold->count = resp.rewardGold;
+    items.Add(gold);
+    auto goods = MakeRef<ZevRewardItem>();
+    switch (static_cast<ZevEHuBaoType>(itemType))
+    {
+    case ZevEHuBaoType::Exp:
+        goods->itemName = Text("item_xiaohao_jingyan_3");
+        break;
+    case ZevEHuBaoType::Item:
+        goods->itemName = Text("money_hb");
+        break;
+    default:
+        goods->itemName = Text("money_silver");
+        break;
+    }
+    goods->count = resp.rewardVal;
+    items.Add(goods);
+    return items;
+}
+
+bool Window::ShowHint(const Variant&)
+{
+    for (Transform* child : transform().children())
+        if (child->gameObject().name == "ui_win_ruledialog" && child->gameObject().activeInHierarchy())
+            return false;
+    return true;
+}
+
+void Window::OnVipCloseZevClick(const Variant&)
+{
+    SetActive(vipObj, false);
+}
+
+void Window::OnVipStretchZevClick(const Variant& sender)
+{
+    OnVipCloseZevClick(sender);
+}
+
+void Window::OnVipBtnZevClick(const Variant&)
+{
+    SetActive(vipObj, false);
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->AddGold(Self());
+}
+
+void Window::OnRuleZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::HuBao,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnRuleCloseZevClick(const Variant&)
+{
+    SetActive(ruleObj, false);
+}
+
+void Window::OnSearchZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !myResp)
+        return;
+    const int32_t cost = myResp->searchMoney;
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
+        return;
+    if (!ZevCheckStatusHelper::ZevCheckRobPower(myResp->robPower))
+        return;
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), cost);
+    const Handle<Window> self(*this);
+    ZevHuBaoSearch(
+        *facade, Text(""),
+        [self](const Ref<ZevHuBaoSearchResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (!reply->success)
+            {
+                CityToast(CityLoc("hubaosearchfail"));
+                return;
+            }
+            w->ZevLoadValue();
+            w->ZevShowWindow(w->Self(), Text("ui_win_hubaosearch"),
+                             Pars{Variant::Shared(reply), Variant::Shared(w->myResp), Variant(SearchBackLevels)}, true,
+                             nullptr);
+            RefreshTopBar();
+        },
+        nullptr);
+}
+
+void Window::OnRobRecordZevClick(const Variant&)
+{
+    ZevShowWindow(Self(), Text("ui_win_hubaorobrecord"), Pars::New(), true, nullptr);
+}
+
+void Window::OnStoreZevClick(const Variant&)
+{
+    ZevTransTo(Self(), Text("ui_win_store"), Pars{Variant(std::string("hb"))}, false, nullptr);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevHuBaoItemProp);
+ZEV_REGISTER_TYPE(hubaoZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnVipCloseZevClick", &hubaoZevUIManager::OnVipCloseZevClick)
+    .Handler("OnVipStretchZevClick", &hubaoZevUIManager::OnVipStretchZevClick)
+    .Handler("OnVipBtnZevClick", &hubaoZevUIManager::OnVipBtnZevClick)
+    .Handler("OnRuleZevClick", &hubaoZevUIManager::OnRuleZevClick)
+    .Handler("OnRuleCloseZevClick", &hubaoZevUIManager::OnRuleCloseZevClick)
+    .Handler("OnSearchZevClick", &hubaoZevUIManager::OnSearchZevClick)
+    .Handler("OnRobRecordZevClick", &hubaoZevUIManager::OnRobRecordZevClick)
+    .Handler("OnStoreZevClick", &hubaoZevUIManager::OnStoreZevClick)
+    .Handler("OnCloseBtnZevClick", &hubaoZevUIManager::OnCloseBtnZevClick)
+    .Handler("ShowHint", std::function<Variant(hubaoZevUIManager&, std::span<const Variant>)>(
+                             [](hubaoZevUIManager& w, std::span<const Variant> args)
+                             { return Variant(w.ShowHint(args.empty() ? Variant() : args[0])); }));
+} // namespace zev

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zev
+{
+struct ZevMainPBRespExt;
+} // namespace zev
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+struct PlayerState;
+
+/// The escort on four stored slots per player (the fourth needs VIP 5) and the stored convoy choices (each
+/// type at grades 0 to 2, for 2, 4 and 8 hours).
+namespace escort
+{
+inline constexpr int32_t Slots = 4;
+inline constexpr int32_t LockedSlotVip = 5;
+inline constexpr int32_t MaxRobPower = 5;
+inline constexpr int64_t RobPowerMs = 30 * 60 * 1000;
+inline constexpr int64_t HourMs = 3600 * 1000;
+inline constexpr int32_t SearchMoney = 1000;
+
+/// The gold and goods a convoy of that type and grade brings.
+[[nodiscard]] int32_t RewardGold(int32_t grade);
+[[nodiscard]] int32_t RewardVal(int32_t type, int32_t grade);
+} // namespace escort
+
+/// Replaces the escort's "LoadHuBaoResp", "StartHuSong", "GetHuBaoReward", "HuBaoSearch" and "HuBaoBattleEnd":
+/// a convoy starts on an idle, unlocked slot with owned generals that no convoy on the road or waiting carries,
+/// arrives on `clock` (milliseconds; the system clock when empty) and pays its gold and goods once. Robbing
+/// power regains a point every 30 minutes up to 5.
+void RegisterEscortHandlers(HandlerTable& table, std::function<int64_t()> clock);
+
+/// The main data's escort state and convoy choices, from the stored slots and choices.
+[[nodiscard]] Result<void> AddEscortMainData(Database& database, int64_t accountId, const std::string& zone,
+                                             const PlayerState& state, ZevMainPBRespExt& ext);
+} // namespace zev::devserver
