@@ -56,6 +56,7 @@
 #include "devserver/store/account_store.h"
 #include "devserver/store/database.h"
 #include "devserver/nationwar/conquest_escort_handlers.h"
+#include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
@@ -228,6 +229,7 @@ struct DevServer::Impl
         RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
+        RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

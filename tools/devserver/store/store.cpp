@@ -454,6 +454,23 @@ CREATE TABLE IF NOT EXISTS legion_boss_members (
 )sql");
 }
 
+// Version 14: each player's conquest: the barriers passed, the states' level, boom and revenue, the governors.
+Result<void> AddConquest(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_passes (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, barrier_sid INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, barrier_sid));
+CREATE TABLE IF NOT EXISTS conquest_states (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, state_sid INTEGER NOT NULL, level INTEGER NOT NULL,
+    boom INTEGER NOT NULL, revenue INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, state_sid));
+CREATE TABLE IF NOT EXISTS conquest_governors (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, city_sid INTEGER NOT NULL, wujiang TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, city_sid));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -475,6 +492,7 @@ constexpr Migration Migrations[] = {
     {11, &AddDefenceAndBaGua},
     {12, &AddCountryWar},
     {13, &AddLegionBosses},
+    {14, &AddConquest},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
