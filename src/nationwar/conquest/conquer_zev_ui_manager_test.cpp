@@ -6,10 +6,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
+#include "nationwar/nation_war_hooks.h"
+#include "ui/popups/zev_rule_view.h"
 #include "nationwar/conquest/conquest_test_fixture.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/ui_event.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,6 +245,88 @@ TEST_F(ConquerMapTest, TheCampaignSelectsTheFightStateAndOpensItsFirstOpenCityWh
     EXPECT_EQ(map->currentStateID, 2);
     EXPECT_EQ(BarrierRequests(), (std::vector<std::string>{"23/2/2"}));
 }
+TEST_F(ConquerMapTest, TheButtonsOpenTheConquestsWindowsWithWhatTheirRequestsAnswer)
+{
+    redirect = Text("ui_win_b");
+    struct Case
+    {
+        const char* button;
+        const char* request; // "" sends none
+        std::function<void()> answer;
+        const char* opens;
+        std::size_t pars;
+        bool mapStill; // map movement off once it is shown
+    };
+    const Case cases[] = {
+        {"OnRankBtnZevClick", "reqZlzyRank",
+         [this] { server->Reply("reqZlzyRank", MakeRef<ZevRespZlzyRankInfo>()); }, "ui_win_ConquerRank", 1, true},
+        {"OnManagerCenterZevClick", "reqWujiangTeamInfo",
+         [this] { server->Reply("reqWujiangTeamInfo", MakeRef<ZevWujiangTeamInfoResp>()); },
+         "ui_win_ConquerCenterDetail", 5, true},
+        {"OnVisitBtnZevClick", "ZlzyPatrolAreaConfig",
+         [this] { server->Reply("ZlzyPatrolAreaConfig", MakeRef<ZevInitConquerLookFor>()); }, "ui_win_ConquerLookFor",
+         1, false},
+        {"OnexchangeBtnZevClick", "", [] {}, "ui_win_store", 1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.button);
+        ConquerZevUIManager* map = OpenMap(SummaryOf({StateOf(1, 0)}), ConfigOf());
+        ASSERT_NE(map, nullptr);
+        requested.clear();
+        map->OnClick(Handle<GameObject>(map->gameObject()), Text(c.button));
+        if (*c.request)
+        {
+            StepUntil([&] { return server->Open(c.request) != nullptr; });
+            ASSERT_NE(server->Open(c.request), nullptr);
+            if (std::string(c.request) != "ZlzyPatrolAreaConfig")
+                EXPECT_EQ(static_cast<const ServerAccept*>(server->Open(c.request)->message.get())->accStr, "p7");
+            c.answer();
+        }
+        Settle();
+        ASSERT_FALSE(requested.empty());
+        EXPECT_EQ(requested.back(), c.opens);
+        const auto* opened = Window<RecordingWindow>("ui_win_b");
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->receivedPars.Count(), c.pars);
+        if (c.mapStill)
+            EXPECT_FALSE(ConquerZevUIManager::isEnabelMapMove);
+        if (std::string(c.opens) == "ui_win_store")
+            EXPECT_EQ(opened->receivedPars[0], Variant("zlzy"));
+        if (std::string(c.opens) == "ui_win_ConquerCenterDetail")
+        {
+            EXPECT_EQ(opened->receivedPars[0].AsShared<ZevConquerConfigInfo>(), map->conquerConfigInfo);
+            EXPECT_EQ(opened->receivedPars[3].AsHandle<ConquerZevUIManager>().Get(), map);
+            EXPECT_FALSE(Shown(map->windows)) << "the map's buttons hide under the centre detail";
+            // Its close reloads the chosen state and shows the buttons again.
+            ConquerZevUIManager::ParRefresh(opened->receivedPars[2])(map->currentStateID);
+            EXPECT_TRUE(Shown(map->windows));
+            StepFrames(1);
+            EXPECT_NE(server->Open("reqZlzySummaryInfo"), nullptr);
+        }
+        controller->ReturnHome();
+        Settle();
+    }
+}
+
+TEST_F(ConquerMapTest, TheRulesStopTheMapShowTheConquestRuleAndTheirHideMovesItAgain)
+{
+    RegisterNationWarHooks();
+    ConquerZevUIManager* map = OpenMap(SummaryOf({StateOf(1, 0)}), ConfigOf());
+    ASSERT_NE(map, nullptr);
+    map->OnRuleBtnZevClick(Variant());
+    EXPECT_FALSE(ConquerZevUIManager::isEnabelMapMove);
+    ASSERT_TRUE(StepUntil([&] { return map->ruleView.Get() != nullptr; }));
+    auto* view = map->ruleView->GetComponent<ZevRuleView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->title->text(), "逐鹿规则") << "rule 23 of the shipped table";
+    view->Hide();
+    EXPECT_TRUE(ConquerZevUIManager::isEnabelMapMove);
+    map->OnRuleBtnZevClick(Variant());
+    StepFrames(2);
+    EXPECT_EQ(map->ruleView->GetComponent<ZevRuleView>(), view) << "made once, shown again";
+}
+
 } // namespace
 } // namespace zev::testing
 
