@@ -280,7 +280,9 @@ TEST_F(ConquerMapTest, TheButtonsOpenTheConquestsWindowsWithWhatTheirRequestsAns
             StepUntil([&] { return server->Open(c.request) != nullptr; });
             ASSERT_NE(server->Open(c.request), nullptr);
             if (std::string(c.request) != "ZlzyPatrolAreaConfig")
+            {
                 EXPECT_EQ(static_cast<const ServerAccept*>(server->Open(c.request)->message.get())->accStr, "p7");
+            }
             c.answer();
         }
         Settle();
@@ -290,9 +292,13 @@ TEST_F(ConquerMapTest, TheButtonsOpenTheConquestsWindowsWithWhatTheirRequestsAns
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->receivedPars.Count(), c.pars);
         if (c.mapStill)
+        {
             EXPECT_FALSE(ConquerZevUIManager::isEnabelMapMove);
+        }
         if (std::string(c.opens) == "ui_win_store")
+        {
             EXPECT_EQ(opened->receivedPars[0], Variant("zlzy"));
+        }
         if (std::string(c.opens) == "ui_win_ConquerCenterDetail")
         {
             EXPECT_EQ(opened->receivedPars[0].AsShared<ZevConquerConfigInfo>(), map->conquerConfigInfo);
@@ -302,7 +308,8 @@ TEST_F(ConquerMapTest, TheButtonsOpenTheConquestsWindowsWithWhatTheirRequestsAns
             ConquerZevUIManager::ParRefresh(opened->receivedPars[2])(map->currentStateID);
             EXPECT_TRUE(Shown(map->windows));
             StepFrames(1);
-            EXPECT_NE(server->Open("reqZlzySummaryInfo"), nullptr);
+            ASSERT_NE(server->Open("reqZlzySummaryInfo"), nullptr);
+            server->Reply("reqZlzySummaryInfo", SummaryOf({StateOf(1, 0)}));
         }
         controller->ReturnHome();
         Settle();
