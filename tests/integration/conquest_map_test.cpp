@@ -5,11 +5,13 @@
 #include "city/main/main_zev_ui_manager.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "engine/render/camera.h"
 #include "engine/type_registry.h"
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
@@ -74,7 +76,10 @@ protected:
         engine.CreateObject("atlasManager").AddComponent<AtlasManager>();
         manager->StartRoutine(manager->Init());
         ASSERT_TRUE(RunUntil([this] { return manager->IsInitialized(); }));
-        manager->LoadAssetMapping("ui_win_b,Sources/Product/UI/TestWindows/ui_win_b.prefab\r\n");
+        // The shipped names and the test window that stands in for the barrier window.
+        const auto shipped = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
+        ASSERT_TRUE(shipped);
+        manager->LoadAssetMapping(*shipped + "ui_win_b,Sources/Product/UI/TestWindows/ui_win_b.prefab\r\n");
         ResTableContainer::SetRootLoader(
             [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
             {
