@@ -65,20 +65,12 @@ void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<
                                             true, true, true, true);
 }
 
-bool HasOpenBarrier(const Ref<ZevCityDso>& city)
-{
-    if (!city || city->barrierDso.IsNull())
-        return false;
-    return std::any_of(city->barrierDso.begin(), city->barrierDso.end(),
-                       [](const Ref<ZevBarrierDso>& b) { return b && !b->isPass; });
-}
-
 Ref<ZevCityDso> FirstOpenCity(const Ref<ZevStateDso>& state)
 {
     if (!state || state->cityInfos.IsNull())
         return nullptr;
     for (const Ref<ZevCityDso>& city : state->cityInfos)
-        if (HasOpenBarrier(city))
+        if (HasUnpassedBarrier(city))
             return city;
     return nullptr;
 }
@@ -426,7 +418,7 @@ void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cit
 {
     if (!cityStatus || !city)
         return;
-    if (!HasOpenBarrier(cityStatus))
+    if (!HasUnpassedBarrier(cityStatus))
     {
         CityToast(Loc("conquerCity_passTip"));
         return;

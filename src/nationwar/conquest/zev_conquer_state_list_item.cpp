@@ -39,14 +39,6 @@ void SetIcon(const Handle<ui::Sprite>& sprite, int32_t cityId, const char* colum
                                   ResTableFullNameWrapper::GetItem(Text(ConquerTbl), key, Text(column)), true);
 }
 
-bool HasOpenBarrier(const ZevCityDso& city)
-{
-    if (city.barrierDso.IsNull())
-        return false;
-    return std::any_of(city.barrierDso.begin(), city.barrierDso.end(),
-                       [](const Ref<ZevBarrierDso>& b) { return b && !b->isPass; });
-}
-
 template <class T> void Bind(Handle<OnClickWrapper>& wrapper, Handle<T> self, void (T::*method)(Handle<GameObject>))
 {
     OnClickWrapper* w = wrapper.Get();
@@ -65,6 +57,14 @@ void Unbind(Handle<OnClickWrapper>& wrapper)
         w->onClick = nullptr;
 }
 } // namespace
+
+bool HasUnpassedBarrier(const Ref<ZevCityDso>& city)
+{
+    if (!city || city->barrierDso.IsNull())
+        return false;
+    return std::any_of(city->barrierDso.begin(), city->barrierDso.end(),
+                       [](const Ref<ZevBarrierDso>& b) { return b && !b->isPass; });
+}
 
 void ZevConquerCityListItem::Awake()
 {
@@ -126,7 +126,7 @@ void ZevConquerCityListItem::ZevBindStatusInfo(const Ref<ZevCityDso>& value, boo
     }
     SetLabel(managerName, value->wuJiangName.IsNullOrEmpty() ? Localization::Localize(Text("conquerCity_NoneManager"))
                                                               : ZevDropHelper::ZevDropTitle(value->wuJiangName));
-    PlayFx(HasOpenBarrier(*value));
+    PlayFx(HasUnpassedBarrier(value));
 }
 
 void ZevConquerCityListItem::ZevDoCityClick(Handle<GameObject>)

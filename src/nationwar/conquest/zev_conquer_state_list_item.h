@@ -29,6 +29,9 @@ class Sprite;
 class TextureWidget;
 } // namespace ui
 
+/// Whether some barrier of the city is not passed (a city without barriers has none open).
+[[nodiscard]] bool HasUnpassedBarrier(const Ref<ZevCityDso>& city);
+
 /// One city of a state on the conquest map: its picture, its governor (or a status text) and the attention
 /// effect while a barrier is open. Clickable only while its state is the selected one. Bound first to the
 /// configuration, then to every status that arrives; the click goes back to the map window.
