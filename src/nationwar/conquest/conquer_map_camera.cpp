@@ -182,7 +182,8 @@ void Window::ZevMoveCamera()
         return;
     if (touches >= 2)
         if (Camera* view = PlayerCamera.Get())
-            view->orthographicSize = LocalUtils::Animations::MyTween::Linear(view->orthographicSize, FiledValue, PinchEase);
+            view->orthographicSize =
+                LocalUtils::Animations::MyTween::Linear(view->orthographicSize, FiledValue, PinchEase);
     xOffset = -touchMove.x * MoveSpeed;
     yOffset = -touchMove.y * MoveSpeed;
     const Vector3 at = camera->transform().localPosition();

@@ -136,12 +136,26 @@ TEST_F(ConquerCameraTest, ATraceOfTouchesAndTheWheelMovesAndZoomsTheCameraFrameB
         float size;
     };
     const std::vector<Frame> frames = {
-        {"a finger goes down", [] { TouchDriver::PressTouch(0, Vector2{600, 300}); }, 0, 0, 510, 510},
-        {"it drags 20 left and 10 up", [] { TouchDriver::MoveTouch(0, Vector2{580, 310}); }, 20, -10, 510, 510},
+        {"a finger goes down",
+         [] {
+             TouchDriver::PressTouch(0, Vector2{600, 300});
+         },
+         0, 0, 510, 510},
+        {"it drags 20 left and 10 up",
+         [] {
+             TouchDriver::MoveTouch(0, Vector2{580, 310});
+         },
+         20, -10, 510, 510},
         {"the wheel zooms in while it rests",
-         [] { InputDriver::Scroll(Vector2{0, 5}); }, 20, -10, 450, 510}, // 510 − 5 × 4 × 3; the size waits
-        {"a second finger goes down", [] { TouchDriver::PressTouch(1, Vector2{700, 300}); }, 20, -10, 450,
-         474}, // two fingers: 60 % of the way to 450
+         [] {
+             InputDriver::Scroll(Vector2{0, 5});
+         },
+         20, -10, 450, 510}, // 510 − 5 × 4 × 3; the size waits
+        {"a second finger goes down",
+         [] {
+             TouchDriver::PressTouch(1, Vector2{700, 300});
+         },
+         20, -10, 450, 474}, // two fingers: 60 % of the way to 450
         {"they spread apart",
          []
          {
@@ -149,10 +163,13 @@ TEST_F(ConquerCameraTest, ATraceOfTouchesAndTheWheelMovesAndZoomsTheCameraFrameB
              TouchDriver::MoveTouch(1, Vector2{710, 300});
          },
          20, -10, 420, 441.6f}, // the first finger moved 10 (× 3): zoom in to 420
-        {"both lift", [] {
+        {"both lift",
+         []
+         {
              TouchDriver::ReleaseTouch(0, Vector2{570, 310});
              TouchDriver::ReleaseTouch(1, Vector2{710, 300});
-         }, 20, -10, 420, 428.64f}, // the release frame still counts both fingers
+         },
+         20, -10, 420, 428.64f}, // the release frame still counts both fingers
         {"nothing touches", [] {}, 20, -10, 420, 428.64f},
     };
     for (const Frame& f : frames)

@@ -170,8 +170,8 @@ void Window::ZevInitOther()
 void Window::ZevDoInitShow(const Pars&, Action onFinished)
 {
     std::vector<std::string> assets;
-    for (const char* asset : {"ui_win_rule", "fx_ui_jiantou8", "fx_ui_jiantou7", "fx_ui_zhiying",
-                              "ui_item_conquerCityManager"})
+    for (const char* asset :
+         {"ui_win_rule", "fx_ui_jiantou8", "fx_ui_jiantou7", "fx_ui_zhiying", "ui_item_conquerCityManager"})
         ZevAddAsset(assets, Text(asset));
     const Handle<Window> self(*this);
     auto cached = [self, onFinished = std::move(onFinished)]
@@ -298,27 +298,28 @@ void Window::ZevLoadConquerAllInfo()
 void Window::ZevLoadStatusInfo(bool defaultState, int32_t stateID)
 {
     const Handle<Window> self(*this);
-    Request<ServerAccept, ZevConquerSummaryInfo>(
-        RequestName::ReqZlzySummaryInfo, PlayerAccept(),
-        [self, defaultState, stateID](const Ref<ZevConquerSummaryInfo>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->conquerSummaryInfo = reply;
-            if (defaultState)
-            {
-                w->currentStateDso = w->currentFightState = w->ZevGetCurrentCanFightStateAndCity();
-                w->currentStateID = w->currentStateDso ? w->currentStateDso->stateSid : 0;
-            }
-            else
-            {
-                w->currentStateDso = SummaryState(reply, stateID);
-                w->currentStateID = stateID;
-            }
-            w->ZevBindStatusInfo();
-            w->StartStatePos(w->currentStateID);
-        });
+    Request<ServerAccept, ZevConquerSummaryInfo>(RequestName::ReqZlzySummaryInfo, PlayerAccept(),
+                                                 [self, defaultState, stateID](const Ref<ZevConquerSummaryInfo>& reply)
+                                                 {
+                                                     Window* w = self.Get();
+                                                     if (!w || !reply)
+                                                         return;
+                                                     w->conquerSummaryInfo = reply;
+                                                     if (defaultState)
+                                                     {
+                                                         w->currentStateDso = w->currentFightState =
+                                                             w->ZevGetCurrentCanFightStateAndCity();
+                                                         w->currentStateID =
+                                                             w->currentStateDso ? w->currentStateDso->stateSid : 0;
+                                                     }
+                                                     else
+                                                     {
+                                                         w->currentStateDso = SummaryState(reply, stateID);
+                                                         w->currentStateID = stateID;
+                                                     }
+                                                     w->ZevBindStatusInfo();
+                                                     w->StartStatePos(w->currentStateID);
+                                                 });
 }
 
 Ref<ZevStateDso> Window::ZevGetCurrentCanFightStateAndCity() const
@@ -438,10 +439,10 @@ void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cit
             Window* w = self.Get();
             if (!w || !reply)
                 return;
-            w->ZevShowWindow(w->Self(), Text("ui_win_ConquerBarrier"),
-                             ParsOf({Variant::Shared(reply), Variant::Shared(city), RefreshPar(w->Refresh()),
-                                     Variant(show)}),
-                             false, [] { SetEnabelMapMove(false); });
+            w->ZevShowWindow(
+                w->Self(), Text("ui_win_ConquerBarrier"),
+                ParsOf({Variant::Shared(reply), Variant::Shared(city), RefreshPar(w->Refresh()), Variant(show)}), false,
+                [] { SetEnabelMapMove(false); });
         });
 }
 

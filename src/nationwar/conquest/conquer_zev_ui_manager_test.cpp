@@ -1,15 +1,14 @@
-#include "nationwar/conquest/conquer_zev_ui_manager.h"
-
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "gamedata/tables/localization.h"
-#include "nationwar/nation_war_hooks.h"
-#include "ui/popups/zev_rule_view.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/conquest/conquest_test_fixture.h"
+#include "nationwar/nation_war_hooks.h"
 #include "ui/effects/ui3d_fx.h"
+#include "ui/popups/zev_rule_view.h"
 #include "ui/ui_event.h"
 
 #include <functional>
@@ -258,8 +257,8 @@ TEST_F(ConquerMapTest, TheButtonsOpenTheConquestsWindowsWithWhatTheirRequestsAns
         bool mapStill; // map movement off once it is shown
     };
     const Case cases[] = {
-        {"OnRankBtnZevClick", "reqZlzyRank",
-         [this] { server->Reply("reqZlzyRank", MakeRef<ZevRespZlzyRankInfo>()); }, "ui_win_ConquerRank", 1, true},
+        {"OnRankBtnZevClick", "reqZlzyRank", [this] { server->Reply("reqZlzyRank", MakeRef<ZevRespZlzyRankInfo>()); },
+         "ui_win_ConquerRank", 1, true},
         {"OnManagerCenterZevClick", "reqWujiangTeamInfo",
          [this] { server->Reply("reqWujiangTeamInfo", MakeRef<ZevWujiangTeamInfoResp>()); },
          "ui_win_ConquerCenterDetail", 5, true},

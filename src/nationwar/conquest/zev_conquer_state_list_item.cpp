@@ -125,7 +125,7 @@ void ZevConquerCityListItem::ZevBindStatusInfo(const Ref<ZevCityDso>& value, boo
         return;
     }
     SetLabel(managerName, value->wuJiangName.IsNullOrEmpty() ? Localization::Localize(Text("conquerCity_NoneManager"))
-                                                              : ZevDropHelper::ZevDropTitle(value->wuJiangName));
+                                                             : ZevDropHelper::ZevDropTitle(value->wuJiangName));
     PlayFx(HasUnpassedBarrier(value));
 }
 

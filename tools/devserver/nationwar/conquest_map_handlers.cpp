@@ -16,8 +16,8 @@ namespace zev::devserver
 namespace
 {
 // The state names of the sample table "ConquerPve_State", by id.
-constexpr std::array<const char*, ConquestStates> StateNames = {
-    "益州", "荆州", "扬州", "交州", "豫州", "徐州", "兖州", "青州", "冀州", "并州", "幽州", "凉州", "司隶"};
+constexpr std::array<const char*, ConquestStates> StateNames = {"益州", "荆州", "扬州", "交州", "豫州", "徐州", "兖州",
+                                                                "青州", "冀州", "并州", "幽州", "凉州", "司隶"};
 constexpr int32_t FirstStateVip = 3;
 constexpr int32_t Difficulty = 1;
 constexpr int32_t BoomPerLevel = 100;
@@ -32,7 +32,7 @@ struct StateRow
 /// One player's conquest as stored.
 struct Progress
 {
-    std::set<int32_t> passed;                // barrier ids
+    std::set<int32_t> passed;                 // barrier ids
     std::map<int32_t, StateRow> states;       // by state id; a state without a row is at level 1
     std::map<int32_t, std::string> governors; // by city id
 };
@@ -40,8 +40,8 @@ struct Progress
 Result<Progress> Load(Database& db, int64_t accountId, const std::string& zone)
 {
     Progress p;
-    auto passes = db.Query("SELECT barrier_sid FROM conquest_passes WHERE account_id = ? AND zone = ?",
-                           {accountId, zone});
+    auto passes =
+        db.Query("SELECT barrier_sid FROM conquest_passes WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!passes)
         return passes.error();
     for (const SqlRow& row : *passes)
@@ -168,18 +168,17 @@ template <class Req> using Act = std::function<Result<HandlerReply>(Req&, Player
 
 template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
 {
-    table.Replace(std::string(name),
-                  TypedHandler<Req>(
-                      [act](Req& req, RequestContext& context)
-                      {
-                          auto p = PlayerScope::Load(context);
-                          if (!p)
-                              return ModeFailure(context.name, p.error().message);
-                          auto reply = act(req, *p, context);
-                          if (!reply)
-                              return ModeFailure(context.name, reply.error().message);
-                          return *reply;
-                      }));
+    table.Replace(std::string(name), TypedHandler<Req>(
+                                         [act](Req& req, RequestContext& context)
+                                         {
+                                             auto p = PlayerScope::Load(context);
+                                             if (!p)
+                                                 return ModeFailure(context.name, p.error().message);
+                                             auto reply = act(req, *p, context);
+                                             if (!reply)
+                                                 return ModeFailure(context.name, reply.error().message);
+                                             return *reply;
+                                         }));
 }
 } // namespace
 
@@ -197,8 +196,9 @@ Result<void> PassConquestBarriers(Database& database, int64_t accountId, const s
 
 void RegisterConquestMapHandlers(HandlerTable& table)
 {
-    table.Replace(std::string(RequestName::ReqZlzyConfig),
-                  TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&) { return HandlerReply::Message(Config()); }));
+    table.Replace(
+        std::string(RequestName::ReqZlzyConfig),
+        TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&) { return HandlerReply::Message(Config()); }));
     Add<ServerAccept>(table, RequestName::ReqZlzySummaryInfo,
                       [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
                       {

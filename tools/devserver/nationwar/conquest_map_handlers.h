@@ -17,8 +17,14 @@ inline constexpr int32_t ConquestBarriersPerCity = 4;
 inline constexpr int32_t ConquestFightsPerDay = 10;
 
 /// A city's id is 10 × its state + its place (1 to 4); a barrier's is 10 × its city + its place.
-[[nodiscard]] constexpr int32_t ConquestCityId(int32_t state, int32_t place) { return state * 10 + place; }
-[[nodiscard]] constexpr int32_t ConquestBarrierId(int32_t city, int32_t place) { return city * 10 + place; }
+[[nodiscard]] constexpr int32_t ConquestCityId(int32_t state, int32_t place)
+{
+    return state * 10 + place;
+}
+[[nodiscard]] constexpr int32_t ConquestBarrierId(int32_t city, int32_t place)
+{
+    return city * 10 + place;
+}
 
 /// "reqZlzyConfig" (replacing the escort helper's two-state sample), "reqZlzySummaryInfo" and
 /// "reqZlzyCityBarriers", from each player's passes, state levels, boom, revenue and governors (tables

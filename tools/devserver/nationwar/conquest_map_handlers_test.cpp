@@ -1,6 +1,5 @@
-#include "devserver/nationwar/conquest_map_handlers.h"
-
 #include "devserver/nationwar/conquest_escort_handlers.h"
+#include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/nation_war_conquest.h"
