@@ -142,6 +142,24 @@ TEST_F(ConquerMapTest, ACityMarkerShowsItsGovernorAndAttentionAndIsClickableOnly
     }
 }
 
+TEST_F(ConquerMapTest, AStateConfiguredWithFewerCitiesBindsThoseAndLeavesTheOtherMarkersAsTheyWere)
+{
+    ConquerZevUIManager* map = OpenMap(SummaryOf({StateOf(1, 0)}), ConfigOf(13, 2));
+    ASSERT_NE(map, nullptr);
+    const ZevConquerStateListItem& state = *Marker(*map, 1);
+    ASSERT_EQ(state.cities.Count(), 2u);
+    ASSERT_EQ(state.conquerCityList.size(), 4u);
+    EXPECT_EQ(state.conquerCityList[0]->ID(), 11);
+    EXPECT_EQ(state.conquerCityList[1]->ID(), 12);
+    for (std::size_t i = 2; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(state.conquerCityList[i]->ID(), 0);
+        EXPECT_FALSE(state.conquerCityList[i]->city);
+        EXPECT_FALSE(state.conquerCityList[i]->cityStatus) << "statuses match by id, never by place";
+    }
+}
+
 TEST_F(ConquerMapTest, AFiveStateSummaryOpensFiveMarkersAndTheOthersSayLocked)
 {
     ConquerZevUIManager* map = OpenMap(
