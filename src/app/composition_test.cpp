@@ -21,6 +21,7 @@
 #include "protocol/messages/generals.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/player_info.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_statics.h"
 #include "resources/update/update_ui_manager.h"
 
@@ -147,5 +148,13 @@ TEST_F(CompositionTest, TheBattleEndCountsTheWarMapsTeamSize)
     CountryWarZevUIManager::Touch();
     CountryWarZevUIManager::m_TotalWuJiangCount = 3;
     EXPECT_EQ(BattleScreenHooks::countryWarTotalWuJiangCount(), 3);
+}
+TEST_F(CompositionTest, TheRuleViewsMapMoveHookSetsTheConquestMapsFlag)
+{
+    ASSERT_TRUE(SysDelegate::setEnabelMapMove);
+    SysDelegate::setEnabelMapMove(false);
+    EXPECT_FALSE(ConquerZevUIManager::isEnabelMapMove);
+    SysDelegate::setEnabelMapMove(true);
+    EXPECT_TRUE(ConquerZevUIManager::isEnabelMapMove);
 }
 } // namespace zev

@@ -1,6 +1,8 @@
 #include "nationwar/nation_war_hooks.h"
 
 #include "battle/view/screens/battle_screen_hooks.h"
+#include "core/sys_delegate.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_statics.h"
 
 namespace zev
@@ -8,5 +10,6 @@ namespace zev
 void RegisterNationWarHooks()
 {
     BattleScreenHooks::countryWarTotalWuJiangCount = [] { return CountryWarZevUIManager::m_TotalWuJiangCount; };
+    SysDelegate::setEnabelMapMove = [](bool enabled) { ConquerZevUIManager::SetEnabelMapMove(enabled); };
 }
 } // namespace zev

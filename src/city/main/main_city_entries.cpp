@@ -1,4 +1,5 @@
 #include "api/boss_modes_api.h"
+#include "api/conquest_escort_api.h"
 #include "api/gift_hints_api.h"
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
@@ -171,7 +172,7 @@ std::vector<std::string> mainZevUIManager::EntryHandlerNames()
     std::vector<std::string> names;
     for (const Entry& entry : entries)
         names.emplace_back(entry.handler);
-    for (const char* special : {"OnFreePowerZevClick", "OnmowangZevClick"})
+    for (const char* special : {"OnFreePowerZevClick", "OnmowangZevClick", "OnZhuLuZevClick"})
         names.emplace_back(special);
     return names;
 }
@@ -187,6 +188,24 @@ bool mainZevUIManager::ZevOpenEntry(std::string_view handler, const Variant& sen
             ZevChangeWindow(window, Text("ui_win_freepower"), Pars(), true, nullptr);
         else if (freePowerType == 1)
             ZevChangeWindow(window, Text("ui_win_eatwatermelon"), Pars(), true, nullptr);
+        return true;
+    }
+    if (handler == "OnZhuLuZevClick")
+    {
+        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        if (IsWindow("ui_win_conquer") || !facade)
+            return true;
+        const Handle<mainZevUIManager> self(*this);
+        // Once the configuration is cached the map opens at once; an empty reply opens nothing.
+        ZevGetConquerConfigInfo(*facade,
+                                [self](const Ref<ZevConquerConfigInfo>& config)
+                                {
+                                    mainZevUIManager* main = self.Get();
+                                    if (!main || !config)
+                                        return;
+                                    main->ZevChangeWindow(Handle<GameObject>(main->gameObject()),
+                                                          Text("ui_win_conquer"), Pars(), false, nullptr);
+                                });
         return true;
     }
     if (handler == "OnmowangZevClick")

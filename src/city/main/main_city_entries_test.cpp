@@ -2,6 +2,7 @@
 #include "engine/type_registry.h"
 #include "gamedata/state/challenge_caches.h"
 #include "gamedata/state/zev_pay_cache.h"
+#include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/recharge.h"
 #include "protocol/messages/signin.h"
 #include "protocol/messages/sys_info.h"
@@ -164,5 +165,27 @@ TEST_F(MainCityEntriesTest, ANameThatIsNoEntryIsRefused)
     Open();
     EXPECT_FALSE(main->ZevOpenEntry("OnNothingZevClick", Variant()));
     EXPECT_TRUE(TakeRequested().empty());
+}
+TEST_F(MainCityEntriesTest, TheZhuluEntryOpensTheConquestMapOnlyWithAConfigurationAndNotOverItself)
+{
+    Open();
+    const std::string own = main->gameObject().name;
+    main->gameObject().name = "ui_win_conquer";
+    Press("OnZhuLuZevClick");
+    EXPECT_EQ(server->Count("reqZlzyConfig"), 0) << "the map is current: no request";
+    main->gameObject().name = own;
+
+    Press("OnZhuLuZevClick");
+    server->Reply("reqZlzyConfig", Ref<ZevConquerConfigInfo>());
+    StepFrames(2);
+    EXPECT_TRUE(TakeRequested().empty()) << "an empty reply opens nothing";
+
+    Press("OnZhuLuZevClick");
+    server->Reply("reqZlzyConfig", MakeRef<ZevConquerConfigInfo>());
+    StepFrames(2);
+    EXPECT_EQ(TakeRequested(), Strings{"ui_win_conquer"});
+    Press("OnZhuLuZevClick");
+    EXPECT_EQ(server->Count("reqZlzyConfig"), 2) << "the cached configuration answers at once";
+    EXPECT_EQ(TakeRequested(), Strings{"ui_win_conquer"});
 }
 } // namespace zev::testing

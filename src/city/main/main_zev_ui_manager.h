@@ -220,6 +220,8 @@ public:
     void OnaddgoldZevClick(const Variant& sender) { ZevOpenEntry("OnaddgoldZevClick", sender); }
     void OnRouletteZevClick(const Variant& sender) { ZevOpenEntry("OnRouletteZevClick", sender); }
     void OnLimitWuJiangZevClick(const Variant& sender) { ZevOpenEntry("OnLimitWuJiangZevClick", sender); }
+    /// The zhulu entry: the conquest map, once its configuration is held.
+    void OnZhuLuZevClick(const Variant& sender) { ZevOpenEntry("OnZhuLuZevClick", sender); }
 
     // ---- Formation entry (main_city_formation.cpp) ----
     /// The save action the formation window calls with its parameters: element 0 lists the general names.

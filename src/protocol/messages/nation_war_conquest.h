@@ -673,4 +673,12 @@ struct ZevRespRandomEventReward final : MessageBase
     static const MessageInfo& Info();
 };
 
+/// One team attribute that a general's new title raised, as the centre detail shows it; client only.
+struct ZevAttributeChange final
+{
+    Text attrbuteName; // the attribute's field name, also the key of its display name
+    int32_t fromValue = 0;
+    int32_t toValue = 0;
+};
+
 } // namespace zev

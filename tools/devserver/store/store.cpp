@@ -509,6 +509,23 @@ CREATE TABLE IF NOT EXISTS escort_power (
 )sql");
 }
 
+// Version 18: each player's conquest: the barriers passed, the states' level, boom and revenue, the governors.
+Result<void> AddConquest(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_passes (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, barrier_sid INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, barrier_sid));
+CREATE TABLE IF NOT EXISTS conquest_states (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, state_sid INTEGER NOT NULL, level INTEGER NOT NULL,
+    boom INTEGER NOT NULL, revenue INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, state_sid));
+CREATE TABLE IF NOT EXISTS conquest_governors (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, city_sid INTEGER NOT NULL, wujiang TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, city_sid));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -534,6 +551,7 @@ constexpr Migration Migrations[] = {
     {15, &AddCountryWarMarches},
     {16, &AddCrossPvp},
     {17, &AddEscortChoices},
+    {18, &AddConquest},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

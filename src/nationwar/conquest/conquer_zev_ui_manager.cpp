@@ -1,0 +1,584 @@
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
+
+#include "api/conquest_escort_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "core/sys_delegate.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/zev_conquer_state_list_item.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "resources/object_cache.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using Window = ConquerZevUIManager;
+
+namespace
+{
+constexpr std::size_t LabelCount = 18;
+constexpr std::size_t FirstStateObject = 2;
+constexpr std::size_t StateDetailObject = 23;
+constexpr std::size_t StateAwardObject = 26;
+constexpr std::size_t WindowsObject = 29;
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+Text PlayerId()
+{
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;
+    return player ? player->playerId : Text("");
+}
+
+Ref<ServerAccept> PlayerAccept()
+{
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = PlayerId();
+    return req;
+}
+
+/// Every conquest request goes with encipher, decipher, the busy indicator and retry on, and no error action.
+template <class ReqT, class RespT>
+void Request(std::string_view name, Ref<ReqT> req, std::function<void(const Ref<RespT>&)> onFinished)
+{
+    if (ZevHttpWrapper* facade = Facade())
+        facade->ZevHttpRequest<ReqT, RespT>(Text(std::string(name)), std::move(req), std::move(onFinished), nullptr,
+                                            true, true, true, true);
+}
+
+Ref<ZevCityDso> FirstOpenCity(const Ref<ZevStateDso>& state)
+{
+    if (!state || state->cityInfos.IsNull())
+        return nullptr;
+    for (const Ref<ZevCityDso>& city : state->cityInfos)
+        if (HasUnpassedBarrier(city))
+            return city;
+    return nullptr;
+}
+
+Ref<ZevStateDso> SummaryState(const Ref<ZevConquerSummaryInfo>& summary, int32_t stateSid)
+{
+    if (!summary || summary->states.IsNull())
+        return nullptr;
+    for (const Ref<ZevStateFull>& full : summary->states)
+        if (full && full->stateDeo && full->stateDeo->stateSid == stateSid)
+            return full->stateDeo;
+    return nullptr;
+}
+
+UIManager::Pars ParsOf(std::initializer_list<Variant> values)
+{
+    UIManager::Pars pars = UIManager::Pars::New();
+    for (const Variant& v : values)
+        pars.Add(v);
+    return pars;
+}
+
+Text Loc(const char* key)
+{
+    return Localization::Localize(Text(key));
+}
+
+Text LocFormat(const char* key, const FormatArg& arg)
+{
+    const FormatArg args[] = {arg};
+    return Text(Format(Loc(key), std::span<const FormatArg>(args)));
+}
+} // namespace
+
+bool IsConquestWindowCurrent()
+{
+    const UIController* controller = UIController::instance();
+    const UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    if (!current)
+        return false;
+    const std::string type = current->TypeName();
+    return type.starts_with("Conquer") && type.ends_with("ZevUIManager");
+}
+
+void Window::SetEnabelMapMove(bool value)
+{
+    isEnabelMapMove = value;
+    statics.Arm();
+}
+
+Variant Window::RefreshPar(RefreshAction action)
+{
+    if (!action)
+        return Variant();
+    return Variant::Shared(std::make_shared<RefreshAction>(std::move(action)));
+}
+
+Window::RefreshAction Window::ParRefresh(const Variant& par)
+{
+    const auto held = par.AsShared<RefreshAction>();
+    return held ? *held : RefreshAction();
+}
+
+void Window::ZevInitOther()
+{
+    hideTopWindow = true;
+    statics.Arm();
+    GameObject& root = gameObject();
+    labels.clear();
+    for (std::size_t i = 0; i < LabelCount; ++i)
+        labels.push_back(services::LabelAt(root, i));
+    boomSlider = services::SliderAt(root, 0);
+    mapPanel = services::ObjectAt(root, 0);
+    target = services::ObjectAt(root, 1);
+    conquerStateList.clear();
+    for (int32_t i = 0; i < StateCount; ++i)
+    {
+        GameObject* marker = services::ObjectAt(root, FirstStateObject + static_cast<std::size_t>(i)).Get();
+        if (!marker)
+        {
+            conquerStateList.emplace_back();
+            continue;
+        }
+        auto* item = marker->GetComponent<ZevConquerStateListItem>();
+        if (!item)
+            item = &marker->AddComponent<ZevConquerStateListItem>();
+        item->SetID(i + 1);
+        conquerStateList.emplace_back(*item);
+    }
+    stateDetailInfoObj = services::ObjectAt(root, StateDetailObject);
+    stateAwardBtn = services::ObjectAt(root, StateAwardObject);
+    windows = services::ObjectAt(root, WindowsObject);
+    isFirst = true;
+    currentDifficulty = 1;
+}
+
+void Window::ZevDoInitShow(const Pars&, Action onFinished)
+{
+    std::vector<std::string> assets;
+    for (const char* asset :
+         {"ui_win_rule", "fx_ui_jiantou8", "fx_ui_jiantou7", "fx_ui_zhiying", "ui_item_conquerCityManager"})
+        ZevAddAsset(assets, Text(asset));
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        SetEnabelMapMove(true);
+        if (onFinished)
+            onFinished();
+        if ((w = self.Get()) == nullptr)
+            return;
+        w->ZevSetMapLayer();
+        w->ZevLoadConquerAllInfo();
+        w->ZevLoadStatusInfo(true, 0);
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::ZevDoEnable()
+{
+    if (!cfwCam)
+        ZevCreateMapCamera();
+}
+
+void Window::ZevDoAfterEnable()
+{
+    SetEnabelMapMove(true);
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevdoHide()
+{
+    UIManager::ZevdoHide();
+    ZevRecycle3DObj();
+}
+
+void Window::ZevDeActive()
+{
+    ZevRecycle3DObj();
+}
+
+Handle<GameObject> Window::Self()
+{
+    return Handle<GameObject>(gameObject());
+}
+
+Ref<ZevState> Window::ConfigState(int32_t id) const
+{
+    if (!conquerConfigInfo || conquerConfigInfo->states.IsNull())
+        return nullptr;
+    for (const Ref<ZevState>& s : conquerConfigInfo->states)
+        if (s && s->id == id)
+            return s;
+    return nullptr;
+}
+
+Ref<ZevCity> Window::ConfigCity(int32_t id) const
+{
+    if (!conquerConfigInfo || conquerConfigInfo->cities.IsNull())
+        return nullptr;
+    for (const Ref<ZevCity>& c : conquerConfigInfo->cities)
+        if (c && c->id == id)
+            return c;
+    return nullptr;
+}
+
+Window::RefreshAction Window::Refresh()
+{
+    const Handle<Window> self(*this);
+    return [self](int32_t stateSid)
+    {
+        if (Window* w = self.Get())
+            w->ZevrefreshAppointInfo(stateSid);
+    };
+}
+
+void Window::SetLabelText(std::size_t index, const Text& text)
+{
+    if (index < labels.size())
+        if (ui::Label* l = labels[index].Get())
+            l->SetText(text.str());
+}
+
+void Window::ZevLoadConquerAllInfo()
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevGetConquerConfigInfo(*facade,
+                            [self](const Ref<ZevConquerConfigInfo>& config)
+                            {
+                                Window* w = self.Get();
+                                if (!w || !config)
+                                    return;
+                                w->conquerConfigInfo = config;
+                                auto onState = [self](const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
+                                {
+                                    if (Window* win = self.Get())
+                                        win->OnStateZevClick(state, status);
+                                };
+                                auto onCity = [self](const Ref<ZevCity>& city, const Ref<ZevCityDso>& status)
+                                {
+                                    if (Window* win = self.Get())
+                                        win->OnCityZevClick(city, status);
+                                };
+                                for (const Handle<ZevConquerStateListItem>& marker : w->conquerStateList)
+                                    if (ZevConquerStateListItem* m = marker.Get())
+                                        m->ZevBindConfigValue(config, onState, onCity, true);
+                            });
+}
+
+void Window::ZevLoadStatusInfo(bool defaultState, int32_t stateID)
+{
+    const Handle<Window> self(*this);
+    Request<ServerAccept, ZevConquerSummaryInfo>(RequestName::ReqZlzySummaryInfo, PlayerAccept(),
+                                                 [self, defaultState, stateID](const Ref<ZevConquerSummaryInfo>& reply)
+                                                 {
+                                                     Window* w = self.Get();
+                                                     if (!w || !reply)
+                                                         return;
+                                                     w->conquerSummaryInfo = reply;
+                                                     if (defaultState)
+                                                     {
+                                                         w->currentStateDso = w->currentFightState =
+                                                             w->ZevGetCurrentCanFightStateAndCity();
+                                                         w->currentStateID =
+                                                             w->currentStateDso ? w->currentStateDso->stateSid : 0;
+                                                     }
+                                                     else
+                                                     {
+                                                         w->currentStateDso = SummaryState(reply, stateID);
+                                                         w->currentStateID = stateID;
+                                                     }
+                                                     w->ZevBindStatusInfo();
+                                                     w->StartStatePos(w->currentStateID);
+                                                 });
+}
+
+Ref<ZevStateDso> Window::ZevGetCurrentCanFightStateAndCity() const
+{
+    if (!conquerSummaryInfo || conquerSummaryInfo->states.IsNull())
+        return nullptr;
+    for (const Ref<ZevStateFull>& full : conquerSummaryInfo->states)
+        if (full && FirstOpenCity(full->stateDeo))
+            return full->stateDeo;
+    for (const Ref<ZevStateFull>& full : conquerSummaryInfo->states)
+        if (full)
+            return full->stateDeo;
+    return nullptr;
+}
+
+void Window::ZevBindStatusInfo()
+{
+    if (!conquerSummaryInfo)
+        return;
+    const Ref<ZevConquerSummaryInfo>& summary = conquerSummaryInfo;
+    const std::size_t listed = summary->states.IsNull() ? 0 : summary->states.Count();
+    const int32_t fightId = currentFightState ? currentFightState->stateSid : 0;
+    // The markers find their entries by id: the listed states are taken to be states 1 to N.
+    for (std::size_t i = 0; i < listed && i < conquerStateList.size(); ++i)
+        if (ZevConquerStateListItem* marker = conquerStateList[i].Get())
+            marker->ZevBindStatusValue(summary, marker->ID() == currentStateID, marker->ID() == fightId);
+
+    if (currentStateDso && currentStateDso->isPass)
+    {
+        services::SetShown(stateDetailInfoObj, !isFirst);
+        ZevLoadStateDetailInfo(ConfigState(currentStateID), currentStateDso);
+    }
+    else
+        services::SetShown(stateDetailInfoObj, false);
+    // Only the load that opens the map keeps a conquered state's panel closed; every later selection opens it.
+    isFirst = false;
+
+    if (const Ref<ZevZlzyFightLimit>& limit = summary->fightLimit)
+        SetLabelText(10, Text(std::to_string(limit->leaveFightCount) + "/" + std::to_string(limit->totalFightCount)));
+
+    bool awardOpen = false;
+    if (currentStateDso && !currentStateDso->difficultyStateAwards.IsNull())
+        for (int32_t status : currentStateDso->difficultyStateAwards)
+            awardOpen = awardOpen || status == 1 || status == 2;
+    services::SetShown(stateAwardBtn, awardOpen);
+    if (currentStateDso)
+    {
+        const Text stateName = ResTableFullNameWrapper::GetItem(
+            Text(StateTbl), Text(std::to_string(currentStateDso->stateSid)), Text("stateName"));
+        SetLabelText(7, LocFormat("conquerState_Pass", FormatArg(stateName.str())));
+    }
+
+    if (listed > 0 && summary->states[0] && summary->states[0]->stateDeo)
+        currentDifficulty = summary->states[0]->stateDeo->difficulty;
+    SetLabelText(8, Loc(("conquerDifficult_" + std::to_string(currentDifficulty)).c_str()));
+    SetLabelText(9, LocFormat("conquerRank_power", FormatArg(summary->capacity)));
+
+    bool appointed = false;
+    if (currentStateDso && !currentStateDso->cityInfos.IsNull())
+        for (const Ref<ZevCityDso>& city : currentStateDso->cityInfos)
+            appointed = appointed || (city && !city->wuJiangName.IsNullOrEmpty());
+    SetLabelText(11, Loc(appointed ? "conquerAppoint_unLoad" : "conquerAppoint_load"));
+
+    currentFightState = ZevGetCurrentCanFightStateAndCity();
+}
+
+void Window::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
+{
+    // The panel's own bindings (boom, level-up, revenue, general slots) belong to the detail panel.
+    if (state)
+        SetLabelText(0, state->name);
+    if (status)
+        SetLabelText(5, Text(std::to_string(status->currentLevel)));
+}
+
+void Window::OnStateZevClick(const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
+{
+    (void)state;
+    if (!status)
+    {
+        CityToast(Loc("conquerState_Locked"));
+        return;
+    }
+    if (status->stateSid != currentStateID)
+    {
+        currentStateDso = status;
+        currentStateID = status->stateSid;
+        ZevBindStatusInfo();
+        StartStatePos(currentStateID);
+        return;
+    }
+    if (status->isPass)
+        services::SetShown(stateDetailInfoObj, true);
+}
+
+void Window::OnCityZevClick(const Ref<ZevCity>& city, const Ref<ZevCityDso>& cityStatus)
+{
+    if (!cityStatus || !city)
+        return;
+    if (!HasUnpassedBarrier(cityStatus))
+    {
+        CityToast(Loc("conquerCity_passTip"));
+        return;
+    }
+    currentStateDso = SummaryState(conquerSummaryInfo, city->stateSid);
+    currentStateID = city->stateSid;
+    auto req = MakeRef<ZevBarrierInfoReq>();
+    req->cityID = city->id;
+    req->StateID = city->stateSid;
+    req->difficulty = currentDifficulty;
+    const Handle<Window> self(*this);
+    const bool show = cityStatus->show;
+    Request<ZevBarrierInfoReq, ZevBarrierInfoResp>(
+        RequestName::ReqZlzyCityBarriers, req,
+        [self, city, show](const Ref<ZevBarrierInfoResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->ZevShowWindow(
+                w->Self(), Text("ui_win_ConquerBarrier"),
+                ParsOf({Variant::Shared(reply), Variant::Shared(city), RefreshPar(w->Refresh()), Variant(show)}), false,
+                [] { SetEnabelMapMove(false); });
+        });
+}
+
+void Window::ZevClickCity(int32_t)
+{
+    const Ref<ZevCityDso> open = FirstOpenCity(currentFightState);
+    if (!open)
+        return;
+    Ref<ZevCityDso> status;
+    if (currentStateDso && !currentStateDso->cityInfos.IsNull())
+        for (const Ref<ZevCityDso>& c : currentStateDso->cityInfos)
+            if (c && c->citySid == open->citySid)
+            {
+                status = c;
+                break;
+            }
+    OnCityZevClick(ConfigCity(open->citySid), status);
+}
+
+void Window::ZevrefreshAppointInfo(int32_t stateSid)
+{
+    if (GameObject* group = windows.Get(); group && !group->activeSelf())
+        group->SetActive(true);
+    ZevLoadStatusInfo(false, stateSid);
+}
+
+void Window::ZevUpdateConquerSummaryInfo(int32_t stateSid)
+{
+    ZevLoadStatusInfo(false, stateSid);
+}
+
+void Window::ZevBindConfigValue()
+{
+    ZevLoadConquerAllInfo();
+}
+
+void Window::OnZhengZhanZevClick(const Variant&)
+{
+    if (!currentFightState)
+        return;
+    if (currentFightState->stateSid != currentStateID)
+        OnStateZevClick(ConfigState(currentFightState->stateSid), currentFightState);
+    if (const Ref<ZevCityDso> open = FirstOpenCity(currentFightState))
+        ZevClickCity(open->citySid);
+}
+
+void Window::OnVisitBtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    ZevGetConquerLookForResp(
+        *facade,
+        [self](const Ref<ZevInitConquerLookFor>& reply)
+        {
+            if (Window* w = self.Get())
+                w->ZevTransTo(w->Self(), Text("ui_win_ConquerLookFor"), ParsOf({Variant::Shared(reply)}), true,
+                              nullptr);
+        },
+        nullptr);
+}
+
+void Window::OnRankBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    Request<ServerAccept, ZevRespZlzyRankInfo>(RequestName::ReqZlzyRank, PlayerAccept(),
+                                               [self](const Ref<ZevRespZlzyRankInfo>& reply)
+                                               {
+                                                   Window* w = self.Get();
+                                                   if (!w || !reply)
+                                                       return;
+                                                   SetEnabelMapMove(false);
+                                                   w->ZevShowWindow(w->Self(), Text("ui_win_ConquerRank"),
+                                                                    ParsOf({Variant::Shared(reply)}), true, nullptr);
+                                               });
+}
+
+void Window::OnexchangeBtnZevClick(const Variant&)
+{
+    ZevChangeWindow(Self(), Text("ui_win_store"), ParsOf({Variant("zlzy")}), false, nullptr);
+}
+
+void Window::OnRuleBtnZevClick(const Variant&)
+{
+    SetEnabelMapMove(false);
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleView.Get(), ZevERuleType::Zlzy,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleView = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnManagerCenterZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    facade->ZevGetWujiangTeamInfo(
+        [self](const Ref<ZevWujiangTeamInfoResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            const UIController* controller = UIController::instance();
+            const Handle<GameObject> sender = controller && controller->uiManager
+                                                  ? Handle<GameObject>(controller->uiManager->gameObject())
+                                                  : w->Self();
+            w->ZevShowWindow(sender, Text("ui_win_ConquerCenterDetail"),
+                             ParsOf({Variant::Shared(w->conquerConfigInfo), Variant::Shared(w->conquerSummaryInfo),
+                                     RefreshPar(w->Refresh()), Variant(Handle<Window>(*w)), Variant::Shared(reply)}),
+                             false,
+                             [self]
+                             {
+                                 SetEnabelMapMove(false);
+                                 if (Window* win = self.Get())
+                                     services::SetShown(win->windows, false);
+                             });
+        });
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ConquerZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnZhengZhanZevClick", &ConquerZevUIManager::OnZhengZhanZevClick)
+    .Handler("OnVisitBtnZevClick", &ConquerZevUIManager::OnVisitBtnZevClick)
+    .Handler("OnRankBtnZevClick", &ConquerZevUIManager::OnRankBtnZevClick)
+    .Handler("OnexchangeBtnZevClick", &ConquerZevUIManager::OnexchangeBtnZevClick)
+    .Handler("OnRuleBtnZevClick", &ConquerZevUIManager::OnRuleBtnZevClick)
+    .Handler("OnManagerCenterZevClick", &ConquerZevUIManager::OnManagerCenterZevClick)
+    .Handler("OnCloseBtnZevClick", &ConquerZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

@@ -1,0 +1,283 @@
+#include "nationwar/conquest/zev_conquer_state_list_item.h"
+
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/box_collider.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/localization.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zev
+{
+namespace
+{
+constexpr const char* ConquerTbl = "ConquerPve";
+
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+// The picture of a city from its table row, from the atlas the row names, at its natural size.
+void SetIcon(const Handle<ui::Sprite>& sprite, int32_t cityId, const char* column)
+{
+    const Text key(std::to_string(cityId));
+    ZevAtlasHelper::ZevBindSprite(sprite.Get(), ResTableFullNameWrapper::GetItem(Text(ConquerTbl), key, Text("Altlas")),
+                                  ResTableFullNameWrapper::GetItem(Text(ConquerTbl), key, Text(column)), true);
+}
+
+template <class T> void Bind(Handle<OnClickWrapper>& wrapper, Handle<T> self, void (T::*method)(Handle<GameObject>))
+{
+    OnClickWrapper* w = wrapper.Get();
+    if (!w)
+        return;
+    w->onClick = [self, method](Handle<GameObject> sender)
+    {
+        if (T* item = self.Get())
+            (item->*method)(sender);
+    };
+}
+
+void Unbind(Handle<OnClickWrapper>& wrapper)
+{
+    if (OnClickWrapper* w = wrapper.Get())
+        w->onClick = nullptr;
+}
+} // namespace
+
+bool HasUnpassedBarrier(const Ref<ZevCityDso>& city)
+{
+    if (!city || city->barrierDso.IsNull())
+        return false;
+    return std::any_of(city->barrierDso.begin(), city->barrierDso.end(),
+                       [](const Ref<ZevBarrierDso>& b) { return b && !b->isPass; });
+}
+
+void ZevConquerCityListItem::Awake()
+{
+    GameObject& o = gameObject();
+    cityIcon = services::SpriteAt(o, 0);
+    cityName = services::LabelAt(o, 0);
+    managerName = services::LabelAt(o, 1);
+    fx = services::At(o, &UI3DFxContainer::ui3dFx, 0);
+    if (OnClickWrapper* w = o.GetComponent<OnClickWrapper>())
+        clickWrapper = Handle<OnClickWrapper>(*w);
+    if (ui::BoxCollider* box = o.GetComponent<ui::BoxCollider>())
+        hitArea = Handle<ui::BoxCollider>(*box);
+}
+
+void ZevConquerCityListItem::PlayFx(bool play)
+{
+    UI3DFX* effect = fx.Get();
+    if (!effect)
+        return;
+    // Stop also ends a play that is still caching, which IsPlaying does not report yet.
+    if (play)
+        effect->Play();
+    else
+        effect->Stop();
+}
+
+void ZevConquerCityListItem::ZevBindConfigValue(const Ref<ZevCity>& value, ClickAction clickEvent)
+{
+    clickAction = std::move(clickEvent);
+    city = value;
+    if (!city)
+        return;
+    SetLabel(cityName, city->name);
+    SetIcon(cityIcon, city->id, "disableIcon");
+    SetLabel(managerName, Localization::Localize(Text("conquerBarrier_NotPass")));
+    if (UI3DFX* effect = fx.Get())
+        effect->Stop();
+}
+
+void ZevConquerCityListItem::ZevBindStatusInfo(const Ref<ZevCityDso>& value, bool isSelect)
+{
+    if (!value)
+    {
+        Unbind(clickWrapper);
+        return;
+    }
+    cityStatus = value;
+    if (ui::BoxCollider* box = hitArea.Get())
+        box->SetEnabled(isSelect);
+    if (isSelect)
+        Bind(clickWrapper, Handle<ZevConquerCityListItem>(*this), &ZevConquerCityListItem::ZevDoCityClick);
+    else
+        Unbind(clickWrapper);
+    SetIcon(cityIcon, value->citySid, "Icon");
+    if (!value->isPass)
+    {
+        PlayFx(true);
+        return;
+    }
+    SetLabel(managerName, value->wuJiangName.IsNullOrEmpty() ? Localization::Localize(Text("conquerCity_NoneManager"))
+                                                             : ZevDropHelper::ZevDropTitle(value->wuJiangName));
+    PlayFx(HasUnpassedBarrier(value));
+}
+
+void ZevConquerCityListItem::ZevDoCityClick(Handle<GameObject>)
+{
+    if (clickAction)
+        clickAction(city, cityStatus);
+}
+
+void ZevConquerCityListItem::ZevOnDisable()
+{
+    PlayFx(false);
+}
+
+void ZevConquerStateListItem::Awake()
+{
+    GameObject& o = gameObject();
+    tips = services::LabelAt(o, 0);
+    countryMap = services::At(o, &UITextureContainer::textures, 0);
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        GameObject* marker = services::ObjectAt(o, i).Get();
+        if (!marker)
+            continue;
+        auto* item = marker->GetComponent<ZevConquerCityListItem>();
+        if (!item)
+            item = &marker->AddComponent<ZevConquerCityListItem>();
+        conquerCityList.emplace_back(*item);
+    }
+    citiesObj = services::ObjectAt(o, 4);
+    clickWrapper = services::At(o, &OnClickContainer::onClickWrappers, 0);
+}
+
+void ZevConquerStateListItem::ZevBindConfigValue(const Ref<ZevConquerConfigInfo>& conquerConfigInfo,
+                                                 StateClickAction clickStateEvent,
+                                                 ZevConquerCityListItem::ClickAction clickCityEvent, bool showTips)
+{
+    state = nullptr;
+    if (conquerConfigInfo && !conquerConfigInfo->states.IsNull())
+        for (const Ref<ZevState>& s : conquerConfigInfo->states)
+            if (s && s->id == id)
+            {
+                state = s;
+                break;
+            }
+    clickStatAction = std::move(clickStateEvent);
+    isUnLock = false;
+    isSelect = false;
+    isShowTip = showTips;
+    SetLabel(tips, Text(""));
+    if (ui::TextureWidget* map = countryMap.Get())
+        map->color = ui::Color{LockedTint, LockedTint, LockedTint, 1};
+    Bind(clickWrapper, Handle<ZevConquerStateListItem>(*this), &ZevConquerStateListItem::ZevDoStateClick);
+    ZevLoadAllCities(conquerConfigInfo ? conquerConfigInfo->cities : List<Ref<ZevCity>>(), std::move(clickCityEvent));
+}
+
+void ZevConquerStateListItem::ZevLoadAllCities(const List<Ref<ZevCity>>& configured,
+                                               ZevConquerCityListItem::ClickAction clickCityEvent)
+{
+    cities = List<Ref<ZevCity>>::New();
+    if (!configured.IsNull())
+        for (const Ref<ZevCity>& c : configured)
+            if (c && c->stateSid == id)
+                cities.Add(c);
+    // A state configured with fewer cities than markers leaves the rest in their template look.
+    const std::size_t bound = std::min<std::size_t>(cities.Count(), conquerCityList.size());
+    for (std::size_t i = 0; i < bound; ++i)
+        if (ZevConquerCityListItem* marker = conquerCityList[i].Get())
+        {
+            marker->SetID(cities[i]->id);
+            marker->ZevBindConfigValue(cities[i], clickCityEvent);
+        }
+    services::SetShown(citiesObj, false);
+}
+
+void ZevConquerStateListItem::ZevBindStatusValue(const Ref<ZevConquerSummaryInfo>& conquerStatusInfo, bool select,
+                                                 bool isFight)
+{
+    if (!conquerStatusInfo || conquerStatusInfo->states.IsNull())
+        return;
+    Ref<ZevStateDso> found;
+    Ref<ZevStateUp> up;
+    const int32_t configuredId = state ? state->id : id;
+    for (const Ref<ZevStateFull>& full : conquerStatusInfo->states)
+    {
+        if (!full || !full->stateDeo)
+            continue;
+        if (!found && full->stateDeo->stateSid == id)
+            found = full->stateDeo;
+        if (!up && full->stateDeo->stateSid == configuredId && full->stateUp)
+        {
+            up = MakeRef<ZevStateUp>();
+            up->CopyFrom(full->stateUp);
+        }
+    }
+    if (!found)
+        return;
+    stateStatus = found;
+    stateUp = up;
+
+    Text hint("");
+    if (!select)
+    {
+        const bool levelUp = isShowTip && up && stateStatus->currentBoom >= up->needBoom;
+        const List<int32_t>& awards = stateStatus->difficultyStateAwards;
+        const bool award = !awards.IsNull() && std::find(awards.begin(), awards.end(), 2) != awards.end();
+        if (levelUp)
+            hint = Localization::Localize(Text("conquerState_canLevelUp"));
+        else if (award && isShowTip)
+            hint = Localization::Localize(Text("conquerState_canReward"));
+    }
+    SetLabel(tips, hint);
+
+    isUnLock = true;
+    isSelect = select;
+    ZevLoadAllCitiesStatus(stateStatus->cityInfos, isSelect);
+    services::SetShown(citiesObj, true);
+
+    if (ui::TextureWidget* map = countryMap.Get())
+    {
+        const float tint = isSelect ? 1.0f : (isFight ? FightTint : OtherTint);
+        map->color = ui::Color{tint, tint, tint, 1};
+        map->depth = isSelect ? 2 : 1;
+    }
+}
+
+void ZevConquerStateListItem::ZevLoadAllCitiesStatus(const List<Ref<ZevCityDso>>& statuses, bool select)
+{
+    for (const Handle<ZevConquerCityListItem>& handle : conquerCityList)
+    {
+        ZevConquerCityListItem* marker = handle.Get();
+        if (!marker || statuses.IsNull())
+            continue;
+        for (const Ref<ZevCityDso>& status : statuses)
+            if (status && status->citySid == marker->ID())
+            {
+                marker->ZevBindStatusInfo(status, select);
+                break;
+            }
+    }
+}
+
+void ZevConquerStateListItem::ZevDoStateClick(Handle<GameObject>)
+{
+    if (!clickStatAction)
+        return;
+    if (stateStatus)
+        clickStatAction(state, stateStatus);
+    else
+        CityToast(Localization::Localize(Text("conquerState_Locked")));
+}
+
+ZEV_REGISTER_TYPE(ZevConquerCityListItem).Base<Behaviour>();
+ZEV_REGISTER_TYPE(ZevConquerStateListItem).Base<Behaviour>();
+} // namespace zev

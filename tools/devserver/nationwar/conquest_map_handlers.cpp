@@ -1,0 +1,248 @@
+#include "devserver/nationwar/conquest_map_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/requests.h"
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+// The state names of the sample table "ConquerPve_State", by id.
+constexpr std::array<const char*, ConquestStates> StateNames = {"益州", "荆州", "扬州", "交州", "豫州", "徐州", "兖州",
+                                                                "青州", "冀州", "并州", "幽州", "凉州", "司隶"};
+constexpr int32_t FirstStateVip = 3;
+constexpr int32_t Difficulty = 1;
+constexpr int32_t BoomPerLevel = 100;
+
+struct StateRow
+{
+    int32_t level = 1;
+    int32_t boom = 0;
+    int32_t revenue = 0;
+};
+
+/// One player's conquest as stored.
+struct Progress
+{
+    std::set<int32_t> passed;                 // barrier ids
+    std::map<int32_t, StateRow> states;       // by state id; a state without a row is at level 1
+    std::map<int32_t, std::string> governors; // by city id
+};
+
+Result<Progress> Load(Database& db, int64_t accountId, const std::string& zone)
+{
+    Progress p;
+    auto passes =
+        db.Query("SELECT barrier_sid FROM conquest_passes WHERE account_id = ? AND zone = ?", {accountId, zone});
+    if (!passes)
+        return passes.error();
+    for (const SqlRow& row : *passes)
+        p.passed.insert(static_cast<int32_t>(SqlInt(row[0])));
+    auto states = db.Query("SELECT state_sid, level, boom, revenue FROM conquest_states WHERE account_id = ? AND "
+                           "zone = ?",
+                           {accountId, zone});
+    if (!states)
+        return states.error();
+    for (const SqlRow& row : *states)
+        p.states[static_cast<int32_t>(SqlInt(row[0]))] =
+            StateRow{static_cast<int32_t>(SqlInt(row[1])), static_cast<int32_t>(SqlInt(row[2])),
+                     static_cast<int32_t>(SqlInt(row[3]))};
+    auto governors = db.Query("SELECT city_sid, wujiang FROM conquest_governors WHERE account_id = ? AND zone = ?",
+                              {accountId, zone});
+    if (!governors)
+        return governors.error();
+    for (const SqlRow& row : *governors)
+        p.governors[static_cast<int32_t>(SqlInt(row[0]))] = SqlText(row[1]);
+    return p;
+}
+
+bool StatePassed(const Progress& p, int32_t state)
+{
+    for (int32_t c = 1; c <= ConquestCitiesPerState; ++c)
+        for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
+            if (!p.passed.contains(ConquestBarrierId(ConquestCityId(state, c), b)))
+                return false;
+    return true;
+}
+
+/// State 1, and each next state once every state before it is passed.
+int32_t OpenStates(const Progress& p)
+{
+    int32_t open = 1;
+    while (open < ConquestStates && StatePassed(p, open))
+        ++open;
+    return open;
+}
+
+Ref<ZevBarrierDso> BarrierOf(const Progress& p, int32_t barrier)
+{
+    auto dso = MakeRef<ZevBarrierDso>();
+    dso->barrierSid = barrier;
+    dso->isPass = p.passed.contains(barrier);
+    return dso;
+}
+
+Ref<ZevStateFull> StateOf(const Progress& p, int32_t state)
+{
+    const auto stored = p.states.find(state);
+    const StateRow row = stored != p.states.end() ? stored->second : StateRow{};
+    auto full = MakeRef<ZevStateFull>();
+    full->stateDeo = MakeRef<ZevStateDso>();
+    ZevStateDso& dso = *full->stateDeo;
+    dso.stateSid = state;
+    dso.currentLevel = row.level;
+    dso.currentBoom = row.boom;
+    dso.currentAward = row.revenue;
+    dso.isPass = StatePassed(p, state);
+    dso.difficulty = Difficulty;
+    dso.difficultyStateAwards.Add(dso.isPass ? 2 : 0);
+    for (int32_t c = 1; c <= ConquestCitiesPerState; ++c)
+    {
+        auto city = MakeRef<ZevCityDso>();
+        city->citySid = ConquestCityId(state, c);
+        bool all = true;
+        for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
+        {
+            auto barrier = BarrierOf(p, ConquestBarrierId(city->citySid, b));
+            all = all && barrier->isPass;
+            city->barrierDso.Add(barrier);
+        }
+        city->isPass = all;
+        if (const auto governor = p.governors.find(city->citySid); governor != p.governors.end())
+            city->wuJiangName = Text(governor->second);
+        dso.cityInfos.Add(city);
+    }
+    full->stateUp = MakeRef<ZevStateUp>();
+    full->stateUp->id = state;
+    full->stateUp->name = Text(StateNames[static_cast<std::size_t>(state - 1)]);
+    full->stateUp->needBoom = row.level * BoomPerLevel;
+    full->stateUp->outResource = row.level * 10;
+    full->stateUp->awardMax = row.level * 1000;
+    return full;
+}
+
+Ref<ZevZlzyFightLimit> FightLimit()
+{
+    auto limit = MakeRef<ZevZlzyFightLimit>();
+    limit->totalFightCount = ConquestFightsPerDay;
+    limit->leaveFightCount = ConquestFightsPerDay;
+    return limit;
+}
+
+ZevConquerConfigInfo Config()
+{
+    ZevConquerConfigInfo config;
+    for (int32_t s = 1; s <= ConquestStates; ++s)
+    {
+        auto state = MakeRef<ZevState>();
+        state->id = s;
+        state->name = Text(StateNames[static_cast<std::size_t>(s - 1)]);
+        state->begin = s == 1;
+        state->headLevelSid = s * 10 + 1;
+        state->nextSid = s < ConquestStates ? s + 1 : 0;
+        state->vipLevel = s == 1 ? FirstStateVip : 0;
+        config.states.Add(state);
+        for (int32_t c = 1; c <= ConquestCitiesPerState; ++c)
+        {
+            auto city = MakeRef<ZevCity>();
+            city->id = ConquestCityId(s, c);
+            city->name = Text(std::string(StateNames[static_cast<std::size_t>(s - 1)]) + std::to_string(c) + "城");
+            city->begin = c == 1;
+            city->stateSid = s;
+            city->nextSid = c < ConquestCitiesPerState ? city->id + 1 : 0;
+            config.cities.Add(city);
+        }
+    }
+    return config;
+}
+
+template <class Req> using Act = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+
+template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
+{
+    table.Replace(std::string(name), TypedHandler<Req>(
+                                         [act](Req& req, RequestContext& context)
+                                         {
+                                             auto p = PlayerScope::Load(context);
+                                             if (!p)
+                                                 return ModeFailure(context.name, p.error().message);
+                                             auto reply = act(req, *p, context);
+                                             if (!reply)
+                                                 return ModeFailure(context.name, reply.error().message);
+                                             return *reply;
+                                         }));
+}
+} // namespace
+
+Result<void> PassConquestBarriers(Database& database, int64_t accountId, const std::string& zone, int32_t throughState)
+{
+    for (int32_t s = 1; s <= std::min(throughState, ConquestStates); ++s)
+        for (int32_t c = 1; c <= ConquestCitiesPerState; ++c)
+            for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
+                if (auto put = database.Execute("INSERT OR IGNORE INTO conquest_passes VALUES (?, ?, ?)",
+                                                {accountId, zone, int64_t{ConquestBarrierId(ConquestCityId(s, c), b)}});
+                    !put)
+                    return put.error();
+    return {};
+}
+
+void RegisterConquestMapHandlers(HandlerTable& table)
+{
+    table.Replace(
+        std::string(RequestName::ReqZlzyConfig),
+        TypedHandler<ServerAccept>([](ServerAccept&, RequestContext&) { return HandlerReply::Message(Config()); }));
+    Add<ServerAccept>(table, RequestName::ReqZlzySummaryInfo,
+                      [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                      {
+                          auto progress = Load(c.database, p.accountId, p.zone);
+                          if (!progress)
+                              return progress.error();
+                          ZevConquerSummaryInfo reply;
+                          const int32_t open = OpenStates(*progress);
+                          for (int32_t s = 1; s <= open; ++s)
+                              reply.states.Add(StateOf(*progress, s));
+                          reply.fightLimit = FightLimit();
+                          return HandlerReply::Message(reply);
+                      });
+    Add<ZevBarrierInfoReq>(table, RequestName::ReqZlzyCityBarriers,
+                           [](ZevBarrierInfoReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                           {
+                               auto progress = Load(c.database, p.accountId, p.zone);
+                               if (!progress)
+                                   return progress.error();
+                               const int32_t place = req.cityID - req.StateID * 10;
+                               if (req.StateID < 1 || req.StateID > OpenStates(*progress) || place < 1 ||
+                                   place > ConquestCitiesPerState)
+                                   return BadRequestReply(c, "no such open conquest city");
+                               ZevBarrierInfoResp reply;
+                               for (int32_t b = 1; b <= ConquestBarriersPerCity; ++b)
+                               {
+                                   const int32_t id = ConquestBarrierId(req.cityID, b);
+                                   reply.barriersStatus.Add(BarrierOf(*progress, id));
+                                   auto barrier = MakeRef<ZevBarrier>();
+                                   barrier->id = id;
+                                   barrier->name = Text("barrier_" + std::to_string(id));
+                                   barrier->begin = b == 1;
+                                   barrier->citySid = req.cityID;
+                                   barrier->difficulty = Difficulty;
+                                   barrier->nextSid = b < ConquestBarriersPerCity ? id + 1 : 0;
+                                   reply.barriers.Add(barrier);
+                                   auto item = MakeRef<ZevBarrierItem>();
+                                   item->barrierSid = id;
+                                   item->power = 5;
+                                   item->dropItems.Add(Text("silver"));
+                                   reply.barrierItems.Add(item);
+                               }
+                               reply.fightLimit = FightLimit();
+                               return HandlerReply::Message(reply);
+                           });
+}
+} // namespace zev::devserver
