@@ -33,6 +33,12 @@ template <class T> Ref<T> FromPayload(const Text& payload)
     return *msg;
 }
 
+std::optional<std::pair<std::string, int32_t>>& BridgeOverride()
+{
+    static std::optional<std::pair<std::string, int32_t>> value;
+    return value;
+}
+
 std::string Language()
 {
     auto* localization = Localization::instance();
@@ -52,6 +58,11 @@ bool IsLegionId(const Text& legionId)
 
 namespace Client::Library
 {
+void ChatManager::SetBridgeOverride(std::optional<std::pair<std::string, int32_t>> hostAndPort)
+{
+    BridgeOverride() = std::move(hostAndPort);
+}
+
 void ChatManager::AfterAwake()
 {
     auto* existing = gameObject().GetComponent<VertxBehaviour>();
@@ -98,6 +109,11 @@ void ChatManager::enterGame(const Text& zoneName, const Text& legion, const Text
     chatChannel = Text(Settings::GetString("chatChannel", "chat"));
     hostText = Settings::GetString("chatHost", "127.0.0.1");
     portNumber = Settings::GetInt("chatPort", 8090);
+    if (const auto& bridge = BridgeOverride())
+    {
+        hostText = bridge->first;
+        portNumber = bridge->second;
+    }
     maxPrivateRecords = Settings::GetInt("chatMaxPrivateRecords", DefaultMaxPrivateRecords);
     if (auto* b = bus.Get())
         b->SetMaxBodyLength(Settings::GetInt("chatMaxFrameBytes", RawTCP::DefaultMaxBodyLength));

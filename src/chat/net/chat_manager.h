@@ -32,6 +32,10 @@ public:
 
     void AfterAwake() override;
 
+    /// Where every later enterGame connects instead of "chatHost" and "chatPort" (the program points the
+    /// chat at its in-process development server's bridge this way); nothing restores the keys.
+    static void SetBridgeOverride(std::optional<std::pair<std::string, int32_t>> hostAndPort);
+
     void enterGame(const Text& zone, const Text& legionId, const Text& playerId, const Text& nickName,
                    int32_t vipLevel);
     void startChat();

@@ -80,6 +80,8 @@ public:
 
     /// Blocks until something is posted for the owner or the time passes (tests only).
     bool WaitPosted(std::chrono::milliseconds timeout) const { return outMsg.WaitNonEmpty(timeout); }
+    /// What is posted and not yet taken.
+    [[nodiscard]] size_t PostedCount() const { return outMsg.Count(); }
     /// The reader's frame buffer size (it grows only by doubling).
     [[nodiscard]] size_t ReadBufferCapacity() const { return readCapacity.load(); }
 
