@@ -33,8 +33,11 @@ void BM_DrainAndDispatchQueuedEnvelopes(benchmark::State& state)
     (void)peer.ReadNonPing();
     // About 200 bytes with the envelope around it, as a zone line's Base64 payload makes it.
     const std::string payload(140, 'Q');
-    nlohmann::ordered_json m{{"type", "message"}, {"address", "chatZone.chat.s1"}, {"replyAddress", nullptr},
-                             {"body", {{"msg", payload}}}, {"headers", nlohmann::ordered_json::object()}};
+    nlohmann::ordered_json m{{"type", "message"},
+                             {"address", "chatZone.chat.s1"},
+                             {"replyAddress", nullptr},
+                             {"body", {{"msg", payload}}},
+                             {"headers", nlohmann::ordered_json::object()}};
     const auto frame = testing::BridgePeer::Frame(m.dump());
     std::vector<uint8_t> burst;
     for (int i = 0; i < Envelopes; ++i)

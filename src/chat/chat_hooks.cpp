@@ -18,16 +18,19 @@ void BindChatManager(Component& component)
     if (!manager)
         return;
     Handle<ChatManager> chat(*manager);
-    SceneHooks::clearChat = [chat] {
+    SceneHooks::clearChat = [chat]
+    {
         if (auto* m = chat.Get())
             m->clear();
     };
-    ServicesHooks::updateNickName = [chat](const Text& nickName) {
+    ServicesHooks::updateNickName = [chat](const Text& nickName)
+    {
         if (auto* m = chat.Get())
             m->UpdateNickName(nickName);
     };
     ServicesHooks::bindMsgVipInfo = &ZevChatMessageItem::BindMsgVIPInfo;
-    LegionHooks::resetLegionChat = [chat](const Text& legionId) {
+    LegionHooks::resetLegionChat = [chat](const Text& legionId)
+    {
         if (auto* m = chat.Get())
             m->resetLegion(legionId);
     };

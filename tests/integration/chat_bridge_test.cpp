@@ -111,8 +111,9 @@ protected:
         auto request = MakeRef<ZevLoginZoneRequest>();
         request->zone = Text("s1");
         http->Request<ZevLoginZoneRequest, ZevLoginZoneResponse>(
-            Text(RequestName::DoChooseZone), request, [&](const Text&, const Ref<ZevLoginZoneResponse>&) { done = true; },
-            true, true, false, false, false, false);
+            Text(RequestName::DoChooseZone), request,
+            [&](const Text&, const Ref<ZevLoginZoneResponse>&) { done = true; }, true, true, false, false, false,
+            false);
         EXPECT_TRUE(RunUntil([&] { return done; }));
         return lastPlayerId;
     }
@@ -125,7 +126,8 @@ protected:
             return false;
         bool done = false;
         http->Login(account, PasswordDigest("secret " + account, LoopbackConstants().passwordSalt),
-                    [&](const Text&, const Ref<UserLoginResponse>& r) {
+                    [&](const Text&, const Ref<UserLoginResponse>& r)
+                    {
                         done = true;
                         lastPlayerId = r ? r->playerId.str() : std::string();
                     });
@@ -158,6 +160,10 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     const std::string guanUid = devserver::ChatBridge::UidOf("s1", guanId);
     guan.Envelope("register", "chatZone.chat.s1");
     guan.Envelope("register", "chatPrivate.chat." + guanUid);
+    guan.Envelope("send", "p", "{}", "sync"); // answered once both registrations are handled
+    auto synced = guan.Read();
+    ASSERT_TRUE(synced);
+    ASSERT_EQ((*synced)["headers"]["url"], "p");
 
     // The client's chat manager, pointed at the bridge as zev points it.
     ChatManager::SetBridgeOverride(std::pair<std::string, int32_t>("127.0.0.1", server->ChatPort()));
@@ -195,7 +201,8 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     ASSERT_TRUE(whisper);
     EXPECT_EQ((*whisper)["address"], "chatPrivate.chat." + guanUid);
     EXPECT_EQ(ContentOf(*whisper).content, "brother");
-    ASSERT_TRUE(PumpUntil(engine, bus, [&] { return chat->chatItems.back()->chatType == ChatGroup::ChatGroup_Private; }));
+    ASSERT_TRUE(
+        PumpUntil(engine, bus, [&] { return chat->chatItems.back()->chatType == ChatGroup::ChatGroup_Private; }));
     ChatPrivateReq back;
     back.friendZone = Text("s1");
     back.friendPlayerId = Text(liuId);

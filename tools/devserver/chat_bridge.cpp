@@ -142,8 +142,11 @@ struct ChatBridge::Impl
 
     static std::string Message(const std::string& address, const std::string& payload)
     {
-        nlohmann::ordered_json m{{"type", "message"}, {"address", address}, {"replyAddress", nullptr},
-                                 {"body", {{"msg", payload}}}, {"headers", nlohmann::ordered_json::object()}};
+        nlohmann::ordered_json m{{"type", "message"},
+                                 {"address", address},
+                                 {"replyAddress", nullptr},
+                                 {"body", {{"msg", payload}}},
+                                 {"headers", nlohmann::ordered_json::object()}};
         return m.dump();
     }
 
@@ -246,8 +249,11 @@ struct ChatBridge::Impl
         {
             if (faults.noPingAnswers)
                 return;
-            nlohmann::ordered_json answer{{"type", "message"}, {"address", replyAddress}, {"replyAddress", nullptr},
-                                          {"body", {{"msg", "{}"}}}, {"headers", {{"url", "p"}}}};
+            nlohmann::ordered_json answer{{"type", "message"},
+                                          {"address", replyAddress},
+                                          {"replyAddress", nullptr},
+                                          {"body", {{"msg", "{}"}}},
+                                          {"headers", {{"url", "p"}}}};
             return WriteFrame(c, answer.dump());
         }
         if (type == "send" && address == "registerChat")
@@ -305,12 +311,12 @@ struct ChatBridge::Impl
                 text = m->content;
             }
             ChatContent content = Stamped(l, contentType, text);
-            const int32_t group = address == "chatZone" ? ChatGroup::ChatGroup_Zone
+            const int32_t group = address == "chatZone"  ? ChatGroup::ChatGroup_Zone
                                   : address == "chatAll" ? ChatGroup::ChatGroup_AllZone
                                                          : ChatGroup::ChatGroup_Vip;
             Keep(group, content);
-            const std::string target = address == "chatZone" ? "chatZone." + channel + "." + l.zone
-                                                             : address + "." + channel;
+            const std::string target =
+                address == "chatZone" ? "chatZone." + channel + "." + l.zone : address + "." + channel;
             return Publish(target, Payload(content));
         }
         if (address == "chatLegion")
@@ -388,7 +394,8 @@ struct ChatBridge::Impl
             uint8_t head[4];
             if (!ReadExact(c->fd, head, 4))
                 break;
-            const uint32_t n = (uint32_t(head[0]) << 24) | (uint32_t(head[1]) << 16) | (uint32_t(head[2]) << 8) | head[3];
+            const uint32_t n =
+                (uint32_t(head[0]) << 24) | (uint32_t(head[1]) << 16) | (uint32_t(head[2]) << 8) | head[3];
             if (n > MaxFrameBytes)
                 break;
             std::string body(n, '\0');
@@ -420,14 +427,16 @@ struct ChatBridge::Impl
             setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             std::lock_guard lock(mutex);
             // Ended connections are reaped here so the list stays short.
-            std::erase_if(connections, [](const std::shared_ptr<Connection>& c) {
-                if (!c->done.load())
-                    return false;
-                // It set done under this lock as its last step, so the join returns at once.
-                c->thread.detach();
-                ::close(c->fd);
-                return true;
-            });
+            std::erase_if(connections,
+                          [](const std::shared_ptr<Connection>& c)
+                          {
+                              if (!c->done.load())
+                                  return false;
+                              // It set done under this lock as its last step, so the join returns at once.
+                              c->thread.detach();
+                              ::close(c->fd);
+                              return true;
+                          });
             auto c = std::make_shared<Connection>();
             c->fd = fd;
             if (faults.closeAtAccept)
@@ -539,7 +548,7 @@ void ChatBridge::SetFaults(const ChatBridgeFaults& faults)
 int32_t ChatBridge::ConnectionCount() const
 {
     std::lock_guard lock(impl->mutex);
-    return static_cast<int32_t>(std::count_if(impl->connections.begin(), impl->connections.end(),
-                                              [](const auto& c) { return !c->closed; }));
+    return static_cast<int32_t>(
+        std::count_if(impl->connections.begin(), impl->connections.end(), [](const auto& c) { return !c->closed; }));
 }
 } // namespace zev::devserver

@@ -27,11 +27,11 @@ using ChatDirectory = std::function<std::optional<ChatPlayer>(const std::string&
 /// Faults the tests switch on, for every connection from then on.
 struct ChatBridgeFaults
 {
-    bool splitFrames = false;       ///< every frame leaves in one-byte writes
-    std::optional<int32_t> length;  ///< the next frame's length field is this value (then the link closes)
-    int32_t dropAfterFrames = -1;   ///< a connection closes after writing that many frames (-1: never)
-    bool noPingAnswers = false;     ///< pings stay unanswered
-    bool closeAtAccept = false;     ///< a new connection closes at once
+    bool splitFrames = false;      ///< every frame leaves in one-byte writes
+    std::optional<int32_t> length; ///< the next frame's length field is this value (then the link closes)
+    int32_t dropAfterFrames = -1;  ///< a connection closes after writing that many frames (-1: never)
+    bool noPingAnswers = false;    ///< pings stay unanswered
+    bool closeAtAccept = false;    ///< a new connection closes at once
 };
 
 /// A loopback chat bridge speaking the chat framing and envelope on its own free port. It checks who

@@ -1,6 +1,5 @@
-#include "devserver/chat_bridge.h"
-
 #include "core/crypto/base64.h"
+#include "devserver/chat_bridge.h"
 #include "protocol/codec.h"
 #include "protocol/messages/chat_bus.h"
 
@@ -116,13 +115,14 @@ ChatContent ContentOf(const nlohmann::json& message)
 
 struct BridgeFixture
 {
-    ChatBridge bridge{[](const std::string& zone, const std::string& player) -> std::optional<ChatPlayer> {
-        if (zone == "s1" && player == "p1")
-            return ChatPlayer{"Liu Bei", 3, "12"};
-        if (zone == "s1" && player == "p2")
-            return ChatPlayer{"Guan Yu", 0, ""};
-        return std::nullopt;
-    }};
+    ChatBridge bridge{[](const std::string& zone, const std::string& player) -> std::optional<ChatPlayer>
+                      {
+                          if (zone == "s1" && player == "p1")
+                              return ChatPlayer{"Liu Bei", 3, "12"};
+                          if (zone == "s1" && player == "p2")
+                              return ChatPlayer{"Guan Yu", 0, ""};
+                          return std::nullopt;
+                      }};
     int port = 0;
     BridgeFixture()
     {
@@ -146,17 +146,22 @@ TEST(ChatBridgeTest, LogsInOnlyLivePlayersAndLetsThemListenOnlyWhereTheyBelong)
     EXPECT_EQ(*uid, ChatBridge::UidOf("s1", "p1"));
     const std::string foreignPrivate = "chatPrivate.chat." + ChatBridge::UidOf("s1", "p2");
     const std::pair<std::string, bool> addresses[] = {
-        {"chatZone.chat.s1", true},          {"chatAll.chat", true},
-        {"chatVip.chat", true},              {"chatLegion.chat.s1.12", true},
-        {"chatPrivate.chat." + *uid, true},  {"chatSystemZone.chat.s1.en", true},
-        {"chatSystemAll.chat.en", true},     {"chatZone.chat.s2", false},
-        {"chatLegion.chat.s1.13", false},    {foreignPrivate, false},
+        {"chatZone.chat.s1", true},
+        {"chatAll.chat", true},
+        {"chatVip.chat", true},
+        {"chatLegion.chat.s1.12", true},
+        {"chatPrivate.chat." + *uid, true},
+        {"chatSystemZone.chat.s1.en", true},
+        {"chatSystemAll.chat.en", true},
+        {"chatZone.chat.s2", false},
+        {"chatLegion.chat.s1.13", false},
+        {foreignPrivate, false},
         {"chatSystemZone.chat.s2.en", false},
     };
     for (const auto& [address, allowed] : addresses)
         liu.Envelope("register", address);
-    // Only refusals answer; a system line then shows the allowed system registration took.
-    f.bridge.PublishSystem("s1", "en", "maintenance");
+    // Only refusals answer, in order; the ping's answer after them says every registration was handled.
+    liu.Envelope("send", "p", "{}", "sync");
     for (const auto& [address, allowed] : addresses)
     {
         if (allowed)
@@ -166,6 +171,10 @@ TEST(ChatBridgeTest, LogsInOnlyLivePlayersAndLetsThemListenOnlyWhereTheyBelong)
         EXPECT_EQ((*answer)["type"], "err") << address;
         EXPECT_EQ((*answer)["address"], address);
     }
+    auto pong = liu.Read();
+    ASSERT_TRUE(pong);
+    EXPECT_EQ((*pong)["headers"]["url"], "p");
+    f.bridge.PublishSystem("s1", "en", "maintenance");
     auto system = liu.Read();
     ASSERT_TRUE(system);
     EXPECT_EQ((*system)["address"], "chatSystemZone.chat.s1.en");

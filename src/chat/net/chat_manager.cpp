@@ -66,7 +66,8 @@ void ChatManager::SetBridgeOverride(std::optional<std::pair<std::string, int32_t
 void ChatManager::AfterAwake()
 {
     auto* existing = gameObject().GetComponent<VertxBehaviour>();
-    bus = existing ? Handle<VertxBehaviour>(*existing) : Handle<VertxBehaviour>(gameObject().AddComponent<VertxBehaviour>());
+    bus = existing ? Handle<VertxBehaviour>(*existing)
+                   : Handle<VertxBehaviour>(gameObject().AddComponent<VertxBehaviour>());
 }
 
 std::string ChatManager::zoneKey() const
@@ -98,8 +99,7 @@ std::string ChatManager::systemAllKey() const
     return "chatSystemAll." + chatChannel.str() + "." + Language();
 }
 
-void ChatManager::enterGame(const Text& zoneName, const Text& legion, const Text& player, const Text& nick,
-                            int32_t vip)
+void ChatManager::enterGame(const Text& zoneName, const Text& legion, const Text& player, const Text& nick, int32_t vip)
 {
     zone = zoneName;
     legionIdText = legion;
@@ -150,10 +150,12 @@ Routine ChatManager::StartChatRoutine()
             Text error;
         };
         auto answer = std::make_shared<Answer>();
-        loginChat([answer](const Text& e) {
-            answer->answered = true;
-            answer->error = e;
-        });
+        loginChat(
+            [answer](const Text& e)
+            {
+                answer->answered = true;
+                answer->error = e;
+            });
         auto done = [answer] { return answer->answered; };
         co_await WaitUntil(done);
         if (answer->error.IsNull())
@@ -170,19 +172,21 @@ Routine ChatManager::StartChatRoutine()
     if (!bus.Get())
         co_return;
     Handle<ChatManager> self(*this);
-    bus.Get()->Request("firstChat", &*headerMap, ToPayload(backlog), [self](const Text& error, const Text& payload) {
-        auto* manager = self.Get();
-        if (!manager || !error.IsNull())
-            return;
-        auto resp = FromPayload<CheckChatContentResp>(payload);
-        if (!resp)
-            return;
-        for (const auto& record : resp->contents)
-            if (record)
-                manager->addChatItem(record);
-        if (manager->_onFinished)
-            manager->_onFinished();
-    });
+    bus.Get()->Request("firstChat", &*headerMap, ToPayload(backlog),
+                       [self](const Text& error, const Text& payload)
+                       {
+                           auto* manager = self.Get();
+                           if (!manager || !error.IsNull())
+                               return;
+                           auto resp = FromPayload<CheckChatContentResp>(payload);
+                           if (!resp)
+                               return;
+                           for (const auto& record : resp->contents)
+                               if (record)
+                                   manager->addChatItem(record);
+                           if (manager->_onFinished)
+                               manager->_onFinished();
+                       });
 
     auto* eventBus = bus.Get();
     eventBus->Register(zoneKey(), GroupHandler(ChatGroup::ChatGroup_Zone));
@@ -197,10 +201,12 @@ Routine ChatManager::StartChatRoutine()
 VertxBehaviour::Handler ChatManager::GroupHandler(int32_t group)
 {
     Handle<ChatManager> self(*this);
-    return VertxBehaviour::MakeHandler([self, group](const Text& payload) {
-        if (auto* manager = self.Get())
-            manager->onReceivedMessage(group, payload);
-    });
+    return VertxBehaviour::MakeHandler(
+        [self, group](const Text& payload)
+        {
+            if (auto* manager = self.Get())
+                manager->onReceivedMessage(group, payload);
+        });
 }
 
 VertxBehaviour::Headers ChatManager::checkHeader() const
@@ -221,16 +227,18 @@ void ChatManager::loginChat(std::function<void(const Text& error)> done)
     req.zone = zone;
     auto h = checkHeader();
     Handle<ChatManager> self(*this);
-    bus.Get()->Request("registerChat", &h, ToPayload(req), [self, done](const Text& error, const Text& payload) {
-        if (!error.IsNull())
-            return done(error);
-        auto resp = FromPayload<LoginChatResp>(payload);
-        if (!resp)
-            return done(Text("bad login answer"));
-        if (auto* manager = self.Get())
-            manager->uidText = resp->uid;
-        done(Text());
-    });
+    bus.Get()->Request("registerChat", &h, ToPayload(req),
+                       [self, done](const Text& error, const Text& payload)
+                       {
+                           if (!error.IsNull())
+                               return done(error);
+                           auto resp = FromPayload<LoginChatResp>(payload);
+                           if (!resp)
+                               return done(Text("bad login answer"));
+                           if (auto* manager = self.Get())
+                               manager->uidText = resp->uid;
+                           done(Text());
+                       });
 }
 
 void ChatManager::regiterLegion()
@@ -350,8 +358,8 @@ void ChatManager::chatLegion(int32_t chatType, const Text& content)
     SendOn("chatLegion", ToPayload(req));
 }
 
-void ChatManager::chatFriend(int32_t chatType, const Text& friendZone, const Text& friendId,
-                             const Text& friendNickName, const Text& content)
+void ChatManager::chatFriend(int32_t chatType, const Text& friendZone, const Text& friendId, const Text& friendNickName,
+                             const Text& content)
 {
     auto* b = bus.Get();
     if (!b)
@@ -367,7 +375,8 @@ void ChatManager::chatFriend(int32_t chatType, const Text& friendZone, const Tex
     Handle<ChatManager> self(*this);
     const VertxBehaviour::Headers none;
     b->Request("chatPrivate", headerMap ? &*headerMap : &none, ToPayload(req),
-               [self](const Text& error, const Text& payload) {
+               [self](const Text& error, const Text& payload)
+               {
                    auto* manager = self.Get();
                    if (manager && error.IsNull())
                        manager->onReceivedMessage(ChatGroup::ChatGroup_Private, payload);

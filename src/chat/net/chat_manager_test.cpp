@@ -173,7 +173,8 @@ TEST(ChatManagerTest, StartsLogsInLoadsTheBacklogListensAndForgetsTheIdentityAtC
     ASSERT_TRUE(Settings::UseLoadedText(
         R"({"chatChannel":"chat","chatHost":"127.0.0.1","chatPort":)" + std::to_string(peer.port()) + "}", "test"));
     std::vector<std::string> events;
-    f.chat->_onReceivedMessage = [&](const Ref<ChatRecord>& r) { events.push_back("received " + r->content->content.str()); };
+    f.chat->_onReceivedMessage = [&](const Ref<ChatRecord>& r)
+    { events.push_back("received " + r->content->content.str()); };
     f.chat->_onFinished = [&] { events.push_back("finished " + std::to_string(f.chat->chatItems.size())); };
     f.chat->enterGame(Text("s1"), Text("0"), Text("p1"), Text("Liu Bei"), 3);
     ASSERT_TRUE(peer.Accept());
@@ -200,9 +201,9 @@ TEST(ChatManagerTest, StartsLogsInLoadsTheBacklogListensAndForgetsTheIdentityAtC
     std::vector<std::string> registered;
     for (int i = 0; i < 6; ++i)
         registered.push_back(nlohmann::json::parse(*peer.ReadNonPing())["address"]);
-    EXPECT_EQ(registered, (std::vector<std::string>{"chatZone.chat.s1", "chatAll.chat", "chatVip.chat",
-                                                    "chatPrivate.chat.u-77", f.chat->systemZoneKey(),
-                                                    f.chat->systemAllKey()}));
+    EXPECT_EQ(registered,
+              (std::vector<std::string>{"chatZone.chat.s1", "chatAll.chat", "chatVip.chat", "chatPrivate.chat.u-77",
+                                        f.chat->systemZoneKey(), f.chat->systemAllKey()}));
     EXPECT_EQ(f.chat->systemZoneKey().rfind("chatSystemZone.chat.s1.", 0), 0u);
 
     CheckChatContentResp backlog;

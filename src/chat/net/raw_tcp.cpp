@@ -20,8 +20,7 @@ std::string LocalNow()
 
 std::string SocketFailureText(const SocketError& error)
 {
-    return "msg :" + error.message + "\nerrCode: " + std::to_string(error.code) + "\nstacktrace: \ntime: " +
-           LocalNow();
+    return "msg :" + error.message + "\nerrCode: " + std::to_string(error.code) + "\nstacktrace: \ntime: " + LocalNow();
 }
 
 std::string TimeOutText(int32_t timeoutMillisec)
@@ -42,8 +41,8 @@ RawTCP::RawTCP(int32_t timeoutMillisec, int32_t maxBodyLength)
 {
 }
 
-std::shared_ptr<RawTCP> RawTCP::Create(const std::string& host, int32_t port, int32_t buffSize,
-                                       int32_t timeoutMillisec, int32_t maxBodyLength)
+std::shared_ptr<RawTCP> RawTCP::Create(const std::string& host, int32_t port, int32_t buffSize, int32_t timeoutMillisec,
+                                       int32_t maxBodyLength)
 {
     std::shared_ptr<RawTCP> tcp(new RawTCP(timeoutMillisec, maxBodyLength));
     tcp->Start(host, port, buffSize);
@@ -52,7 +51,8 @@ std::shared_ptr<RawTCP> RawTCP::Create(const std::string& host, int32_t port, in
 
 void RawTCP::Start(const std::string& host, int32_t port, int32_t buffSize)
 {
-    auto fail = [this](const SocketError& error) {
+    auto fail = [this](const SocketError& error)
+    {
         OutputErr(error);
         auto lock = connect.monitor.Lock();
         SetState(ConnectState::Closed);
@@ -95,10 +95,12 @@ void RawTCP::OutputErr(const SocketError& error)
 void RawTCP::DoConnect()
 {
     std::weak_ptr<RawTCP> weak = weak_from_this();
-    auto started = socket->ConnectAsync(remoteHost, [weak](Result<void> outcome) {
-        if (auto self = weak.lock())
-            self->Connectcallback(std::move(outcome));
-    });
+    auto started = socket->ConnectAsync(remoteHost,
+                                        [weak](Result<void> outcome)
+                                        {
+                                            if (auto self = weak.lock())
+                                                self->Connectcallback(std::move(outcome));
+                                        });
     if (!started)
     {
         OutputErr(started.error());
@@ -112,7 +114,8 @@ void RawTCP::DoConnect()
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TIMEOUT_MILLISEC);
         while (State() == ConnectState::ToConnect)
         {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || Thread::IsStopRequested())
             {
                 Output(TimeOutText(TIMEOUT_MILLISEC));
@@ -226,7 +229,8 @@ void RawTCP::ReadLoop()
     std::vector<uint8_t> buffer(InitialBufferSize);
     ReadState readState = ReadState::ReadHead;
     size_t length = 0;
-    auto fail = [this](std::string text) {
+    auto fail = [this](std::string text)
+    {
         Output(std::move(text));
         CloseAsync();
     };
@@ -242,8 +246,8 @@ void RawTCP::ReadLoop()
                              uint32_t(buffer[3]);
             const auto n = static_cast<int32_t>(raw);
             if (n < 0)
-                return fail("msg: frame body length is negative: " + std::to_string(n) + "\nstacktrace: \ntime: " +
-                            LocalNow());
+                return fail("msg: frame body length is negative: " + std::to_string(n) +
+                            "\nstacktrace: \ntime: " + LocalNow());
             if (n > maxBody)
                 return fail("msg: frame body length " + std::to_string(n) + " is above the limit of " +
                             std::to_string(maxBody) + "\nstacktrace: \ntime: " + LocalNow());

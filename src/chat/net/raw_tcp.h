@@ -65,8 +65,7 @@ public:
     /// Sets up and starts connecting in the background; host is a numeric IP literal. A failed
     /// set-up leaves one error queued and the state Closed, with no thread started.
     static std::shared_ptr<RawTCP> Create(const std::string& host, int32_t port, int32_t buffSize,
-                                          int32_t timeoutMillisec,
-                                          int32_t maxBodyLength = DefaultMaxBodyLength);
+                                          int32_t timeoutMillisec, int32_t maxBodyLength = DefaultMaxBodyLength);
 
     [[nodiscard]] bool closed() const { return State() == ConnectState::Closed; }
     [[nodiscard]] bool connected() const { return State() == ConnectState::Connected; }

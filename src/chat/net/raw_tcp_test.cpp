@@ -70,7 +70,8 @@ TEST(RawTcpTest, FramesArriveWholeAndInOrderWhateverTheSegmentsAre)
         }
         const size_t step = c.chunk == 0 ? wire.size() : c.chunk;
         for (size_t at = 0; at < wire.size(); at += step)
-            ASSERT_TRUE(peer.WriteRaw(std::vector<uint8_t>(wire.begin() + at, wire.begin() + std::min(wire.size(), at + step))));
+            ASSERT_TRUE(peer.WriteRaw(
+                std::vector<uint8_t>(wire.begin() + at, wire.begin() + std::min(wire.size(), at + step))));
         for (const auto& body : c.bodies)
         {
             auto got = Next(*tcp);

@@ -121,8 +121,7 @@ void VertxBehaviour::Publish(const std::string& address, const Headers* headers,
     SendEnvelope(Encode("publish", address, Text(), &body, headers ? headers : &none));
 }
 
-void VertxBehaviour::Request(const std::string& address, const Headers* headers, const Text& body,
-                             ReplyHandler onReply)
+void VertxBehaviour::Request(const std::string& address, const Headers* headers, const Text& body, ReplyHandler onReply)
 {
     if (!tcp)
         return;
@@ -194,8 +193,8 @@ void VertxBehaviour::OnMsg(const RawTCP::Message& message)
         for (const auto& handler : list)
             (*handler)(payload);
     }
-    auto reply = std::find_if(replyHandlers.begin(), replyHandlers.end(),
-                              [&](const auto& e) { return e.first == address; });
+    auto reply =
+        std::find_if(replyHandlers.begin(), replyHandlers.end(), [&](const auto& e) { return e.first == address; });
     if (reply != replyHandlers.end())
     {
         auto onReply = std::move(reply->second);
@@ -244,10 +243,12 @@ void VertxBehaviour::Reconnect()
     if (onRetry)
     {
         Handle<VertxBehaviour> self(*this);
-        onRetry(totalRetry, [self] {
-            if (auto* bridge = self.Get())
-                bridge->DoReconnect();
-        });
+        onRetry(totalRetry,
+                [self]
+                {
+                    if (auto* bridge = self.Get())
+                        bridge->DoReconnect();
+                });
     }
     else
         DoReconnect();

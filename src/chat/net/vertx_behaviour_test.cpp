@@ -73,9 +73,9 @@ TEST(VertxBehaviourTest, HandlersRunInOrderThenTheReplyHandlerOnceAndPingAnswers
     f.bridge->Register("a", first);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(f.peer.ReadFrame());
-    f.bridge->Request("svc", nullptr, Text("q"), [&](const Text& err, const Text& p) {
-        calls.push_back("reply " + (err.IsNull() ? std::string("ok ") : err.str()) + p.str());
-    });
+    f.bridge->Request("svc", nullptr, Text("q"),
+                      [&](const Text& err, const Text& p)
+                      { calls.push_back("reply " + (err.IsNull() ? std::string("ok ") : err.str()) + p.str()); });
     auto request = nlohmann::json::parse(*f.peer.ReadFrame());
     const std::string replyAddress = request["replyAddress"];
     ASSERT_TRUE(f.Connected());
@@ -104,9 +104,9 @@ TEST(VertxBehaviourTest, AnUnansweredPingReconnectsOnePeriodLaterRegistersAgainA
     EXPECT_EQ(ping["address"], "p");
     EXPECT_EQ(ping["body"]["msg"], "{}");
     std::vector<std::string> failures;
-    f.bridge->Request("svc", nullptr, Text("q"), [&](const Text& err, const Text& p) {
-        failures.push_back(err.str() + "|" + (p.IsNull() ? "null" : p.str()));
-    });
+    f.bridge->Request("svc", nullptr, Text("q"),
+                      [&](const Text& err, const Text& p)
+                      { failures.push_back(err.str() + "|" + (p.IsNull() ? "null" : p.str())); });
     const auto before = f.bridge->transport();
     // The ping period is ten seconds of the engine's clock; just short of it nothing changes.
     const double start = f.engine.clock().realTime();
@@ -129,12 +129,14 @@ TEST(VertxBehaviourTest, OnRetryIsAskedOnTheSixthAndTwelfthReconnectAndDataReset
     BridgeFixture f;
     std::vector<int32_t> asked;
     f.bridge->Connect("127.0.0.1", f.peer.port(), 4096, 10000, 100, 5,
-                      [&](int32_t total, std::function<void()> reconnect) {
+                      [&](int32_t total, std::function<void()> reconnect)
+                      {
                           asked.push_back(total);
                           reconnect();
                       });
     ASSERT_TRUE(f.peer.Accept());
-    auto dropOnce = [&] {
+    auto dropOnce = [&]
+    {
         auto tcp = f.bridge->transport();
         EXPECT_TRUE(PumpUntil(f.engine, *f.bridge, [&] { return f.bridge->isConnected(); }));
         f.peer.CloseClient();

@@ -109,7 +109,9 @@ void ZevChatMessageItem::BindMsgVIPInfo(int32_t vipLevel, Handle<ui::Sprite> spr
         text->gameObject().SetActive(show);
     if (!show)
         return;
-    const char* key = vipLevel <= 10 ? "chat_vipLevelColor1" : vipLevel <= 17 ? "chat_vipLevelColor2" : "chat_vipLevelColor3";
+    const char* key = vipLevel <= 10   ? "chat_vipLevelColor1"
+                      : vipLevel <= 17 ? "chat_vipLevelColor2"
+                                       : "chat_vipLevelColor3";
     std::string spriteName = vipLevel <= 5    ? "ui_lt_tong"
                              : vipLevel <= 10 ? "ui_lt_yin"
                              : vipLevel <= 17 ? "ui_lt_jin"
@@ -143,8 +145,9 @@ std::string ZevChatMessageItem::ZevGetNameStr(const ChatRecord& record)
         mine = me && c.playerId == me->playerId && c.zone == facade->ZevserverDbName;
     }
     if (mine)
-        return isPrivate ? Format(NullableView(L("chat_MyVoiceContent_privateChat")), {FormatArg(c.friendNickName.str())})
-                         : L("chat_MyVoiceContent_channel");
+        return isPrivate
+                   ? Format(NullableView(L("chat_MyVoiceContent_privateChat")), {FormatArg(c.friendNickName.str())})
+                   : L("chat_MyVoiceContent_channel");
     if (isPrivate)
         return Format(NullableView(L("chat_OtherVoiceContent_privateChat")), {FormatArg(c.nickName.str())});
     std::string nick = c.nickName.str();
@@ -226,7 +229,8 @@ void ZevChatRowProp::Awake()
         if (OnClickWrapper* wrapper = onClickWrapper.Get())
         {
             Handle<ZevChatRowProp> self(*this);
-            wrapper->onClick = [self](Handle<GameObject> clicked) {
+            wrapper->onClick = [self](Handle<GameObject> clicked)
+            {
                 if (auto* row = self.Get())
                     row->OnClick(clicked);
             };

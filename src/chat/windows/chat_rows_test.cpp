@@ -1,5 +1,4 @@
 #include "chat/windows/chat_rows.h"
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
@@ -23,10 +22,12 @@ struct RowFixture
     Engine engine;
     RowFixture()
     {
-        Localization::SetLanguageSource([](std::string_view) -> std::optional<std::vector<uint8_t>> {
-            std::ifstream file("res/lang/en.txt", std::ios::binary);
-            return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-        });
+        Localization::SetLanguageSource(
+            [](std::string_view) -> std::optional<std::vector<uint8_t>>
+            {
+                std::ifstream file("res/lang/en.txt", std::ios::binary);
+                return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+            });
         Localization::instance()->LoadLanguage(Text("en"));
     }
     ~RowFixture() { Localization::SetLanguageSource(nullptr); }

@@ -22,7 +22,8 @@ void ZevChatHeadProp::Awake()
         click = &object.AddComponent<OnClickWrapper>();
     onItemZevClick = Handle<OnClickWrapper>(*click);
     Handle<ZevChatHeadProp> self(*this);
-    click->onClick = [self](Handle<GameObject>) {
+    click->onClick = [self](Handle<GameObject>)
+    {
         if (ZevChatHeadProp* prop = self.Get())
             prop->OnItemClick();
     };

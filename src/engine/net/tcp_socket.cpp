@@ -136,7 +136,8 @@ Result<void> TcpSocket::ConnectAsync(const TcpEndPoint& endPoint, std::function<
         return error;
     }
     // The helper keeps the socket alive until the connect ends or Close stops it.
-    auto finish = [self = shared_from_this(), this, descriptor, onDone = std::move(onDone)]() {
+    auto finish = [self = shared_from_this(), this, descriptor, onDone = std::move(onDone)]()
+    {
         for (;;)
         {
             if (closing.load() || Thread::IsStopRequested())

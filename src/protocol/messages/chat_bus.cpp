@@ -8,17 +8,17 @@ const MessageInfo& ChatContent::Info()
 {
     using M = ChatContent;
     static const MessageInfo info = Describe<M>("ChatContent", {
-        {1, ZEV_MEMBER(playerId)},
-        {2, ZEV_MEMBER(nickName)},
-        {3, ZEV_MEMBER(contentType)},
-        {4, ZEV_MEMBER(content)},
-        {5, ZEV_MEMBER(time)},
-        {6, ZEV_MEMBER(friendNickName)},
-        {7, ZEV_MEMBER(friendPlayerId)},
-        {8, ZEV_MEMBER(friendZone)},
-        {9, ZEV_MEMBER(zone)},
-        {10, ZEV_MEMBER(vipLevel)},
-    });
+                                                                   {1, ZEV_MEMBER(playerId)},
+                                                                   {2, ZEV_MEMBER(nickName)},
+                                                                   {3, ZEV_MEMBER(contentType)},
+                                                                   {4, ZEV_MEMBER(content)},
+                                                                   {5, ZEV_MEMBER(time)},
+                                                                   {6, ZEV_MEMBER(friendNickName)},
+                                                                   {7, ZEV_MEMBER(friendPlayerId)},
+                                                                   {8, ZEV_MEMBER(friendZone)},
+                                                                   {9, ZEV_MEMBER(zone)},
+                                                                   {10, ZEV_MEMBER(vipLevel)},
+                                                               });
     return info;
 }
 
@@ -26,9 +26,9 @@ const MessageInfo& ChatRecord::Info()
 {
     using M = ChatRecord;
     static const MessageInfo info = Describe<M>("ChatRecord", {
-        {1, ZEV_MEMBER(chatType)},
-        {2, ZEV_MEMBER(content)},
-    });
+                                                                  {1, ZEV_MEMBER(chatType)},
+                                                                  {2, ZEV_MEMBER(content)},
+                                                              });
     return info;
 }
 
@@ -36,10 +36,10 @@ const MessageInfo& LoginChatReq::Info()
 {
     using M = LoginChatReq;
     static const MessageInfo info = Describe<M>("LoginChatReq", {
-        {1, ZEV_MEMBER(channel)},
-        {2, ZEV_MEMBER(zone)},
-        {3, ZEV_MEMBER(playerId)},
-    });
+                                                                    {1, ZEV_MEMBER(channel)},
+                                                                    {2, ZEV_MEMBER(zone)},
+                                                                    {3, ZEV_MEMBER(playerId)},
+                                                                });
     return info;
 }
 
@@ -47,8 +47,8 @@ const MessageInfo& LoginChatResp::Info()
 {
     using M = LoginChatResp;
     static const MessageInfo info = Describe<M>("LoginChatResp", {
-        {1, ZEV_MEMBER(uid)},
-    });
+                                                                     {1, ZEV_MEMBER(uid)},
+                                                                 });
     return info;
 }
 
@@ -56,9 +56,9 @@ const MessageInfo& CheckChatContentReq::Info()
 {
     using M = CheckChatContentReq;
     static const MessageInfo info = Describe<M>("CheckChatContentReq", {
-        {1, ZEV_MEMBER(time)},
-        {2, ZEV_MEMBER(legionId)},
-    });
+                                                                           {1, ZEV_MEMBER(time)},
+                                                                           {2, ZEV_MEMBER(legionId)},
+                                                                       });
     return info;
 }
 
@@ -66,9 +66,9 @@ const MessageInfo& CheckChatContentResp::Info()
 {
     using M = CheckChatContentResp;
     static const MessageInfo info = Describe<M>("CheckChatContentResp", {
-        {1, ZEV_MEMBER(time)},
-        {2, ZEV_MEMBER(contents)},
-    });
+                                                                            {1, ZEV_MEMBER(time)},
+                                                                            {2, ZEV_MEMBER(contents)},
+                                                                        });
     return info;
 }
 
@@ -76,11 +76,11 @@ const MessageInfo& ChatZoneReq::Info()
 {
     using M = ChatZoneReq;
     static const MessageInfo info = Describe<M>("ChatZoneReq", {
-        {1, ZEV_MEMBER(contentType)},
-        {2, ZEV_MEMBER(nickName)},
-        {3, ZEV_MEMBER(content)},
-        {4, ZEV_MEMBER(vipLevel)},
-    });
+                                                                   {1, ZEV_MEMBER(contentType)},
+                                                                   {2, ZEV_MEMBER(nickName)},
+                                                                   {3, ZEV_MEMBER(content)},
+                                                                   {4, ZEV_MEMBER(vipLevel)},
+                                                               });
     return info;
 }
 
@@ -88,11 +88,11 @@ const MessageInfo& ChatAllReq::Info()
 {
     using M = ChatAllReq;
     static const MessageInfo info = Describe<M>("ChatAllReq", {
-        {1, ZEV_MEMBER(nickName)},
-        {2, ZEV_MEMBER(contentType)},
-        {3, ZEV_MEMBER(content)},
-        {4, ZEV_MEMBER(vipLevel)},
-    });
+                                                                  {1, ZEV_MEMBER(nickName)},
+                                                                  {2, ZEV_MEMBER(contentType)},
+                                                                  {3, ZEV_MEMBER(content)},
+                                                                  {4, ZEV_MEMBER(vipLevel)},
+                                                              });
     return info;
 }
 
@@ -100,11 +100,11 @@ const MessageInfo& ChatVipReq::Info()
 {
     using M = ChatVipReq;
     static const MessageInfo info = Describe<M>("ChatVipReq", {
-        {1, ZEV_MEMBER(nickName)},
-        {2, ZEV_MEMBER(contentType)},
-        {3, ZEV_MEMBER(content)},
-        {4, ZEV_MEMBER(vipLevel)},
-    });
+                                                                  {1, ZEV_MEMBER(nickName)},
+                                                                  {2, ZEV_MEMBER(contentType)},
+                                                                  {3, ZEV_MEMBER(content)},
+                                                                  {4, ZEV_MEMBER(vipLevel)},
+                                                              });
     return info;
 }
 
@@ -112,12 +112,12 @@ const MessageInfo& ChatLegionReq::Info()
 {
     using M = ChatLegionReq;
     static const MessageInfo info = Describe<M>("ChatLegionReq", {
-        {1, ZEV_MEMBER(contentType)},
-        {2, ZEV_MEMBER(nickName)},
-        {3, ZEV_MEMBER(legionId)},
-        {4, ZEV_MEMBER(content)},
-        {5, ZEV_MEMBER(vipLevel)},
-    });
+                                                                     {1, ZEV_MEMBER(contentType)},
+                                                                     {2, ZEV_MEMBER(nickName)},
+                                                                     {3, ZEV_MEMBER(legionId)},
+                                                                     {4, ZEV_MEMBER(content)},
+                                                                     {5, ZEV_MEMBER(vipLevel)},
+                                                                 });
     return info;
 }
 
@@ -125,14 +125,14 @@ const MessageInfo& ChatPrivateReq::Info()
 {
     using M = ChatPrivateReq;
     static const MessageInfo info = Describe<M>("ChatPrivateReq", {
-        {1, ZEV_MEMBER(nickName)},
-        {2, ZEV_MEMBER(friendZone)},
-        {3, ZEV_MEMBER(friendPlayerId)},
-        {4, ZEV_MEMBER(contentType)},
-        {5, ZEV_MEMBER(content)},
-        {6, ZEV_MEMBER(friendNickName)},
-        {7, ZEV_MEMBER(vipLevel)},
-    });
+                                                                      {1, ZEV_MEMBER(nickName)},
+                                                                      {2, ZEV_MEMBER(friendZone)},
+                                                                      {3, ZEV_MEMBER(friendPlayerId)},
+                                                                      {4, ZEV_MEMBER(contentType)},
+                                                                      {5, ZEV_MEMBER(content)},
+                                                                      {6, ZEV_MEMBER(friendNickName)},
+                                                                      {7, ZEV_MEMBER(vipLevel)},
+                                                                  });
     return info;
 }
 
@@ -140,9 +140,9 @@ const MessageInfo& CheckChatReq::Info()
 {
     using M = CheckChatReq;
     static const MessageInfo info = Describe<M>("CheckChatReq", {
-        {1, ZEV_MEMBER(time)},
-        {2, ZEV_MEMBER(legionId)},
-    });
+                                                                    {1, ZEV_MEMBER(time)},
+                                                                    {2, ZEV_MEMBER(legionId)},
+                                                                });
     return info;
 }
 
@@ -150,9 +150,18 @@ const MessageInfo& CheckChatResp::Info()
 {
     using M = CheckChatResp;
     static const MessageInfo info = Describe<M>("CheckChatResp", {
-        {1, ZEV_MEMBER(time)},
-        {2, ZEV_MEMBER(hasNewChat)},
-    });
+                                                                     {1, ZEV_MEMBER(time)},
+                                                                     {2, ZEV_MEMBER(hasNewChat)},
+                                                                 });
     return info;
 }
+
+namespace
+{
+const MessageRegistrar registrar{&ChatContent::Info,   &ChatRecord::Info,          &LoginChatReq::Info,
+                                 &LoginChatResp::Info, &CheckChatContentReq::Info, &CheckChatContentResp::Info,
+                                 &ChatZoneReq::Info,   &ChatAllReq::Info,          &ChatVipReq::Info,
+                                 &ChatLegionReq::Info, &ChatPrivateReq::Info,      &CheckChatReq::Info,
+                                 &CheckChatResp::Info};
+} // namespace
 } // namespace zev
