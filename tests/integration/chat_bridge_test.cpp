@@ -108,18 +108,26 @@ protected:
     {
         EXPECT_TRUE(ConnectAndLoginKeepingId(account));
         bool done = false;
+        bool entered = false;
         auto request = MakeRef<ZevLoginZoneRequest>();
         request->zone = Text("s1");
         http->Request<ZevLoginZoneRequest, ZevLoginZoneResponse>(
             Text(RequestName::DoChooseZone), request,
-            [&](const Text&, const Ref<ZevLoginZoneResponse>&) { done = true; }, true, true, false, false, false,
-            false);
+            [&](const Text&, const Ref<ZevLoginZoneResponse>& reply) {
+                done = true;
+                entered = reply != nullptr;
+            },
+            true, true, false, false, false, false);
         EXPECT_TRUE(RunUntil([&] { return done; }));
+        EXPECT_TRUE(entered) << account << " did not enter s1";
         return lastPlayerId;
     }
 
     bool ConnectAndLoginKeepingId(const std::string& account)
     {
+        // Without its cookie the next first connect leaves the earlier account's session live: a second
+        // player on the server.
+        http->cookie = HttpBehaviour::noCookie;
         bool connected = false;
         http->ConnectServer([&](const Text&, const Ref<ConnectServer>&) { connected = true; }, false);
         if (!RunUntil([&] { return connected; }))
@@ -156,7 +164,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     guan.Envelope("send", "registerChat", Payload(login), "r-login");
     auto loggedIn = guan.Read();
     ASSERT_TRUE(loggedIn);
-    ASSERT_EQ((*loggedIn)["type"], "message");
+    ASSERT_EQ((*loggedIn)["type"], "message") << loggedIn->dump();
     const std::string guanUid = devserver::ChatBridge::UidOf("s1", guanId);
     guan.Envelope("register", "chatZone.chat.s1");
     guan.Envelope("register", "chatPrivate.chat." + guanUid);
@@ -180,6 +188,9 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     forged.nickName = Text("Cao Cao");
     forged.content = Text("to arms");
     guan.Envelope("send", "chatZone", Payload(forged));
+    auto echo = guan.Read(); // the bare client listens on the zone too
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(ContentOf(*echo).content, "to arms");
     ASSERT_TRUE(PumpUntil(engine, bus, [&] { return !chat->chatItems.empty(); }));
     const auto& heard = chat->chatItems.back();
     EXPECT_EQ(heard->chatType, ChatGroup::ChatGroup_Zone);
