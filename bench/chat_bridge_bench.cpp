@@ -31,8 +31,7 @@ void BM_DrainAndDispatchQueuedEnvelopes(benchmark::State& state)
     int64_t calls = 0;
     bridge.Register("chatZone.chat.s1", VertxBehaviour::MakeHandler([&](const Text& p) { calls += p.size() > 0; }));
     (void)peer.ReadNonPing();
-    // About 200 bytes with the envelope around it, as a zone line's Base64 payload makes it.
-    const std::string payload(140, 'Q');
+    const std::string payload(102, 'Q'); // 200 bytes with the envelope around it
     nlohmann::ordered_json m{{"type", "message"},
                              {"address", "chatZone.chat.s1"},
                              {"replyAddress", nullptr},

@@ -11,6 +11,106 @@ namespace zev
 {
 namespace
 {
+// Reads the four keys an incoming envelope is read by, straight from the parser's events: no document
+// is built, so a frame costs the parse and the texts kept. Other keys and nesting are skipped.
+struct EnvelopeReader final : nlohmann::json_sax<nlohmann::json>
+{
+    Text type, address, msg, url;
+    bool isObject = false;
+
+    bool null() override { return Value(nullptr); }
+    bool boolean(bool) override { return Value(nullptr); }
+    bool number_integer(number_integer_t) override { return Value(nullptr); }
+    bool number_unsigned(number_unsigned_t) override { return Value(nullptr); }
+    bool number_float(number_float_t, const string_t&) override { return Value(nullptr); }
+    bool string(string_t& value) override { return Value(&value); }
+    bool binary(binary_t&) override { return Value(nullptr); }
+    bool start_object(std::size_t) override
+    {
+        if (depth == 0)
+            isObject = true;
+        path[std::min(depth, 2)] = depth == 0 ? Key::None : pending;
+        ++depth;
+        pending = Key::None;
+        return true;
+    }
+    bool key(string_t& name) override
+    {
+        pending = Key::Other;
+        if (depth == 1)
+            pending = name == "type"      ? Key::Type
+                      : name == "address" ? Key::Address
+                      : name == "body"    ? Key::Body
+                      : name == "headers" ? Key::Headers
+                                          : Key::Other;
+        else if (depth == 2 && path[1] == Key::Body && name == "msg")
+            pending = Key::Msg;
+        else if (depth == 2 && path[1] == Key::Headers && name == "url")
+            pending = Key::Url;
+        return true;
+    }
+    bool end_object() override
+    {
+        --depth;
+        pending = Key::None;
+        return true;
+    }
+    bool start_array(std::size_t) override
+    {
+        ++depth;
+        path[std::min(depth - 1, 2)] = Key::Other;
+        pending = Key::None;
+        return true;
+    }
+    bool end_array() override
+    {
+        --depth;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    enum class Key
+    {
+        None,
+        Other,
+        Type,
+        Address,
+        Body,
+        Headers,
+        Msg,
+        Url,
+    };
+    // A string value lands in the field its key names; any other value there reads as none.
+    bool Value(string_t* text)
+    {
+        Text value = text ? Text(std::move(*text)) : Text();
+        switch (pending)
+        {
+        case Key::Type:
+            type = std::move(value);
+            break;
+        case Key::Address:
+            address = std::move(value);
+            break;
+        case Key::Msg:
+            msg = std::move(value);
+            break;
+        case Key::Url:
+            url = std::move(value);
+            break;
+        default:
+            break;
+        }
+        pending = Key::None;
+        return true;
+    }
+
+    int depth = 0;
+    Key pending = Key::None;
+    Key path[3] = {Key::None, Key::None, Key::None};
+};
+
 nlohmann::ordered_json TextOrNull(const Text& t)
 {
     return t.IsNull() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(t.str());
@@ -138,14 +238,15 @@ void VertxBehaviour::Update()
     RawTCP::Message message;
     while (tcp)
     {
-        auto current = tcp; // a handler may replace the transport
-        if (!current->TryGet(message))
+        // Read again each time: a handler may replace the transport (only compared after that).
+        const RawTCP* current = tcp.get();
+        if (!tcp->TryGet(message))
             break;
         if (!message.isSuccess())
         {
             Reconnect();
             // A replacement that failed at once waits for the next frame: no reconnect loop within one.
-            if (tcp && tcp != current && tcp->closed())
+            if (tcp && tcp.get() != current && tcp->closed())
                 break;
         }
         else
@@ -161,37 +262,34 @@ void VertxBehaviour::OnMsg(const RawTCP::Message& message)
     totalRetry = 0;
     if (!message.bytes || message.bytes->empty())
         return;
-    auto j = nlohmann::json::parse(message.bytes->begin(), message.bytes->end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object())
+    EnvelopeReader envelope;
+    if (!nlohmann::json::sax_parse(message.bytes->begin(), message.bytes->end(), &envelope) || !envelope.isObject)
         return;
-    auto type = j.find("type");
-    if (type == j.end() || !type->is_string() || *type != "message")
+    if (envelope.type.IsNull() || envelope.type.str() != "message")
         return;
-    auto headers = j.find("headers");
-    if (headers != j.end() && headers->is_object())
+    if (!envelope.url.IsNull() && envelope.url.str() == "p")
     {
-        auto url = headers->find("url");
-        if (url != headers->end() && url->is_string() && *url == "p")
-        {
-            pinged = true;
-            return;
-        }
+        pinged = true;
+        return;
     }
-    std::string address;
-    if (auto a = j.find("address"); a != j.end() && a->is_string())
-        address = a->get<std::string>();
-    Text payload;
-    if (auto body = j.find("body"); body != j.end() && body->is_object())
-        if (auto msg = body->find("msg"); msg != body->end() && msg->is_string())
-            payload = Text(msg->get<std::string>());
+    const std::string address = envelope.address.IsNull() ? std::string() : envelope.address.str();
+    const Text& payload = envelope.msg;
 
     auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& e) { return e.first == address; });
     if (it != handlers.end())
     {
-        // A copy: a handler may register or unregister while this runs.
-        auto list = it->second;
-        for (const auto& handler : list)
-            (*handler)(payload);
+        // Copies: a handler may register or unregister while this runs (the one-handler case without a list).
+        if (it->second.size() == 1)
+        {
+            const Handler only = it->second.front();
+            (*only)(payload);
+        }
+        else
+        {
+            const auto list = it->second;
+            for (const auto& handler : list)
+                (*handler)(payload);
+        }
     }
     auto reply =
         std::find_if(replyHandlers.begin(), replyHandlers.end(), [&](const auto& e) { return e.first == address; });
