@@ -191,3 +191,52 @@ TEST(VertxBehaviourTest, ConnectWhileConnectedKeepsTheLinkAndAnUnparsableHostIsA
 }
 } // namespace
 } // namespace zev
+
+namespace zev
+{
+namespace
+{
+TEST(VertxBehaviourTest, IncomingEnvelopesAreReadByKeyWhateverElseTheyCarry)
+{
+    struct Case
+    {
+        const char* name;
+        const char* envelope;
+        const char* payload; // null: the handler gets no text; "-": the handler is not called
+    };
+    const Case cases[] = {
+        {"no headers", R"({"type":"message","address":"a","body":{"msg":"x"}})", "x"},
+        {"no body", R"({"type":"message","address":"a"})", nullptr},
+        {"body without msg", R"({"type":"message","address":"a","body":{"other":"y"}})", nullptr},
+        {"msg not a text", R"({"type":"message","address":"a","body":{"msg":5}})", nullptr},
+        {"extra keys and nesting",
+         R"({"x":[{"msg":"no"}],"type":"message","body":{"deep":{"msg":"no"},"msg":"z"},"address":"a","headers":{"k":"v"}})",
+         "z"},
+        {"escaped text", R"({"type":"message","address":"a","body":{"msg":"q\"\u00e9"}})", "q\"\xc3\xa9"},
+        {"another type", R"({"type":"send","address":"a","body":{"msg":"x"}})", "-"},
+        {"no type", R"({"address":"a","body":{"msg":"x"}})", "-"},
+        {"url other than p", R"({"type":"message","address":"a","headers":{"url":"q"},"body":{"msg":"w"}})", "w"},
+        {"not an object", R"(["message"])", "-"},
+        {"cut short", R"({"type":"message","address":"a","body":{"msg":"x")", "-"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BridgeFixture f;
+        std::vector<std::string> got;
+        f.bridge->Register(
+            "a", VertxBehaviour::MakeHandler([&](const Text& p) { got.push_back(p.IsNull() ? "(null)" : p.str()); }));
+        ASSERT_TRUE(f.peer.ReadFrame());
+        ASSERT_TRUE(f.Connected());
+        f.peer.WriteFrame(c.envelope);
+        f.peer.Deliver("a", "after"); // the queue goes on past whatever came before
+        ASSERT_TRUE(PumpUntil(f.engine, *f.bridge, [&] { return !got.empty() && got.back() == "after"; }));
+        std::vector<std::string> expected;
+        if (std::string(c.payload ? c.payload : "") != "-")
+            expected.push_back(c.payload ? c.payload : "(null)");
+        expected.push_back("after");
+        EXPECT_EQ(got, expected);
+    }
+}
+} // namespace
+} // namespace zev
