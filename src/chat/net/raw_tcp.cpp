@@ -216,9 +216,10 @@ void RawTCP::WriteLoop()
         std::copy(message.bytes->begin(), message.bytes->end(), buffer.begin() + 4);
         if (auto sent = DoSend(buffer, n + 4); !sent)
         {
-            if (!Ending(State()))
-                OutputErr(sent.error());
+            const bool asked = Ending(State()); // a failure of a requested close is no news
             CloseAsync();
+            if (!asked)
+                OutputErr(sent.error());
             return;
         }
     }
@@ -229,10 +230,11 @@ void RawTCP::ReadLoop()
     std::vector<uint8_t> buffer(InitialBufferSize);
     ReadState readState = ReadState::ReadHead;
     size_t length = 0;
+    // The close first: whoever takes the error already sees the link closing.
     auto fail = [this](std::string text)
     {
-        Output(std::move(text));
         CloseAsync();
+        Output(std::move(text));
     };
     for (;;)
     {
