@@ -282,9 +282,50 @@ void ZevChatRowProp::OnClick(Handle<GameObject> clicked)
     onHeadZevClick(chatDetail, object ? object->transform().position() : Vector3());
 }
 
+// ---- Press to talk ----
+
+void ZevChatPressHelper::Start()
+{
+    GameObject& object = gameObject();
+    if (auto* objects = object.GetComponent<ObjectListContainer>())
+        _bg = At(objects->pars, 0);
+    if (auto* labels = object.GetComponent<UILabelContainer>())
+        _tips = At(labels->labels, 0);
+    ShowLook(false);
+}
+
+void ZevChatPressHelper::ShowLook(bool pressed)
+{
+    if (ui::Label* tips = _tips.Get())
+    {
+        tips->color = pressed ? _black : _green;
+        tips->SetText(L(pressed ? "chat_release" : "chat_press"));
+    }
+    if (GameObject* bg = _bg.Get())
+        bg->SetActive(pressed);
+}
+
+void ZevChatPressHelper::ZevOnPointerDown()
+{
+    if (!OnPressStartRecordAction)
+        return;
+    OnPressStartRecordAction(gameObject());
+    ShowLook(true);
+}
+
+void ZevChatPressHelper::ZevOnPointerUp()
+{
+    if (!OnPressStartRecordAction)
+        return;
+    if (OnPressEndRecordAction)
+        OnPressEndRecordAction(gameObject());
+    ShowLook(false);
+}
+
 ZEV_REGISTER_TYPE(ZevChatMessageItem);
 ZEV_REGISTER_TYPE(ZevChatMessageList);
 ZEV_REGISTER_TYPE(ZevChatBlockPlayerItem);
 ZEV_REGISTER_TYPE(ZevChatBlockPlayerList);
 ZEV_REGISTER_TYPE(ZevChatRowProp);
+ZEV_REGISTER_TYPE(ZevChatPressHelper);
 } // namespace zev

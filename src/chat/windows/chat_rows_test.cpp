@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace zev
 {
@@ -169,6 +170,31 @@ TEST(ChatRowsTest, TheChatScreenRowUsesTheServerNumberingAndKnowsItsSender)
     EXPECT_EQ(row.sender->text(), "【】");
     EXPECT_EQ(row.sender->color.r, 0.0f);
     EXPECT_EQ(row.sender->color.g, 1.0f);
+}
+TEST(ChatRowsTest, PressToTalkCallsItsActionsOnlyOnceAStartActionIsSet)
+{
+    RowFixture f;
+    GameObject& object = f.engine.CreateObject("press");
+    GameObject& bg = f.engine.CreateObject("bg");
+    object.AddComponent<ObjectListContainer>().pars.push_back(Handle<GameObject>(bg));
+    object.AddComponent<UILabelContainer>().labels.push_back(Handle<ui::Label>(f.Child<ui::Label>(object, "tips")));
+    auto& press = object.AddComponent<ZevChatPressHelper>();
+    f.engine.RunFrames(1);
+    EXPECT_EQ(press._tips->text(), "chat_press");
+    EXPECT_FALSE(bg.activeSelf());
+    std::vector<std::string> calls;
+    press.OnPressEndRecordAction = [&](GameObject&) { calls.push_back("end"); };
+    press.ZevOnPointerDown();
+    press.ZevOnPointerUp();
+    EXPECT_TRUE(calls.empty()); // without a start action nothing happens
+    press.OnPressStartRecordAction = [&](GameObject&) { calls.push_back("start"); };
+    press.ZevOnPointerDown();
+    EXPECT_EQ(press._tips->text(), "chat_release");
+    EXPECT_TRUE(bg.activeSelf());
+    press.ZevOnPointerUp();
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(press._tips->text(), "chat_press");
+    EXPECT_FALSE(bg.activeSelf());
 }
 } // namespace
 } // namespace zev
