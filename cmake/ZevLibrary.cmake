@@ -1,9 +1,10 @@
 # One static library per src/ folder; its *_test.cpp files make one test binary registered with CTest.
-#   zev_library(<name> [SELF_REGISTERING] [DEPS libs...] [TEST_DEPS libs...])
+#   zev_library(<name> [SELF_REGISTERING] [THREADED] [DEPS libs...] [TEST_DEPS libs...])
 # DEPS are every library the code uses. SELF_REGISTERING marks a library whose objects register
 # classes by name at start-up: every executable keeps such a library whole (zev_keep_self_registering).
+# THREADED labels the library's tests "threaded", so the ThreadSanitizer build runs them.
 function(zev_library name)
-    cmake_parse_arguments(ARG "SELF_REGISTERING" "" "DEPS;TEST_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "SELF_REGISTERING;THREADED" "" "DEPS;TEST_DEPS" ${ARGN})
     file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     set(sources ${all_sources})
     list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
@@ -21,8 +22,12 @@ function(zev_library name)
     if(ZEV_BUILD_TESTS AND tests)
         add_executable(${target}_tests ${tests})
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
+        set(labels "")
+        if(ARG_THREADED)
+            set(labels PROPERTIES LABELS threaded)
+        endif()
         gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} ${labels})
     endif()
     zev_link_check(${target})
 endfunction()

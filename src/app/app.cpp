@@ -9,6 +9,7 @@
 #include "app/start_login.h"
 #include "app/zone_entry.h"
 #include "boot/boot_scenes.h"
+#include "chat/net/chat_manager.h"
 #include "boot/init_manager.h"
 #include "core/crypto/session_keys.h"
 #include "core/msg_center.h"
@@ -445,10 +446,16 @@ RunOutcome RunProgram(const AppArguments& arguments, std::FILE* out, std::FILE* 
         }
         serverUrl = server->Url();
         std::fprintf(out, "zev: development server listening on %s (in-process, loopback only)\n", serverUrl.c_str());
+        if (server->ChatPort() > 0)
+        {
+            ChatManager::SetBridgeOverride(std::pair<std::string, int32_t>("127.0.0.1", server->ChatPort()));
+            std::fprintf(out, "zev: chat bridge listening on 127.0.0.1:%d\n", server->ChatPort());
+        }
     }
 
     RunOutcome outcome;
     outcome.exitCode = RunClient(serverUrl, session ? &*session : nullptr, out, err);
+    ChatManager::SetBridgeOverride(std::nullopt);
     if (server)
     {
         // Only now: the client has closed its kept-alive connection, so nothing is left to cut.

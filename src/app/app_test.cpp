@@ -117,12 +117,9 @@ struct WaitingHook
     const char* feature;
 };
 constexpr WaitingHook WaitingHooks[] = {
-    {"SceneHooks.clearChat", "chat (ChatManager)"},
     {"CityHooks.chatWindowOverCity", "chat window"},
     {"SysDelegate.ShowChatWindow", "chat window"},
     {"SysDelegate.HideChatWindow", "chat window"},
-    {"ServicesHooks.updateNickName", "chat (ChatManager's nickname)"},
-    {"ServicesHooks.bindMsgVipInfo", "chat line (VIP badge)"},
     {"CityHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"BattleEndHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
@@ -130,7 +127,6 @@ constexpr WaitingHook WaitingHooks[] = {
     {"BattleScreenHooks.reloadConquerBarrier", "conquest barrier window (nation war)"},
     {"BattleScreenHooks.refreshLegionWar", "legion war window (legion)"},
     {"BattleScreenHooks.reloadLegionWarSelect", "legion war position window (legion)"},
-    {"LegionHooks.resetLegionChat", "chat (ChatManager::resetLegion)"},
     {"BattleScreenHooks.onLuaBattleEnd", "script battles' end action (script host's HttpAdapter)"},
     {"ScriptValueHooks.formation", "script formation screens (script host)"},
     {"ApiHooks.ShowContinueRewardFlag", "main city's continuous-login reward flag (events)"},
@@ -174,6 +170,13 @@ TEST_F(AppRunTest, EveryHookEmptyAtTheMainCityWaitsForAFeatureOnTheList)
     for (const WaitingHook& waiting : WaitingHooks)
         EXPECT_NE(std::find(empty.begin(), empty.end(), waiting.hook), empty.end())
             << waiting.hook << " is filled now (" << waiting.feature << "): take it off the list";
+}
+
+TEST_F(AppRunTest, TheInProcessServerRunsAChatBridgeThatTheChatIsPointedAt)
+{
+    const CapturedRun run = RunWith(AppArguments{});
+    ASSERT_EQ(run.outcome.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("zev: chat bridge listening on 127.0.0.1:"), std::string::npos) << run.out;
 }
 
 TEST_F(AppRunTest, ANewPlayerOfTheInProcessServerShowsHisTeamsFightWithItsDestiny)

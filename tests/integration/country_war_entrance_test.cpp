@@ -16,6 +16,8 @@
 #include "gamedata/tables/res_table_container.h"
 #include "loopback_fixture.h"
 #include "nationwar/countrywar/country_war_city_table.h"
+#include "nationwar/countrywar/country_war_helper.h"
+#include "nationwar/countrywar/country_war_map_window.h"
 #include "nationwar/countrywar/country_war_situation_window.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/requests.h"
@@ -26,7 +28,6 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_delegate.h"
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace zev
 {
@@ -94,12 +94,12 @@ protected:
         ButtonList::Clear();
         mainZevUIManager::ResetStatics();
         mainZevUIManager::RegisterHooks();
-        UIController::checkWindowHook = [this](const Text& name)
+        UIController::checkWindowHook = [](const Text& name)
         {
-            asked.push_back(name.str());
             const std::string& n = name.str();
-            const bool ours = n == "ui_win_main" || n == "ui_win_CountryWarSituation" || !n.starts_with("ui_win_");
-            return ours ? name : Text(""); // the war map is another window's test
+            const bool ours = n == "ui_win_main" || n == "ui_win_CountryWarSituation" || n == "ui_win_CountryWar" ||
+                              !n.starts_with("ui_win_");
+            return ours ? name : Text("");
         };
     }
 
@@ -126,12 +126,9 @@ protected:
         return dynamic_cast<mainZevUIManager*>(controller->uiManager.Get());
     }
 
-    bool Asked(const char* window) const { return std::find(asked.begin(), asked.end(), window) != asked.end(); }
-
     std::shared_ptr<std::atomic<int64_t>> clock = std::make_shared<std::atomic<int64_t>>(Now);
     ResManager* manager = nullptr;
     UIController* controller = nullptr;
-    std::vector<std::string> asked;
 };
 } // namespace
 
@@ -178,8 +175,10 @@ TEST_F(CountryWarEntranceLoopbackTest, TheWarButtonOpensTheSituationWherePraiseA
     RunUntil([] { return false; }, 5);
     EXPECT_EQ(situation->leaveLikeCount, likes - 1);
 
-    asked.clear();
     w->OnJoinFightBtnZevClick(Variant());
-    ASSERT_TRUE(RunUntil([this] { return Asked("ui_win_CountryWar"); }));
+    ASSERT_TRUE(
+        RunUntil([this] { return controller->currentWindow == "ui_win_CountryWar" && !controller->isShowingWindow; }));
+    ASSERT_NE(dynamic_cast<countrywar::CountryWarZevUIManager*>(controller->uiManager.Get()), nullptr);
+    EXPECT_GT(CountryWarHelper::CountryWarFormationList().Count(), 0u) << "the map loaded the war's teams";
 }
 } // namespace zev

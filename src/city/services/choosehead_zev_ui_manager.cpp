@@ -4,6 +4,7 @@
 #include "api/zev_http_wrapper.h"
 #include "city/city_hooks.h"
 #include "city/services/services_widgets.h"
+#include "city/services/zev_chat_head_prop.h"
 #include "core/util/utils.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -76,15 +77,17 @@ void chooseheadZevUIManager::FillGrid(Action onFinished)
                                        break;
                                    cell->SetLayer(cellGrid->gameObject().layer());
                                    cell->name = name.str();
-                                   ZevAtlasHelper::ZevBindDropSprite(services::SpriteAt(*cell, 0).Get(), name, false);
-                                   OnClickWrapper* click = cell->GetComponent<OnClickWrapper>();
-                                   if (!click)
-                                       click = &cell->AddComponent<OnClickWrapper>();
-                                   click->onClick = [self, name](Handle<GameObject>)
-                                   {
-                                       if (chooseheadZevUIManager* w = self.Get())
-                                           w->ChooseHead(name);
-                                   };
+                                   ZevChatHeadProp* prop = cell->GetComponent<ZevChatHeadProp>();
+                                   if (!prop)
+                                       prop = &cell->AddComponent<ZevChatHeadProp>();
+                                   ZevAtlasHelper::ZevBindDropSprite(prop->head.Get(), name, false);
+                                   prop->wujiangId = name;
+                                   prop->ZevBindItemClick(
+                                       [self](const Text& wujiangId)
+                                       {
+                                           if (chooseheadZevUIManager* w = self.Get())
+                                               w->ChooseHead(wujiangId);
+                                       });
                                }
                            if (cellGrid)
                                cellGrid->Reposition();

@@ -9,6 +9,7 @@
 #include "protocol/messages/carnival.h"
 #include "protocol/messages/challenge.h"
 #include "protocol/messages/chat.h"
+#include "protocol/messages/chat_bus.h"
 #include "protocol/messages/copy_every.h"
 #include "protocol/messages/copy_rules.h"
 #include "protocol/messages/envelope.h"

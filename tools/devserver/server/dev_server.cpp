@@ -72,6 +72,9 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include "devserver/chat_bridge.h"
+#include "devserver/legion/legion_store.h"
+
 #include <httplib.h>
 #include <mutex>
 #include <optional>
@@ -329,6 +332,26 @@ struct DevServer::Impl
         return Wire::MessageReply(out, session->key);
     }
 
+    // Who may use the chat bridge: a player with a live game session in that zone. Takes the server's
+    // lock inside the bridge's (never the other way round).
+    std::optional<ChatPlayer> ChatPlayerOf(const std::string& zone, const std::string& playerId)
+    {
+        std::lock_guard lock(mutex);
+        if (!database)
+            return std::nullopt;
+        const Session* session = sessions.FindIf([&](const Session& s) {
+            return s.accountId && s.zone == zone && PlayerIdOf(*s.accountId) == playerId;
+        });
+        if (!session)
+            return std::nullopt;
+        ChatPlayer player;
+        if (auto state = PlayerStore(*database).Load(*session->accountId, zone))
+            player.nickName = state->nickName;
+        if (auto legion = LegionStore(*database, zone).LegionOf(*session->accountId); legion && *legion)
+            player.legionId = std::to_string(**legion);
+        return player;
+    }
+
     DevServerOptions options;
     std::mutex mutex; // guards everything below but the HTTP server itself
     HandlerTable table;
@@ -348,9 +371,16 @@ struct DevServer::Impl
     std::thread thread;
     std::atomic<bool> listenEnded{false};
     std::atomic<int> port{0};
+    // Made first thing in the constructor body, stopped in Stop (and by its own destructor before the rest goes).
+    std::unique_ptr<ChatBridge> chat;
 };
 
-DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {}
+DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std::move(options)))
+{
+    Impl* self = impl.get();
+    impl->chat = std::make_unique<ChatBridge>([self](const std::string& zone, const std::string& playerId)
+                                              { return self->ChatPlayerOf(zone, playerId); });
+}
 
 DevServer::~DevServer()
 {
@@ -446,6 +476,8 @@ Result<int> DevServer::Start()
             raw->listen_after_bind();
             self->listenEnded = true;
         });
+    if (auto chat = impl->chat->Start(); !chat)
+        Log(LogType::Warning, "the chat bridge is off: " + chat.error().message);
     return port;
 }
 
@@ -464,6 +496,7 @@ void DevServer::Stop()
         impl->thread.join();
     impl->server.reset();
     impl->port = 0;
+    impl->chat->Stop();
 }
 
 bool DevServer::IsRunning() const
@@ -475,6 +508,16 @@ bool DevServer::IsRunning() const
 int DevServer::Port() const
 {
     return impl->port;
+}
+
+int DevServer::ChatPort() const
+{
+    return IsRunning() ? impl->chat->Port() : 0;
+}
+
+ChatBridge& DevServer::Chat()
+{
+    return *impl->chat;
 }
 
 ConnectionCounts DevServer::Connections() const

@@ -22,6 +22,7 @@
 namespace zev::devserver
 {
 class ResourceStore;
+class ChatBridge;
 
 /// How a development server is set up; read once, on the thread that makes the server.
 struct DevServerOptions
@@ -135,6 +136,10 @@ public:
     void QueueKillItemStatus(int32_t status);
     /// Test hook: the packed bytes of the last "validation" log received; empty before the first.
     [[nodiscard]] std::vector<uint8_t> LastValidationBytes() const;
+    /// The port of the chat bridge that runs beside the server while it is started (0 when stopped).
+    [[nodiscard]] int ChatPort() const;
+    /// The chat bridge itself (its test hooks); it lives as long as the server.
+    [[nodiscard]] ChatBridge& Chat();
     /// Hands the mail to the player of that account in his current zone (the server must be started); its id.
     [[nodiscard]] Result<int64_t> SendMail(std::string_view account, const MailToSend& mail);
 

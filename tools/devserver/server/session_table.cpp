@@ -38,6 +38,14 @@ Session* SessionTable::Find(std::string_view id)
     return it == sessions.end() ? nullptr : &it->second;
 }
 
+const Session* SessionTable::FindIf(const std::function<bool(const Session&)>& match) const
+{
+    for (const auto& [id, session] : sessions)
+        if (match(session))
+            return &session;
+    return nullptr;
+}
+
 void SessionTable::Close(std::string_view id)
 {
     if (const auto it = sessions.find(id); it != sessions.end())

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ public:
     [[nodiscard]] Session* Find(std::string_view id);
     void Close(std::string_view id);
     [[nodiscard]] std::size_t Count() const { return sessions.size(); }
+    /// The first live session that matches, or null.
+    [[nodiscard]] const Session* FindIf(const std::function<bool(const Session&)>& match) const;
 
 private:
     std::size_t capacity;

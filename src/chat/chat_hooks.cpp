@@ -1,0 +1,41 @@
+// The hooks the chat serves for the libraries below it, filled when the scene set-up adds the
+// chat manager by name.
+#include "boot/scene_hooks.h"
+#include "chat/net/chat_manager.h"
+#include "chat/windows/chat_rows.h"
+#include "city/services/services_hooks.h"
+#include "core/type_binders.h"
+#include "engine/component.h"
+#include "legion/legion_hooks.h"
+
+namespace zev
+{
+namespace
+{
+void BindChatManager(Component& component)
+{
+    auto* manager = dynamic_cast<ChatManager*>(&component);
+    if (!manager)
+        return;
+    Handle<ChatManager> chat(*manager);
+    SceneHooks::clearChat = [chat]
+    {
+        if (auto* m = chat.Get())
+            m->clear();
+    };
+    ServicesHooks::updateNickName = [chat](const Text& nickName)
+    {
+        if (auto* m = chat.Get())
+            m->UpdateNickName(nickName);
+    };
+    ServicesHooks::bindMsgVipInfo = &ZevChatMessageItem::BindMsgVIPInfo;
+    LegionHooks::resetLegionChat = [chat](const Text& legionId)
+    {
+        if (auto* m = chat.Get())
+            m->resetLegion(legionId);
+    };
+}
+
+[[maybe_unused]] const bool boundAtStart = TypeBinders::Register("ChatManager", &BindChatManager);
+} // namespace
+} // namespace zev

@@ -1,0 +1,420 @@
+#include "chat/net/chat_manager.h"
+
+#include "core/crypto/base64.h"
+#include "core/settings.h"
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "gamedata/tables/localization.h"
+#include "protocol/codec.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace zev
+{
+namespace
+{
+template <class T> Text ToPayload(const T& msg)
+{
+    return Text(Base64Encode(Serialize(msg)));
+}
+
+template <class T> Ref<T> FromPayload(const Text& payload)
+{
+    if (payload.IsNull())
+        return nullptr;
+    auto bytes = Base64Decode(payload.view());
+    if (!bytes)
+        return nullptr;
+    auto msg = Parse<T>(*bytes);
+    if (!msg)
+        return nullptr;
+    return *msg;
+}
+
+std::optional<std::pair<std::string, int32_t>>& BridgeOverride()
+{
+    static std::optional<std::pair<std::string, int32_t>> value;
+    return value;
+}
+
+std::string Language()
+{
+    auto* localization = Localization::instance();
+    return localization ? localization->currentLanguage().str() : std::string();
+}
+} // namespace
+
+bool IsLegionId(const Text& legionId)
+{
+    const auto& s = legionId.str();
+    if (s.empty() || s.size() > 18)
+        return false;
+    if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return std::any_of(s.begin(), s.end(), [](char c) { return c != '0'; });
+}
+
+namespace Client::Library
+{
+void ChatManager::SetBridgeOverride(std::optional<std::pair<std::string, int32_t>> hostAndPort)
+{
+    BridgeOverride() = std::move(hostAndPort);
+}
+
+void ChatManager::AfterAwake()
+{
+    auto* existing = gameObject().GetComponent<VertxBehaviour>();
+    bus = existing ? Handle<VertxBehaviour>(*existing)
+                   : Handle<VertxBehaviour>(gameObject().AddComponent<VertxBehaviour>());
+}
+
+std::string ChatManager::zoneKey() const
+{
+    return "chatZone." + chatChannel.str() + "." + zone.str();
+}
+std::string ChatManager::allKey() const
+{
+    return "chatAll." + chatChannel.str();
+}
+std::string ChatManager::vipKey() const
+{
+    return "chatVip." + chatChannel.str();
+}
+std::string ChatManager::legionKey() const
+{
+    return "chatLegion." + chatChannel.str() + "." + zone.str() + "." + legionIdText.str();
+}
+std::string ChatManager::privateKey() const
+{
+    return "chatPrivate." + chatChannel.str() + "." + uidText.str();
+}
+std::string ChatManager::systemZoneKey() const
+{
+    return "chatSystemZone." + chatChannel.str() + "." + zone.str() + "." + Language();
+}
+std::string ChatManager::systemAllKey() const
+{
+    return "chatSystemAll." + chatChannel.str() + "." + Language();
+}
+
+void ChatManager::enterGame(const Text& zoneName, const Text& legion, const Text& player, const Text& nick, int32_t vip)
+{
+    zone = zoneName;
+    legionIdText = legion;
+    playerId = player;
+    nickName = nick;
+    vipLevel = vip;
+    chatChannel = Text(Settings::GetString("chatChannel", "chat"));
+    hostText = Settings::GetString("chatHost", "127.0.0.1");
+    portNumber = Settings::GetInt("chatPort", 8090);
+    if (const auto& bridge = BridgeOverride())
+    {
+        hostText = bridge->first;
+        portNumber = bridge->second;
+    }
+    maxPrivateRecords = Settings::GetInt("chatMaxPrivateRecords", DefaultMaxPrivateRecords);
+    if (auto* b = bus.Get())
+        b->SetMaxBodyLength(Settings::GetInt("chatMaxFrameBytes", RawTCP::DefaultMaxBodyLength));
+    startChat();
+}
+
+void ChatManager::startChat()
+{
+    StopRoutine("startChat");
+    Behaviour::StartRoutine("startChat", StartChatRoutine());
+}
+
+Routine ChatManager::StartChatRoutine()
+{
+    auto* b = bus.Get();
+    if (!b)
+        co_return;
+    auto result = b->Connect(hostText, portNumber, BufferSize, TimeoutMilliSec, IdleMilliSec, RetryCount,
+                             [](int32_t, std::function<void()> reconnect) { reconnect(); });
+    if (result == VertxBehaviour::ConnectResult::networkError && !hostLogged)
+    {
+        hostLogged = true;
+        LogError("chat: cannot connect to \"chatHost\" = \"" + hostText + "\" (a numeric IP address is expected)");
+    }
+    auto connected = [this] { return bus.Get() && bus.Get()->isConnected(); };
+    co_await WaitUntil(connected);
+
+    for (;;)
+    {
+        // Shared with the reply: a restarted routine leaves its pending answer behind.
+        struct Answer
+        {
+            bool answered = false;
+            Text error;
+        };
+        auto answer = std::make_shared<Answer>();
+        loginChat(
+            [answer](const Text& e)
+            {
+                answer->answered = true;
+                answer->error = e;
+            });
+        auto done = [answer] { return answer->answered; };
+        co_await WaitUntil(done);
+        if (answer->error.IsNull())
+            break;
+        if (!bus.Get())
+            co_return;
+    }
+    isFirst = false;
+    headerMap = checkHeader();
+
+    CheckChatContentReq backlog;
+    backlog.time = 0;
+    backlog.legionId = legionIdText;
+    if (!bus.Get())
+        co_return;
+    Handle<ChatManager> self(*this);
+    bus.Get()->Request("firstChat", &*headerMap, ToPayload(backlog),
+                       [self](const Text& error, const Text& payload)
+                       {
+                           auto* manager = self.Get();
+                           if (!manager || !error.IsNull())
+                               return;
+                           auto resp = FromPayload<CheckChatContentResp>(payload);
+                           if (!resp)
+                               return;
+                           for (const auto& record : resp->contents)
+                               if (record)
+                                   manager->addChatItem(record);
+                           if (manager->_onFinished)
+                               manager->_onFinished();
+                       });
+
+    auto* eventBus = bus.Get();
+    eventBus->Register(zoneKey(), GroupHandler(ChatGroup::ChatGroup_Zone));
+    eventBus->Register(allKey(), GroupHandler(ChatGroup::ChatGroup_AllZone));
+    eventBus->Register(vipKey(), GroupHandler(ChatGroup::ChatGroup_Vip));
+    regiterLegion();
+    eventBus->Register(privateKey(), GroupHandler(ChatGroup::ChatGroup_Private));
+    eventBus->Register(systemZoneKey(), GroupHandler(ChatGroup::ChatGroup_SystemZone));
+    eventBus->Register(systemAllKey(), GroupHandler(ChatGroup::ChatGroup_SystemAll));
+}
+
+VertxBehaviour::Handler ChatManager::GroupHandler(int32_t group)
+{
+    Handle<ChatManager> self(*this);
+    return VertxBehaviour::MakeHandler(
+        [self, group](const Text& payload)
+        {
+            if (auto* manager = self.Get())
+                manager->onReceivedMessage(group, payload);
+        });
+}
+
+VertxBehaviour::Headers ChatManager::checkHeader() const
+{
+    VertxBehaviour::Headers h{{"lan", "zh-hans"}};
+    if (!uidText.IsNullOrEmpty())
+        h.emplace_back("uid", uidText.str());
+    return h;
+}
+
+void ChatManager::loginChat(std::function<void(const Text& error)> done)
+{
+    if (!bus.Get())
+        return done(Text("no bridge"));
+    LoginChatReq req;
+    req.channel = chatChannel;
+    req.playerId = playerId;
+    req.zone = zone;
+    auto h = checkHeader();
+    Handle<ChatManager> self(*this);
+    bus.Get()->Request("registerChat", &h, ToPayload(req),
+                       [self, done](const Text& error, const Text& payload)
+                       {
+                           if (!error.IsNull())
+                               return done(error);
+                           auto resp = FromPayload<LoginChatResp>(payload);
+                           if (!resp)
+                               return done(Text("bad login answer"));
+                           if (auto* manager = self.Get())
+                               manager->uidText = resp->uid;
+                           done(Text());
+                       });
+}
+
+void ChatManager::regiterLegion()
+{
+    if (!IsLegionId(legionIdText))
+        return;
+    if (auto* b = bus.Get())
+        b->Register(legionKey(), GroupHandler(ChatGroup::ChatGroup_Legion));
+}
+
+void ChatManager::onReceivedMessage(int32_t group, const Text& payload)
+{
+    auto content = FromPayload<ChatContent>(payload);
+    if (!content)
+        return;
+    auto record = MakeRef<ChatRecord>();
+    record->chatType = group;
+    record->content = content;
+    addChatItem(record);
+    if (_onReceivedMessage)
+        _onReceivedMessage(record);
+    if (group == ChatGroup::ChatGroup_Private && _onPrivateReceivedMessage)
+        _onPrivateReceivedMessage(record);
+}
+
+void ChatManager::addChatItem(const Ref<ChatRecord>& record)
+{
+    auto isPrivate = [](const Ref<ChatRecord>& r) { return r->chatType == ChatGroup::ChatGroup_Private; };
+    if (static_cast<int32_t>(chatItems.size()) > maxChatCount)
+    {
+        auto it = std::find_if_not(chatItems.begin(), chatItems.end(), isPrivate);
+        if (it != chatItems.end())
+            chatItems.erase(it);
+    }
+    chatItems.push_back(record);
+    if (isPrivate(record) &&
+        std::count_if(chatItems.begin(), chatItems.end(), isPrivate) > std::max(maxPrivateRecords, 0))
+        chatItems.erase(std::find_if(chatItems.begin(), chatItems.end(), isPrivate));
+    const int64_t time = record->content ? record->content->time : 0;
+    auto [entry, added] = timeMap.emplace(record->chatType, time);
+    if (!added && time > entry->second)
+        entry->second = time;
+    hasNewChat = true;
+}
+
+bool ChatManager::hasNewChatInfo(int32_t groupId, int64_t time) const
+{
+    auto it = timeMap.find(groupId);
+    return it != timeMap.end() && it->second > time;
+}
+
+std::vector<Ref<ChatRecord>> ChatManager::checkAllItems(int64_t time) const
+{
+    std::vector<Ref<ChatRecord>> out;
+    for (const auto& r : chatItems)
+        if (r->content && r->content->time > time)
+            out.push_back(r);
+    return out;
+}
+
+std::vector<Ref<ChatRecord>> ChatManager::checkChatItems(int32_t groupId, int64_t time) const
+{
+    std::vector<Ref<ChatRecord>> out;
+    for (const auto& r : chatItems)
+        if (r->chatType == groupId && r->content && r->content->time > time)
+            out.push_back(r);
+    return out;
+}
+
+void ChatManager::SendOn(const char* address, const Text& payload)
+{
+    auto* b = bus.Get();
+    if (!b)
+        return;
+    const VertxBehaviour::Headers none;
+    b->Send(address, headerMap ? &*headerMap : &none, payload);
+}
+
+void ChatManager::chatZone(int32_t chatType, const Text& content)
+{
+    ChatZoneReq req;
+    req.nickName = nickName;
+    req.contentType = chatType;
+    req.content = content;
+    req.vipLevel = vipLevel;
+    SendOn("chatZone", ToPayload(req));
+}
+
+void ChatManager::chatAll(int32_t chatType, const Text& content)
+{
+    ChatAllReq req;
+    req.nickName = nickName;
+    req.contentType = chatType;
+    req.content = content;
+    req.vipLevel = vipLevel;
+    SendOn("chatAll", ToPayload(req));
+}
+
+void ChatManager::chatVip(int32_t chatType, const Text& content)
+{
+    ChatVipReq req;
+    req.nickName = nickName;
+    req.contentType = chatType;
+    req.content = content;
+    req.vipLevel = vipLevel;
+    SendOn("chatVip", ToPayload(req));
+}
+
+void ChatManager::chatLegion(int32_t chatType, const Text& content)
+{
+    ChatLegionReq req;
+    req.nickName = nickName;
+    req.contentType = chatType;
+    req.content = content;
+    req.vipLevel = vipLevel;
+    req.legionId = legionIdText;
+    SendOn("chatLegion", ToPayload(req));
+}
+
+void ChatManager::chatFriend(int32_t chatType, const Text& friendZone, const Text& friendId, const Text& friendNickName,
+                             const Text& content)
+{
+    auto* b = bus.Get();
+    if (!b)
+        return;
+    ChatPrivateReq req;
+    req.nickName = nickName;
+    req.contentType = chatType;
+    req.content = content;
+    req.vipLevel = vipLevel;
+    req.friendZone = friendZone;
+    req.friendPlayerId = friendId;
+    req.friendNickName = friendNickName;
+    Handle<ChatManager> self(*this);
+    const VertxBehaviour::Headers none;
+    b->Request("chatPrivate", headerMap ? &*headerMap : &none, ToPayload(req),
+               [self](const Text& error, const Text& payload)
+               {
+                   auto* manager = self.Get();
+                   if (manager && error.IsNull())
+                       manager->onReceivedMessage(ChatGroup::ChatGroup_Private, payload);
+               });
+}
+
+void ChatManager::resetLegion(const Text& newLegionId)
+{
+    if (auto* b = bus.Get())
+        b->Unregister(legionKey());
+    if (newLegionId != legionIdText)
+        std::erase_if(chatItems, [](const Ref<ChatRecord>& r) { return r->chatType == ChatGroup::ChatGroup_Legion; });
+    legionIdText = newLegionId;
+    regiterLegion();
+}
+
+void ChatManager::clear()
+{
+    chatItems.clear();
+    timeMap.clear();
+    hasNewChat = false;
+    isFirst = true;
+    _onReceivedMessage = nullptr;
+    _onPrivateReceivedMessage = nullptr;
+    _onFinished = nullptr;
+    StopRoutine("startChat");
+    if (auto* b = bus.Get())
+    {
+        for (const auto& key : {zoneKey(), allKey(), vipKey(), privateKey(), systemZoneKey(), systemAllKey()})
+            b->Unregister(key);
+        if (!legionIdText.IsNullOrEmpty())
+            b->Unregister(legionKey());
+    }
+    // The next account must not log in, or send, under this one's chat identity.
+    uidText = Text();
+    headerMap.reset();
+}
+} // namespace Client::Library
+
+ZEV_REGISTER_TYPE_AS(Client::Library::ChatManager, "ChatManager");
+} // namespace zev

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "chat/net/raw_tcp.h"
+#include "core/text.h"
+#include "engine/component.h"
+#include "engine/routine.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+/// The client of the chat server's event-bus bridge over one RawTCP: registers address handlers,
+/// sends, publishes and requests, dispatches incoming messages by address, pings, and reconnects
+/// (registering every address again) on a transport error or an unanswered ping. Main thread
+/// only: the transport's queue is drained once per frame and every handler runs in that drain.
+class VertxBehaviour final : public Behaviour
+{
+public:
+    enum class ConnectResult
+    {
+        connected = 0,
+        networkError = 1,
+        ok = 2,
+    };
+
+    /// Handlers are compared by identity: registering the same one twice calls it once.
+    using Handler = std::shared_ptr<const std::function<void(const Text& payload)>>;
+    using ReplyHandler = std::function<void(const Text& error, const Text& payload)>;
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    using RetryCallback = std::function<void(int32_t totalRetry, std::function<void()> reconnect)>;
+
+    static Handler MakeHandler(std::function<void(const Text& payload)> fn)
+    {
+        return std::make_shared<const std::function<void(const Text&)>>(std::move(fn));
+    }
+
+    /// The text given to a pending request whose connection is replaced.
+    static constexpr const char* ConnectionLost = "connection error or time out";
+
+    ConnectResult Connect(const std::string& host, int32_t port, int32_t bufSize, int32_t timeoutMilliSec,
+                          int32_t idleMilliSec, int32_t retryCnt, RetryCallback onRetry);
+    [[nodiscard]] bool isConnected() const { return tcp && tcp->connected(); }
+
+    void Register(const std::string& address, const Handler& handler);
+    void Unregister(const std::string& address);
+    void Send(const std::string& address, const Headers* headers, const Text& body);
+    void Publish(const std::string& address, const Headers* headers, const Text& body);
+    void Request(const std::string& address, const Headers* headers, const Text& body, ReplyHandler onReply);
+    void StartHeart() {}
+
+    /// One envelope as the wire carries it: five keys in order, null for absent values, headers
+    /// in insertion order.
+    static std::string Encode(const std::string& type, const std::string& address, const Text& replyAddress,
+                              const Text* body, const Headers* headers);
+
+    void Update() override;
+    void OnDestroy() override;
+
+    /// The longest incoming frame body that transports made from now on accept.
+    void SetMaxBodyLength(int32_t bytes) { maxBodyLength = bytes; }
+    [[nodiscard]] const std::shared_ptr<RawTCP>& transport() const { return tcp; }
+    [[nodiscard]] size_t PendingRequestCount() const { return replyHandlers.size(); }
+    [[nodiscard]] int32_t retryCount() const { return retry; }
+
+private:
+    void SendEnvelope(const std::string& json);
+    void OnMsg(const RawTCP::Message& message);
+    void BeginPing();
+    Routine PingRoutine();
+    void Reconnect();
+    void DoReconnect();
+    std::shared_ptr<RawTCP> NewTransport();
+
+    std::shared_ptr<RawTCP> tcp;
+    std::vector<std::pair<std::string, std::vector<Handler>>> handlers;
+    std::vector<std::pair<std::string, ReplyHandler>> replyHandlers;
+    int32_t retryCnt = 3;
+    int32_t retry = 0;
+    int32_t totalRetry = 0;
+    std::string host;
+    int32_t port = 0;
+    int32_t bufSize = 0;
+    int32_t timeoutMilliSec = 0;
+    int32_t maxBodyLength = RawTCP::DefaultMaxBodyLength;
+    RetryCallback onRetry;
+    bool pinged = false;
+};
+} // namespace zev

@@ -1,0 +1,554 @@
+#include "devserver/chat_bridge.h"
+
+#include "core/crypto/base64.h"
+#include "core/crypto/md5.h"
+#include "protocol/codec.h"
+#include "protocol/messages/chat_bus.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
+#include <set>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr uint32_t MaxFrameBytes = 1u << 20;
+constexpr size_t BacklogSize = 200;
+constexpr int PollMs = 100;
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+template <class T> std::string Payload(const T& msg)
+{
+    return Base64Encode(Serialize(msg));
+}
+
+template <class T> Ref<T> FromPayload(const std::string& text)
+{
+    auto bytes = Base64Decode(text);
+    if (!bytes)
+        return nullptr;
+    auto msg = Parse<T>(*bytes);
+    return msg ? *msg : nullptr;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+} // namespace
+
+struct ChatBridge::Impl
+{
+    struct Login
+    {
+        std::string zone, playerId, uid;
+        ChatPlayer player;
+    };
+    struct Connection
+    {
+        int fd = -1;
+        std::thread thread;
+        std::set<std::string> registered;
+        std::optional<Login> login;
+        int32_t framesWritten = 0;
+        bool closed = false;
+        std::atomic<bool> done{false}; // its thread has left Serve
+    };
+    struct Kept
+    {
+        int32_t group;
+        ChatContent content;
+        std::string legionId; // for legion lines
+    };
+
+    ChatDirectory directory;
+    std::string channel;
+    mutable std::mutex mutex; // everything below
+    int listener = -1;
+    int port = 0;
+    std::atomic<bool> stopping{false};
+    std::thread acceptor;
+    std::vector<std::shared_ptr<Connection>> connections;
+    std::deque<Kept> backlog;
+    ChatBridgeFaults faults;
+
+    // ---- Wire ----
+
+    void Close(Connection& c)
+    {
+        if (!c.closed)
+            ::shutdown(c.fd, SHUT_RDWR);
+        c.closed = true;
+    }
+
+    void WriteBytes(Connection& c, const uint8_t* data, size_t size)
+    {
+        const size_t step = faults.splitFrames ? 1 : size;
+        for (size_t at = 0; at < size && !c.closed; at += step)
+        {
+            const size_t n = std::min(step, size - at);
+            size_t sent = 0;
+            while (sent < n)
+            {
+                ssize_t w = ::send(c.fd, data + at + sent, n - sent, MSG_NOSIGNAL);
+                if (w <= 0)
+                {
+                    Close(c);
+                    return;
+                }
+                sent += static_cast<size_t>(w);
+            }
+        }
+    }
+
+    void WriteFrame(Connection& c, const std::string& body)
+    {
+        if (c.closed)
+            return;
+        uint32_t n = static_cast<uint32_t>(body.size());
+        if (faults.length)
+        {
+            n = static_cast<uint32_t>(*faults.length);
+            faults.length.reset();
+        }
+        std::vector<uint8_t> frame(4 + body.size());
+        frame[0] = uint8_t(n >> 24);
+        frame[1] = uint8_t(n >> 16);
+        frame[2] = uint8_t(n >> 8);
+        frame[3] = uint8_t(n);
+        std::memcpy(frame.data() + 4, body.data(), body.size());
+        WriteBytes(c, frame.data(), frame.size());
+        if (faults.dropAfterFrames >= 0 && ++c.framesWritten >= faults.dropAfterFrames)
+            Close(c);
+    }
+
+    static std::string Message(const std::string& address, const std::string& payload)
+    {
+        nlohmann::ordered_json m{{"type", "message"},
+                                 {"address", address},
+                                 {"replyAddress", nullptr},
+                                 {"body", {{"msg", payload}}},
+                                 {"headers", nlohmann::ordered_json::object()}};
+        return m.dump();
+    }
+
+    void Refuse(Connection& c, const std::string& address, const std::string& why)
+    {
+        nlohmann::ordered_json m{{"type", "err"}, {"address", address}, {"failureCode", -1}, {"message", why}};
+        WriteFrame(c, m.dump());
+    }
+
+    void Publish(const std::string& address, const std::string& payload)
+    {
+        const std::string body = Message(address, payload);
+        for (auto& c : connections)
+            if (c->registered.count(address))
+                WriteFrame(*c, body);
+    }
+
+    // ---- Access ----
+
+    [[nodiscard]] bool MayListen(const Login& l, const std::string& address) const
+    {
+        const std::string ch = channel;
+        if (address == "chatZone." + ch + "." + l.zone || address == "chatAll." + ch || address == "chatVip." + ch)
+            return true;
+        if (address == "chatPrivate." + ch + "." + l.uid)
+            return true;
+        if (!l.player.legionId.empty() && address == "chatLegion." + ch + "." + l.zone + "." + l.player.legionId)
+            return true;
+        if (StartsWith(address, "chatSystemZone." + ch + "." + l.zone + ".") &&
+            address.find('.', ("chatSystemZone." + ch + "." + l.zone + ".").size()) == std::string::npos)
+            return true;
+        return StartsWith(address, "chatSystemAll." + ch + ".") &&
+               address.find('.', ("chatSystemAll." + ch + ".").size()) == std::string::npos;
+    }
+
+    [[nodiscard]] bool Sees(const Login& l, const Kept& k) const
+    {
+        switch (k.group)
+        {
+        case ChatGroup::ChatGroup_Zone:
+            return k.content.zone.str() == l.zone;
+        case ChatGroup::ChatGroup_AllZone:
+        case ChatGroup::ChatGroup_Vip:
+            return true;
+        case ChatGroup::ChatGroup_Legion:
+            return !l.player.legionId.empty() && k.content.zone.str() == l.zone && k.legionId == l.player.legionId;
+        case ChatGroup::ChatGroup_Private:
+            return (k.content.playerId.str() == l.playerId && k.content.zone.str() == l.zone) ||
+                   (k.content.friendPlayerId.str() == l.playerId && k.content.friendZone.str() == l.zone);
+        default:
+            return false;
+        }
+    }
+
+    void Keep(int32_t group, const ChatContent& content, std::string legionId = {})
+    {
+        backlog.push_back({group, content, std::move(legionId)});
+        while (backlog.size() > BacklogSize)
+            backlog.pop_front();
+    }
+
+    ChatContent Stamped(const Login& l, int32_t contentType, const Text& text)
+    {
+        // The sender is whoever logged in on this connection, whatever the message claims.
+        ChatContent c;
+        c.playerId = Text(l.playerId);
+        c.nickName = Text(l.player.nickName);
+        c.zone = Text(l.zone);
+        c.vipLevel = l.player.vipLevel;
+        c.contentType = contentType;
+        c.content = text;
+        c.time = NowMs();
+        return c;
+    }
+
+    // ---- Requests ----
+
+    void Reply(Connection& c, const std::string& replyAddress, const std::string& payload)
+    {
+        if (!replyAddress.empty())
+            WriteFrame(c, Message(replyAddress, payload));
+    }
+
+    void Handle(Connection& c, const std::string& body)
+    {
+        auto j = nlohmann::json::parse(body, nullptr, false);
+        if (!j.is_object())
+            return Refuse(c, "", "the frame is not a JSON object");
+        const std::string type = j.value("type", "");
+        const std::string address = j.value("address", "");
+        std::string replyAddress;
+        if (auto r = j.find("replyAddress"); r != j.end() && r->is_string())
+            replyAddress = r->get<std::string>();
+        std::string payload;
+        if (auto b = j.find("body"); b != j.end() && b->is_object())
+            if (auto m = b->find("msg"); m != b->end() && m->is_string())
+                payload = m->get<std::string>();
+
+        if (type == "ping" || (type == "send" && address == "p"))
+        {
+            if (faults.noPingAnswers)
+                return;
+            nlohmann::ordered_json answer{{"type", "message"},
+                                          {"address", replyAddress},
+                                          {"replyAddress", nullptr},
+                                          {"body", {{"msg", "{}"}}},
+                                          {"headers", {{"url", "p"}}}};
+            return WriteFrame(c, answer.dump());
+        }
+        if (type == "send" && address == "registerChat")
+            return Register(c, replyAddress, payload);
+        if (!c.login)
+            return Refuse(c, address, "log in at registerChat first");
+        const Login& l = *c.login;
+        if (type == "register")
+        {
+            if (!MayListen(l, address))
+                return Refuse(c, address, "access denied");
+            c.registered.insert(address);
+            return;
+        }
+        if (type == "unregister")
+        {
+            c.registered.erase(address);
+            return;
+        }
+        if (type != "send" && type != "publish")
+            return Refuse(c, address, "unknown type");
+        if (address == "firstChat")
+        {
+            CheckChatContentResp resp;
+            resp.time = NowMs();
+            for (const auto& k : backlog)
+                if (Sees(l, k))
+                {
+                    auto r = MakeRef<ChatRecord>();
+                    r->chatType = k.group;
+                    *r->content = k.content;
+                    resp.contents.Add(r);
+                }
+            return Reply(c, replyAddress, Payload(resp));
+        }
+        if (address == "chatZone" || address == "chatAll" || address == "chatVip")
+        {
+            // The three share the fields the bridge reads; each is decoded as its own message.
+            int32_t contentType = 0;
+            Text text;
+            if (address == "chatZone")
+            {
+                auto m = FromPayload<ChatZoneReq>(payload);
+                if (!m)
+                    return Refuse(c, address, "bad payload");
+                contentType = m->contentType;
+                text = m->content;
+            }
+            else
+            {
+                auto m = FromPayload<ChatAllReq>(payload);
+                if (!m)
+                    return Refuse(c, address, "bad payload");
+                contentType = m->contentType;
+                text = m->content;
+            }
+            ChatContent content = Stamped(l, contentType, text);
+            const int32_t group = address == "chatZone"  ? ChatGroup::ChatGroup_Zone
+                                  : address == "chatAll" ? ChatGroup::ChatGroup_AllZone
+                                                         : ChatGroup::ChatGroup_Vip;
+            Keep(group, content);
+            const std::string target =
+                address == "chatZone" ? "chatZone." + channel + "." + l.zone : address + "." + channel;
+            return Publish(target, Payload(content));
+        }
+        if (address == "chatLegion")
+        {
+            auto m = FromPayload<ChatLegionReq>(payload);
+            if (!m)
+                return Refuse(c, address, "bad payload");
+            if (l.player.legionId.empty())
+                return Refuse(c, address, "not in a legion");
+            ChatContent content = Stamped(l, m->contentType, m->content);
+            Keep(ChatGroup::ChatGroup_Legion, content, l.player.legionId);
+            return Publish("chatLegion." + channel + "." + l.zone + "." + l.player.legionId, Payload(content));
+        }
+        if (address == "chatPrivate")
+        {
+            auto m = FromPayload<ChatPrivateReq>(payload);
+            if (!m)
+                return Refuse(c, address, "bad payload");
+            auto partner = directory ? directory(m->friendZone.str(), m->friendPlayerId.str()) : std::nullopt;
+            ChatContent content = Stamped(l, m->contentType, m->content);
+            content.friendZone = m->friendZone;
+            content.friendPlayerId = m->friendPlayerId;
+            content.friendNickName = Text(partner ? partner->nickName : m->friendNickName.str());
+            Keep(ChatGroup::ChatGroup_Private, content);
+            const std::string text = Payload(content);
+            Publish("chatPrivate." + channel + "." + UidOf(m->friendZone.str(), m->friendPlayerId.str()), text);
+            return Reply(c, replyAddress, text);
+        }
+        Refuse(c, address, "unknown address");
+    }
+
+    void Register(Connection& c, const std::string& replyAddress, const std::string& payload)
+    {
+        auto req = FromPayload<LoginChatReq>(payload);
+        if (!req || req->channel.str() != channel)
+            return Refuse(c, "registerChat", "bad login");
+        auto player = directory ? directory(req->zone.str(), req->playerId.str()) : std::nullopt;
+        if (!player)
+            return Refuse(c, "registerChat", "no live game session for that player in that zone");
+        // A new login on the connection starts from nothing: the old identity's addresses go.
+        c.registered.clear();
+        c.login = Login{req->zone.str(), req->playerId.str(), UidOf(req->zone.str(), req->playerId.str()), *player};
+        LoginChatResp resp;
+        resp.uid = Text(c.login->uid);
+        Reply(c, replyAddress, Payload(resp));
+    }
+
+    // ---- Threads ----
+
+    bool ReadExact(int fd, uint8_t* out, size_t size)
+    {
+        size_t got = 0;
+        while (got < size)
+        {
+            if (stopping.load())
+                return false;
+            pollfd p{fd, POLLIN, 0};
+            int ready = ::poll(&p, 1, PollMs);
+            if (ready < 0)
+                return false;
+            if (ready == 0)
+                continue;
+            ssize_t n = ::recv(fd, out + got, size - got, 0);
+            if (n <= 0)
+                return false;
+            got += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    void Serve(std::shared_ptr<Connection> c)
+    {
+        for (;;)
+        {
+            uint8_t head[4];
+            if (!ReadExact(c->fd, head, 4))
+                break;
+            const uint32_t n =
+                (uint32_t(head[0]) << 24) | (uint32_t(head[1]) << 16) | (uint32_t(head[2]) << 8) | head[3];
+            if (n > MaxFrameBytes)
+                break;
+            std::string body(n, '\0');
+            if (n > 0 && !ReadExact(c->fd, reinterpret_cast<uint8_t*>(body.data()), n))
+                break;
+            std::lock_guard lock(mutex);
+            if (c->closed)
+                break;
+            if (n > 0)
+                Handle(*c, body);
+        }
+        std::lock_guard lock(mutex);
+        Close(*c);
+        c->registered.clear();
+        c->done = true;
+    }
+
+    void Accept()
+    {
+        while (!stopping.load())
+        {
+            pollfd p{listener, POLLIN, 0};
+            if (::poll(&p, 1, PollMs) <= 0)
+                continue;
+            int fd = ::accept(listener, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            int on = 1;
+            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            std::lock_guard lock(mutex);
+            // Ended connections are reaped here so the list stays short.
+            std::erase_if(connections,
+                          [](const std::shared_ptr<Connection>& c)
+                          {
+                              if (!c->done.load())
+                                  return false;
+                              // It set done under this lock as its last step, so the join returns at once.
+                              c->thread.detach();
+                              ::close(c->fd);
+                              return true;
+                          });
+            auto c = std::make_shared<Connection>();
+            c->fd = fd;
+            if (faults.closeAtAccept)
+            {
+                ::shutdown(fd, SHUT_RDWR);
+                ::close(fd);
+                continue;
+            }
+            connections.push_back(c);
+            c->thread = std::thread([this, c] { Serve(c); });
+        }
+    }
+};
+
+ChatBridge::ChatBridge(ChatDirectory directory, std::string channel) : impl(std::make_shared<Impl>())
+{
+    impl->directory = std::move(directory);
+    impl->channel = std::move(channel);
+}
+
+ChatBridge::~ChatBridge()
+{
+    Stop();
+}
+
+std::string ChatBridge::UidOf(const std::string& zone, const std::string& playerId)
+{
+    const std::string hex = Md5Hex("chat-uid/" + zone + "/" + playerId);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+           hex.substr(20, 12);
+}
+
+Result<int> ChatBridge::Start(int port)
+{
+    if (impl->listener >= 0)
+        return impl->port;
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return MakeError(std::string("chat bridge: socket: ") + std::strerror(errno));
+    int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 64) != 0)
+    {
+        const std::string why = std::strerror(errno);
+        ::close(fd);
+        return MakeError("chat bridge: cannot listen on port " + std::to_string(port) + ": " + why);
+    }
+    socklen_t size = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
+    impl->listener = fd;
+    impl->port = ntohs(a.sin_port);
+    impl->stopping = false;
+    Impl* self = impl.get();
+    impl->acceptor = std::thread([self] { self->Accept(); });
+    return impl->port;
+}
+
+void ChatBridge::Stop()
+{
+    if (impl->listener < 0)
+        return;
+    impl->stopping = true;
+    if (impl->acceptor.joinable())
+        impl->acceptor.join();
+    std::vector<std::shared_ptr<Impl::Connection>> all;
+    {
+        std::lock_guard lock(impl->mutex);
+        for (auto& c : impl->connections)
+            impl->Close(*c);
+        all.swap(impl->connections);
+    }
+    for (auto& c : all)
+    {
+        if (c->thread.joinable())
+            c->thread.join();
+        ::close(c->fd);
+    }
+    ::close(impl->listener);
+    impl->listener = -1;
+}
+
+int ChatBridge::Port() const
+{
+    return impl->port;
+}
+
+void ChatBridge::PublishSystem(const std::string& zone, const std::string& language, const std::string& text)
+{
+    std::lock_guard lock(impl->mutex);
+    ChatContent c;
+    c.content = Text(text);
+    c.time = NowMs();
+    c.zone = Text(zone);
+    const std::string address = zone.empty() ? "chatSystemAll." + impl->channel + "." + language
+                                             : "chatSystemZone." + impl->channel + "." + zone + "." + language;
+    impl->Publish(address, Payload(c));
+}
+
+void ChatBridge::SetFaults(const ChatBridgeFaults& faults)
+{
+    std::lock_guard lock(impl->mutex);
+    impl->faults = faults;
+}
+
+int32_t ChatBridge::ConnectionCount() const
+{
+    std::lock_guard lock(impl->mutex);
+    return static_cast<int32_t>(
+        std::count_if(impl->connections.begin(), impl->connections.end(), [](const auto& c) { return !c->closed; }));
+}
+} // namespace zev::devserver

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace zev::devserver
+{
+/// What the bridge knows of a logged-in player, from the game server's records.
+struct ChatPlayer
+{
+    std::string nickName;
+    int32_t vipLevel = 0;
+    std::string legionId; // empty: no legion
+};
+
+/// The look-up of a player with a live game session in a zone; nothing for anyone else. Called
+/// with the bridge's lock held (for the development server, the server's own lock is taken inside).
+using ChatDirectory = std::function<std::optional<ChatPlayer>(const std::string& zone, const std::string& playerId)>;
+
+/// Faults the tests switch on, for every connection from then on.
+struct ChatBridgeFaults
+{
+    bool splitFrames = false;      ///< every frame leaves in one-byte writes
+    std::optional<int32_t> length; ///< the next frame's length field is this value (then the link closes)
+    int32_t dropAfterFrames = -1;  ///< a connection closes after writing that many frames (-1: never)
+    bool noPingAnswers = false;    ///< pings stay unanswered
+    bool closeAtAccept = false;    ///< a new connection closes at once
+};
+
+/// A loopback chat bridge speaking the chat framing and envelope on its own free port. It checks who
+/// may log in (a live game session in that zone), listen (a private address only for the
+/// connection's own identity, a legion address only for the player's legion, zone addresses only for
+/// his zone) and send (nothing before the login; sender fields are stamped from the records).
+/// An accept thread and one thread per connection; all state sits under one lock.
+class ChatBridge final
+{
+public:
+    explicit ChatBridge(ChatDirectory directory, std::string channel = "chat");
+    ~ChatBridge(); // stops
+    ChatBridge(const ChatBridge&) = delete;
+    ChatBridge& operator=(const ChatBridge&) = delete;
+
+    /// Binds 127.0.0.1 on a free port (or the given one) and starts accepting; the port.
+    Result<int> Start(int port = 0);
+    void Stop();
+    [[nodiscard]] int Port() const;
+
+    /// Test hook: a system line to the zone's system address (all zones when zone is empty), in that language.
+    void PublishSystem(const std::string& zone, const std::string& language, const std::string& text);
+    void SetFaults(const ChatBridgeFaults& faults);
+    /// The stable chat identity of a player in a zone.
+    [[nodiscard]] static std::string UidOf(const std::string& zone, const std::string& playerId);
+    /// How many connections are open now.
+    [[nodiscard]] int32_t ConnectionCount() const;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl;
+};
+} // namespace zev::devserver

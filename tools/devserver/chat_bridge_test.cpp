@@ -1,0 +1,303 @@
+#include "core/crypto/base64.h"
+#include "devserver/chat_bridge.h"
+#include "protocol/codec.h"
+#include "protocol/messages/chat_bus.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zev::devserver
+{
+namespace
+{
+// A bare bridge client: blocking frames with a failure guard.
+class Client final
+{
+public:
+    explicit Client(int port)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~Client() { ::close(fd); }
+    bool connected = false;
+
+    void Send(const nlohmann::ordered_json& j)
+    {
+        const std::string body = j.dump();
+        std::string frame(4, '\0');
+        const auto n = static_cast<uint32_t>(body.size());
+        frame[0] = char(n >> 24);
+        frame[1] = char(n >> 16);
+        frame[2] = char(n >> 8);
+        frame[3] = char(n);
+        frame += body;
+        ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+    }
+    void Envelope(const std::string& type, const std::string& address, const std::string& payload = "",
+                  const std::string& reply = "")
+    {
+        nlohmann::ordered_json j{{"type", type}, {"address", address}};
+        j["replyAddress"] = reply.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(reply);
+        j["body"] = payload.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json{{"msg", payload}};
+        j["headers"] = nlohmann::ordered_json::object();
+        Send(j);
+    }
+    std::optional<nlohmann::json> Read()
+    {
+        uint8_t head[4];
+        if (!ReadExact(head, 4))
+            return std::nullopt;
+        const uint32_t n = (uint32_t(head[0]) << 24) | (uint32_t(head[1]) << 16) | (uint32_t(head[2]) << 8) | head[3];
+        if (n > (1u << 20))
+            return nlohmann::json{{"badLength", n}};
+        std::string body(n, '\0');
+        if (!ReadExact(reinterpret_cast<uint8_t*>(body.data()), n))
+            return std::nullopt;
+        return nlohmann::json::parse(body);
+    }
+    bool Closed()
+    {
+        uint8_t b;
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, 5000) > 0 && ::recv(fd, &b, 1, 0) <= 0;
+    }
+    // Logs in and gives the uid; nothing when the bridge refused.
+    std::optional<std::string> Login(const std::string& zone, const std::string& player)
+    {
+        LoginChatReq req;
+        req.channel = Text("chat");
+        req.zone = Text(zone);
+        req.playerId = Text(player);
+        Envelope("send", "registerChat", Base64Encode(Serialize(req)), "r-login");
+        auto answer = Read();
+        if (!answer || (*answer)["type"] != "message")
+            return std::nullopt;
+        auto resp = Parse<LoginChatResp>(*Base64Decode((*answer)["body"]["msg"].get<std::string>()));
+        return (*resp)->uid.str();
+    }
+
+private:
+    bool ReadExact(uint8_t* out, size_t size)
+    {
+        size_t got = 0;
+        while (got < size)
+        {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0)
+                return false;
+            ssize_t n = ::recv(fd, out + got, size - got, 0);
+            if (n <= 0)
+                return false;
+            got += static_cast<size_t>(n);
+        }
+        return true;
+    }
+    int fd = -1;
+};
+
+ChatContent ContentOf(const nlohmann::json& message)
+{
+    auto c = Parse<ChatContent>(*Base64Decode(message["body"]["msg"].get<std::string>()));
+    return **c;
+}
+
+struct BridgeFixture
+{
+    ChatBridge bridge{[](const std::string& zone, const std::string& player) -> std::optional<ChatPlayer>
+                      {
+                          if (zone == "s1" && player == "p1")
+                              return ChatPlayer{"Liu Bei", 3, "12"};
+                          if (zone == "s1" && player == "p2")
+                              return ChatPlayer{"Guan Yu", 0, ""};
+                          return std::nullopt;
+                      }};
+    int port = 0;
+    BridgeFixture()
+    {
+        auto started = bridge.Start();
+        EXPECT_TRUE(started);
+        port = started ? *started : 0;
+    }
+};
+
+TEST(ChatBridgeTest, LogsInOnlyLivePlayersAndLetsThemListenOnlyWhereTheyBelong)
+{
+    BridgeFixture f;
+    Client stranger(f.port);
+    EXPECT_FALSE(stranger.Login("s9", "p1"));
+    stranger.Envelope("register", "chatZone.chat.s1");
+    EXPECT_EQ((*stranger.Read())["type"], "err");
+
+    Client liu(f.port);
+    auto uid = liu.Login("s1", "p1");
+    ASSERT_TRUE(uid);
+    EXPECT_EQ(*uid, ChatBridge::UidOf("s1", "p1"));
+    const std::string foreignPrivate = "chatPrivate.chat." + ChatBridge::UidOf("s1", "p2");
+    const std::pair<std::string, bool> addresses[] = {
+        {"chatZone.chat.s1", true},
+        {"chatAll.chat", true},
+        {"chatVip.chat", true},
+        {"chatLegion.chat.s1.12", true},
+        {"chatPrivate.chat." + *uid, true},
+        {"chatSystemZone.chat.s1.en", true},
+        {"chatSystemAll.chat.en", true},
+        {"chatZone.chat.s2", false},
+        {"chatLegion.chat.s1.13", false},
+        {foreignPrivate, false},
+        {"chatSystemZone.chat.s2.en", false},
+    };
+    for (const auto& [address, allowed] : addresses)
+        liu.Envelope("register", address);
+    // Only refusals answer, in order; the ping's answer after them says every registration was handled.
+    liu.Envelope("send", "p", "{}", "sync");
+    for (const auto& [address, allowed] : addresses)
+    {
+        if (allowed)
+            continue;
+        auto answer = liu.Read();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ((*answer)["type"], "err") << address;
+        EXPECT_EQ((*answer)["address"], address);
+    }
+    auto pong = liu.Read();
+    ASSERT_TRUE(pong);
+    EXPECT_EQ((*pong)["headers"]["url"], "p");
+    f.bridge.PublishSystem("s1", "en", "maintenance");
+    auto system = liu.Read();
+    ASSERT_TRUE(system);
+    EXPECT_EQ((*system)["address"], "chatSystemZone.chat.s1.en");
+    EXPECT_EQ(ContentOf(*system).content, "maintenance");
+}
+
+TEST(ChatBridgeTest, StampsSendersDeliversPrivateLinesAndKeepsABacklog)
+{
+    BridgeFixture f;
+    Client liu(f.port), guan(f.port);
+    ASSERT_TRUE(liu.Login("s1", "p1"));
+    ASSERT_TRUE(guan.Login("s1", "p2"));
+    guan.Envelope("register", "chatZone.chat.s1");
+    guan.Envelope("register", "chatPrivate.chat." + ChatBridge::UidOf("s1", "p2"));
+    guan.Envelope("send", "p", "{}", "ping-1");
+    auto pong = guan.Read(); // registrations are answered by nothing, so this follows them
+    ASSERT_TRUE(pong);
+    EXPECT_EQ((*pong)["headers"]["url"], "p");
+
+    ChatZoneReq forged;
+    forged.nickName = Text("Cao Cao");
+    forged.vipLevel = 18;
+    forged.content = Text("hello zone");
+    liu.Envelope("send", "chatZone", Base64Encode(Serialize(forged)));
+    auto line = guan.Read();
+    ASSERT_TRUE(line);
+    const ChatContent zoneLine = ContentOf(*line);
+    EXPECT_EQ(zoneLine.nickName, "Liu Bei");
+    EXPECT_EQ(zoneLine.vipLevel, 3);
+    EXPECT_EQ(zoneLine.playerId, "p1");
+    EXPECT_EQ(zoneLine.zone, "s1");
+    EXPECT_EQ(zoneLine.content, "hello zone");
+
+    ChatPrivateReq whisper;
+    whisper.friendZone = Text("s1");
+    whisper.friendPlayerId = Text("p2");
+    whisper.content = Text("psst");
+    liu.Envelope("send", "chatPrivate", Base64Encode(Serialize(whisper)), "r-private");
+    auto delivered = guan.Read();
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(ContentOf(*delivered).friendNickName, "Guan Yu");
+    auto answered = liu.Read();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ((*answered)["address"], "r-private");
+    EXPECT_EQ(ContentOf(*answered).content, "psst");
+
+    CheckChatContentReq ask;
+    guan.Envelope("send", "firstChat", Base64Encode(Serialize(ask)), "r-backlog");
+    auto backlog = guan.Read();
+    ASSERT_TRUE(backlog);
+    auto resp = Parse<CheckChatContentResp>(*Base64Decode((*backlog)["body"]["msg"].get<std::string>()));
+    ASSERT_TRUE(resp);
+    ASSERT_EQ((*resp)->contents.Count(), 2u);
+    EXPECT_EQ((*resp)->contents[0]->chatType, ChatGroup::ChatGroup_Zone);
+    EXPECT_EQ((*resp)->contents[1]->chatType, ChatGroup::ChatGroup_Private);
+}
+
+TEST(ChatBridgeTest, RefusesSendsBeforeTheLogin)
+{
+    BridgeFixture f;
+    Client anon(f.port);
+    ChatZoneReq req;
+    req.content = Text("who am I");
+    anon.Envelope("send", "chatZone", Base64Encode(Serialize(req)));
+    auto answer = anon.Read();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer)["type"], "err");
+}
+
+TEST(ChatBridgeTest, FaultSwitchesBendTheLinkAsAsked)
+{
+    struct Case
+    {
+        const char* name;
+        ChatBridgeFaults faults;
+        const char* outcome; // "pong", "no pong", "closed", "bad length"
+    };
+    ChatBridgeFaults split, silent, closing, length, drop;
+    split.splitFrames = true;
+    silent.noPingAnswers = true;
+    closing.closeAtAccept = true;
+    length.length = -1;
+    drop.dropAfterFrames = 1;
+    const Case cases[] = {
+        {"split frames still arrive whole", split, "pong"},
+        {"pings stay unanswered", silent, "no pong"},
+        {"closed at accept", closing, "closed"},
+        {"a given length", length, "bad length"},
+        {"dropped after one frame", drop, "pong then closed"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BridgeFixture f;
+        f.bridge.SetFaults(c.faults);
+        Client client(f.port);
+        ASSERT_TRUE(client.connected);
+        const std::string outcome = c.outcome;
+        if (outcome == "closed")
+        {
+            EXPECT_TRUE(client.Closed());
+            continue;
+        }
+        client.Envelope("send", "p", "{}", "ping");
+        if (outcome == "no pong")
+        {
+            client.Envelope("send", "chatZone", "AA==");
+            EXPECT_EQ((*client.Read())["type"], "err"); // the refusal comes; the pong never did
+            continue;
+        }
+        auto got = client.Read();
+        ASSERT_TRUE(got);
+        if (outcome == "bad length")
+        {
+            EXPECT_TRUE(got->contains("badLength"));
+            continue;
+        }
+        EXPECT_EQ((*got)["headers"]["url"], "p");
+        if (outcome == "pong then closed")
+        {
+            EXPECT_TRUE(client.Closed());
+        }
+    }
+}
+} // namespace
+} // namespace zev::devserver
