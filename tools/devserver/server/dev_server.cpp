@@ -47,6 +47,7 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
+#include "devserver/shop/payment_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -228,6 +229,7 @@ struct DevServer::Impl
         RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
+        RegisterPaymentHandlers(table);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -534,6 +536,22 @@ Result<int64_t> DevServer::SendMail(std::string_view account, const MailToSend& 
     if (!zone)
         return zone.error();
     return StoreMail(*impl->database, accountId, *zone, mail);
+}
+
+Result<void> DevServer::MarkOrderPaid(const std::string& serial)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    return devserver::MarkOrderPaid(*impl->database, serial);
+}
+
+Result<void> DevServer::AcceptReceipt(const std::string& receipt, int32_t productId)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    return devserver::AcceptReceipt(*impl->database, receipt, productId);
 }
 
 std::vector<uint8_t> DevServer::LastValidationBytes() const

@@ -135,6 +135,10 @@ public:
     void QueueKillItemStatus(int32_t status);
     /// Test hook: the packed bytes of the last "validation" log received; empty before the first.
     [[nodiscard]] std::vector<uint8_t> LastValidationBytes() const;
+    /// Test hook: the payment platform reports the order of that serial number paid (the server must be started).
+    [[nodiscard]] Result<void> MarkOrderPaid(const std::string& serial);
+    /// Test hook: the store platform accepts that receipt for the product (the server must be started).
+    [[nodiscard]] Result<void> AcceptReceipt(const std::string& receipt, int32_t productId);
     /// Hands the mail to the player of that account in his current zone (the server must be started); its id.
     [[nodiscard]] Result<int64_t> SendMail(std::string_view account, const MailToSend& mail);
 

@@ -454,6 +454,21 @@ CREATE TABLE IF NOT EXISTS legion_boss_members (
 )sql");
 }
 
+// Version 14: real-money orders (paid by the platform, credited once), the receipts the platform accepted and
+// each player's VIP points.
+Result<void> AddPlayerOrders(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_orders (
+    serial TEXT PRIMARY KEY, account_id INTEGER NOT NULL, zone TEXT NOT NULL, product_id INTEGER NOT NULL,
+    paid INTEGER NOT NULL, credited INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS player_receipts (
+    receipt TEXT PRIMARY KEY, product_id INTEGER NOT NULL, account_id INTEGER NOT NULL, zone TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS player_vip (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -475,6 +490,7 @@ constexpr Migration Migrations[] = {
     {11, &AddDefenceAndBaGua},
     {12, &AddCountryWar},
     {13, &AddLegionBosses},
+    {14, &AddPlayerOrders},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
