@@ -7,6 +7,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/fs.h"
 #include "engine/platform/paths.h"
+#include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "testing/scoped_data_root.h"
 

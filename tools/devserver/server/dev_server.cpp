@@ -48,6 +48,8 @@
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/shop/payment_handlers.h"
+#include "devserver/shop/pay_gift_handlers.h"
+#include "devserver/shop/store_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -230,6 +232,8 @@ struct DevServer::Impl
         RegisterDefenceHandlers(table, options.levelFolder);
         RegisterBaGuaHandlers(table); // after the recruitment handlers, whose fixed ba-gua replies it replaces
         RegisterPaymentHandlers(table);
+        RegisterStoreHandlers(table);
+        RegisterPayGiftHandlers(table);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

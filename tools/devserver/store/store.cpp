@@ -454,8 +454,9 @@ CREATE TABLE IF NOT EXISTS legion_boss_members (
 )sql");
 }
 
-// Version 14: real-money orders (paid by the platform, credited once), the receipts the platform accepted and
-// each player's VIP points.
+// Version 14: real-money orders (paid by the platform, credited once), the receipts the platform accepted,
+// each player's VIP points, the game-currency stores' goods bought, the daily purchase counts and the pay
+// gifts claimed.
 Result<void> AddPlayerOrders(Database& database)
 {
     return database.ExecuteScript(R"sql(
@@ -466,6 +467,18 @@ CREATE TABLE IF NOT EXISTS player_receipts (
     receipt TEXT PRIMARY KEY, product_id INTEGER NOT NULL, account_id INTEGER NOT NULL, zone TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS player_vip (
     account_id INTEGER NOT NULL, zone TEXT NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_store_views (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, type_id TEXT NOT NULL, number INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, type_id));
+CREATE TABLE IF NOT EXISTS player_store_buys (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, type_id TEXT NOT NULL, good_id INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, type_id, good_id));
+CREATE TABLE IF NOT EXISTS player_buy_counts (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, count INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, kind));
+CREATE TABLE IF NOT EXISTS player_claims (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, key TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, kind, key));
 )sql");
 }
 
