@@ -58,8 +58,7 @@ template <class R> void FoldRewards(ZevHttpWrapper& w, const R& reply)
     FoldItems(w.state, reply.packageItems);
 }
 
-template <class StateT>
-Ref<ZevGetHuoDongGiftReq> ActivityRequest(const Ref<StateT>& state, int32_t giftId)
+template <class StateT> Ref<ZevGetHuoDongGiftReq> ActivityRequest(const Ref<StateT>& state, int32_t giftId)
 {
     auto req = MakeRef<ZevGetHuoDongGiftReq>();
     req->activityID = state ? state->activityID : 0;
@@ -92,8 +91,7 @@ void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, 
         std::move(onError));
 }
 
-void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, GiftDone onFinished,
-                      GiftError onError)
+void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, GiftDone onFinished, GiftError onError)
 {
     Claim<ZevGetHuoDongGiftReq, ZevGetHuoDongGiftResp>(
         facade, "GetPayDayGift", ActivityRequest(facade.state.payCache->payDayGiftResp, giftId),
@@ -160,8 +158,7 @@ void GetLifeTimeCard(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardResp> o
         std::move(onError));
 }
 
-void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGiftResp> onFinished,
-                         GiftError onError)
+void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGiftResp> onFinished, GiftError onError)
 {
     Claim<ServerAccept, RewardLifeTimeCardGiftResp>(
         facade, "GetLifeTimeCardGift", MakeRef<ServerAccept>(),
@@ -202,8 +199,7 @@ void ZevGetMonthCard(ZevHttpWrapper& facade, const Text& cardId, GiftReply<ZevRe
         std::move(onError));
 }
 
-void ZevGetMonthCardGift(ZevHttpWrapper& facade, GiftReply<ZevRewardMonthCardGiftResp> onFinished,
-                         GiftError onError)
+void ZevGetMonthCardGift(ZevHttpWrapper& facade, GiftReply<ZevRewardMonthCardGiftResp> onFinished, GiftError onError)
 {
     Claim<ServerAccept, ZevRewardMonthCardGiftResp>(
         facade, "GetMonthCardGift", MakeRef<ServerAccept>(),

@@ -46,26 +46,22 @@ using GiftError = std::function<void()>;
 
 void ZevGetPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError);
 /// With totalGift the reply's gift becomes the pay-day total gift, else it is merged into the list.
-void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, GiftDone onFinished,
-                      GiftError onError);
+void ZevGetPayDayGift(ZevHttpWrapper& facade, int32_t giftId, bool totalGift, GiftDone onFinished, GiftError onError);
 void ZevGetDailyPayGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError);
 void ZevGetSpendGoldGift(ZevHttpWrapper& facade, int32_t giftId, GiftDone onFinished, GiftError onError);
 void RefreshLifeTimeCard(ZevHttpWrapper& facade, GiftReply<LifeTimeCardResp> onFinished, GiftError onError);
 void GetLifeTimeCard(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardResp> onFinished, GiftError onError);
-void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGiftResp> onFinished,
-                         GiftError onError);
+void GetLifeTimeCardGift(ZevHttpWrapper& facade, GiftReply<RewardLifeTimeCardGiftResp> onFinished, GiftError onError);
 void ZevRefreshMonthCard(ZevHttpWrapper& facade, GiftReply<ZevMonthCardResp> onFinished, GiftError onError);
 void ZevGetMonthCard(ZevHttpWrapper& facade, const Text& cardId, GiftReply<ZevRewardMonthCardResp> onFinished,
                      GiftError onError);
-void ZevGetMonthCardGift(ZevHttpWrapper& facade, GiftReply<ZevRewardMonthCardGiftResp> onFinished,
-                         GiftError onError);
+void ZevGetMonthCardGift(ZevHttpWrapper& facade, GiftReply<ZevRewardMonthCardGiftResp> onFinished, GiftError onError);
 void ZevGetWelfareReward(ZevHttpWrapper& facade, int32_t welfareId, GiftReply<ZevRewardWelfareResp> onFinished,
                          GiftError onError);
 void ZevRewardVIPGift(ZevHttpWrapper& facade, GiftReply<ZevRewardVIPGiftResp> onFinished, GiftError onError);
 /// Also broadcasts message 134.
 void ZevRewardVIPLevelGift(ZevHttpWrapper& facade, int32_t vipLevel, GiftDone onFinished, GiftError onError);
-void ZevGetFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevRewardFirstPayGiftResp> onFinished,
-                        GiftError onError);
+void ZevGetFirstPayGift(ZevHttpWrapper& facade, GiftReply<ZevRewardFirstPayGiftResp> onFinished, GiftError onError);
 void ZevRewardGrowthFund(ZevHttpWrapper& facade, const Text& fundId, int32_t level,
                          GiftReply<ZevRewardGrowthFundResp> onFinished, GiftError onError);
 /// With success the cached item of that id is marked received (2).

@@ -92,7 +92,8 @@ TEST_F(PayGiftsTest, ActivityClaimsSendTheCachedActivityAndThePayDayTotalTouches
     payDay->totalGift = MakeRef<ZevHuoDongGift>();
     wrapper->state.payCache->payDayGiftResp = payDay;
     bool claimed = false;
-    ZevGetPayDayGift(*wrapper, 5, true, [&](bool ok) { claimed = ok; }, nullptr);
+    ZevGetPayDayGift(
+        *wrapper, 5, true, [&](bool ok) { claimed = ok; }, nullptr);
     auto sent = server->Open("GetPayDayGift");
     ASSERT_TRUE(sent);
     const auto& req = *std::static_pointer_cast<const ZevGetHuoDongGiftReq>(sent->message);

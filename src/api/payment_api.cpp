@@ -232,9 +232,8 @@ void ZevCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished)
                                     onFinished(resp);
                             });
     };
-    facade.ZevHttpRequest<ZevCheckOrderIosReq, ZevCheckOrderIosResp>(name, std::move(req),
-                                                                     std::move(handler), nullptr, true, true, busy,
-                                                                     busy);
+    facade.ZevHttpRequest<ZevCheckOrderIosReq, ZevCheckOrderIosResp>(name, std::move(req), std::move(handler), nullptr,
+                                                                     true, true, busy, busy);
 }
 
 void CommonCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished, bool busy)
@@ -259,8 +258,8 @@ void CommonCheckOrder(ZevHttpWrapper& facade, CheckOrderAction onFinished, bool 
                                     onFinished(reply);
                             });
     };
-    facade.ZevHttpRequest<ZevCheckOrderReq, ZevCheckOrderResp>(name, std::move(req),
-                                                               std::move(handler), nullptr, true, true, busy, busy);
+    facade.ZevHttpRequest<ZevCheckOrderReq, ZevCheckOrderResp>(name, std::move(req), std::move(handler), nullptr, true,
+                                                               true, busy, busy);
 }
 
 void ZevDoCheckOrderResp(ZevHttpWrapper& facade, const Ref<ZevCheckOrderResp>& resp, std::function<void()> onFinished)

@@ -142,11 +142,11 @@ TEST_F(PaymentTest, ThePurchaseSignsTheOrderAndHandsTheBridgeItsValuesInOrder)
         server->Reply<SignOrderResp>("getKeshNeedfulInfo", signed_);
         ASSERT_EQ(submitted.size(), 1u);
         const PayOrder& o = submitted[0];
-        const std::vector<std::string> got = {o.serverId.str(),  o.serverName.str(),  o.playerId.str(),
-                                              o.playerName.str(), std::to_string(o.level), std::to_string(o.vipLevel),
-                                              o.order.str(),      o.productId.str(),   o.productName.str(),
-                                              o.productText.str(), o.money.str(),      o.point.str(),
-                                              o.notifyId.str(),   o.gameSign.str()};
+        const std::vector<std::string> got = {o.serverId.str(),    o.serverName.str(),      o.playerId.str(),
+                                              o.playerName.str(),  std::to_string(o.level), std::to_string(o.vipLevel),
+                                              o.order.str(),       o.productId.str(),       o.productName.str(),
+                                              o.productText.str(), o.money.str(),           o.point.str(),
+                                              o.notifyId.str(),    o.gameSign.str()};
         EXPECT_EQ(got, (std::vector<std::string>{"s7", "Luoyang", "42", "Cao", "12", "3", "SN-1", "gold_60", c.name,
                                                  c.desc, "6.5", "60", "n1", "g1"}));
         // The pay-back runs a check that brings the purchase's success callback.
@@ -193,7 +193,7 @@ TEST_F(PaymentTest, StoreReceiptsAreKeptUntilTheServerListsThem)
     storePay = true;
     checkName = "checkIosOrder";
     ZevonPayBack(*wrapper, Text(""));
-    EXPECT_TRUE(StoredReceipts().empty()); // an empty result is no receipt
+    EXPECT_TRUE(StoredReceipts().empty());  // an empty result is no receipt
     EXPECT_EQ(server->Count(checkName), 0); // and an empty store sends nothing
 
     ZevonPayBack(*wrapper, Text("r1"));
@@ -241,10 +241,7 @@ TEST_F(PaymentTest, TheLogOfAPurchaseNeverCarriesTheReceipt)
 class CheckLoopTest : public PaymentTest
 {
 protected:
-    void StartLoop()
-    {
-        wrapper->StartRoutine("CheckOrderLoop", CheckOrderLoop(Handle<ZevHttpWrapper>(*wrapper)));
-    }
+    void StartLoop() { wrapper->StartRoutine("CheckOrderLoop", CheckOrderLoop(Handle<ZevHttpWrapper>(*wrapper))); }
     /// Runs frames for `seconds`, answering every check; the times of the checks sent.
     std::vector<double> Run(double seconds)
     {
@@ -285,7 +282,7 @@ TEST_F(CheckLoopTest, APayBackShortensTheWaitWhichThenGrowsBackAndSurvivesALogou
 {
     StartLoop();
     Run(10);
-    ZevonPayBack(*wrapper, Text(""));   // its own check, at once
+    ZevonPayBack(*wrapper, Text(""));  // its own check, at once
     std::vector<double> at = Run(300); // the loop: 30 after its previous check, then 60, 90, 120
     ASSERT_GE(at.size(), 4u);
     at.erase(at.begin()); // the pay-back's check

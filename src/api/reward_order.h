@@ -28,7 +28,8 @@ namespace zev
 }
 
 /// True when (statusA, keyA) comes before (statusB, keyB).
-template <class K> [[nodiscard]] constexpr bool RewardBefore(int32_t statusA, const K& keyA, int32_t statusB, const K& keyB)
+template <class K>
+[[nodiscard]] constexpr bool RewardBefore(int32_t statusA, const K& keyA, int32_t statusB, const K& keyB)
 {
     const int32_t a = RewardRank(statusA);
     const int32_t b = RewardRank(statusB);

@@ -167,15 +167,15 @@ void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<Stor
     req->typeId = typeId;
     facade.ZevHttpRequest<StoreReq, StoreRefreshResp>(
         Text(std::string(RequestName::RefreshStore)), std::move(req),
-        Folding<StoreRefreshResp>(facade,
-                                  [onFinished = std::move(onFinished)](ZevHttpWrapper& w,
-                                                                       const Ref<StoreRefreshResp>& reply)
-                                  {
-                                      FoldPlayer(w.state, reply->playerInfo);
-                                      if (reply->storeResp)
-                                          w.state.wuJCache->ZevUpdateStoreResp(reply->storeResp);
-                                      onFinished(reply);
-                                  }),
+        Folding<StoreRefreshResp>(
+            facade,
+            [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<StoreRefreshResp>& reply)
+            {
+                FoldPlayer(w.state, reply->playerInfo);
+                if (reply->storeResp)
+                    w.state.wuJCache->ZevUpdateStoreResp(reply->storeResp);
+                onFinished(reply);
+            }),
         std::move(onError), true, true, true, false);
 }
 
@@ -253,16 +253,16 @@ void ZevHttpWrapper::ZevBuySilver(int32_t count, std::function<void(const Ref<Ze
     req->count = count;
     facade.ZevHttpRequest<BuyReq, ZevBuySilverResp>(
         Text(std::string(RequestName::BuySilver)), std::move(req),
-        Folding<ZevBuySilverResp>(facade,
-                                  [onFinished = std::move(onFinished)](ZevHttpWrapper& w,
-                                                                       const Ref<ZevBuySilverResp>& reply)
-                                  {
-                                      if (auto cached = w.state.payCache->ZevUpdateBuySilver(reply->resp))
-                                          reply->resp = cached;
-                                      FoldPlayer(w.state, reply->playerInfo);
-                                      if (onFinished)
-                                          onFinished(reply);
-                                  }),
+        Folding<ZevBuySilverResp>(
+            facade,
+            [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevBuySilverResp>& reply)
+            {
+                if (auto cached = w.state.payCache->ZevUpdateBuySilver(reply->resp))
+                    reply->resp = cached;
+                FoldPlayer(w.state, reply->playerInfo);
+                if (onFinished)
+                    onFinished(reply);
+            }),
         std::move(onError), true, true, true, false);
 }
 
@@ -291,21 +291,22 @@ void ZevBuyConsumeGood(ZevHttpWrapper& facade, const Text& itemName, int32_t cou
     req->itemName = itemName;
     facade.ZevHttpRequest<BuyConsumeGoodReq, BuyConsumeGoodResp>(
         Text(std::string(RequestName::BuyConsumeGood)), std::move(req),
-        Folding<BuyConsumeGoodResp>(facade,
-                                    [onFinished = std::move(onFinished)](ZevHttpWrapper& w,
-                                                                         const Ref<BuyConsumeGoodResp>& reply)
-                                    {
-                                        FoldPlayer(w.state, reply->playerInfo);
-                                        if (reply->item)
-                                            w.state.wuJCache->ZevUpdatePackageItem(reply->item);
-                                        if (onFinished)
-                                            onFinished(reply->success);
-                                    }),
+        Folding<BuyConsumeGoodResp>(
+            facade,
+            [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<BuyConsumeGoodResp>& reply)
+            {
+                FoldPlayer(w.state, reply->playerInfo);
+                if (reply->item)
+                    w.state.wuJCache->ZevUpdatePackageItem(reply->item);
+                if (onFinished)
+                    onFinished(reply->success);
+            }),
         std::move(onError), true, true, true, false);
 }
 
-void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(
-    const Text& taskId, std::function<void(const Ref<GoalTaskLimitTimeBuyResp>&)> onFinished, Action onError)
+void ZevHttpWrapper::ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
+                                                   std::function<void(const Ref<GoalTaskLimitTimeBuyResp>&)> onFinished,
+                                                   Action onError)
 {
     ZevHttpWrapper& facade = *this;
     auto req = MakeRef<ZevBuyOnSaleItemReq>();
@@ -332,21 +333,21 @@ void ZevcheckBuyGift(ZevHttpWrapper& facade, StoreReply<ZevCheckBuyGiftResp> onF
     req->accStr = facade.state.playerInfo ? facade.state.playerInfo->playerId : Text("");
     facade.ZevHttpRequest<ServerAccept, ZevCheckBuyGiftResp>(
         Text("checkBuyGift"), std::move(req),
-        Folding<ZevCheckBuyGiftResp>(facade,
-                                     [onFinished = std::move(onFinished)](ZevHttpWrapper& w,
-                                                                          const Ref<ZevCheckBuyGiftResp>& reply)
-                                     {
-                                         if (reply->hasRewardItem && reply->buyGiftResp)
-                                         {
-                                             FoldPlayer(w.state, reply->buyGiftResp->playerInfo);
-                                             FoldItems(w.state, reply->buyGiftResp->items);
-                                             FoldGenerals(w.state, reply->buyGiftResp->wuJiangs);
-                                             BroadcastPlayerChanged();
-                                         }
-                                         w.showBuyGift = reply->hasShowItem;
-                                         if (onFinished)
-                                             onFinished(reply);
-                                     }),
+        Folding<ZevCheckBuyGiftResp>(
+            facade,
+            [onFinished = std::move(onFinished)](ZevHttpWrapper& w, const Ref<ZevCheckBuyGiftResp>& reply)
+            {
+                if (reply->hasRewardItem && reply->buyGiftResp)
+                {
+                    FoldPlayer(w.state, reply->buyGiftResp->playerInfo);
+                    FoldItems(w.state, reply->buyGiftResp->items);
+                    FoldGenerals(w.state, reply->buyGiftResp->wuJiangs);
+                    BroadcastPlayerChanged();
+                }
+                w.showBuyGift = reply->hasShowItem;
+                if (onFinished)
+                    onFinished(reply);
+            }),
         nullptr, true, true, true, true);
 }
 

@@ -60,8 +60,7 @@ void ZevRefreshStore(ZevHttpWrapper& facade, const Text& typeId, StoreReply<Stor
 void ZevbuyStoreItem(ZevHttpWrapper& facade, int32_t id, int32_t count, std::function<void(int32_t)> onFinished,
                      StoreError onError);
 /// The general cache's store refresh entries of that store, in cache order.
-[[nodiscard]] List<Ref<StoreRefreshItem>> ZevGetStoreRefreshItemList(const ZevHttpWrapper& facade,
-                                                                     const Text& typeId);
+[[nodiscard]] List<Ref<StoreRefreshItem>> ZevGetStoreRefreshItemList(const ZevHttpWrapper& facade, const Text& typeId);
 /// `limitNum` of the exclusive forge state; 0 without one.
 [[nodiscard]] int32_t ZevGetLimitNum(const ZevHttpWrapper& facade);
 

@@ -114,7 +114,8 @@ TEST_F(StoreApiTest, AStoreThatChangedMeanwhileStoresOnlyTheStore)
     {
         SCOPED_TRACE(status);
         int32_t passed = -1;
-        ZevbuyStoreItem(*wrapper, 11, 1, [&](int32_t s) { passed = s; }, nullptr);
+        ZevbuyStoreItem(
+            *wrapper, 11, 1, [&](int32_t s) { passed = s; }, nullptr);
         auto reply = MakeRef<StoreBuyItemResp>();
         reply->status = status;
         reply->playerInfo = MakeRef<ZevPlayerInfo>();

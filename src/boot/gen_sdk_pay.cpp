@@ -1,7 +1,6 @@
 // The payment half of the SDK bridge: the ways a signed order is paid and how their results reach the facade.
-#include "boot/gen_sdk_helper.h"
-
 #include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
 #include "boot/zev_hunterer.h"
 #include "core/settings.h"
 #include "core/sys_delegate.h"
@@ -49,8 +48,8 @@ void GenSDKHelper::submit(const Text& serverId, const Text& serverName, const Te
                           const Text& productId, const Text& productName, const Text& productText, const Text& money,
                           const Text& point, const Text& notifyId, const Text& gameSign, PayBack onBack)
 {
-    PayOrder values{serverId, serverName,  playerIdValue, playerName, level, vipLevel, order,
-                    productId, productName, productText, money,       point, notifyId, gameSign};
+    PayOrder values{serverId,  serverName,  playerIdValue, playerName, level, vipLevel, order,
+                    productId, productName, productText,   money,      point, notifyId, gameSign};
     submit(values, std::move(onBack));
 }
 
@@ -84,8 +83,8 @@ void GenSDKHelper::submit(const PayOrder& values, PayBack onBack)
             pars.Add(Boxed(*text));
         pars.Add(Variant(values.level));
         pars.Add(Variant(values.vipLevel));
-        for (const Text* text : {&values.order, &values.productId, &values.productName, &values.productText,
-                                 &values.money, &values.point})
+        for (const Text* text :
+             {&values.order, &values.productId, &values.productName, &values.productText, &values.money, &values.point})
             pars.Add(Boxed(*text));
         pars.Add(Variant::Shared(std::make_shared<PayBack>(onBack ? onBack : onSubmitback)));
         const UIManager* current = windows->uiManager.Get();
@@ -141,8 +140,8 @@ void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
                            }
                            bridge.isInSubmit = true;
                            bridge.isInWebSubmit = true;
-                           ZevHunterer::OpenURL(reply->url.view(),
-                                                [self] { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); });
+                           ZevHunterer::OpenURL(reply->url.view(), [self]
+                                                { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); });
                        });
         },
         true, true, true, true, false);
@@ -178,8 +177,8 @@ void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayB
                            }
                            bridge.isInSubmit = true;
                            bridge.isInWebSubmit = true;
-                           ZevHunterer::OpenURL(reply->url.view(),
-                                                [self] { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); });
+                           ZevHunterer::OpenURL(reply->url.view(), [self]
+                                                { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); });
                        });
         },
         true, true, true, true, false);

@@ -126,8 +126,8 @@ TEST_F(GenSdkPayTest, TheSdksPayCarriesItsSixteenValuesAndTheFocusEndsIt)
     std::vector<std::string> args;
     for (const Variant& v : pays[0].args)
         args.push_back(v.kind() == Variant::Kind::Int ? std::to_string(v.AsInt()) : v.AsString());
-    EXPECT_EQ(args, (std::vector<std::string>{"7", "Luoyang", "u9", "42", "Cao", "12", "3", "SN-1", "p1", "", "",
-                                              "6", "60", "10.0.0.1", "n1", "g1"}));
+    EXPECT_EQ(args, (std::vector<std::string>{"7", "Luoyang", "u9", "42", "Cao", "12", "3", "SN-1", "p1", "", "", "6",
+                                              "60", "10.0.0.1", "n1", "g1"}));
     EXPECT_TRUE(sdk->isInSubmit);
     engine.SetFocus(false);
     Frame();

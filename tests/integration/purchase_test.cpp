@@ -95,9 +95,9 @@ TEST_F(PurchaseLoopbackTest, TheOwnWebOrderOpensItsAddressAndTheClosedPageBrings
     Enter(2, R"(, "selfWebOrderUrl": "https://pay.test/order", "selfAppId": "app 1")");
     const std::string serial = Buy();
     ASSERT_FALSE(Application::openedURLs().empty());
-    EXPECT_EQ(Application::openedURLs().back(), "https://pay.test/order?cmd=createOrder&productId=gold_60&serverId=" +
-                                                    wrapper->ZevserverDbName.str() + "&playerId=" +
-                                                    wrapper->state.playerInfo->playerId.str() + "&appId=app%201");
+    EXPECT_EQ(Application::openedURLs().back(),
+              "https://pay.test/order?cmd=createOrder&productId=gold_60&serverId=" + wrapper->ZevserverDbName.str() +
+                  "&playerId=" + wrapper->state.playerInfo->playerId.str() + "&appId=app%201");
     ASSERT_TRUE(server->MarkOrderPaid(serial));
     ZevHunterer::closeHunter(); // the page is closed
     ASSERT_TRUE(RunUntil([&] { return paid != nullptr; }));

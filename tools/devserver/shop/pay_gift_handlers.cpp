@@ -59,9 +59,9 @@ template <class Reply, class F> HandlerReply ClaimOnce(RequestContext& context, 
     if (!before)
         return Failure(context.name, before.error());
     if (!*before)
-        if (auto kept = context.database.Execute(
-                "INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
-                {p->accountId, p->zone, std::string(context.name), key});
+        if (auto kept =
+                context.database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
+                                         {p->accountId, p->zone, std::string(context.name), key});
             !kept)
             return Failure(context.name, kept.error());
     Reply reply;
@@ -79,14 +79,14 @@ Ref<ZevHuoDongGift> ReceivedGift(int32_t id)
 
 HandlerReply ActivityClaim(ZevGetHuoDongGiftReq& request, RequestContext& context)
 {
-    return ClaimOnce<ZevGetHuoDongGiftResp>(
-        context, std::to_string(request.activityID) + "/" + std::to_string(request.giftID),
-        [&](ZevGetHuoDongGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
-        {
-            r.success = ok;
-            r.gift = ReceivedGift(request.giftID);
-            r.playerInfo = std::move(player);
-        });
+    return ClaimOnce<ZevGetHuoDongGiftResp>(context,
+                                            std::to_string(request.activityID) + "/" + std::to_string(request.giftID),
+                                            [&](ZevGetHuoDongGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                            {
+                                                r.success = ok;
+                                                r.gift = ReceivedGift(request.giftID);
+                                                r.playerInfo = std::move(player);
+                                            });
 }
 
 Result<bool> CardClaimed(RequestContext& context, const char* kind)
@@ -184,22 +184,22 @@ void RegisterPayGiftHandlers(HandlerTable& table)
                                                   r.playerInfo = std::move(player);
                                               });
                                       });
-    table.RegisterTyped<RewardWelfareReq>(
-        "RewardMonthCardWelfare",
-        [](RewardWelfareReq& request, RequestContext& context)
-        {
-            return ClaimOnce<ZevRewardWelfareResp>(context, std::to_string(request.id),
-                                                   [&](ZevRewardWelfareResp& r, Ref<ZevPlayerInfo> player, bool ok)
-                                                   {
-                                                       r.status = ok;
-                                                       r.monthCard = MonthCard(false);
-                                                       auto item = MakeRef<ZevWelfareItem>();
-                                                       item->id = request.id;
-                                                       item->status = Received;
-                                                       r.monthCard->items.Add(item);
-                                                       r.playerInfo = std::move(player);
-                                                   });
-        });
+    table.RegisterTyped<RewardWelfareReq>("RewardMonthCardWelfare",
+                                          [](RewardWelfareReq& request, RequestContext& context)
+                                          {
+                                              return ClaimOnce<ZevRewardWelfareResp>(
+                                                  context, std::to_string(request.id),
+                                                  [&](ZevRewardWelfareResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                                  {
+                                                      r.status = ok;
+                                                      r.monthCard = MonthCard(false);
+                                                      auto item = MakeRef<ZevWelfareItem>();
+                                                      item->id = request.id;
+                                                      item->status = Received;
+                                                      r.monthCard->items.Add(item);
+                                                      r.playerInfo = std::move(player);
+                                                  });
+                                          });
     table.RegisterTyped<ServerAccept>("RewardVIPGift",
                                       [](ServerAccept&, RequestContext& context)
                                       {
@@ -217,16 +217,16 @@ void RegisterPayGiftHandlers(HandlerTable& table)
         "RewardVIPLevelGift",
         [](ZevRewardVIPLevelGiftReq& request, RequestContext& context)
         {
-            return ClaimOnce<ZevRewardVIPLevelGiftResp>(context, std::to_string(request.vipLevel),
-                                                        [&](ZevRewardVIPLevelGiftResp& r, Ref<ZevPlayerInfo> player,
-                                                            bool ok)
-                                                        {
-                                                            r.success = ok;
-                                                            r.item = MakeRef<ZevVIPLevelGiftItem>();
-                                                            r.item->vipLevel = request.vipLevel;
-                                                            r.item->status = Received;
-                                                            r.playerInfo = std::move(player);
-                                                        });
+            return ClaimOnce<ZevRewardVIPLevelGiftResp>(
+                context, std::to_string(request.vipLevel),
+                [&](ZevRewardVIPLevelGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                {
+                    r.success = ok;
+                    r.item = MakeRef<ZevVIPLevelGiftItem>();
+                    r.item->vipLevel = request.vipLevel;
+                    r.item->status = Received;
+                    r.playerInfo = std::move(player);
+                });
         });
     table.RegisterTyped<ZevRewardFirstPayGiftReq>(
         "GetFirstPayGift",

@@ -108,9 +108,10 @@ Result<Ref<ZevCheckOrderResp>> Credit(RequestContext& context, Player& p, const 
         *points += gold;
         if (auto saved = PlayerStore(context.database).Save(p.accountId, p.zone, p.state); !saved)
             return saved.error();
-        if (auto kept = context.database.Execute("INSERT INTO player_vip (account_id, zone, points) VALUES (?, ?, ?) "
-                                                 "ON CONFLICT (account_id, zone) DO UPDATE SET points = excluded.points",
-                                                 {p.accountId, p.zone, *points});
+        if (auto kept =
+                context.database.Execute("INSERT INTO player_vip (account_id, zone, points) VALUES (?, ?, ?) "
+                                         "ON CONFLICT (account_id, zone) DO UPDATE SET points = excluded.points",
+                                         {p.accountId, p.zone, *points});
             !kept)
             return kept.error();
     }
@@ -140,9 +141,9 @@ HandlerReply CreateOrder(ZevCreateOrderReq& request, RequestContext& context)
     if (!count)
         return Failure(context.name, count.error());
     const std::string serial = "SN" + std::to_string(p->accountId) + "-" + std::to_string(SqlInt((*count)[0][0]) + 1);
-    if (auto kept = context.database.Execute(
-            "INSERT INTO player_orders (serial, account_id, zone, product_id, paid, credited) VALUES (?, ?, ?, ?, 0, 0)",
-            {serial, p->accountId, p->zone, static_cast<int64_t>(product->id)});
+    if (auto kept = context.database.Execute("INSERT INTO player_orders (serial, account_id, zone, product_id, paid, "
+                                             "credited) VALUES (?, ?, ?, ?, 0, 0)",
+                                             {serial, p->accountId, p->zone, static_cast<int64_t>(product->id)});
         !kept)
         return Failure(context.name, kept.error());
     reply.created = true;
@@ -231,8 +232,8 @@ HandlerReply CheckOrder(ZevCheckOrderReq&, RequestContext& context)
     {
         if (const PayProduct* product = FindProduct(static_cast<int32_t>(SqlInt(row[1]))))
             bought.push_back(product);
-        if (auto done = context.database.Execute("UPDATE player_orders SET credited = 1 WHERE serial = ?",
-                                                 {SqlText(row[0])});
+        if (auto done =
+                context.database.Execute("UPDATE player_orders SET credited = 1 WHERE serial = ?", {SqlText(row[0])});
             !done)
             return Failure(context.name, done.error());
     }
@@ -262,9 +263,9 @@ HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context
         {
             if (const PayProduct* product = FindProduct(static_cast<int32_t>(SqlInt((*rows)[0][0]))))
                 bought.push_back(product);
-            if (auto done = context.database.Execute(
-                    "UPDATE player_receipts SET account_id = ?, zone = ? WHERE receipt = ?",
-                    {p->accountId, p->zone, receipt.str()});
+            if (auto done =
+                    context.database.Execute("UPDATE player_receipts SET account_id = ?, zone = ? WHERE receipt = ?",
+                                             {p->accountId, p->zone, receipt.str()});
                 !done)
                 return Failure(context.name, done.error());
         }

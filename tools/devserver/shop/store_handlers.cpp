@@ -78,8 +78,8 @@ Result<int32_t> StoreNumber(Database& db, const PlayerScope& p, const std::strin
         return rows.error();
     if (!rows->empty())
         return static_cast<int32_t>(SqlInt((*rows)[0][0]));
-    auto count = db.Query("SELECT COUNT(*) FROM player_store_views WHERE account_id = ? AND zone = ?",
-                          {p.accountId, p.zone});
+    auto count =
+        db.Query("SELECT COUNT(*) FROM player_store_views WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
     if (!count)
         return count.error();
     const int64_t number = SqlInt((*count)[0][0]) + 1;
