@@ -259,6 +259,8 @@ public:
 
 private:
     void OrderWarning() const;
+    /// Opens a payment page with the page-closed step as its close; the payment flags are set once it opened.
+    void OpenPayPage(const Text& address);
     void KeepPayBack(PayBack onBack);
     /// "finish" and the end of the application, once however many outcomes of "gamequit" arrive.
     void FinishOnce();

@@ -138,10 +138,7 @@ void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
                                bridge.OrderWarning();
                                return;
                            }
-                           bridge.isInSubmit = true;
-                           bridge.isInWebSubmit = true;
-                           ZevHunterer::OpenURL(reply->url.view(), [self]
-                                                { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); });
+                           bridge.OpenPayPage(reply->url);
                        });
         },
         true, true, true, true, false);
@@ -175,10 +172,7 @@ void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayB
                                bridge.OrderWarning();
                                return;
                            }
-                           bridge.isInSubmit = true;
-                           bridge.isInWebSubmit = true;
-                           ZevHunterer::OpenURL(reply->url.view(), [self]
-                                                { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); });
+                           bridge.OpenPayPage(reply->url);
                        });
         },
         true, true, true, true, false);
@@ -211,11 +205,21 @@ Text GenSDKHelper::SelfWebOrderAddress(const PayOrder& values) const
 void GenSDKHelper::doSelfWebSubmit(const PayOrder& values, PayBack onBack)
 {
     KeepPayBack(std::move(onBack));
+    OpenPayPage(SelfWebOrderAddress(values));
+}
+
+void GenSDKHelper::OpenPayPage(const Text& address)
+{
+    Handle<GenSDKHelper> self(*this);
+    // A page that cannot open would leave the payment waiting for a close that never comes.
+    if (!ZevHunterer::OpenURL(address.view(),
+                              [self] { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); }))
+    {
+        OrderWarning();
+        return;
+    }
     isInSubmit = true;
     isInWebSubmit = true;
-    Handle<GenSDKHelper> self(*this);
-    ZevHunterer::OpenURL(SelfWebOrderAddress(values).view(),
-                         [self] { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); });
 }
 
 void GenSDKHelper::doPlatformSubmit(const PayOrder& values, PayBack onBack)

@@ -173,3 +173,26 @@ TEST_F(GenSdkPayTest, QuitTellsTheServerAndFinishesOnceWhateverTheOutcome)
 }
 } // namespace
 } // namespace zev::testing
+
+namespace zev::testing
+{
+namespace
+{
+TEST_F(GenSdkPayTest, APayPageThatCannotOpenWarnsAndLeavesNoPaymentWaiting)
+{
+    ASSERT_TRUE(Fs::WriteAllText(Paths::Packaged() / "config/localconfig.json",
+                                 R"({"LoginURL":"http://login.test/","selfWebOrderUrl":"not an address"})"));
+    Settings::Reload();
+    std::vector<std::string> warnings;
+    SysDelegate::showWarning = [&](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+    { warnings.push_back(content.str()); };
+    sdk->SetPayType(2);
+    const std::size_t pages = Application::openedURLs().size();
+    sdk->submit(Order(), [](const Text&) {});
+    EXPECT_EQ(Application::openedURLs().size(), pages);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_FALSE(sdk->isInSubmit);
+    EXPECT_FALSE(sdk->isInWebSubmit);
+}
+} // namespace
+} // namespace zev::testing
