@@ -17,6 +17,26 @@ namespace zev
 struct SubmitTypeInfo;
 struct ZevMainPBRespExt;
 
+/// The values of one signed order as the SDK bridge takes them, in its order. In a purchase report `point`
+/// is the gold granted and the notify id and signature stay empty.
+struct PayOrder
+{
+    Text serverId;
+    Text serverName;
+    Text playerId;
+    Text playerName;
+    int32_t level = 0;
+    int32_t vipLevel = 0;
+    Text order;
+    Text productId;
+    Text productName;
+    Text productText;
+    Text money;
+    Text point;
+    Text notifyId;
+    Text gameSign;
+};
+
 /// What the facade reads of and hands to the layers above it (the SDK bridge, the script host, the
 /// destiny helper, the battle level, the main city, the shared alert). Start-up fills them; an empty hook
 /// does nothing and a getter that is empty answers the empty text. Main thread only.
@@ -34,6 +54,17 @@ struct ApiHooks final
     inline static Hook<bool()> IsPlatformSubmit;
     inline static Hook<void(bool)> SetPlatformSubmit;
     inline static Hook<void(int32_t payType)> SetPayType;
+    /// The bridge's submit: pays the signed order by the pay type and answers the payment result text.
+    inline static Hook<void(const PayOrder& order, std::function<void(const Text& result)> onBack)> Submit;
+    /// The request name of the order check; read afresh at every check.
+    inline static Hook<Text()> CheckOrderUrl;
+    /// Standard store payment: receipts come back from the platform.
+    inline static Hook<bool()> IsStandIOSSubmit;
+    /// Whether any of the bridge's web-pay modes is on.
+    inline static Hook<bool()> IsWebSubmit;
+    inline static Hook<bool()> IsOpenPayment;
+    /// The bridge's purchase report (the SDK's "onPay").
+    inline static Hook<void(const PayOrder& report)> OnSubmit;
 
     // The script host.
     inline static Hook<void(const Text& pb)> GetLuaMainMsgData;
@@ -52,8 +83,6 @@ struct ApiHooks final
     inline static Hook<void(const std::vector<uint8_t>& request, const Text& base64Level)> LuaStartLevel;
     /// The main city window's ShowContinueRewardFlag.
     inline static Hook<void()> ShowContinueRewardFlag;
-    /// The payment order check loop, started as the routine "CheckOrderLoop" of the facade.
-    inline static std::function<Routine()> CheckOrderLoop; // no default routine: callers test it first
     /// ZevAlertView::ZevShowWarning: title, content, button text, and the action of the button and the close.
     /// Empty while no alert view exists.
     inline static Hook<void(const Text& title, const Text& content, const Text& sureTitle,
@@ -63,8 +92,9 @@ struct ApiHooks final
     static auto Members()
     {
         return ZEV_HOOKS(Channel, SubChannel, Plat, Udid, Position, LoginUrl, SetIosPayItemInfo, IsPlatformSubmit,
-                         SetPlatformSubmit, SetPayType, GetLuaMainMsgData, RemoveAllLuaAction, ClearDestiny, Fight,
-                         LongFight, StartLevel, LuaStartLevel, ShowContinueRewardFlag, CheckOrderLoop, ShowWarning);
+                         SetPlatformSubmit, SetPayType, Submit, CheckOrderUrl, IsStandIOSSubmit, IsWebSubmit,
+                         IsOpenPayment, OnSubmit, GetLuaMainMsgData, RemoveAllLuaAction, ClearDestiny, Fight, LongFight, StartLevel,
+                         LuaStartLevel, ShowContinueRewardFlag, ShowWarning);
     }
     static void Clear() { detail::PutHooks<ApiHooks>(nullptr); }
     inline static const bool resetWithEngine = ResetWithEngine<ApiHooks>("ApiHooks");

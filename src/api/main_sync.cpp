@@ -1,5 +1,6 @@
 // The main sync "syncMainInfo", its cached answer, the logout reset and the two smaller syncs.
 #include "api/zev_http_wrapper.h"
+#include "api/payment_api.h"
 #include "gamedata/prefs/local_prefs.h"
 #include "gamedata/state/cache_merge.h"
 #include "protocol/messages/bonds.h"
@@ -69,8 +70,7 @@ void ZevHttpWrapper::ZevLoadMain(std::function<void(const Ref<ZevMainPBResponse>
                 if (!wrapper->isStartCheckOrder)
                 {
                     wrapper->isStartCheckOrder = true;
-                    if (ApiHooks::CheckOrderLoop)
-                        wrapper->StartRoutine("CheckOrderLoop", ApiHooks::CheckOrderLoop());
+                    wrapper->StartRoutine("CheckOrderLoop", CheckOrderLoop(self));
                 }
             }
             if (onFinished)

@@ -273,17 +273,12 @@ TEST_F(MainSyncTest, TheResetEmptiesTheFacadesListsAndCallsTheHooksAbove)
 {
     int destiny = 0;
     int lua = 0;
-    int orderLoops = 0;
     ApiHooks::ClearDestiny = [&] { ++destiny; };
     ApiHooks::RemoveAllLuaAction = [&] { ++lua; };
-    ApiHooks::CheckOrderLoop = [&]() -> Routine
-    {
-        ++orderLoops;
-        co_return;
-    };
+    ApiHooks::CheckOrderUrl = [] { return Text("checkUnionOrder"); };
     Load(MainData());
     Load(MainData()); // answered from the caches: the loop is not started again
-    EXPECT_EQ(orderLoops, 1);
+    EXPECT_EQ(server->Count("checkUnionOrder"), 1); // the loop's first step checks at once
     EXPECT_TRUE(wrapper->isStartCheckOrder);
     wrapper->friends.Add(MakeRef<ZevFriendRecord>());
     wrapper->guoGuanFormation.Add(Text("Zhao Yun"));

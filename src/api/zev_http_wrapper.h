@@ -35,6 +35,9 @@ struct ZevJOVLoginReq;
 struct ZevLindupLoginReq;
 struct WuJiangBase;
 struct ZevBattleEndResp;
+struct ZevBuySilverResp;
+struct ZevRewardGoalTaskLimitTimeBuy;
+using GoalTaskLimitTimeBuyResp = ZevRewardGoalTaskLimitTimeBuy;
 struct ZevCheckOrderResp;
 struct ZevCheckRewardResp;
 struct ZevConditionGiftResp;
@@ -690,6 +693,14 @@ public:
     /// the spent stack, then the tech's level and value (a new tech type is appended).
     void ZevLegionResearch(int32_t researchType, const Text& techType,
                            std::function<void(const Ref<ZevLegionResearchResp>&)> onFinished, Action onError);
+
+    /// Stores and purchases whose names are those of records (store_api.cpp): members, so that no free function
+    /// hides the record. "BuySilver" (1110): the state cached and the cached record put into the reply; player.
+    void ZevBuySilver(int32_t count, std::function<void(const Ref<ZevBuySilverResp>&)> onFinished, Action onError);
+    /// "RewardGoalTaskLimitTimeBuy " (the name ends in a blank; 1110): player, items, generals, message 134.
+    void ZevRewardGoalTaskLimitTimeBuy(const Text& taskId,
+                                       std::function<void(const Ref<GoalTaskLimitTimeBuyResp>&)> onFinished,
+                                       Action onError);
 
 private:
     static Routine DoGuideStepFinished(ZevHttpWrapper* self, Ref<ZevGuideListPB> list);

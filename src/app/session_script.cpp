@@ -234,6 +234,9 @@ public:
 
     Result<std::string> Play(const SessionStep& step)
     {
+        // A tap waits for the screen to come to rest; what was sent before it rested is not the tap's.
+        if (step.kind == SessionStep::Kind::Tap)
+            StepUntil(engine, Settled, maxFrames);
         const std::size_t mark = requests.Mark();
         const LogCapture logged;
         auto done = Do(step);

@@ -27,6 +27,13 @@ void AnswerFlag(const char* method, bool on)
 {
     JavaBridge::Answer(std::string(JavaBridge::ActivityClass), method, Variant(int32_t{on ? 1 : 0}));
 }
+
+// A payment switch of the local configuration, under the host method's own name; off by default.
+void AnswerSettingFlag(const char* method)
+{
+    JavaBridge::RegisterActivity(method, [method](std::span<const Variant>)
+                                 { return Variant(int32_t{Settings::GetBool(method, false) ? 1 : 0}); });
+}
 } // namespace
 
 void InstallDesktopSdkHost()
@@ -35,16 +42,20 @@ void InstallDesktopSdkHost()
     AnswerSetting("subChannel", "subchannel", "");
     AnswerSetting("platform", "platform", "os");
     AnswerSetting("zoneTag", "zoneTag", "zirir");
-    for (const char* method : {"Udid", "idfa", "androidid", "googleInit", "checkOrderUrl", "doAibeiOrderUrl",
-                               "selfWebOrderUrl", "selfAppId", "calcSign"})
+    for (const char* method : {"Udid", "idfa", "androidid", "googleInit", "calcSign"})
         AnswerText(method, "");
+    // The payment answers come from the local configuration, so a run or a test picks a payment path.
+    for (const char* method : {"checkOrderUrl", "doAibeiOrderUrl", "selfWebOrderUrl", "selfAppId"})
+        AnswerSetting(method, method, "");
     AnswerText("chooseZoneUrl", "doChooseZone");
     AnswerText("loginUrl", "genLogin");
     AnswerFlag("isSelfLogin", true);
     JavaBridge::RegisterActivity("hidePay", [](std::span<const Variant>)
                                  { return Variant(int32_t{Settings::GetBool("IsNoPay", false) ? 1 : 0}); });
-    for (const char* method : {"hideActivity", "is3rdPay", "isStandardClientPay", "payShowLoading", "usercenter"})
+    for (const char* method : {"hideActivity", "usercenter"})
         AnswerFlag(method, false);
+    for (const char* method : {"is3rdPay", "isStandardClientPay", "payShowLoading"})
+        AnswerSettingFlag(method);
     // Calls that answer nothing: received, recorded, dropped.
     for (const char* method : {"init",
                                "setMode",

@@ -18,6 +18,7 @@
 #include "protocol/messages/startup.h"
 #include "protocol/transport/http_behaviour.h"
 #include "ui/ui_controller.h"
+#include "ui/popups/zev_alert_view.h"
 #include "ui/ui_manager.h"
 #include "ui/zev_loading.h"
 
@@ -157,6 +158,20 @@ Text GenSDKHelper::chooseZoneUrl() const
 }
 Text GenSDKHelper::checkOrderUrl() const
 {
+    if (!isPlatformSubmit)
+        switch (PayType)
+        {
+        case 1:
+            return Text("checkAibeiOrder");
+        case 2:
+            return Text("checkSelfPayOrder");
+        case 3:
+            return Text("checkBFBOrder");
+        case 4:
+            return Text("checkUnionOrder");
+        default:
+            break;
+        }
     return AskText("checkOrderUrl");
 }
 Text GenSDKHelper::doABOrderUrl() const
@@ -367,7 +382,19 @@ void GenSDKHelper::doLogout(const Variant&)
 
 void GenSDKHelper::DoGameQuit(const Variant& needHint)
 {
-    if (needHint.kind() == Variant::Kind::String && needHint.AsString() == "1" && SysDelegate::showAlertView)
+    const bool ask = needHint.kind() == Variant::Kind::String && needHint.AsString() == "1";
+    if (ZevAlertView* alert = ask ? ZevAlertView::instance() : nullptr)
+    {
+        Handle<GenSDKHelper> self(*this);
+        alert->ShowQuit(
+            [self]
+            {
+                if (GenSDKHelper* bridge = self.Get())
+                    bridge->doQuit();
+            });
+        return;
+    }
+    if (ask && SysDelegate::showAlertView)
     {
         Handle<GenSDKHelper> self(*this);
         auto confirm = [self]
@@ -386,6 +413,38 @@ void GenSDKHelper::doQuit()
 {
     if (auto saved = Prefs::Save(); !saved)
         LogError("GenSDKHelper: the preferences were not saved at quit: " + saved.error().message);
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+    {
+        FinishOnce();
+        return;
+    }
+    auto req = MakeRef<ServerAccept>();
+    req->accStr = facade->state.playerInfo ? facade->state.playerInfo->playerId : Text("");
+    Handle<GenSDKHelper> self(*this);
+    const auto finish = [self]
+    {
+        if (GenSDKHelper* bridge = self.Get())
+            bridge->FinishOnce();
+    };
+    facade->ZevHttpRequest<ServerAccept, ServerAccept>(
+        Text("gamequit"), std::move(req), [finish](const Ref<ServerAccept>&) { finish(); }, finish, true, true, false,
+        false);
+    // Some outcomes of the queue call nothing back (911, 921, 954, 946): the wait is bounded.
+    StartRoutine("QuitWait",
+                 [](Handle<GenSDKHelper> bridge, float seconds) -> Routine
+                 {
+                     co_await WaitSeconds(seconds);
+                     if (GenSDKHelper* sdk = bridge.Get())
+                         sdk->FinishOnce();
+                 }(self, QuitWaitSeconds()));
+}
+
+void GenSDKHelper::FinishOnce()
+{
+    if (finished)
+        return;
+    finished = true;
     activity.Call("finish");
     Application::Quit();
 }

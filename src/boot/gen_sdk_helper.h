@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/api_hooks.h"
 #include "core/list.h"
 #include "core/ref.h"
 #include "core/singleton.h"
@@ -175,6 +176,46 @@ public:
     /// Ends the application: saves the preferences, calls "finish" and quits.
     void doQuit();
 
+    // ---- Payments (gen_sdk_pay.cpp) ----
+
+    using PayBack = std::function<void(const Text&)>;
+    /// The payment entry of a signed order: the SDK's pay in platform-pay mode, else by the pay type a web
+    /// order (1), the game's own web order (2), the pay-way window (3) or the SDK's pay (any other).
+    void submit(const Text& serverId, const Text& serverName, const Text& playerId, const Text& playerName,
+                int32_t level, int32_t vipLevel, const Text& order, const Text& productId, const Text& productName,
+                const Text& productText, const Text& money, const Text& point, const Text& notifyId,
+                const Text& gameSign, PayBack onBack);
+    void submit(const PayOrder& values, PayBack onBack);
+    void doABWebSubmit(const PayOrder& values, PayBack onBack);
+    /// The pay-way window's choice ("0" WeChat, "1" Alipay, "2" UnionPay) and the order's values.
+    void doBFBSubmit(const Text& payType, const PayOrder& values, PayBack onBack);
+    void doSelfWebSubmit(const PayOrder& values, PayBack onBack);
+    void doPlatformSubmit(const PayOrder& values, PayBack onBack);
+    void doBFMSubmit(const PayOrder& values, PayBack onBack);
+    void doWCSubmit(const PayOrder& values, PayBack onBack);
+    void doAPSubmit(const PayOrder& values, PayBack onBack);
+    /// Ends an SDK payment of pay types 1 to 4 when the player comes back from the SDK's screens.
+    void OnFocus(bool hasFocus) override;
+    /// The close callback of a payment page: the payment ends with an empty result.
+    void OnPayPageClosed();
+    /// The address of the game's own web order: the host's address, "?", then the query pairs.
+    [[nodiscard]] Text SelfWebOrderAddress(const PayOrder& values) const;
+
+    [[nodiscard]] bool enableABWebSubmit() const { return PayType == 1; }
+    [[nodiscard]] bool enableSelfWebSubmit() const { return PayType == 2; }
+    [[nodiscard]] bool enableBFBSubmit() const { return PayType == 3; }
+    [[nodiscard]] bool enableBFMSubmit() const { return PayType == 4; }
+    [[nodiscard]] bool enableWCSubmit() const { return false; }
+    [[nodiscard]] bool enableAPSubmit() const { return false; }
+    [[nodiscard]] bool AnyWebSubmit() const
+    {
+        return enableABWebSubmit() || enableSelfWebSubmit() || enableBFBSubmit() || enableBFMSubmit() ||
+               enableWCSubmit() || enableAPSubmit();
+    }
+    /// How long quit waits for the server's answer to "gamequit" before it ends anyway: the setting
+    /// "gameQuitWaitSeconds", 5 by default.
+    [[nodiscard]] static float QuitWaitSeconds();
+
     // ---- Product ids and report hooks ----
 
     /// Empties the map, then adds oldId → newId for each entry whose oldId is new (the first one wins).
@@ -214,11 +255,23 @@ public:
     int32_t PayType = 0;
     bool _binaudit = false;
     std::map<std::string, std::string, std::less<>> iosPayItemInfo;
+    Text unionPayTn = Text(""); ///< the union-pay order's transaction number
 
 private:
+    void OrderWarning() const;
+    /// Opens a payment page with the page-closed step as its close; the payment flags are set once it opened.
+    void OpenPayPage(const Text& address);
+    void KeepPayBack(PayBack onBack);
+    /// "finish" and the end of the application, once however many outcomes of "gamequit" arrive.
+    void FinishOnce();
+    bool finished = false;
     [[nodiscard]] Text AskText(const char* method) const;
     [[nodiscard]] bool AskFlag(const char* method) const;
 };
+
+/// Binds the facade's payment hooks to the bridge of the moment: submit, the check name, the standard store
+/// pay, the web-pay modes, the open-payment flag and the purchase report.
+void BindPaymentHooks();
 
 template <class T> T GenSDKHelper::loadValue(std::string_view tag, T def) const
 {

@@ -193,6 +193,7 @@ void InitManager::InitSDK()
         if (GenSDKHelper* sdk = GenSDKHelper::instance())
             sdk->SetIosPayItemInfo(items);
     };
+    BindPaymentHooks();
 
     auto loginUrl = Settings::RequireString("LoginURL");
     if (!loginUrl)

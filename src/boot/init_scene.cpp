@@ -1,5 +1,6 @@
 #include "boot/init_scene.h"
 
+#include "api/payment_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/audit_map_helper.h"
 #include "boot/gen_sdk_helper.h"
@@ -187,8 +188,19 @@ void InitScene::Init(const Handle<GameObject>& bootHandle)
 
     GameObject& http = world.CreateObject("httpWrapper");
     world.KeepAcrossScenes(http);
-    http.AddComponent<ZevHttpWrapper>();
+    ZevHttpWrapper& facade = http.AddComponent<ZevHttpWrapper>();
     SceneObjects::AddByName(http, "HttpAdapter");
+    // Payment handled outside the game reports every result to the facade, whoever started it.
+    if (GenSDKHelper* sdk = GenSDKHelper::instance(); sdk && sdk->is3rdSubmit())
+    {
+        Handle<ZevHttpWrapper> payBack(facade);
+        sdk->SetonSubmitbackAction(
+            [payBack](const Text& result)
+            {
+                if (ZevHttpWrapper* wrapper = payBack.Get())
+                    ZevonPayBack(*wrapper, result);
+            });
+    }
 
     SysDelegate::ReportInstall = []
     {

@@ -1,5 +1,6 @@
 #include "api/boss_modes_api.h"
 #include "api/gift_hints_api.h"
+#include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
 #include "city/city_hooks.h"
@@ -102,7 +103,7 @@ Routine ShowSecretStore(Handle<mainZevUIManager> self)
     while (mainZevUIManager* window = self.Get())
     {
         const ZevHttpWrapper* facade = Facade();
-        const bool open = facade && facade->secretStoreStartTime <= 0 && facade->secretStoreEndTime > 0;
+        const bool open = facade && ZevSecretStoreTimesUp(*facade);
         if (window->secretStoreObj)
             window->secretStoreObj->SetActive(open);
         co_await WaitSeconds(1.0f);
@@ -170,17 +171,11 @@ Routine ShowTomorrowGiftsTime(Handle<mainZevUIManager> self, Ref<ZevConditionGif
     }
 }
 
-// The condition gift that ends soonest, of those still running.
+// The facade's pick for the countdown; an expired pick ends the countdown at once.
 Ref<ZevConditionGiftResp> MinConditionGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return nullptr;
-    Ref<ZevConditionGiftResp> soonest;
-    for (const auto& gift : facade->conditionGiftRespsCache)
-        if (gift && gift->isConditionGift && gift->leaveTime > 0 && (!soonest || gift->leaveTime < soonest->leaveTime))
-            soonest = gift;
-    return soonest;
+    return facade ? ZevMinConditionGift(*facade) : nullptr;
 }
 
 UIManager::Pars One(Variant value)

@@ -1,5 +1,6 @@
 #include "city/main/main_zev_ui_manager.h"
 
+#include "api/store_api.h"
 #include "api/zev_http_wrapper.h"
 #include "battle/stage/battle_camera.h"
 #include "boot/gen_sdk_helper.h"
@@ -589,25 +590,20 @@ void mainZevUIManager::ZevAfterReloadValue()
 
 List<Ref<ZevConditionGiftResp>> ZevGetTrrigerConditionGift()
 {
-    const ZevHttpWrapper* facade = Facade();
-    return facade ? facade->trrigerConditions : List<Ref<ZevConditionGiftResp>>::New();
+    ZevHttpWrapper* facade = Facade();
+    return facade ? zev::ZevGetTrrigerConditionGift(*facade) : List<Ref<ZevConditionGiftResp>>::New();
 }
 
 Ref<ZevConditionGiftResp> ZevGetTomarrowGift()
 {
     const ZevHttpWrapper* facade = Facade();
-    if (!facade)
-        return nullptr;
-    for (const auto& gift : facade->conditionGiftRespsCache)
-        if (gift && !gift->isConditionGift)
-            return gift;
-    return nullptr;
+    return facade ? zev::ZevGetTomarrowGift(*facade) : nullptr;
 }
 
 void ZevRemoveHasShowConditionGift()
 {
     if (ZevHttpWrapper* facade = Facade())
-        facade->trrigerConditions = List<Ref<ZevConditionGiftResp>>::New();
+        zev::ZevRemoveHasShowConditionGift(*facade);
 }
 
 namespace

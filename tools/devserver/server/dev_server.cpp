@@ -48,6 +48,9 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
+#include "devserver/shop/payment_handlers.h"
+#include "devserver/shop/pay_gift_handlers.h"
+#include "devserver/shop/store_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -239,6 +242,9 @@ struct DevServer::Impl
         RegisterCrossPvpHandlers(table, options.levelFolder); // after the arena's, whose two cross-server answers it replaces
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
         RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
+        RegisterPaymentHandlers(table);
+        RegisterStoreHandlers(table);
+        RegisterPayGiftHandlers(table);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -585,6 +591,22 @@ Result<int64_t> DevServer::SendMail(std::string_view account, const MailToSend& 
     if (!zone)
         return zone.error();
     return StoreMail(*impl->database, accountId, *zone, mail);
+}
+
+Result<void> DevServer::MarkOrderPaid(const std::string& serial)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    return devserver::MarkOrderPaid(*impl->database, serial);
+}
+
+Result<void> DevServer::AcceptReceipt(const std::string& receipt, int32_t productId)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    return devserver::AcceptReceipt(*impl->database, receipt, productId);
 }
 
 std::vector<uint8_t> DevServer::LastValidationBytes() const

@@ -140,6 +140,10 @@ public:
     [[nodiscard]] int ChatPort() const;
     /// The chat bridge itself (its test hooks); it lives as long as the server.
     [[nodiscard]] ChatBridge& Chat();
+    /// Test hook: the payment platform reports the order of that serial number paid (the server must be started).
+    [[nodiscard]] Result<void> MarkOrderPaid(const std::string& serial);
+    /// Test hook: the store platform accepts that receipt for the product (the server must be started).
+    [[nodiscard]] Result<void> AcceptReceipt(const std::string& receipt, int32_t productId);
     /// Hands the mail to the player of that account in his current zone (the server must be started); its id.
     [[nodiscard]] Result<int64_t> SendMail(std::string_view account, const MailToSend& mail);
 

@@ -526,6 +526,34 @@ CREATE TABLE IF NOT EXISTS conquest_governors (
 )sql");
 }
 
+// Version 19: real-money orders (paid by the platform, credited once), the receipts the platform accepted,
+// each player's VIP points, the game-currency stores' goods bought, the daily purchase counts and the pay
+// gifts claimed.
+Result<void> AddPlayerOrders(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_orders (
+    serial TEXT PRIMARY KEY, account_id INTEGER NOT NULL, zone TEXT NOT NULL, product_id INTEGER NOT NULL,
+    paid INTEGER NOT NULL, credited INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS player_receipts (
+    receipt TEXT PRIMARY KEY, product_id INTEGER NOT NULL, account_id INTEGER NOT NULL, zone TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS player_vip (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, points INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS player_store_views (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, type_id TEXT NOT NULL, number INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, type_id));
+CREATE TABLE IF NOT EXISTS player_store_buys (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, type_id TEXT NOT NULL, good_id INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, type_id, good_id));
+CREATE TABLE IF NOT EXISTS player_buy_counts (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, count INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, kind));
+CREATE TABLE IF NOT EXISTS player_claims (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, kind TEXT NOT NULL, key TEXT NOT NULL,
+    PRIMARY KEY (account_id, zone, kind, key));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -552,6 +580,7 @@ constexpr Migration Migrations[] = {
     {16, &AddCrossPvp},
     {17, &AddEscortChoices},
     {18, &AddConquest},
+    {19, &AddPlayerOrders},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,366 @@
+// The payment half of the SDK bridge: the ways a signed order is paid and how their results reach the facade.
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/zev_hunterer.h"
+#include "core/settings.h"
+#include "core/sys_delegate.h"
+#include "core/util/percent_encode.h"
+#include "engine/base/log.h"
+#include "gamedata/tables/localization.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shop.h"
+#include "protocol/transport/http_behaviour.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_manager.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+Variant Boxed(const Text& text)
+{
+    return Variant(text.IsNull() ? std::string() : text.str());
+}
+
+template <class F> void WithBridge(const Handle<GenSDKHelper>& self, F&& f)
+{
+    if (GenSDKHelper* bridge = self.Get())
+        f(*bridge);
+}
+
+float MoneyValue(const Text& money)
+{
+    float value = 0;
+    const std::string& text = money.IsNull() ? std::string() : money.str();
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+} // namespace
+
+void GenSDKHelper::submit(const Text& serverId, const Text& serverName, const Text& playerIdValue,
+                          const Text& playerName, int32_t level, int32_t vipLevel, const Text& order,
+                          const Text& productId, const Text& productName, const Text& productText, const Text& money,
+                          const Text& point, const Text& notifyId, const Text& gameSign, PayBack onBack)
+{
+    PayOrder values{serverId,  serverName,  playerIdValue, playerName, level, vipLevel, order,
+                    productId, productName, productText,   money,      point, notifyId, gameSign};
+    submit(values, std::move(onBack));
+}
+
+void GenSDKHelper::submit(const PayOrder& values, PayBack onBack)
+{
+    LogInfo("GenSDKHelper: paying order " + values.order.str() + " by pay type " + std::to_string(PayType));
+    if (isPlatformSubmit)
+    {
+        doPlatformSubmit(values, std::move(onBack));
+        return;
+    }
+    switch (PayType)
+    {
+    case 1:
+        doABWebSubmit(values, std::move(onBack));
+        return;
+    case 2:
+        doSelfWebSubmit(values, std::move(onBack));
+        return;
+    case 3:
+    {
+        UIController* windows = UIController::instance();
+        if (!windows)
+        {
+            LogError("GenSDKHelper: no window manager for the pay-way window; the payment stops");
+            return;
+        }
+        KeepPayBack(onBack);
+        UIManager::Pars pars = UIManager::Pars::New();
+        for (const Text* text : {&values.serverId, &values.serverName, &values.playerId, &values.playerName})
+            pars.Add(Boxed(*text));
+        pars.Add(Variant(values.level));
+        pars.Add(Variant(values.vipLevel));
+        for (const Text* text :
+             {&values.order, &values.productId, &values.productName, &values.productText, &values.money, &values.point})
+            pars.Add(Boxed(*text));
+        pars.Add(Variant::Shared(std::make_shared<PayBack>(onBack ? onBack : onSubmitback)));
+        const UIManager* current = windows->uiManager.Get();
+        windows->ShowWindow(current ? Handle<GameObject>(current->gameObject()) : Handle<GameObject>(),
+                            Text("ui_win_PayWay"), pars, false, nullptr);
+        return;
+    }
+    default:
+        doPlatformSubmit(values, std::move(onBack));
+        return;
+    }
+}
+
+void GenSDKHelper::KeepPayBack(PayBack onBack)
+{
+    if (onBack)
+        onSubmitback = std::move(onBack);
+}
+
+void GenSDKHelper::OrderWarning() const
+{
+    if (SysDelegate::showWarning)
+        SysDelegate::showWarning(Localization::Localize(Text("error")), Localization::Localize(Text("doordererror")),
+                                 Localization::Localize(Text("sure")), nullptr, false);
+    else
+        LogWarning("GenSDKHelper: the order request failed and no warning can be shown");
+}
+
+void GenSDKHelper::doABWebSubmit(const PayOrder& values, PayBack onBack)
+{
+    KeepPayBack(std::move(onBack));
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        OrderWarning();
+        return;
+    }
+    auto req = MakeRef<ABOrderReq>();
+    req->pid = values.productId;
+    req->order = values.order;
+    Handle<GenSDKHelper> self(*this);
+    http->Request<ABOrderReq, ABOrderResp>(
+        doABOrderUrl(), req,
+        [self](const Text& error, const Ref<ABOrderResp>& reply)
+        {
+            WithBridge(self,
+                       [&](GenSDKHelper& bridge)
+                       {
+                           if (!error.IsNullOrEmpty() || !reply || !reply->success)
+                           {
+                               bridge.OrderWarning();
+                               return;
+                           }
+                           bridge.OpenPayPage(reply->url);
+                       });
+        },
+        true, true, true, true, false);
+}
+
+void GenSDKHelper::doBFBSubmit(const Text& payType, const PayOrder& values, PayBack onBack)
+{
+    KeepPayBack(std::move(onBack));
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        OrderWarning();
+        return;
+    }
+    auto req = MakeRef<BFBOrderReq>();
+    req->order = values.order;
+    req->pid = values.productId;
+    req->payType = payType;
+    req->deviceID = Text("1");
+    req->desp = values.productText;
+    Handle<GenSDKHelper> self(*this);
+    http->Request<BFBOrderReq, BFBOrderResp>(
+        Text(std::string(RequestName::UpOrderTopayfu)), req,
+        [self](const Text& error, const Ref<BFBOrderResp>& reply)
+        {
+            WithBridge(self,
+                       [&](GenSDKHelper& bridge)
+                       {
+                           if (!error.IsNullOrEmpty() || !reply || reply->success != "0")
+                           {
+                               bridge.OrderWarning();
+                               return;
+                           }
+                           bridge.OpenPayPage(reply->url);
+                       });
+        },
+        true, true, true, true, false);
+}
+
+Text GenSDKHelper::SelfWebOrderAddress(const PayOrder& values) const
+{
+    const std::pair<const char*, std::string> pairs[] = {
+        {"cmd", "createOrder"},
+        {"productId", values.productId.IsNull() ? std::string() : values.productId.str()},
+        {"serverId", values.serverId.IsNull() ? std::string() : values.serverId.str()},
+        {"playerId", values.playerId.IsNull() ? std::string() : values.playerId.str()},
+        {"appId", selfAppId().IsNull() ? std::string() : selfAppId().str()},
+    };
+    std::string address = selfWebOrderUrl().IsNull() ? std::string() : selfWebOrderUrl().str();
+    address += "?";
+    bool first = true;
+    for (const auto& [name, value] : pairs)
+    {
+        if (!first)
+            address += "&";
+        first = false;
+        address += name;
+        address += "=";
+        address += PercentEncode(value);
+    }
+    return Text(address);
+}
+
+void GenSDKHelper::doSelfWebSubmit(const PayOrder& values, PayBack onBack)
+{
+    KeepPayBack(std::move(onBack));
+    OpenPayPage(SelfWebOrderAddress(values));
+}
+
+void GenSDKHelper::OpenPayPage(const Text& address)
+{
+    Handle<GenSDKHelper> self(*this);
+    // A page that cannot open would leave the payment waiting for a close that never comes.
+    if (!ZevHunterer::OpenURL(address.view(),
+                              [self] { WithBridge(self, [](GenSDKHelper& b) { b.OnPayPageClosed(); }); }))
+    {
+        OrderWarning();
+        return;
+    }
+    isInSubmit = true;
+    isInWebSubmit = true;
+}
+
+void GenSDKHelper::doPlatformSubmit(const PayOrder& values, PayBack onBack)
+{
+    isInSubmit = true;
+    KeepPayBack(std::move(onBack));
+    if ((isStandIOSSubmit() || submitShowLoading()) && SysDelegate::showLoading)
+        SysDelegate::showLoading();
+    activity.CallWith("pay", {Boxed(values.serverId), Boxed(values.serverName), Boxed(userId), Boxed(values.playerId),
+                              Boxed(values.playerName), Variant(values.level), Variant(values.vipLevel),
+                              Boxed(values.order), Boxed(values.productId), Boxed(values.productName),
+                              Boxed(values.productText), Boxed(values.money), Boxed(values.point), Boxed(ip),
+                              Boxed(values.notifyId), Boxed(values.gameSign)});
+}
+
+void GenSDKHelper::doBFMSubmit(const PayOrder& values, PayBack onBack)
+{
+    KeepPayBack(std::move(onBack));
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        OrderWarning();
+        return;
+    }
+    auto req = MakeRef<checkUnionPayTNReq>();
+    req->productId = values.productId;
+    req->orderId = values.order;
+    req->orderDesc = values.productText;
+    Handle<GenSDKHelper> self(*this);
+    http->Request<checkUnionPayTNReq, checkUnionPayTNResp>(
+        Text(std::string(RequestName::DoUnionOrder)), req,
+        [self](const Text& error, const Ref<checkUnionPayTNResp>& reply)
+        {
+            WithBridge(self,
+                       [&](GenSDKHelper& bridge)
+                       {
+                           if (!error.IsNullOrEmpty() || !reply || !reply->success)
+                           {
+                               bridge.OrderWarning();
+                               return;
+                           }
+                           bridge.isInSubmit = true;
+                           bridge.isInWebSubmit = true;
+                           bridge.unionPayTn = reply->tn;
+                       });
+        },
+        true, true, true, true, false);
+}
+
+void GenSDKHelper::doWCSubmit(const PayOrder& values, PayBack onBack)
+{
+    KeepPayBack(std::move(onBack));
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+    {
+        OrderWarning();
+        return;
+    }
+    auto req = MakeRef<WCOrderReq>();
+    req->pid = values.productId;
+    req->sid = values.serverId;
+    req->cid = Channel();
+    req->uid = values.playerId;
+    req->pn = values.productName;
+    req->pr = MoneyValue(values.money);
+    Handle<GenSDKHelper> self(*this);
+    // This build switches the way off and names no request for it.
+    http->Request<WCOrderReq, WCOrderResp>(
+        Text(""), req,
+        [self](const Text& error, const Ref<WCOrderResp>& reply)
+        {
+            WithBridge(self,
+                       [&](GenSDKHelper& bridge)
+                       {
+                           if (!error.IsNullOrEmpty() || !reply || reply->retcode != 0)
+                           {
+                               bridge.OrderWarning();
+                               return;
+                           }
+                           bridge.isInSubmit = true;
+                       });
+        },
+        true, true, true, true, false);
+}
+
+void GenSDKHelper::doAPSubmit(const PayOrder& values, PayBack onBack)
+{
+    KeepPayBack(std::move(onBack));
+    HttpBehaviour* http = HttpBehaviour::instance();
+    if (!http)
+        return;
+    auto req = MakeRef<APOrderReq>();
+    req->pid = values.productId;
+    req->order = values.order;
+    req->pName = values.productName;
+    req->desp = values.productText;
+    http->Request<APOrderReq, APOrderResp>(
+        Text(""), req, [](const Text&, const Ref<APOrderResp>&) {}, true, true, true, true, false);
+}
+
+void GenSDKHelper::OnFocus(bool)
+{
+    if (isPlatformSubmit || PayType < 1 || PayType > 4 || !isInSubmit || isInWebSubmit)
+        return;
+    isInSubmit = false;
+    if (onSubmitback)
+        onSubmitback(Text(""));
+}
+
+void GenSDKHelper::OnPayPageClosed()
+{
+    isInSubmit = false;
+    isInWebSubmit = false;
+    if (onSubmitback)
+        onSubmitback(Text(""));
+}
+
+void BindPaymentHooks()
+{
+    const auto bridge = [] { return GenSDKHelper::instance(); };
+    ApiHooks::Submit = [bridge](const PayOrder& order, std::function<void(const Text&)> onBack)
+    {
+        if (GenSDKHelper* sdk = bridge())
+            sdk->submit(order, std::move(onBack));
+    };
+    ApiHooks::CheckOrderUrl = [bridge] { return bridge() ? bridge()->checkOrderUrl() : Text(""); };
+    ApiHooks::IsStandIOSSubmit = [bridge] { return bridge() && bridge()->isStandIOSSubmit(); };
+    ApiHooks::IsWebSubmit = [bridge] { return bridge() && bridge()->AnyWebSubmit(); };
+    ApiHooks::IsOpenPayment = [bridge] { return bridge() && bridge()->isOpenPayment; };
+    ApiHooks::OnSubmit = [bridge](const PayOrder& report)
+    {
+        if (GenSDKHelper* sdk = bridge())
+            sdk->onSubmit(GenSDKHelper::PlayerRole(), report.level, report.vipLevel, report.order, report.productId,
+                          report.productName, report.productText, report.money,
+                          std::atoi(report.point.IsNull() ? "0" : report.point.str().c_str()));
+    };
+}
+
+float GenSDKHelper::QuitWaitSeconds()
+{
+    const double seconds = Settings::GetDouble("gameQuitWaitSeconds", 5.0);
+    return seconds > 0 ? static_cast<float>(seconds) : 5.0f;
+}
+} // namespace zev

@@ -1,0 +1,275 @@
+#include "devserver/shop/pay_gift_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "engine/base/log.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/recharge.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/rewards.h"
+
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+constexpr int32_t Received = 2;
+
+HandlerReply Failure(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the claim cannot be read");
+}
+
+Ref<ZevPlayerInfo> Record(const PlayerScope& p)
+{
+    auto info = MakeRef<ZevPlayerInfo>();
+    info->playerId = Text(PlayerIdOf(p.accountId));
+    info->nickName = Text(p.state.nickName);
+    info->Level = p.state.level;
+    info->gold = p.state.gold;
+    info->silver = p.state.silver;
+    info->power = p.state.power;
+    info->maxPower = p.state.maxPower;
+    return info;
+}
+
+Result<bool> Claimed(Database& db, const PlayerScope& p, std::string_view kind, const std::string& key)
+{
+    auto rows = db.Query("SELECT 1 FROM player_claims WHERE account_id = ? AND zone = ? AND kind = ? AND key = ?",
+                         {p.accountId, p.zone, std::string(kind), key});
+    if (!rows)
+        return rows.error();
+    return !rows->empty();
+}
+
+// Claims (kind, key) for the caller: true the first time, false after. `answer` builds the reply from the
+// player and whether this claim succeeded.
+template <class Reply, class F> HandlerReply ClaimOnce(RequestContext& context, const std::string& key, F answer)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto before = Claimed(context.database, *p, context.name, key);
+    if (!before)
+        return Failure(context.name, before.error());
+    if (!*before)
+        if (auto kept =
+                context.database.Execute("INSERT INTO player_claims (account_id, zone, kind, key) VALUES (?, ?, ?, ?)",
+                                         {p->accountId, p->zone, std::string(context.name), key});
+            !kept)
+            return Failure(context.name, kept.error());
+    Reply reply;
+    answer(reply, Record(*p), !*before);
+    return HandlerReply::Message(reply);
+}
+
+Ref<ZevHuoDongGift> ReceivedGift(int32_t id)
+{
+    auto gift = MakeRef<ZevHuoDongGift>();
+    gift->id = id;
+    gift->ReceivedStatus = Received;
+    return gift;
+}
+
+HandlerReply ActivityClaim(ZevGetHuoDongGiftReq& request, RequestContext& context)
+{
+    return ClaimOnce<ZevGetHuoDongGiftResp>(context,
+                                            std::to_string(request.activityID) + "/" + std::to_string(request.giftID),
+                                            [&](ZevGetHuoDongGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                            {
+                                                r.success = ok;
+                                                r.gift = ReceivedGift(request.giftID);
+                                                r.playerInfo = std::move(player);
+                                            });
+}
+
+Result<bool> CardClaimed(RequestContext& context, const char* kind)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return p.error();
+    return Claimed(context.database, *p, kind, "");
+}
+
+Ref<LifeTimeCardResp> LifeTimeCard(bool bought, bool received)
+{
+    auto card = MakeRef<LifeTimeCardResp>();
+    card->isbuy = bought;
+    card->received = received;
+    card->lifeTimeCardGiftStatus = received ? Received : 0;
+    return card;
+}
+
+Ref<ZevMonthCardResp> MonthCard(bool received)
+{
+    auto card = MakeRef<ZevMonthCardResp>();
+    card->id = Text("monthcard");
+    card->received = received;
+    card->monthCardGiftStatus = received ? Received : 0;
+    return card;
+}
+} // namespace
+
+void RegisterPayGiftHandlers(HandlerTable& table)
+{
+    for (const char* name : {"GetPayGift", "GetPayDayGift", "GetDailyPayGift", "GetSpendGoldGift"})
+        table.RegisterTyped<ZevGetHuoDongGiftReq>(name, &ActivityClaim);
+    table.RegisterTyped<ServerAccept>("InitLifeTimeCard",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto got = CardClaimed(context, "GetLifeTimeCardGift");
+                                          if (!got)
+                                              return Failure(context.name, got.error());
+                                          return HandlerReply::Message(*LifeTimeCard(false, *got));
+                                      });
+    table.RegisterTyped<ServerAccept>("GetLifeTimeCard",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          return ClaimOnce<RewardLifeTimeCardResp>(
+                                              context, "",
+                                              [](RewardLifeTimeCardResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                              {
+                                                  r.status = ok;
+                                                  r.lifeTimeCard = LifeTimeCard(true, false);
+                                                  r.playerInfo = std::move(player);
+                                              });
+                                      });
+    table.RegisterTyped<ServerAccept>("GetLifeTimeCardGift",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          return ClaimOnce<RewardLifeTimeCardGiftResp>(
+                                              context, "",
+                                              [](RewardLifeTimeCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                              {
+                                                  r.success = ok;
+                                                  r.lifeTimeCardResp = LifeTimeCard(true, true);
+                                                  r.playerInfo = std::move(player);
+                                              });
+                                      });
+    table.RegisterTyped<ServerAccept>("InitMonthCard",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          auto got = CardClaimed(context, "GetMonthCardGift");
+                                          if (!got)
+                                              return Failure(context.name, got.error());
+                                          return HandlerReply::Message(*MonthCard(*got));
+                                      });
+    table.RegisterTyped<ServerAccept>("GetMonthCard",
+                                      [](ServerAccept& request, RequestContext& context)
+                                      {
+                                          return ClaimOnce<ZevRewardMonthCardResp>(
+                                              context, request.accStr.IsNull() ? std::string() : request.accStr.str(),
+                                              [](ZevRewardMonthCardResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                              {
+                                                  r.status = ok;
+                                                  r.monthCard = MonthCard(false);
+                                                  r.playerInfo = std::move(player);
+                                              });
+                                      });
+    table.RegisterTyped<ServerAccept>("GetMonthCardGift",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          return ClaimOnce<ZevRewardMonthCardGiftResp>(
+                                              context, "",
+                                              [](ZevRewardMonthCardGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                              {
+                                                  r.success = ok;
+                                                  r.monthCardResp = MonthCard(true);
+                                                  r.playerInfo = std::move(player);
+                                              });
+                                      });
+    table.RegisterTyped<RewardWelfareReq>("RewardMonthCardWelfare",
+                                          [](RewardWelfareReq& request, RequestContext& context)
+                                          {
+                                              return ClaimOnce<ZevRewardWelfareResp>(
+                                                  context, std::to_string(request.id),
+                                                  [&](ZevRewardWelfareResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                                  {
+                                                      r.status = ok;
+                                                      r.monthCard = MonthCard(false);
+                                                      auto item = MakeRef<ZevWelfareItem>();
+                                                      item->id = request.id;
+                                                      item->status = Received;
+                                                      r.monthCard->items.Add(item);
+                                                      r.playerInfo = std::move(player);
+                                                  });
+                                          });
+    table.RegisterTyped<ServerAccept>("RewardVIPGift",
+                                      [](ServerAccept&, RequestContext& context)
+                                      {
+                                          return ClaimOnce<ZevRewardVIPGiftResp>(
+                                              context, "",
+                                              [](ZevRewardVIPGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                              {
+                                                  r.status = ok;
+                                                  r.vipGiftResp = MakeRef<ZevVIPGiftResp>();
+                                                  r.vipGiftResp->received = true;
+                                                  r.playerInfo = std::move(player);
+                                              });
+                                      });
+    table.RegisterTyped<ZevRewardVIPLevelGiftReq>(
+        "RewardVIPLevelGift",
+        [](ZevRewardVIPLevelGiftReq& request, RequestContext& context)
+        {
+            return ClaimOnce<ZevRewardVIPLevelGiftResp>(
+                context, std::to_string(request.vipLevel),
+                [&](ZevRewardVIPLevelGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                {
+                    r.success = ok;
+                    r.item = MakeRef<ZevVIPLevelGiftItem>();
+                    r.item->vipLevel = request.vipLevel;
+                    r.item->status = Received;
+                    r.playerInfo = std::move(player);
+                });
+        });
+    table.RegisterTyped<ZevRewardFirstPayGiftReq>(
+        "GetFirstPayGift",
+        [](ZevRewardFirstPayGiftReq&, RequestContext& context)
+        {
+            return ClaimOnce<ZevRewardFirstPayGiftResp>(
+                context, "",
+                [](ZevRewardFirstPayGiftResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                {
+                    r.status = ok;
+                    r.firstPayGift = MakeRef<ZevFirstPayGiftResp>();
+                    r.firstPayGift->ReceivedStatus = Received;
+                    r.playerInfo = std::move(player);
+                });
+        });
+    table.RegisterTyped<ZevRewardGrowthFundReq>(
+        "RewardGrowthFund",
+        [](ZevRewardGrowthFundReq& request, RequestContext& context)
+        {
+            return ClaimOnce<ZevRewardGrowthFundResp>(
+                context, request.id.str() + "/" + std::to_string(request.level),
+                [&](ZevRewardGrowthFundResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                {
+                    r.success = ok;
+                    r.resp = MakeRef<ZevGrowthFundResp>();
+                    r.resp->id = request.id;
+                    auto level = MakeRef<ZevGrowthFundLevelItem>();
+                    level->level = request.level;
+                    level->status = Received;
+                    r.resp->levelItems.Add(level);
+                    r.playerInfo = std::move(player);
+                });
+        });
+    table.RegisterTyped<ZevDayPayLittleReq>("chaoZhiGiftReward",
+                                            [](ZevDayPayLittleReq& request, RequestContext& context)
+                                            {
+                                                return ClaimOnce<DayPayLittleRewardResp>(
+                                                    context, std::to_string(request.id),
+                                                    [](DayPayLittleRewardResp& r, Ref<ZevPlayerInfo> player, bool ok)
+                                                    {
+                                                        r.success = ok;
+                                                        r.playerInfo = std::move(player);
+                                                    });
+                                            });
+}
+} // namespace zev::devserver

@@ -1,0 +1,324 @@
+#include "devserver/shop/payment_handlers.h"
+
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/log.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shop.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+struct Player
+{
+    int64_t accountId = 0;
+    std::string zone;
+    PlayerState state;
+};
+
+HandlerReply Failure(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the order cannot be read");
+}
+
+Result<Player> LoadPlayer(RequestContext& context)
+{
+    PlayerStore players(context.database);
+    Player p;
+    p.accountId = context.session.accountId.value_or(0);
+    auto zone = players.CurrentZone(p.accountId);
+    if (!zone)
+        return zone.error();
+    p.zone = *zone;
+    auto state = players.Load(p.accountId, p.zone);
+    if (!state)
+        return state.error();
+    p.state = std::move(*state);
+    return p;
+}
+
+const PayProduct* FindProduct(int32_t id)
+{
+    for (const PayProduct& product : PayProducts)
+        if (product.id == id)
+            return &product;
+    return nullptr;
+}
+
+Result<int64_t> VipPoints(Database& db, const Player& p)
+{
+    auto rows = db.Query("SELECT points FROM player_vip WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : SqlInt((*rows)[0][0]);
+}
+
+Ref<ZevPlayerInfo> Record(const Player& p, int64_t vipPoints)
+{
+    auto info = MakeRef<ZevPlayerInfo>();
+    info->playerId = Text(PlayerIdOf(p.accountId));
+    info->nickName = Text(p.state.nickName);
+    info->Level = p.state.level;
+    info->gold = p.state.gold;
+    info->silver = p.state.silver;
+    info->power = p.state.power;
+    info->maxPower = p.state.maxPower;
+    info->VipLevel = static_cast<int32_t>(vipPoints / VipPointsPerLevel);
+    return info;
+}
+
+Ref<ZevGiftItem> GiftOf(const PayProduct& product)
+{
+    auto item = MakeRef<ZevGiftItem>();
+    item->id = product.id;
+    item->itemId = Text(product.itemId);
+    item->price = product.price;
+    item->count = product.gold;
+    item->isCanBuy = true;
+    return item;
+}
+
+// Credits the products' gold and VIP points to the player and answers the check reply.
+Result<Ref<ZevCheckOrderResp>> Credit(RequestContext& context, Player& p, const std::vector<const PayProduct*>& bought)
+{
+    auto points = VipPoints(context.database, p);
+    if (!points)
+        return points.error();
+    auto reply = MakeRef<ZevCheckOrderResp>();
+    int32_t gold = 0;
+    for (const PayProduct* product : bought)
+    {
+        gold += product->gold;
+        reply->giftItems.Add(GiftOf(*product));
+    }
+    if (gold > 0)
+    {
+        p.state.gold += gold;
+        *points += gold;
+        if (auto saved = PlayerStore(context.database).Save(p.accountId, p.zone, p.state); !saved)
+            return saved.error();
+        if (auto kept =
+                context.database.Execute("INSERT INTO player_vip (account_id, zone, points) VALUES (?, ?, ?) "
+                                         "ON CONFLICT (account_id, zone) DO UPDATE SET points = excluded.points",
+                                         {p.accountId, p.zone, *points});
+            !kept)
+            return kept.error();
+    }
+    reply->success = !bought.empty();
+    reply->playerInfo = Record(p, *points);
+    return reply;
+}
+
+// The session's own order of that serial, or none.
+Result<std::vector<SqlRow>> OwnOrder(RequestContext& context, const Player& p, const std::string& serial)
+{
+    return context.database.Query(
+        "SELECT product_id FROM player_orders WHERE serial = ? AND account_id = ? AND zone = ?",
+        {serial, p.accountId, p.zone});
+}
+
+HandlerReply CreateOrder(ZevCreateOrderReq& request, RequestContext& context)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    ZevCreateOrderResp reply;
+    const PayProduct* product = FindProduct(request.productId);
+    if (!product)
+        return HandlerReply::Message(reply); // created false
+    auto count = context.database.Query("SELECT COUNT(*) FROM player_orders");
+    if (!count)
+        return Failure(context.name, count.error());
+    const std::string serial = "SN" + std::to_string(p->accountId) + "-" + std::to_string(SqlInt((*count)[0][0]) + 1);
+    if (auto kept = context.database.Execute("INSERT INTO player_orders (serial, account_id, zone, product_id, paid, "
+                                             "credited) VALUES (?, ?, ?, ?, 0, 0)",
+                                             {serial, p->accountId, p->zone, static_cast<int64_t>(product->id)});
+        !kept)
+        return Failure(context.name, kept.error());
+    reply.created = true;
+    reply.serialNum = Text(serial);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply SignOrder(SignOrderReq& request, RequestContext& context)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto order = OwnOrder(context, *p, request.orderId.str());
+    if (!order)
+        return Failure(context.name, order.error());
+    if (order->empty())
+        return HandlerReply::Error(ServerCode::WRONG_PB, "not an order of the session's player");
+    SignOrderResp reply;
+    reply.notifyId = Text("notify-" + request.orderId.str());
+    reply.gameSign = Text("sign-" + request.orderId.str() + "-" + request.pid.str());
+    return HandlerReply::Message(reply);
+}
+
+// A web order's page: an address that the client opens in the browser.
+std::string PageOf(const std::string& way, const std::string& serial)
+{
+    return "https://pay.devserver.invalid/" + way + "?order=" + serial;
+}
+
+HandlerReply AibeiOrder(ABOrderReq& request, RequestContext& context)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto order = OwnOrder(context, *p, request.order.str());
+    if (!order)
+        return Failure(context.name, order.error());
+    ABOrderResp reply;
+    reply.success = !order->empty();
+    reply.url = Text(reply.success ? PageOf("aibei", request.order.str()) : std::string());
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply PayWayOrder(BFBOrderReq& request, RequestContext& context)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto order = OwnOrder(context, *p, request.order.str());
+    if (!order)
+        return Failure(context.name, order.error());
+    BFBOrderResp reply;
+    const bool known = !order->empty() && request.deviceID.str() == "1";
+    reply.success = Text(known ? "0" : "1");
+    reply.url = Text(known ? PageOf("way" + request.payType.str(), request.order.str()) : std::string());
+    reply.pid = request.pid;
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply UnionOrder(checkUnionPayTNReq& request, RequestContext& context)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto order = OwnOrder(context, *p, request.orderId.str());
+    if (!order)
+        return Failure(context.name, order.error());
+    checkUnionPayTNResp reply;
+    reply.success = !order->empty();
+    reply.tn = Text(reply.success ? "tn-" + request.orderId.str() : std::string());
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply CheckOrder(ZevCheckOrderReq&, RequestContext& context)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto rows = context.database.Query("SELECT serial, product_id FROM player_orders WHERE account_id = ? AND "
+                                       "zone = ? AND paid = 1 AND credited = 0 ORDER BY rowid",
+                                       {p->accountId, p->zone});
+    if (!rows)
+        return Failure(context.name, rows.error());
+    std::vector<const PayProduct*> bought;
+    for (const SqlRow& row : *rows)
+    {
+        if (const PayProduct* product = FindProduct(static_cast<int32_t>(SqlInt(row[1]))))
+            bought.push_back(product);
+        if (auto done =
+                context.database.Execute("UPDATE player_orders SET credited = 1 WHERE serial = ?", {SqlText(row[0])});
+            !done)
+            return Failure(context.name, done.error());
+    }
+    auto reply = Credit(context, *p, bought);
+    if (!reply)
+        return Failure(context.name, reply.error());
+    return HandlerReply::Message(**reply);
+}
+
+HandlerReply CheckReceipts(ZevCheckOrderIosReq& request, RequestContext& context)
+{
+    auto p = LoadPlayer(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    ZevCheckOrderIosResp reply;
+    std::vector<const PayProduct*> bought;
+    for (const Text& receipt : request.receipts)
+    {
+        auto rows = context.database.Query("SELECT product_id, account_id FROM player_receipts WHERE receipt = ?",
+                                           {receipt.str()});
+        if (!rows)
+            return Failure(context.name, rows.error());
+        if (rows->empty())
+            continue; // not accepted (yet): the client keeps it
+        const int64_t owner = SqlInt((*rows)[0][1], -1);
+        if (owner == -1)
+        {
+            if (const PayProduct* product = FindProduct(static_cast<int32_t>(SqlInt((*rows)[0][0]))))
+                bought.push_back(product);
+            if (auto done =
+                    context.database.Execute("UPDATE player_receipts SET account_id = ?, zone = ? WHERE receipt = ?",
+                                             {p->accountId, p->zone, receipt.str()});
+                !done)
+                return Failure(context.name, done.error());
+        }
+        else if (owner != p->accountId)
+            continue; // another player's purchase
+        reply.receipts.Add(receipt);
+    }
+    auto resp = Credit(context, *p, bought);
+    if (!resp)
+        return Failure(context.name, resp.error());
+    reply.resp = *resp;
+    LogInfo("devserver: receipt check: " + std::to_string(reply.receipts.Count()) + " of " +
+            std::to_string(request.receipts.Count()) + " confirmed");
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply GameQuit(ServerAccept&, RequestContext& context)
+{
+    LogInfo("devserver: gamequit from account " + std::to_string(context.session.accountId.value_or(0)));
+    return HandlerReply::Message(ServerAccept{});
+}
+} // namespace
+
+void RegisterPaymentHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<ZevCreateOrderReq>("CreateOnlyOrder", &CreateOrder);
+    table.RegisterTyped<ZevCreateOrderReq>("createOrder", &CreateOrder);
+    table.RegisterTyped<SignOrderReq>("getKeshNeedfulInfo", &SignOrder);
+    table.RegisterTyped<ABOrderReq>("doAibeiOrder", &AibeiOrder);
+    table.RegisterTyped<BFBOrderReq>("upOrderTopayfu", &PayWayOrder);
+    table.RegisterTyped<checkUnionPayTNReq>("doUnionOrder", &UnionOrder);
+    for (const char* check : {"checkAibeiOrder", "checkSelfPayOrder", "checkBFBOrder", "checkUnionOrder"})
+        table.RegisterTyped<ZevCheckOrderReq>(check, &CheckOrder);
+    table.RegisterTyped<ZevCheckOrderIosReq>("checkReceiptOrder", &CheckReceipts);
+    table.RegisterTyped<ServerAccept>("gamequit", &GameQuit);
+}
+
+Result<void> MarkOrderPaid(Database& database, const std::string& serial)
+{
+    auto rows = database.Query("SELECT paid FROM player_orders WHERE serial = ?", {serial});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return MakeError("no order " + serial);
+    return database.Execute("UPDATE player_orders SET paid = 1 WHERE serial = ?", {serial});
+}
+
+Result<void> AcceptReceipt(Database& database, const std::string& receipt, int32_t productId)
+{
+    if (!FindProduct(productId))
+        return MakeError("no product " + std::to_string(productId));
+    return database.Execute("INSERT INTO player_receipts (receipt, product_id, account_id, zone) VALUES (?, ?, -1, '') "
+                            "ON CONFLICT (receipt) DO NOTHING",
+                            {receipt, static_cast<int64_t>(productId)});
+}
+} // namespace zev::devserver

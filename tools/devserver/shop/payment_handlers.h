@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zev::devserver
+{
+class Database;
+class HandlerTable;
+
+/// One recharge product of the development server: its id, the item id the client shows, its price and gold.
+struct PayProduct
+{
+    int32_t id = 0;
+    const char* itemId = "";
+    float price = 0;
+    int32_t gold = 0;
+};
+inline constexpr PayProduct PayProducts[] = {{1, "gold_60", 6, 60}, {2, "gold_300", 30, 300}};
+/// VIP points are the gold bought; each level takes this many.
+inline constexpr int32_t VipPointsPerLevel = 100;
+
+/// Real-money purchases on table player_orders: "CreateOnlyOrder" and "createOrder" (a serial number for a
+/// known product), "getKeshNeedfulInfo" (the signature of the session's own order), the web orders
+/// "doAibeiOrder", "upOrderTopayfu" and "doUnionOrder", the order checks "checkAibeiOrder",
+/// "checkSelfPayOrder", "checkBFBOrder" and "checkUnionOrder" (each paid order's gold and VIP points credited
+/// once), the receipt check "checkReceiptOrder" (accepted receipts credited once and listed as confirmed; an
+/// unknown one is not listed, so the client keeps it) and "gamequit".
+void RegisterPaymentHandlers(HandlerTable& table);
+
+/// The order of that serial number is paid (as the payment platform would say); an unknown serial is an error.
+[[nodiscard]] Result<void> MarkOrderPaid(Database& database, const std::string& serial);
+/// The platform accepts that receipt for the product; the player who presents it first gets it.
+[[nodiscard]] Result<void> AcceptReceipt(Database& database, const std::string& receipt, int32_t productId);
+} // namespace zev::devserver

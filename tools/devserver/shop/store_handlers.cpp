@@ -1,0 +1,310 @@
+#include "devserver/shop/store_handlers.h"
+
+#include "devserver/city/inventory_stock.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/session_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/account_store.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "engine/base/log.h"
+#include "protocol/messages/inventory.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shop.h"
+
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+struct Good
+{
+    int32_t id;
+    const char* itemId;
+    int32_t price; // gold
+    int32_t count;
+};
+// The stores' goods: every store type the client names holds these, under its own type.
+constexpr Good Goods[] = {{1, "item_cailiao_1", 10, 5}, {2, "item_cailiao_2", 30, 2}, {3, "box_a", 50, 1}};
+
+HandlerReply Failure(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the store cannot be read");
+}
+
+Ref<ZevPlayerInfo> Record(const PlayerScope& p)
+{
+    auto info = MakeRef<ZevPlayerInfo>();
+    info->playerId = Text(PlayerIdOf(p.accountId));
+    info->nickName = Text(p.state.nickName);
+    info->Level = p.state.level;
+    info->gold = p.state.gold;
+    info->silver = p.state.silver;
+    info->power = p.state.power;
+    info->maxPower = p.state.maxPower;
+    return info;
+}
+
+const Good* FindGood(int32_t id)
+{
+    for (const Good& good : Goods)
+        if (good.id == id)
+            return &good;
+    return nullptr;
+}
+
+Result<bool> Bought(Database& db, const PlayerScope& p, const std::string& typeId, int32_t id)
+{
+    auto rows = db.Query("SELECT 1 FROM player_store_buys WHERE account_id = ? AND zone = ? AND type_id = ? AND "
+                         "good_id = ?",
+                         {p.accountId, p.zone, typeId, static_cast<int64_t>(id)});
+    if (!rows)
+        return rows.error();
+    return !rows->empty();
+}
+
+// Each store type the player opened has a number; its goods' ids are that number times GoodsPerStore plus the
+// good's own, so that a buy names its store.
+constexpr int32_t GoodsPerStore = 100;
+
+Result<int32_t> StoreNumber(Database& db, const PlayerScope& p, const std::string& typeId)
+{
+    auto rows = db.Query("SELECT number FROM player_store_views WHERE account_id = ? AND zone = ? AND type_id = ?",
+                         {p.accountId, p.zone, typeId});
+    if (!rows)
+        return rows.error();
+    if (!rows->empty())
+        return static_cast<int32_t>(SqlInt((*rows)[0][0]));
+    auto count =
+        db.Query("SELECT COUNT(*) FROM player_store_views WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
+    if (!count)
+        return count.error();
+    const int64_t number = SqlInt((*count)[0][0]) + 1;
+    if (auto kept = db.Execute("INSERT INTO player_store_views (account_id, zone, type_id, number) VALUES (?, ?, ?, ?)",
+                               {p.accountId, p.zone, typeId, number});
+        !kept)
+        return kept.error();
+    return static_cast<int32_t>(number);
+}
+
+Result<std::string> StoreTypeOf(Database& db, const PlayerScope& p, int32_t number)
+{
+    auto rows = db.Query("SELECT type_id FROM player_store_views WHERE account_id = ? AND zone = ? AND number = ?",
+                         {p.accountId, p.zone, static_cast<int64_t>(number)});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? std::string() : SqlText((*rows)[0][0]);
+}
+
+Result<Ref<StoreResp>> StoreOf(Database& db, const PlayerScope& p, const std::string& typeId)
+{
+    auto number = StoreNumber(db, p, typeId);
+    if (!number)
+        return number.error();
+    auto store = MakeRef<StoreResp>();
+    store->typeId = Text(typeId);
+    store->refreshTypeId = Text(typeId);
+    store->refreshMoney = StoreRefreshPrice;
+    for (const Good& good : Goods)
+    {
+        auto bought = Bought(db, p, typeId, good.id);
+        if (!bought)
+            return bought.error();
+        auto item = MakeRef<StoreItem>();
+        item->id = *number * GoodsPerStore + good.id;
+        item->typeId = Text(typeId);
+        item->itemId = Text(good.itemId);
+        item->price = good.price;
+        item->count = good.count;
+        item->isBought = *bought;
+        store->items.Add(item);
+    }
+    return store;
+}
+
+HandlerReply InitStore(StoreReq& request, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto store = StoreOf(context.database, *p, request.typeId.str());
+    if (!store)
+        return Failure(context.name, store.error());
+    return HandlerReply::Message(**store);
+}
+
+HandlerReply RefreshStore(StoreReq& request, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    StoreRefreshResp reply;
+    if (p->state.gold >= StoreRefreshPrice)
+    {
+        p->state.gold -= StoreRefreshPrice;
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error());
+        if (auto cleared = context.database.Execute(
+                "DELETE FROM player_store_buys WHERE account_id = ? AND zone = ? AND type_id = ?",
+                {p->accountId, p->zone, request.typeId.str()});
+            !cleared)
+            return Failure(context.name, cleared.error());
+        reply.success = true;
+    }
+    auto store = StoreOf(context.database, *p, request.typeId.str());
+    if (!store)
+        return Failure(context.name, store.error());
+    reply.storeResp = *store;
+    reply.playerInfo = Record(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply BuyStoreItem(StoreBuyItemReq& request, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    auto type = StoreTypeOf(context.database, *p, request.id / GoodsPerStore);
+    if (!type)
+        return Failure(context.name, type.error());
+    const std::string typeId = *type;
+    StoreBuyItemResp reply;
+    const Good* good = typeId.empty() ? nullptr : FindGood(request.id % GoodsPerStore);
+    auto bought = good ? Bought(context.database, *p, typeId, good->id) : Result<bool>(true);
+    if (!bought)
+        return Failure(context.name, bought.error());
+    if (!good || *bought || p->state.gold < good->price)
+    {
+        reply.status = 2;
+        auto store = StoreOf(context.database, *p, typeId);
+        if (!store)
+            return Failure(context.name, store.error());
+        reply.storeResp = *store;
+        return HandlerReply::Message(reply);
+    }
+    p->state.gold -= good->price;
+    if (auto saved = p->Save(context); !saved)
+        return Failure(context.name, saved.error());
+    if (auto kept = context.database.Execute(
+            "INSERT INTO player_store_buys (account_id, zone, type_id, good_id) VALUES (?, ?, ?, ?)",
+            {p->accountId, p->zone, typeId, static_cast<int64_t>(good->id)});
+        !kept)
+        return Failure(context.name, kept.error());
+    auto stack = FindStockItem(context.database, *p, Text(good->itemId));
+    if (!stack)
+        return Failure(context.name, stack.error());
+    Ref<ZevPackageItemInfo> item = *stack ? *stack : MakeRef<ZevPackageItemInfo>();
+    item->itemId = Text(good->itemId);
+    item->count += good->count;
+    if (auto put = PutStockCount(context.database, *p, item); !put)
+        return Failure(context.name, put.error());
+    reply.status = 0;
+    reply.playerInfo = Record(*p);
+    reply.item = item;
+    reply.storeItem = MakeRef<StoreItem>();
+    reply.storeItem->id = request.id;
+    reply.storeItem->typeId = Text(typeId);
+    reply.storeItem->itemId = Text(good->itemId);
+    reply.storeItem->price = good->price;
+    reply.storeItem->count = good->count;
+    reply.storeItem->isBought = true;
+    return HandlerReply::Message(reply);
+}
+
+Result<int32_t> BuyCount(Database& db, const PlayerScope& p, const char* kind)
+{
+    auto rows = db.Query("SELECT count FROM player_buy_counts WHERE account_id = ? AND zone = ? AND kind = ?",
+                         {p.accountId, p.zone, std::string(kind)});
+    if (!rows)
+        return rows.error();
+    return rows->empty() ? 0 : static_cast<int32_t>(SqlInt((*rows)[0][0]));
+}
+
+// One purchase of the daily kind: its price doubles the first's for every earlier one; false when none is left
+// or the gold does not reach it.
+Result<bool> BuyOnce(Database& db, PlayerScope& p, const char* kind, int32_t& count)
+{
+    auto done = BuyCount(db, p, kind);
+    if (!done)
+        return done.error();
+    count = *done;
+    const int32_t price = FirstBuyPrice * (count + 1);
+    if (count >= DailyBuys || p.state.gold < price)
+        return false;
+    p.state.gold -= price;
+    ++count;
+    if (auto kept = db.Execute("INSERT INTO player_buy_counts (account_id, zone, kind, count) VALUES (?, ?, ?, ?) "
+                               "ON CONFLICT (account_id, zone, kind) DO UPDATE SET count = excluded.count",
+                               {p.accountId, p.zone, std::string(kind), static_cast<int64_t>(count)});
+        !kept)
+        return kept.error();
+    return true;
+}
+
+HandlerReply BuyPower(BuyReq&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    int32_t count = 0;
+    auto bought = BuyOnce(context.database, *p, "power", count);
+    if (!bought)
+        return Failure(context.name, bought.error());
+    if (*bought)
+    {
+        p->state.power += PowerPerBuy;
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error());
+    }
+    BuyPowerResp reply;
+    reply.resp = MakeRef<BuyResp>();
+    reply.resp->success = *bought;
+    reply.resp->buyCount = count;
+    reply.resp->totalCount = DailyBuys;
+    reply.resp->price = FirstBuyPrice * (count + 1);
+    reply.resp->num = PowerPerBuy;
+    reply.playerInfo = Record(*p);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply BuySilver(BuyReq&, RequestContext& context)
+{
+    auto p = PlayerScope::Load(context);
+    if (!p)
+        return Failure(context.name, p.error());
+    int32_t count = 0;
+    auto bought = BuyOnce(context.database, *p, "silver", count);
+    if (!bought)
+        return Failure(context.name, bought.error());
+    if (*bought)
+    {
+        p->state.silver += SilverPerBuy;
+        if (auto saved = p->Save(context); !saved)
+            return Failure(context.name, saved.error());
+    }
+    ZevBuySilverResp reply;
+    reply.resp = MakeRef<ZevBuySilver>();
+    reply.resp->success = *bought;
+    reply.resp->buyCount = count;
+    reply.resp->totalCount = DailyBuys;
+    reply.resp->price = FirstBuyPrice * (count + 1);
+    reply.resp->num = SilverPerBuy;
+    reply.multiple = 1;
+    reply.addSilver = *bought ? SilverPerBuy : 0;
+    reply.playerInfo = Record(*p);
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterStoreHandlers(HandlerTable& table)
+{
+    table.RegisterTyped<StoreReq>("InitStore", &InitStore);
+    table.RegisterTyped<StoreReq>("RefreshStore", &RefreshStore);
+    table.RegisterTyped<StoreBuyItemReq>("buyStoreItem", &BuyStoreItem);
+    table.RegisterTyped<BuyReq>("BuyPower", &BuyPower);
+    table.RegisterTyped<BuyReq>("BuySilver", &BuySilver);
+}
+} // namespace zev::devserver
