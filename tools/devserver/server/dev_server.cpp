@@ -236,6 +236,7 @@ struct DevServer::Impl
         RegisterCrossPvpHandlers(table, options.levelFolder); // after the arena's, whose two cross-server answers it replaces
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
         RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
+        RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
