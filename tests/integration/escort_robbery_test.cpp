@@ -186,7 +186,6 @@ TEST_F(EscortRobberyLoopbackTest, ARobbedConvoysOwnerFindsTheAttemptAndTakesReve
     // The robber has a convoy of his own on the road, so that the revenge finds one.
     Enter("gan-ning");
     StartConvoy("wujiang_zhangfei");
-    const std::string robberId = wrapper->ZevPlayerInfo()->playerId.str();
     hubaoZevUIManager* home = OpenHome();
     ASSERT_NE(home, nullptr);
     home->OnSearchZevClick(Variant());
@@ -195,6 +194,9 @@ TEST_F(EscortRobberyLoopbackTest, ARobbedConvoysOwnerFindsTheAttemptAndTakesReve
     ASSERT_TRUE(search && search->myResp && search->myResp->oppInfo);
     EXPECT_EQ(search->myResp->oppInfo->playerID.str(), victimId);
     EXPECT_EQ(search->canRobVal->text(), "600");
+    ASSERT_TRUE(search->myResp->playerInfo);
+    const std::string robberId = search->myResp->playerInfo->playerId.str();
+    EXPECT_NE(robberId, victimId);
     search->OnRobZevClick(Variant());
     ASSERT_TRUE(Idle("ui_win_popup"));
     search->ZevOnFormationFight(VariantList{Variant(VariantList{Variant("wujiang_guanyu")}), Variant(VariantList{}),
@@ -223,7 +225,7 @@ TEST_F(EscortRobberyLoopbackTest, ARobbedConvoysOwnerFindsTheAttemptAndTakesReve
     ASSERT_TRUE(RunUntil([end] { return end->val && end->val->text() == "x600"; }));
     EXPECT_EQ(end->gold->text(), "x6");
     EXPECT_EQ(ZevGetHuBaoResp(*wrapper)->robPower, 4) << "the reply's escort state";
-    end->OnSureZevClick(Variant());
+    end->OnSureZevClick(Variant(Handle<GameObject>(end->gameObject())));
     ASSERT_TRUE(Idle("ui_win_hubao"));
 
     // The victim's records hold the lost convoy; the revenge opens the search for the robber.
