@@ -3,6 +3,7 @@
 // opens for the robber.
 
 #include "api/zev_http_wrapper.h"
+#include "engine/base/log.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -133,10 +134,27 @@ TEST_F(HuBaoRobRecordTest, ALostRowShowsTheLossInTheCurrencyOfTheConvoyType)
     }
 }
 
-TEST_F(HuBaoRobRecordTest, AnOutcomeTextWithoutItsSeparatorServesForBoth)
+TEST_F(HuBaoRobRecordTest, AnOutcomeTextWithoutItsSeparatorServesForBothAndIsReportedOnce)
 {
-    EXPECT_EQ(Row::SplitResults("win"), (std::vector<std::string>{"win", "win"}));
     EXPECT_EQ(Row::SplitResults("held_lost"), (std::vector<std::string>{"held", "lost"}));
+    Localization::SetLanguageSource(
+        [](std::string_view) -> std::optional<std::vector<uint8_t>>
+        {
+            const std::string text = "PVP_resultBattle = win\n";
+            return std::vector<uint8_t>(text.begin(), text.end());
+        });
+    Localization::instance()->LoadLanguage(Text("en"));
+    LogCapture log;
+    Records* w = OpenRecords({Record("r1", true, 0, 2), Record("r2", false, 1, 0)});
+    ASSERT_NE(w, nullptr);
+    const auto rows = Rows(*w);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(TextOf(rows[0]->battleResult), "win");
+    EXPECT_EQ(TextOf(rows[1]->battleResult), "win");
+    int warned = 0;
+    for (const auto& [type, line] : log.entries)
+        warned += line.find("outcome text") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(warned, 1);
 }
 
 TEST_F(HuBaoRobRecordTest, RevengeChecksSilverBeforePowerAndSendsNothingWhenEitherIsShort)

@@ -66,10 +66,7 @@ std::vector<std::string> ZevHuBaoRobRecordItem::SplitResults(const std::string& 
     }
     parts.push_back(text.substr(from));
     if (parts.size() < 2)
-    {
-        LogWarning("escort: the robbery outcome text has no held and lost part: " + text);
         return {text, text};
-    }
     return parts;
 }
 
@@ -177,6 +174,9 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
     if (!facade)
         return;
     myResp = ZevGetHuBaoResp(*facade);
+    // Said once per opening, not once per row.
+    if (const std::string results = CityLoc("PVP_resultBattle").str(); results.find('_') == std::string::npos)
+        LogWarning("escort: the robbery outcome text has no held and lost part: " + results);
     const Handle<Window> self(*this);
     // No error action: a failed fetch leaves the opening unfinished and the window manager gives it up.
     ZevGetRobRecords(

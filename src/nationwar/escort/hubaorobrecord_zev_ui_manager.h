@@ -38,7 +38,7 @@ public:
 
     void Awake() override;
     void ZevDoBindValue(const Ref<ZevRobRecord>& record) override;
-    /// The outcome texts split at "_"; a text without one serves for both.
+    /// The outcome texts split at "_"; a text without one serves for both (the window warns of it).
     [[nodiscard]] static std::vector<std::string> SplitResults(const std::string& text);
 };
 
