@@ -3,7 +3,11 @@
 #include "devserver/city/inventory_stock.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
+#include "devserver/store/account_store.h"
 #include "devserver/store/player_scope.h"
+#include "devserver/store/player_store.h"
+#include "protocol/message_json.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/main_data.h"
 #include "protocol/messages/nation_war_escort.h"
@@ -12,7 +16,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +178,24 @@ Ref<ZevHuBaoItem> ItemOf(const SlotRow& slot, int64_t nowMs)
     return item;
 }
 
+struct Loss
+{
+    int32_t val = 0;
+    int32_t gold = 0;
+};
+
+/// What robbers took from the slot's convoy on its current journey.
+Result<Loss> LossOf(Database& db, int64_t accountId, const std::string& zone, const SlotRow& slot)
+{
+    auto rows = db.Query("SELECT val, gold FROM escort_losses WHERE account_id = ? AND zone = ? AND pos = ? AND ends_ms = ?",
+                         {accountId, zone, int64_t{slot.pos}, slot.endsMs});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return Loss{};
+    return Loss{static_cast<int32_t>(SqlInt((*rows)[0][0])), static_cast<int32_t>(SqlInt((*rows)[0][1]))};
+}
+
 Result<Ref<ZevHuBaoResp>> EscortOf(Database& db, int64_t accountId, const std::string& zone, int64_t now)
 {
     auto slots = Slots(db, accountId, zone);
@@ -182,7 +209,18 @@ Result<Ref<ZevHuBaoResp>> EscortOf(Database& db, int64_t accountId, const std::s
     resp->maxRobPower = escort::MaxRobPower;
     resp->searchMoney = escort::SearchMoney;
     for (const SlotRow& slot : *slots)
-        resp->items.Add(ItemOf(slot, now));
+    {
+        Ref<ZevHuBaoItem> item = ItemOf(slot, now);
+        if (slot.status != 0)
+        {
+            auto loss = LossOf(db, accountId, zone, slot);
+            if (!loss)
+                return loss.error();
+            item->val = std::max(0, item->val - loss->val);
+            item->gold = std::max(0, item->gold - loss->gold);
+        }
+        resp->items.Add(item);
+    }
     return resp;
 }
 
@@ -276,9 +314,12 @@ Result<HandlerReply> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestCont
     ZevHuBaoRewardResp reply;
     if (slot.status != 0 && now >= slot.endsMs)
     {
+        auto loss = LossOf(c.database, p.accountId, p.zone, slot);
+        if (!loss)
+            return loss.error();
         reply.success = true;
-        reply.rewardGold = escort::RewardGold(slot.grade);
-        reply.rewardVal = escort::RewardVal(slot.type, slot.grade);
+        reply.rewardGold = std::max(0, escort::RewardGold(slot.grade) - loss->gold);
+        reply.rewardVal = std::max(0, escort::RewardVal(slot.type, slot.grade) - loss->val);
         p.state.gold += reply.rewardGold;
         switch (static_cast<ZevEHuBaoType>(slot.type))
         {
@@ -305,6 +346,245 @@ Result<HandlerReply> Collect(ZevHuBaoRewardReq& req, PlayerScope& p, RequestCont
     reply.item = ItemOf(slot, now);
     reply.playerInfo = PlayerRecordOf(p);
     return HandlerReply::Message(reply);
+}
+
+// ---- Robbery ----
+
+/// A convoy on the road that another player may rob.
+struct Target
+{
+    int64_t accountId = 0;
+    SlotRow slot;
+};
+
+/// The first convoy still on the road of another player of the zone, or of the one player `playerId` names;
+/// none when there is no such convoy.
+Result<std::optional<Target>> FindTarget(Database& db, const PlayerScope& p, const std::string& playerId, int64_t now)
+{
+    auto rows = db.Query("SELECT account_id, pos FROM escort_slots WHERE zone = ? AND account_id <> ? AND status <> 0 "
+                         "AND ends_ms > ? ORDER BY account_id, pos",
+                         {p.zone, p.accountId, now});
+    if (!rows)
+        return rows.error();
+    for (const SqlRow& row : *rows)
+    {
+        const int64_t account = SqlInt(row[0]);
+        if (!playerId.empty() && PlayerIdOf(account) != playerId)
+            continue;
+        auto slots = Slots(db, account, p.zone);
+        if (!slots)
+            return slots.error();
+        const auto pos = static_cast<size_t>(SqlInt(row[1]));
+        if (pos < 1 || pos > slots->size())
+            continue;
+        return std::optional<Target>(Target{account, (*slots)[pos - 1]});
+    }
+    return std::optional<Target>();
+}
+
+/// A robbery takes a fifth of what the convoy still carries.
+Result<Loss> RobbableOf(Database& db, const Target& t, const std::string& zone)
+{
+    auto lost = LossOf(db, t.accountId, zone, t.slot);
+    if (!lost)
+        return lost.error();
+    const int32_t val = std::max(0, escort::RewardVal(t.slot.type, t.slot.grade) - lost->val);
+    const int32_t gold = std::max(0, escort::RewardGold(t.slot.grade) - lost->gold);
+    return Loss{val / 5, gold / 5};
+}
+
+Result<Ref<ZevPlayerBaseInfo>> OpponentOf(Database& db, const Target& t, const std::string& zone)
+{
+    auto state = PlayerStore(db).Load(t.accountId, zone);
+    if (!state)
+        return state.error();
+    auto opp = MakeRef<ZevPlayerBaseInfo>();
+    opp->playerID = Text(PlayerIdOf(t.accountId));
+    opp->playerName = Text(state->nickName);
+    opp->headTexture = Text("");
+    opp->level = state->level;
+    int64_t fight = 0;
+    for (const std::string& name : t.slot.generals)
+    {
+        auto general = MakeRef<ZevPlayerWuJiangInfo>();
+        general->wuJiangName = Text(name);
+        for (const GeneralRecord& g : state->generals)
+            if (g.name == name)
+            {
+                general->star = g.star;
+                general->level = g.level;
+                general->breakLevel = g.breakLevel;
+                general->fight = g.fight;
+            }
+        fight += general->fight;
+        opp->wuJiangs.Add(general);
+    }
+    opp->fight = static_cast<int32_t>(std::min<int64_t>(fight, INT32_MAX));
+    return opp;
+}
+
+Result<HandlerReply> Search(ZevHuBaoSearchReq& req, PlayerScope& p, RequestContext& c)
+{
+    const int64_t now = Now();
+    ZevHuBaoSearchResp reply;
+    reply.searchMoney = escort::SearchMoney;
+    auto power = PowerOf(c.database, p.accountId, p.zone, now);
+    if (!power)
+        return power.error();
+    auto target = FindTarget(c.database, p, req.playerId.str(), now);
+    if (!target)
+        return target.error();
+    if (*target && p.state.silver >= escort::SearchMoney && power->robPower > 0)
+    {
+        auto robbable = RobbableOf(c.database, **target, p.zone);
+        if (!robbable)
+            return robbable.error();
+        auto opp = OpponentOf(c.database, **target, p.zone);
+        if (!opp)
+            return opp.error();
+        p.state.silver -= escort::SearchMoney;
+        reply.success = true;
+        reply.type = (*target)->slot.type;
+        reply.canRobVal = robbable->val;
+        reply.oppInfo = *opp;
+    }
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<void> PutPower(Database& db, const PlayerScope& p, const Power& power)
+{
+    return db.Execute("INSERT OR REPLACE INTO escort_power VALUES (?, ?, ?, ?)",
+                      {p.accountId, p.zone, int64_t{power.robPower}, power.nextMs});
+}
+
+std::string TimeText(int64_t ms)
+{
+    const auto seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%m-%d %H:%M", &parts);
+    return text;
+}
+
+// The client claims the outcome; this server takes its word for it, a real one fights the battle itself.
+Result<HandlerReply> BattleEnd(ZevHuBaoBattleEndReq& req, PlayerScope& p, RequestContext& c)
+{
+    const int64_t now = Now();
+    ZevHuBaoBattleEndResp reply;
+    reply.isWin = req.isWin;
+    auto target = FindTarget(c.database, p, req.playerId.str(), now);
+    if (!target)
+        return target.error();
+    if (*target && !req.playerId.IsNullOrEmpty())
+    {
+        const Target& t = **target;
+        reply.type = t.slot.type;
+        if (req.isWin)
+        {
+            auto robbable = RobbableOf(c.database, t, p.zone);
+            if (!robbable)
+                return robbable.error();
+            auto lost = LossOf(c.database, t.accountId, p.zone, t.slot);
+            if (!lost)
+                return lost.error();
+            reply.val = robbable->val;
+            reply.gold = robbable->gold;
+            if (auto put = c.database.Execute("INSERT OR REPLACE INTO escort_losses VALUES (?, ?, ?, ?, ?, ?)",
+                                              {t.accountId, p.zone, int64_t{t.slot.pos}, t.slot.endsMs,
+                                               int64_t{lost->val + reply.val}, int64_t{lost->gold + reply.gold}});
+                !put)
+                return put.error();
+            p.state.gold += reply.gold;
+            switch (static_cast<ZevEHuBaoType>(t.slot.type))
+            {
+            case ZevEHuBaoType::Exp:
+            case ZevEHuBaoType::Item:
+            {
+                auto stack = AddToStock(c.database, p,
+                                        t.slot.type == static_cast<int32_t>(ZevEHuBaoType::Exp) ? "item_xiaohao_jingyan_3"
+                                                                                               : "money_hb",
+                                        reply.val);
+                if (!stack)
+                    return stack.error();
+                reply.items.Add(*stack);
+                break;
+            }
+            default:
+                p.state.silver += reply.val;
+                break;
+            }
+        }
+        if (auto put = c.database.Execute(
+                "INSERT INTO escort_rob_records (account_id, zone, robber_id, robber_name, robber_level, time_ms, held, "
+                "type, grade, val, gold) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {t.accountId, p.zone, p.accountId, p.state.nickName, int64_t{p.state.level}, now,
+                 int64_t{req.isWin ? 0 : 1}, int64_t{t.slot.type}, int64_t{t.slot.grade}, int64_t{reply.val},
+                 int64_t{reply.gold}});
+            !put)
+            return put.error();
+    }
+    auto escort = EscortOf(c.database, p.accountId, p.zone, now);
+    if (!escort)
+        return escort.error();
+    reply.resp = *escort;
+    reply.playerInfo = PlayerRecordOf(p);
+    return HandlerReply::Message(reply);
+}
+
+Result<HandlerReply> RobRecords(ZevRobRecordReq& req, PlayerScope& p, RequestContext& c)
+{
+    const int64_t count = std::clamp<int64_t>(req.count, 0, 50);
+    auto rows = c.database.Query("SELECT seq, robber_id, robber_name, robber_level, time_ms, held, type, grade, val, "
+                                 "gold FROM escort_rob_records WHERE account_id = ? AND zone = ? ORDER BY seq DESC "
+                                 "LIMIT ?",
+                                 {p.accountId, p.zone, count});
+    if (!rows)
+        return rows.error();
+    ZevRobRecordResp reply;
+    for (const SqlRow& row : *rows)
+    {
+        const int64_t robber = SqlInt(row[1]);
+        // Revenged once the player robbed that robber successfully afterwards.
+        auto back = c.database.Query("SELECT COUNT(*) FROM escort_rob_records WHERE account_id = ? AND zone = ? AND "
+                                     "robber_id = ? AND held = 0 AND seq > ?",
+                                     {robber, p.zone, p.accountId, SqlInt(row[0])});
+        if (!back)
+            return back.error();
+        auto record = MakeRef<ZevRobRecord>();
+        record->playerId = Text(PlayerIdOf(robber));
+        record->nickName = Text(SqlText(row[2]));
+        record->level = static_cast<int32_t>(SqlInt(row[3]));
+        record->time = Text(TimeText(SqlInt(row[4])));
+        record->isWin = SqlInt(row[5]) != 0;
+        record->type = static_cast<int32_t>(SqlInt(row[6]));
+        record->grade = static_cast<int32_t>(SqlInt(row[7]));
+        record->val = static_cast<int32_t>(SqlInt(row[8]));
+        record->gold = static_cast<int32_t>(SqlInt(row[9]));
+        record->revenged = !back->empty() && SqlInt((*back)[0][0]) > 0;
+        reply.robRecords.Add(record);
+    }
+    return HandlerReply::Message(reply);
+}
+
+/// The robbery's level: the arena level of the folder; an error naming it when it does not read.
+Result<Ref<LevelInfo>> RobberyLevel(const std::filesystem::path& levelFolder)
+{
+    constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+    const std::filesystem::path path = levelFolder / "level_pvp.json";
+    std::error_code ec;
+    if (levelFolder.empty() || !std::filesystem::is_regular_file(path, ec) ||
+        std::filesystem::file_size(path, ec) > MaxLevelBytes)
+        return MakeError("no robbery level level_pvp.json");
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json");
+    if (!file)
+        return file.error();
+    if (!(*file)->firstLevelInfo)
+        return MakeError("level_pvp.json has no level");
+    return (*file)->firstLevelInfo;
 }
 } // namespace
 
@@ -339,27 +619,39 @@ void RegisterEscortHandlers(HandlerTable& table, std::function<int64_t()> clock)
                          });
     Replace<ZevStartHuSongReq>(table, RequestName::StartHuSong, &Start);
     Replace<ZevHuBaoRewardReq>(table, RequestName::GetHuBaoReward, &Collect);
-    Replace<ZevHuBaoSearchReq>(table, RequestName::HuBaoSearch,
-                               [](ZevHuBaoSearchReq&, PlayerScope& p, RequestContext&) -> Result<HandlerReply>
-                               {
-                                   // No other convoys on this server to rob.
-                                   ZevHuBaoSearchResp reply;
-                                   reply.searchMoney = escort::SearchMoney;
-                                   reply.playerInfo = PlayerRecordOf(p);
-                                   return HandlerReply::Message(reply);
-                               });
-    Replace<ZevHuBaoBattleEndReq>(table, RequestName::HuBaoBattleEnd,
-                                  [](ZevHuBaoBattleEndReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-                                  {
-                                      auto escort = EscortOf(c.database, p.accountId, p.zone, Now());
-                                      if (!escort)
-                                          return escort.error();
-                                      ZevHuBaoBattleEndResp reply;
-                                      reply.isWin = req.isWin;
-                                      reply.resp = *escort;
-                                      reply.playerInfo = PlayerRecordOf(p);
-                                      return HandlerReply::Message(reply);
-                                  });
+    Replace<ZevHuBaoSearchReq>(table, RequestName::HuBaoSearch, &Search);
+    Replace<ZevHuBaoBattleEndReq>(table, RequestName::HuBaoBattleEnd, &BattleEnd);
+    Replace<ZevRobRecordReq>(table, RequestName::GetRobRecords, &RobRecords);
+}
+
+void RegisterEscortBattleHandler(HandlerTable& table, std::filesystem::path levelFolder)
+{
+    Replace<ZevHuBaoBattleReq>(
+        table, "HuBaoBattle",
+        [levelFolder](ZevHuBaoBattleReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+        {
+            const int64_t now = Now();
+            auto power = PowerOf(c.database, p.accountId, p.zone, now);
+            if (!power)
+                return power.error();
+            auto target = FindTarget(c.database, p, req.playerId.str(), now);
+            if (!target)
+                return target.error();
+            if (power->robPower <= 0)
+                return BadRequestReply(c, "no robbing power");
+            if (req.playerId.IsNullOrEmpty() || !*target)
+                return BadRequestReply(c, "no convoy of that player on the road");
+            auto level = RobberyLevel(levelFolder);
+            if (!level)
+                return level.error();
+            Power spent = *power;
+            if (spent.robPower >= escort::MaxRobPower)
+                spent.nextMs = now + escort::RobPowerMs;
+            --spent.robPower;
+            if (auto put = PutPower(c.database, p, spent); !put)
+                return put.error();
+            return HandlerReply::Message(**level);
+        });
 }
 
 Result<void> AddEscortMainData(Database& database, int64_t accountId, const std::string& zone, const PlayerState&,

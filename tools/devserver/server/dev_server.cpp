@@ -245,6 +245,7 @@ struct DevServer::Impl
         RegisterPaymentHandlers(table);
         RegisterStoreHandlers(table);
         RegisterPayGiftHandlers(table);
+        RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

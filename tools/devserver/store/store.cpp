@@ -554,6 +554,21 @@ CREATE TABLE IF NOT EXISTS player_claims (
 )sql");
 }
 
+// Version 20: the escort's robberies: each attempt on a player's convoy as his record, and what the robbers
+// took from a convoy on its journey.
+Result<void> AddEscortRobberies(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS escort_rob_records (
+    seq INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
+    robber_id INTEGER NOT NULL, robber_name TEXT NOT NULL, robber_level INTEGER NOT NULL, time_ms INTEGER NOT NULL,
+    held INTEGER NOT NULL, type INTEGER NOT NULL, grade INTEGER NOT NULL, val INTEGER NOT NULL, gold INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS escort_losses (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, pos INTEGER NOT NULL, ends_ms INTEGER NOT NULL,
+    val INTEGER NOT NULL, gold INTEGER NOT NULL, PRIMARY KEY (account_id, zone, pos, ends_ms));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -581,6 +596,7 @@ constexpr Migration Migrations[] = {
     {17, &AddEscortChoices},
     {18, &AddConquest},
     {19, &AddPlayerOrders},
+    {20, &AddEscortRobberies},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,116 @@
+#include "nationwar/escort/hubaobattleend_zev_ui_manager.h"
+
+#include "api/conquest_escort_api.h"
+#include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/view/end/zev_battle_end_lists.h"
+#include "boot/gen_sdk_helper.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/mode_tables.h"
+#include "modes/challenge/boss_battle_end.h"
+#include "modes/challenge/challenge_widgets.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/template_containers.h"
+
+#include <string>
+
+namespace zev
+{
+using Window = hubaobattleendZevUIManager;
+using namespace challenge;
+
+namespace
+{
+int32_t PlayerGold()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->gold : 0;
+}
+} // namespace
+
+Ref<ZevHuBaoBattleEndResp> Window::LocalLoss()
+{
+    auto reply = MakeRef<ZevHuBaoBattleEndResp>();
+    reply->isWin = false;
+    reply->resp = MakeRef<ZevHuBaoResp>();
+    return reply;
+}
+
+void Window::ZevInitOther()
+{
+    BattleEndManager::ZevInitOther();
+    const GameObject& root = gameObject();
+    val = At(root, &UILabelContainer::labels, 0);
+    icon = At(root, &UISpriteContainer::sprites, 0);
+    gold = At(root, &UILabelContainer::labels, 1);
+    wujiangList = Ensure<ZevBattleEndWuJiangList>(At(root, &ObjectListContainer::pars, 1));
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    info = RecordOf(pars);
+    hurtRecords = RecordsOf(pars);
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const auto start = info->info.AsShared<ZevHuBaoBattleReq>();
+    if (info->bSkip || !facade)
+    {
+        ZevLoadValue(LocalLoss(), std::move(onFinished));
+        return;
+    }
+    const int32_t goldBefore = PlayerGold();
+    const Handle<Window> self(*this);
+    const Once once(std::move(onFinished));
+    ZevHuBaoBattleEnd(
+        *facade, start ? start->playerId : Text(""), info->isWin,
+        [self, once, goldBefore](const Ref<ZevHuBaoBattleEndResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !once.Pending())
+                return;
+            const int32_t goldAfter = PlayerGold();
+            if (goldAfter > goldBefore)
+                if (GenSDKHelper* sdk = GenSDKHelper::instance())
+                    sdk->give(GenSDKHelper::PlayerRole(), goldAfter - goldBefore, Text("HuBaoBattleEnd"), goldAfter);
+            w->ZevLoadValue(reply ? reply : LocalLoss(), once.Take());
+        },
+        [self, once]
+        {
+            // The facade has told the player; the lose panel still offers the way back.
+            Window* w = self.Get();
+            if (w && once.Pending())
+                w->ZevLoadValue(LocalLoss(), once.Take());
+        });
+}
+
+void Window::ZevLoadValue(const Ref<ZevHuBaoBattleEndResp>& reply, Action onFinished)
+{
+    const List<Text> team = reply->resp ? TeamOf(reply->resp->formation) : List<Text>::New();
+    battleEndRespInfo = GetBattleEndResp(reply->isWin, team);
+    const Handle<Window> self(*this);
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
+                       [self, reply]
+                       {
+                           Window* w = self.Get();
+                           if (!w || !reply->isWin)
+                               return;
+                           w->PlayYanHuaFx();
+                           FillRows(w->wujiangList, w->battleEndRespInfo);
+                           if (ui::Label* l = w->val.Get())
+                               l->SetText("x" + std::to_string(reply->val));
+                           if (ui::Label* l = w->gold.Get())
+                               l->SetText("x" + std::to_string(reply->gold));
+                           if (ui::Sprite* s = w->icon.Get())
+                               ZevAtlasHelper::ZevBindSprite(s, Text("atlas_hdlt"), ZevHuBaoTbl::GetIcon(reply->type),
+                                                             true);
+                       });
+}
+
+ZEV_REGISTER_TYPE(hubaobattleendZevUIManager).Base<BattleEndManager>();
+} // namespace zev

@@ -1,0 +1,337 @@
+#include "nationwar/escort/hubaosearch_zev_ui_manager.h"
+
+#include "api/conquest_escort_api.h"
+#include "api/zev_http_wrapper.h"
+#include "boot/gen_sdk_helper.h"
+#include "boot/zev_battle_loading.h"
+#include "city/city_hooks.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/zev_check_status_helper.h"
+#include "gamedata/tables/mode_tables.h"
+#include "generals/cards/wujiang_item.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "generals/recruit/zev_wiseskill_des_panel_offset.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/nation_war_escort.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/template_containers.h"
+#include "ui/ui3d/zev_ui3d_helper.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+#include <cstdio>
+
+namespace zev
+{
+using Window = hubaosearchZevUIManager;
+
+namespace
+{
+template <class C, class T> Handle<T> At(const GameObject& object, std::vector<Handle<T>> C::*field, size_t i)
+{
+    const C* container = object.GetComponent<C>();
+    return container && i < (container->*field).size() ? (container->*field)[i] : Handle<T>();
+}
+
+void SetText(const Handle<ui::Label>& label, const std::string& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text);
+}
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+int64_t PlayerSilver()
+{
+    const ZevHttpWrapper* facade = Facade();
+    return facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->silver : 0;
+}
+
+UIManager* CurrentWindow()
+{
+    UIController* controller = UIController::instance();
+    return controller ? controller->uiManager.Get() : nullptr;
+}
+
+List<Text> TextsAt(const VariantList& obj, size_t i)
+{
+    List<Text> out = List<Text>::New();
+    if (i < obj.size() && obj[i].kind() == Variant::Kind::List)
+        for (const Variant& v : obj[i].AsList())
+            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+    return out;
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    WiseSkillDisplayZevUIManager::ZevInitOther();
+    ShowWindowAni = true;
+    BackWindowAni = true;
+    ShowShadow = true;
+    const GameObject& root = gameObject();
+    level = At(root, &UILabelContainer::labels, 0);
+    title = At(root, &UILabelContainer::labels, 1);
+    fight = At(root, &UILabelContainer::labels, 2);
+    canRobVal = At(root, &UILabelContainer::labels, 3);
+    canRobIcon = At(root, &UISpriteContainer::sprites, 0);
+    searchMoney = At(root, &UILabelContainer::labels, 4);
+    searchBtn = At(root, &UIButtonContainer::buttons, 0);
+    robBtn = At(root, &UIButtonContainer::buttons, 1);
+    time = At(root, &UILabelContainer::labels, 5);
+    wuJiangs.clear();
+    for (size_t i = 0; i < SlotCount; ++i)
+    {
+        GameObject* slot = At(root, &ObjectListContainer::pars, i).Get();
+        if (!slot)
+        {
+            wuJiangs.emplace_back();
+            continue;
+        }
+        WuJiangItem* item = slot->GetComponent<WuJiangItem>();
+        wuJiangs.emplace_back(item ? *item : slot->AddComponent<WuJiangItem>());
+    }
+}
+
+void Window::ZevDeActive()
+{
+    if (ZevUI3DHelper* helper = ZevUI3DHelper::instance())
+        helper->RecycleAll();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+        top->BindUpdateOther(nullptr);
+}
+
+void Window::ZevDoAfterEnable()
+{
+    if (ZevShadow* shadow = ZevShadow::instance())
+    {
+        const Handle<Window> self(*this);
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+    }
+}
+
+void Window::ZevDoEnable()
+{
+    UIManager::ZevDoEnable();
+    if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
+    {
+        const Handle<Window> self(*this);
+        top->BindUpdateOther(
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevLoadValue();
+            });
+    }
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars ? pars.Count() : 0;
+    myResp = count > 0 ? pars[0].AsShared<ZevHuBaoSearchResp>() : nullptr;
+    hubaoResp = count > 1 ? pars[1].AsShared<ZevHuBaoResp>() : nullptr;
+    backLevel = count > 2 ? pars[2].AsInt() : 0;
+    // A plain opening after a revenge must not keep asking for the old robber.
+    robPlayerId = Text(count > 3 ? pars[3].AsString() : std::string());
+    RestartTime();
+    ZevLoadValue();
+    if (onFinished)
+        onFinished();
+}
+
+void Window::RestartTime()
+{
+    StopRoutine(TimeRoutine);
+    endTime = expirationTime;
+    StartRoutine(TimeRoutine, ShowTime(Handle<Window>(*this)));
+}
+
+std::string Window::TimeText(int32_t ms)
+{
+    const int32_t seconds = ms > 0 ? ms / 1000 : 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+void Window::ZevLoadValue()
+{
+    if (!myResp)
+        return;
+    const Ref<ZevPlayerBaseInfo> opp = myResp->oppInfo ? myResp->oppInfo : MakeRef<ZevPlayerBaseInfo>();
+    ZevInitWiseSkillData(opp->wiseskillDatas, List<Ref<ZevWiseSkillData>>::New(),
+                         ZevWiseskillDesPanelOffset::HubaoSearch);
+    BindBossItemSprite(opp->bossID);
+    SetText(level, ZevStarHelper::ZevLevelFormat(opp->level).str());
+    const std::string titleKey = "hubaosearchtitle_" + std::to_string(myResp->type);
+    SetText(title, CityLocFormat(titleKey.c_str(), FormatArg(opp->playerName)).str());
+    SetText(fight, std::to_string(opp->GetFight()));
+    SetText(searchMoney, std::to_string(myResp->searchMoney));
+    SetText(canRobVal, std::to_string(myResp->canRobVal));
+    if (ui::Sprite* icon = canRobIcon.Get())
+        ZevAtlasHelper::ZevBindSprite(icon, Text("atlas_hdlt"), ZevHuBaoTbl::GetIcon(myResp->type), true);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(searchBtn.Get(), PlayerSilver() >= myResp->searchMoney, true);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(robBtn.Get(), endTime > 0, false);
+    if (ui::Label* t = time.Get())
+        t->gameObject().SetActive(endTime > 0);
+    const List<Ref<ZevPlayerWuJiangInfo>>& generals = opp->wuJiangs;
+    for (size_t i = 0; i < wuJiangs.size(); ++i)
+    {
+        WuJiangItem* slot = wuJiangs[i].Get();
+        if (!slot)
+            continue;
+        const Ref<ZevPlayerWuJiangInfo> g = generals && i < generals.Count() ? generals[i] : nullptr;
+        if (g)
+            slot->BindValue(g->wuJiangName, g->star, g->level, g->breakLevel, g->isAwake, true, 10, 15);
+        else
+            slot->BindValue(Text(""), 0, 0, -1, false, true, 10, 15);
+    }
+}
+
+Routine Window::ShowTime(Handle<Window> self)
+{
+    // RestartTime has already set the first step's full minute.
+    bool first = true;
+    while (self)
+    {
+        if (!first)
+            self->endTime -= 1000;
+        first = false;
+        if (self->endTime < 1)
+        {
+            if (ui::Label* t = self->time.Get())
+                t->gameObject().SetActive(false);
+            ZevButtonHelper::ZevSetButtonEnabledOrange(self->robBtn.Get(), false, false);
+            co_return;
+        }
+        SetText(self->time, CityLocFormat("hubaorobtime", FormatArg(TimeText(self->endTime))).str());
+        co_await WaitSeconds(1.0f);
+    }
+}
+
+void Window::OnSearchZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !myResp || !hubaoResp)
+        return;
+    const int32_t cost = myResp->searchMoney;
+    ZevTopWindowContent* top = ZevTopWindowContent::instance();
+    if (top ? !top->CheckSilver(cost) : PlayerSilver() < cost)
+        return;
+    if (!ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower))
+        return;
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("Silver"), Text(""), cost);
+    const Handle<Window> self(*this);
+    ZevHuBaoSearch(
+        *facade, robPlayerId,
+        [self](const Ref<ZevHuBaoSearchResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !reply->success)
+                return;
+            w->myResp = reply;
+            w->RestartTime();
+            w->ZevLoadValue();
+            if (ZevTopWindowContent* bar = ZevTopWindowContent::instance())
+                bar->UpdateValue();
+        },
+        nullptr);
+}
+
+void Window::OnRobZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade || !hubaoResp || endTime <= 0)
+        return;
+    if (!ZevCheckStatusHelper::ZevCheckRobPower(hubaoResp->robPower))
+        return;
+    const Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(ZevHuBaoFormation(*facade)));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
+        [self](const VariantList& obj)
+        {
+            if (Window* w = self.Get())
+                w->ZevOnFormationFight(obj);
+        })));
+    pars.Add(Variant(CityLoc("fight").str()));
+    pars.Add(Variant());
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
+}
+
+void Window::ZevOnFormationFight(const VariantList& obj)
+{
+    if (GenSDKHelper* sdk = GenSDKHelper::instance())
+        sdk->useItem(GenSDKHelper::PlayerRole(), Text(""), Text("RobPower"), Text(""), 1);
+    const Handle<Window> self(*this);
+    const List<Text> generals = TextsAt(obj, 0);
+    const List<Text> skills = TextsAt(obj, 1);
+    auto onCover = [self, generals, skills]
+    {
+        Window* w = self.Get();
+        if (!w || !w->myResp)
+        {
+            // The window went while the cover rose: no battle.
+            if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+                loading->ZevHide();
+            return;
+        }
+        const Ref<ZevPlayerBaseInfo> opp = w->myResp->oppInfo ? w->myResp->oppInfo : MakeRef<ZevPlayerBaseInfo>();
+        UIManager* top = CurrentWindow();
+        w->ZevReturnBack(Handle<GameObject>(top ? top->gameObject() : w->gameObject()), w->backLevel,
+                         [opp, generals, skills]
+                         {
+                             UIManager* current = CurrentWindow();
+                             if (!current)
+                                 return;
+                             auto req = MakeRef<ZevHuBaoBattleReq>();
+                             req->playerId = opp->playerID;
+                             req->wuJiangs = generals;
+                             req->wiseSkillIds = skills;
+                             Pars launch = Pars::New();
+                             launch.Add(Variant::Shared(req));
+                             launch.Add(Variant(opp->playerID.str()));
+                             launch.Add(Variant(opp->playerName.str()));
+                             launch.Add(Variant(opp->headTexture.str()));
+                             current->ZevTransTo(Handle<GameObject>(current->gameObject()), Text("ui_win_BattleTemp"),
+                                                 launch, true, nullptr);
+                         });
+    };
+    if (ZevBattleLoading* loading = ZevBattleLoading::instance())
+        loading->ZevResetShow(std::move(onCover));
+    else
+        onCover();
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(hubaosearchZevUIManager)
+    .Base<WiseSkillDisplayZevUIManager>()
+    .Handler("OnSearchZevClick", &hubaosearchZevUIManager::OnSearchZevClick)
+    .Handler("OnRobZevClick", &hubaosearchZevUIManager::OnRobZevClick)
+    .Handler("OnCloseBtnZevClick", &hubaosearchZevUIManager::OnCloseBtnZevClick);
+} // namespace zev
