@@ -101,7 +101,8 @@ std::shared_ptr<Thread> Thread::StartBackground(std::string name, std::function<
     {
         std::lock_guard guard(registry.mutex);
         registry.threads.push_back(thread);
-        Engine* engine = Engine::Current();
+        // The engine is the main thread's: a thread started from another background thread was armed by that one.
+        Engine* engine = currentThread ? nullptr : Engine::Current();
         if (engine && registry.armedFor != engine)
         {
             registry.armedFor = engine;
