@@ -1,5 +1,6 @@
 #include "devserver/nationwar/conquest_map_handlers.h"
 
+#include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
@@ -129,14 +130,6 @@ Ref<ZevStateFull> StateOf(const Progress& p, int32_t state)
     return full;
 }
 
-Ref<ZevZlzyFightLimit> FightLimit()
-{
-    auto limit = MakeRef<ZevZlzyFightLimit>();
-    limit->totalFightCount = ConquestFightsPerDay;
-    limit->leaveFightCount = ConquestFightsPerDay;
-    return limit;
-}
-
 ZevConquerConfigInfo Config()
 {
     ZevConquerConfigInfo config;
@@ -209,7 +202,10 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                           const int32_t open = OpenStates(*progress);
                           for (int32_t s = 1; s <= open; ++s)
                               reply.states.Add(StateOf(*progress, s));
-                          reply.fightLimit = FightLimit();
+                          if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
+                              reply.fightLimit = *limit;
+                          else
+                              return limit.error();
                           return HandlerReply::Message(reply);
                       });
     Add<ZevBarrierInfoReq>(table, RequestName::ReqZlzyCityBarriers,
@@ -241,7 +237,10 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                                    item->dropItems.Add(Text("silver"));
                                    reply.barrierItems.Add(item);
                                }
-                               reply.fightLimit = FightLimit();
+                               if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
+                                   reply.fightLimit = *limit;
+                               else
+                                   return limit.error();
                                return HandlerReply::Message(reply);
                            });
 }

@@ -58,6 +58,7 @@
 #include "devserver/store/database.h"
 #include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
+#include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
@@ -236,6 +237,7 @@ struct DevServer::Impl
         RegisterCrossPvpHandlers(table, options.levelFolder); // after the arena's, whose two cross-server answers it replaces
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
         RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
+        RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -526,6 +526,16 @@ CREATE TABLE IF NOT EXISTS conquest_governors (
 )sql");
 }
 
+// Version 19: each player's conquest fights: those fought and the batches bought.
+Result<void> AddConquestFights(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_fights (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, used INTEGER NOT NULL, bought INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -552,6 +562,7 @@ constexpr Migration Migrations[] = {
     {16, &AddCrossPvp},
     {17, &AddEscortChoices},
     {18, &AddConquest},
+    {19, &AddConquestFights},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
