@@ -82,7 +82,8 @@ class ConquestBarrierLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("conquest-barrier-device", {},
+        StartLoopback("conquest-barrier-device",
+                      [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
                       [](devserver::DevServer& s)
                       {
                           s.Register("testConquestPass",

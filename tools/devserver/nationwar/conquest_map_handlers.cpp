@@ -175,6 +175,23 @@ template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Re
 }
 } // namespace
 
+Result<Ref<ZevStateFull>> ConquestStateFull(Database& database, int64_t accountId, const std::string& zone,
+                                           int32_t state)
+{
+    auto progress = Load(database, accountId, zone);
+    if (!progress)
+        return progress.error();
+    return StateOf(*progress, state);
+}
+
+Result<int32_t> ConquestOpenStates(Database& database, int64_t accountId, const std::string& zone)
+{
+    auto progress = Load(database, accountId, zone);
+    if (!progress)
+        return progress.error();
+    return OpenStates(*progress);
+}
+
 Result<void> PassConquestBarriers(Database& database, int64_t accountId, const std::string& zone, int32_t throughState)
 {
     for (int32_t s = 1; s <= std::min(throughState, ConquestStates); ++s)

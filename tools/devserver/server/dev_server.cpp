@@ -60,6 +60,7 @@
 #include "devserver/nationwar/escort_handlers.h"
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
+#include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
@@ -238,6 +239,7 @@ struct DevServer::Impl
         RegisterEscortHandlers(table, options.escortClock); // replaces the conquest file's escort answers
         RegisterConquestMapHandlers(table); // its "reqZlzyConfig" replaces the escort helper's
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
+        RegisterConquestStateHandlers(table); // after the conquest map's
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
