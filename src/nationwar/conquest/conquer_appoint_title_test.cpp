@@ -177,7 +177,7 @@ TEST_F(ConquerAppointTitleTest, TheRemovalRowSendsAnEmptyNameAndASuccessClosesTh
         EXPECT_EQ(shown[0]->countryId, -2);
         window->OnCityMangerZevClick(shown[0]);
         ASSERT_NE(Sent(), nullptr);
-        EXPECT_EQ(Sent()->wujiangName, "");
+        EXPECT_TRUE(Sent()->wujiangName.IsNullOrEmpty());
         auto reply = MakeRef<ZevRespAppointedManager>();
         reply->result = true;
         if (c.withState)

@@ -96,7 +96,10 @@ protected:
         UIController::checkWindowHook = [this](const Text& name)
         {
             static const std::set<std::string> own{"ui_win_home", "ui_win_a", "ui_win_b", "ui_win_ConquerBarrier",
-                                                   "ui_win_ConquerBarrierdetail", "ui_item_drop"};
+                                                   "ui_win_ConquerBarrierdetail", "ui_item_drop",
+                                                   "ui_win_BattleTemp"};
+            if (name == "ui_win_BattleTemp")
+                requested.push_back(name.str());
             if (own.contains(name.str()))
                 return name;
             requested.push_back(name.str());

@@ -32,6 +32,15 @@ Text Cell(const char* table, int32_t row, const char* column)
 
 void ZevConquerCityWujiangItem::Awake()
 {
+    BindWidgets();
+}
+
+// The panel may bind its slots while it is hidden, before they have woken.
+void ZevConquerCityWujiangItem::BindWidgets()
+{
+    if (widgetsBound)
+        return;
+    widgetsBound = true;
     GameObject& o = gameObject();
     headFrame = services::SpriteAt(o, 0);
     logo = services::SpriteAt(o, 1);
@@ -45,6 +54,7 @@ void ZevConquerCityWujiangItem::Awake()
 void ZevConquerCityWujiangItem::ZevBindValue(int32_t cityID, const Text& name, int32_t level, bool isAppoint,
                                              CityAction callback)
 {
+    BindWidgets();
     SetLabel(cityName, Cell("ConquerPve", cityID, "CityName"));
     city = std::move(callback);
     cityId = cityID;

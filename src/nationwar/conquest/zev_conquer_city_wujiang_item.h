@@ -36,5 +36,9 @@ public:
     void Awake() override;
     void ZevBindValue(int32_t cityID, const Text& name, int32_t level, bool isAppoint, CityAction callback);
     void OnClickWujiang();
+
+private:
+    void BindWidgets();
+    bool widgetsBound = false;
 };
 } // namespace zev
