@@ -3,7 +3,9 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "core/format.h"
 #include "gamedata/tables/localization.h"
+#include "ui/items/zev_drop_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_appoint_title_zev_ui_manager.h"
 #include "nationwar/conquest/conquest_test_fixture.h"
@@ -140,8 +142,10 @@ TEST_F(ConquerAppointTitleTest, ABannedGeneralOnlyToastsAFreeOneIsSentAtOnceAGov
     EXPECT_EQ(Sent(), nullptr) << "not before the confirm";
     const std::string city13 = ResTableFullNameWrapper::GetItem(Text("ConquerPve"), Text("13"), Text("CityName")).str();
     const std::string city12 = ResTableFullNameWrapper::GetItem(Text("ConquerPve"), Text("12"), Text("CityName")).str();
-    EXPECT_NE(alerts[0].find(city13), std::string::npos);
-    EXPECT_NE(alerts[0].find(city12), std::string::npos);
+    const std::string tip = Format(Loc("conquerAppointWuJiangTip"),
+                                   {FormatArg(ZevDropHelper::ZevDropTitle(Text("wujiang_gov"))), FormatArg(Text(city13)),
+                                    FormatArg(Text(city12))});
+    EXPECT_EQ(alerts[0], Loc("Hint") + "/" + tip) << "the general, his city, then the target";
     lastSure();
     ASSERT_NE(Sent(), nullptr);
     EXPECT_EQ(Sent()->wujiangName, "wujiang_gov");

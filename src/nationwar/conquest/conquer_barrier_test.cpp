@@ -15,6 +15,7 @@
 #include "nationwar/conquest/conquest_test_fixture.h"
 #include "nationwar/nation_war_hooks.h"
 #include "protocol/messages/wujiang.h"
+#include "ui/name_map_helper.h"
 #include "ui/ui_event.h"
 
 #include <algorithm>
@@ -105,6 +106,8 @@ protected:
             requested.push_back(name.str());
             return name == "ui_win_pveformation" ? Text(FormationStandIn) : Text("");
         };
+        // The launcher is stood in for by a recording window that keeps what it is handed.
+        NameMapHelper::instance()->Load(R"({"BattleTempZevUIManager":"bZevUIManager"})");
         // The cached main formation: two generals, one skill, its boss.
         formation = MakeRef<ZevFormation>();
         for (const char* name : {"wujiang_a", "wujiang_b"})
@@ -118,6 +121,12 @@ protected:
         formation->wiseSkillIds.Add(Text("ws_1"));
         formation->bossID = Text("boss_main");
         facade->state.wuJCache->formation = formation;
+    }
+
+    void TearDown() override
+    {
+        NameMapHelper::instance()->Load("{}");
+        ConquestTest::TearDown();
     }
 
     Barrier* OpenBarrier(const Ref<ZevBarrierInfoResp>& info, bool show = false)
@@ -152,12 +161,15 @@ protected:
 
     ZevBattleLoading& Cover() { return engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>(); }
 
-    /// The launcher's stand-in when it is current.
-    RecordingWindow* Launcher() const
+    /// The battle start handed to the launcher's stand-in, with the launcher's flag; null while it is not current.
+    Ref<ZevreqConquerBattleBegin> Started() const
     {
-        return controller->currentWindow == "ui_win_BattleTemp" && Current()
-                   ? Current()->GetComponent<RecordingWindow>()
-                   : nullptr;
+        if (controller->currentWindow != "ui_win_BattleTemp" || !Current())
+            return nullptr;
+        const auto* launcher = Current()->GetComponent<RecordingWindow>();
+        if (!launcher || launcher->receivedPars.Count() != 2 || !launcher->receivedPars[1].AsBool())
+            return nullptr;
+        return launcher->receivedPars[0].AsShared<ZevreqConquerBattleBegin>();
     }
 
     Ref<ZevFormation> formation;
@@ -325,12 +337,8 @@ TEST_F(ConquerBarrierTest, TheChallengeClosesTheDetailThenTheBarrierWindowLaunch
     StepFrames(ZevBattleLoading::fadeFrame + 2);
     Settle();
     EXPECT_EQ(Window<Detail>("ui_win_ConquerBarrierdetail"), nullptr);
-    RecordingWindow* launcher = Launcher();
-    ASSERT_NE(launcher, nullptr);
-    ASSERT_EQ(launcher->receivedPars.Count(), 2u);
-    EXPECT_TRUE(launcher->receivedPars[1].AsBool());
-    const auto req = launcher->receivedPars[0].AsShared<ZevreqConquerBattleBegin>();
-    ASSERT_TRUE(req);
+    const Ref<ZevreqConquerBattleBegin> req = Started();
+    ASSERT_NE(req, nullptr) << "the launcher gets [request, true]";
     EXPECT_EQ(req->stateId, 3);
     EXPECT_EQ(req->citySid, 31);
     EXPECT_EQ(req->barrierSid, 312);
@@ -362,10 +370,8 @@ TEST_F(ConquerBarrierTest, TheFormationRoadClosesBothWindowsAndSendsItsTeamWithT
     StepFrames(ZevBattleLoading::fadeFrame + 2);
     Settle();
     EXPECT_EQ(Window<Detail>("ui_win_ConquerBarrierdetail"), nullptr);
-    RecordingWindow* launcher = Launcher();
-    ASSERT_NE(launcher, nullptr);
-    const auto req = launcher->receivedPars[0].AsShared<ZevreqConquerBattleBegin>();
-    ASSERT_TRUE(req);
+    const Ref<ZevreqConquerBattleBegin> req = Started();
+    ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->barrierSid, 314);
     ASSERT_EQ(req->wuJiangs.Count(), 1u);
     EXPECT_EQ(req->wuJiangs[0], "wujiang_c");
@@ -393,7 +399,7 @@ TEST_F(ConquerBarrierTest, ADetailDestroyedWhileTheCoverRisesHidesItAndStartsNoB
     Settle();
     EXPECT_FALSE(cover.ZevisShowing());
     EXPECT_EQ(heard, 0);
-    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_BattleTemp"), 0);
+    EXPECT_NE(controller->currentWindow, "ui_win_BattleTemp") << "no battle launched";
 }
 
 TEST_F(ConquerBarrierTest, OnlyAnEnabledBarrierWindowAnswersAFightAndOnlyAnObjectArray)
@@ -402,12 +408,12 @@ TEST_F(ConquerBarrierTest, OnlyAnEnabledBarrierWindowAnswersAFightAndOnlyAnObjec
     ASSERT_NE(window, nullptr);
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(std::string("not a team")));
     Settle();
-    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_BattleTemp"), 0);
+    EXPECT_NE(controller->currentWindow, "ui_win_BattleTemp") << "no battle launched";
     window->OnCloseBtnZevClick(Variant());
     Settle();
     MsgCenter::instance()->Broadcast(MsgDef::Notify_StartFightClick, Variant(VariantList{}));
     Settle();
-    EXPECT_EQ(std::count(requested.begin(), requested.end(), "ui_win_BattleTemp"), 0);
+    EXPECT_NE(controller->currentWindow, "ui_win_BattleTemp") << "no battle launched";
 }
 
 TEST_F(ConquerBarrierTest, TheProgramsHookReloadsTheCurrentBarrierWindowAndLeavesAnotherAlone)
