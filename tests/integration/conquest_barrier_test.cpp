@@ -3,6 +3,8 @@
 // window hands the battle request to the launcher, the server answers the shared level and spends a fight, and the
 // battle's skip reloads the barrier window through the program's hook.
 #include "api/zev_http_wrapper.h"
+#include "battle/view/screens/battle_screen_hooks.h"
+#include "boot/zev_battle_loading.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/server/dev_server.h"
@@ -17,14 +19,12 @@
 #include "gamedata/prefs/local_player_data.h"
 #include "gamedata/tables/res_table_container.h"
 #include "loopback_fixture.h"
-#include "battle/view/screens/battle_screen_hooks.h"
-#include "boot/zev_battle_loading.h"
 #include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_barrierdetail_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
-#include "protocol/messages/battle.h"
 #include "nationwar/conquest/zev_conquer_state_list_item.h"
 #include "nationwar/nation_war_hooks.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/nation_war_conquest.h"
 #include "protocol/messages/requests.h"
 #include "resources/atlas_manager.h"
@@ -82,20 +82,21 @@ class ConquestBarrierLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("conquest-barrier-device",
-                      [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
-                      [](devserver::DevServer& s)
-                      {
-                          s.Register("testConquestPass",
-                                     [](devserver::RequestContext& context)
-                                     {
-                                         devserver::PlayerStore players(context.database);
-                                         const int64_t id = context.session.accountId.value_or(0);
-                                         const std::string zone = *players.CurrentZone(id);
-                                         (void)devserver::PassConquestBarriers(context.database, id, zone, 2);
-                                         return devserver::HandlerReply::Message(ServerAccept{});
-                                     });
-                      });
+        StartLoopback(
+            "conquest-barrier-device",
+            [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+            [](devserver::DevServer& s)
+            {
+                s.Register("testConquestPass",
+                           [](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               const std::string zone = *players.CurrentZone(id);
+                               (void)devserver::PassConquestBarriers(context.database, id, zone, 2);
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -107,7 +108,8 @@ protected:
         const auto shipped = Fs::ReadAllText("res/packs/globalconfig/asset_mapping.txt");
         ASSERT_TRUE(shipped);
         // The first line of a name wins: the stand-in goes before the shipped launcher.
-        manager->LoadAssetMapping("ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n" + *shipped);
+        manager->LoadAssetMapping("ui_win_BattleTemp,Sources/Product/UI/TestWindows/ui_win_BattleTemp.prefab\r\n" +
+                                  *shipped);
         ResTableContainer::SetRootLoader(
             [](std::string_view, bool decode) -> Ref<ResTableContainer::ResRoot>
             {

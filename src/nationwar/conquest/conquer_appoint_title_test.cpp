@@ -1,15 +1,15 @@
 // The appoint window from its packed template: the candidates' order and rows, the ban toast, the move confirm,
 // the removal row and what a reply does.
+#include "core/format.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "core/format.h"
 #include "gamedata/tables/localization.h"
-#include "ui/items/zev_drop_helper.h"
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "nationwar/conquest/conquer_appoint_title_zev_ui_manager.h"
 #include "nationwar/conquest/conquest_test_fixture.h"
 #include "protocol/messages/wujiang.h"
+#include "ui/items/zev_drop_helper.h"
 
 #include <set>
 #include <string>
@@ -42,7 +42,8 @@ std::vector<std::string> Names(const List<Ref<ZevWujiangTeamInfo>>& list)
 {
     std::vector<std::string> out;
     for (const auto& r : list)
-        out.push_back(r->wuJiangTeamAttribute->name.IsNullOrEmpty() ? "<removal>" : r->wuJiangTeamAttribute->name.str());
+        out.push_back(r->wuJiangTeamAttribute->name.IsNullOrEmpty() ? "<removal>"
+                                                                    : r->wuJiangTeamAttribute->name.str());
     return out;
 }
 
@@ -98,8 +99,12 @@ protected:
 TEST_F(ConquerAppointTitleTest, BannedLastFreeFirstThenByCityAndHigherTitlesTheFirstNamelessDroppedAndTheRemovalFirst)
 {
     const std::vector<Ref<ZevWujiangTeamInfo>> candidates = {
-        General("wujiang_banned", Banned, 0, 9), General("wujiang_c13", 1, 13, 1), General("", 1, 0, 0),
-        General("wujiang_c12low", 1, 12, 1),     General("wujiang_free", 3, 0, 2), General("wujiang_c12high", 1, 12, 5),
+        General("wujiang_banned", Banned, 0, 9),
+        General("wujiang_c13", 1, 13, 1),
+        General("", 1, 0, 0),
+        General("wujiang_c12low", 1, 12, 1),
+        General("wujiang_free", 3, 0, 2),
+        General("wujiang_c12high", 1, 12, 5),
         General("", 1, 14, 0),
     };
     const struct
@@ -126,9 +131,9 @@ TEST_F(ConquerAppointTitleTest, BannedLastFreeFirstThenByCityAndHigherTitlesTheF
 
 TEST_F(ConquerAppointTitleTest, ABannedGeneralOnlyToastsAFreeOneIsSentAtOnceAGovernorIsConfirmedNamingBothCities)
 {
-    Appoint* window = Open({General("wujiang_banned", Banned, 0, 1), General("wujiang_free", 1, 0, 1),
-                            General("wujiang_gov", 1, 13, 1)},
-                           false);
+    Appoint* window = Open(
+        {General("wujiang_banned", Banned, 0, 1), General("wujiang_free", 1, 0, 1), General("wujiang_gov", 1, 13, 1)},
+        false);
     ASSERT_NE(window, nullptr);
     const List<Ref<ZevWujiangTeamInfo>>& shown = window->cityMangerScrollList->ZevData();
     ASSERT_EQ(Names(shown), (std::vector<std::string>{"wujiang_free", "wujiang_gov", "wujiang_banned"}));
@@ -142,9 +147,9 @@ TEST_F(ConquerAppointTitleTest, ABannedGeneralOnlyToastsAFreeOneIsSentAtOnceAGov
     EXPECT_EQ(Sent(), nullptr) << "not before the confirm";
     const std::string city13 = ResTableFullNameWrapper::GetItem(Text("ConquerPve"), Text("13"), Text("CityName")).str();
     const std::string city12 = ResTableFullNameWrapper::GetItem(Text("ConquerPve"), Text("12"), Text("CityName")).str();
-    const std::string tip = Format(Loc("conquerAppointWuJiangTip"),
-                                   {FormatArg(ZevDropHelper::ZevDropTitle(Text("wujiang_gov"))), FormatArg(Text(city13)),
-                                    FormatArg(Text(city12))});
+    const std::string tip =
+        Format(Loc("conquerAppointWuJiangTip"), {FormatArg(ZevDropHelper::ZevDropTitle(Text("wujiang_gov"))),
+                                                 FormatArg(Text(city13)), FormatArg(Text(city12))});
     EXPECT_EQ(alerts[0], Loc("Hint") + "/" + tip) << "the general, his city, then the target";
     lastSure();
     ASSERT_NE(Sent(), nullptr);

@@ -93,9 +93,9 @@ void ZevCityManagerItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& value)
     ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
     services::SetShown(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(),
                        value->countryId == banCountryID);
-    SetLabel(cityName, value->citySid > 0 ? Text(Format("【{0}】", {FormatArg(Cell("ConquerPve", value->citySid,
-                                                                                       "CityName"))}))
-                                          : Text(""));
+    SetLabel(cityName, value->citySid > 0
+                           ? Text(Format("【{0}】", {FormatArg(Cell("ConquerPve", value->citySid, "CityName"))}))
+                           : Text(""));
 }
 
 // ---- The list ----
@@ -154,9 +154,8 @@ void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
         if (Window* w = self.Get())
             if (ZevCityManagerScrollList* list = w->cityMangerScrollList.Get())
             {
-                const List<Ref<ZevWujiangTeamInfo>> shown =
-                    w->ZevSortWujiang(w->wujiangTeamInfo ? w->wujiangTeamInfo->WujiangTeamInfos
-                                                         : List<Ref<ZevWujiangTeamInfo>>::New());
+                const List<Ref<ZevWujiangTeamInfo>> shown = w->ZevSortWujiang(
+                    w->wujiangTeamInfo ? w->wujiangTeamInfo->WujiangTeamInfos : List<Ref<ZevWujiangTeamInfo>>::New());
                 list->SetZevBanCountryID(w->banCountryId);
                 list->UpdateList(shown, 0, false);
                 list->Reposition();
@@ -238,16 +237,16 @@ void Window::OnCityMangerZevClick(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
         return;
     }
     const Handle<Window> self(*this);
-    ZevShowAlertView(CityLoc("Hint"),
-                     Text(Format(CityLoc("conquerAppointWuJiangTip"),
-                                 {FormatArg(general), FormatArg(governed), FormatArg(target)})),
-                     CityLoc("cancel"), nullptr, CityLoc("sure"),
-                     [self, wuJiangManager]
-                     {
-                         if (Window* w = self.Get())
-                             w->ZevAppointWujiang(wuJiangManager);
-                     },
-                     false);
+    ZevShowAlertView(
+        CityLoc("Hint"),
+        Text(Format(CityLoc("conquerAppointWuJiangTip"), {FormatArg(general), FormatArg(governed), FormatArg(target)})),
+        CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self, wuJiangManager]
+        {
+            if (Window* w = self.Get())
+                w->ZevAppointWujiang(wuJiangManager);
+        },
+        false);
 }
 
 void Window::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)

@@ -96,9 +96,9 @@ protected:
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
-            static const std::set<std::string> own{"ui_win_home", "ui_win_a", "ui_win_b", "ui_win_ConquerBarrier",
-                                                   "ui_win_ConquerBarrierdetail", "ui_item_drop",
-                                                   "ui_win_BattleTemp"};
+            static const std::set<std::string> own{
+                "ui_win_home",  "ui_win_a",         "ui_win_b", "ui_win_ConquerBarrier", "ui_win_ConquerBarrierdetail",
+                "ui_item_drop", "ui_win_BattleTemp"};
             if (name == "ui_win_BattleTemp")
                 requested.push_back(name.str());
             if (own.contains(name.str()))
@@ -265,8 +265,8 @@ TEST_F(ConquerBarrierTest, WithoutAFightLeftTheButtonsOfferAPurchaseTheVipHintOr
     SysDelegate::showWarning = [&warnings](const Text& title, const Text& content, const Text&, std::function<void()>,
                                            bool) { warnings.push_back(title.str() + "/" + content.str()); };
     SysDelegate::showBuyCountAlertView = [this](const Text& title, const Text& content, int32_t cost, const Text&,
-                                                std::function<void()>, const Text&, std::function<void()> onSure,
-                                                bool, const Text&, const Text&)
+                                                std::function<void()>, const Text&, std::function<void()> onSure, bool,
+                                                const Text&, const Text&)
     {
         alerts.push_back(title.str() + "/" + content.str() + "/" + std::to_string(cost));
         lastSure = std::move(onSure);

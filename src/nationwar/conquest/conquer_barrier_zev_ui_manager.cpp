@@ -264,10 +264,9 @@ void Window::ZevLoadValue()
 
     SetLabel(cityTitle, city->name);
     if (ui::TextureWidget* texture = guanqia.Get())
-        texture->SetTextureName(
-            ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::ConquerTbl), Text(std::to_string(city->id)),
-                                             Text("texture"))
-                .str());
+        texture->SetTextureName(ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::ConquerTbl),
+                                                                 Text(std::to_string(city->id)), Text("texture"))
+                                    .str());
 
     const Handle<Window> self(*this);
     auto onClick = [self](const Ref<ZevBarrierDso>& status, const Ref<ZevBarrier>& barrier)

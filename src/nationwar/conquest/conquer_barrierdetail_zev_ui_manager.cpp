@@ -222,8 +222,9 @@ void Window::ZevLoadValue(const Ref<ZevBarrierDso>&, const Ref<ZevFormation>& te
     BindBossItemSprite(cached ? cached->bossID : Text(""));
     if (barrier)
         SetText(daguanName,
-                Format("【{0}】{1}", {FormatArg(CityLoc(("conquerDifficult_" + std::to_string(barrier->difficulty)).c_str())),
-                                     FormatArg(barrier->name)}));
+                Format("【{0}】{1}",
+                       {FormatArg(CityLoc(("conquerDifficult_" + std::to_string(barrier->difficulty)).c_str())),
+                        FormatArg(barrier->name)}));
     if (fightlimit)
         SetText(leaveCount, Format("[ff3917]{0}[-][ffe5d2]/{1}[-]",
                                    {FormatArg(fightlimit->leaveFightCount), FormatArg(fightlimit->totalFightCount)}));
@@ -330,14 +331,15 @@ void Window::NoFightLeft()
     if (fightlimit && fightlimit->isCanBuy)
     {
         const Handle<Window> self(*this);
-        ZevShowBuyCountAlertView(CityLoc("tip"), CityLoc("conquerBarrier_leavecountnotenough"), fightlimit->costGold,
-                                 CityLoc("cancel"), nullptr, CityLoc("sure"),
-                                 [self]
-                                 {
-                                     if (Window* w = self.Get())
-                                         w->ZevRestTimes();
-                                 },
-                                 false, Text("ui_com_yuanbao"));
+        ZevShowBuyCountAlertView(
+            CityLoc("tip"), CityLoc("conquerBarrier_leavecountnotenough"), fightlimit->costGold, CityLoc("cancel"),
+            nullptr, CityLoc("sure"),
+            [self]
+            {
+                if (Window* w = self.Get())
+                    w->ZevRestTimes();
+            },
+            false, Text("ui_com_yuanbao"));
         return;
     }
     const Ref<ZevPlayerInfo> player = facade ? facade->ZevPlayerInfo() : nullptr;

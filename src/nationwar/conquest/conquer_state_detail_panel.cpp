@@ -340,8 +340,7 @@ void Window::OnStateRewardBtnZevClick(const Variant&)
             pars.Add(Variant::Shared(reply));
             pars.Add(RefreshPar(w->Refresh()));
             pars.Add(Variant(difficulty));
-            w->ZevShowWindow(w->Self(), Text("ui_win_ConquerStateAward"), pars, true,
-                             [] { SetEnabelMapMove(false); });
+            w->ZevShowWindow(w->Self(), Text("ui_win_ConquerStateAward"), pars, true, [] { SetEnabelMapMove(false); });
         });
 }
 
@@ -350,16 +349,16 @@ void Window::OnSureshowBtnZevClick(const Variant&)
     auto req = MakeRef<ZevReqZlzyStateShow>();
     req->stateSid = currentStateID;
     const Handle<Window> self(*this);
-    Request<ZevReqZlzyStateShow, ZevRespZlzyStateShow>(
-        RequestName::ReqZlzyStateShow, req,
-        [self](const Ref<ZevRespZlzyStateShow>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply || !reply->success)
-                return;
-            services::SetShown(Obj(w->gameObject(), PassPanelObject), false);
-            w->ZevLoadStatusInfo(false, w->currentStateID);
-        });
+    Request<ZevReqZlzyStateShow, ZevRespZlzyStateShow>(RequestName::ReqZlzyStateShow, req,
+                                                       [self](const Ref<ZevRespZlzyStateShow>& reply)
+                                                       {
+                                                           Window* w = self.Get();
+                                                           if (!w || !reply || !reply->success)
+                                                               return;
+                                                           services::SetShown(Obj(w->gameObject(), PassPanelObject),
+                                                                              false);
+                                                           w->ZevLoadStatusInfo(false, w->currentStateID);
+                                                       });
 }
 
 void Window::OnshadowshowZevClick(const Variant& sender)

@@ -29,8 +29,8 @@ struct Fights
 
 Result<Fights> Load(Database& db, int64_t accountId, const std::string& zone)
 {
-    auto rows = db.Query("SELECT used, bought FROM conquest_fights WHERE account_id = ? AND zone = ?",
-                         {accountId, zone});
+    auto rows =
+        db.Query("SELECT used, bought FROM conquest_fights WHERE account_id = ? AND zone = ?", {accountId, zone});
     if (!rows)
         return rows.error();
     Fights f;

@@ -97,35 +97,35 @@ Result<void> Govern(Database& db, const PlayerScope& p, int32_t city, const std:
 
 void RegisterConquestStateHandlers(HandlerTable& table)
 {
-    Add<ZevReqStateUpLevel>(
-        table, RequestName::ReqStateUpLevel,
-        [](ZevReqStateUpLevel& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
-            ZevRespStateUpLevel reply;
-            auto open = StateIsOpen(c.database, p, req.stateSid);
-            if (!open)
-                return open.error();
-            if (!*open)
-                return HandlerReply::Message(reply);
-            auto full = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
-            if (!full)
-                return full.error();
-            const ZevStateDso& dso = *(*full)->stateDeo;
-            const int32_t need = (*full)->stateUp->needBoom;
-            if (!dso.isPass || need < 1 || dso.currentBoom < need)
-                return HandlerReply::Message(reply);
-            if (auto put = c.database.Execute("INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
-                                              {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{dso.currentLevel + 1},
-                                               int64_t{dso.currentBoom - need}, int64_t{dso.currentAward}});
-                !put)
-                return put.error();
-            auto after = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
-            if (!after)
-                return after.error();
-            reply.success = true;
-            reply.stateFull = *after;
-            return HandlerReply::Message(reply);
-        });
+    Add<ZevReqStateUpLevel>(table, RequestName::ReqStateUpLevel,
+                            [](ZevReqStateUpLevel& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                            {
+                                ZevRespStateUpLevel reply;
+                                auto open = StateIsOpen(c.database, p, req.stateSid);
+                                if (!open)
+                                    return open.error();
+                                if (!*open)
+                                    return HandlerReply::Message(reply);
+                                auto full = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
+                                if (!full)
+                                    return full.error();
+                                const ZevStateDso& dso = *(*full)->stateDeo;
+                                const int32_t need = (*full)->stateUp->needBoom;
+                                if (!dso.isPass || need < 1 || dso.currentBoom < need)
+                                    return HandlerReply::Message(reply);
+                                if (auto put = c.database.Execute(
+                                        "INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
+                                        {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{dso.currentLevel + 1},
+                                         int64_t{dso.currentBoom - need}, int64_t{dso.currentAward}});
+                                    !put)
+                                    return put.error();
+                                auto after = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
+                                if (!after)
+                                    return after.error();
+                                reply.success = true;
+                                reply.stateFull = *after;
+                                return HandlerReply::Message(reply);
+                            });
     Add<ZevReqStateGetAward>(
         table, RequestName::ReqGetStateAward,
         [](ZevReqStateGetAward& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
@@ -229,55 +229,54 @@ void RegisterConquestStateHandlers(HandlerTable& table)
                 return put.error();
             return AppointReply(c.database, p, req.stateSid, true);
         });
-    Add<ZevQuickAppointReq>(
-        table, RequestName::OneKeyAppointOrRemove,
-        [](ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
-        {
-            auto open = StateIsOpen(c.database, p, req.stateId);
-            if (!open)
-                return open.error();
-            if (!*open)
-                return BadRequestReply(c, "no such open conquest state");
-            auto conquered = ConqueredCities(c.database, p, req.stateId);
-            if (!conquered)
-                return conquered.error();
-            auto governors = Governors(c.database, p);
-            if (!governors)
-                return governors.error();
-            bool changed = false;
-            if (!req.isAppoint)
-            {
-                for (int32_t place = 1; place <= ConquestCitiesPerState; ++place)
-                    if (governors->contains(ConquestCityId(req.stateId, place)))
-                    {
-                        if (auto gone = c.database.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND "
-                                                           "zone = ? AND city_sid = ?",
-                                                           {p.accountId, p.zone,
-                                                            int64_t{ConquestCityId(req.stateId, place)}});
-                            !gone)
-                            return gone.error();
-                        changed = true;
-                    }
-                return AppointReply(c.database, p, req.stateId, changed);
-            }
-            std::set<std::string> busy;
-            for (const auto& [city, general] : *governors)
-                busy.insert(general);
-            auto next = p.state.generals.begin();
-            for (int32_t city : *conquered)
-            {
-                if (governors->contains(city))
-                    continue;
-                while (next != p.state.generals.end() && busy.contains(next->name))
-                    ++next;
-                if (next == p.state.generals.end())
-                    break;
-                if (auto put = Govern(c.database, p, city, next->name); !put)
-                    return put.error();
-                busy.insert(next->name);
-                changed = true;
-            }
-            return AppointReply(c.database, p, req.stateId, changed);
-        });
+    Add<ZevQuickAppointReq>(table, RequestName::OneKeyAppointOrRemove,
+                            [](ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                            {
+                                auto open = StateIsOpen(c.database, p, req.stateId);
+                                if (!open)
+                                    return open.error();
+                                if (!*open)
+                                    return BadRequestReply(c, "no such open conquest state");
+                                auto conquered = ConqueredCities(c.database, p, req.stateId);
+                                if (!conquered)
+                                    return conquered.error();
+                                auto governors = Governors(c.database, p);
+                                if (!governors)
+                                    return governors.error();
+                                bool changed = false;
+                                if (!req.isAppoint)
+                                {
+                                    for (int32_t place = 1; place <= ConquestCitiesPerState; ++place)
+                                        if (governors->contains(ConquestCityId(req.stateId, place)))
+                                        {
+                                            if (auto gone = c.database.Execute(
+                                                    "DELETE FROM conquest_governors WHERE account_id = ? AND "
+                                                    "zone = ? AND city_sid = ?",
+                                                    {p.accountId, p.zone, int64_t{ConquestCityId(req.stateId, place)}});
+                                                !gone)
+                                                return gone.error();
+                                            changed = true;
+                                        }
+                                    return AppointReply(c.database, p, req.stateId, changed);
+                                }
+                                std::set<std::string> busy;
+                                for (const auto& [city, general] : *governors)
+                                    busy.insert(general);
+                                auto next = p.state.generals.begin();
+                                for (int32_t city : *conquered)
+                                {
+                                    if (governors->contains(city))
+                                        continue;
+                                    while (next != p.state.generals.end() && busy.contains(next->name))
+                                        ++next;
+                                    if (next == p.state.generals.end())
+                                        break;
+                                    if (auto put = Govern(c.database, p, city, next->name); !put)
+                                        return put.error();
+                                    busy.insert(next->name);
+                                    changed = true;
+                                }
+                                return AppointReply(c.database, p, req.stateId, changed);
+                            });
 }
 } // namespace zev::devserver

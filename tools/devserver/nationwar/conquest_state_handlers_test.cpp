@@ -30,9 +30,9 @@ protected:
 
     void SetState(int32_t level, int32_t boom, int32_t revenue, int32_t state = 1)
     {
-        ASSERT_TRUE(database->Execute("INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
-                                      {*session.accountId, zone, int64_t{state}, int64_t{level}, int64_t{boom},
-                                       int64_t{revenue}}));
+        ASSERT_TRUE(database->Execute(
+            "INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
+            {*session.accountId, zone, int64_t{state}, int64_t{level}, int64_t{boom}, int64_t{revenue}}));
     }
 
     std::vector<std::string> Governors(const ZevRespAppointedManager& reply)
