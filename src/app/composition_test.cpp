@@ -158,3 +158,12 @@ TEST_F(CompositionTest, TheRuleViewsMapMoveHookSetsTheConquestMapsFlag)
     EXPECT_TRUE(ConquerZevUIManager::isEnabelMapMove);
 }
 } // namespace zev
+
+namespace zev
+{
+TEST_F(CompositionTest, TheBattleSkipsBarrierReloadHookIsTheNationWars)
+{
+    // What the hook does with each kind of window is the nation war's own test; here: the program binds it.
+    EXPECT_TRUE(BattleScreenHooks::reloadConquerBarrier);
+}
+} // namespace zev

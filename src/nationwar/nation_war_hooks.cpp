@@ -2,6 +2,7 @@
 
 #include "battle/view/screens/battle_screen_hooks.h"
 #include "core/sys_delegate.h"
+#include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
 #include "nationwar/conquest/conquer_zev_ui_manager.h"
 #include "nationwar/countrywar/country_war_statics.h"
 
@@ -11,5 +12,10 @@ void RegisterNationWarHooks()
 {
     BattleScreenHooks::countryWarTotalWuJiangCount = [] { return CountryWarZevUIManager::m_TotalWuJiangCount; };
     SysDelegate::setEnabelMapMove = [](bool enabled) { ConquerZevUIManager::SetEnabelMapMove(enabled); };
+    BattleScreenHooks::reloadConquerBarrier = [](UIManager& current)
+    {
+        if (auto* barrier = dynamic_cast<ConquerBarrierZevUIManager*>(&current))
+            barrier->ReloadBarrierInfo();
+    };
 }
 } // namespace zev

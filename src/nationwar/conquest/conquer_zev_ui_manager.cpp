@@ -163,6 +163,7 @@ void Window::ZevInitOther()
     stateDetailInfoObj = services::ObjectAt(root, StateDetailObject);
     stateAwardBtn = services::ObjectAt(root, StateAwardObject);
     windows = services::ObjectAt(root, WindowsObject);
+    ZevBindStateDetailWidgets();
     isFirst = true;
     currentDifficulty = 1;
 }
@@ -386,15 +387,6 @@ void Window::ZevBindStatusInfo()
     currentFightState = ZevGetCurrentCanFightStateAndCity();
 }
 
-void Window::ZevLoadStateDetailInfo(const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
-{
-    // The panel's own bindings (boom, level-up, revenue, general slots) belong to the detail panel.
-    if (state)
-        SetLabelText(0, state->name);
-    if (status)
-        SetLabelText(5, Text(std::to_string(status->currentLevel)));
-}
-
 void Window::OnStateZevClick(const Ref<ZevState>& state, const Ref<ZevStateDso>& status)
 {
     (void)state;
@@ -580,5 +572,21 @@ ZEV_REGISTER_TYPE(ConquerZevUIManager)
     .Handler("OnexchangeBtnZevClick", &ConquerZevUIManager::OnexchangeBtnZevClick)
     .Handler("OnRuleBtnZevClick", &ConquerZevUIManager::OnRuleBtnZevClick)
     .Handler("OnManagerCenterZevClick", &ConquerZevUIManager::OnManagerCenterZevClick)
-    .Handler("OnCloseBtnZevClick", &ConquerZevUIManager::OnCloseBtnZevClick);
+    .Handler("OnCloseBtnZevClick", &ConquerZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnStateLevelUpZevClick", &ConquerZevUIManager::OnStateLevelUpZevClick)
+    .Handler("OnLevelUpBtnZevClick", &ConquerZevUIManager::OnStateLevelUpZevClick)
+    .Handler("OnCloseStateUpZevClick", &ConquerZevUIManager::OnCloseStateUpZevClick)
+    .Handler("OnGetRewardZevClick", &ConquerZevUIManager::OnGetRewardZevClick)
+    .Handler("OnGetAwardBtnZevClick", &ConquerZevUIManager::OnGetRewardZevClick)
+    .Handler("OnGetAllRewardZevClick", &ConquerZevUIManager::OnGetAllRewardZevClick)
+    .Handler("OnGetAllAwardBtnZevClick", &ConquerZevUIManager::OnGetAllRewardZevClick)
+    .Handler("OnStateRewardBtnZevClick", &ConquerZevUIManager::OnStateRewardBtnZevClick)
+    .Handler("OnstateAwardBtnZevClick", &ConquerZevUIManager::OnStateRewardBtnZevClick)
+    .Handler("OnSureshowBtnZevClick", &ConquerZevUIManager::OnSureshowBtnZevClick)
+    .Handler("OnshadowshowZevClick", &ConquerZevUIManager::OnshadowshowZevClick)
+    .Handler("OnQuickAppointTipBtnZevClick", &ConquerZevUIManager::OnQuickAppointTipBtnZevClick)
+    .Handler("OnappointBtnZevClick", &ConquerZevUIManager::OnQuickAppointTipBtnZevClick)
+    .Handler("OnCloseStateDetailBtnZevClick", &ConquerZevUIManager::OnCloseStateDetailBtnZevClick)
+    .Handler("OnStatedetailTipBtnZevPress", &ConquerZevUIManager::OnStatedetailTipBtnZevPress)
+    .Handler("OnStatedetailTipBtnZevRelease", &ConquerZevUIManager::OnStatedetailTipBtnZevRelease);
 } // namespace zev

@@ -16,7 +16,9 @@ namespace zev
 {
 class Camera;
 class GameObject;
+class SkeletonPlayer;
 class ZevConquerCityListItem;
+class ZevConquerCityWujiangItem;
 class ZevConquerStateListItem;
 struct ZevBarrierInfoResp;
 struct ZevCity;
@@ -26,6 +28,7 @@ struct ZevConquerSummaryInfo;
 struct ZevState;
 struct ZevStateDso;
 struct ZevStateFull;
+struct ZevStateUp;
 namespace ui
 {
 class Label;
@@ -143,6 +146,26 @@ public:
     void OnRuleBtnZevClick(const Variant& sender);
     void OnManagerCenterZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
+
+    // The conquered state's detail panel (its own source file).
+    Ref<ZevStateUp> currentStateUp;
+    std::vector<Handle<ZevConquerCityWujiangItem>> generalSlots;
+    void OnStateLevelUpZevClick(const Variant& sender);
+    void OnCloseStateUpZevClick(const Variant& sender);
+    void OnGetRewardZevClick(const Variant& sender);
+    void OnGetAllRewardZevClick(const Variant& sender);
+    void OnStateRewardBtnZevClick(const Variant& sender);
+    void OnSureshowBtnZevClick(const Variant& sender);
+    void OnshadowshowZevClick(const Variant& sender);
+    void OnQuickAppointTipBtnZevClick(const Variant& sender);
+    void OnCloseStateDetailBtnZevClick(const Variant& sender);
+    void OnStatedetailTipBtnZevPress(const Variant& sender);
+    void OnStatedetailTipBtnZevRelease(const Variant& sender);
+    void getReward(bool isAll);
+    void ShowStateLevelUPSuccess(const Ref<ZevStateFull>& oldVal, const Ref<ZevStateFull>& newVal);
+    void ZevOnCityManager(int32_t cityID, bool isExitWujiang);
+    /// The detail panel's widgets by their places in the template; the map's own binding calls it.
+    void ZevBindStateDetailWidgets();
 
     // The map camera (its own source file).
     void ZevCreateMapCamera();

@@ -39,6 +39,7 @@ inline constexpr std::string_view ZlzyLingDiLookForEnd = "ZlzyLingDiLookForEnd";
 inline constexpr std::string_view ZlzyRandomEvent = "ZlzyRandomEvent";
 inline constexpr std::string_view ZlzyRandomEventtQuestion = "ZlzyRandomEventtQuestion";
 inline constexpr std::string_view ZlzyRandomEventtRewards = "ZlzyRandomEventtRewards";
+inline constexpr std::string_view BuyFightTimes = "buyFightTimes";
 } // namespace RequestName
 
 /// The player's conquest fight allowance.

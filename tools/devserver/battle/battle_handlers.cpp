@@ -107,4 +107,8 @@ void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFold
                                              [levelFolder](ZevStartGlobalPVEPB&, RequestContext&) -> HandlerReply
                                              { return LevelOf(levelFolder, EventLevelChapter, EventLevelStage); });
 }
+HandlerReply StageLevelReply(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage)
+{
+    return LevelOf(levelFolder, chapter, stage);
+}
 } // namespace zev::devserver

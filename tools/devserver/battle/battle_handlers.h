@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace zev::devserver
 {
 class HandlerTable;
+struct HandlerReply;
 
 /// The campaign battle start "PVEBattle": the level of the asked chapter and stage, read from the
 /// level source "level_<chapter>_<stage>.json" of the folder (the repository's res/levels). A stage
@@ -12,4 +14,8 @@ class HandlerTable;
 /// with less stamina than the stage costs is refused with code 926. The biography battle start
 /// "LieZhuanBattle" answers the first chapter's level of the biography stage's number, under the same rules.
 void RegisterBattleHandlers(HandlerTable& table, std::filesystem::path levelFolder);
+
+/// The level of a chapter's stage from the folder's "level_<chapter>_<stage>.json", under the same rules, for
+/// the other families' battle starts that are fought on a campaign level.
+[[nodiscard]] HandlerReply StageLevelReply(const std::filesystem::path& levelFolder, int32_t chapter, int32_t stage);
 } // namespace zev::devserver

@@ -1,5 +1,6 @@
 #include "devserver/nationwar/conquest_map_handlers.h"
 
+#include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
@@ -129,14 +130,6 @@ Ref<ZevStateFull> StateOf(const Progress& p, int32_t state)
     return full;
 }
 
-Ref<ZevZlzyFightLimit> FightLimit()
-{
-    auto limit = MakeRef<ZevZlzyFightLimit>();
-    limit->totalFightCount = ConquestFightsPerDay;
-    limit->leaveFightCount = ConquestFightsPerDay;
-    return limit;
-}
-
 ZevConquerConfigInfo Config()
 {
     ZevConquerConfigInfo config;
@@ -182,6 +175,23 @@ template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Re
 }
 } // namespace
 
+Result<Ref<ZevStateFull>> ConquestStateFull(Database& database, int64_t accountId, const std::string& zone,
+                                           int32_t state)
+{
+    auto progress = Load(database, accountId, zone);
+    if (!progress)
+        return progress.error();
+    return StateOf(*progress, state);
+}
+
+Result<int32_t> ConquestOpenStates(Database& database, int64_t accountId, const std::string& zone)
+{
+    auto progress = Load(database, accountId, zone);
+    if (!progress)
+        return progress.error();
+    return OpenStates(*progress);
+}
+
 Result<void> PassConquestBarriers(Database& database, int64_t accountId, const std::string& zone, int32_t throughState)
 {
     for (int32_t s = 1; s <= std::min(throughState, ConquestStates); ++s)
@@ -209,7 +219,10 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                           const int32_t open = OpenStates(*progress);
                           for (int32_t s = 1; s <= open; ++s)
                               reply.states.Add(StateOf(*progress, s));
-                          reply.fightLimit = FightLimit();
+                          if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
+                              reply.fightLimit = *limit;
+                          else
+                              return limit.error();
                           return HandlerReply::Message(reply);
                       });
     Add<ZevBarrierInfoReq>(table, RequestName::ReqZlzyCityBarriers,
@@ -241,7 +254,10 @@ void RegisterConquestMapHandlers(HandlerTable& table)
                                    item->dropItems.Add(Text("silver"));
                                    reply.barrierItems.Add(item);
                                }
-                               reply.fightLimit = FightLimit();
+                               if (auto limit = ConquestFightLimit(c.database, p.accountId, p.zone))
+                                   reply.fightLimit = *limit;
+                               else
+                                   return limit.error();
                                return HandlerReply::Message(reply);
                            });
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "core/ref.h"
 #include "engine/base/result.h"
 
 #include <cstdint>
 #include <string>
+
+namespace zev
+{
+struct ZevStateFull;
+}
 
 namespace zev::devserver
 {
@@ -31,6 +37,12 @@ inline constexpr int32_t ConquestFightsPerDay = 10;
 /// conquest_passes, conquest_states, conquest_governors). State 1 is open from the start; each later state opens
 /// once every barrier of the states before it is passed. Difficulty 1, ten fights a day.
 void RegisterConquestMapHandlers(HandlerTable& table);
+
+/// A state's progress as "reqZlzySummaryInfo" lists it (the other conquest answers reply with it).
+[[nodiscard]] Result<Ref<ZevStateFull>> ConquestStateFull(Database& database, int64_t accountId,
+                                                          const std::string& zone, int32_t state);
+/// How many states are open to the player.
+[[nodiscard]] Result<int32_t> ConquestOpenStates(Database& database, int64_t accountId, const std::string& zone);
 
 /// Marks every barrier of states 1 to `throughState` passed for the player (tests and tours start further on).
 [[nodiscard]] Result<void> PassConquestBarriers(Database& database, int64_t accountId, const std::string& zone,

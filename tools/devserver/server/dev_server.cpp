@@ -61,7 +61,9 @@
 #include "devserver/store/database.h"
 #include "devserver/nationwar/conquest_escort_handlers.h"
 #include "devserver/nationwar/escort_handlers.h"
+#include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
+#include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
@@ -246,6 +248,8 @@ struct DevServer::Impl
         RegisterStoreHandlers(table);
         RegisterPayGiftHandlers(table);
         RegisterEscortBattleHandler(table, options.levelFolder);
+        RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
+        RegisterConquestStateHandlers(table); // after the conquest map's
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

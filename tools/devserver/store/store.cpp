@@ -569,6 +569,16 @@ CREATE TABLE IF NOT EXISTS escort_losses (
 )sql");
 }
 
+// Version 21: each player's conquest fights: those fought and the batches bought.
+Result<void> AddConquestFights(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_fights (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, used INTEGER NOT NULL, bought INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -597,6 +607,7 @@ constexpr Migration Migrations[] = {
     {18, &AddConquest},
     {19, &AddPlayerOrders},
     {20, &AddEscortRobberies},
+    {21, &AddConquestFights},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,303 @@
+#include "nationwar/conquest/conquer_appoint_title_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/wujiang.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zev
+{
+using Window = ConquerAppointTitleZevUIManager;
+
+namespace
+{
+constexpr int32_t RemovalCountry = -2;
+
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+Text Cell(const char* table, int32_t row, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
+}
+
+Text NameOf(const Ref<ZevWujiangTeamInfo>& record)
+{
+    return record && record->wuJiangTeamAttribute ? record->wuJiangTeamAttribute->name : Text("");
+}
+
+int32_t TitleOf(const Ref<ZevWujiangTeamInfo>& record)
+{
+    return record && record->wuJiangTeamAttribute ? record->wuJiangTeamAttribute->titleSid : 0;
+}
+} // namespace
+
+// ---- The row ----
+
+void ZevCityManagerItem::Awake()
+{
+    GameObject& o = gameObject();
+    if (OnClickWrapper* w = o.GetComponent<OnClickWrapper>())
+    {
+        onClickWrapper = Handle<OnClickWrapper>(*w);
+        onDetailZevClick = onClickWrapper;
+    }
+    wujiangName = services::LabelAt(o, 0);
+    titlelevel = services::LabelAt(o, 1);
+    cityName = services::LabelAt(o, 2);
+    spItemFrame = services::SpriteAt(o, 0);
+    logo = services::SpriteAt(o, 1);
+    ban = services::SpriteAt(o, 2);
+}
+
+void ZevCityManagerItem::ZevDoBindValue(const Ref<ZevWujiangTeamInfo>& value)
+{
+    if (!value)
+        return;
+    const Text name = NameOf(value);
+    if (name.IsNullOrEmpty())
+    {
+        services::SetShown(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(), true);
+        SetLabel(titlelevel, Text(""));
+        SetLabel(wujiangName, CityLoc("conquerAppoint_unloadOne"));
+        if (ui::Sprite* head = logo.Get())
+            head->spriteName.clear();
+        SetLabel(cityName, Text(""));
+        return;
+    }
+    SetLabel(wujiangName, ZevDropHelper::ZevDropTitle(name));
+    const int32_t title = TitleOf(value);
+    SetLabel(titlelevel, Cell("ConquerPve_wuJiang", title, "titleName"));
+    ZevAtlasHelper::ZevBindSprite(spItemFrame.Get(), Cell("ConquerPve_wuJiang", title, "Atlas"),
+                                  Cell("ConquerPve_wuJiang", title, "headFrame"), true);
+    ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, false);
+    services::SetShown(ban ? Handle<GameObject>(ban->gameObject()) : Handle<GameObject>(),
+                       value->countryId == banCountryID);
+    SetLabel(cityName, value->citySid > 0
+                           ? Text(Format("【{0}】", {FormatArg(Cell("ConquerPve", value->citySid, "CityName"))}))
+                           : Text(""));
+}
+
+// ---- The list ----
+
+Component& ZevCityManagerScrollList::EnsureItem(GameObject& row)
+{
+    if (ZevCityManagerItem* item = row.GetComponent<ZevCityManagerItem>())
+        return *item;
+    return row.AddComponent<ZevCityManagerItem>();
+}
+
+void ZevCityManagerScrollList::ZevBindValue(const Ref<ZevWujiangTeamInfo>& val, GameObject& row)
+{
+    if (ZevCityManagerItem* item = row.GetComponent<ZevCityManagerItem>())
+        item->SetZevBanCountryID(banCountryID);
+    ZevListBase::ZevBindValue(val, row);
+}
+
+// ---- The window ----
+
+void Window::ZevInitOther()
+{
+    ShowWindowAni = true;
+    GameObject* host = services::ObjectAt(gameObject(), 0).Get();
+    if (!host)
+        return;
+    auto* list = host->GetComponent<ZevCityManagerScrollList>();
+    if (!list)
+        list = &host->AddComponent<ZevCityManagerScrollList>();
+    cityMangerScrollList = Handle<ZevCityManagerScrollList>(*list);
+    const Handle<Window> self(*this);
+    list->SetOnDetailZevClick(
+        [self](const Ref<ZevWujiangTeamInfo>& record)
+        {
+            if (Window* w = self.Get())
+                w->OnCityMangerZevClick(record);
+        });
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const std::size_t count = pars ? pars.Count() : 0;
+    const auto intAt = [&pars, count](std::size_t i)
+    { return i < count && pars[i].kind() == Variant::Kind::Int ? static_cast<int32_t>(pars[i].AsInt()) : 0; };
+    currentStateID = intAt(0);
+    currentAppointCityID = intAt(1);
+    banCountryId = intAt(2);
+    wujiangTeamInfo = count > 3 ? pars[3].AsShared<ZevWujiangTeamInfoResp>() : nullptr;
+    appointEvent = count > 4 ? ConquerZevUIManager::ParRefresh(pars[4]) : nullptr;
+    isExitWujiang = count > 5 && pars[5].kind() == Variant::Kind::Bool && pars[5].AsBool();
+    std::vector<std::string> assets;
+    ZevAddAsset(assets, Text("ui_item_conquerCityManager"));
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+            if (ZevCityManagerScrollList* list = w->cityMangerScrollList.Get())
+            {
+                const List<Ref<ZevWujiangTeamInfo>> shown = w->ZevSortWujiang(
+                    w->wujiangTeamInfo ? w->wujiangTeamInfo->WujiangTeamInfos : List<Ref<ZevWujiangTeamInfo>>::New());
+                list->SetZevBanCountryID(w->banCountryId);
+                list->UpdateList(shown, 0, false);
+                list->Reposition();
+            }
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+List<Ref<ZevWujiangTeamInfo>> Window::ZevSortWujiang(const List<Ref<ZevWujiangTeamInfo>>& list) const
+{
+    std::vector<Ref<ZevWujiangTeamInfo>> sorted;
+    if (list)
+        for (const Ref<ZevWujiangTeamInfo>& r : list)
+            if (r)
+                sorted.push_back(r);
+    const int32_t banned = banCountryId;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [banned](const Ref<ZevWujiangTeamInfo>& a, const Ref<ZevWujiangTeamInfo>& b)
+                     {
+                         const bool aBanned = a->countryId == banned;
+                         const bool bBanned = b->countryId == banned;
+                         if (aBanned != bBanned)
+                             return !aBanned;
+                         if (a->citySid != b->citySid)
+                             return a->citySid < b->citySid;
+                         return TitleOf(a) > TitleOf(b);
+                     });
+    auto out = List<Ref<ZevWujiangTeamInfo>>::New();
+    bool dropped = false;
+    for (const Ref<ZevWujiangTeamInfo>& r : sorted)
+    {
+        if (!dropped && NameOf(r).IsNullOrEmpty())
+        {
+            dropped = true;
+            continue;
+        }
+        out.Add(r);
+    }
+    if (isExitWujiang)
+        CreateEmptyType(out, 0);
+    return out;
+}
+
+void Window::CreateEmptyType(List<Ref<ZevWujiangTeamInfo>>& list, int32_t index)
+{
+    auto removal = MakeRef<ZevWujiangTeamInfo>();
+    removal->countryId = RemovalCountry;
+    removal->citySid = 0;
+    removal->wuJiangTeamAttribute = MakeRef<ZevWuJiangTeamAttribute>();
+    removal->nextWuJiangTeamAttribute = MakeRef<ZevWuJiangTeamAttribute>();
+    if (!list)
+        list = List<Ref<ZevWujiangTeamInfo>>::New();
+    const auto at = static_cast<std::size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(list.Count())));
+    list->insert(list->begin() + static_cast<std::ptrdiff_t>(at), removal);
+}
+
+void Window::OnCityMangerZevClick(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
+{
+    if (!wuJiangManager)
+        return;
+    const Text general = ZevDropHelper::ZevDropTitle(NameOf(wuJiangManager));
+    const Text governed = Cell("ConquerPve", wuJiangManager->citySid, "CityName");
+    const Text target = Cell("ConquerPve", currentAppointCityID, "CityName");
+    const Text state = Cell("ConquerPve_State", currentStateID, "stateName");
+    if (wuJiangManager->countryId == banCountryId)
+    {
+        const Text country = CityLoc(("conquerCountry_" + std::to_string(banCountryId)).c_str());
+        CityToast(Text(Format(CityLoc("conquerAppointBanWujiang"), {FormatArg(state), FormatArg(country)})));
+        return;
+    }
+    if (wuJiangManager->citySid < 1)
+    {
+        ZevAppointWujiang(wuJiangManager);
+        return;
+    }
+    const Handle<Window> self(*this);
+    ZevShowAlertView(
+        CityLoc("Hint"),
+        Text(Format(CityLoc("conquerAppointWuJiangTip"), {FormatArg(general), FormatArg(governed), FormatArg(target)})),
+        CityLoc("cancel"), nullptr, CityLoc("sure"),
+        [self, wuJiangManager]
+        {
+            if (Window* w = self.Get())
+                w->ZevAppointWujiang(wuJiangManager);
+        },
+        false);
+}
+
+void Window::ZevAppointWujiang(const Ref<ZevWujiangTeamInfo>& wuJiangManager)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade || !wuJiangManager)
+        return;
+    auto req = MakeRef<ZevReqAppointedManager>();
+    req->stateSid = currentStateID;
+    req->citySid = currentAppointCityID;
+    req->wujiangName = NameOf(wuJiangManager);
+    const bool removal = req->wujiangName.IsNullOrEmpty();
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ZevReqAppointedManager, ZevRespAppointedManager>(
+        Text(std::string(RequestName::AppointedManager)), req,
+        [self, removal](const Ref<ZevRespAppointedManager>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (!reply->result)
+            {
+                CityToast(CityLoc(removal ? "conquerCity_UntitleManagerFailure" : "conquerCity_titleManagerFailure"));
+                return;
+            }
+            auto refresh = w->appointEvent;
+            const Ref<ZevStateDso> state = reply->stateDso;
+            w->ZevReturnBack(Handle<GameObject>(w->gameObject()),
+                             [refresh, state]
+                             {
+                                 if (refresh && state)
+                                     refresh(state->stateSid);
+                             });
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::OncloseManagerBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::OncloseManagerStretchZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+ZEV_REGISTER_TYPE(ZevCityManagerItem);
+ZEV_REGISTER_TYPE(ZevCityManagerScrollList);
+ZEV_REGISTER_TYPE(ConquerAppointTitleZevUIManager)
+    .Base<UIManager>()
+    .Handler("OncloseManagerBtnZevClick", &ConquerAppointTitleZevUIManager::OncloseManagerBtnZevClick)
+    .Handler("OncloseManagerStretchZevClick", &ConquerAppointTitleZevUIManager::OncloseManagerStretchZevClick);
+} // namespace zev

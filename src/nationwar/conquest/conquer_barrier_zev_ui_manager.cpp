@@ -1,0 +1,429 @@
+#include "nationwar/conquest/conquer_barrier_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/view/screens/battle_screen_hooks.h"
+#include "city/city_hooks.h"
+#include "city/services/services_widgets.h"
+#include "core/format.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "core/sys_delegate.h"
+#include "engine/anim/skeleton_player.h"
+#include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "nationwar/conquest/conquer_zev_ui_manager.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/shared_records.h"
+#include "resources/audio_manager.h"
+#include "resources/object_cache.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/template_containers.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+#include "ui/zev_loading.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+using Window = ConquerBarrierZevUIManager;
+
+namespace
+{
+constexpr const char* HeadAtlas = "atlas_head";
+constexpr const char* GrayAtlas = "atlas_headGray";
+
+ZevHttpWrapper* Facade()
+{
+    return ZevHttpWrapper::instance();
+}
+
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+/// The guardian's head sprite of a barrier: its actor key from the barrier table, then the actor's head.
+Text HeadOf(int32_t barrierId)
+{
+    const Text icon =
+        ResTableFullNameWrapper::GetItem(Text("ConquerPve_barrier"), Text(std::to_string(barrierId)), Text("Icon"));
+    return ResTableFullNameWrapper::GetItem(Text("actor"), icon, Text("headFullName"));
+}
+
+/// Rebinds a sprite to another atlas under the sprite name it shows.
+void Reatlas(const Handle<ui::Sprite>& sprite, const char* atlas)
+{
+    if (ui::Sprite* s = sprite.Get())
+        ZevAtlasHelper::ZevBindSprite(s, Text(atlas), Text(s->spriteName), false);
+}
+
+int32_t ToInt(const Text& text)
+{
+    try
+    {
+        return text.IsNullOrEmpty() ? 0 : std::stoi(text.str());
+    }
+    catch (const std::exception&)
+    {
+        return 0;
+    }
+}
+
+List<Text> TextsOf(const Variant& value)
+{
+    auto out = List<Text>::New();
+    if (value.kind() == Variant::Kind::List)
+        for (const Variant& v : value.AsList())
+            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+    return out;
+}
+} // namespace
+
+// ---- The barrier marker ----
+
+void ZevConquerBarrierListItem::Awake()
+{
+    GameObject& o = gameObject();
+    barrierIcon = services::SpriteAt(o, 0);
+    frame = services::SpriteAt(o, 1);
+    dizuo = services::SpriteAt(o, 2);
+    sanjiao = services::SpriteAt(o, 3);
+    barrierName = services::LabelAt(o, 0);
+    if (OnClickWrapper* w = o.GetComponent<OnClickWrapper>())
+        clickWrapper = Handle<OnClickWrapper>(*w);
+    if (UI3DFX* effect = o.GetComponent<UI3DFX>())
+        fx = Handle<UI3DFX>(*effect);
+}
+
+void ZevConquerBarrierListItem::ZevBindConfigValue(const Ref<ZevBarrier>& value, ClickAction action)
+{
+    clickAction = std::move(action);
+    barrier = value;
+    if (!barrier)
+        return;
+    SetLabel(barrierName, Text(Format("{0}", {FormatArg(barrier->name)})));
+    ZevAtlasHelper::ZevBindSprite(dizuo.Get(), Text(HeadAtlas), Text("ui_zlzy_dizuo1"), false);
+    const Text key(std::to_string(barrier->id));
+    const int32_t x = ToInt(ResTableFullNameWrapper::GetItem(Text("ConquerPve_barrier"), key, Text("LocalPos_X")));
+    const int32_t y = ToInt(ResTableFullNameWrapper::GetItem(Text("ConquerPve_barrier"), key, Text("LocalPos_Y")));
+    gameObject().transform().SetLocalPosition(Vector3{static_cast<float>(x), static_cast<float>(y), 0});
+    ZevAtlasHelper::ZevBindSprite(barrierIcon.Get(), Text(HeadAtlas), HeadOf(barrier->id), true);
+    Reatlas(frame, HeadAtlas);
+    Reatlas(sanjiao, HeadAtlas);
+}
+
+void ZevConquerBarrierListItem::ZevBindStatusValue(const Ref<ZevBarrierDso>& value)
+{
+    barrierStatus = value;
+    if (!value)
+        return;
+    if (value->isPass)
+    {
+        ZevAtlasHelper::ZevBindSprite(barrierIcon.Get(), Text(GrayAtlas), HeadOf(value->barrierSid), true);
+        Reatlas(frame, GrayAtlas);
+        Reatlas(sanjiao, GrayAtlas);
+        ZevAtlasHelper::ZevBindSprite(dizuo.Get(), Text(HeadAtlas), Text("ui_zlzy_dizuo2"), false);
+        if (barrier)
+            SetLabel(barrierName, barrier->name);
+        if (UI3DFX* effect = fx.Get(); effect && effect->IsPlaying())
+            effect->Stop();
+    }
+    else if (UI3DFX* effect = fx.Get())
+        effect->Play();
+    if (OnClickWrapper* w = clickWrapper.Get())
+    {
+        const Handle<ZevConquerBarrierListItem> self(*this);
+        w->onClick = [self](Handle<GameObject> sender)
+        {
+            if (ZevConquerBarrierListItem* item = self.Get())
+                item->ZevDoBarrierClick(sender);
+        };
+    }
+}
+
+void ZevConquerBarrierListItem::ZevDoBarrierClick(Handle<GameObject>)
+{
+    if (clickAction)
+        clickAction(barrierStatus, barrier);
+}
+
+// ---- The window ----
+
+void Window::ZevInitOther()
+{
+    ShowShadow = true;
+    hideTopWindow = true;
+    GameObject& root = gameObject();
+    guanqia = services::At(root, &UITextureContainer::textures, 0);
+    cityTitle = services::LabelAt(root, 0);
+    val = services::LabelAt(root, 1);
+    barriers.clear();
+    for (std::size_t i = 0; i < BarrierCount; ++i)
+    {
+        GameObject* marker = services::ObjectAt(root, i).Get();
+        if (!marker)
+        {
+            barriers.emplace_back();
+            continue;
+        }
+        auto* item = marker->GetComponent<ZevConquerBarrierListItem>();
+        if (!item)
+            item = &marker->AddComponent<ZevConquerBarrierListItem>();
+        barriers.emplace_back(*item);
+    }
+    passObj = services::ObjectAt(root, 4);
+    if (GameObject* fxObject = services::ObjectAt(root, 5).Get())
+        if (SkeletonPlayer* player = fxObject->GetComponent<SkeletonPlayer>())
+            successFx = Handle<SkeletonPlayer>(*player);
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const std::size_t count = pars ? pars.Count() : 0;
+    BarriersInfo = count > 0 ? pars[0].AsShared<ZevBarrierInfoResp>() : nullptr;
+    city = count > 1 ? pars[1].AsShared<ZevCity>() : nullptr;
+    appointManager = count > 2 ? ConquerZevUIManager::ParRefresh(pars[2]) : nullptr;
+    isShow = count > 3 && pars[3].kind() == Variant::Kind::Bool && pars[3].AsBool();
+    std::vector<std::string> assets;
+    for (const char* asset :
+         {"ui_item_drop", "fx_ui_jiantou6", "ui_background_zlzy_xiaoguan01", "ui_background_zlzy_xiaoguan02"})
+        ZevAddAsset(assets, Text(asset));
+    const Handle<Window> self(*this);
+    auto cached = [self, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+            w->ZevLoadValue();
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(cached), std::move(assets));
+    else
+        cached();
+}
+
+void Window::Follow(bool on)
+{
+    auto* bus = MsgCenter::instance();
+    if (!bus || on == following)
+        return;
+    following = on;
+    const MsgAction action(Handle<Window>(*this), &Window::StartFightClick);
+    if (on)
+        bus->Subscribe(MsgDef::Notify_StartFightClick, action);
+    else
+        bus->Unsubscribe(MsgDef::Notify_StartFightClick, action);
+}
+
+void Window::ZevDoEnable()
+{
+    Follow(true);
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlayBg("music_main", true, 2, 1);
+}
+
+void Window::ZevDoDisable()
+{
+    Follow(false);
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevLoadValue()
+{
+    const Ref<ZevBarrierInfoResp>& info = BarriersInfo;
+    if (!info || !city)
+        return;
+    std::size_t passed = 0;
+    if (!info->barriersStatus.IsNull())
+        for (const Ref<ZevBarrierDso>& status : info->barriersStatus)
+            passed += status && status->isPass ? 1 : 0;
+    const std::size_t total = info->barriers.IsNull() ? 0 : info->barriers.Count();
+    if (passed == total && !isShow)
+        StartRoutine("ShowPass", ShowPass());
+    else
+        services::SetShown(passObj, false);
+
+    SetLabel(cityTitle, city->name);
+    if (ui::TextureWidget* texture = guanqia.Get())
+        texture->SetTextureName(ResTableFullNameWrapper::GetItem(Text(ConquerZevUIManager::ConquerTbl),
+                                                                 Text(std::to_string(city->id)), Text("texture"))
+                                    .str());
+
+    const Handle<Window> self(*this);
+    auto onClick = [self](const Ref<ZevBarrierDso>& status, const Ref<ZevBarrier>& barrier)
+    {
+        if (Window* w = self.Get())
+            w->OnBarrierZevClick(status, barrier);
+    };
+    // A reply short of four barriers binds what it holds; the markers beyond keep their template look.
+    for (std::size_t i = 0; i < barriers.size() && i < total; ++i)
+        if (ZevConquerBarrierListItem* marker = barriers[i].Get())
+            marker->ZevBindConfigValue(info->barriers[i], onClick);
+    const std::size_t statuses = info->barriersStatus.IsNull() ? 0 : info->barriersStatus.Count();
+    for (std::size_t i = 0; i < barriers.size() && i < statuses; ++i)
+        if (ZevConquerBarrierListItem* marker = barriers[i].Get())
+            marker->ZevBindStatusValue(info->barriersStatus[i]);
+}
+
+Routine Window::ShowPass()
+{
+    services::SetShown(passObj, true);
+    if (SkeletonPlayer* player = successFx.Get())
+        player->Play(0, player->animationName, false);
+    SetLabel(val, CityLocFormat("conquerBarrier_Pass", FormatArg(city ? city->name : Text(""))));
+    co_await NextFrame();
+}
+
+void Window::OnBarrierZevClick(const Ref<ZevBarrierDso>& BarrierDso, const Ref<ZevBarrier>& barrier)
+{
+    if (!BarrierDso || !barrier)
+        return;
+    if (BarrierDso->isPass)
+    {
+        CityToast(CityLoc("conquerBarrier_isPass"));
+        return;
+    }
+    currentBarrierID = barrier->id;
+    Ref<ZevBarrierItem> drops;
+    if (BarriersInfo && !BarriersInfo->barrierItems.IsNull())
+        for (const Ref<ZevBarrierItem>& item : BarriersInfo->barrierItems)
+            if (item && item->barrierSid == currentBarrierID)
+            {
+                drops = item;
+                break;
+            }
+    const ZevHttpWrapper* facade = Facade();
+    const Handle<Window> self(*this);
+    ResetAction reset = [self](int32_t times)
+    {
+        if (Window* w = self.Get())
+            w->Zevreset(times);
+    };
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(BarrierDso));
+    pars.Add(Variant::Shared(barrier));
+    pars.Add(drops ? Variant::Shared(drops) : Variant());
+    pars.Add(facade && facade->BattleFormation() ? Variant::Shared(facade->BattleFormation()) : Variant());
+    pars.Add(BarriersInfo ? Variant::Shared(BarriersInfo->fightLimit) : Variant());
+    pars.Add(ConquerZevUIManager::RefreshPar(std::move(reset)));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_ConquerBarrierdetail"), pars, false, nullptr);
+}
+
+void Window::Zevreset(int32_t times)
+{
+    if (BarriersInfo && BarriersInfo->fightLimit)
+        BarriersInfo->fightLimit->leaveFightCount = times;
+}
+
+void Window::StartFightClick(const Variant& payload)
+{
+    // Only an object array is a fight; anything else on the bus is not ours to start.
+    if (payload.kind() != Variant::Kind::List)
+        return;
+    ZevDoStartFightClick(payload.AsList());
+}
+
+void Window::ZevDoStartFightClick(const VariantList& obj)
+{
+    if (SysDelegate::showMainScene)
+        SysDelegate::showMainScene(false);
+    auto req = MakeRef<ZevreqConquerBattleBegin>();
+    req->stateId = city ? city->stateSid : 0;
+    req->citySid = city ? city->id : 0;
+    req->barrierSid = currentBarrierID;
+    if (!obj.empty())
+        req->wuJiangs = TextsOf(obj[0]);
+    if (obj.size() > 1)
+        req->wiseSkillIds = TextsOf(obj[1]);
+    const ZevHttpWrapper* facade = Facade();
+    const Ref<ZevFormation> formation = facade ? facade->BattleFormation() : nullptr;
+    req->bossID = formation ? formation->bossID : Text("");
+    BattleScreenStatics::star = 0;
+    UIController* controller = UIController::instance();
+    UIManager* current = controller ? controller->uiManager.Get() : nullptr;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(req));
+    pars.Add(Variant(true));
+    ZevShowWindowWithOthersHide(Handle<GameObject>(current ? current->gameObject() : gameObject()),
+                                Text("ui_win_BattleTemp"), pars, true, nullptr);
+}
+
+void Window::ReloadBarrierInfo()
+{
+    if (!city)
+        return;
+    auto req = MakeRef<ZevBarrierInfoReq>();
+    req->cityID = city->id;
+    req->StateID = city->stateSid;
+    req->difficulty = BarriersInfo && !BarriersInfo->barriers.IsNull() && BarriersInfo->barriers.Count() > 0 &&
+                              BarriersInfo->barriers[0]
+                          ? BarriersInfo->barriers[0]->difficulty
+                          : 0;
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ZevBarrierInfoReq, ZevBarrierInfoResp>(
+        Text(std::string(RequestName::ReqZlzyCityBarriers)), req,
+        [self](const Ref<ZevBarrierInfoResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->BarriersInfo = reply;
+            w->ZevLoadValue();
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    const int32_t stateSid = city ? city->stateSid : 0;
+    auto refresh = appointManager;
+    ZevReturnBack(Handle<GameObject>(gameObject()),
+                  [refresh, stateSid]
+                  {
+                      if (refresh)
+                          refresh(stateSid);
+                  });
+}
+
+void Window::OnshadowshowZevClick(const Variant& sender)
+{
+    OnCloseBtnZevClick(sender);
+}
+
+void Window::OnSureshowBtnZevClick(const Variant& sender)
+{
+    services::SetShown(passObj, false);
+    isShow = true;
+    OnCloseBtnZevClick(sender);
+}
+
+ZEV_REGISTER_TYPE(ZevConquerBarrierListItem).Base<Behaviour>();
+ZEV_REGISTER_TYPE(ConquerBarrierZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &ConquerBarrierZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnshadowshowZevClick", &ConquerBarrierZevUIManager::OnshadowshowZevClick)
+    .Handler("OnSureshowBtnZevClick", &ConquerBarrierZevUIManager::OnSureshowBtnZevClick);
+} // namespace zev

@@ -1,0 +1,104 @@
+#include "nationwar/conquest/zev_conquer_city_wujiang_item.h"
+
+#include "city/services/services_widgets.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/tables/res_table_full_name_wrapper.h"
+#include "resources/zev_atlas_helper.h"
+#include "ui/items/zev_drop_helper.h"
+#include "ui/items/zev_star_helper.h"
+#include "ui/ui_event.h"
+
+#include <string>
+#include <utility>
+
+namespace zev
+{
+namespace
+{
+void SetLabel(const Handle<ui::Label>& label, const Text& text)
+{
+    if (ui::Label* l = label.Get())
+        l->SetText(text.str());
+}
+
+Text Cell(const char* table, int32_t row, const char* column)
+{
+    return ResTableFullNameWrapper::GetItem(Text(table), Text(std::to_string(row)), Text(column));
+}
+} // namespace
+
+void ZevConquerCityWujiangItem::Awake()
+{
+    BindWidgets();
+}
+
+// The panel may bind its slots while it is hidden, before they have woken.
+void ZevConquerCityWujiangItem::BindWidgets()
+{
+    if (widgetsBound)
+        return;
+    widgetsBound = true;
+    GameObject& o = gameObject();
+    headFrame = services::SpriteAt(o, 0);
+    logo = services::SpriteAt(o, 1);
+    wujiangName = services::LabelAt(o, 0);
+    wujiangLevel = services::LabelAt(o, 1);
+    cityName = services::LabelAt(o, 2);
+    if (OnClickWrapper* w = o.GetComponent<OnClickWrapper>())
+        onClickWrapper = Handle<OnClickWrapper>(*w);
+}
+
+void ZevConquerCityWujiangItem::ZevBindValue(int32_t cityID, const Text& name, int32_t level, bool isAppoint,
+                                             CityAction callback)
+{
+    BindWidgets();
+    SetLabel(cityName, Cell("ConquerPve", cityID, "CityName"));
+    city = std::move(callback);
+    cityId = cityID;
+    OnClickWrapper* click = onClickWrapper.Get();
+    const Handle<ZevConquerCityWujiangItem> self(*this);
+    auto onClick = [self](Handle<GameObject>)
+    {
+        if (ZevConquerCityWujiangItem* item = self.Get())
+            item->OnClickWujiang();
+    };
+    if (!isAppoint)
+    {
+        isExiteWujiang = false;
+        if (click)
+            click->onClick = nullptr;
+        ZevAtlasHelper::ZevBindSprite(headFrame.Get(), Text("atlas_head"), Text("ui_com_wupinbai2"), false);
+        SetLabel(wujiangName, Text(""));
+        SetLabel(wujiangLevel, Text(""));
+        return;
+    }
+    if (click)
+        click->onClick = onClick;
+    if (!name.IsNullOrEmpty())
+    {
+        ZevAtlasHelper::ZevBindDropSprite(logo.Get(), name, true);
+        ZevAtlasHelper::ZevBindSprite(headFrame.Get(), Cell("ConquerPve_wuJiang", level, "Atlas"),
+                                      Cell("ConquerPve_wuJiang", level, "headFrame"), true);
+        SetLabel(wujiangName, ZevDropHelper::ZevDropTitle(name));
+        SetLabel(wujiangLevel, Cell("ConquerPve_wuJiang", level, "titleName"));
+        isExiteWujiang = true;
+        return;
+    }
+    isExiteWujiang = false;
+    ZevAtlasHelper::ZevBindSprite(logo.Get(), Text("atlas_general"), Text("ui_com_jiahao"), true);
+    ZevStarHelper::ZevBindHeadFrame(headFrame.Get(), 0);
+    SetLabel(wujiangName, Text(""));
+    SetLabel(wujiangLevel, Text(""));
+}
+
+void ZevConquerCityWujiangItem::OnClickWujiang()
+{
+    if (city)
+        city(cityId, isExiteWujiang);
+}
+
+ZEV_REGISTER_TYPE(ZevConquerCityWujiangItem);
+} // namespace zev

@@ -1,0 +1,282 @@
+#include "devserver/nationwar/conquest_state_handlers.h"
+
+#include "devserver/nationwar/conquest_map_handlers.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "protocol/messages/nation_war_conquest.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/wujiang.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+namespace zev::devserver
+{
+namespace
+{
+// The states ban no country in the sample configuration.
+constexpr int32_t BanCountry = 0;
+constexpr int32_t GeneralCountry = 1;
+constexpr int32_t FirstTitle = 1;
+
+template <class Req> using Act = std::function<Result<HandlerReply>(Req&, PlayerScope&, RequestContext&)>;
+
+template <class Req> void Add(HandlerTable& table, std::string_view name, Act<Req> act)
+{
+    table.Replace(std::string(name), TypedHandler<Req>(
+                                         [act](Req& req, RequestContext& context)
+                                         {
+                                             auto p = PlayerScope::Load(context);
+                                             if (!p)
+                                                 return ModeFailure(context.name, p.error().message);
+                                             auto reply = act(req, *p, context);
+                                             if (!reply)
+                                                 return ModeFailure(context.name, reply.error().message);
+                                             return *reply;
+                                         }));
+}
+
+Result<std::map<int32_t, std::string>> Governors(Database& db, const PlayerScope& p)
+{
+    auto rows = db.Query("SELECT city_sid, wujiang FROM conquest_governors WHERE account_id = ? AND zone = ?",
+                         {p.accountId, p.zone});
+    if (!rows)
+        return rows.error();
+    std::map<int32_t, std::string> out;
+    for (const SqlRow& row : *rows)
+        out[static_cast<int32_t>(SqlInt(row[0]))] = SqlText(row[1]);
+    return out;
+}
+
+/// The conquered cities of an open state, in order.
+Result<std::vector<int32_t>> ConqueredCities(Database& db, const PlayerScope& p, int32_t state)
+{
+    auto full = ConquestStateFull(db, p.accountId, p.zone, state);
+    if (!full)
+        return full.error();
+    std::vector<int32_t> out;
+    for (const Ref<ZevCityDso>& city : (*full)->stateDeo->cityInfos)
+        if (city->isPass)
+            out.push_back(city->citySid);
+    return out;
+}
+
+Result<bool> StateIsOpen(Database& db, const PlayerScope& p, int32_t state)
+{
+    auto open = ConquestOpenStates(db, p.accountId, p.zone);
+    if (!open)
+        return open.error();
+    return state >= 1 && state <= *open;
+}
+
+Result<HandlerReply> AppointReply(Database& db, const PlayerScope& p, int32_t state, bool changed)
+{
+    ZevRespAppointedManager reply;
+    reply.result = changed;
+    auto full = ConquestStateFull(db, p.accountId, p.zone, state);
+    if (!full)
+        return full.error();
+    reply.stateDso = (*full)->stateDeo;
+    return HandlerReply::Message(reply);
+}
+
+Result<void> Govern(Database& db, const PlayerScope& p, int32_t city, const std::string& general)
+{
+    if (auto moved = db.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND zone = ? AND wujiang = ?",
+                                {p.accountId, p.zone, general});
+        !moved)
+        return moved.error();
+    return db.Execute("INSERT OR REPLACE INTO conquest_governors VALUES (?, ?, ?, ?)",
+                      {p.accountId, p.zone, int64_t{city}, general});
+}
+} // namespace
+
+void RegisterConquestStateHandlers(HandlerTable& table)
+{
+    Add<ZevReqStateUpLevel>(table, RequestName::ReqStateUpLevel,
+                            [](ZevReqStateUpLevel& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                            {
+                                ZevRespStateUpLevel reply;
+                                auto open = StateIsOpen(c.database, p, req.stateSid);
+                                if (!open)
+                                    return open.error();
+                                if (!*open)
+                                    return HandlerReply::Message(reply);
+                                auto full = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
+                                if (!full)
+                                    return full.error();
+                                const ZevStateDso& dso = *(*full)->stateDeo;
+                                const int32_t need = (*full)->stateUp->needBoom;
+                                if (!dso.isPass || need < 1 || dso.currentBoom < need)
+                                    return HandlerReply::Message(reply);
+                                if (auto put = c.database.Execute(
+                                        "INSERT OR REPLACE INTO conquest_states VALUES (?, ?, ?, ?, ?, ?)",
+                                        {p.accountId, p.zone, int64_t{req.stateSid}, int64_t{dso.currentLevel + 1},
+                                         int64_t{dso.currentBoom - need}, int64_t{dso.currentAward}});
+                                    !put)
+                                    return put.error();
+                                auto after = ConquestStateFull(c.database, p.accountId, p.zone, req.stateSid);
+                                if (!after)
+                                    return after.error();
+                                reply.success = true;
+                                reply.stateFull = *after;
+                                return HandlerReply::Message(reply);
+                            });
+    Add<ZevReqStateGetAward>(
+        table, RequestName::ReqGetStateAward,
+        [](ZevReqStateGetAward& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+        {
+            auto rows = req.isAll ? c.database.Query("SELECT COALESCE(SUM(revenue), 0) FROM conquest_states WHERE "
+                                                     "account_id = ? AND zone = ?",
+                                                     {p.accountId, p.zone})
+                                  : c.database.Query("SELECT COALESCE(SUM(revenue), 0) FROM conquest_states WHERE "
+                                                     "account_id = ? AND zone = ? AND state_sid = ?",
+                                                     {p.accountId, p.zone, int64_t{req.stateSid}});
+            if (!rows)
+                return rows.error();
+            ZevRespStateGetAward reply;
+            const int64_t total = rows->empty() ? 0 : SqlInt((*rows)[0][0]);
+            if (total <= 0)
+                return HandlerReply::Message(reply);
+            auto cleared = req.isAll ? c.database.Execute("UPDATE conquest_states SET revenue = 0 WHERE account_id = "
+                                                          "? AND zone = ?",
+                                                          {p.accountId, p.zone})
+                                     : c.database.Execute("UPDATE conquest_states SET revenue = 0 WHERE account_id = "
+                                                          "? AND zone = ? AND state_sid = ?",
+                                                          {p.accountId, p.zone, int64_t{req.stateSid}});
+            if (!cleared)
+                return cleared.error();
+            reply.success = true;
+            reply.getAwardCount = static_cast<int32_t>(total);
+            return HandlerReply::Message(reply);
+        });
+    Add<ZevReqStatePassAwardInfo>(table, RequestName::ReqStatePassAwardInfo,
+                                  [](ZevReqStatePassAwardInfo&, PlayerScope&, RequestContext&) -> Result<HandlerReply>
+                                  { return HandlerReply::Message(ZevRespStatePassAwardInfo{}); });
+    Add<ZevReqZlzyStateShow>(table, RequestName::ReqZlzyStateShow,
+                             [](ZevReqZlzyStateShow& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                             {
+                                 ZevRespZlzyStateShow reply;
+                                 auto open = StateIsOpen(c.database, p, req.stateSid);
+                                 if (!open)
+                                     return open.error();
+                                 reply.success = *open;
+                                 return HandlerReply::Message(reply);
+                             });
+    Add<ServerAccept>(table, RequestName::ReqWujiangTeamInfo,
+                      [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                      {
+                          auto governors = Governors(c.database, p);
+                          if (!governors)
+                              return governors.error();
+                          std::map<std::string, int32_t> governs;
+                          for (const auto& [city, general] : *governors)
+                              governs[general] = city;
+                          ZevWujiangTeamInfoResp reply;
+                          for (const GeneralRecord& g : p.state.generals)
+                          {
+                              auto info = MakeRef<ZevWujiangTeamInfo>();
+                              const auto at = governs.find(g.name);
+                              info->citySid = at != governs.end() ? at->second : 0;
+                              info->countryId = GeneralCountry;
+                              info->wuJiangTeamAttribute = MakeRef<ZevWuJiangTeamAttribute>();
+                              info->wuJiangTeamAttribute->name = Text(g.name);
+                              info->wuJiangTeamAttribute->titleSid = FirstTitle;
+                              reply.WujiangTeamInfos.Add(info);
+                          }
+                          return HandlerReply::Message(reply);
+                      });
+    Add<ZevReqAppointedManager>(
+        table, RequestName::AppointedManager,
+        [](ZevReqAppointedManager& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+        {
+            auto open = StateIsOpen(c.database, p, req.stateSid);
+            if (!open)
+                return open.error();
+            if (!*open)
+                return BadRequestReply(c, "no such open conquest state");
+            auto conquered = ConqueredCities(c.database, p, req.stateSid);
+            if (!conquered)
+                return conquered.error();
+            if (std::find(conquered->begin(), conquered->end(), req.citySid) == conquered->end())
+                return AppointReply(c.database, p, req.stateSid, false);
+            auto governors = Governors(c.database, p);
+            if (!governors)
+                return governors.error();
+            const auto current = governors->find(req.citySid);
+            const std::string name = req.wujiangName.str();
+            if (name.empty())
+            {
+                if (current == governors->end())
+                    return AppointReply(c.database, p, req.stateSid, false);
+                if (auto gone = c.database.Execute("DELETE FROM conquest_governors WHERE account_id = ? AND zone = ? "
+                                                   "AND city_sid = ?",
+                                                   {p.accountId, p.zone, int64_t{req.citySid}});
+                    !gone)
+                    return gone.error();
+                return AppointReply(c.database, p, req.stateSid, true);
+            }
+            const bool owned = std::any_of(p.state.generals.begin(), p.state.generals.end(),
+                                           [&name](const GeneralRecord& g) { return g.name == name; });
+            const bool banned = BanCountry > 0 && GeneralCountry == BanCountry;
+            if (!owned || banned || (current != governors->end() && current->second == name))
+                return AppointReply(c.database, p, req.stateSid, false);
+            if (auto put = Govern(c.database, p, req.citySid, name); !put)
+                return put.error();
+            return AppointReply(c.database, p, req.stateSid, true);
+        });
+    Add<ZevQuickAppointReq>(table, RequestName::OneKeyAppointOrRemove,
+                            [](ZevQuickAppointReq& req, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
+                            {
+                                auto open = StateIsOpen(c.database, p, req.stateId);
+                                if (!open)
+                                    return open.error();
+                                if (!*open)
+                                    return BadRequestReply(c, "no such open conquest state");
+                                auto conquered = ConqueredCities(c.database, p, req.stateId);
+                                if (!conquered)
+                                    return conquered.error();
+                                auto governors = Governors(c.database, p);
+                                if (!governors)
+                                    return governors.error();
+                                bool changed = false;
+                                if (!req.isAppoint)
+                                {
+                                    for (int32_t place = 1; place <= ConquestCitiesPerState; ++place)
+                                        if (governors->contains(ConquestCityId(req.stateId, place)))
+                                        {
+                                            if (auto gone = c.database.Execute(
+                                                    "DELETE FROM conquest_governors WHERE account_id = ? AND "
+                                                    "zone = ? AND city_sid = ?",
+                                                    {p.accountId, p.zone, int64_t{ConquestCityId(req.stateId, place)}});
+                                                !gone)
+                                                return gone.error();
+                                            changed = true;
+                                        }
+                                    return AppointReply(c.database, p, req.stateId, changed);
+                                }
+                                std::set<std::string> busy;
+                                for (const auto& [city, general] : *governors)
+                                    busy.insert(general);
+                                auto next = p.state.generals.begin();
+                                for (int32_t city : *conquered)
+                                {
+                                    if (governors->contains(city))
+                                        continue;
+                                    while (next != p.state.generals.end() && busy.contains(next->name))
+                                        ++next;
+                                    if (next == p.state.generals.end())
+                                        break;
+                                    if (auto put = Govern(c.database, p, city, next->name); !put)
+                                        return put.error();
+                                    busy.insert(next->name);
+                                    changed = true;
+                                }
+                                return AppointReply(c.database, p, req.stateId, changed);
+                            });
+}
+} // namespace zev::devserver
