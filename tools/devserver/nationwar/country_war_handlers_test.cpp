@@ -4,7 +4,9 @@
 #include "devserver/store/player_store.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/requests.h"
+#include "testing/scoped_temp_dir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace zev::devserver
@@ -186,5 +188,107 @@ TEST_F(CountryWarMarchTest, AMarchRunsThirtySecondsOfTheClockAndTheTeamArrivesOn
     ASSERT_TRUE(battle.formation);
     EXPECT_EQ(battle.formation->currentCity, 2) << "every reply's team stands where it marched";
     EXPECT_EQ(Ask<InitCountryWarResp>("InitCountryWar", ServerAccept{}).refreshSeconds, 20);
+}
+} // namespace zev::devserver
+
+namespace zev::devserver
+{
+namespace
+{
+class CountryWarFightHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        starters = {GeneralRecord{}};
+        starters[0].name = "liubei";
+        Open("liubei");
+        std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
+        RegisterNationWarHandlers(table, [this] { return now; }, dir.path());
+    }
+    static CountryWarAttackReq AttackOn(int32_t city)
+    {
+        CountryWarAttackReq req;
+        req.targetCityId = city;
+        req.myFormationName = Text("0");
+        return req;
+    }
+    ScopedTempDir dir;
+    int64_t now = 2'000'000;
+};
+} // namespace
+
+TEST_F(CountryWarFightHandlersTest, CitiesListTheirComputerGarrisonAndTheOwnTeamsStandingThere)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t city;
+        size_t teams;
+        bool ownFirst;
+    };
+    const Case cases[] = {{"CountryWarShowEnemy", 2, 2, false},
+                          {"CountryWarShowEnemy", 1, 0, false},
+                          {"CountryWarShowDefender", 1, 5, true},
+                          {"CountryWarShowDefender", 2, 2, false}};
+    for (const Case& c : cases)
+    {
+        CountryWarShowEnemyReq enemies;
+        enemies.targetCityId = c.city;
+        enemies.formationName = Text("0");
+        CountryWarShowDefenderReq defenders;
+        defenders.targetCityId = c.city;
+        defenders.formationName = Text("0");
+        const auto reply = std::string(c.name) == "CountryWarShowEnemy"
+                               ? Ask<CountryWarPlayerFormationResp>(c.name, enemies)
+                               : Ask<CountryWarPlayerFormationResp>(c.name, defenders);
+        ASSERT_EQ(reply.formations.Count(), c.teams) << c.name << c.city;
+        EXPECT_EQ(reply.formationCount, static_cast<int32_t>(c.teams));
+        ASSERT_TRUE(reply.city);
+        EXPECT_EQ(reply.city->cityId, c.city);
+        if (c.teams > 0)
+        {
+            EXPECT_EQ(reply.formations[0]->playerId.IsNullOrEmpty(), !c.ownFirst) << c.name << c.city;
+        }
+    }
+}
+
+TEST_F(CountryWarFightHandlersTest, ABattleStartSpendsATokenAndIsRefusedWithoutOne)
+{
+    for (int32_t left = 2; left >= 0; --left)
+    {
+        const auto battle = Ask<CountryWarStartBattleResp>("CountryWarStartBattle", AttackOn(2));
+        EXPECT_EQ(battle.status, 0);
+        ASSERT_TRUE(battle.levelInfo);
+        EXPECT_EQ(battle.levelInfo->randomSeed, 7);
+        EXPECT_EQ(Ask<CountryWarRefreshResp>("CountryWarRefresh", ServerAccept{}).armyToken, left);
+    }
+    const auto refused = Ask<CountryWarStartBattleResp>("CountryWarStartBattle", AttackOn(2));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_FALSE(refused.levelInfo);
+    ASSERT_TRUE(refused.formation);
+}
+
+TEST_F(CountryWarFightHandlersTest, AStrikeResolvesAtOnceAndAnswersTheCityAfterItAndTheTokensLeft)
+{
+    const auto won = Ask<CountryWarAttackResp>("CountryWarAttack", AttackOn(2));
+    ASSERT_TRUE(won.battleInfo);
+    EXPECT_EQ(won.battleInfo->status, 0);
+    EXPECT_TRUE(won.battleInfo->isWin);
+    EXPECT_GT(won.battleInfo->enemyLoseForce, 0);
+    ASSERT_TRUE(won.battleInfo->reward);
+    ASSERT_TRUE(won.city);
+    EXPECT_EQ(won.city->belongToCountry, 1) << "a won fight takes the city";
+    EXPECT_EQ(won.formationCount, 0) << "no garrison is left in a city of the own country";
+    EXPECT_EQ(won.armyToken, 2);
+    EXPECT_EQ(won.nextArmyTokenRecoverTime, 60'000);
+    Ask<CountryWarAttackResp>("CountryWarAttack", AttackOn(3));
+    Ask<CountryWarAttackResp>("CountryWarAttack", AttackOn(5));
+    const auto noToken = Ask<CountryWarAttackResp>("CountryWarAttack", AttackOn(6));
+    ASSERT_TRUE(noToken.battleInfo);
+    EXPECT_EQ(noToken.battleInfo->status, 5);
+    ASSERT_TRUE(noToken.city);
+    EXPECT_EQ(noToken.city->belongToCountry, 3) << "nothing fought";
+    EXPECT_EQ(noToken.formationCount, 2);
 }
 } // namespace zev::devserver

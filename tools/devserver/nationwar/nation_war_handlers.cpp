@@ -12,9 +12,14 @@
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
 
+#include "protocol/message_json.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace zev::devserver
@@ -399,6 +404,96 @@ template <class Resp> Result<HandlerReply> TaskReward(PlayerScope& p)
     reply.playerInfo = PlayerRecordOf(p);
     return HandlerReply::Message(reply);
 }
+
+constexpr int32_t StartBattleNoToken = 2;
+constexpr int32_t StrikeWon = 0;
+constexpr int32_t StrikeLost = 1;
+constexpr int32_t StrikeNoToken = 5; // the client's own number for the lack of tokens
+constexpr int32_t GarrisonTeams = 2;
+constexpr int32_t GarrisonForce = 60;
+constexpr int32_t StrikeLoss = 10;
+
+// The computer garrison of a city the player's country does not hold: teams without a player id.
+List<Ref<CountryWarPlayerFormation>> GarrisonOf(const CountryWarCity& city)
+{
+    auto teams = List<Ref<CountryWarPlayerFormation>>::New();
+    if (city.belongToCountry == PlayerCountry)
+        return teams;
+    for (int32_t i = 0; i < GarrisonTeams; ++i)
+    {
+        auto team = MakeRef<CountryWarPlayerFormation>();
+        team->formationName = Text("garrison" + std::to_string(i));
+        team->nickName = Text("garrison " + std::to_string(city.cityId) + "-" + std::to_string(i + 1));
+        team->force = team->maxForce = GarrisonForce;
+        teams.Add(team);
+    }
+    return teams;
+}
+
+// The player's own teams standing in a city, as other players see them.
+Result<List<Ref<CountryWarPlayerFormation>>> DefendersOf(Database& db, const PlayerScope& p, int32_t cityId, int64_t now)
+{
+    auto rows = List<Ref<CountryWarPlayerFormation>>::New();
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    auto teams = LoadTeams(db, p, *w);
+    if (!teams)
+        return teams.error();
+    if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+        return applied.error();
+    for (const Ref<CountryWarFormation>& team : *teams)
+        if (team->status == 0 && team->currentCity == cityId)
+        {
+            auto row = MakeRef<CountryWarPlayerFormation>();
+            row->zone = Text(p.zone);
+            row->playerId = Text(std::to_string(p.accountId));
+            row->formationName = team->formation->name;
+            row->nickName = Text(p.state.nickName);
+            row->level = p.state.level;
+            row->force = team->force;
+            row->maxForce = team->maxForce;
+            rows.Add(row);
+        }
+    return rows;
+}
+
+// Spends one army token when the player holds one; `nextMs` is then the time to the next regenerated one.
+Result<bool> SpendToken(Database& db, const PlayerScope& p, int64_t now, int32_t& left, int64_t& nextMs)
+{
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    TakeTokens(*w, now);
+    const bool spent = w->tokens > 0;
+    if (spent)
+    {
+        if (w->tokens >= MaxArmyToken)
+            w->tokensMs = now; // regeneration starts with the first token spent
+        --w->tokens;
+    }
+    nextMs = TakeTokens(*w, now);
+    left = w->tokens;
+    if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+        return saved.error();
+    return spent;
+}
+
+// The battle of the war: the folder's arena level; an empty record without one.
+Ref<LevelInfo> WarLevel(const std::filesystem::path& folder)
+{
+    constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+    const std::filesystem::path path = folder / "level_pvp.json";
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) <= MaxLevelBytes)
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json"); file && (*file)->firstLevelInfo)
+            return (*file)->firstLevelInfo;
+    }
+    return MakeRef<LevelInfo>();
+}
 } // namespace
 
 Result<void> SetCountryWarPersonEvent(Database& db, int64_t accountId, const std::string& zone, int32_t eventId,
@@ -419,7 +514,7 @@ Result<void> EndCountryWar(Database& db, const std::string& zone)
     return db.Execute("INSERT OR REPLACE INTO country_war_zones VALUES (?, 1)", {zone});
 }
 
-void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock, std::filesystem::path levelFolder)
 {
     using Ctx = RequestContext;
     if (!clock)
@@ -583,17 +678,27 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                return HandlerReply::Message(reply);
                            });
     Add<CountryWarAttackReq>(table, "CountryWarStartBattle",
-                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+                             [clock, levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
+                                 -> Result<HandlerReply>
                              {
+                                 const int64_t now = clock();
                                  auto city = LoadCity(db, p, req.targetCityId);
                                  if (!city)
                                      return city.error();
                                  if (!*city)
                                      return BadRequestReply(c, "no such city");
-                                 auto team = LoadWarTeam(db, p, TeamName, clock());
+                                 int32_t left = 0;
+                                 int64_t nextMs = 0;
+                                 auto spent = SpendToken(db, p, now, left, nextMs);
+                                 if (!spent)
+                                     return spent.error();
+                                 auto team = LoadWarTeam(db, p, TeamName, now);
                                  if (!team)
                                      return team.error();
                                  CountryWarStartBattleResp reply;
+                                 reply.status = *spent ? 0 : StartBattleNoToken;
+                                 if (*spent)
+                                     reply.levelInfo = WarLevel(levelFolder);
                                  reply.city = *city;
                                  reply.formation = *team;
                                  return HandlerReply::Message(reply);
@@ -601,21 +706,44 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
     Add<CountryWarAttackReq>(table, "CountryWarAttack",
                              [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
                              {
+                                 const int64_t now = clock();
                                  auto city = LoadCity(db, p, req.targetCityId);
                                  if (!city)
                                      return city.error();
                                  if (!*city)
                                      return BadRequestReply(c, "no such city");
-                                 auto end = Fight(db, p, req.targetCityId, true);
-                                 if (!end)
-                                     return end.error();
                                  CountryWarAttackResp reply;
-                                 reply.battleInfo = *end;
-                                 reply.city = *LoadCity(db, p, req.targetCityId);
-                                 auto team = LoadWarTeam(db, p, TeamName, clock());
-                                 if (!team)
-                                     return team.error();
-                                 reply.formation = *team;
+                                 auto spent = SpendToken(db, p, now, reply.armyToken, reply.nextArmyTokenRecoverTime);
+                                 if (!spent)
+                                     return spent.error();
+                                 auto mine = LoadWarTeam(db, p, TeamName, now);
+                                 if (!mine)
+                                     return mine.error();
+                                 if (!*spent)
+                                 {
+                                     reply.battleInfo = MakeRef<CountryWarBattleEndResp>();
+                                     reply.battleInfo->status = StrikeNoToken;
+                                 }
+                                 else
+                                 {
+                                     // Resolved at once: a team with force left wins.
+                                     const bool won = *mine && (*mine)->force > 0;
+                                     auto end = Fight(db, p, req.targetCityId, won);
+                                     if (!end)
+                                         return end.error();
+                                     (*end)->status = won ? StrikeWon : StrikeLost;
+                                     (*end)->myLoseForce = StrikeLoss;
+                                     (*end)->enemyLoseForce = won ? GarrisonForce : StrikeLoss;
+                                     reply.battleInfo = *end;
+                                     auto after = LoadCity(db, p, req.targetCityId);
+                                     if (!after)
+                                         return after.error();
+                                     *city = *after;
+                                 }
+                                 reply.city = *city;
+                                 reply.formations = GarrisonOf(**city);
+                                 reply.formationCount = static_cast<int32_t>(reply.formations.Count());
+                                 reply.formation = *mine;
                                  return HandlerReply::Message(reply);
                              });
     Add<CountryWarBattleEndReq>(table, "CountryWarBattleEnd",
@@ -713,5 +841,40 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                       { return TaskReward<ZevCountryTaskRewardResp>(p); });
     Add<ServerAccept>(table, RequestName::GetCountryTaskPersonalReward, [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
                       { return TaskReward<ZevSingleTaskRewardResp>(p); });
+    const auto showTeams = [clock](bool enemies)
+    {
+        return [clock, enemies](auto& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+        {
+            const int64_t now = clock();
+            auto city = LoadCity(db, p, req.targetCityId);
+            if (!city)
+                return city.error();
+            if (!*city)
+                return BadRequestReply(c, "no such city");
+            CountryWarPlayerFormationResp reply;
+            if (enemies)
+                reply.formations = GarrisonOf(**city);
+            else
+            {
+                auto own = DefendersOf(db, p, req.targetCityId, now);
+                if (!own)
+                    return own.error();
+                reply.formations = *own;
+                for (const auto& garrison : GarrisonOf(**city))
+                    reply.formations.Add(garrison);
+            }
+            reply.formationCount = static_cast<int32_t>(reply.formations.Count());
+            reply.city = *city;
+            auto team = LoadWarTeam(db, p, req.formationName.str().empty() ? TeamName : req.formationName.str(), now);
+            if (!team)
+                return team.error();
+            reply.formation = *team;
+            return HandlerReply::Message(reply);
+        };
+    };
+    Add<CountryWarShowDefenderReq>(table, "CountryWarShowDefender",
+                                   std::function<Result<HandlerReply>(CountryWarShowDefenderReq&, PlayerScope&, Database&, Ctx&)>(showTeams(false)));
+    Add<CountryWarShowEnemyReq>(table, "CountryWarShowEnemy",
+                                std::function<Result<HandlerReply>(CountryWarShowEnemyReq&, PlayerScope&, Database&, Ctx&)>(showTeams(true)));
 }
 } // namespace zev::devserver
