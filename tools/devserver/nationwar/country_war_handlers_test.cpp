@@ -291,4 +291,33 @@ TEST_F(CountryWarFightHandlersTest, AStrikeResolvesAtOnceAndAnswersTheCityAfterI
     EXPECT_EQ(noToken.city->belongToCountry, 3) << "nothing fought";
     EXPECT_EQ(noToken.formationCount, 2);
 }
+
+TEST_F(CountryWarFightHandlersTest, ABattleEndTakesTheReportedLossesFromTheTeamAndALostOneAllItsForce)
+{
+    struct Case
+    {
+        bool isWin;
+        int32_t dead, slain;
+        int32_t myLose, enemyLose, forceAfter;
+    };
+    // One team fights them in turn; counts out of range are held to a team's size.
+    const Case cases[] = {{true, 0, 0, 0, 0, 100}, {true, 2, 3, 40, 60, 60}, {false, 1, 1, 60, 20, 0},
+                          {true, 9, -1, 0, 0, 0}};
+    for (const Case& c : cases)
+    {
+        CountryWarBattleEndReq end;
+        end.attackReq = MakeRef<CountryWarAttackReq>();
+        end.attackReq->targetCityId = 2;
+        end.isWin = c.isWin;
+        end.deadWuJiangCount = c.dead;
+        end.enemyDeadWuJiangCount = c.slain;
+        const auto reply = Ask<CountryWarBattleEndResp>("CountryWarBattleEnd", end);
+        EXPECT_EQ(reply.myLoseForce, c.myLose) << c.dead;
+        EXPECT_EQ(reply.enemyLoseForce, c.enemyLose) << c.slain;
+        ASSERT_TRUE(reply.reward);
+        CountryWarRefreshFormationReq ask;
+        ask.formationName = Text("0");
+        EXPECT_EQ(Ask<CountryWarFormation>("CountryWarRefreshFormation", ask).force, c.forceAfter) << c.dead;
+    }
+}
 } // namespace zev::devserver

@@ -412,6 +412,7 @@ constexpr int32_t StrikeNoToken = 5; // the client's own number for the lack of 
 constexpr int32_t GarrisonTeams = 2;
 constexpr int32_t GarrisonForce = 60;
 constexpr int32_t StrikeLoss = 10;
+constexpr int32_t ForcePerGeneral = 20; // the force a fallen general takes with him
 
 // The computer garrison of a city the player's country does not hold: teams without a player id.
 List<Ref<CountryWarPlayerFormation>> GarrisonOf(const CountryWarCity& city)
@@ -747,14 +748,24 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                  return HandlerReply::Message(reply);
                              });
     Add<CountryWarBattleEndReq>(table, "CountryWarBattleEnd",
-                                [](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+                                [clock](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
                                 {
+                                    auto team = LoadWarTeam(db, p, TeamName, clock());
+                                    if (!team)
+                                        return team.error();
                                     auto end = Fight(db, p, req.attackReq ? req.attackReq->targetCityId : 0, req.isWin);
                                     if (!end)
                                         return end.error();
-                                    if (!req.isWin)
-                                        if (auto lost = SetForce(db, p, 0); !lost)
-                                            return lost.error();
+                                    // The client counts the generals lost; a real server must check them against
+                                    // the battle it handed out instead of trusting them.
+                                    const int32_t dead = std::clamp(req.deadWuJiangCount, 0, TeamCount);
+                                    const int32_t slain = std::clamp(req.enemyDeadWuJiangCount, 0, TeamCount);
+                                    const int32_t before = *team ? (*team)->force : TeamForce;
+                                    const int32_t after = req.isWin ? std::max(0, before - dead * ForcePerGeneral) : 0;
+                                    if (auto lost = SetForce(db, p, after); !lost)
+                                        return lost.error();
+                                    (*end)->myLoseForce = before - after;
+                                    (*end)->enemyLoseForce = slain * ForcePerGeneral;
                                     return HandlerReply::Message(**end);
                                 });
     Add<CountryWarStartPersonEventReq>(table, "CountryWarStartPersonEvent",
