@@ -58,6 +58,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "slowZevUIManager",              // the test packs' launcher stand-in "ui_win_slow" of the tower's end-to-end test
     "kingLauncherZevUIManager",      // the launcher's stand-in class of the king mode's end-to-end test
     "crossLauncherZevUIManager",     // the same, of the cross-server mode's end-to-end test
+    "warLauncherZevUIManager",       // the same, of the country war fight's end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:
