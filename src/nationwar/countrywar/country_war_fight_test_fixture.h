@@ -6,6 +6,7 @@
 #include "core/sys_delegate.h"
 #include "engine/ui/label.h"
 #include "nationwar/countrywar/country_war_battle_end_window.h"
+#include "nationwar/countrywar/country_war_event_windows.h"
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
 #include "nationwar/countrywar/country_war_member_team_window.h"
 #include "nationwar/countrywar/country_war_statics.h"
@@ -19,7 +20,8 @@ class CountryWarFightTest : public CountryWarMapTest
 protected:
     static constexpr const char* FightTemplates[] = {
         "ui_win_CountryWarMemberTeam",   "ui_item_CountryWarMemberTeam",  "ui_win_CountryWarEnemyMemberTeam",
-        "ui_item_CountryWarEnemyMemberTeam", "ui_win_CountryWarStrikeResult", "ui_win_CountryWarBattleEnd"};
+        "ui_item_CountryWarEnemyMemberTeam", "ui_win_CountryWarStrikeResult", "ui_win_CountryWarBattleEnd",
+        "ui_win_CountryWarEncounter", "ui_win_CountryWarEventDetail"};
 
     void SetUp() override
     {
@@ -34,7 +36,8 @@ protected:
                                          "countryWar_memberTeamCount0 = {0} defenders\n"
                                          "countryWar_memberTeamCount1 = {0} enemies\n"
                                          "countryWar_strikeResultMyLose = lost {0}\n"
-                                         "countryWar_strikeResultEnemyLose = slain {0}\n";
+                                         "countryWar_strikeResultEnemyLose = slain {0}\n"
+                                         "countryWar_eventDurationTime = {0}:{1}:{2}\n";
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         if (Localization* texts = Localization::instance())
