@@ -320,4 +320,32 @@ TEST_F(CountryWarFightHandlersTest, ABattleEndTakesTheReportedLossesFromTheTeamA
         EXPECT_EQ(Ask<CountryWarFormation>("CountryWarRefreshFormation", ask).force, c.forceAfter) << c.dead;
     }
 }
+
+TEST_F(CountryWarFightHandlersTest, ThePersonalEventFightsOnStatusOneAndAGiveUpClearsIt)
+{
+    const int64_t account = session.accountId.value_or(0);
+    auto zone = PlayerStore(*database).CurrentZone(account);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(SetCountryWarPersonEvent(*database, account, *zone, 7, 1, 2, now, 600'000));
+    CountryWarStartPersonEventReq fight;
+    fight.formationName = Text("0");
+    const auto started = Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", fight);
+    EXPECT_EQ(started.status, 1);
+    ASSERT_TRUE(started.levelInfo);
+    EXPECT_EQ(started.levelInfo->randomSeed, 7);
+    EXPECT_EQ(started.personEvent->eventId, 7);
+    CountryWarStartPersonEventReq cancel = fight;
+    cancel.isCancel = true;
+    const auto given = Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", cancel);
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(given.personEvent->eventId, 0);
+    ASSERT_TRUE(given.formation);
+    EXPECT_EQ(Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", fight).status, 2) << "no event left";
+
+    ASSERT_TRUE(SetCountryWarPersonEvent(*database, account, *zone, 8, 1, 2, now, 600'000));
+    CountryWarPersonEventEndReq end;
+    end.formationName = Text("0");
+    EXPECT_TRUE(Ask<CountryWarBattleEndResp>("CountryWarPersonEventEnd", end).reward);
+    EXPECT_EQ(Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", fight).status, 2) << "fought out";
+}
 } // namespace zev::devserver

@@ -412,6 +412,8 @@ constexpr int32_t StrikeNoToken = 5; // the client's own number for the lack of 
 constexpr int32_t GarrisonTeams = 2;
 constexpr int32_t GarrisonForce = 60;
 constexpr int32_t StrikeLoss = 10;
+constexpr int32_t PersonEventBattle = 1; // the personal event's fight starts on 1
+constexpr int32_t NoPersonEvent = 2;
 constexpr int32_t ForcePerGeneral = 20; // the force a fallen general takes with him
 
 // The computer garrison of a city the player's country does not hold: teams without a player id.
@@ -769,23 +771,50 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                     return HandlerReply::Message(**end);
                                 });
     Add<CountryWarStartPersonEventReq>(table, "CountryWarStartPersonEvent",
-                                       [clock](CountryWarStartPersonEventReq&, PlayerScope& p, Database& db, Ctx&)
-                                           -> Result<HandlerReply>
+                                       [clock, levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p,
+                                                            Database& db, Ctx&) -> Result<HandlerReply>
                                        {
-                                           auto team = LoadWarTeam(db, p, TeamName, clock());
+                                           const int64_t now = clock();
+                                           auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+                                           if (!w)
+                                               return w.error();
+                                           CountryWarStartPersonEventResp reply;
+                                           const bool held = PersonEventOf(*w, now)->eventId > 0;
+                                           if (req.isCancel)
+                                           {
+                                               // Given up: the event goes and the team is free.
+                                               w->eventId = 0;
+                                               if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+                                                   return saved.error();
+                                           }
+                                           else if (held)
+                                           {
+                                               reply.status = PersonEventBattle;
+                                               reply.levelInfo = WarLevel(levelFolder);
+                                           }
+                                           else
+                                               reply.status = NoPersonEvent;
+                                           reply.personEvent = PersonEventOf(*w, now);
+                                           auto team = LoadWarTeam(db, p, TeamName, now);
                                            if (!team)
                                                return team.error();
-                                           CountryWarStartPersonEventResp reply;
                                            reply.formation = *team;
                                            return HandlerReply::Message(reply);
                                        });
     Add<CountryWarPersonEventEndReq>(table, "CountryWarPersonEventEnd",
-                                     [](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx&)
+                                     [clock](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx&)
                                          -> Result<HandlerReply>
                                      {
                                          auto end = Fight(db, p, 0, req.isWin);
                                          if (!end)
                                              return end.error();
+                                         // Fought out, won or lost: the event is over.
+                                         auto w = LoadWarPlayer(db, p.accountId, p.zone, clock());
+                                         if (!w)
+                                             return w.error();
+                                         w->eventId = 0;
+                                         if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+                                             return saved.error();
                                          return HandlerReply::Message(**end);
                                      });
     Add<CountryWarRankReq>(table, "CountryWarRank",
