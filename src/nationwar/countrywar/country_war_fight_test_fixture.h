@@ -10,6 +10,7 @@
 #include "nationwar/countrywar/country_war_map_test_fixture.h"
 #include "nationwar/countrywar/country_war_member_team_window.h"
 #include "nationwar/countrywar/country_war_statics.h"
+#include "nationwar/countrywar/country_war_team_formation_window.h"
 
 #include <string>
 
@@ -21,7 +22,8 @@ protected:
     static constexpr const char* FightTemplates[] = {
         "ui_win_CountryWarMemberTeam",   "ui_item_CountryWarMemberTeam",  "ui_win_CountryWarEnemyMemberTeam",
         "ui_item_CountryWarEnemyMemberTeam", "ui_win_CountryWarStrikeResult", "ui_win_CountryWarBattleEnd",
-        "ui_win_CountryWarEncounter", "ui_win_CountryWarEventDetail"};
+        "ui_win_CountryWarEncounter", "ui_win_CountryWarEventDetail", "ui_win_CountryWarTeamFormation",
+        "ui_item_CountryWarTeamFormation"};
 
     void SetUp() override
     {
@@ -37,7 +39,9 @@ protected:
                                          "countryWar_memberTeamCount1 = {0} enemies\n"
                                          "countryWar_strikeResultMyLose = lost {0}\n"
                                          "countryWar_strikeResultEnemyLose = slain {0}\n"
-                                         "countryWar_eventDurationTime = {0}:{1}:{2}\n";
+                                         "countryWar_eventDurationTime = {0}:{1}:{2}\n"
+                                         "countryWar_inRevive = revive {0}:{1}:{2}\n"
+                                         "LockOptimize = from level {0}\n";
                 return std::vector<uint8_t>(text.begin(), text.end());
             });
         if (Localization* texts = Localization::instance())
@@ -71,6 +75,7 @@ protected:
         auto mine = MakeRef<CountryWarCountry>();
         mine->countryId = 1;
         mine->alliedCountry = 3;
+        mine->startCityId = 1;
         CountryWarSituationZevUIManager::m_MyCountryInfo = mine;
         team = WarTeam("0", 0, 1);
         team->formation->wuJiangs = List<Text>::New();
