@@ -2,6 +2,7 @@
 
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/requests.h"
 #include "testing/scoped_temp_dir.h"
@@ -347,5 +348,34 @@ TEST_F(CountryWarFightHandlersTest, ThePersonalEventFightsOnStatusOneAndAGiveUpC
     end.formationName = Text("0");
     EXPECT_TRUE(Ask<CountryWarBattleEndResp>("CountryWarPersonEventEnd", end).reward);
     EXPECT_EQ(Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", fight).status, 2) << "fought out";
+}
+
+TEST_F(CountryWarFightHandlersTest, AFormationChangeKeepsTheGeneralsOnlyInTheStartCity)
+{
+    ZevChangeFormationReq change;
+    change.formationName = Text("0");
+    for (const char* name : {"liubei", "", "", "", ""})
+        change.wuJiangs.Add(Text(name));
+    const auto changed = Ask<CountryWarChangeFormationResp>("CountryWarChangeFormation", change);
+    EXPECT_EQ(changed.status, 0);
+    ASSERT_TRUE(changed.formation);
+    ASSERT_EQ(changed.formation->formation->wuJiangs.Count(), 5u);
+    EXPECT_EQ(changed.formation->formation->wuJiangs[1], "");
+    CountryWarBattleEndReq end;
+    end.isWin = true;
+    end.deadWuJiangCount = 1;
+    Ask<CountryWarBattleEndResp>("CountryWarBattleEnd", end);
+    CountryWarRefreshFormationReq ask;
+    ask.formationName = Text("0");
+    const auto kept = Ask<CountryWarFormation>("CountryWarRefreshFormation", ask);
+    EXPECT_EQ(kept.formation->wuJiangs.Count(), 5u) << "a fight's losses keep the stored generals";
+    EXPECT_EQ(kept.force, 80);
+
+    CountryWarCityReq move;
+    move.startCityId = 1;
+    move.targetCityId = 2;
+    move.formationName = Text("0");
+    Ask<CountryWarMoveResp>("CountryWarMove", move);
+    EXPECT_EQ(Ask<CountryWarChangeFormationResp>("CountryWarChangeFormation", change).status, 2) << "on the road";
 }
 } // namespace zev::devserver

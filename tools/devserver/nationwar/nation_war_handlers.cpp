@@ -5,6 +5,7 @@
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/nation_war_task.h"
@@ -209,14 +210,29 @@ Result<void> TakeCity(Database& db, const PlayerScope& p, int32_t cityId)
 // The player's war team: his first five generals, at full force until a lost fight.
 Result<Ref<CountryWarFormation>> LoadTeam(Database& db, const PlayerScope& p)
 {
-    auto rows = db.Query("SELECT life FROM nation_war_teams WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
+    auto rows = db.Query("SELECT life, generals FROM nation_war_teams WHERE account_id = ? AND zone = ?",
+                         {p.accountId, p.zone});
     if (!rows)
         return rows.error();
     auto team = MakeRef<CountryWarFormation>();
     team->formation = MakeRef<ZevFormation>();
     team->formation->name = Text(TeamName);
-    for (std::size_t i = 0; i < p.state.generals.size() && i < 5; ++i)
-        team->formation->wuJiangs.Add(Text(p.state.generals[i].name));
+    const std::string stored = rows->empty() ? std::string() : SqlText((*rows)[0][1]);
+    if (!stored.empty())
+    {
+        // Slots joined by ','; an emptied slot stays empty.
+        std::size_t from = 0;
+        for (std::size_t comma = stored.find(','); ; comma = stored.find(',', from))
+        {
+            team->formation->wuJiangs.Add(Text(stored.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+            if (comma == std::string::npos)
+                break;
+            from = comma + 1;
+        }
+    }
+    else
+        for (std::size_t i = 0; i < p.state.generals.size() && i < 5; ++i)
+            team->formation->wuJiangs.Add(Text(p.state.generals[i].name));
     team->maxForce = TeamForce;
     team->force = rows->empty() ? TeamForce : static_cast<int32_t>(SqlInt((*rows)[0][0]));
     team->currentCity = Cities[0].id;
@@ -317,7 +333,8 @@ Result<void> ApplyMarches(Database& db, const PlayerScope& p, List<Ref<CountryWa
 
 Result<void> SetForce(Database& db, const PlayerScope& p, int32_t force)
 {
-    return db.Execute("INSERT OR REPLACE INTO nation_war_teams VALUES (?, ?, ?, '', ?)",
+    return db.Execute("INSERT INTO nation_war_teams VALUES (?, ?, ?, '', ?) "
+                      "ON CONFLICT (account_id, zone) DO UPDATE SET life = excluded.life",
                       {p.accountId, p.zone, std::string(TeamName), int64_t{force}});
 }
 
@@ -412,6 +429,7 @@ constexpr int32_t StrikeNoToken = 5; // the client's own number for the lack of 
 constexpr int32_t GarrisonTeams = 2;
 constexpr int32_t GarrisonForce = 60;
 constexpr int32_t StrikeLoss = 10;
+constexpr int32_t NotInStartCity = 2;
 constexpr int32_t PersonEventBattle = 1; // the personal event's fight starts on 1
 constexpr int32_t NoPersonEvent = 2;
 constexpr int32_t ForcePerGeneral = 20; // the force a fallen general takes with him
@@ -912,6 +930,38 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
             return HandlerReply::Message(reply);
         };
     };
+    Add<ZevChangeFormationReq>(
+        table, "CountryWarChangeFormation",
+        [clock](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+        {
+            const int64_t now = clock();
+            CountryWarChangeFormationResp reply;
+            auto team = LoadWarTeam(db, p, req.formationName.str(), now);
+            if (!team)
+                return team.error();
+            if (!*team || req.formationName.str() != TeamName)
+                reply.status = NoSuchTeam; // only the main team keeps generals here
+            else if ((*team)->currentCity != PlayerCountry || (*team)->status != 0)
+                reply.status = NotInStartCity;
+            else
+            {
+                std::string joined;
+                for (std::size_t i = 0; i < req.wuJiangs.Count(); ++i)
+                    joined += (i ? "," : "") + req.wuJiangs[i].str();
+                if (auto stored = db.Execute("INSERT INTO nation_war_teams VALUES (?, ?, ?, ?, ?) "
+                                             "ON CONFLICT (account_id, zone) DO UPDATE SET generals = excluded.generals",
+                                             {p.accountId, p.zone, std::string(TeamName), joined, int64_t{TeamForce}});
+                    !stored)
+                    return stored.error();
+                auto changed = LoadWarTeam(db, p, TeamName, now);
+                if (!changed)
+                    return changed.error();
+                *team = *changed;
+                (*team)->formation->wiseSkillIds = req.wiseSkillIds;
+            }
+            reply.formation = *team;
+            return HandlerReply::Message(reply);
+        });
     Add<CountryWarShowDefenderReq>(table, "CountryWarShowDefender",
                                    std::function<Result<HandlerReply>(CountryWarShowDefenderReq&, PlayerScope&, Database&, Ctx&)>(showTeams(false)));
     Add<CountryWarShowEnemyReq>(table, "CountryWarShowEnemy",
