@@ -64,14 +64,14 @@ class WarFightLoopbackTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("war-fight-device",
-                      [this](devserver::DevServerOptions& o)
-                      {
-                          o.levelFolder = std::filesystem::path("res") / "levels";
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 10, 2, 0, 1, 2800}};
-                          o.countryWarClock = [clock = clock] { return clock->load(); };
-                      });
+        StartLoopback(
+            "war-fight-device",
+            [this](devserver::DevServerOptions& o)
+            {
+                o.levelFolder = std::filesystem::path("res") / "levels";
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 10, 2, 0, 1, 2800}};
+                o.countryWarClock = [clock = clock] { return clock->load(); };
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -196,13 +196,15 @@ TEST_F(WarFightLoopbackTest, ABattleFromACitysEnemyListEndsWithItsResultAndConti
 
     // The server took 5 - 1 fallen generals' force from the team and counted the three kills.
     Ref<CountryWarFormation> after;
-    SyncRefreshCountryWarFormation(*wrapper, team, [&](const Ref<CountryWarFormation>& f) { after = f; }, nullptr);
+    SyncRefreshCountryWarFormation(
+        *wrapper, team, [&](const Ref<CountryWarFormation>& f) { after = f; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return after != nullptr; }));
     EXPECT_EQ(after->force, 20);
     Ref<CountryWarCity> city;
     auto xuchang = MakeRef<CountryWarCity>();
     xuchang->cityId = 2;
-    SyncRefreshCountryWarCity(*wrapper, xuchang, [&](const Ref<CountryWarCity>& c) { city = c; }, nullptr);
+    SyncRefreshCountryWarCity(
+        *wrapper, xuchang, [&](const Ref<CountryWarCity>& c) { city = c; }, nullptr);
     ASSERT_TRUE(RunUntil([&] { return city != nullptr; }));
     EXPECT_EQ(city->belongToCountry, 1) << "the won battle took the city";
 

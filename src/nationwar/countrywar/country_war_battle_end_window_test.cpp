@@ -83,9 +83,8 @@ TEST_F(CountryWarBattleEndTest, PanelsRewardAndLostForceFollowTheReply)
         bool damageShown;
         const char* mine;
     };
-    const Case cases[] = {{true, 0, 0, 1, false, ""},
-                          {true, 0, 1, 0, true, "lost 0"},
-                          {false, 30, 12, 2, true, "lost 30"}};
+    const Case cases[] = {
+        {true, 0, 0, 1, false, ""}, {true, 0, 1, 0, true, "lost 0"}, {false, 30, 12, 2, true, "lost 30"}};
     for (const Case& c : cases)
     {
         End* w = OpenEnd(EndReply(c.isWin, c.myLose, c.enemyLose, c.reward), {"wujiang_guanyu"});

@@ -43,7 +43,8 @@ std::string TwoDigits(int64_t value)
 void BindShade(std::function<void(const Variant&)> close)
 {
     if (ZevShadow* shadow = ZevShadow::instance())
-        shadow->BindBackgroundClickAction([close = std::move(close)](Handle<GameObject> sender) { close(Variant(sender)); });
+        shadow->BindBackgroundClickAction([close = std::move(close)](Handle<GameObject> sender)
+                                          { close(Variant(sender)); });
 }
 
 // Whatever the reply, the window closes first and the event and team merge once it is gone.
@@ -77,11 +78,11 @@ void CountryWarEncounterZevUIManager::ZevDoAfterEnable()
 {
     const Handle<CountryWarEncounterZevUIManager> self(*this);
     BindShade(
-              [self](const Variant& sender)
-              {
-                  if (auto* w = self.Get())
-                      w->OnCloseBtnZevClick(sender);
-              });
+        [self](const Variant& sender)
+        {
+            if (auto* w = self.Get())
+                w->OnCloseBtnZevClick(sender);
+        });
 }
 
 void CountryWarEncounterZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -105,14 +106,15 @@ void CountryWarEncounterZevUIManager::ZevDoInitShow(const Pars& pars, Action onF
 
 void CountryWarEncounterZevUIManager::BindValue()
 {
-    const auto rewards = m_EventInfo && m_EventInfo->rewardItems ? m_EventInfo->rewardItems : List<Ref<ZevRewardItem>>::New();
+    const auto rewards =
+        m_EventInfo && m_EventInfo->rewardItems ? m_EventInfo->rewardItems : List<Ref<ZevRewardItem>>::New();
     if (ZevReceivedItemScrollList* list = m_DropRewardList.Get())
     {
         list->UpdateList(rewards, 0, false);
         list->Reposition();
     }
-    const auto npcs = m_EventInfo && m_EventInfo->npcWuJiangs ? m_EventInfo->npcWuJiangs
-                                                              : List<Ref<CountryWarNPCWuJiang>>::New();
+    const auto npcs =
+        m_EventInfo && m_EventInfo->npcWuJiangs ? m_EventInfo->npcWuJiangs : List<Ref<CountryWarNPCWuJiang>>::New();
     for (size_t i = 0; i < m_EnemyFormation.size(); ++i)
     {
         WuJiangItem* slot = m_EnemyFormation[i].Get();
@@ -211,36 +213,37 @@ void CountryWarEncounterZevUIManager::OnGiveUpBtnZevClick(const Variant& sender)
 void CountryWarEncounterZevUIManager::OnCloseBtnZevClick(const Variant&)
 {
     const Handle<CountryWarEncounterZevUIManager> self(*this);
-    ZevShowAlertView(Loc("tip"), Loc("countryWar_encounterGiveUpTips"), Loc("cancel"), nullptr, Loc("sure"),
-                     [self]
-                     {
-                         auto* w = self.Get();
-                         ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-                         if (!w || !facade)
-                             return;
-                         auto req = MakeRef<CountryWarStartPersonEventReq>();
-                         req->isCancel = true;
-                         req->formationName = w->HeldTeamName();
-                         ExecuteCountryWarPersonEvent(
-                             *facade, req,
-                             [self](const Ref<CountryWarStartPersonEventResp>& reply)
-                             {
-                                 if (!reply)
-                                     return;
-                                 LogInfo(Format("取消遭遇战返回状态{0}", {FormatArg(reply->status)}));
-                                 auto* win = self.Get();
-                                 if (!win)
-                                 {
-                                     // Closed meanwhile: the server's answer still holds.
-                                     CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
-                                     CountryWarHelper::UpdateFormation(reply->formation);
-                                     return;
-                                 }
-                                 CloseThenMerge(Handle<GameObject>(win->gameObject()), reply, nullptr);
-                             },
-                             nullptr);
-                     },
-                     false);
+    ZevShowAlertView(
+        Loc("tip"), Loc("countryWar_encounterGiveUpTips"), Loc("cancel"), nullptr, Loc("sure"),
+        [self]
+        {
+            auto* w = self.Get();
+            ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+            if (!w || !facade)
+                return;
+            auto req = MakeRef<CountryWarStartPersonEventReq>();
+            req->isCancel = true;
+            req->formationName = w->HeldTeamName();
+            ExecuteCountryWarPersonEvent(
+                *facade, req,
+                [self](const Ref<CountryWarStartPersonEventResp>& reply)
+                {
+                    if (!reply)
+                        return;
+                    LogInfo(Format("取消遭遇战返回状态{0}", {FormatArg(reply->status)}));
+                    auto* win = self.Get();
+                    if (!win)
+                    {
+                        // Closed meanwhile: the server's answer still holds.
+                        CountryWarHelper::SetCountryWarPersonEvent(reply->personEvent);
+                        CountryWarHelper::UpdateFormation(reply->formation);
+                        return;
+                    }
+                    CloseThenMerge(Handle<GameObject>(win->gameObject()), reply, nullptr);
+                },
+                nullptr);
+        },
+        false);
 }
 
 // ---- Event detail ----
@@ -266,11 +269,11 @@ void CountryWarEventDetailZevUIManager::ZevDoAfterEnable()
 {
     const Handle<CountryWarEventDetailZevUIManager> self(*this);
     BindShade(
-              [self](const Variant& sender)
-              {
-                  if (auto* w = self.Get())
-                      w->OnCloseBtnZevClick(sender);
-              });
+        [self](const Variant& sender)
+        {
+            if (auto* w = self.Get())
+                w->OnCloseBtnZevClick(sender);
+        });
 }
 
 void CountryWarEventDetailZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished)
@@ -315,10 +318,9 @@ void CountryWarEventDetailZevUIManager::UpdateTime(const Variant&)
         return;
     m_LeaveTime = m_WorldEvent ? m_WorldEvent->leaveTime : m_PersonalEvent ? m_PersonalEvent->leaveTime : 0;
     const int64_t seconds = std::max<int64_t>(0, m_LeaveTime / 1000);
-    SetText(m_EventDuration,
-            LocFormat("countryWar_eventDurationTime", {FormatArg(TwoDigits(seconds / 3600 % 24)),
-                                                       FormatArg(TwoDigits(seconds / 60 % 60)),
-                                                       FormatArg(TwoDigits(seconds % 60))}));
+    SetText(m_EventDuration, LocFormat("countryWar_eventDurationTime",
+                                       {FormatArg(TwoDigits(seconds / 3600 % 24)),
+                                        FormatArg(TwoDigits(seconds / 60 % 60)), FormatArg(TwoDigits(seconds % 60))}));
 }
 
 void CountryWarEventDetailZevUIManager::OnCheckBtnZevClick(const Variant&)

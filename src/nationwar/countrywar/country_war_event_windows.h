@@ -92,7 +92,8 @@ public:
     Localization* m_Loc = nullptr;
 
     void Awake() override;
-    void BindValue(const Ref<CountryWarPersonEvent>& event, std::function<void(const Ref<CountryWarPersonEvent>&)> onClick);
+    void BindValue(const Ref<CountryWarPersonEvent>& event,
+                   std::function<void(const Ref<CountryWarPersonEvent>&)> onClick);
     void OnEventClick(const Variant& sender);
     void ShowTime();
 };

@@ -66,8 +66,8 @@ protected:
     {
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(event);
-        pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>(
-            [this](int32_t city, bool open) { wentTo.emplace_back(city, open); })));
+        pars.Add(Variant::Shared(std::make_shared<CountryWarEventDetailAction>([this](int32_t city, bool open)
+                                                                               { wentTo.emplace_back(city, open); })));
         controller->ShowWindow(Current(), Text("ui_win_CountryWarEventDetail"), pars, false, nullptr);
         Settle();
         return Window<Detail>("ui_win_CountryWarEventDetail");

@@ -20,9 +20,9 @@ class CountryWarFightTest : public CountryWarMapTest
 {
 protected:
     static constexpr const char* FightTemplates[] = {
-        "ui_win_CountryWarMemberTeam",   "ui_item_CountryWarMemberTeam",  "ui_win_CountryWarEnemyMemberTeam",
+        "ui_win_CountryWarMemberTeam",       "ui_item_CountryWarMemberTeam",  "ui_win_CountryWarEnemyMemberTeam",
         "ui_item_CountryWarEnemyMemberTeam", "ui_win_CountryWarStrikeResult", "ui_win_CountryWarBattleEnd",
-        "ui_win_CountryWarEncounter", "ui_win_CountryWarEventDetail", "ui_win_CountryWarTeamFormation",
+        "ui_win_CountryWarEncounter",        "ui_win_CountryWarEventDetail",  "ui_win_CountryWarTeamFormation",
         "ui_item_CountryWarTeamFormation"};
 
     void SetUp() override
@@ -51,9 +51,10 @@ protected:
             mapping += std::string("ui_win_") + name + ",Sources/Product/UI/TestWindows/ui_win_" + name + ".prefab\r\n";
         for (const char* name : FightTemplates)
             mapping += std::string(name) + ",Sources/Product/UI/CountryWarFight/" + name + ".prefab\r\n";
-        mapping += "ui_win_battleend_itemContent,Sources/Product/UI/Windows/ui_win_battleend_itemContent.prefab\r\n"
-                   "ui_win_battleend_wujiangContent,Sources/Product/UI/Windows/ui_win_battleend_wujiangContent.prefab\r\n"
-                   "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
+        mapping +=
+            "ui_win_battleend_itemContent,Sources/Product/UI/Windows/ui_win_battleend_itemContent.prefab\r\n"
+            "ui_win_battleend_wujiangContent,Sources/Product/UI/Windows/ui_win_battleend_wujiangContent.prefab\r\n"
+            "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
@@ -66,8 +67,8 @@ protected:
             requested.push_back(name.str());
             return redirect.IsNull() ? Text("") : redirect;
         };
-        SysDelegate::showWarning = [this](const Text&, const Text& content, const Text&, std::function<void()> onSure,
-                                          bool)
+        SysDelegate::showWarning =
+            [this](const Text&, const Text& content, const Text&, std::function<void()> onSure, bool)
         {
             alerts.push_back(content.str());
             lastSure = std::move(onSure);

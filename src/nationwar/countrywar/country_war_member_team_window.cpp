@@ -91,7 +91,8 @@ void CountryWarMemberTeamItem::ZevDoBindValue(const Ref<CountryWarPlayerFormatio
         SetText(m_PlayerLevel, LocFormat("level", {FormatArg(team->level)}));
         SetText(m_PlayeFight, LocFormat("countryWar_formationFight", {FormatArg(team->fight)}));
     }
-    SetText(m_PlayerForce, LocFormat("countryWar_memberForceDesc", {FormatArg(team->force), FormatArg(team->maxForce)}));
+    SetText(m_PlayerForce,
+            LocFormat("countryWar_memberForceDesc", {FormatArg(team->force), FormatArg(team->maxForce)}));
     ZevAtlasHelper::ZevBindDropSprite(m_PlayerIcon.Get(), team->headTexture, true);
 }
 
@@ -213,7 +214,7 @@ bool CountryWarEnemyMemberTeamZevUIManager::IsDefense() const
 }
 
 Ref<CountryWarAttackReq> CountryWarEnemyMemberTeamZevUIManager::AttackReq(const CountryWarPlayerFormation& team,
-                                                                         bool withWuJiangs) const
+                                                                          bool withWuJiangs) const
 {
     auto req = MakeRef<CountryWarAttackReq>();
     req->targetCityId = m_CityInfo ? m_CityInfo->cityId : 0;
@@ -257,15 +258,16 @@ void CountryWarEnemyMemberTeamZevUIManager::OnStartBattle(const Ref<CountryWarPl
     {
         const Ref<CountryWarCity> city = reply->city;
         const Ref<CountryWarFormation> formation = reply->formation;
-        ZevShowWarning(Loc("tip"), Loc("countryWar_startBattleStatus" + std::to_string(reply->status)), Loc("sure"),
-                       [self, city, formation]
-                       {
-                           CountryWarHelper::UpdateCity(city);
-                           CountryWarHelper::UpdateFormation(formation);
-                           if (auto* w = self.Get())
-                               w->OnCloseBtnZevClick(Variant(Handle<GameObject>(w->gameObject())));
-                       },
-                       false);
+        ZevShowWarning(
+            Loc("tip"), Loc("countryWar_startBattleStatus" + std::to_string(reply->status)), Loc("sure"),
+            [self, city, formation]
+            {
+                CountryWarHelper::UpdateCity(city);
+                CountryWarHelper::UpdateFormation(formation);
+                if (auto* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(Handle<GameObject>(w->gameObject())));
+            },
+            false);
         return;
     }
     const Ref<LevelInfo> level = reply->levelInfo;

@@ -205,7 +205,8 @@ TEST_F(CountryWarMemberTeamTest, AStrikeRefreshesTheListAndOpensTheResultOnlyFor
         ASSERT_NE(w, nullptr);
         w->OnStrikeClick(w->m_MemberTeamResp->formations[0]);
         StepFrames(1);
-        server->Reply<CountryWarAttackResp>("CountryWarAttack", StrikeReply(c.status, {Enemy("", "a"), Enemy("", "b")}));
+        server->Reply<CountryWarAttackResp>("CountryWarAttack",
+                                            StrikeReply(c.status, {Enemy("", "a"), Enemy("", "b")}));
         Settle();
         EXPECT_EQ(TextOf(w->m_TeamCount), "2 enemies") << c.status;
         EXPECT_EQ(Rows<CountryWarMemberTeamItem>(*w->m_MemberListObj).size(), 2u) << c.status;

@@ -100,7 +100,8 @@ void CountryWarTeamFormationItem::ZevDoBindValue(const Ref<CountryWarFormation>&
     if (FormationTherionItem* beast = m_TherionItem.Get())
         beast->BindValue(MainBossId());
     const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
-    const List<Text> names = team->formation && team->formation->wuJiangs ? team->formation->wuJiangs : List<Text>::New();
+    const List<Text> names =
+        team->formation && team->formation->wuJiangs ? team->formation->wuJiangs : List<Text>::New();
     for (size_t i = 0; i < m_WuJiangs.size(); ++i)
     {
         WuJiangItem* slot = m_WuJiangs[i].Get();
@@ -147,9 +148,9 @@ void CountryWarTeamFormationItem::RefreshTime()
     if (!m_FormationInfo || m_FormationInfo->reviveTime <= 0)
         return;
     const int64_t seconds = m_FormationInfo->reviveTime / 1000;
-    SetText(m_FormationStatus,
-            LocFormat("countryWar_inRevive", {FormatArg(TwoDigits(seconds / 3600)), FormatArg(TwoDigits(seconds / 60 % 60)),
-                                              FormatArg(TwoDigits(seconds % 60))}));
+    SetText(m_FormationStatus, LocFormat("countryWar_inRevive",
+                                         {FormatArg(TwoDigits(seconds / 3600)), FormatArg(TwoDigits(seconds / 60 % 60)),
+                                          FormatArg(TwoDigits(seconds % 60))}));
 }
 
 Component& CountryWarTeamFormationList::EnsureItem(GameObject& row)
@@ -276,16 +277,17 @@ void Window::OnFormationBtnClick(const Ref<CountryWarFormation>& team)
     }
     const int32_t price = CountryWarZevUIManager::m_ReviveCostGold;
     const Handle<Window> self(*this);
-    ZevShowBuyCountAlertView(Loc("tip"), Loc("countryWar_speedUpReviveTips"), price, Loc("cancel"), nullptr, Loc("sure"),
-                             [self, team, price]
-                             {
-                                 ZevTopWindowContent* top = ZevTopWindowContent::instance();
-                                 if (top && !top->CheckGold(price))
-                                     return;
-                                 if (Window* w = self.Get())
-                                     w->SendFastRevive(team);
-                             },
-                             false, Text("ui_com_yuanbao"));
+    ZevShowBuyCountAlertView(
+        Loc("tip"), Loc("countryWar_speedUpReviveTips"), price, Loc("cancel"), nullptr, Loc("sure"),
+        [self, team, price]
+        {
+            ZevTopWindowContent* top = ZevTopWindowContent::instance();
+            if (top && !top->CheckGold(price))
+                return;
+            if (Window* w = self.Get())
+                w->SendFastRevive(team);
+        },
+        false, Text("ui_com_yuanbao"));
 }
 
 void Window::SendFastRevive(const Ref<CountryWarFormation>& team)
@@ -419,19 +421,21 @@ void Window::OnOptimizeBtnZevClick(const Variant&)
         return;
     }
     const Handle<Window> self(*this);
-    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
-                     [self]
-                     {
-                         Window* w = self.Get();
-                         ZevHttpWrapper* f = ZevHttpWrapper::instance();
-                         if (!w || !f)
-                             return;
-                         std::vector<List<Text>> teams;
-                         for (const Ref<CountryWarFormation>& t : w->m_MyFormations)
-                             teams.push_back(t && t->formation ? t->formation->wuJiangs : List<Text>::New());
-                         f->ZevOptimizeFormation(teams, [] { CountryWarHelper::UpdateAllFormation(); }, nullptr);
-                     },
-                     false);
+    ZevShowAlertView(
+        Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+        [self]
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* f = ZevHttpWrapper::instance();
+            if (!w || !f)
+                return;
+            std::vector<List<Text>> teams;
+            for (const Ref<CountryWarFormation>& t : w->m_MyFormations)
+                teams.push_back(t && t->formation ? t->formation->wuJiangs : List<Text>::New());
+            f->ZevOptimizeFormation(
+                teams, [] { CountryWarHelper::UpdateAllFormation(); }, nullptr);
+        },
+        false);
 }
 
 ZEV_REGISTER_TYPE(CountryWarTeamFormationItem);

@@ -62,9 +62,8 @@ TEST_F(CountryWarTeamFormationTest, RowsShowEachTeamsStateAndButton)
         bool button;
         const char* number;
     };
-    const Case cases[] = {{"countryWar_changeFormation", true, "1"},
-                          {"revive 25:01:01", true, "2"},
-                          {"countryWar_inBattle", false, "3"}};
+    const Case cases[] = {
+        {"countryWar_changeFormation", true, "1"}, {"revive 25:01:01", true, "2"}, {"countryWar_inBattle", false, "3"}};
     for (size_t i = 0; i < rows.size(); ++i)
     {
         EXPECT_EQ(TextOf(rows[i]->m_FormationStatus), cases[i].state) << i;
@@ -84,7 +83,8 @@ TEST_F(CountryWarTeamFormationTest, TheCompletenessCheckTakesFullOrEmptyTeamsOnl
         std::vector<const char*> names;
         bool accepted;
     };
-    const Case cases[] = {{{"a", "b", "c", "d", "e"}, true}, {{"", "", "", "", ""}, true}, {{"a", "", "c", "", ""}, false}};
+    const Case cases[] = {
+        {{"a", "b", "c", "d", "e"}, true}, {{"", "", "", "", ""}, true}, {{"a", "", "c", "", ""}, false}};
     for (const Case& c : cases)
     {
         toasts.clear();
@@ -150,8 +150,8 @@ TEST_F(CountryWarTeamFormationTest, AReviveMergesTheTeamBeforeItsToast)
     ASSERT_NE(w, nullptr);
     std::function<void()> buy;
     SysDelegate::showBuyCountAlertView = [&buy](const Text&, const Text&, int32_t, const Text&, std::function<void()>,
-                                                const Text&, std::function<void()> onSure, bool, const Text&, const Text&)
-    { buy = std::move(onSure); };
+                                                const Text&, std::function<void()> onSure, bool, const Text&,
+                                                const Text&) { buy = std::move(onSure); };
     w->OnFormationBtnClick(second);
     ASSERT_TRUE(buy);
     buy();

@@ -1,5 +1,4 @@
 #include "devserver/nationwar/nation_war_handlers.h"
-
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
 #include "protocol/messages/generals_detail.h"
@@ -205,7 +204,8 @@ protected:
         starters[0].name = "liubei";
         Open("liubei");
         std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
-        RegisterNationWarHandlers(table, [this] { return now; }, dir.path());
+        RegisterNationWarHandlers(
+            table, [this] { return now; }, dir.path());
     }
     static CountryWarAttackReq AttackOn(int32_t city)
     {
@@ -302,8 +302,8 @@ TEST_F(CountryWarFightHandlersTest, ABattleEndTakesTheReportedLossesFromTheTeamA
         int32_t myLose, enemyLose, forceAfter;
     };
     // One team fights them in turn; counts out of range are held to a team's size.
-    const Case cases[] = {{true, 0, 0, 0, 0, 100}, {true, 2, 3, 40, 60, 60}, {false, 1, 1, 60, 20, 0},
-                          {true, 9, -1, 0, 0, 0}};
+    const Case cases[] = {
+        {true, 0, 0, 0, 0, 100}, {true, 2, 3, 40, 60, 60}, {false, 1, 1, 60, 20, 0}, {true, 9, -1, 0, 0, 0}};
     for (const Case& c : cases)
     {
         CountryWarBattleEndReq end;

@@ -4,6 +4,7 @@
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/generals_detail.h"
 #include "protocol/messages/inventory.h"
@@ -12,8 +13,6 @@
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/shared_records.h"
-
-#include "protocol/message_json.h"
 
 #include <algorithm>
 #include <array>
@@ -222,9 +221,10 @@ Result<Ref<CountryWarFormation>> LoadTeam(Database& db, const PlayerScope& p)
     {
         // Slots joined by ','; an emptied slot stays empty.
         std::size_t from = 0;
-        for (std::size_t comma = stored.find(','); ; comma = stored.find(',', from))
+        for (std::size_t comma = stored.find(',');; comma = stored.find(',', from))
         {
-            team->formation->wuJiangs.Add(Text(stored.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+            team->formation->wuJiangs.Add(
+                Text(stored.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
             if (comma == std::string::npos)
                 break;
             from = comma + 1;
@@ -452,7 +452,8 @@ List<Ref<CountryWarPlayerFormation>> GarrisonOf(const CountryWarCity& city)
 }
 
 // The player's own teams standing in a city, as other players see them.
-Result<List<Ref<CountryWarPlayerFormation>>> DefendersOf(Database& db, const PlayerScope& p, int32_t cityId, int64_t now)
+Result<List<Ref<CountryWarPlayerFormation>>> DefendersOf(Database& db, const PlayerScope& p, int32_t cityId,
+                                                         int64_t now)
 {
     auto rows = List<Ref<CountryWarPlayerFormation>>::New();
     auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
@@ -506,7 +507,8 @@ Ref<LevelInfo> WarLevel(const std::filesystem::path& folder)
     constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
     const std::filesystem::path path = folder / "level_pvp.json";
     std::error_code ec;
-    if (!folder.empty() && std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) <= MaxLevelBytes)
+    if (!folder.empty() && std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) <= MaxLevelBytes)
     {
         std::ifstream in(path, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -698,96 +700,98 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                reply.curCity = *current;
                                return HandlerReply::Message(reply);
                            });
-    Add<CountryWarAttackReq>(table, "CountryWarStartBattle",
-                             [clock, levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c)
-                                 -> Result<HandlerReply>
-                             {
-                                 const int64_t now = clock();
-                                 auto city = LoadCity(db, p, req.targetCityId);
-                                 if (!city)
-                                     return city.error();
-                                 if (!*city)
-                                     return BadRequestReply(c, "no such city");
-                                 int32_t left = 0;
-                                 int64_t nextMs = 0;
-                                 auto spent = SpendToken(db, p, now, left, nextMs);
-                                 if (!spent)
-                                     return spent.error();
-                                 auto team = LoadWarTeam(db, p, TeamName, now);
-                                 if (!team)
-                                     return team.error();
-                                 CountryWarStartBattleResp reply;
-                                 reply.status = *spent ? 0 : StartBattleNoToken;
-                                 if (*spent)
-                                     reply.levelInfo = WarLevel(levelFolder);
-                                 reply.city = *city;
-                                 reply.formation = *team;
-                                 return HandlerReply::Message(reply);
-                             });
-    Add<CountryWarAttackReq>(table, "CountryWarAttack",
-                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
-                             {
-                                 const int64_t now = clock();
-                                 auto city = LoadCity(db, p, req.targetCityId);
-                                 if (!city)
-                                     return city.error();
-                                 if (!*city)
-                                     return BadRequestReply(c, "no such city");
-                                 CountryWarAttackResp reply;
-                                 auto spent = SpendToken(db, p, now, reply.armyToken, reply.nextArmyTokenRecoverTime);
-                                 if (!spent)
-                                     return spent.error();
-                                 auto mine = LoadWarTeam(db, p, TeamName, now);
-                                 if (!mine)
-                                     return mine.error();
-                                 if (!*spent)
-                                 {
-                                     reply.battleInfo = MakeRef<CountryWarBattleEndResp>();
-                                     reply.battleInfo->status = StrikeNoToken;
-                                 }
-                                 else
-                                 {
-                                     // Resolved at once: a team with force left wins.
-                                     const bool won = *mine && (*mine)->force > 0;
-                                     auto end = Fight(db, p, req.targetCityId, won);
-                                     if (!end)
-                                         return end.error();
-                                     (*end)->status = won ? StrikeWon : StrikeLost;
-                                     (*end)->myLoseForce = StrikeLoss;
-                                     (*end)->enemyLoseForce = won ? GarrisonForce : StrikeLoss;
-                                     reply.battleInfo = *end;
-                                     auto after = LoadCity(db, p, req.targetCityId);
-                                     if (!after)
-                                         return after.error();
-                                     *city = *after;
-                                 }
-                                 reply.city = *city;
-                                 reply.formations = GarrisonOf(**city);
-                                 reply.formationCount = static_cast<int32_t>(reply.formations.Count());
-                                 reply.formation = *mine;
-                                 return HandlerReply::Message(reply);
-                             });
-    Add<CountryWarBattleEndReq>(table, "CountryWarBattleEnd",
-                                [clock](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-                                {
-                                    auto team = LoadWarTeam(db, p, TeamName, clock());
-                                    if (!team)
-                                        return team.error();
-                                    auto end = Fight(db, p, req.attackReq ? req.attackReq->targetCityId : 0, req.isWin);
-                                    if (!end)
-                                        return end.error();
-                                    // The client counts the generals lost; a real server must check them against
-                                    // the battle it handed out instead of trusting them.
-                                    const int32_t dead = std::clamp(req.deadWuJiangCount, 0, TeamCount);
-                                    const int32_t slain = std::clamp(req.enemyDeadWuJiangCount, 0, TeamCount);
-                                    const int32_t before = *team ? (*team)->force : TeamForce;
-                                    const int32_t after = req.isWin ? std::max(0, before - dead * ForcePerGeneral) : 0;
-                                    if (auto lost = SetForce(db, p, after); !lost)
-                                        return lost.error();
-                                    (*end)->myLoseForce = before - after;
-                                    (*end)->enemyLoseForce = slain * ForcePerGeneral;
-                                    return HandlerReply::Message(**end);
-                                });
+    Add<CountryWarAttackReq>(
+        table, "CountryWarStartBattle",
+        [clock, levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+        {
+            const int64_t now = clock();
+            auto city = LoadCity(db, p, req.targetCityId);
+            if (!city)
+                return city.error();
+            if (!*city)
+                return BadRequestReply(c, "no such city");
+            int32_t left = 0;
+            int64_t nextMs = 0;
+            auto spent = SpendToken(db, p, now, left, nextMs);
+            if (!spent)
+                return spent.error();
+            auto team = LoadWarTeam(db, p, TeamName, now);
+            if (!team)
+                return team.error();
+            CountryWarStartBattleResp reply;
+            reply.status = *spent ? 0 : StartBattleNoToken;
+            if (*spent)
+                reply.levelInfo = WarLevel(levelFolder);
+            reply.city = *city;
+            reply.formation = *team;
+            return HandlerReply::Message(reply);
+        });
+    Add<CountryWarAttackReq>(
+        table, "CountryWarAttack",
+        [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+        {
+            const int64_t now = clock();
+            auto city = LoadCity(db, p, req.targetCityId);
+            if (!city)
+                return city.error();
+            if (!*city)
+                return BadRequestReply(c, "no such city");
+            CountryWarAttackResp reply;
+            auto spent = SpendToken(db, p, now, reply.armyToken, reply.nextArmyTokenRecoverTime);
+            if (!spent)
+                return spent.error();
+            auto mine = LoadWarTeam(db, p, TeamName, now);
+            if (!mine)
+                return mine.error();
+            if (!*spent)
+            {
+                reply.battleInfo = MakeRef<CountryWarBattleEndResp>();
+                reply.battleInfo->status = StrikeNoToken;
+            }
+            else
+            {
+                // Resolved at once: a team with force left wins.
+                const bool won = *mine && (*mine)->force > 0;
+                auto end = Fight(db, p, req.targetCityId, won);
+                if (!end)
+                    return end.error();
+                (*end)->status = won ? StrikeWon : StrikeLost;
+                (*end)->myLoseForce = StrikeLoss;
+                (*end)->enemyLoseForce = won ? GarrisonForce : StrikeLoss;
+                reply.battleInfo = *end;
+                auto after = LoadCity(db, p, req.targetCityId);
+                if (!after)
+                    return after.error();
+                *city = *after;
+            }
+            reply.city = *city;
+            reply.formations = GarrisonOf(**city);
+            reply.formationCount = static_cast<int32_t>(reply.formations.Count());
+            reply.formation = *mine;
+            return HandlerReply::Message(reply);
+        });
+    Add<CountryWarBattleEndReq>(
+        table, "CountryWarBattleEnd",
+        [clock](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+        {
+            auto team = LoadWarTeam(db, p, TeamName, clock());
+            if (!team)
+                return team.error();
+            auto end = Fight(db, p, req.attackReq ? req.attackReq->targetCityId : 0, req.isWin);
+            if (!end)
+                return end.error();
+            // The client counts the generals lost; a real server must check them against
+            // the battle it handed out instead of trusting them.
+            const int32_t dead = std::clamp(req.deadWuJiangCount, 0, TeamCount);
+            const int32_t slain = std::clamp(req.enemyDeadWuJiangCount, 0, TeamCount);
+            const int32_t before = *team ? (*team)->force : TeamForce;
+            const int32_t after = req.isWin ? std::max(0, before - dead * ForcePerGeneral) : 0;
+            if (auto lost = SetForce(db, p, after); !lost)
+                return lost.error();
+            (*end)->myLoseForce = before - after;
+            (*end)->enemyLoseForce = slain * ForcePerGeneral;
+            return HandlerReply::Message(**end);
+        });
     Add<CountryWarStartPersonEventReq>(table, "CountryWarStartPersonEvent",
                                        [clock, levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p,
                                                             Database& db, Ctx&) -> Result<HandlerReply>
@@ -819,22 +823,22 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                            reply.formation = *team;
                                            return HandlerReply::Message(reply);
                                        });
-    Add<CountryWarPersonEventEndReq>(table, "CountryWarPersonEventEnd",
-                                     [clock](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx&)
-                                         -> Result<HandlerReply>
-                                     {
-                                         auto end = Fight(db, p, 0, req.isWin);
-                                         if (!end)
-                                             return end.error();
-                                         // Fought out, won or lost: the event is over.
-                                         auto w = LoadWarPlayer(db, p.accountId, p.zone, clock());
-                                         if (!w)
-                                             return w.error();
-                                         w->eventId = 0;
-                                         if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
-                                             return saved.error();
-                                         return HandlerReply::Message(**end);
-                                     });
+    Add<CountryWarPersonEventEndReq>(
+        table, "CountryWarPersonEventEnd",
+        [clock](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+        {
+            auto end = Fight(db, p, 0, req.isWin);
+            if (!end)
+                return end.error();
+            // Fought out, won or lost: the event is over.
+            auto w = LoadWarPlayer(db, p.accountId, p.zone, clock());
+            if (!w)
+                return w.error();
+            w->eventId = 0;
+            if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+                return saved.error();
+            return HandlerReply::Message(**end);
+        });
     Add<CountryWarRankReq>(table, "CountryWarRank",
                            [](CountryWarRankReq&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                            {
@@ -948,9 +952,10 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                 std::string joined;
                 for (std::size_t i = 0; i < req.wuJiangs.Count(); ++i)
                     joined += (i ? "," : "") + req.wuJiangs[i].str();
-                if (auto stored = db.Execute("INSERT INTO nation_war_teams VALUES (?, ?, ?, ?, ?) "
-                                             "ON CONFLICT (account_id, zone) DO UPDATE SET generals = excluded.generals",
-                                             {p.accountId, p.zone, std::string(TeamName), joined, int64_t{TeamForce}});
+                if (auto stored =
+                        db.Execute("INSERT INTO nation_war_teams VALUES (?, ?, ?, ?, ?) "
+                                   "ON CONFLICT (account_id, zone) DO UPDATE SET generals = excluded.generals",
+                                   {p.accountId, p.zone, std::string(TeamName), joined, int64_t{TeamForce}});
                     !stored)
                     return stored.error();
                 auto changed = LoadWarTeam(db, p, TeamName, now);
@@ -962,9 +967,12 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
             reply.formation = *team;
             return HandlerReply::Message(reply);
         });
-    Add<CountryWarShowDefenderReq>(table, "CountryWarShowDefender",
-                                   std::function<Result<HandlerReply>(CountryWarShowDefenderReq&, PlayerScope&, Database&, Ctx&)>(showTeams(false)));
-    Add<CountryWarShowEnemyReq>(table, "CountryWarShowEnemy",
-                                std::function<Result<HandlerReply>(CountryWarShowEnemyReq&, PlayerScope&, Database&, Ctx&)>(showTeams(true)));
+    Add<CountryWarShowDefenderReq>(
+        table, "CountryWarShowDefender",
+        std::function<Result<HandlerReply>(CountryWarShowDefenderReq&, PlayerScope&, Database&, Ctx&)>(
+            showTeams(false)));
+    Add<CountryWarShowEnemyReq>(
+        table, "CountryWarShowEnemy",
+        std::function<Result<HandlerReply>(CountryWarShowEnemyReq&, PlayerScope&, Database&, Ctx&)>(showTeams(true)));
 }
 } // namespace zev::devserver
