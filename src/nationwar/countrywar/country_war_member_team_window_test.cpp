@@ -1,6 +1,8 @@
 // The defenders and enemy windows from their packed templates: the rows' texts, the token check, attack or
 // defence from the city's owner, the battle start's two outcomes and the strike's.
 
+#include "boot/zev_battle_loading.h"
+#include "engine/engine.h"
 #include "nationwar/countrywar/country_war_fight_test_fixture.h"
 #include "protocol/messages/battle.h"
 #include "ui/ui_test_fixture.h"
@@ -188,6 +190,25 @@ TEST_F(CountryWarMemberTeamTest, AnAcceptedBattleGoesBackTwoLevelsAndHandsTheLau
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->wuJiangs.Count(), 2u);
     EXPECT_EQ(CountryWarHelper::CountryWarArmyTokenCount(), tokens) << "a battle start leaves the tokens";
+}
+
+TEST_F(CountryWarMemberTeamTest, AWindowGoneBeforeTheLoadingCoverIsUpStartsNoBattle)
+{
+    ZevBattleLoading& cover = engine.CreateObject("BattleLoading").AddComponent<ZevBattleLoading>();
+    Enemies* w = OpenEnemies(2, Teams({Enemy("p7", "Cao")}));
+    ASSERT_NE(w, nullptr);
+    w->OnFightClick(w->m_MemberTeamResp->formations[0]);
+    StepFrames(1);
+    auto reply = MakeRef<CountryWarStartBattleResp>();
+    reply->levelInfo = MakeRef<LevelInfo>();
+    server->Reply<CountryWarStartBattleResp>("CountryWarStartBattle", reply);
+    StepFrames(1);
+    engine.world().Destroy(w->gameObject());
+    StepFrames(ZevBattleLoading::fadeFrame + 2);
+    Settle();
+    StepFrames(ZevBattleLoading::fadeFrame + 2);
+    EXPECT_FALSE(cover.ZevisShowing());
+    EXPECT_TRUE(requested.empty()) << "no battle";
 }
 
 TEST_F(CountryWarMemberTeamTest, AStrikeRefreshesTheListAndOpensTheResultOnlyForStatusZeroOrOne)
