@@ -378,4 +378,12 @@ TEST_F(CountryWarFightHandlersTest, AFormationChangeKeepsTheGeneralsOnlyInTheSta
     Ask<CountryWarMoveResp>("CountryWarMove", move);
     EXPECT_EQ(Ask<CountryWarChangeFormationResp>("CountryWarChangeFormation", change).status, 2) << "on the road";
 }
+
+TEST_F(CountryWarFightHandlersTest, OptimisingAnswersSuccessWithThePlayersGenerals)
+{
+    const auto reply = Ask<ZevOptimizeFormationResp>("optimize", ZevOptimizeFormationReq{});
+    EXPECT_TRUE(reply.success);
+    ASSERT_EQ(reply.allwuJiangs.Count(), 1u);
+    EXPECT_EQ(reply.allwuJiangs[0]->name, "liubei");
+}
 } // namespace zev::devserver

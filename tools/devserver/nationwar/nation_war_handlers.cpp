@@ -1,6 +1,7 @@
 #include "devserver/nationwar/nation_war_handlers.h"
 
 #include "devserver/city/inventory_stock.h"
+#include "devserver/generals/develop_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
@@ -934,6 +935,21 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
             return HandlerReply::Message(reply);
         };
     };
+    // In place of the formation handlers' empty answer: every general of the player, so that the client
+    // refreshes them and redraws the war teams' fight.
+    table.Replace("optimize",
+                  [](RequestContext& context)
+                  {
+                      return WithStock(context,
+                                       [](PlayerScope& p, Database&) -> Result<HandlerReply>
+                                       {
+                                           ZevOptimizeFormationResp reply;
+                                           reply.success = true;
+                                           for (const GeneralRecord& general : p.state.generals)
+                                               reply.allwuJiangs.Add(DetailOf(general));
+                                           return HandlerReply::Message(reply);
+                                       });
+                  });
     Add<ZevChangeFormationReq>(
         table, "CountryWarChangeFormation",
         [clock](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
