@@ -59,6 +59,7 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "kingLauncherZevUIManager",      // the launcher's stand-in class of the king mode's end-to-end test
     "crossLauncherZevUIManager",     // the same, of the cross-server mode's end-to-end test
     "robberyLauncherZevUIManager",   // the same, of the escort robbery's end-to-end test
+    "warLauncherZevUIManager",       // the same, of the country war fight's end-to-end test
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:

@@ -1,10 +1,12 @@
 #include "devserver/nationwar/nation_war_handlers.h"
-
 #include "devserver/server/handler_testing.h"
 #include "devserver/store/player_store.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/requests.h"
+#include "testing/scoped_temp_dir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace zev::devserver
@@ -186,5 +188,202 @@ TEST_F(CountryWarMarchTest, AMarchRunsThirtySecondsOfTheClockAndTheTeamArrivesOn
     ASSERT_TRUE(battle.formation);
     EXPECT_EQ(battle.formation->currentCity, 2) << "every reply's team stands where it marched";
     EXPECT_EQ(Ask<InitCountryWarResp>("InitCountryWar", ServerAccept{}).refreshSeconds, 20);
+}
+} // namespace zev::devserver
+
+namespace zev::devserver
+{
+namespace
+{
+class CountryWarFightHandlersTest : public HandlerFixture
+{
+protected:
+    void SetUp() override
+    {
+        starters = {GeneralRecord{}};
+        starters[0].name = "liubei";
+        Open("liubei");
+        std::ofstream(dir.path() / "level_pvp.json") << R"({"firstLevelInfo":{"mode":2,"randomSeed":7}})";
+        RegisterNationWarHandlers(
+            table, [this] { return now; }, dir.path());
+    }
+    static CountryWarAttackReq AttackOn(int32_t city)
+    {
+        CountryWarAttackReq req;
+        req.targetCityId = city;
+        req.myFormationName = Text("0");
+        return req;
+    }
+    ScopedTempDir dir;
+    int64_t now = 2'000'000;
+};
+} // namespace
+
+TEST_F(CountryWarFightHandlersTest, CitiesListTheirComputerGarrisonAndTheOwnTeamsStandingThere)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t city;
+        size_t teams;
+        bool ownFirst;
+    };
+    const Case cases[] = {{"CountryWarShowEnemy", 2, 2, false},
+                          {"CountryWarShowEnemy", 1, 0, false},
+                          {"CountryWarShowDefender", 1, 5, true},
+                          {"CountryWarShowDefender", 2, 2, false}};
+    for (const Case& c : cases)
+    {
+        CountryWarShowEnemyReq enemies;
+        enemies.targetCityId = c.city;
+        enemies.formationName = Text("0");
+        CountryWarShowDefenderReq defenders;
+        defenders.targetCityId = c.city;
+        defenders.formationName = Text("0");
+        const auto reply = std::string(c.name) == "CountryWarShowEnemy"
+                               ? Ask<CountryWarPlayerFormationResp>(c.name, enemies)
+                               : Ask<CountryWarPlayerFormationResp>(c.name, defenders);
+        ASSERT_EQ(reply.formations.Count(), c.teams) << c.name << c.city;
+        EXPECT_EQ(reply.formationCount, static_cast<int32_t>(c.teams));
+        ASSERT_TRUE(reply.city);
+        EXPECT_EQ(reply.city->cityId, c.city);
+        if (c.teams > 0)
+        {
+            EXPECT_EQ(reply.formations[0]->playerId.IsNullOrEmpty(), !c.ownFirst) << c.name << c.city;
+        }
+    }
+}
+
+TEST_F(CountryWarFightHandlersTest, ABattleStartSpendsATokenAndIsRefusedWithoutOne)
+{
+    for (int32_t left = 2; left >= 0; --left)
+    {
+        const auto battle = Ask<CountryWarStartBattleResp>("CountryWarStartBattle", AttackOn(2));
+        EXPECT_EQ(battle.status, 0);
+        ASSERT_TRUE(battle.levelInfo);
+        EXPECT_EQ(battle.levelInfo->randomSeed, 7);
+        EXPECT_EQ(Ask<CountryWarRefreshResp>("CountryWarRefresh", ServerAccept{}).armyToken, left);
+    }
+    const auto refused = Ask<CountryWarStartBattleResp>("CountryWarStartBattle", AttackOn(2));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_FALSE(refused.levelInfo);
+    ASSERT_TRUE(refused.formation);
+}
+
+TEST_F(CountryWarFightHandlersTest, AStrikeResolvesAtOnceAndAnswersTheCityAfterItAndTheTokensLeft)
+{
+    const auto won = Ask<CountryWarAttackResp>("CountryWarAttack", AttackOn(2));
+    ASSERT_TRUE(won.battleInfo);
+    EXPECT_EQ(won.battleInfo->status, 0);
+    EXPECT_TRUE(won.battleInfo->isWin);
+    EXPECT_GT(won.battleInfo->enemyLoseForce, 0);
+    ASSERT_TRUE(won.battleInfo->reward);
+    ASSERT_TRUE(won.city);
+    EXPECT_EQ(won.city->belongToCountry, 1) << "a won fight takes the city";
+    EXPECT_EQ(won.formationCount, 0) << "no garrison is left in a city of the own country";
+    EXPECT_EQ(won.armyToken, 2);
+    EXPECT_EQ(won.nextArmyTokenRecoverTime, 60'000);
+    Ask<CountryWarAttackResp>("CountryWarAttack", AttackOn(3));
+    Ask<CountryWarAttackResp>("CountryWarAttack", AttackOn(5));
+    const auto noToken = Ask<CountryWarAttackResp>("CountryWarAttack", AttackOn(6));
+    ASSERT_TRUE(noToken.battleInfo);
+    EXPECT_EQ(noToken.battleInfo->status, 5);
+    ASSERT_TRUE(noToken.city);
+    EXPECT_EQ(noToken.city->belongToCountry, 3) << "nothing fought";
+    EXPECT_EQ(noToken.formationCount, 2);
+}
+
+TEST_F(CountryWarFightHandlersTest, ABattleEndTakesTheReportedLossesFromTheTeamAndALostOneAllItsForce)
+{
+    struct Case
+    {
+        bool isWin;
+        int32_t dead, slain;
+        int32_t myLose, enemyLose, forceAfter;
+    };
+    // One team fights them in turn; counts out of range are held to a team's size.
+    const Case cases[] = {
+        {true, 0, 0, 0, 0, 100}, {true, 2, 3, 40, 60, 60}, {false, 1, 1, 60, 20, 0}, {true, 9, -1, 0, 0, 0}};
+    for (const Case& c : cases)
+    {
+        CountryWarBattleEndReq end;
+        end.attackReq = MakeRef<CountryWarAttackReq>();
+        end.attackReq->targetCityId = 2;
+        end.isWin = c.isWin;
+        end.deadWuJiangCount = c.dead;
+        end.enemyDeadWuJiangCount = c.slain;
+        const auto reply = Ask<CountryWarBattleEndResp>("CountryWarBattleEnd", end);
+        EXPECT_EQ(reply.myLoseForce, c.myLose) << c.dead;
+        EXPECT_EQ(reply.enemyLoseForce, c.enemyLose) << c.slain;
+        ASSERT_TRUE(reply.reward);
+        CountryWarRefreshFormationReq ask;
+        ask.formationName = Text("0");
+        EXPECT_EQ(Ask<CountryWarFormation>("CountryWarRefreshFormation", ask).force, c.forceAfter) << c.dead;
+    }
+}
+
+TEST_F(CountryWarFightHandlersTest, ThePersonalEventFightsOnStatusOneAndAGiveUpClearsIt)
+{
+    const int64_t account = session.accountId.value_or(0);
+    auto zone = PlayerStore(*database).CurrentZone(account);
+    ASSERT_TRUE(zone);
+    ASSERT_TRUE(SetCountryWarPersonEvent(*database, account, *zone, 7, 1, 2, now, 600'000));
+    CountryWarStartPersonEventReq fight;
+    fight.formationName = Text("0");
+    const auto started = Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", fight);
+    EXPECT_EQ(started.status, 1);
+    ASSERT_TRUE(started.levelInfo);
+    EXPECT_EQ(started.levelInfo->randomSeed, 7);
+    EXPECT_EQ(started.personEvent->eventId, 7);
+    CountryWarStartPersonEventReq cancel = fight;
+    cancel.isCancel = true;
+    const auto given = Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", cancel);
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(given.personEvent->eventId, 0);
+    ASSERT_TRUE(given.formation);
+    EXPECT_EQ(Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", fight).status, 2) << "no event left";
+
+    ASSERT_TRUE(SetCountryWarPersonEvent(*database, account, *zone, 8, 1, 2, now, 600'000));
+    CountryWarPersonEventEndReq end;
+    end.formationName = Text("0");
+    EXPECT_TRUE(Ask<CountryWarBattleEndResp>("CountryWarPersonEventEnd", end).reward);
+    EXPECT_EQ(Ask<CountryWarStartPersonEventResp>("CountryWarStartPersonEvent", fight).status, 2) << "fought out";
+}
+
+TEST_F(CountryWarFightHandlersTest, AFormationChangeKeepsTheGeneralsOnlyInTheStartCity)
+{
+    ZevChangeFormationReq change;
+    change.formationName = Text("0");
+    for (const char* name : {"liubei", "", "", "", ""})
+        change.wuJiangs.Add(Text(name));
+    const auto changed = Ask<CountryWarChangeFormationResp>("CountryWarChangeFormation", change);
+    EXPECT_EQ(changed.status, 0);
+    ASSERT_TRUE(changed.formation);
+    ASSERT_EQ(changed.formation->formation->wuJiangs.Count(), 5u);
+    EXPECT_EQ(changed.formation->formation->wuJiangs[1], "");
+    CountryWarBattleEndReq end;
+    end.isWin = true;
+    end.deadWuJiangCount = 1;
+    Ask<CountryWarBattleEndResp>("CountryWarBattleEnd", end);
+    CountryWarRefreshFormationReq ask;
+    ask.formationName = Text("0");
+    const auto kept = Ask<CountryWarFormation>("CountryWarRefreshFormation", ask);
+    EXPECT_EQ(kept.formation->wuJiangs.Count(), 5u) << "a fight's losses keep the stored generals";
+    EXPECT_EQ(kept.force, 80);
+
+    CountryWarCityReq move;
+    move.startCityId = 1;
+    move.targetCityId = 2;
+    move.formationName = Text("0");
+    Ask<CountryWarMoveResp>("CountryWarMove", move);
+    EXPECT_EQ(Ask<CountryWarChangeFormationResp>("CountryWarChangeFormation", change).status, 2) << "on the road";
+}
+
+TEST_F(CountryWarFightHandlersTest, OptimisingAnswersSuccessWithThePlayersGenerals)
+{
+    const auto reply = Ask<ZevOptimizeFormationResp>("optimize", ZevOptimizeFormationReq{});
+    EXPECT_TRUE(reply.success);
+    ASSERT_EQ(reply.allwuJiangs.Count(), 1u);
+    EXPECT_EQ(reply.allwuJiangs[0]->name, "liubei");
 }
 } // namespace zev::devserver

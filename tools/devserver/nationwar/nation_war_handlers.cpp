@@ -1,10 +1,13 @@
 #include "devserver/nationwar/nation_war_handlers.h"
 
 #include "devserver/city/inventory_stock.h"
+#include "devserver/generals/develop_state.h"
 #include "devserver/server/handler_table.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
+#include "protocol/message_json.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/generals_detail.h"
 #include "protocol/messages/inventory.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/nation_war_task.h"
@@ -15,6 +18,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace zev::devserver
@@ -204,14 +210,30 @@ Result<void> TakeCity(Database& db, const PlayerScope& p, int32_t cityId)
 // The player's war team: his first five generals, at full force until a lost fight.
 Result<Ref<CountryWarFormation>> LoadTeam(Database& db, const PlayerScope& p)
 {
-    auto rows = db.Query("SELECT life FROM nation_war_teams WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
+    auto rows = db.Query("SELECT life, generals FROM nation_war_teams WHERE account_id = ? AND zone = ?",
+                         {p.accountId, p.zone});
     if (!rows)
         return rows.error();
     auto team = MakeRef<CountryWarFormation>();
     team->formation = MakeRef<ZevFormation>();
     team->formation->name = Text(TeamName);
-    for (std::size_t i = 0; i < p.state.generals.size() && i < 5; ++i)
-        team->formation->wuJiangs.Add(Text(p.state.generals[i].name));
+    const std::string stored = rows->empty() ? std::string() : SqlText((*rows)[0][1]);
+    if (!stored.empty())
+    {
+        // Slots joined by ','; an emptied slot stays empty.
+        std::size_t from = 0;
+        for (std::size_t comma = stored.find(',');; comma = stored.find(',', from))
+        {
+            team->formation->wuJiangs.Add(
+                Text(stored.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+            if (comma == std::string::npos)
+                break;
+            from = comma + 1;
+        }
+    }
+    else
+        for (std::size_t i = 0; i < p.state.generals.size() && i < 5; ++i)
+            team->formation->wuJiangs.Add(Text(p.state.generals[i].name));
     team->maxForce = TeamForce;
     team->force = rows->empty() ? TeamForce : static_cast<int32_t>(SqlInt((*rows)[0][0]));
     team->currentCity = Cities[0].id;
@@ -312,7 +334,8 @@ Result<void> ApplyMarches(Database& db, const PlayerScope& p, List<Ref<CountryWa
 
 Result<void> SetForce(Database& db, const PlayerScope& p, int32_t force)
 {
-    return db.Execute("INSERT OR REPLACE INTO nation_war_teams VALUES (?, ?, ?, '', ?)",
+    return db.Execute("INSERT INTO nation_war_teams VALUES (?, ?, ?, '', ?) "
+                      "ON CONFLICT (account_id, zone) DO UPDATE SET life = excluded.life",
                       {p.accountId, p.zone, std::string(TeamName), int64_t{force}});
 }
 
@@ -399,6 +422,102 @@ template <class Resp> Result<HandlerReply> TaskReward(PlayerScope& p)
     reply.playerInfo = PlayerRecordOf(p);
     return HandlerReply::Message(reply);
 }
+
+constexpr int32_t StartBattleNoToken = 2;
+constexpr int32_t StrikeWon = 0;
+constexpr int32_t StrikeLost = 1;
+constexpr int32_t StrikeNoToken = 5; // the client's own number for the lack of tokens
+constexpr int32_t GarrisonTeams = 2;
+constexpr int32_t GarrisonForce = 60;
+constexpr int32_t StrikeLoss = 10;
+constexpr int32_t NotInStartCity = 2;
+constexpr int32_t PersonEventBattle = 1; // the personal event's fight starts on 1
+constexpr int32_t NoPersonEvent = 2;
+constexpr int32_t ForcePerGeneral = 20; // the force a fallen general takes with him
+
+// The computer garrison of a city the player's country does not hold: teams without a player id.
+List<Ref<CountryWarPlayerFormation>> GarrisonOf(const CountryWarCity& city)
+{
+    auto teams = List<Ref<CountryWarPlayerFormation>>::New();
+    if (city.belongToCountry == PlayerCountry)
+        return teams;
+    for (int32_t i = 0; i < GarrisonTeams; ++i)
+    {
+        auto team = MakeRef<CountryWarPlayerFormation>();
+        team->formationName = Text("garrison" + std::to_string(i));
+        team->nickName = Text("garrison " + std::to_string(city.cityId) + "-" + std::to_string(i + 1));
+        team->force = team->maxForce = GarrisonForce;
+        teams.Add(team);
+    }
+    return teams;
+}
+
+// The player's own teams standing in a city, as other players see them.
+Result<List<Ref<CountryWarPlayerFormation>>> DefendersOf(Database& db, const PlayerScope& p, int32_t cityId,
+                                                         int64_t now)
+{
+    auto rows = List<Ref<CountryWarPlayerFormation>>::New();
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    auto teams = LoadTeams(db, p, *w);
+    if (!teams)
+        return teams.error();
+    if (auto applied = ApplyMarches(db, p, *teams, now); !applied)
+        return applied.error();
+    for (const Ref<CountryWarFormation>& team : *teams)
+        if (team->status == 0 && team->currentCity == cityId)
+        {
+            auto row = MakeRef<CountryWarPlayerFormation>();
+            row->zone = Text(p.zone);
+            row->playerId = Text(std::to_string(p.accountId));
+            row->formationName = team->formation->name;
+            row->nickName = Text(p.state.nickName);
+            row->level = p.state.level;
+            row->force = team->force;
+            row->maxForce = team->maxForce;
+            rows.Add(row);
+        }
+    return rows;
+}
+
+// Spends one army token when the player holds one; `nextMs` is then the time to the next regenerated one.
+Result<bool> SpendToken(Database& db, const PlayerScope& p, int64_t now, int32_t& left, int64_t& nextMs)
+{
+    auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+    if (!w)
+        return w.error();
+    TakeTokens(*w, now);
+    const bool spent = w->tokens > 0;
+    if (spent)
+    {
+        if (w->tokens >= MaxArmyToken)
+            w->tokensMs = now; // regeneration starts with the first token spent
+        --w->tokens;
+    }
+    nextMs = TakeTokens(*w, now);
+    left = w->tokens;
+    if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+        return saved.error();
+    return spent;
+}
+
+// The battle of the war: the folder's arena level; an empty record without one.
+Ref<LevelInfo> WarLevel(const std::filesystem::path& folder)
+{
+    constexpr std::uintmax_t MaxLevelBytes = 4u << 20;
+    const std::filesystem::path path = folder / "level_pvp.json";
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_regular_file(path, ec) &&
+        std::filesystem::file_size(path, ec) <= MaxLevelBytes)
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (auto file = MessageFromJsonText<PBLevelInfo>(text, "level_pvp.json"); file && (*file)->firstLevelInfo)
+            return (*file)->firstLevelInfo;
+    }
+    return MakeRef<LevelInfo>();
+}
 } // namespace
 
 Result<void> SetCountryWarPersonEvent(Database& db, int64_t accountId, const std::string& zone, int32_t eventId,
@@ -419,7 +538,7 @@ Result<void> EndCountryWar(Database& db, const std::string& zone)
     return db.Execute("INSERT OR REPLACE INTO country_war_zones VALUES (?, 1)", {zone});
 }
 
-void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock)
+void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock, std::filesystem::path levelFolder)
 {
     using Ctx = RequestContext;
     if (!clock)
@@ -582,73 +701,145 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                                reply.curCity = *current;
                                return HandlerReply::Message(reply);
                            });
-    Add<CountryWarAttackReq>(table, "CountryWarStartBattle",
-                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
-                             {
-                                 auto city = LoadCity(db, p, req.targetCityId);
-                                 if (!city)
-                                     return city.error();
-                                 if (!*city)
-                                     return BadRequestReply(c, "no such city");
-                                 auto team = LoadWarTeam(db, p, TeamName, clock());
-                                 if (!team)
-                                     return team.error();
-                                 CountryWarStartBattleResp reply;
-                                 reply.city = *city;
-                                 reply.formation = *team;
-                                 return HandlerReply::Message(reply);
-                             });
-    Add<CountryWarAttackReq>(table, "CountryWarAttack",
-                             [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
-                             {
-                                 auto city = LoadCity(db, p, req.targetCityId);
-                                 if (!city)
-                                     return city.error();
-                                 if (!*city)
-                                     return BadRequestReply(c, "no such city");
-                                 auto end = Fight(db, p, req.targetCityId, true);
-                                 if (!end)
-                                     return end.error();
-                                 CountryWarAttackResp reply;
-                                 reply.battleInfo = *end;
-                                 reply.city = *LoadCity(db, p, req.targetCityId);
-                                 auto team = LoadWarTeam(db, p, TeamName, clock());
-                                 if (!team)
-                                     return team.error();
-                                 reply.formation = *team;
-                                 return HandlerReply::Message(reply);
-                             });
-    Add<CountryWarBattleEndReq>(table, "CountryWarBattleEnd",
-                                [](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
-                                {
-                                    auto end = Fight(db, p, req.attackReq ? req.attackReq->targetCityId : 0, req.isWin);
-                                    if (!end)
-                                        return end.error();
-                                    if (!req.isWin)
-                                        if (auto lost = SetForce(db, p, 0); !lost)
-                                            return lost.error();
-                                    return HandlerReply::Message(**end);
-                                });
+    Add<CountryWarAttackReq>(
+        table, "CountryWarStartBattle",
+        [clock, levelFolder](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+        {
+            const int64_t now = clock();
+            auto city = LoadCity(db, p, req.targetCityId);
+            if (!city)
+                return city.error();
+            if (!*city)
+                return BadRequestReply(c, "no such city");
+            int32_t left = 0;
+            int64_t nextMs = 0;
+            auto spent = SpendToken(db, p, now, left, nextMs);
+            if (!spent)
+                return spent.error();
+            auto team = LoadWarTeam(db, p, TeamName, now);
+            if (!team)
+                return team.error();
+            CountryWarStartBattleResp reply;
+            reply.status = *spent ? 0 : StartBattleNoToken;
+            if (*spent)
+                reply.levelInfo = WarLevel(levelFolder);
+            reply.city = *city;
+            reply.formation = *team;
+            return HandlerReply::Message(reply);
+        });
+    Add<CountryWarAttackReq>(
+        table, "CountryWarAttack",
+        [clock](CountryWarAttackReq& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+        {
+            const int64_t now = clock();
+            auto city = LoadCity(db, p, req.targetCityId);
+            if (!city)
+                return city.error();
+            if (!*city)
+                return BadRequestReply(c, "no such city");
+            CountryWarAttackResp reply;
+            auto spent = SpendToken(db, p, now, reply.armyToken, reply.nextArmyTokenRecoverTime);
+            if (!spent)
+                return spent.error();
+            auto mine = LoadWarTeam(db, p, TeamName, now);
+            if (!mine)
+                return mine.error();
+            if (!*spent)
+            {
+                reply.battleInfo = MakeRef<CountryWarBattleEndResp>();
+                reply.battleInfo->status = StrikeNoToken;
+            }
+            else
+            {
+                // Resolved at once: a team with force left wins.
+                const bool won = *mine && (*mine)->force > 0;
+                auto end = Fight(db, p, req.targetCityId, won);
+                if (!end)
+                    return end.error();
+                (*end)->status = won ? StrikeWon : StrikeLost;
+                (*end)->myLoseForce = StrikeLoss;
+                (*end)->enemyLoseForce = won ? GarrisonForce : StrikeLoss;
+                reply.battleInfo = *end;
+                auto after = LoadCity(db, p, req.targetCityId);
+                if (!after)
+                    return after.error();
+                *city = *after;
+            }
+            reply.city = *city;
+            reply.formations = GarrisonOf(**city);
+            reply.formationCount = static_cast<int32_t>(reply.formations.Count());
+            reply.formation = *mine;
+            return HandlerReply::Message(reply);
+        });
+    Add<CountryWarBattleEndReq>(
+        table, "CountryWarBattleEnd",
+        [clock](CountryWarBattleEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+        {
+            auto team = LoadWarTeam(db, p, TeamName, clock());
+            if (!team)
+                return team.error();
+            auto end = Fight(db, p, req.attackReq ? req.attackReq->targetCityId : 0, req.isWin);
+            if (!end)
+                return end.error();
+            // The client counts the generals lost; a real server must check them against
+            // the battle it handed out instead of trusting them.
+            const int32_t dead = std::clamp(req.deadWuJiangCount, 0, TeamCount);
+            const int32_t slain = std::clamp(req.enemyDeadWuJiangCount, 0, TeamCount);
+            const int32_t before = *team ? (*team)->force : TeamForce;
+            const int32_t after = req.isWin ? std::max(0, before - dead * ForcePerGeneral) : 0;
+            if (auto lost = SetForce(db, p, after); !lost)
+                return lost.error();
+            (*end)->myLoseForce = before - after;
+            (*end)->enemyLoseForce = slain * ForcePerGeneral;
+            return HandlerReply::Message(**end);
+        });
     Add<CountryWarStartPersonEventReq>(table, "CountryWarStartPersonEvent",
-                                       [clock](CountryWarStartPersonEventReq&, PlayerScope& p, Database& db, Ctx&)
-                                           -> Result<HandlerReply>
+                                       [clock, levelFolder](CountryWarStartPersonEventReq& req, PlayerScope& p,
+                                                            Database& db, Ctx&) -> Result<HandlerReply>
                                        {
-                                           auto team = LoadWarTeam(db, p, TeamName, clock());
+                                           const int64_t now = clock();
+                                           auto w = LoadWarPlayer(db, p.accountId, p.zone, now);
+                                           if (!w)
+                                               return w.error();
+                                           CountryWarStartPersonEventResp reply;
+                                           const bool held = PersonEventOf(*w, now)->eventId > 0;
+                                           if (req.isCancel)
+                                           {
+                                               // Given up: the event goes and the team is free.
+                                               w->eventId = 0;
+                                               if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+                                                   return saved.error();
+                                           }
+                                           else if (held)
+                                           {
+                                               reply.status = PersonEventBattle;
+                                               reply.levelInfo = WarLevel(levelFolder);
+                                           }
+                                           else
+                                               reply.status = NoPersonEvent;
+                                           reply.personEvent = PersonEventOf(*w, now);
+                                           auto team = LoadWarTeam(db, p, TeamName, now);
                                            if (!team)
                                                return team.error();
-                                           CountryWarStartPersonEventResp reply;
                                            reply.formation = *team;
                                            return HandlerReply::Message(reply);
                                        });
-    Add<CountryWarPersonEventEndReq>(table, "CountryWarPersonEventEnd",
-                                     [](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx&)
-                                         -> Result<HandlerReply>
-                                     {
-                                         auto end = Fight(db, p, 0, req.isWin);
-                                         if (!end)
-                                             return end.error();
-                                         return HandlerReply::Message(**end);
-                                     });
+    Add<CountryWarPersonEventEndReq>(
+        table, "CountryWarPersonEventEnd",
+        [clock](CountryWarPersonEventEndReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+        {
+            auto end = Fight(db, p, 0, req.isWin);
+            if (!end)
+                return end.error();
+            // Fought out, won or lost: the event is over.
+            auto w = LoadWarPlayer(db, p.accountId, p.zone, clock());
+            if (!w)
+                return w.error();
+            w->eventId = 0;
+            if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
+                return saved.error();
+            return HandlerReply::Message(**end);
+        });
     Add<CountryWarRankReq>(table, "CountryWarRank",
                            [](CountryWarRankReq&, PlayerScope&, Database&, Ctx&) -> Result<HandlerReply>
                            {
@@ -713,5 +904,91 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                       { return TaskReward<ZevCountryTaskRewardResp>(p); });
     Add<ServerAccept>(table, RequestName::GetCountryTaskPersonalReward, [](ServerAccept&, PlayerScope& p, Database&, Ctx&)
                       { return TaskReward<ZevSingleTaskRewardResp>(p); });
+    const auto showTeams = [clock](bool enemies)
+    {
+        return [clock, enemies](auto& req, PlayerScope& p, Database& db, Ctx& c) -> Result<HandlerReply>
+        {
+            const int64_t now = clock();
+            auto city = LoadCity(db, p, req.targetCityId);
+            if (!city)
+                return city.error();
+            if (!*city)
+                return BadRequestReply(c, "no such city");
+            CountryWarPlayerFormationResp reply;
+            if (enemies)
+                reply.formations = GarrisonOf(**city);
+            else
+            {
+                auto own = DefendersOf(db, p, req.targetCityId, now);
+                if (!own)
+                    return own.error();
+                reply.formations = *own;
+                for (const auto& garrison : GarrisonOf(**city))
+                    reply.formations.Add(garrison);
+            }
+            reply.formationCount = static_cast<int32_t>(reply.formations.Count());
+            reply.city = *city;
+            auto team = LoadWarTeam(db, p, req.formationName.str().empty() ? TeamName : req.formationName.str(), now);
+            if (!team)
+                return team.error();
+            reply.formation = *team;
+            return HandlerReply::Message(reply);
+        };
+    };
+    // In place of the formation handlers' empty answer: every general of the player, so that the client
+    // refreshes them and redraws the war teams' fight.
+    table.Replace("optimize",
+                  [](RequestContext& context)
+                  {
+                      return WithStock(context,
+                                       [](PlayerScope& p, Database&) -> Result<HandlerReply>
+                                       {
+                                           ZevOptimizeFormationResp reply;
+                                           reply.success = true;
+                                           for (const GeneralRecord& general : p.state.generals)
+                                               reply.allwuJiangs.Add(DetailOf(general));
+                                           return HandlerReply::Message(reply);
+                                       });
+                  });
+    Add<ZevChangeFormationReq>(
+        table, "CountryWarChangeFormation",
+        [clock](ZevChangeFormationReq& req, PlayerScope& p, Database& db, Ctx&) -> Result<HandlerReply>
+        {
+            const int64_t now = clock();
+            CountryWarChangeFormationResp reply;
+            auto team = LoadWarTeam(db, p, req.formationName.str(), now);
+            if (!team)
+                return team.error();
+            if (!*team || req.formationName.str() != TeamName)
+                reply.status = NoSuchTeam; // only the main team keeps generals here
+            else if ((*team)->currentCity != PlayerCountry || (*team)->status != 0)
+                reply.status = NotInStartCity;
+            else
+            {
+                std::string joined;
+                for (std::size_t i = 0; i < req.wuJiangs.Count(); ++i)
+                    joined += (i ? "," : "") + req.wuJiangs[i].str();
+                if (auto stored =
+                        db.Execute("INSERT INTO nation_war_teams VALUES (?, ?, ?, ?, ?) "
+                                   "ON CONFLICT (account_id, zone) DO UPDATE SET generals = excluded.generals",
+                                   {p.accountId, p.zone, std::string(TeamName), joined, int64_t{TeamForce}});
+                    !stored)
+                    return stored.error();
+                auto changed = LoadWarTeam(db, p, TeamName, now);
+                if (!changed)
+                    return changed.error();
+                *team = *changed;
+                (*team)->formation->wiseSkillIds = req.wiseSkillIds;
+            }
+            reply.formation = *team;
+            return HandlerReply::Message(reply);
+        });
+    Add<CountryWarShowDefenderReq>(
+        table, "CountryWarShowDefender",
+        std::function<Result<HandlerReply>(CountryWarShowDefenderReq&, PlayerScope&, Database&, Ctx&)>(
+            showTeams(false)));
+    Add<CountryWarShowEnemyReq>(
+        table, "CountryWarShowEnemy",
+        std::function<Result<HandlerReply>(CountryWarShowEnemyReq&, PlayerScope&, Database&, Ctx&)>(showTeams(true)));
 }
 } // namespace zev::devserver

@@ -3,6 +3,7 @@
 #include "engine/base/result.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,7 +29,12 @@ inline constexpr std::string_view FightBoxRewardId = "jiangling_box";
 ///
 /// "CountryWarMove" sends a standing team to a neighbouring city for 30 s of `clock` (table country_war_marches);
 /// its refreshes show it on the road until then and standing in that city after.
-void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock = {});
+/// "CountryWarShowDefender" lists the player's teams standing in the city and the computer garrison of a city his
+/// country does not hold (teams without a player id); "CountryWarShowEnemy" that garrison. "CountryWarStartBattle"
+/// spends an army token and answers the level "level_pvp.json" of `levelFolder`, or status 2 without a token;
+/// "CountryWarAttack" spends one too and resolves the fight at once (status 0 won, 1 lost, 5 without a token).
+void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clock = {},
+                               std::filesystem::path levelFolder = {});
 
 class Database;
 

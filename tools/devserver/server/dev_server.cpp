@@ -235,7 +235,7 @@ struct DevServer::Impl
         RegisterFightSoulHandlers(table);
         RegisterValidationHandlers(table, validationLogs);
         RegisterMailChatHandlers(table, options.mainCity.chatLines); // its "syncMainChatInfo" replaces the city's
-        RegisterNationWarHandlers(table, options.countryWarClock);
+        RegisterNationWarHandlers(table, options.countryWarClock, options.levelFolder);
         RegisterBondsHandlers(table);
         RegisterConquestEscortHandlers(table, options.escortClock); // its "reqZlzyConfig" replaces the city's
         RegisterDefenceHandlers(table, options.levelFolder);

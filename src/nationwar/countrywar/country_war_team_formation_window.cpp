@@ -1,0 +1,447 @@
+#include "nationwar/countrywar/country_war_team_formation_window.h"
+
+#include "api/nation_war_api.h"
+#include "api/zev_http_wrapper.h"
+#include "city/frame/zev_top_window_content.h"
+#include "core/msg_center.h"
+#include "core/msg_def.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "gamedata/state/zev_wu_jiang_cache.h"
+#include "gamedata/tables/localization.h"
+#include "generals/cards/wujiang_item.h"
+#include "generals/formation/formation_wise_skill_items.h"
+#include "generals/formation/formation_with_wise_skill_zev_ui_manager.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "nationwar/countrywar/country_war_helper.h"
+#include "nationwar/countrywar/country_war_reads.h"
+#include "nationwar/countrywar/country_war_statics.h"
+#include "nationwar/countrywar/situation_widgets.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/generals_detail.h"
+#include "protocol/messages/nation_war_map.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "ui/ui_controller.h"
+#include "ui/zev_loading.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zev
+{
+using namespace situation;
+
+namespace
+{
+using Window = CountryWarTeamFormationZevUIManager;
+constexpr size_t GeneralSlots = 5;
+constexpr size_t SkillSlots = 3;
+
+std::string TwoDigits(int64_t value)
+{
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
+    return buffer;
+}
+
+Text NameOf(const Ref<CountryWarFormation>& team)
+{
+    return team && team->formation ? team->formation->name : Text("");
+}
+
+Text MainBossId()
+{
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const Ref<ZevFormation>& main = facade ? facade->state.wuJCache->formation : Ref<ZevFormation>();
+    return main ? main->bossID : Text("");
+}
+
+List<Text> TextsAt(const VariantList& values, size_t i)
+{
+    auto texts = List<Text>::New();
+    if (i < values.size())
+        for (const Variant& v : values[i].AsList())
+            texts.Add(Text(v.AsString()));
+    return texts;
+}
+} // namespace
+
+// ---- Rows ----
+
+void CountryWarTeamFormationItem::Awake()
+{
+    const GameObject& root = gameObject();
+    m_FormationNum = LabelAt(root, 0);
+    m_FormationFight = LabelAt(root, 1);
+    m_FormationStatus = LabelAt(root, 2);
+    m_BtnSprite = SpriteAt(root, 0);
+    m_WuJiangs.clear();
+    for (size_t i = 0; i < GeneralSlots; ++i)
+        m_WuJiangs.push_back(Ensure<WuJiangItem>(ObjectAt(root, i)));
+    m_WiseSkills.clear();
+    for (size_t i = 0; i < SkillSlots; ++i)
+        m_WiseSkills.push_back(Ensure<FormationWiseSkillItem>(ObjectAt(root, GeneralSlots + i)));
+    m_TherionItem = Ensure<FormationTherionItem>(ObjectAt(root, GeneralSlots + SkillSlots));
+    onBtnZevClick = ClickAt(root, 0);
+    onDetailZevClick = ClickAt(root, 1);
+    m_Loc = Localization::instance();
+}
+
+void CountryWarTeamFormationItem::ZevDoBindValue(const Ref<CountryWarFormation>& team)
+{
+    m_FormationInfo = team;
+    if (!team)
+        return;
+    if (FormationTherionItem* beast = m_TherionItem.Get())
+        beast->BindValue(MainBossId());
+    const ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    const List<Text> names =
+        team->formation && team->formation->wuJiangs ? team->formation->wuJiangs : List<Text>::New();
+    for (size_t i = 0; i < m_WuJiangs.size(); ++i)
+    {
+        WuJiangItem* slot = m_WuJiangs[i].Get();
+        if (!slot)
+            continue;
+        // A general the cache does not hold shows as an empty slot.
+        const Ref<WuJiangBase> general =
+            i < names.Count() && facade && !names[i].IsNullOrEmpty() ? facade->ZevGetWuJiang(names[i]) : nullptr;
+        if (general)
+            slot->BindValue(general->name, general->star, general->level, general->breakLevel, general->isAwake, true,
+                            10, 15);
+        else
+            slot->BindValue(Text(""), 0, 0, -1, false, true, 10, 15);
+    }
+    const auto skills = team->formation && team->formation->wiseSkillDatas ? team->formation->wiseSkillDatas
+                                                                           : List<Ref<ZevWiseSkillData>>::New();
+    for (size_t i = 0; i < m_WiseSkills.size(); ++i)
+        if (FormationWiseSkillItem* slot = m_WiseSkills[i].Get())
+            slot->BindValue(i < skills.Count() ? skills[i] : Ref<ZevWiseSkillData>());
+    const bool away = !InStartCity(*team) || team->status == 1;
+    GameObject* button = m_BtnSprite ? &m_BtnSprite->gameObject() : nullptr;
+    if (away)
+    {
+        if (button)
+            button->SetActive(false);
+        SetText(m_FormationStatus, Loc("countryWar_inBattle"));
+    }
+    else
+    {
+        if (button)
+            button->SetActive(true);
+        if (ui::Sprite* s = m_BtnSprite.Get())
+            s->spriteName = team->status == 0 ? "ui_com_anniu1" : "ui_com_anniu4";
+        if (team->status == 0)
+            SetText(m_FormationStatus, Loc("countryWar_changeFormation"));
+    }
+    SetText(m_FormationNum, Text(std::to_string(team->FormationNumber())));
+    SetText(m_FormationFight, Text(std::to_string(FormationFight(*team))));
+    RefreshTime();
+}
+
+void CountryWarTeamFormationItem::RefreshTime()
+{
+    if (!m_FormationInfo || m_FormationInfo->reviveTime <= 0)
+        return;
+    const int64_t seconds = m_FormationInfo->reviveTime / 1000;
+    SetText(m_FormationStatus, LocFormat("countryWar_inRevive",
+                                         {FormatArg(TwoDigits(seconds / 3600)), FormatArg(TwoDigits(seconds / 60 % 60)),
+                                          FormatArg(TwoDigits(seconds % 60))}));
+}
+
+Component& CountryWarTeamFormationList::EnsureItem(GameObject& row)
+{
+    if (auto* item = row.GetComponent<CountryWarTeamFormationItem>())
+        return *item;
+    return row.AddComponent<CountryWarTeamFormationItem>();
+}
+
+void CountryWarTeamFormationList::RefreshReliveTime()
+{
+    for (CountryWarTeamFormationItem* item : gameObject().GetComponentsInChildren<CountryWarTeamFormationItem>(false))
+        item->RefreshTime();
+}
+
+// ---- Window ----
+
+void Window::ZevInitOther()
+{
+    m_FormationList = Ensure<CountryWarTeamFormationList>(ObjectAt(gameObject(), 0));
+    const Handle<Window> self(*this);
+    if (CountryWarTeamFormationList* list = m_FormationList.Get())
+    {
+        list->SetOnDetailZevClick(
+            [self](Ref<CountryWarFormation> team)
+            {
+                if (Window* w = self.Get())
+                    w->OnFormationDetailClick(team);
+            });
+        list->SetOnBtnZevClick(
+            [self](Ref<CountryWarFormation> team)
+            {
+                if (Window* w = self.Get())
+                    w->OnFormationBtnClick(team);
+            });
+    }
+}
+
+void Window::ZevDeActive()
+{
+    CountryWarUpdateBaseUIManager::ZevDeActive();
+    if (auto* bus = MsgCenter::instance())
+        bus->Unsubscribe(MsgDef::Notify_CountryWarUpdateForSeconds, MsgAction(*this, &Window::RefreshReviveTime));
+}
+
+void Window::ZevDoAfterEnable()
+{
+    const Handle<Window> self(*this);
+    if (ZevShadow* shadow = ZevShadow::instance())
+        shadow->BindBackgroundClickAction(
+            [self](Handle<GameObject> sender)
+            {
+                if (Window* w = self.Get())
+                    w->OnCloseBtnZevClick(Variant(sender));
+            });
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    m_MyFormations = CountryWarHelper::CountryWarFormationList();
+    const Handle<Window> self(*this);
+    auto loaded = [self, pars, onFinished = std::move(onFinished)]
+    {
+        Window* w = self.Get();
+        if (!w)
+            return;
+        w->BindValue();
+        w->CountryWarUpdateBaseUIManager::ZevDoInitShow(pars, nullptr);
+        if (auto* bus = MsgCenter::instance())
+            bus->Subscribe(MsgDef::Notify_CountryWarUpdateForSeconds, MsgAction(*w, &Window::RefreshReviveTime));
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(loaded), {"ui_item_CountryWarTeamFormation"});
+    else
+        loaded();
+}
+
+void Window::BindValue()
+{
+    if (CountryWarTeamFormationList* list = m_FormationList.Get())
+    {
+        list->UpdateList(m_MyFormations, 0, false);
+        list->Reposition();
+    }
+}
+
+void Window::UpdateFormation(const Ref<CountryWarFormation>& formation)
+{
+    if (!CheckEnabled() || !formation)
+        return;
+    if (CountryWarTeamFormationList* list = m_FormationList.Get())
+        list->ZevUpdateValue(formation);
+}
+
+void Window::RefreshReviveTime(const Variant&)
+{
+    if (!CheckEnabled())
+        return;
+    if (CountryWarTeamFormationList* list = m_FormationList.Get())
+        list->RefreshReliveTime();
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    CountryWarHelper::DoReturnBack(Handle<GameObject>(gameObject()), nullptr);
+}
+
+void Window::OnFormationDetailClick(const Ref<CountryWarFormation>& team)
+{
+    if (team && InStartCity(*team))
+        ChangeFormation(team);
+}
+
+void Window::OnFormationBtnClick(const Ref<CountryWarFormation>& team)
+{
+    if (!team || !InStartCity(*team))
+        return;
+    if (team->status != 2)
+    {
+        ChangeFormation(team);
+        return;
+    }
+    const int32_t price = CountryWarZevUIManager::m_ReviveCostGold;
+    const Handle<Window> self(*this);
+    ZevShowBuyCountAlertView(
+        Loc("tip"), Loc("countryWar_speedUpReviveTips"), price, Loc("cancel"), nullptr, Loc("sure"),
+        [self, team, price]
+        {
+            ZevTopWindowContent* top = ZevTopWindowContent::instance();
+            if (top && !top->CheckGold(price))
+                return;
+            if (Window* w = self.Get())
+                w->SendFastRevive(team);
+        },
+        false, Text("ui_com_yuanbao"));
+}
+
+void Window::SendFastRevive(const Ref<CountryWarFormation>& team)
+{
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<CountryWarFastReviveReq>();
+    req->formationName = NameOf(team);
+    CountryWarFastRevive(
+        *facade, req,
+        [](const Ref<CountryWarFastReviveResp>& reply)
+        {
+            if (!reply)
+                return;
+            CountryWarHelper::UpdateFormation(reply->formation);
+            if (reply->status != 0)
+                Toast(Loc("countryWar_reviveResultTips" + std::to_string(reply->status)));
+        },
+        nullptr);
+}
+
+bool Window::CompleteTeam(const List<Text>& names)
+{
+    const bool anyEmpty = std::any_of(names.begin(), names.end(), [](const Text& n) { return n.IsNullOrEmpty(); });
+    const bool anySet = std::any_of(names.begin(), names.end(), [](const Text& n) { return !n.IsNullOrEmpty(); });
+    if (anyEmpty && anySet)
+    {
+        Toast(Loc("countryWar_wuJiangNotEnoungh"));
+        return false;
+    }
+    return true;
+}
+
+void Window::ChangeFormation(const Ref<CountryWarFormation>& team)
+{
+    if (!team || !team->formation)
+        return;
+    m_CurChangeFormation = team;
+    List<Text>& otherSkills = FormationWithWiseSkillZevUIManager<FormationWuJiangEx>::OtherFormationWiseSkillId();
+    auto others = List<Ref<ZevFormation>>::New();
+    for (const Ref<CountryWarFormation>& other : m_MyFormations)
+    {
+        if (!other || !other->formation || NameOf(other) == NameOf(team))
+            continue;
+        others.Add(other->formation);
+        if (other->formation->wiseSkillIds)
+            for (const Text& id : other->formation->wiseSkillIds)
+                otherSkills.Add(id);
+    }
+    auto filter = std::make_shared<pveformationZevUIManager::Condition>(
+        [others](const Ref<WuJiangBase>& general)
+        {
+            if (!general)
+                return false;
+            for (const Ref<ZevFormation>& f : others)
+                if (f->IsBattled(general->name.str()))
+                    return false;
+            return general->isWuJiang;
+        });
+    auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(&Window::CompleteTeam);
+    const Handle<Window> self(*this);
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(team->formation));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
+        [self](const VariantList& values)
+        {
+            if (Window* w = self.Get())
+                w->CheckFormation(values);
+        })));
+    pars.Add(Variant(Loc("sure").str()));
+    pars.Add(Variant::Shared(filter));
+    pars.Add(Variant::Shared(check));
+    pars.Add(Variant());
+    pars.Add(Variant(true));
+    pars.Add(Variant(true));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_pveformation"), pars, true, nullptr);
+}
+
+void Window::CheckFormation(const VariantList& values)
+{
+    auto req = MakeRef<ZevChangeFormationReq>();
+    req->formationName = NameOf(m_CurChangeFormation);
+    req->wuJiangs = TextsAt(values, 0);
+    req->wiseSkillIds = TextsAt(values, 1);
+    req->bossID = MainBossId();
+    UIController* controller = UIController::instance();
+    UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+    auto send = [req]
+    {
+        ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+        if (!facade)
+            return;
+        facade->ZevHttpRequest<ZevChangeFormationReq, CountryWarChangeFormationResp>(
+            Text("CountryWarChangeFormation"), req,
+            [](const Ref<CountryWarChangeFormationResp>& reply)
+            {
+                if (!reply)
+                    return;
+                if (reply->status == 0)
+                    CountryWarHelper::UpdateFormation(reply->formation);
+                else
+                    Toast(Loc("countryWar_changeFormationStatus" + std::to_string(reply->status)));
+            },
+            nullptr, true, true, true, true);
+    };
+    if (top)
+        top->ZevReturnBack(Handle<GameObject>(top->gameObject()), send);
+    else
+        send();
+}
+
+void Window::OnOptimizeBtnZevClick(const Variant&)
+{
+    const bool allEmpty = std::all_of(m_MyFormations.begin(), m_MyFormations.end(),
+                                      [](const Ref<CountryWarFormation>& t)
+                                      { return !t || !t->formation || t->formation->wuJiangs.IsNullOrEmpty(); });
+    if (allEmpty)
+    {
+        Toast(Loc("haveNoFormationTips"));
+        return;
+    }
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    const int32_t unlock = facade->state.sysInfo ? facade->state.sysInfo->unLockOptimize : 0;
+    const int32_t level = facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    if (level < unlock)
+    {
+        Toast(LocFormat("LockOptimize", {FormatArg(unlock)}));
+        return;
+    }
+    const Handle<Window> self(*this);
+    ZevShowAlertView(
+        Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+        [self]
+        {
+            Window* w = self.Get();
+            ZevHttpWrapper* f = ZevHttpWrapper::instance();
+            if (!w || !f)
+                return;
+            std::vector<List<Text>> teams;
+            for (const Ref<CountryWarFormation>& t : w->m_MyFormations)
+                teams.push_back(t && t->formation ? t->formation->wuJiangs : List<Text>::New());
+            f->ZevOptimizeFormation(
+                teams, [] { CountryWarHelper::UpdateAllFormation(); }, nullptr);
+        },
+        false);
+}
+
+ZEV_REGISTER_TYPE(CountryWarTeamFormationItem);
+ZEV_REGISTER_TYPE(CountryWarTeamFormationList);
+ZEV_REGISTER_TYPE(CountryWarTeamFormationZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnCloseBtnZevClick", &CountryWarTeamFormationZevUIManager::OnCloseBtnZevClick)
+    .Handler("OnOptimizeBtnZevClick", &CountryWarTeamFormationZevUIManager::OnOptimizeBtnZevClick);
+} // namespace zev
