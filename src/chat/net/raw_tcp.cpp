@@ -53,9 +53,11 @@ void RawTCP::Start(const std::string& host, int32_t port, int32_t buffSize)
 {
     auto fail = [this](const SocketError& error)
     {
+        {
+            auto lock = connect.monitor.Lock();
+            SetState(ConnectState::Closed);
+        }
         OutputErr(error);
-        auto lock = connect.monitor.Lock();
-        SetState(ConnectState::Closed);
     };
     auto ep = TcpEndPoint::Parse(host, port);
     if (!ep)
@@ -103,9 +105,12 @@ void RawTCP::DoConnect()
                                         });
     if (!started)
     {
+        // Closed before the error is posted, so whoever reads the error sees the link closed.
+        {
+            auto lock = connect.monitor.Lock();
+            SetState(ConnectState::Closed);
+        }
         OutputErr(started.error());
-        auto lock = connect.monitor.Lock();
-        SetState(ConnectState::Closed);
         return;
     }
 
@@ -118,8 +123,8 @@ void RawTCP::DoConnect()
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || Thread::IsStopRequested())
             {
-                Output(TimeOutText(TIMEOUT_MILLISEC));
                 SetState(ConnectState::Closed);
+                Output(TimeOutText(TIMEOUT_MILLISEC));
                 break;
             }
             (void)connect.monitor.Wait(lock, left);

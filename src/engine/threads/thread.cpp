@@ -41,6 +41,19 @@ struct ExitJoiner
 };
 } // namespace
 
+void Monitor::LeaveWait(Thread& self, std::unique_lock<std::mutex>& lock)
+{
+    self.waitingOn.store(nullptr);
+    if (self.interrupting.load() == 0)
+        return;
+    // An Interrupt that read this monitor before it was withdrawn may still be waiting for its lock; let it
+    // through, as a wait would, before the caller may free the monitor.
+    lock.unlock();
+    while (self.interrupting.load() != 0)
+        std::this_thread::yield();
+    lock.lock();
+}
+
 WaitResult Monitor::Wait(std::unique_lock<std::mutex>& lock)
 {
     return WaitFor(lock, nullptr);
@@ -61,7 +74,7 @@ WaitResult Monitor::WaitFor(std::unique_lock<std::mutex>& lock, const std::chron
         self->waitingOn.store(this);
         if (self->interrupted.exchange(false))
         {
-            self->waitingOn.store(nullptr);
+            LeaveWait(*self, lock);
             return WaitResult::Interrupted;
         }
     }
@@ -72,7 +85,7 @@ WaitResult Monitor::WaitFor(std::unique_lock<std::mutex>& lock, const std::chron
         condition.wait(lock);
     if (self)
     {
-        self->waitingOn.store(nullptr);
+        LeaveWait(*self, lock);
         if (self->interrupted.exchange(false))
             return WaitResult::Interrupted;
     }
@@ -167,11 +180,13 @@ bool Thread::IsStopRequested()
 void Thread::Interrupt()
 {
     interrupted.store(true);
+    interrupting.fetch_add(1);
     if (Monitor* monitor = waitingOn.load())
     {
         std::lock_guard guard(monitor->mutex);
         monitor->condition.notify_all();
     }
+    interrupting.fetch_sub(1);
 }
 
 bool Thread::Join(std::chrono::milliseconds timeout)

@@ -38,6 +38,7 @@ public:
 private:
     friend class Thread;
     WaitResult WaitFor(std::unique_lock<std::mutex>& lock, const std::chrono::milliseconds* timeout);
+    static void LeaveWait(Thread& self, std::unique_lock<std::mutex>& lock);
     std::mutex mutex;
     std::condition_variable condition;
 };
@@ -84,6 +85,9 @@ private:
     std::atomic<bool> stopRequested{false};
     std::atomic<bool> alive{true};
     std::atomic<Monitor*> waitingOn{nullptr};
+    /// Interrupts between reading `waitingOn` and leaving its monitor; a waiter leaving the monitor waits for them,
+    /// since its owner may free the monitor as soon as the wait returns.
+    std::atomic<int32_t> interrupting{0};
     std::mutex doneMutex;
     std::condition_variable doneCondition;
     std::unique_ptr<Native> native;
