@@ -15,6 +15,17 @@ namespace zev
 {
 namespace
 {
+// Every send carries the sender's name and VIP level beside the line; the bridge replaces them from its records.
+template <class T> T LineRequest(const Text& nickName, int32_t vipLevel, int32_t chatType, const Text& content)
+{
+    T req;
+    req.nickName = nickName;
+    req.contentType = chatType;
+    req.content = content;
+    req.vipLevel = vipLevel;
+    return req;
+}
+
 template <class T> Text ToPayload(const T& msg)
 {
     return Text(Base64Encode(Serialize(msg)));
@@ -319,41 +330,22 @@ void ChatManager::SendOn(const char* address, const Text& payload)
 
 void ChatManager::chatZone(int32_t chatType, const Text& content)
 {
-    ChatZoneReq req;
-    req.nickName = nickName;
-    req.contentType = chatType;
-    req.content = content;
-    req.vipLevel = vipLevel;
-    SendOn("chatZone", ToPayload(req));
+    SendOn("chatZone", ToPayload(LineRequest<ChatZoneReq>(nickName, vipLevel, chatType, content)));
 }
 
 void ChatManager::chatAll(int32_t chatType, const Text& content)
 {
-    ChatAllReq req;
-    req.nickName = nickName;
-    req.contentType = chatType;
-    req.content = content;
-    req.vipLevel = vipLevel;
-    SendOn("chatAll", ToPayload(req));
+    SendOn("chatAll", ToPayload(LineRequest<ChatAllReq>(nickName, vipLevel, chatType, content)));
 }
 
 void ChatManager::chatVip(int32_t chatType, const Text& content)
 {
-    ChatVipReq req;
-    req.nickName = nickName;
-    req.contentType = chatType;
-    req.content = content;
-    req.vipLevel = vipLevel;
-    SendOn("chatVip", ToPayload(req));
+    SendOn("chatVip", ToPayload(LineRequest<ChatVipReq>(nickName, vipLevel, chatType, content)));
 }
 
 void ChatManager::chatLegion(int32_t chatType, const Text& content)
 {
-    ChatLegionReq req;
-    req.nickName = nickName;
-    req.contentType = chatType;
-    req.content = content;
-    req.vipLevel = vipLevel;
+    auto req = LineRequest<ChatLegionReq>(nickName, vipLevel, chatType, content);
     req.legionId = legionIdText;
     SendOn("chatLegion", ToPayload(req));
 }
@@ -364,11 +356,7 @@ void ChatManager::chatFriend(int32_t chatType, const Text& friendZone, const Tex
     auto* b = bus.Get();
     if (!b)
         return;
-    ChatPrivateReq req;
-    req.nickName = nickName;
-    req.contentType = chatType;
-    req.content = content;
-    req.vipLevel = vipLevel;
+    auto req = LineRequest<ChatPrivateReq>(nickName, vipLevel, chatType, content);
     req.friendZone = friendZone;
     req.friendPlayerId = friendId;
     req.friendNickName = friendNickName;
