@@ -11,7 +11,6 @@
 
 namespace zev
 {
-class BattleField;
 struct FlockData;
 struct WarriorData;
 
