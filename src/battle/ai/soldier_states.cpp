@@ -24,6 +24,35 @@ float Lead(const Soldier& a, const Soldier& b, Vector2 forward)
 {
     return Vector2::Dot(a.pos - b.pos, forward) - a.startOffsetZ + b.startOffsetZ;
 }
+/// What the move's requests ask: nothing (state 0), idle, or a float-up or skill to run inside the move (with
+/// the parameter it gets). A new move request changes the course and ends the reading.
+struct MoveMessage
+{
+    int32_t state = 0;
+    CoroutineBehaviour::Param param;
+};
+
+MoveMessage ReadMoveMessages(Soldier& u, int32_t routineId)
+{
+    int32_t msgId = 0;
+    CoroutineBehaviour::Param msg;
+    while (u.GetMessage(routineId, msgId, msg))
+    {
+        if (msgId == R::Idle)
+            return {R::Idle, std::move(msg)};
+        if (msgId == R::FloatUp || u.IsSkillMsg(msgId))
+            return {msgId, msgId == R::FloatUp ? std::move(msg) : CoroutineBehaviour::Param{}};
+        if (msgId == R::Move)
+        {
+            u.moveState = MoveStateAt(msg);
+            Soldier* t = u.moveState == Soldier::MoveState::Seek ? UnitAt(msg, 1) : nullptr;
+            u.lockTarget = t ? Handle<Soldier>(*t) : Handle<Soldier>();
+            break;
+        }
+    }
+    return {};
+}
+
 /// Where a step of the move sends the unit when it leaves the move: the state and its parameter.
 struct MoveExit
 {
@@ -428,34 +457,17 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
                 Run(R::Dead, {});
                 co_return;
             }
-            int32_t msgId = 0;
-            Param msg;
-            bool pushed = false;
-            while (GetMessage(routineId, msgId, msg))
+            MoveMessage m = ReadMoveMessages(*this, routineId);
+            if (m.state == R::Idle)
             {
-                if (msgId == R::Idle)
-                {
-                    leave();
-                    Run(R::Idle, msg);
-                    co_return;
-                }
-                if (msgId == R::FloatUp || IsSkillMsg(msgId))
-                {
-                    StateYield child = PushRunImmediate(routineId, msgId, msgId == R::FloatUp ? msg : Param{});
-                    co_yield child;
-                    pushed = true;
-                    break;
-                }
-                if (msgId == R::Move)
-                {
-                    moveState = MoveStateAt(msg);
-                    Soldier* t = moveState == MoveState::Seek ? UnitAt(msg, 1) : nullptr;
-                    lockTarget = t ? Handle<Soldier>(*t) : Handle<Soldier>();
-                    break;
-                }
+                leave();
+                Run(R::Idle, std::move(m.param));
+                co_return;
             }
-            if (pushed)
+            if (m.state != 0)
             {
+                StateYield child = PushRunImmediate(routineId, m.state, std::move(m.param));
+                co_yield child;
                 skipHead = true;
                 continue;
             }

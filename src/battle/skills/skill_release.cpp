@@ -240,15 +240,39 @@ bool PrepareBroken(ReleaseRun& r)
     return false;
 }
 
-/// A boss swells over the first part of the preparation and shrinks back over the rest.
-void ScalePreparingBoss(Soldier& u, float duringTime, float halfTime, float prepareTime)
+/// The preparation's clock: time since it began, slowed with the battle unless this unit slowed it.
+struct PrepareClock
 {
-    const float f = duringTime < halfTime
+    float prepareTime;
+    float halfTime;
+    float duringTime = 0;
+    // Differences of real time in double: the clock runs on from battle to battle.
+    double now = Time::realTimeAsDouble();
+    double last = now;
+};
+
+/// One frame of preparation; true once it is over. A boss swells over the first part of it and shrinks back
+/// over the rest.
+bool PrepareOver(ReleaseRun& r, PrepareClock& c)
+{
+    Soldier& u = r.u;
+    auto dt = static_cast<float>(c.now - c.last);
+    if (r.level)
+        if (const Soldier* slow = r.level->LastSlow().Get(); slow && slow != &u)
+            dt *= Time::timeScale();
+    c.duringTime += dt;
+    if (c.duringTime >= c.prepareTime)
+        return true;
+    c.last = c.now;
+    if (u.camp != CampType::Black)
+        return false;
+    const float f = c.duringTime < c.halfTime
                         ? MyTween::Tween(MyTween::TweenType::EaseOutCubic, 1, Soldier::MAIN_BOSS_SCALE,
-                                         duringTime / halfTime)
+                                         c.duringTime / c.halfTime)
                         : MyTween::Tween(MyTween::TweenType::Linear, Soldier::MAIN_BOSS_SCALE, 1,
-                                         (duringTime - halfTime) / (prepareTime - halfTime));
+                                         (c.duringTime - c.halfTime) / (c.prepareTime - c.halfTime));
     u.transform().SetLocalScale(u.localScale * f);
+    return false;
 }
 
 void EndPrepare(ReleaseRun& r, bool toSlow)
@@ -408,30 +432,16 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
     {
         const float prepareTime = r.d.prepareSec;
         const bool toSlow = BeginPrepare(r, target, prepareTime);
+        PrepareClock clock{prepareTime, 0.8f * prepareTime};
         bool broken = false;
-        float duringTime = 0;
-        // Differences of real time in double: the clock runs on from battle to battle.
-        double now = Time::realTimeAsDouble();
-        double last = now;
-        const float halfTime = 0.8f * prepareTime;
         u.RenderLastQueue();
         for (;;)
         {
             broken = PrepareBroken(r);
-            if (broken)
+            if (broken || PrepareOver(r, clock))
                 break;
-            auto dt = static_cast<float>(now - last);
-            if (level)
-                if (const Soldier* slow = level->LastSlow().Get(); slow && slow != &u)
-                    dt *= Time::timeScale();
-            duringTime += dt;
-            if (duringTime >= prepareTime)
-                break;
-            last = now;
-            if (u.camp == CampType::Black)
-                ScalePreparingBoss(u, duringTime, halfTime, prepareTime);
             co_yield StateYield::NextFrame();
-            now = Time::realTimeAsDouble();
+            clock.now = Time::realTimeAsDouble();
         }
         EndPrepare(r, toSlow);
         if (broken)
