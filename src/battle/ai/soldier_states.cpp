@@ -24,6 +24,25 @@ float Lead(const Soldier& a, const Soldier& b, Vector2 forward)
 {
     return Vector2::Dot(a.pos - b.pos, forward) - a.startOffsetZ + b.startOffsetZ;
 }
+/// The move begins towards the target it names, or down the road.
+void BeginMove(Soldier& u, const CoroutineBehaviour::Param& param, Vector2 forward)
+{
+    u.moveState = MoveStateAt(param);
+    const float entrySpeed = u.speed();
+    if (u.moveState == Soldier::MoveState::Seek && UnitAt(param, 1))
+    {
+        u.lockTarget = Handle<Soldier>(*UnitAt(param, 1));
+        u.vel = (u.lockTarget.Get()->pos - u.pos).normalized() * entrySpeed;
+    }
+    else
+    {
+        u.lockTarget = nullptr;
+        u.vel = forward * entrySpeed;
+    }
+    u.isMoveSlow = false;
+    u.movable = true;
+}
+
 /// What the move's requests ask: nothing (state 0), idle, or a float-up or skill to run inside the move (with
 /// the parameter it gets). A new move request changes the course and ends the reading.
 struct MoveMessage
@@ -412,22 +431,9 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
 {
     BattleField* level = BattleField::Current();
     const Vector2 forward = BattleField::GetForward(camp);
-    moveState = MoveStateAt(param);
-    const float entrySpeed = speed();
-    if (moveState == MoveState::Seek && UnitAt(param, 1))
-    {
-        lockTarget = Handle<Soldier>(*UnitAt(param, 1));
-        vel = (lockTarget.Get()->pos - pos).normalized() * entrySpeed;
-    }
-    else
-    {
-        lockTarget = nullptr;
-        vel = forward * entrySpeed;
-    }
-    isMoveSlow = false;
+    BeginMove(*this, param, forward);
     int32_t slowFrame = 0;
     int32_t waitFrame = 0;
-    movable = true;
     const float roadMaxX = level ? level->RoadMaxX() : 0;
     bool keepMoveState = false;
     const bool toFormat = !level || level->GameMode() != LevelMode::PVE_LIMIT_WORLDBOSS;

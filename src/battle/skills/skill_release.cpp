@@ -121,6 +121,35 @@ void DeadEnd(ReleaseRun& r)
     Finish(r);
 }
 
+/// The run opens: the unit's peace ends, and a main skill's charge is halved on the first releases of a
+/// half-charge level.
+void Open(ReleaseRun& r)
+{
+    SoldierSkill& sk = r.sk;
+    sk.routining = true;
+    sk.nextSkills.clear();
+    r.u.peaceTime = 0;
+    if (const Animation* anim = r.u.animation())
+        sk.originCullingType = static_cast<int32_t>(anim->cullingType);
+    sk.runningCnt = 2;
+    if (r.isMain && r.level && r.level->IsHalfQiLevel() && sk.halfQiCnt <= 2)
+    {
+        sk.sData->triggerVal *= 0.5f;
+        ++sk.halfQiCnt;
+    }
+}
+
+/// The unit is free: the release starts (the first special level's opening skill charges in full).
+void Start(ReleaseRun& r)
+{
+    if (r.level && r.level->SpecId() == 1 && r.level->SpecPhase() == 0)
+        r.sk.sData->triggerVal = 200;
+    SetCulling(r.u, static_cast<int32_t>(AnimationCullingType::AlwaysAnimate));
+    r.u.isSkilling = true;
+    r.u.lastAtkTime = BattleField::FightTime();
+    r.sk.BeginRelease();
+}
+
 /// The target the caller named (a unit, never a holy beast) and, on a first release, the clip and weapon-frame
 /// test it asked for.
 Soldier* ReadReleaseParam(SoldierSkill& sk, const Soldier& u, const CoroutineBehaviour::Param& param)
@@ -374,20 +403,7 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
     Soldier& u = *sk.owner;
     SoldierSkill* const main = u.skills ? u.skills->MainSkill() : nullptr;
     ReleaseRun r{sk, u, *sk.sData, BattleField::Current(), routineId, main, main == &sk};
-    BattleField* const level = r.level;
-    sk.routining = true;
-    sk.nextSkills.clear();
-    u.peaceTime = 0;
-    if (const Animation* anim = u.animation())
-        sk.originCullingType = static_cast<int32_t>(anim->cullingType);
-    sk.runningCnt = 2;
-
-    // Charge halved on the first releases of a half-charge level.
-    if (r.isMain && level && level->IsHalfQiLevel() && sk.halfQiCnt <= 2)
-    {
-        sk.sData->triggerVal *= 0.5f;
-        ++sk.halfQiCnt;
-    }
+    Open(r);
     if (sk.canNotSkill())
     {
         sk.beInterrupted = true;
@@ -412,13 +428,7 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
         co_yield StateYield::NextFrame();
     }
 
-    if (level && level->SpecId() == 1 && level->SpecPhase() == 0)
-        sk.sData->triggerVal = 200;
-    SetCulling(u, static_cast<int32_t>(AnimationCullingType::AlwaysAnimate));
-    u.isSkilling = true;
-    u.lastAtkTime = BattleField::FightTime();
-    sk.BeginRelease();
-
+    Start(r);
     Soldier* const nowTarget = ReadReleaseParam(sk, u, param);
     if (r.d.delayReleaseSec > 0)
         co_yield StateYield::Seconds(r.d.delayReleaseSec);
