@@ -491,8 +491,7 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
         if (!exit)
         {
             movable = waitFrame == 0 || waitFrame > maxSlowCnt;
-            if (toFormat && camp == CampType::Red && IsWujiang() && moveState == MoveState::Forward &&
-                waitFrame <= 89)
+            if (toFormat && camp == CampType::Red && IsWujiang() && moveState == MoveState::Forward && waitFrame <= 89)
                 KeepFormation(*this, forward);
             // The level's hold.
             if (wait)

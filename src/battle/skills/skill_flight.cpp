@@ -200,7 +200,8 @@ Handle<GameObject> LaunchFx(const std::shared_ptr<SoldierSkill>& sk, Soldier& u,
         return {};
     const Ref<ISkill> asSkill = sk;
     const Handle<Soldier> shooter(u);
-    const FXManager::StartAction start = [state, asSkill, shooter, round, dir](GameObject& obj, const FXManager::Emitters&)
+    const FXManager::StartAction start =
+        [state, asSkill, shooter, round, dir](GameObject& obj, const FXManager::Emitters&)
     {
         if (state->sweeps)
             if (Soldier* s = shooter.Get())
@@ -244,8 +245,7 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
     const Vector3 startPivot = LaunchPivot(u);
     if (d.lockType == SkillData::LOCK_NONE)
     {
-        LocalUtils::Utils::Assert(f.scope == SkillData::SCOPE_FLY_COLLIDER_BOX,
-                                  Text("only fly box can be lock-free."));
+        LocalUtils::Utils::Assert(f.scope == SkillData::SCOPE_FLY_COLLIDER_BOX, Text("only fly box can be lock-free."));
         const Vector2 h = u.SmoothedHead();
         f.dir = {h.x, 0, h.y};
     }

@@ -295,11 +295,11 @@ bool PrepareOver(ReleaseRun& r, PrepareClock& c)
     c.last = c.now;
     if (u.camp != CampType::Black)
         return false;
-    const float f = c.duringTime < c.halfTime
-                        ? MyTween::Tween(MyTween::TweenType::EaseOutCubic, 1, Soldier::MAIN_BOSS_SCALE,
-                                         c.duringTime / c.halfTime)
-                        : MyTween::Tween(MyTween::TweenType::Linear, Soldier::MAIN_BOSS_SCALE, 1,
-                                         (c.duringTime - c.halfTime) / (c.prepareTime - c.halfTime));
+    const float f =
+        c.duringTime < c.halfTime
+            ? MyTween::Tween(MyTween::TweenType::EaseOutCubic, 1, Soldier::MAIN_BOSS_SCALE, c.duringTime / c.halfTime)
+            : MyTween::Tween(MyTween::TweenType::Linear, Soldier::MAIN_BOSS_SCALE, 1,
+                             (c.duringTime - c.halfTime) / (c.prepareTime - c.halfTime));
     u.transform().SetLocalScale(u.localScale * f);
     return false;
 }
