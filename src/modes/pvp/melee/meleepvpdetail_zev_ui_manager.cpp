@@ -824,7 +824,8 @@ void Window::DoItemClick(const Ref<ZevCheckedFightSoulItem>& item)
 {
     if (!item || !item->soulItem)
         return;
-    for (const Ref<ZevCheckedFightSoulItem>& row : *SoulData())
+    const auto souls = SoulData();
+    for (const Ref<ZevCheckedFightSoulItem>& row : *souls)
         if (row && row != item)
             row->isChecked = false;
     item->isChecked = !item->isChecked;
@@ -866,7 +867,8 @@ void Window::OnEquipSoulBtnZevClick(const Variant&)
     if (!currentWuJiang)
         return;
     int32_t soulId = 0;
-    for (const Ref<ZevCheckedFightSoulItem>& row : *SoulData())
+    const auto souls = SoulData();
+    for (const Ref<ZevCheckedFightSoulItem>& row : *souls)
         if (row && row->isChecked && row->soulItem)
         {
             soulId = row->soulItem->id;
@@ -1163,7 +1165,8 @@ void Window::OnHorseZevClick(const Ref<ZevHorseItemVal>& row)
 {
     if (!row || !row->horse || row->horse->horseName.IsNullOrEmpty())
         return;
-    for (const Ref<ZevHorseItemVal>& other : *HorseData())
+    const auto horseRows = HorseData();
+    for (const Ref<ZevHorseItemVal>& other : *horseRows)
         if (other && other != row)
             other->isChecked = false;
     row->isChecked = !row->isChecked;
@@ -1175,7 +1178,8 @@ void Window::OnHorseZevClick(const Ref<ZevHorseItemVal>& row)
 int32_t Window::CheckedHorses() const
 {
     int32_t k = 0;
-    for (const Ref<ZevHorseItemVal>& row : *HorseData())
+    const auto horseRows = HorseData();
+    for (const Ref<ZevHorseItemVal>& row : *horseRows)
         if (row && row->horse && !row->horse->horseName.IsNullOrEmpty() && row->isChecked)
             ++k;
     return k;
@@ -1215,7 +1219,8 @@ void Window::OnequiphorseBtnZevClick(const Variant&)
     if (!currentWuJiang)
         return;
     Ref<ZevHorseItemVal> chosen;
-    for (const Ref<ZevHorseItemVal>& row : *HorseData())
+    const auto horseRows = HorseData();
+    for (const Ref<ZevHorseItemVal>& row : *horseRows)
         if (row && row->horse && !row->horse->horseName.IsNullOrEmpty() && row->isChecked)
         {
             chosen = row;

@@ -351,7 +351,8 @@ void Window::ZevRefreshFromation(const List<Ref<ZevWuJiang>>& wujiangs)
                     record && record->detail)
                     entry->wuJiang->fight = record->detail->fight;
     int64_t sum = 0;
-    for (const Text& name : *PlacedNames())
+    const auto placed = PlacedNames();
+    for (const Text& name : *placed)
         if (const Ref<ZevWuJiang> record = RecordNamed(wujiangs, name))
             sum += RecordFight(*record);
     fightVal = sum;
@@ -423,7 +424,8 @@ void Window::OnyijianZevClick(const Variant&)
     if (!facade || !HasPlaced())
         return;
     auto req = MakeRef<ZevMeleePVPAutoEquipReq>();
-    for (const Text& name : *PlacedNames())
+    const auto placed = PlacedNames();
+    for (const Text& name : *placed)
         req->wuJiangs.Add(name);
     const Handle<Window> self(*this);
     facade->ZevHttpRequest<ZevMeleePVPAutoEquipReq, ZevMeleePVPEquipInfo>(
