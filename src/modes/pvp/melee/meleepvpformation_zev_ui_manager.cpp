@@ -2,6 +2,7 @@
 
 #include "api/pvp_api.h"
 #include "api/zev_http_wrapper.h"
+#include "core/parse.h"
 #include "core/util/zev_sort.h"
 #include "engine/game_object.h"
 #include "engine/type_registry.h"
@@ -96,9 +97,10 @@ bool Window::checkGender(int32_t modeValue, int32_t code)
 
 int32_t Window::checkGender(const Text& wuJiangName)
 {
-    const int32_t isGirl = ResTableFullNameWrapper::GetIntItem(Text("actor"), wuJiangName, Text("isgirl"));
-    // An empty or missing cell reads as not set.
-    return isGirl != 0 && isGirl != ResTableFullNameWrapper::MissingInt ? 2 : 1;
+    // An empty or missing cell reads as not set, like a 0.
+    const Text cell = ResTableFullNameWrapper::GetItem(Text("actor"), wuJiangName, Text("isgirl"));
+    int32_t isGirl = 0;
+    return TryParseInt32(cell.str(), isGirl) && isGirl != 0 ? 2 : 1;
 }
 
 bool Window::checkWuJiang(const List<Text>& names, const Text& name)
@@ -119,7 +121,7 @@ bool Window::checkModeWujiang(const WuJiangBase& w, const ZevMeleePvpMode& mode)
         return false;
     if (!checkHurtType(mode.hurtType, w.hurtType == 0 ? 1 : 2))
         return false;
-    if (!checkGender(mode.gender, checkGender(w.name)))
+    if (mode.gender != 0 && !checkGender(mode.gender, checkGender(w.name)))
         return false;
     if (!checkWuJiang(mode.wuJiangNames, w.name))
         return false;
