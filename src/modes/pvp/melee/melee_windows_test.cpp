@@ -548,3 +548,25 @@ TEST_F(MeleeWindowsTest, TakingAnotherRidersHorseChangesAndUpdatesTheLoser)
     EXPECT_EQ(listed, 0);
 }
 } // namespace zev::testing
+
+namespace zev::testing
+{
+TEST_F(MeleeWindowsTest, AFailedEquipmentStateLeavesTheFormationUnopenedAndTheWayBack)
+{
+    const std::string before = controller->currentWindow.str();
+    controller->initShowTimeout = 1;
+    auto mode = MakeRef<ZevMeleePvpMode>();
+    mode->wuJiangCount = 3;
+    UIManager::Pars pars = UIManager::Pars::New();
+    pars.Add(Variant::Shared(MakeRef<ZevFormation>()));
+    pars.Add(Variant::Shared(mode));
+    controller->ShowWindow(Current(), Text("ui_win_MeleePvpFormation"), pars, false, nullptr);
+    Settle();
+    ASSERT_TRUE(server->Open("InitMeleePVPEquip"));
+    server->Fail("InitMeleePVPEquip", "busy");
+    StepFrames(60);
+    EXPECT_FALSE(controller->isShowingWindow);
+    EXPECT_EQ(controller->currentWindow.str(), before);
+    EXPECT_FALSE(Window<Formation>("ui_win_MeleePvpFormation"));
+}
+} // namespace zev::testing
