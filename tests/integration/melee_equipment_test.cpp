@@ -128,6 +128,13 @@ TEST_F(MeleeEquipmentLoopbackTest, TheTeamIsEquippedInTheDetailAndTheFormationFo
     EXPECT_EQ(rows[2]->wuJiangEx->wuJiang->name, "wujiang_zhaoyun");
     EXPECT_TRUE(rows[2]->wuJiangEx->isLimit);
 
+    // The conditions panel names the excluded general from the shipped condition rows.
+    formation->OnlimitBtnZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return formation->limitList && formation->limitList->ZevData().Count() > 0; }));
+    ASSERT_EQ(formation->limitList->ZevData().Count(), 1u);
+    EXPECT_EQ(formation->limitList->ZevData()[0]->limitId, 11);
+    formation->OnstretchZevClick(Variant());
+
     Place(*formation, "wujiang_guanyu");
     Place(*formation, "wujiang_zhangfei");
     Place(*formation, "wujiang_zhaoyun");
