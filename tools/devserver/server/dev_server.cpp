@@ -7,6 +7,7 @@
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/cross_pvp_handlers.h"
+#include "devserver/battle/melee_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
@@ -250,6 +251,7 @@ struct DevServer::Impl
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterConquestStateHandlers(table); // after the conquest map's
+        RegisterMeleeHandlers(table);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -579,6 +579,20 @@ CREATE TABLE IF NOT EXISTS conquest_fights (
 )sql");
 }
 
+Result<void> AddMeleeEquipment(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS melee_seeded (account_id INTEGER NOT NULL, zone TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS melee_souls (
+    soul_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL, type INTEGER NOT NULL,
+    star INTEGER NOT NULL, sub_type INTEGER NOT NULL, level INTEGER NOT NULL, count INTEGER NOT NULL,
+    owner TEXT NOT NULL, pos INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS melee_horses (
+    horse_id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, zone TEXT NOT NULL,
+    horse_name TEXT NOT NULL, star INTEGER NOT NULL, level INTEGER NOT NULL, owner TEXT NOT NULL);
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -608,6 +622,7 @@ constexpr Migration Migrations[] = {
     {19, &AddPlayerOrders},
     {20, &AddEscortRobberies},
     {21, &AddConquestFights},
+    {22, &AddMeleeEquipment},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
