@@ -90,7 +90,7 @@ protected:
 
     static std::vector<const char*> Own()
     {
-        return {"ui_win_pay", "ui_item_pay", "ui_item_pay_audit", "ui_win_store", "ui_item_store", "ui_item_storeTab"};
+        return {"ui_win_pay", "ui_item_pay", "ui_item_pay_audit", "ui_win_store", "ui_item_store", "ui_item_storeTab", "ui_item_package"};
     }
 
     template <class T> T* Open(const char* name, const UIManager::Pars& pars = {})
