@@ -205,6 +205,8 @@ void payZevUIManager::ZevDoShowUI()
         if (ZevPayItemList* list = payList.Get())
             list->Reposition();
         const Handle<payZevUIManager> self(*this);
+        for (const char* name : {"refreshMonthCard", "refreshGrowFund", "refreshLifeTimeCard"})
+            StopRoutine(name);
         StartRoutine("refreshMonthCard", RefreshCard(self, &CardGate::canBuyMonthCard, &CardGate::lastMonthCardTime));
         StartRoutine("refreshGrowFund", RefreshCard(self, &CardGate::canBuyGrowFund, &CardGate::lastGrowFundTime));
         StartRoutine("refreshLifeTimeCard",
