@@ -52,6 +52,7 @@
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/store_handlers.h"
+#include "devserver/shop/horse_soul_count_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -252,6 +253,7 @@ struct DevServer::Impl
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterConquestStateHandlers(table); // after the conquest map's
         RegisterMeleeHandlers(table);
+        RegisterHorseSoulCountHandlers(table);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
