@@ -123,9 +123,8 @@ void CountryWarFightRecordZevUIManager::ZevDoInitShow(const Pars&, Action onFini
                     return;
                 if (CountryWarFightRecordList* list = w->m_FightRecordList.Get())
                 {
-                    list->UpdateList(reply->fightRecords ? reply->fightRecords
-                                                         : List<Ref<CountryWarFightRecord>>::New(),
-                                     0, false);
+                    list->UpdateList(
+                        reply->fightRecords ? reply->fightRecords : List<Ref<CountryWarFightRecord>>::New(), 0, false);
                     list->Reposition();
                 }
                 if (onFinished)
@@ -212,13 +211,14 @@ void CountryWarFightRewardZevUIManager::OnOpenBtnZevClick(const Variant&)
                 return;
             }
             w->BindValue();
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->m_ViewObj, reply->rewards, names,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (auto* owner = self.Get(); owner && view)
-                                      owner->m_ViewObj = view;
-                              },
-                              false);
+            ShowReceivedItems(
+                Handle<GameObject>(w->gameObject()), w->m_ViewObj, reply->rewards, names,
+                [self](Handle<GameObject> view)
+                {
+                    if (auto* owner = self.Get(); owner && view)
+                        owner->m_ViewObj = view;
+                },
+                false);
         },
         nullptr);
 }

@@ -133,9 +133,9 @@ TEST_F(CountryWarFightWindowsTest, HeldBoxesAreListedAndOpeningSendsOneRequestAn
         StepFrames(2);
         ASSERT_EQ(received.size(), static_cast<size_t>(opening + 1));
         // The names were read before the reply merged the new general: the popup treats it as new.
-        EXPECT_EQ(received.back().names, std::vector<std::string>(opening == 0 ? std::vector<std::string>{"wujiang_old"}
-                                                                                : std::vector<std::string>{
-                                                                                      "wujiang_old", "wujiang_new"}));
+        EXPECT_EQ(received.back().names,
+                  std::vector<std::string>(opening == 0 ? std::vector<std::string>{"wujiang_old"}
+                                                        : std::vector<std::string>{"wujiang_old", "wujiang_new"}));
         EXPECT_EQ(w->m_ViewObj.Get(), popup);
     }
     EXPECT_EQ(w->m_RewardItems.Count(), 0u);

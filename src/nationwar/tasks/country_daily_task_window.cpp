@@ -78,7 +78,8 @@ Text ZevCountryDailyTaskItem::GetRewardDesp(const Ref<ZevTaskContent::ZevReward>
 {
     if (!reward)
         return Text("");
-    return LocFormat("CountryWar_TaskReward", {FormatArg(ZevDropHelper::ZevDropTitle(reward->id)), FormatArg(reward->count)});
+    return LocFormat("CountryWar_TaskReward",
+                     {FormatArg(ZevDropHelper::ZevDropTitle(reward->id)), FormatArg(reward->count)});
 }
 
 void ZevCountryDailyTaskItem::ZevDoBindValue(const Ref<ZevTaskContent>& val)
@@ -89,9 +90,8 @@ void ZevCountryDailyTaskItem::ZevDoBindValue(const Ref<ZevTaskContent>& val)
     SetText(title, ResTableFullNameWrapper::GetItem(table, val->taskId, Text("title")));
     SetText(desc, Text(Format(ResTableFullNameWrapper::GetItem(table, val->taskId, Text("desc")),
                               {FormatArg(val->totalTime)})));
-    SetText(activityPower, val->activityPower < 1
-                               ? Text("")
-                               : Text(Loc("activityPower").str() + std::to_string(val->activityPower)));
+    SetText(activityPower,
+            val->activityPower < 1 ? Text("") : Text(Loc("activityPower").str() + std::to_string(val->activityPower)));
     std::string rewardsText;
     if (val->rewards)
         for (const auto& reward : val->rewards)
@@ -100,7 +100,8 @@ void ZevCountryDailyTaskItem::ZevDoBindValue(const Ref<ZevTaskContent>& val)
     SetActive(gotoObj, false);
     const bool running = val->curTime < val->totalTime;
     if (running)
-        SetText(time, Text(Format("[ffe5d2][ff3917]{0}[-]/{1}[-]", {FormatArg(val->curTime), FormatArg(val->totalTime)})));
+        SetText(time,
+                Text(Format("[ffe5d2][ff3917]{0}[-]/{1}[-]", {FormatArg(val->curTime), FormatArg(val->totalTime)})));
     SetActive(time, running);
     SetActive(lingjiangObj, !running);
 }
@@ -151,31 +152,30 @@ void Window::ZevDoInitShow(const Pars&, Action onFinished)
         return;
     const Handle<Window> self(*this);
     // A failed load never calls back: the framework's opening time-out then discards the window.
-    ZevInitContryDailyTaskInfo(
-        *facade,
-        [self, onFinished = std::move(onFinished)](const Ref<ZevInitCountryDailyTask>& reply)
-        {
-            Window* w = self.Get();
-            if (!w || !reply)
-                return;
-            w->initDailyTask = reply;
-            auto loaded = [self, onFinished]
-            {
-                if (onFinished)
-                    onFinished();
-                if (Window* owner = self.Get(); owner && owner->initDailyTask)
-                {
-                    owner->ZevLoadTaskList(owner->initDailyTask->tasks);
-                    owner->SetVitalityBoxReward(owner->initDailyTask->myBoxInfo);
-                }
-            };
-            if (ObjectCache* cache = ObjectCache::instance())
-                cache->CacheAssets(false, Group, nullptr, std::move(loaded),
-                                   {BoxTemplate, "ui_win_receiveditemview", "ui_item_receiveditem",
-                                    "ui_item_CountryDailyTask"});
-            else
-                loaded();
-        });
+    ZevInitContryDailyTaskInfo(*facade,
+                               [self, onFinished = std::move(onFinished)](const Ref<ZevInitCountryDailyTask>& reply)
+                               {
+                                   Window* w = self.Get();
+                                   if (!w || !reply)
+                                       return;
+                                   w->initDailyTask = reply;
+                                   auto loaded = [self, onFinished]
+                                   {
+                                       if (onFinished)
+                                           onFinished();
+                                       if (Window* owner = self.Get(); owner && owner->initDailyTask)
+                                       {
+                                           owner->ZevLoadTaskList(owner->initDailyTask->tasks);
+                                           owner->SetVitalityBoxReward(owner->initDailyTask->myBoxInfo);
+                                       }
+                                   };
+                                   if (ObjectCache* cache = ObjectCache::instance())
+                                       cache->CacheAssets(false, Group, nullptr, std::move(loaded),
+                                                          {BoxTemplate, "ui_win_receiveditemview",
+                                                           "ui_item_receiveditem", "ui_item_CountryDailyTask"});
+                                   else
+                                       loaded();
+                               });
 }
 
 void Window::OnReturnBackZevClick(const Variant&)
@@ -273,13 +273,14 @@ void Window::OnDailyTaskBoxRewardZevClick(const Ref<ZevDailyTaskVitalityBox>& bo
             w->SetVitalityBoxReward(w->initDailyTask->myBoxInfo);
             if (ZevTopWindowContent* top = ZevTopWindowContent::instance())
                 top->UpdateValue();
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj, box->items, names,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (Window* owner = self.Get(); owner && view)
-                                      owner->viewObj = view;
-                              },
-                              true);
+            ShowReceivedItems(
+                Handle<GameObject>(w->gameObject()), w->viewObj, box->items, names,
+                [self](Handle<GameObject> view)
+                {
+                    if (Window* owner = self.Get(); owner && view)
+                        owner->viewObj = view;
+                },
+                true);
         },
         nullptr);
 }
@@ -308,14 +309,15 @@ void Window::onLingjiangZevClick(const Ref<ZevTaskContent>& task)
             if (gold > goldBefore)
                 if (GenSDKHelper* sdk = GenSDKHelper::instance())
                     sdk->give(GenSDKHelper::PlayerRole(), gold - goldBefore, Text(GeneralSDKDef::DailyTask), gold);
-            ShowReceivedItems(Handle<GameObject>(w->gameObject()), w->viewObj,
-                              reply->items ? reply->items : List<Ref<ZevRewardItem>>::New(), names,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (Window* owner = self.Get(); owner && view)
-                                      owner->viewObj = view;
-                              },
-                              false);
+            ShowReceivedItems(
+                Handle<GameObject>(w->gameObject()), w->viewObj,
+                reply->items ? reply->items : List<Ref<ZevRewardItem>>::New(), names,
+                [self](Handle<GameObject> view)
+                {
+                    if (Window* owner = self.Get(); owner && view)
+                        owner->viewObj = view;
+                },
+                false);
             if (!w->initDailyTask)
                 w->initDailyTask = MakeRef<ZevInitCountryDailyTask>();
             w->initDailyTask->CopyFrom(reply->dailyTaskInfo);

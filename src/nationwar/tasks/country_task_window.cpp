@@ -138,8 +138,7 @@ void Window::SetCountryTaskBoxView(const Ref<ZevCountryTaskVitalityBox>& record)
     SetText(desc, Text(Format(Cell(record->taskID, "desc"), {FormatArg(country)})));
     SetText(subTitle, Cell(record->taskID, "suntitle"));
     SetText(activityPower, Text(Format(Cell(record->taskID, "targetUnit"), {FormatArg(record->countryVitality)})));
-    SetText(totalactivity,
-            Text(Format(Cell(record->taskID, "totalTargetUnit"), {FormatArg(record->MaxTargetNum())})));
+    SetText(totalactivity, Text(Format(Cell(record->taskID, "totalTargetUnit"), {FormatArg(record->MaxTargetNum())})));
     ZevBindCountryProgress(record);
     MakeBoxes(rewards, rewardsParent, static_cast<int32_t>(record->countryTaskVitalityBoxes.Count()));
     ZevSetCountryInfo(record->countryTaskVitalityBoxes);
@@ -233,13 +232,14 @@ void Window::ShowClaimed(const Ref<ZevTaskVitalityBox>& box, const List<Text>& n
 {
     RefreshTopBar();
     const Handle<Window> self(*this);
-    ShowReceivedItems(Handle<GameObject>(gameObject()), viewObj, box->items, names,
-                      [self](Handle<GameObject> view)
-                      {
-                          if (Window* w = self.Get(); w && view)
-                              w->viewObj = view;
-                      },
-                      true);
+    ShowReceivedItems(
+        Handle<GameObject>(gameObject()), viewObj, box->items, names,
+        [self](Handle<GameObject> view)
+        {
+            if (Window* w = self.Get(); w && view)
+                w->viewObj = view;
+        },
+        true);
 }
 
 void Window::OnCountryTaskBoxRewardZevClick(const Ref<ZevTaskVitalityBox>& box)

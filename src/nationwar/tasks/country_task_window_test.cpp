@@ -109,12 +109,14 @@ TEST_F(CountryTaskWindowTest, ChestsShowTheirPictureByPositionAndStatusAndGlowOn
 
 TEST_F(CountryTaskWindowTest, OnlyAClaimableChestSendsAndAClaimRedrawsTheSameChestsWithOneCountdown)
 {
-    facade->state.wuJCache->wuJiangs.Add([] {
-        auto g = MakeRef<WuJiangBase>();
-        g->name = Text("wujiang_guanyu");
-        g->isWuJiang = true;
-        return g;
-    }());
+    facade->state.wuJCache->wuJiangs.Add(
+        []
+        {
+            auto g = MakeRef<WuJiangBase>();
+            g->name = Text("wujiang_guanyu");
+            g->isWuJiang = true;
+            return g;
+        }());
     auto* w = OpenTask(Sample());
     ASSERT_TRUE(w);
     const std::vector<Handle<CountryVitalityBoxRewardProp>> before = w->rewards;

@@ -26,10 +26,14 @@ class TasksTest : public CityTest
 protected:
     static const std::vector<std::string>& Own()
     {
-        static const std::vector<std::string> names{
-            "ui_win_CountryTask",           "ui_item_CountryTaskReward",     "ui_win_CountryDailyTask",
-            "ui_item_CountryDailyTask",     "ui_item_TaskReward",            "ui_win_CountryWarFightRecord",
-            "ui_item_CountryWarFightRecord", "ui_win_CountryWarFightReward"};
+        static const std::vector<std::string> names{"ui_win_CountryTask",
+                                                    "ui_item_CountryTaskReward",
+                                                    "ui_win_CountryDailyTask",
+                                                    "ui_item_CountryDailyTask",
+                                                    "ui_item_TaskReward",
+                                                    "ui_win_CountryWarFightRecord",
+                                                    "ui_item_CountryWarFightRecord",
+                                                    "ui_win_CountryWarFightReward"};
         return names;
     }
 

@@ -1,11 +1,9 @@
 #include "nationwar/tasks/vitality_bar.h"
-
 #include "protocol/messages/nation_war_task.h"
 #include "protocol/messages/signin.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <utility>

@@ -46,9 +46,8 @@ constexpr Chest CountryChests[] = {{"country_1", 100, "money_silver", 1000},
                                    {"country_2", 200, "money_gold", 20},
                                    {"country_3", 300, "jiangling_box", 1}};
 constexpr Chest OwnChests[] = {{"own_1", 50, "money_silver", 500}, {"own_2", 100, "money_gold", 10}};
-constexpr Chest DailyChests[] = {{"daily_1", 20, "money_silver", 300},
-                                 {"daily_2", 50, "money_gold", 5},
-                                 {"daily_3", 100, "jiangling_box", 1}};
+constexpr Chest DailyChests[] = {
+    {"daily_1", 20, "money_silver", 300}, {"daily_2", 50, "money_gold", 5}, {"daily_3", 100, "jiangling_box", 1}};
 
 enum class Count
 {
@@ -87,11 +86,12 @@ Result<int64_t> One(Database& db, std::string_view sql, const std::vector<SqlVal
 Result<Counts> CountsOf(Database& db, const PlayerScope& p)
 {
     Counts c;
-    auto moves = One(db, "SELECT moves FROM country_war_moves WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
+    auto moves =
+        One(db, "SELECT moves FROM country_war_moves WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
     if (!moves)
         return moves.error();
-    auto fights = One(db, "SELECT COUNT(*) FROM country_war_fights WHERE account_id = ? AND zone = ?",
-                      {p.accountId, p.zone});
+    auto fights =
+        One(db, "SELECT COUNT(*) FROM country_war_fights WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
     if (!fights)
         return fights.error();
     auto wins = One(db, "SELECT COUNT(*) FROM country_war_fights WHERE account_id = ? AND zone = ? AND is_win = 1",
@@ -106,8 +106,8 @@ Result<Counts> CountsOf(Database& db, const PlayerScope& p)
 
 Result<int32_t> CountryOf(Database& db, const PlayerScope& p)
 {
-    auto rows = db.Query("SELECT country FROM country_war_players WHERE account_id = ? AND zone = ?",
-                         {p.accountId, p.zone});
+    auto rows =
+        db.Query("SELECT country FROM country_war_players WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
     if (!rows)
         return rows.error();
     return rows->empty() ? DefaultCountry : static_cast<int32_t>(SqlInt((*rows)[0][0]));
@@ -256,8 +256,9 @@ Result<Ref<ZevInitCountryDailyTask>> DailyRecord(Database& db, const PlayerScope
             vitality += t.power;
             continue; // a paid task leaves the list
         }
-        const int64_t done = t.counts == Count::Moves ? counts->moves : t.counts == Count::Fights ? counts->fights
-                                                                                                   : counts->wins;
+        const int64_t done = t.counts == Count::Moves    ? counts->moves
+                             : t.counts == Count::Fights ? counts->fights
+                                                         : counts->wins;
         auto task = MakeRef<ZevTaskContent>();
         task->taskId = Text(t.id);
         task->totalTime = t.need;
@@ -423,8 +424,8 @@ void RegisterCountryTaskHandlers(HandlerTable& table, std::function<int64_t()> c
                auto country = CountryRecord(db, p, now);
                if (!country)
                    return country.error();
-               auto status = ClaimChest(db, p, (*country)->countryTaskVitalityBoxes, CountryChests, req.accStr.str(),
-                                        reply);
+               auto status =
+                   ClaimChest(db, p, (*country)->countryTaskVitalityBoxes, CountryChests, req.accStr.str(), reply);
                if (!status)
                    return status.error();
                reply.status = *status;
@@ -499,8 +500,8 @@ void RegisterCountryTaskHandlers(HandlerTable& table, std::function<int64_t()> c
                auto daily = DailyRecord(db, p);
                if (!daily)
                    return daily.error();
-               auto status = ClaimChest(db, p, (*daily)->myBoxInfo->dailyTaskVitalityBoxes, DailyChests,
-                                        req.accStr.str(), reply);
+               auto status =
+                   ClaimChest(db, p, (*daily)->myBoxInfo->dailyTaskVitalityBoxes, DailyChests, req.accStr.str(), reply);
                if (!status)
                    return status.error();
                reply.status = *status;

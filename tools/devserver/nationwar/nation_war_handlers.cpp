@@ -602,6 +602,7 @@ void RegisterNationWarHandlers(HandlerTable& table, std::function<int64_t()> clo
                           reply.attackNeedArmyToken = 1;
                           reply.reviveNeedGold = ReviveGold;
                           reply.refreshSeconds = RefreshSeconds;
+                          reply.fightBoxIds.Add(Text(std::string(FightBoxId)));
                           if (auto saved = SaveWarPlayer(db, p.accountId, p.zone, *w); !saved)
                               return saved.error();
                           return HandlerReply::Message(reply);
