@@ -73,6 +73,7 @@ protected:
             mapping += name + ",Sources/Product/UI/CountryWarMap/" + name + ".prefab\r\n";
         mapping += "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n";
         mapping += "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n";
+        mapping += "fx_ui_box,Sources/Product/UI/Effects/fx_ui_box.prefab\r\n";
         manager->LoadAssetMapping(mapping);
         UIController::checkWindowHook = [this](const Text& name)
         {
