@@ -2,6 +2,7 @@
 // of both rows, the claims and what they redraw, and the activity's countdown on the virtual clock.
 
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "generals/recruit/zev_vitality_box_reward_prop.h"
 #include "nationwar/tasks/country_task_window.h"
@@ -105,6 +106,38 @@ TEST_F(CountryTaskWindowTest, ChestsShowTheirPictureByPositionAndStatusAndGlowOn
         EXPECT_EQ(box->count->text(), std::to_string(box->myVal->vitality));
         EXPECT_EQ(box->icon->spriteName, c.sprite); // row = the chest's position in table "boxreward"
     }
+}
+
+TEST_F(CountryTaskWindowTest, AChestShowsItsFirstTwoNamedRewardsAndItsDetailWhilePressed)
+{
+    auto* w = OpenTask(Sample());
+    ASSERT_TRUE(w);
+    CountryVitalityBoxRewardProp* box = w->rewards[0].Get();
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->items.size(), 4u);
+    auto record = MakeRef<ZevTaskVitalityBox>();
+    record->status = 2;
+    record->vitality = 100;
+    for (const char* name : {"", "item_gem", "item_stone"})
+        record->items.Add(Item(name, 1));
+    box->ZevBindValue(0, record, nullptr);
+    EXPECT_FALSE(box->items[0]->activeSelf()) << "an unnamed first reward";
+    EXPECT_TRUE(box->items[1]->activeSelf());
+    EXPECT_FALSE(box->items[2]->activeSelf()) << "the template's state: binding shows two cells only";
+
+    ui::Panel* detail = box->detailPanel.Get();
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->gameObject().activeSelf());
+    const int32_t above = controller->CalcDepthOffset() + 1; // over everything shown before the press
+    box->OnPress(true);
+    EXPECT_TRUE(detail->gameObject().activeSelf());
+    const int32_t depth = box->depth;
+    EXPECT_EQ(depth, above);
+    EXPECT_EQ(detail->depth, depth);
+    box->OnPress(false);
+    EXPECT_FALSE(detail->gameObject().activeSelf());
+    box->OnPress(true);
+    EXPECT_EQ(box->depth, depth) << "computed on the first press only";
 }
 
 TEST_F(CountryTaskWindowTest, OnlyAClaimableChestSendsAndAClaimRedrawsTheSameChestsWithOneCountdown)
