@@ -66,6 +66,7 @@
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
+#include "devserver/nationwar/country_task_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
@@ -254,6 +255,7 @@ struct DevServer::Impl
         RegisterConquestStateHandlers(table); // after the conquest map's
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
+        RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -336,6 +338,7 @@ struct DevServer::Impl
         if (IsTrue(header("IncludeOther")))
         {
             out = Wire::WrapInEnvelope(out);
+            out.insert(out.end(), reply.side.begin(), reply.side.end()); // later fields win over the unset ones
             if (next)
             {
                 const std::vector<uint8_t> side = Serialize(next->side); // later fields win over the unset ones

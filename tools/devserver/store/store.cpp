@@ -593,6 +593,21 @@ CREATE TABLE IF NOT EXISTS melee_horses (
 )sql");
 }
 
+// Version 23: the country tasks' claims (chests and daily tasks) and what counts for them: each player's marches
+// and nation-war fights.
+Result<void> AddCountryTasks(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS country_task_claims (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, claim TEXT NOT NULL, PRIMARY KEY (account_id, zone, claim));
+CREATE TABLE IF NOT EXISTS country_war_moves (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, moves INTEGER NOT NULL, PRIMARY KEY (account_id, zone));
+CREATE TABLE IF NOT EXISTS country_war_fights (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, ms INTEGER NOT NULL, is_win INTEGER NOT NULL,
+    enemy TEXT NOT NULL);
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -623,6 +638,7 @@ constexpr Migration Migrations[] = {
     {20, &AddEscortRobberies},
     {21, &AddConquestFights},
     {22, &AddMeleeEquipment},
+    {23, &AddCountryTasks},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
