@@ -13,6 +13,8 @@
 #include "devserver/city/limit_wujiang_handlers.h"
 #include "devserver/city/main_city_handlers.h"
 #include "devserver/city/main_data_sample.h"
+#include "devserver/events/event_handlers.h"
+#include "devserver/events/task_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
 #include "devserver/city/services_handlers.h"
 #include "devserver/generals/fight_soul_handlers.h"
@@ -114,10 +116,15 @@ HandlerReply SyncMainInfo(ZevMainPBReq&, RequestContext& context)
          {&AddTowerMainData, &AddArenaMainData, &AddKingMainData, &AddRecruitMainData, &AddLimitWuJiangMainData,
           &AddFightSoulMainData, &AddHuntMainData, &AddServicesMainData, &AddFightRewardMainData, &AddBiographyMainData,
           &AddBossMainData, &AddExploreMainData, &AddStageModeMainData, &AddLegionTechMainData, &AddMailMainData,
-          &AddEscortMainData})
+          &AddEscortMainData, &AddEventMainData, &AddTaskMainData})
         if (auto added = add(context.database, accountId, *zone, *state, *ext); !added)
             LogError("devserver: syncMainInfo: " + added.error().message);
-    return HandlerReply::Message(*ext);
+    HandlerReply reply = HandlerReply::Message(*ext);
+    if (auto tasks = DailyTaskSide(context.database, accountId, *zone))
+        reply.side = std::move(*tasks);
+    else
+        LogError("devserver: syncMainInfo: " + tasks.error().message);
+    return reply;
 }
 } // namespace
 

@@ -10,6 +10,8 @@
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/events/event_handlers.h"
+#include "devserver/events/task_handlers.h"
 #include "devserver/battle/explore_handlers.h"
 #include "devserver/battle/idle_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
@@ -250,6 +252,8 @@ struct DevServer::Impl
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterConquestStateHandlers(table); // after the conquest map's
+        RegisterEventHandlers(table);
+        RegisterTaskHandlers(table);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -332,6 +336,11 @@ struct DevServer::Impl
         if (IsTrue(header("IncludeOther")))
         {
             out = Wire::WrapInEnvelope(out);
+            if (reply.side)
+            {
+                const std::vector<uint8_t> side = Serialize(*reply.side);
+                out.insert(out.end(), side.begin(), side.end());
+            }
             if (next)
             {
                 const std::vector<uint8_t> side = Serialize(next->side); // later fields win over the unset ones

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "protocol/codec.h"
+#include "protocol/messages/envelope.h"
+#include "protocol/messages/requests.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +32,7 @@ struct HandlerReply
     std::vector<uint8_t> message;
     std::string text;
     bool scriptReplyReady = false; // message is a script request's reply already: not wrapped again
+    std::optional<ZevObjPackage<ServerAccept>> side; // the envelope's side data (changed tasks); obj stays unset
 
     template <class T> [[nodiscard]] static HandlerReply Message(const T& reply)
     {
