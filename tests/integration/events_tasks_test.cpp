@@ -64,12 +64,17 @@ TEST_F(EventsTasksLoopbackTest, SignsInClaimsATaskAndItsChestRedeemsACodeTwiceAn
     const int32_t goldAfterSign = wrapper->ZevPlayerInfo()->gold;
     EXPECT_GT(goldAfterSign, 0);
 
-    // A finished daily task from the main data's envelope, then its chest.
+    // A finished daily task from the main data's envelope, then its chest. The envelope of the session's first
+    // sync reaches the cache before the player's fields are switched in; a later sync of the same player keeps
+    // its task list.
+    wrapper->ZevClear();
+    ASSERT_TRUE(LoadMain());
     Ref<DailyTaskInfo> daily;
     ZevsyncDailyTask(
         *wrapper, -1, [&](const Ref<DailyTaskInfo>& d) { daily = d; }, nullptr);
     ASSERT_TRUE(daily);
     ASSERT_TRUE(Task("dailytask_login"));
+    EXPECT_EQ(daily->tasks.Count(), 3u); // the three tasks the server gives, none taken yet
     ASSERT_TRUE(wrapper->dailyTaskBoxCache);
     const int32_t vitalityBefore = wrapper->dailyTaskBoxCache->curVitality;
     std::optional<std::pair<bool, bool>> clicked;
