@@ -772,8 +772,7 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     auto online = Took(database, accountId, zone, Online);
     auto role = Took(database, accountId, zone, CreateRole);
     auto caiShen = EventClaimed(database, accountId, zone, "RewardCaiShen", "");
-    auto power = EventClaimed(database, accountId, zone, "GetFreePower", std::to_string(FreePowerId));
-    for (const Result<bool>* read : {&callOut, &online, &role, &caiShen, &power})
+    for (const Result<bool>* read : {&callOut, &online, &role, &caiShen})
         if (!*read)
             return read->error();
     ext.lookForGiftResp = *lookFor;
@@ -782,7 +781,7 @@ Result<void> AddEventMainData(Database& database, int64_t accountId, const std::
     ext.onlineGiftResp = OnlineState(*online);
     ext.createRoleGiftResp = CreateRoleState(*role);
     ext.caiShenResp = BowlState<ZevCaiShenResp>(*caiShen);
-    ext.freePowerResp = FreePowerState(*power);
+    // Free power stays out of the main data: the shipped main window has no pictures of its kinds yet.
     return {};
 }
 } // namespace zev::devserver

@@ -133,7 +133,7 @@ TEST_F(EventHandlersTest, ActivityGiftsPayTheirReachedStepOnceAndTheMainDataShow
     EXPECT_FALSE(Ask<ZevRewardCaiShenResp>("RewardCaiShen", ServerAccept{}).success);
     ZevMainPBRespExt ext;
     ASSERT_TRUE(AddEventMainData(*database, session.accountId.value_or(0), "zone1", PlayerState{}, ext));
-    ASSERT_TRUE(ext.lookForGiftResp && ext.callOutGiftResp && ext.freePowerResp);
+    ASSERT_TRUE(ext.lookForGiftResp && ext.callOutGiftResp);
     EXPECT_EQ(ext.lookForGiftResp->huoDongGifts[0]->ReceivedStatus, 2);
     EXPECT_EQ(ext.callOutGiftResp->status, 1);
 }
