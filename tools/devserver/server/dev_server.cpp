@@ -11,6 +11,8 @@
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/events/event_handlers.h"
+#include "devserver/events/task_handlers.h"
 #include "devserver/battle/explore_handlers.h"
 #include "devserver/battle/idle_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
@@ -256,6 +258,8 @@ struct DevServer::Impl
         RegisterMeleeHandlers(table);
         RegisterHorseSoulCountHandlers(table);
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
+        RegisterEventHandlers(table);
+        RegisterTaskHandlers(table);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

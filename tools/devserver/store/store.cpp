@@ -608,6 +608,25 @@ CREATE TABLE IF NOT EXISTS country_war_fights (
 )sql");
 }
 
+// Version 24: the signed days, the daily tasks' taken rewards, the gift codes and the roulette and dice boards.
+Result<void> AddEventsAndTasks(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS player_signs (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, month INTEGER NOT NULL, day INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, month, day));
+CREATE TABLE IF NOT EXISTS player_tasks (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, task_id TEXT NOT NULL, progress INTEGER NOT NULL,
+    taken INTEGER NOT NULL, PRIMARY KEY (account_id, zone, task_id));
+CREATE TABLE IF NOT EXISTS gift_codes (
+    code TEXT PRIMARY KEY, gold INTEGER NOT NULL, account_id INTEGER, zone TEXT);
+INSERT OR IGNORE INTO gift_codes (code, gold) VALUES ('WELCOME100', 100), ('SPRING200', 200), ('DEV500', 500);
+CREATE TABLE IF NOT EXISTS player_boards (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, board TEXT NOT NULL, throws INTEGER NOT NULL,
+    pos INTEGER NOT NULL, laps INTEGER NOT NULL, PRIMARY KEY (account_id, zone, board));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -639,6 +658,7 @@ constexpr Migration Migrations[] = {
     {21, &AddConquestFights},
     {22, &AddMeleeEquipment},
     {23, &AddCountryTasks},
+    {24, &AddEventsAndTasks},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
