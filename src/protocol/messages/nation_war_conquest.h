@@ -40,7 +40,6 @@ inline constexpr std::string_view ZlzyRandomEvent = "ZlzyRandomEvent";
 inline constexpr std::string_view ZlzyRandomEventtQuestion = "ZlzyRandomEventtQuestion";
 inline constexpr std::string_view ZlzyRandomEventtRewards = "ZlzyRandomEventtRewards";
 inline constexpr std::string_view BuyFightTimes = "buyFightTimes";
-inline constexpr std::string_view ReqZlzyAttribute = "reqZlzyAttribute";
 } // namespace RequestName
 
 /// The player's conquest fight allowance.

@@ -247,7 +247,7 @@ void RegisterConquestTitleHandlers(HandlerTable& table)
                           }
                           return HandlerReply::Message(reply);
                       });
-    Add<ServerAccept>(table, RequestName::ReqZlzyAttribute,
+    Add<ServerAccept>(table, "reqZlzyAttribute",
                       [](ServerAccept&, PlayerScope& p, RequestContext& c) -> Result<HandlerReply>
                       {
                           auto titles = SeedTitles(c.database, p);
