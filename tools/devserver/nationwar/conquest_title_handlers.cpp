@@ -310,6 +310,7 @@ void RegisterConquestTitleHandlers(HandlerTable& table)
             reply.success = true;
             reply.wujiangTeamInfo = *info;
             reply.wujiangs.Add(SummaryOf(*general));
+            reply.wujiangdetial.Add(DetailOf(*general));
             return HandlerReply::Message(reply);
         });
     Add<ZevQuickAppointReq>(

@@ -69,6 +69,8 @@ TEST_F(ConquestTitleHandlersTest, EveryGeneralStartsAtTheFirstTitleWithHisTokens
     EXPECT_GT(up.wujiangTeamInfo->wuJiangTeamAttribute->teamPhyAtk, guanyu->wuJiangTeamAttribute->teamPhyAtk);
     ASSERT_EQ(up.wujiangs.Count(), 1u);
     EXPECT_EQ(up.wujiangs[0]->name, "wujiang_guanyu");
+    ASSERT_EQ(up.wujiangdetial.Count(), 1u);
+    EXPECT_EQ(up.wujiangdetial[0]->name, "wujiang_guanyu");
     EXPECT_FALSE(Raise("wujiang_guanyu").success) << "no tokens left";
     EXPECT_FALSE(Raise("wujiang_lvbu").success) << "not his";
     EXPECT_EQ(Team("wujiang_guanyu")->wuJiangTeamAttribute->titleSid, 2);
