@@ -153,7 +153,6 @@ TEST_F(ConquerCenterDetailTest, TheFirstReplyShowsPlainValuesLaterOnesSetArrowsA
     EXPECT_FALSE(ArrowShown(*c, 7));
     EXPECT_FALSE(ArrowShown(*c, 8));
     EXPECT_FALSE(ArrowShown(*c, 9));
-    const std::string pct = Loc("conquerTeamAttributeValue");
     EXPECT_EQ(LabelText(*c, 7), "100\n+" + Format(Localization::Localize(zev::Text("conquerTeamAttributeValue")), {1}));
     EXPECT_EQ(LabelText(*c, 9), "200") << "a percent of 0 adds no suffix";
 
@@ -183,7 +182,6 @@ TEST_F(ConquerCenterDetailTest, TheFirstReplyShowsPlainValuesLaterOnesSetArrowsA
     EXPECT_EQ(ArrowSprite(*c, 7), "ui_zlzy_xiajiang");
     EXPECT_FALSE(ArrowShown(*c, 8));
     EXPECT_FALSE(ArrowShown(*c, 9));
-    (void)pct;
 }
 
 TEST_F(ConquerCenterDetailTest, ADisabledWindowStopsTheAnimationWithoutWriting)
