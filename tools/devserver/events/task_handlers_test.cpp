@@ -82,11 +82,11 @@ TEST_F(TaskHandlersTest, ATaskRewardAddsItsVitalityOpensAChestAndAnswersTheTasks
     ASSERT_EQ(reply.dailyTaskVitalityBoxes.Count(), 3u);
     EXPECT_EQ(reply.dailyTaskVitalityBoxes[0]->status, EDailyTaskBoxType::CAN_RECEIVE);
     EXPECT_EQ(reply.dailyTaskVitalityBoxes[1]->status, EDailyTaskBoxType::CAN_NOT_RECEIVE);
-    ZevObjPackage<ServerAccept> side;
-    ASSERT_TRUE(ParseInto(side, answer.side));
-    EXPECT_TRUE(side.finishTask);
+    ZevObjPackage<ServerAccept> envelope;
+    ASSERT_TRUE(ParseInto(envelope, answer.side));
+    EXPECT_TRUE(envelope.finishTask);
     bool marked = false;
-    for (const auto& task : side.taskContents)
+    for (const auto& task : envelope.taskContents)
         if (task->taskId.str() == "dailytask_login")
             marked = task->clickReward;
     EXPECT_TRUE(marked);

@@ -69,6 +69,7 @@
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/nationwar/country_task_handlers.h"
+#include "devserver/nationwar/conquest_title_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
@@ -260,6 +261,7 @@ struct DevServer::Impl
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
         RegisterEventHandlers(table);
         RegisterTaskHandlers(table);
+        RegisterConquestTitleHandlers(table); // after the conquest state handlers
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

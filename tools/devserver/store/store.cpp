@@ -627,6 +627,17 @@ CREATE TABLE IF NOT EXISTS player_boards (
 )sql");
 }
 
+// Version 25: the conquest title step and country of each general a player owns.
+Result<void> AddConquestTitleSteps(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS conquest_titles (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, wujiang TEXT NOT NULL, title_step INTEGER NOT NULL,
+    country INTEGER NOT NULL,
+    PRIMARY KEY (account_id, zone, wujiang));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -659,6 +670,7 @@ constexpr Migration Migrations[] = {
     {22, &AddMeleeEquipment},
     {23, &AddCountryTasks},
     {24, &AddEventsAndTasks},
+    {25, &AddConquestTitleSteps},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
