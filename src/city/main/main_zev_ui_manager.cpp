@@ -266,6 +266,10 @@ Routine mainZevUIManager::WaitBlackDown(Handle<mainZevUIManager> self, Ref<ZevMa
         window->ReportEntry();
     }
     // The chat set-up comes with the chat row; its level gate is kept here.
+    if (const ZevHttpWrapper* facade = Facade(); facade && CityHooks::initChatInfo && reply && reply->playerInfo &&
+                                                 facade->state.sysInfo &&
+                                                 reply->playerInfo->Level >= facade->state.sysInfo->unlockChat)
+        CityHooks::initChatInfo();
     window->ZevDoInit(onFinished);
 }
 

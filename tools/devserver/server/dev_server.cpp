@@ -68,6 +68,7 @@
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
+#include "devserver/social/friend_handlers.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
@@ -250,6 +251,7 @@ struct DevServer::Impl
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterConquestStateHandlers(table); // after the conquest map's
+        RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -579,6 +579,15 @@ CREATE TABLE IF NOT EXISTS conquest_fights (
 )sql");
 }
 
+Result<void> AddFriendApplications(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS friend_applications (
+    zone TEXT NOT NULL, from_player TEXT NOT NULL, to_player TEXT NOT NULL,
+    PRIMARY KEY (zone, from_player, to_player));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -608,6 +617,7 @@ constexpr Migration Migrations[] = {
     {19, &AddPlayerOrders},
     {20, &AddEscortRobberies},
     {21, &AddConquestFights},
+    {22, &AddFriendApplications},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
