@@ -6,6 +6,7 @@
 #include "core/crypto/session_keys.h"
 #include "devserver/chat_bridge.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/social/paid_chat_handlers.h"
 #include "engine/game_object.h"
 #include "loopback_fixture.h"
 #include "protocol/codec.h"
@@ -183,10 +184,16 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     ASSERT_TRUE(PumpUntil(engine, bus, [&] { return finished; }));
     EXPECT_EQ(chat->uid().str(), devserver::ChatBridge::UidOf("s1", liuId));
 
-    // A zone line from the bare client, its forged name replaced by the server's record.
+    // A zone line from the bare client, its forged name replaced by the server's record. Without a paid check
+    // the game server accepted ("DoNewChat"), the bridge refuses it.
     ChatZoneReq forged;
     forged.nickName = Text("Cao Cao");
     forged.content = Text("to arms");
+    guan.Envelope("send", "chatZone", Payload(forged));
+    auto unpaid = guan.Read();
+    ASSERT_TRUE(unpaid);
+    EXPECT_EQ((*unpaid)["type"], "err") << unpaid->dump();
+    server->PaidChat().Grant("s1", guanId, ChatGroup::ChatGroup_Zone);
     guan.Envelope("send", "chatZone", Payload(forged));
     auto echo = guan.Read(); // the bare client listens on the zone too
     ASSERT_TRUE(echo);
@@ -200,6 +207,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     EXPECT_FALSE(heard->content->nickName.IsNullOrEmpty());
 
     // The client's zone line reaches the bare client.
+    server->PaidChat().Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
     chat->chatZone(ChatType::chatType_msg, Text("hold the pass"));
     auto zoneLine = guan.Read();
     ASSERT_TRUE(zoneLine);
@@ -245,6 +253,7 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
     ASSERT_TRUE(PumpUntil(engine, bus, [&] { return finished; }));
     // The backlog of the new login holds the zone lines and both private lines.
     EXPECT_GE(chat->chatItems.size(), 4u);
+    server->PaidChat().Grant("s1", liuId, ChatGroup::ChatGroup_Zone);
     chat->chatZone(ChatType::chatType_msg, Text("still here"));
     auto again = guan.Read();
     ASSERT_TRUE(again);

@@ -418,12 +418,21 @@ void ZevChatWindow::ZevUpdateChatContent(const Ref<ChatRecord>& record)
 void ZevChatWindow::ShowLines()
 {
     const int32_t last = _currentChatMsgList.empty() ? 0 : static_cast<int32_t>(_currentChatMsgList.size()) - 1;
+    auto lines = List<Ref<ChatRecord>>::New();
+    for (const Ref<ChatRecord>& record : _currentChatMsgList)
+        lines.Add(record);
     if (Shown(mainChatWindow))
         if (ZevChatMessageList* list = _chatMessageList.Get())
-            list->UpdateList(_currentChatMsgList, last, false);
+        {
+            list->UpdateList(lines, last, false);
+            list->Reposition();
+        }
     if (Shown(smallChatWindow))
         if (ZevChatMessageList* list = _smallchatMessageList.Get())
-            list->UpdateList(_currentChatMsgList, last, false);
+        {
+            list->UpdateList(lines, last, false);
+            list->Reposition();
+        }
 }
 
 void ZevChatWindow::OnPageChanged(int32_t index)

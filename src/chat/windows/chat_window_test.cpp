@@ -113,7 +113,7 @@ TEST_F(ChatWindowTest, TheSendChecksRefuseInTheirOrder)
     struct Case
     {
         const char* name;
-        std::function<void(ChatWindowTest&)> arrange;
+        std::function<void()> arrange;
         int32_t channel;
         const char* text;
         const char* toast; // empty: none
@@ -121,18 +121,18 @@ TEST_F(ChatWindowTest, TheSendChecksRefuseInTheirOrder)
         bool asksServer;
     };
     const Case cases[] = {
-        {"pending", [](ChatWindowTest& t) { t.window->IsSendingMsg = true; }, 1, "hi", "chat_sendingMsg", "", false},
-        {"below the unlock level", [](ChatWindowTest& t) { t.Player().Level = 5; }, 1, "hi", "ChatUnlock", "", false},
+        {"pending", [this] { window->IsSendingMsg = true; }, 1, "hi", "chat_sendingMsg", "", false},
+        {"below the unlock level", [this] { Player().Level = 5; }, 1, "hi", "ChatUnlock", "", false},
         {"empty text", {}, 1, "", "", "", false},
         {"system channel", {}, 7, "hi", "chat_canNotSend", "", false},
-        {"throttle", [](ChatWindowTest& t) { t.window->lastClickTime = Time::realTime(); }, 3, "hi",
+        {"throttle", [this] { window->lastClickTime = Time::realTime(); }, 3, "hi",
          "chat_frequencyTooFast", "", false},
-        {"no small trumpet", [](ChatWindowTest& t) { t.Trumpets(0, 3, 3); }, 1, "hi", "", "BuyTitle/chat_buyxiaolaba",
+        {"no small trumpet", [this] { Trumpets(0, 3, 3); }, 1, "hi", "", "BuyTitle/chat_buyxiaolaba",
          false},
-        {"no big trumpet", [](ChatWindowTest& t) { t.Trumpets(3, 0, 3); }, 2, "hi", "", "BuyTitle/chat_buydalaba", false},
-        {"no gold trumpet", [](ChatWindowTest& t) { t.Trumpets(3, 3, 0); }, 5, "hi", "", "BuyTitle/chat_buyjinlaba",
+        {"no big trumpet", [this] { Trumpets(3, 0, 3); }, 2, "hi", "", "BuyTitle/chat_buydalaba", false},
+        {"no gold trumpet", [this] { Trumpets(3, 3, 0); }, 5, "hi", "", "BuyTitle/chat_buyjinlaba",
          false},
-        {"VIP below the limit", [](ChatWindowTest& t) { t.window->_limitVipLevel = 5; }, 2, "hi", "",
+        {"VIP below the limit", [this] { window->_limitVipLevel = 5; }, 2, "hi", "",
          "tip/chat_limitVipLevel", false},
         {"private without a partner", {}, 4, "hi", "chatInputPrivateDefault", "", false},
         {"zone", {}, 1, "hi", "", "", true},
@@ -147,7 +147,7 @@ TEST_F(ChatWindowTest, TheSendChecksRefuseInTheirOrder)
         window->SetZevCurrentChatType(c.channel);
         Type(c.text);
         if (c.arrange)
-            c.arrange(*this);
+            c.arrange();
         const int before = server->Count("DoNewChat");
         window->ZevOnSendBtnZevClick();
         if (*c.toast)
@@ -377,9 +377,11 @@ TEST_F(ChatWindowTest, TheActionPopupOnAnotherPlayer)
     EXPECT_TRUE(window->_detailForbidSprite->activeSelf());
     EXPECT_TRUE(window->_battleForbidSprite->activeSelf());
     EXPECT_TRUE(window->_PrivateForbidSprite->activeSelf());
-    for (void (ZevChatWindow::*action)() :
-         {&ZevChatWindow::ZevOnAddFriendBtnZevClick, &ZevChatWindow::ZevOnDetailBtnZevClick,
-          &ZevChatWindow::ZevOnBattleBtnZevClick, &ZevChatWindow::ZevOnInteractionPrivateBtnZevClick})
+    using Action = void (ZevChatWindow::*)();
+    const Action actions[] = {&ZevChatWindow::ZevOnAddFriendBtnZevClick, &ZevChatWindow::ZevOnDetailBtnZevClick,
+                              &ZevChatWindow::ZevOnBattleBtnZevClick,
+                              &ZevChatWindow::ZevOnInteractionPrivateBtnZevClick};
+    for (const Action action : actions)
     {
         toasts.clear();
         (window->*action)();

@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "engine/base/log.h"
 #include "engine/game_object.h"
+#include "engine/routine.h"
 #include "engine/type_registry.h"
 #include "engine/ui/label.h"
 #include "gamedata/state/zev_wu_jiang_cache.h"
@@ -14,6 +15,7 @@
 #include "generals/recruit/zev_wiseskill_des_panel_offset.h"
 #include "protocol/messages/generals.h"
 #include "protocol/messages/shared_records.h"
+#include "ui/ui_controller.h"
 #include "ui/zev_loading.h"
 #include "ui/template_containers.h"
 
@@ -132,12 +134,26 @@ void friendbattleZevUIManager::ZevDoInitShow(const Pars& pars, Action onFinished
         onFinished();
 }
 
+Routine friendbattleZevUIManager::StepBackWhenShown(Handle<friendbattleZevUIManager> self)
+{
+    // The window manager takes a step back only once it has finished showing this window.
+    for (int32_t frame = 0; frame < MaxWaitFrames; ++frame)
+    {
+        const UIController* controller = UIController::instance();
+        if (!controller || !controller->isShowingWindow)
+            break;
+        co_await NextFrame();
+    }
+    if (friendbattleZevUIManager* w = self.Get())
+        w->ZevReturnBack(Handle<GameObject>(w->gameObject()), nullptr);
+}
+
 void friendbattleZevUIManager::ZevDoAfterEnable()
 {
     const Handle<friendbattleZevUIManager> self(*this);
     if (!doBattle)
     {
-        ZevReturnBack(Handle<GameObject>(gameObject()), nullptr);
+        StartRoutine(StepBackWhenShown(self));
         return;
     }
     if (ZevShadow* shadow = ZevShadow::instance())

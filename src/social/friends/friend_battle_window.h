@@ -2,6 +2,7 @@
 
 #include "core/list.h"
 #include "core/ref.h"
+#include "engine/routine.h"
 #include "engine/base/handle.h"
 #include "generals/recruit/wise_skill_display_zev_ui_manager.h"
 
@@ -44,5 +45,9 @@ public:
 
     /// The window parameter that carries a battle action.
     [[nodiscard]] static Variant BattlePar(BattleAction action);
+
+private:
+    static constexpr int32_t MaxWaitFrames = 600;
+    static Routine StepBackWhenShown(Handle<friendbattleZevUIManager> self);
 };
 } // namespace zev

@@ -111,7 +111,9 @@ TEST_F(FriendBattleTest, BothTeamsShowAndTheCountOnlyInTheGuildForm)
         EXPECT_EQ(window->hint->activeSelf(), c.counted);
         EXPECT_EQ(window->countLabel->gameObject().activeSelf(), c.counted);
         if (c.counted)
+        {
             EXPECT_EQ(window->countLabel->text(), c.count);
+        }
         for (size_t i = 0; i < friendbattleZevUIManager::SlotCount; ++i)
         {
             ASSERT_TRUE(window->oppWuJiangs[i]);
