@@ -377,14 +377,15 @@ TEST_F(ChatWindowTest, TheActionPopupOnAnotherPlayer)
     EXPECT_TRUE(window->_detailForbidSprite->activeSelf());
     EXPECT_TRUE(window->_battleForbidSprite->activeSelf());
     EXPECT_TRUE(window->_PrivateForbidSprite->activeSelf());
-    using Action = void (ZevChatWindow::*)();
-    const Action actions[] = {&ZevChatWindow::ZevOnAddFriendBtnZevClick, &ZevChatWindow::ZevOnDetailBtnZevClick,
-                              &ZevChatWindow::ZevOnBattleBtnZevClick,
-                              &ZevChatWindow::ZevOnInteractionPrivateBtnZevClick};
-    for (const Action action : actions)
+    ZevChatWindow& w = *window;
+    const std::function<void()> actions[] = {[&w] { w.ZevOnAddFriendBtnZevClick(); },
+                                             [&w] { w.ZevOnDetailBtnZevClick(); },
+                                             [&w] { w.ZevOnBattleBtnZevClick(); },
+                                             [&w] { w.ZevOnInteractionPrivateBtnZevClick(); }};
+    for (const std::function<void()>& action : actions)
     {
         toasts.clear();
-        (window->*action)();
+        action();
         EXPECT_EQ(toasts, std::vector<std::string>{"chat_notTheSameServer"});
     }
     EXPECT_EQ(server->Count("FriendDetail"), 0);
