@@ -289,9 +289,11 @@ TEST_F(ChatBridgeEndToEndTest, TwoPlayersExchangeZoneAndPrivateLinesThroughTheSe
 
 TEST_F(ChatBridgeEndToEndTest, APaidZoneLineSpendsATrumpetAndOnlyThenReachesTheOtherPlayer)
 {
-    StartLoopback("paid-chat-device",
-                  [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; });
+    StartLoopback(
+        "paid-chat-device", [](devserver::DevServerOptions& o) { o.levelFolder = std::filesystem::path("res") / "levels"; },
+        [](devserver::DevServer& s) { RegisterGrant(s, {{"wujiang_guanyu"}}, [](devserver::PlayerState&) {}); });
     const std::string guanId = EnterZone("guan");
+    ASSERT_TRUE(Grant()); // the zone keeps his state: another player can look him up
     const std::string liuId = EnterZone("liu");
     ASSERT_FALSE(guanId.empty());
 

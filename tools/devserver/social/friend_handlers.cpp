@@ -57,11 +57,12 @@ Result<std::optional<PlayerState>> StoredPlayer(Database& db, const std::string&
     auto rows = db.Query("SELECT 1 FROM players WHERE account_id = ? AND zone = ?", {*account, zone});
     if (!rows)
         return rows.error();
-    if (rows->empty())
-        return std::optional<PlayerState>();
     auto state = PlayerStore(db).Load(*account, zone);
     if (!state)
         return state.error();
+    // A role of the zone, or a player whose state the zone keeps.
+    if (rows->empty() && !state->known)
+        return std::optional<PlayerState>();
     return std::optional<PlayerState>(std::move(*state));
 }
 
