@@ -54,6 +54,11 @@ Result<std::optional<PlayerState>> StoredPlayer(Database& db, const std::string&
     const std::optional<int64_t> account = AccountOfPlayer(playerId);
     if (!account)
         return std::optional<PlayerState>();
+    auto exists = db.Query("SELECT 1 FROM accounts WHERE id = ?", {*account});
+    if (!exists)
+        return exists.error();
+    if (exists->empty())
+        return std::optional<PlayerState>();
     auto rows = db.Query("SELECT 1 FROM players WHERE account_id = ? AND zone = ?", {*account, zone});
     if (!rows)
         return rows.error();
