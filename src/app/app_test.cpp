@@ -117,9 +117,7 @@ struct WaitingHook
     const char* feature;
 };
 constexpr WaitingHook WaitingHooks[] = {
-    {"CityHooks.chatWindowOverCity", "chat window"},
     {"SysDelegate.ShowChatWindow", "chat window"},
-    {"SysDelegate.HideChatWindow", "chat window"},
     {"CityHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"SysDelegate.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},
     {"BattleEndHooks.logUnlockedAchievementItem", "publisher SDK achievements (SDK bridge platform handlers)"},

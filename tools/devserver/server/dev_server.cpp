@@ -74,6 +74,8 @@
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
 #include "devserver/social/mail_chat_handlers.h"
+#include "devserver/social/friend_handlers.h"
+#include "devserver/social/paid_chat_handlers.h"
 #include "engine/base/log.h"
 #include "engine/platform/paths.h"
 
@@ -262,6 +264,8 @@ struct DevServer::Impl
         RegisterEventHandlers(table);
         RegisterTaskHandlers(table);
         RegisterConquestTitleHandlers(table); // after the conquest state handlers
+        RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
+        RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -397,6 +401,7 @@ struct DevServer::Impl
     std::atomic<int> port{0};
     // Made first thing in the constructor body, stopped in Stop (and by its own destructor before the rest goes).
     std::unique_ptr<ChatBridge> chat;
+    std::shared_ptr<ChatGrants> chatGrants = std::make_shared<ChatGrants>();
 };
 
 DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std::move(options)))
@@ -404,6 +409,8 @@ DevServer::DevServer(DevServerOptions options) : impl(std::make_unique<Impl>(std
     Impl* self = impl.get();
     impl->chat = std::make_unique<ChatBridge>([self](const std::string& zone, const std::string& playerId)
                                               { return self->ChatPlayerOf(zone, playerId); });
+    impl->chat->SetLineGate([grants = impl->chatGrants](const std::string& zone, const std::string& playerId,
+                                                        int32_t group) { return grants->Take(zone, playerId, group); });
 }
 
 DevServer::~DevServer()
@@ -537,6 +544,11 @@ int DevServer::Port() const
 int DevServer::ChatPort() const
 {
     return IsRunning() ? impl->chat->Port() : 0;
+}
+
+ChatGrants& DevServer::PaidChat()
+{
+    return *impl->chatGrants;
 }
 
 ChatBridge& DevServer::Chat()

@@ -638,6 +638,15 @@ CREATE TABLE IF NOT EXISTS conquest_titles (
 )sql");
 }
 
+Result<void> AddFriendApplications(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS friend_applications (
+    zone TEXT NOT NULL, from_player TEXT NOT NULL, to_player TEXT NOT NULL,
+    PRIMARY KEY (zone, from_player, to_player));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -671,6 +680,7 @@ constexpr Migration Migrations[] = {
     {23, &AddCountryTasks},
     {24, &AddEventsAndTasks},
     {25, &AddConquestTitleSteps},
+    {26, &AddFriendApplications},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
