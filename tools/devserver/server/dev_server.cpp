@@ -8,6 +8,7 @@
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/cross_pvp_handlers.h"
 #include "devserver/battle/melee_handlers.h"
+#include "devserver/battle/melee_match_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
@@ -252,6 +253,7 @@ struct DevServer::Impl
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterConquestStateHandlers(table); // after the conquest map's
         RegisterMeleeHandlers(table);
+        RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
