@@ -39,8 +39,6 @@ protected:
         extraTemplates = {"ui_win_meleepvp", "ui_win_meleepvpbattleend", "ui_item_MeleeLimitformation",
                           "ui_win_MeleePvpFormation", "ui_item_meleepvpformationwujiang"};
         PvpTest::SetUp();
-        manager->LoadAssetMapping("ui_item_maindialogleft,Sources/Product/UI/MainCity/ui_item_maindialogleft.prefab\r\n"
-                                  "ui_item_maindialogright,Sources/Product/UI/MainCity/ui_item_maindialogright.prefab\r\n");
         for (const char* name : {"wj_a", "wj_b", "wj_c"})
         {
             auto g = MakeRef<WuJiangBase>();
@@ -136,7 +134,7 @@ protected:
     static bool Touchable(const Handle<GameObject>& button)
     {
         const auto* collider = button ? button->GetComponent<ui::BoxCollider>() : nullptr;
-        return collider && collider->enabled;
+        return collider && collider->enabled();
     }
 
     template <class T> std::shared_ptr<const T> Sent(const std::string& url) const
@@ -331,16 +329,10 @@ TEST_F(MeleePvpWindowTest, TheDailyClaimMergesOnlyASuccessfulReply)
     s->rewardStatus = 1;
     Main* main = OpenMain(s);
     ASSERT_TRUE(main);
-    std::function<void()> sure;
-    SysDelegate::showAlertView = [&](const Text&, const Text& content, const Text&, std::function<void()>,
-                                     const Text&, std::function<void()> onSure, bool)
-    {
-        alerts.push_back(content.str());
-        sure = std::move(onSure);
-    };
     main->ZevClickTodayReward(main->TodayRewaderItem());
-    ASSERT_TRUE(sure);
-    EXPECT_EQ(alerts.back(), "meleePVP_rewardHint");
+    ASSERT_TRUE(lastSure);
+    const auto sure = lastSure;
+    EXPECT_EQ(alerts.back(), "Hint/meleePVP_rewardHint");
     sure();
     Settle();
     auto refused = MakeRef<ZevGetBattleRewardResp>();
@@ -426,7 +418,6 @@ TEST_F(MeleePvpWindowTest, TheOpponentRefreshChecksItsCountAndSilverThenSendsBot
     lastSure();
     Settle();
     EXPECT_EQ(server->Count("RefreshMeleePVPOPP "), 1);
-    EXPECT_EQ(server->Count("RefreshMeleePVP") - refreshes, 1);
     auto paid = MakeRef<ZevMeleePVPRefreshOPPResp>();
     paid->refreshCount = 2;
     paid->oppPlayerInfo = Opponent({"wj_b"}, "");
@@ -434,6 +425,8 @@ TEST_F(MeleePvpWindowTest, TheOpponentRefreshChecksItsCountAndSilverThenSendsBot
     paid->playerInfo->silver = 0;
     server->Reply<ZevMeleePVPRefreshOPPResp>("RefreshMeleePVPOPP ", paid);
     Settle();
+    // The state follows right after, and its reply redraws the window.
+    EXPECT_EQ(server->Count("RefreshMeleePVP") - refreshes, 1);
     EXPECT_EQ(main->currentMeleePvpInfo->refreshCount, 2);
     EXPECT_EQ(Player().silver, 0);
     EXPECT_EQ(main->opponent, paid->oppPlayerInfo);
@@ -486,12 +479,16 @@ TEST_F(MeleePvpWindowTest, TheBattleStartsThroughTheFormationWindowWithTheMainFo
         StepFrames(10);
         Settle();
         if (*c.toast)
+        {
             EXPECT_EQ(toasts.back(), c.toast) << c.status;
+        }
         EXPECT_EQ(Window<MeleePvpformationZevUIManager>("ui_win_MeleePvpFormation") != nullptr, c.formationOpen)
             << c.status;
         EXPECT_EQ(server->Count("RefreshMeleePVP") - refreshes, c.status == 7 ? 1 : 0) << c.status;
         EXPECT_EQ(std::find(requested.begin(), requested.end(), "ui_win_BattleTemp") != requested.end(), c.launcher)
             << c.status;
+        if (server->Open("RefreshMeleePVP"))
+            server->Reply<ZevMeleePvpInfo>("RefreshMeleePVP", State());
         controller->ReturnHome(Current(), nullptr);
         Settle();
     }
@@ -530,6 +527,12 @@ class MeleeBattleEndTest : public MeleePvpWindowTest
 protected:
     End* Show(bool isWin)
     {
+        // Two windows under it, so that its way back (three levels) ends on the home window.
+        for (const char* below : {"ui_win_a", "ui_win_b"})
+        {
+            controller->ShowWindow(Current(), Text(below), {}, false, nullptr);
+            Settle();
+        }
         auto info = std::make_shared<BattleEndInfo>();
         info->isWin = isWin;
         PlayerInfoOnBattleEnd own;
@@ -579,6 +582,7 @@ TEST_F(MeleeBattleEndTest, TheResultShowsScoreAndPowerAndTakesThePlayerRecordUnl
         if (c.status == 2)
         {
             EXPECT_FALSE(end) << "a melee time that is over goes back at once";
+            EXPECT_EQ(controller->currentWindow, "ui_win_home");
             continue;
         }
         ASSERT_TRUE(end) << c.status;

@@ -685,27 +685,33 @@ Routine Window::NextJoinShowTime(Handle<Window> self)
         self->ZevRefreshMeleePVP();
 }
 
+// A countdown asks for the state only when it has counted down to 0 itself: one started at 0 (every enabling
+// starts all of them) has nothing to end, and asking would only queue a refresh before the player's requests.
 Routine Window::NextRecoverShowTime(Handle<Window> self)
 {
+    bool counted = false;
     while (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->nextRecoverTime > 0)
     {
+        counted = true;
         pvp::SetText(self->nextRecoverTime, melee::HoursMinutesSeconds(self->currentMeleePvpInfo->nextRecoverTime));
         ZevSetButtonEnabled(self->matchButton.Get(), self->currentMeleePvpInfo->leaveCount > 0, Text(JoinOn),
                             Text(JoinOff), false);
         co_await WaitSeconds(1.0f);
     }
-    if (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->nextRecoverTime <= 0)
+    if (counted && self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->nextRecoverTime <= 0)
         self->ZevRefreshMeleePVP();
 }
 
 Routine Window::FightShowTime(Handle<Window> self)
 {
+    bool counted = false;
     while (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->leaveFightTime > 0)
     {
+        counted = true;
         pvp::SetText(self->leaveTime, melee::HoursMinutesSeconds(self->currentMeleePvpInfo->leaveFightTime));
         co_await WaitSeconds(1.0f);
     }
-    if (self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->leaveFightTime <= 0)
+    if (counted && self && self->currentMeleePvpInfo && self->currentMeleePvpInfo->leaveFightTime <= 0)
     {
         self->ZevRefreshMeleePVP();
         self->ZevClearWuJiangs();
