@@ -511,6 +511,25 @@ TEST_F(MeleePvpWindowTest, AModelLoadWithoutAModelLeavesTheGeneralFreeForTheNext
         EXPECT_FALSE(card->gameObject().activeSelf());
 }
 
+TEST_F(MeleePvpWindowTest, AnEmptySeasonTableIsAskedForAgainBeforeTheRewardsOpen)
+{
+    Main* main = OpenMain(State());
+    ASSERT_TRUE(main);
+    const int inits = server->Count("InitMeleePvp");
+    requested.clear();
+    main->OnRewardZevClick(Variant());
+    Settle();
+    ASSERT_EQ(server->Count("InitMeleePvp") - inits, 1);
+    auto reloaded = MakeRef<ZevInitMeleePvpInfo>();
+    reloaded->meleePvpInfo = State();
+    reloaded->seasonRewardItems.Add(MakeRef<ZevMeleePvpRewardItem>());
+    reloaded->maxGrade = 9;
+    server->Reply<ZevInitMeleePvpInfo>("InitMeleePvp", reloaded);
+    Settle();
+    EXPECT_EQ(main->initMeleePvpInfo, reloaded);
+    EXPECT_NE(std::find(requested.begin(), requested.end(), "ui_win_MeleePvpRankReward"), requested.end());
+}
+
 TEST_F(MeleePvpWindowTest, TheCameraFollowsTheStagesSettings)
 {
     Main* main = OpenMain(State());

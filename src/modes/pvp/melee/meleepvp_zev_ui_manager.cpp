@@ -1262,6 +1262,72 @@ void Window::OnFightDecZevClick(const Variant&)
     ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_meleedec"), pars, false, nullptr);
 }
 
+void Window::OpenSeasonRewards()
+{
+    if (!initMeleePvpInfo)
+        return;
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleePvpRewardItem>>>(initMeleePvpInfo->seasonRewardItems)));
+    pars.Add(Variant(currentMeleePvpInfo ? currentMeleePvpInfo->grade : 0));
+    pars.Add(Variant(initMeleePvpInfo->maxGrade));
+    ZevShowWindow(Handle<GameObject>(gameObject()), Text("ui_win_MeleePvpRankReward"), pars, false, nullptr);
+}
+
+void Window::OnRewardZevClick(const Variant&)
+{
+    if (!initMeleePvpInfo)
+        return;
+    if (!initMeleePvpInfo->seasonRewardItems.IsNullOrEmpty())
+    {
+        OpenSeasonRewards();
+        return;
+    }
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ServerAccept, ZevInitMeleePvpInfo>(
+        Text(RequestName::InitMeleePvp), OwnAccept(),
+        [self](const Ref<ZevInitMeleePvpInfo>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->initMeleePvpInfo = reply;
+            w->OpenSeasonRewards();
+        },
+        nullptr, true, true, true, true);
+}
+
+void Window::OnRankbtnZevClick(const Variant&)
+{
+    ZevHttpWrapper* facade = Facade();
+    if (!facade)
+        return;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ServerAccept, ZevMeleeRankResp>(
+        Text(RequestName::MeleeRank), OwnAccept(),
+        [self](const Ref<ZevMeleeRankResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply || !w->initMeleePvpInfo)
+                return;
+            Pars pars = Pars::New();
+            pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(reply->rankList)));
+            pars.Add(Variant::Shared(w->currentMeleePvpInfo));
+            pars.Add(Variant::Shared(w->initMeleePvpInfo->lastSeasonInfo));
+            pars.Add(Variant::Shared(std::make_shared<List<Ref<ZevMeleeRank>>>(w->initMeleePvpInfo->lastRankList)));
+            pars.Add(Variant::Shared(std::make_shared<std::function<void()>>(
+                [self]
+                {
+                    if (Window* win = self.Get())
+                        win->ZevShowScene();
+                })));
+            w->ZevShowWindow(Handle<GameObject>(w->gameObject()), Text("ui_win_MeleePvpRank"), pars, false, nullptr);
+        },
+        nullptr, true, true, true, true);
+}
+
 void Window::OnStoreBtnZevClick(const Variant&)
 {
     Pars pars = Pars::New();
@@ -1293,6 +1359,8 @@ ZEV_REGISTER_TYPE(MeleePvpZevUIManager)
     .Handler("OnfightZevClick", &MeleePvpZevUIManager::OnfightZevClick)
     .Handler("OnFightDecZevClick", &MeleePvpZevUIManager::OnFightDecZevClick)
     .Handler("OnStoreBtnZevClick", &MeleePvpZevUIManager::OnStoreBtnZevClick)
+    .Handler("OnRewardZevClick", &MeleePvpZevUIManager::OnRewardZevClick)
+    .Handler("OnRankbtnZevClick", &MeleePvpZevUIManager::OnRankbtnZevClick)
     .Handler("OnRuleZevClick", &MeleePvpZevUIManager::OnRuleZevClick)
     .Handler("OnCloseBtnZevClick", &MeleePvpZevUIManager::OnCloseBtnZevClick)
     .Handler("OnupgradeStretchZevClick", &MeleePvpZevUIManager::OnupgradeStretchZevClick)

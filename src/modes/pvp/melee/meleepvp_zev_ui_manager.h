@@ -180,11 +180,14 @@ public:
     void ShowTips(const Text& tips);
     void HostingFightError();
     void StopHostingFight();
+    void OpenSeasonRewards();
 
     void OnMatchbtnZevClick(const Variant& sender);
     void OnchangeFormationZevClick(const Variant& sender);
     void OnfightZevClick(const Variant& sender);
     void OnFightDecZevClick(const Variant& sender);
+    void OnRewardZevClick(const Variant& sender);
+    void OnRankbtnZevClick(const Variant& sender);
     void OnStoreBtnZevClick(const Variant& sender);
     void OnRuleZevClick(const Variant& sender);
     void OnCloseBtnZevClick(const Variant& sender);
