@@ -122,7 +122,7 @@ protected:
                                              Text("ui_win_meleepvp"), UIManager::Pars::New(), false, nullptr);
         EXPECT_TRUE(Idle("ui_win_meleepvp"));
         auto* main = Top<MeleePvpZevUIManager>();
-        EXPECT_TRUE(main && RunUntil([main] { return main->PVPBottomViewObj; }));
+        EXPECT_TRUE(main && RunUntil([main] { return static_cast<bool>(main->PVPBottomViewObj); }));
         return main;
     }
 
@@ -151,6 +151,8 @@ TEST_F(MeleeMatchLoopbackTest, AMatchIsJoinedRefreshedFoughtAndReportedBackToANe
 
     // Another opponent for silver: both requests, and the redraw shows him.
     const int64_t silver = wrapper->ZevPlayerInfo()->silver;
+    ASSERT_GE(silver, main->currentMeleePvpInfo->refreshMoney);
+    ASSERT_LT(main->currentMeleePvpInfo->refreshCount, main->currentMeleePvpInfo->CanRefreshCount);
     main->ChangeFormation(false);
     ASSERT_TRUE(RunUntil([main] { return main->currentMeleePvpInfo->refreshCount == 1; }));
     ASSERT_TRUE(RunUntil([main, &first]

@@ -566,6 +566,9 @@ void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path level
     table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMeleePVP), RefreshMeleePVP);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::MeleePVPJoin), MeleePVPJoin);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::RefreshMeleePVPOPP), RefreshMeleePVPOPP);
+    // The name ends with a blank, and an HTTP header's value loses its trailing blanks on the way: what arrives is
+    // the trimmed name.
+    table.RegisterTyped<ServerAccept>("RefreshMeleePVPOPP", RefreshMeleePVPOPP);
     table.RegisterTyped<ZevMeleeStartBattleReq>(std::string(RequestName::MeleeStartBattle), MeleeStartBattle);
     table.RegisterTyped<ZevMeleePvpBattleEndReq>(std::string(RequestName::MeleePvpBattleEnd), MeleePvpBattleEnd);
     table.RegisterTyped<ServerAccept>(std::string(RequestName::GetBattleReward), GetBattleReward);

@@ -104,7 +104,8 @@ TEST_F(MeleeMatchHandlersTest, AnOpponentRefreshCostsItsSilverAndIsRefusedWhenSh
     EXPECT_EQ(paid.playerInfo->silver, 0);
     EXPECT_NE(paid.oppPlayerInfo->playerBaseInfo->playerID.str(), first);
 
-    const auto shortOfSilver = Ask<ZevMeleePVPRefreshOPPResp>("RefreshMeleePVPOPP ", ServerAccept{});
+    // As it arrives over HTTP, where the header loses the name's trailing blank.
+    const auto shortOfSilver = Ask<ZevMeleePVPRefreshOPPResp>("RefreshMeleePVPOPP", ServerAccept{});
     EXPECT_EQ(shortOfSilver.status, 1);
     EXPECT_EQ(Refresh().refreshCount, 1);
 }
