@@ -530,6 +530,45 @@ TEST_F(MeleePvpWindowTest, AnEmptySeasonTableIsAskedForAgainBeforeTheRewardsOpen
     EXPECT_NE(std::find(requested.begin(), requested.end(), "ui_win_MeleePvpRankReward"), requested.end());
 }
 
+TEST_F(MeleePvpWindowTest, TheDailyBoxShowsItsDetailOnlyWhileHeld)
+{
+    Main* main = OpenMain(State());
+    ASSERT_TRUE(main && main->todayReward);
+    ZevMeleeDailyRewardProp& box = *main->todayReward;
+    ASSERT_TRUE(box.detailPanel);
+    EXPECT_FALSE(box.detailPanel->gameObject().activeSelf());
+    box.OnPress(true);
+    EXPECT_TRUE(box.detailPanel->gameObject().activeSelf());
+    const int32_t depth = box.depth;
+    EXPECT_GE(depth, 1);
+    EXPECT_EQ(box.detailPanel->depth, depth);
+    box.OnPress(false);
+    EXPECT_FALSE(box.detailPanel->gameObject().activeSelf());
+    box.OnPress(true);
+    EXPECT_EQ(box.depth, depth);
+}
+
+TEST_F(MeleePvpWindowTest, DuringASeriesStepARefusalGoesToTheSeriesTipInsteadOfAToast)
+{
+    std::vector<std::string> warnings;
+    SysDelegate::showWarning = [&](const Text&, const Text& content, const Text&, std::function<void()>, bool)
+    { warnings.push_back(content.str()); };
+    auto closed = State();
+    closed->startTime = 5000;
+    Main* main = OpenMain(closed);
+    ASSERT_TRUE(main);
+    const size_t toastsBefore = toasts.size();
+    main->inRefresh = true;
+    main->OnMatchbtnZevClick(Variant());
+    EXPECT_EQ(toasts.size(), toastsBefore);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back(), "MeleeCountNotenough");
+    main->inRefresh = false;
+    main->OnMatchbtnZevClick(Variant());
+    EXPECT_EQ(toasts.back(), "MeleeCountNotenough");
+    SysDelegate::showWarning = {};
+}
+
 TEST_F(MeleePvpWindowTest, TheCameraFollowsTheStagesSettings)
 {
     Main* main = OpenMain(State());
