@@ -62,6 +62,9 @@ const std::set<std::string, std::less<>> NotOpenedByName = {
     "crossLauncherZevUIManager",     // the same, of the cross-server mode's end-to-end test
     "robberyLauncherZevUIManager",   // the same, of the escort robbery's end-to-end test
     "warLauncherZevUIManager",       // the same, of the country war fight's end-to-end test
+    "meleeLauncherZevUIManager",     // the same, of the melee match's end-to-end test
+    "meleepvpbattleendZevUIManager", // without a melee battle under way the server answers that the melee time is
+                                     // over and the window steps back at once; its tests open it after a battle
 };
 
 // What a window's opening still logs because content another piece of work ships is not in these packs yet:

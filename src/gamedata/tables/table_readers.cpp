@@ -126,6 +126,7 @@ const std::vector<TableRead>& Named()
           "reward2", "reward2Count", "direction"},
          "the campaign map, stage titles and the next unlock"},
         {"pvepassreward", {"id", "star", "color", "desc"}, "the pass rewards"},
+        {"pvp_melee", {"grade", "icon"}, "the melee grades' icons"},
         {"pvp_meleecondition", {"limitType", "atlas", "icon", "decs"}, "the melee arena"},
         {"qunxiong",
          {"id", "title", "titlelock", "daguandesp1", "daguandesp2", "desp", "country", "disablecountry", "icon",

@@ -76,6 +76,10 @@ struct DevServerOptions
     std::function<int64_t()> exploreClock;
     /// The clock the legion bosses' cool-downs and days run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> legionBossClock;
+    /// The clock of the melee match, in milliseconds (the system clock when empty), and how long after a player's
+    /// first visit the melee mode opens (0: at once).
+    std::function<int64_t()> meleeClock;
+    int64_t meleeOpenDelayMs = 0;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();

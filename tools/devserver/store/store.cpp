@@ -647,6 +647,19 @@ CREATE TABLE IF NOT EXISTS friend_applications (
 )sql");
 }
 
+// Version 27: each player's melee match: joins, grade, score, the day's battles, the opponent and the match's fights.
+Result<void> AddMeleeMatches(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS melee_matches (
+    account_id INTEGER NOT NULL, zone TEXT NOT NULL, opens_at_ms INTEGER NOT NULL, status INTEGER NOT NULL,
+    left_count INTEGER NOT NULL, recover_at_ms INTEGER NOT NULL, grade INTEGER NOT NULL, score INTEGER NOT NULL,
+    battles INTEGER NOT NULL, wins INTEGER NOT NULL, day INTEGER NOT NULL, today INTEGER NOT NULL,
+    reward_status INTEGER NOT NULL, refreshes INTEGER NOT NULL, opponent TEXT NOT NULL, fight_ends_ms INTEGER NOT NULL,
+    declaration TEXT NOT NULL, grade_up INTEGER NOT NULL, records TEXT NOT NULL, PRIMARY KEY (account_id, zone));
+)sql");
+}
+
 struct Migration
 {
     int64_t version; // the version the database has after it
@@ -681,6 +694,7 @@ constexpr Migration Migrations[] = {
     {24, &AddEventsAndTasks},
     {25, &AddConquestTitleSteps},
     {26, &AddFriendApplications},
+    {27, &AddMeleeMatches},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

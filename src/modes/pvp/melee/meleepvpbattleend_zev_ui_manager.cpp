@@ -1,0 +1,118 @@
+#include "modes/pvp/melee/meleepvpbattleend_zev_ui_manager.h"
+
+#include "api/zev_http_wrapper.h"
+#include "battle/combat/battle_end_info.h"
+#include "battle/view/end/zev_battle_end_lists.h"
+#include "engine/game_object.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "modes/pvp/pvp_widgets.h"
+#include "protocol/messages/melee_pvp.h"
+#include "protocol/messages/player_info.h"
+
+#include <string>
+
+namespace zev
+{
+namespace
+{
+using Window = meleepvpbattleendZevUIManager;
+
+List<Text> OwnNames(const BattleEndInfo* endInfo)
+{
+    List<Text> names = List<Text>::New();
+    if (!endInfo)
+        return names;
+    for (const PlayerInfoOnBattleEnd& entry : endInfo->playerInfo)
+        names.Add(Text(entry.name));
+    return names;
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    BattleEndManager::ZevInitOther();
+    const GameObject& root = gameObject();
+    score = pvp::LabelAt(root, 0);
+    power = pvp::LabelAt(root, 1);
+    wujiangList = pvp::Ensure<ZevBattleEndWuJiangList>(pvp::ObjectAt(root, 1));
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const size_t count = pars.IsNull() ? 0 : pars.Count();
+    info = count > 0 ? pars[0].AsShared<BattleEndInfo>() : nullptr;
+    if (!info)
+        info = std::make_shared<BattleEndInfo>();
+    hurtRecords = count > 1 ? HurtRecordsOf(pars[1]) : List<Ref<ZevHurtRecord>>::New();
+    ZevHttpWrapper* facade = ZevHttpWrapper::instance();
+    if (!facade)
+        return;
+    auto req = MakeRef<ZevMeleePvpBattleEndReq>();
+    req->isWin = info->isWin;
+    const Handle<Window> self(*this);
+    facade->ZevHttpRequest<ZevMeleePvpBattleEndReq, ZevMeleePvpBattleEndResp>(
+        Text(RequestName::MeleePvpBattleEnd), req,
+        [self, onFinished](const Ref<ZevMeleePvpBattleEndResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            w->battleResp = reply;
+            w->ZevLoadValue(reply, w->info, onFinished);
+            ZevHttpWrapper* f = ZevHttpWrapper::instance();
+            if (reply->status != 2 && f && f->ZevPlayerInfo() && reply->playerInfo)
+                f->ZevPlayerInfo()->CopyFrom(reply->playerInfo);
+        },
+        // The facade has told the player; the loss panel still leads back to the melee window.
+        [self, onFinished]
+        {
+            Window* w = self.Get();
+            if (!w)
+                return;
+            w->battleEndRespInfo = GetBattleEndResp(false, List<Text>::New());
+            w->LoadBattleEndValue(w->battleEndRespInfo, onFinished, nullptr);
+        },
+        true, true, true, true);
+}
+
+void Window::ZevLoadValue(const Ref<ZevMeleePvpBattleEndResp>& resp, const std::shared_ptr<BattleEndInfo>& endInfo,
+                          Action onFinished)
+{
+    const List<Text> names = OwnNames(endInfo.get());
+    if (!resp || resp->status == 2)
+    {
+        battleEndRespInfo = GetBattleEndResp(false, names);
+        LoadBattleEndValue(battleEndRespInfo, std::move(onFinished), nullptr);
+        OnSureZevClick(Variant());
+        return;
+    }
+    const Ref<ZevMeleePVPFightRecord> record = resp->record ? resp->record : MakeRef<ZevMeleePVPFightRecord>();
+    const bool won = record->isWin;
+    battleEndRespInfo = GetBattleEndResp(won, names);
+    const Handle<Window> self(*this);
+    LoadBattleEndValue(battleEndRespInfo, std::move(onFinished),
+                       [self, won]
+                       {
+                           Window* w = self.Get();
+                           if (!w || !won)
+                               return;
+                           if (ZevBattleEndWuJiangList* list = w->wujiangList.Get())
+                           {
+                               list->UpdateList(w->battleEndRespInfo ? w->battleEndRespInfo->wuJiangs
+                                                                     : List<Ref<ZevBattleEndWuJiang>>::New(),
+                                                0, false);
+                               list->Reposition();
+                           }
+                       });
+    pvp::SetText(score, std::to_string(record->score));
+    pvp::SetText(power, record->power >= 1 ? std::to_string(record->power) : std::string("0"));
+}
+
+void Window::OnSureZevClick(const Variant&)
+{
+    ZevReturnBack(Handle<GameObject>(gameObject()), 3, [] {});
+}
+
+ZEV_REGISTER_TYPE(meleepvpbattleendZevUIManager).Base<BattleEndManager>();
+} // namespace zev

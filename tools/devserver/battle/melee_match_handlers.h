@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace zev::devserver
+{
+class HandlerTable;
+
+/// The melee match on one development server, per account and zone in the server's database: five joins that
+/// come back one an hour, a join that matches another player of the mode (or a stand-in of zone "2" with the
+/// caller's own generals) for ten minutes, opponent refreshes bought with silver, battles on the folder's arena
+/// level ("level_pvp.json"), a score with grades, the match's fight records, a daily battle target with its box.
+/// The mode opens `openDelayMs` after a player's first visit (0: at once) and stays open for thirty days, so tests
+/// reach both the closed and the open state; `nowMs` replaces the wall clock.
+void RegisterMeleeMatchHandlers(HandlerTable& table, std::filesystem::path levelFolder = {},
+                                std::function<int64_t()> nowMs = {}, int64_t openDelayMs = 0);
+} // namespace zev::devserver
