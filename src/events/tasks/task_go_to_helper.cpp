@@ -2,6 +2,7 @@
 
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
+#include "city/city_hooks.h"
 #include "city/main/main_zev_ui_manager.h"
 #include "core/parse.h"
 #include "engine/base/log.h"
@@ -10,7 +11,6 @@
 #include "gamedata/tables/res_table_full_name_wrapper.h"
 #include "protocol/messages/player_info.h"
 #include "protocol/messages/sys_info.h"
-#include "ui/popups/zev_float_view.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_manager.h"
 
@@ -92,8 +92,7 @@ Text Cell(const Text& type, const char* column)
 
 void Toast(const char* key)
 {
-    if (ZevFloatView* toast = ZevFloatView::instance())
-        toast->ZevShow(Localization::Localize(Text(key)), 2.0f, 0.5f);
+    CityToast(Localization::Localize(Text(key)));
 }
 
 void PressLegionButton(const Handle<GameObject>& obj)
