@@ -68,9 +68,9 @@ protected:
     }
 };
 
-inline bool Shown(const ui::Label* label)
+inline bool Shown(const Component* widget)
 {
-    return label && label->gameObject().activeSelf();
+    return widget && widget->gameObject().activeSelf();
 }
 inline bool Shown(const GameObject* object)
 {

@@ -2,6 +2,7 @@
 #include "events/events_test_fixture.h"
 #include "events/tasks/task_go_to_helper.h"
 #include "protocol/messages/sys_info.h"
+#include "engine/type_registry.h"
 #include "ui/ui_controller.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,15 @@ protected:
     {
         EventsTest::SetUp();
         sdk = &engine.CreateObject("sdk").AddComponent<GenSDKHelper>();
+        // The test windows open as themselves; every other name is recorded and opens as the redirect.
+        UIController::checkWindowHook = [this](const Text& name)
+        {
+            if (name == "ui_win_home" || name == "ui_win_b" || name == "ui_win_c")
+                return name;
+            requested.push_back(name.str());
+            return redirect.IsNull() ? Text("") : redirect;
+        };
+        SetPlayer(1, 0);
     }
 
     void Open(const char* name)
@@ -90,12 +100,13 @@ TEST_F(TaskGoToTest, ShowChangeAndReplaceFollowTheRowAndTheCaller)
     {
         const char* type;
         bool needChange;
-        std::vector<std::string> stack;
+        std::vector<std::string> stack; // the windows under the opened one
+        std::vector<std::string> alive;
     };
     const std::vector<Case> cases = {
-        {"rank", false, {"ui_win_home", "ui_win_b", "ui_win_c", "ui_win_a"}}, // showwindow: above the current one
-        {"tongtianta", false, {"ui_win_home", "ui_win_b", "ui_win_a"}},       // in place of the current one
-        {"tongtianta", true, {"ui_win_home", "ui_win_a"}},                    // the caller asks for a change
+        {"rank", false, {"ui_win_home", "ui_win_b", "ui_win_c"}, {"home", "b", "c", "a"}}, // above: c stays
+        {"tongtianta", false, {"ui_win_home", "ui_win_b", "ui_win_c"}, {"home", "b", "a"}}, // in c's place
+        {"tongtianta", true, {"ui_win_home"}, {"a"}}, // the caller asks for a change: back to the bottom
     };
     for (const Case& c : cases)
     {
@@ -110,7 +121,9 @@ TEST_F(TaskGoToTest, ShowChangeAndReplaceFollowTheRowAndTheCaller)
         TaskGoToHelper::ZevGoToMethed(Current(), Text(c.type), c.needChange);
         Settle();
         ASSERT_FALSE(requested.empty());
+        EXPECT_EQ(controller->currentWindow, "ui_win_a");
         EXPECT_EQ(Stack(), c.stack);
+        EXPECT_EQ(Alive(), c.alive);
     }
 }
 
@@ -145,7 +158,8 @@ TEST_F(TaskGoToTest, ATypeWithoutATargetWindowOpensNothing)
     Settle();
     EXPECT_TRUE(requested.empty());
     EXPECT_TRUE(toasts.empty());
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_win_home"}));
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(controller->currentWindow, "ui_win_home");
 }
 
 TEST_F(TaskGoToTest, LegionTasksGoBackAndOpenNothingOffTheMainCity)
@@ -154,8 +168,24 @@ TEST_F(TaskGoToTest, LegionTasksGoBackAndOpenNothingOffTheMainCity)
     TaskGoToHelper::ZevGoToMethed(Current(), Text("army"), false);
     Settle();
     // Back on the test home window, which is not the main city: nothing is opened or sent.
-    EXPECT_EQ(Stack(), (std::vector<std::string>{"ui_win_home"}));
+    EXPECT_EQ(controller->currentWindow, "ui_win_home");
+    EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(server->Open("InitLegion"), nullptr);
 }
 } // namespace
 } // namespace zev
+
+namespace zev::testing
+{
+namespace
+{
+template <int N> class GoToWindow final : public RecordingWindow
+{
+};
+} // namespace
+ZEV_REGISTER_TYPE(RecordingWindow).Base<UIManager>();
+ZEV_REGISTER_TYPE_AS(GoToWindow<0>, "homeZevUIManager").Base<RecordingWindow>();
+ZEV_REGISTER_TYPE_AS(GoToWindow<1>, "aZevUIManager").Base<RecordingWindow>();
+ZEV_REGISTER_TYPE_AS(GoToWindow<2>, "bZevUIManager").Base<RecordingWindow>();
+ZEV_REGISTER_TYPE_AS(GoToWindow<3>, "cZevUIManager").Base<RecordingWindow>();
+} // namespace zev::testing
