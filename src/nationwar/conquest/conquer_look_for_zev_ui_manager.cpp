@@ -26,7 +26,6 @@
 #include "resources/object_cache.h"
 #include "ui/effects/ui3d_fx.h"
 #include "ui/popups/zev_received_item_prop.h"
-#include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/template_containers.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_event.h"
@@ -536,23 +535,31 @@ void Window::ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload)
     ShowWuJiangs(rewards);
 }
 
-void Window::ShowWuJiangs(const List<Ref<ZevRewardItem>>& items)
+ZevShowWuJiangItems Window::ZevShowcase(const List<Ref<ZevRewardItem>>& items, const List<Text>& owned)
 {
-    auto list = std::make_shared<ZevShowWuJiangItems>();
+    ZevShowWuJiangItems list;
+    if (items.IsNull())
+        return list;
     for (const Ref<ZevRewardItem>& item : items)
     {
         if (!item || !StartsWith(item->itemName, "wujiang_"))
             continue;
-        bool earlier = false;
-        for (const ZevShowWuJiangItem& shown : *list)
-            earlier = earlier || shown.itemName == item->itemName;
-        bool owned = false;
-        for (const Text& name : allWuJiangs)
-            owned = owned || name == item->itemName;
-        list->emplace_back(item->itemName,
-                           ResTableFullNameWrapper::GetIntItem(Text("actor"), item->itemName, Text("initialstar")),
-                           !earlier && !owned);
+        bool known = false;
+        for (const ZevShowWuJiangItem& shown : list)
+            known = known || shown.itemName == item->itemName;
+        if (!owned.IsNull())
+            for (const Text& name : owned)
+                known = known || name == item->itemName;
+        list.emplace_back(item->itemName,
+                          ResTableFullNameWrapper::GetIntItem(Text("actor"), item->itemName, Text("initialstar")),
+                          !known);
     }
+    return list;
+}
+
+void Window::ShowWuJiangs(const List<Ref<ZevRewardItem>>& items)
+{
+    auto list = std::make_shared<ZevShowWuJiangItems>(ZevShowcase(items, allWuJiangs));
     if (list->empty())
         return;
     Pars pars = Pars::New();

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "engine/base/handle.h"
 #include "engine/routine.h"
+#include "ui/popups/zev_show_wujiang_item.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
@@ -129,6 +130,9 @@ public:
     void ShowReward(const List<Ref<ZevRewardItem>>& items, bool isCanReload);
     /// The gold price of finishing a patrol with that many whole minutes left: 200 a full day, never under 10.
     [[nodiscard]] static int32_t ZevCalculateSpendGold(int32_t minutes);
+    /// The showcase of a reward list: each general in it, new when not owned before and not listed earlier.
+    [[nodiscard]] static ZevShowWuJiangItems ZevShowcase(const List<Ref<ZevRewardItem>>& items,
+                                                         const List<Text>& owned);
     /// "{0}:{1}:{2}" with the whole hours (past 23 too), minutes and seconds, two digits at least.
     [[nodiscard]] static Text ZevTimeText(int64_t milliseconds);
 
