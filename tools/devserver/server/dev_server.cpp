@@ -70,6 +70,7 @@
 #include "devserver/nationwar/conquest_state_handlers.h"
 #include "devserver/nationwar/country_task_handlers.h"
 #include "devserver/nationwar/conquest_title_handlers.h"
+#include "devserver/nationwar/conquest_visit_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
@@ -262,6 +263,7 @@ struct DevServer::Impl
         RegisterEventHandlers(table);
         RegisterTaskHandlers(table);
         RegisterConquestTitleHandlers(table); // after the conquest state handlers
+        RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }

@@ -75,6 +75,9 @@ struct DevServerOptions
     std::function<int64_t()> exploreClock;
     /// The clock the legion bosses' cool-downs and days run on, in milliseconds (the system clock when empty).
     std::function<int64_t()> legionBossClock;
+    /// The clock the conquest visits' patrols, gold-visit days and random events run on, in milliseconds (the
+    /// system clock when empty).
+    std::function<int64_t()> conquestClock;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();
