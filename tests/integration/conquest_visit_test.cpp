@@ -51,28 +51,28 @@ class ConquestVisitTest : public testing::LoopbackTest
 protected:
     void SetUp() override
     {
-        StartLoopback("conquest-visit-device",
-                      [clock = serverMs](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000},
-                                               {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
-                          o.conquestClock = [clock] { return clock->load(); };
-                      },
-                      [clock = serverMs](devserver::DevServer& s)
-                      {
-                          RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}},
-                                        [](devserver::PlayerState& p) { p.silver = 50000; });
-                          s.Register("testConquestPatrolLeft",
-                                     [clock](devserver::RequestContext& context)
-                                     {
-                                         devserver::PlayerStore players(context.database);
-                                         const int64_t id = context.session.accountId.value_or(0);
-                                         const std::string zone = *players.CurrentZone(id);
-                                         (void)devserver::SetConquestPatrolLeft(context.database, id, zone,
-                                                                                clock->load(), PatrolLeftMs);
-                                         return devserver::HandlerReply::Message(ServerAccept{});
-                                     });
-                      });
+        StartLoopback(
+            "conquest-visit-device",
+            [clock = serverMs](devserver::DevServerOptions& o)
+            {
+                o.starterGenerals = {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}};
+                o.conquestClock = [clock] { return clock->load(); };
+            },
+            [clock = serverMs](devserver::DevServer& s)
+            {
+                RegisterGrant(s, {{"wujiang_guanyu", 10, 2, 0, 1, 3000}, {"wujiang_zhangfei", 8, 2, 0, 1, 2500}},
+                              [](devserver::PlayerState& p) { p.silver = 50000; });
+                s.Register("testConquestPatrolLeft",
+                           [clock](devserver::RequestContext& context)
+                           {
+                               devserver::PlayerStore players(context.database);
+                               const int64_t id = context.session.accountId.value_or(0);
+                               const std::string zone = *players.CurrentZone(id);
+                               (void)devserver::SetConquestPatrolLeft(context.database, id, zone, clock->load(),
+                                                                      PatrolLeftMs);
+                               return devserver::HandlerReply::Message(ServerAccept{});
+                           });
+            });
         std::filesystem::copy(ZEV_INTEGRATION_TEST_PACKS, Paths::Persistent(),
                               std::filesystem::copy_options::recursive);
         manager = &engine.CreateObject("ResManager").AddComponent<ResManager>();
@@ -149,8 +149,8 @@ protected:
     {
         bool shifted = false;
         std::function<void(const Ref<ServerAccept>&)> answered = [&](const Ref<ServerAccept>&) { shifted = true; };
-        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testConquestPatrolLeft", MakeRef<ServerAccept>(),
-                                                            answered, nullptr, true, true, false, false);
+        wrapper->ZevHttpRequest<ServerAccept, ServerAccept>("testConquestPatrolLeft", MakeRef<ServerAccept>(), answered,
+                                                            nullptr, true, true, false, false);
         return RunUntil([&] { return shifted; });
     }
 

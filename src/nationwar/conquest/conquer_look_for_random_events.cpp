@@ -177,13 +177,14 @@ void Window::OnAnswerZevClick(int32_t answerID)
 void Window::ShowEventRewards(const List<Ref<ZevRewardItem>>& rewards)
 {
     const Handle<Window> self(*this);
-    ShowReceivedItems(Self(), viewObj, rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : rewards, allWuJiangs,
-                      [self](Handle<GameObject> view)
-                      {
-                          if (Window* w = self.Get())
-                              w->viewObj = view;
-                      },
-                      false);
+    ShowReceivedItems(
+        Self(), viewObj, rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : rewards, allWuJiangs,
+        [self](Handle<GameObject> view)
+        {
+            if (Window* w = self.Get())
+                w->viewObj = view;
+        },
+        false);
 }
 
 void Window::OnCloseQuestionZevClick(const Variant&)

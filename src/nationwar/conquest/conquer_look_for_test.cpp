@@ -145,8 +145,7 @@ protected:
     }
 
     /// Opens the window and answers its first event list.
-    Visit* Open(const Ref<ZevInitConquerLookFor>& state,
-                const Ref<ZevRespRandomEventItem>& events = Events({}, 0))
+    Visit* Open(const Ref<ZevInitConquerLookFor>& state, const Ref<ZevRespRandomEventItem>& events = Events({}, 0))
     {
         UIManager::Pars pars = UIManager::Pars::New();
         pars.Add(Variant::Shared(state));
@@ -338,8 +337,8 @@ TEST_F(ConquerLookForTest, FiveFightSoulsUseTheSecondListWithoutRevealOrShowcase
     ASSERT_NE(w, nullptr);
     w->isShowFx = false;
     w->StartGoldLookFor();
-    ReplyGoldVisit(0, Rewards({"fightsoul_1", "fightsoul_2", "fightsoul_3", "fightsoul_4", "fightsoul_5",
-                               "wujiang_guanyu"}));
+    ReplyGoldVisit(
+        0, Rewards({"fightsoul_1", "fightsoul_2", "fightsoul_3", "fightsoul_4", "fightsoul_5", "wujiang_guanyu"}));
     StepFrames(3);
     EXPECT_TRUE(Active(Handle<GameObject>(w->fightSoulList->gameObject())));
     EXPECT_FALSE(Active(Handle<GameObject>(w->itemList->gameObject())));
@@ -359,15 +358,15 @@ TEST_F(ConquerLookForTest, TheShowcaseMarksANewGeneralOncePerListAndNeverAnOwned
 {
     Own("wujiang_zhangfei");
     auto owned = facade->GetAllWuJiangNames();
-    const ZevShowWuJiangItems show = Visit::ZevShowcase(
-        Rewards({"wujiang_guanyu", "item_a", "wujiang_guanyu", "wujiang_zhangfei"}), owned);
+    const ZevShowWuJiangItems show =
+        Visit::ZevShowcase(Rewards({"wujiang_guanyu", "item_a", "wujiang_guanyu", "wujiang_zhangfei"}), owned);
     ASSERT_EQ(show.size(), 3u);
     EXPECT_EQ(show[0].itemName.str(), "wujiang_guanyu");
     EXPECT_TRUE(show[0].isNew);
     EXPECT_FALSE(show[1].isNew);
     EXPECT_FALSE(show[2].isNew);
-    EXPECT_EQ(show[0].star, ResTableFullNameWrapper::GetIntItem(Text("actor"), Text("wujiang_guanyu"),
-                                                                Text("initialstar")));
+    EXPECT_EQ(show[0].star,
+              ResTableFullNameWrapper::GetIntItem(Text("actor"), Text("wujiang_guanyu"), Text("initialstar")));
 }
 
 TEST_F(ConquerLookForTest, TheOwnedNamesAreTakenBeforeTheRequestSoAGeneralTheRewardGrantsIsStillNew)
@@ -394,12 +393,8 @@ TEST_F(ConquerLookForTest, TheSilverButtonFollowsTheServersStatusAndTime)
         bool panel;
     };
     const Case cases[] = {
-        {0, 0, "ZlzyLingDiLookForBegin", false},
-        {0, 5000, "", false},
-        {1, 60000, "", true},
-        {2, 0, "ZlzyLingDiLookForEnd", false},
-        {2, 5000, "", false},
-        {1, 0, "", false},
+        {0, 0, "ZlzyLingDiLookForBegin", false}, {0, 5000, "", false}, {1, 60000, "", true},
+        {2, 0, "ZlzyLingDiLookForEnd", false},   {2, 5000, "", false}, {1, 0, "", false},
     };
     Visit* w = Open(VisitState(3, 100, Patrol(0, 0)));
     ASSERT_NE(w, nullptr);
@@ -718,9 +713,9 @@ TEST_F(ConquerLookForTest, MarkersArePooledShownPerEventPlacedByTheTableAndDrawn
     auto& two = *first[1]->GetComponent<ZevrandomEventItemPro>();
     EXPECT_EQ(two.icon->spriteName, "ui_zlzy_tangan");
     EXPECT_EQ(first[0]->GetComponent<ZevrandomEventItemPro>()->icon->spriteName, "ui_com_baoxiang3_2");
-    EXPECT_FLOAT_EQ(first[1]->transform().localPosition().x,
-                    std::stof(ResTableFullNameWrapper::GetItem(Text("ConquerRandomEventPos"), Text("2"),
-                                                               Text("pos_x")).str()));
+    EXPECT_FLOAT_EQ(
+        first[1]->transform().localPosition().x,
+        std::stof(ResTableFullNameWrapper::GetItem(Text("ConquerRandomEventPos"), Text("2"), Text("pos_x")).str()));
 
     markers.ZevBindValue(Events({Event(6, 2, 1), Event(7, 1), Event(8, 9)}, 0)->randomEventList,
                          [](const Ref<ZevRandomEventItem>&) {});

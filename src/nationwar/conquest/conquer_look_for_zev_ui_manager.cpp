@@ -240,10 +240,10 @@ void Window::ZevInitOther()
     tenglong = services::At(root, &UI3DFxContainer::ui3dFx, 0);
 
     using Click = void (Window::*)(Handle<GameObject>);
-    static constexpr Click Actions[] = {&Window::ZevCloseReward, &Window::ZevCloseReward,
-                                        &Window::ReLoadLookForClick, &Window::UpSpeedFive,
-                                        &Window::UpSpeedTen, &Window::UpSpeedNow,
-                                        &Window::ZevCloseRestTimePanel, &Window::ZevCloesQuestionPanel};
+    static constexpr Click Actions[] = {
+        &Window::ZevCloseReward,        &Window::ZevCloseReward,       &Window::ReLoadLookForClick,
+        &Window::UpSpeedFive,           &Window::UpSpeedTen,           &Window::UpSpeedNow,
+        &Window::ZevCloseRestTimePanel, &Window::ZevCloesQuestionPanel};
     clicks.clear();
     const Handle<Window> self(*this);
     for (std::size_t i = 0; i < std::size(Actions); ++i)
@@ -735,13 +735,14 @@ void Window::RewardSilverLookFor()
             if (reply->silverLookFor)
                 w->initLookFor->silverLookFor->CopyFrom(reply->silverLookFor);
             w->rewardItems = reply->rewards.IsNull() ? List<Ref<ZevRewardItem>>::New() : reply->rewards;
-            ShowReceivedItems(w->Self(), w->viewObj, w->rewardItems, w->allWuJiangs,
-                              [self](Handle<GameObject> view)
-                              {
-                                  if (Window* window = self.Get())
-                                      window->viewObj = view;
-                              },
-                              true);
+            ShowReceivedItems(
+                w->Self(), w->viewObj, w->rewardItems, w->allWuJiangs,
+                [self](Handle<GameObject> view)
+                {
+                    if (Window* window = self.Get())
+                        window->viewObj = view;
+                },
+                true);
             w->ZevBindSliverLookforValue();
             const ZevSilverLookFor& silver = *w->initLookFor->silverLookFor;
             w->ShowLookForAnimation(silver.visitStateID, silver.nextVisitStateID, silver.nextRecoverTime);
@@ -816,8 +817,8 @@ void Window::ShowLookForAnimation(int32_t startStateID, int32_t endStateID, int6
     else if (silver.lookForStatus == 1 && left > 0)
     {
         const float f = 1.0f - static_cast<float>(static_cast<double>(leaveTime) / static_cast<double>(FullPatrol));
-        marker->transform().SetLocalPosition(Vector3{start->x + (end->x - start->x) * f,
-                                                     start->y + (end->y - start->y) * f, 0});
+        marker->transform().SetLocalPosition(
+            Vector3{start->x + (end->x - start->x) * f, start->y + (end->y - start->y) * f, 0});
     }
     else if (silver.lookForStatus == 2 && left <= 0)
         marker->transform().SetLocalPosition(*end);

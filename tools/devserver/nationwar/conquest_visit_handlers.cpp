@@ -236,8 +236,8 @@ Result<void> RollEvents(Database& db, const PlayerScope& p, VisitRow& v, int64_t
 {
     if (now < v.eventsEnd)
         return {};
-    if (auto gone = db.Execute("DELETE FROM conquest_random_events WHERE account_id = ? AND zone = ?",
-                               {p.accountId, p.zone});
+    if (auto gone =
+            db.Execute("DELETE FROM conquest_random_events WHERE account_id = ? AND zone = ?", {p.accountId, p.zone});
         !gone)
         return gone.error();
     for (int32_t i = 0; i < EventsPerRound; ++i)
@@ -338,38 +338,37 @@ void RegisterConquestVisitHandlers(HandlerTable& table, std::function<int64_t()>
                           reply.silverLookFor = SilverOf(v, p, now);
                           return HandlerReply::Message(reply);
                       });
-    Add<ServerAccept>(
-        table, RequestName::ZlzyTianZiLookFor,
-        [clock](ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<HandlerReply>
-        {
-            RollDay(v, (*clock)());
-            ZevrespTianziLookFor reply;
-            if (v.goldUsed >= ConquestGoldVisits)
-                reply.status = 1;
-            else if (p.state.gold < ConquestGoldVisitPrice)
-                reply.status = 2;
-            if (reply.status != 0)
-            {
-                reply.goldLookFor = GoldOf(v);
-                return HandlerReply::Message(reply);
-            }
-            p.state.gold -= ConquestGoldVisitPrice;
-            ++v.goldUsed;
-            std::string general = GeneralPool[static_cast<std::size_t>(v.goldUsed) % GeneralPool.size()];
-            for (const char* name : GeneralPool)
-                if (!p.Find(name))
-                {
-                    general = name;
-                    break;
-                }
-            reply.rewards.Add(Reward(general, 1));
-            for (int32_t i = 1; i <= 2; ++i)
-                reply.rewards.Add(Reward("fightsoul_" + std::to_string((v.goldUsed + i) % 6 + 1), 1));
-            if (auto granted = Grant(c.database, p, reply); !granted)
-                return granted.error();
-            reply.goldLookFor = GoldOf(v);
-            return HandlerReply::Message(reply);
-        });
+    Add<ServerAccept>(table, RequestName::ZlzyTianZiLookFor,
+                      [clock](ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<HandlerReply>
+                      {
+                          RollDay(v, (*clock)());
+                          ZevrespTianziLookFor reply;
+                          if (v.goldUsed >= ConquestGoldVisits)
+                              reply.status = 1;
+                          else if (p.state.gold < ConquestGoldVisitPrice)
+                              reply.status = 2;
+                          if (reply.status != 0)
+                          {
+                              reply.goldLookFor = GoldOf(v);
+                              return HandlerReply::Message(reply);
+                          }
+                          p.state.gold -= ConquestGoldVisitPrice;
+                          ++v.goldUsed;
+                          std::string general = GeneralPool[static_cast<std::size_t>(v.goldUsed) % GeneralPool.size()];
+                          for (const char* name : GeneralPool)
+                              if (!p.Find(name))
+                              {
+                                  general = name;
+                                  break;
+                              }
+                          reply.rewards.Add(Reward(general, 1));
+                          for (int32_t i = 1; i <= 2; ++i)
+                              reply.rewards.Add(Reward("fightsoul_" + std::to_string((v.goldUsed + i) % 6 + 1), 1));
+                          if (auto granted = Grant(c.database, p, reply); !granted)
+                              return granted.error();
+                          reply.goldLookFor = GoldOf(v);
+                          return HandlerReply::Message(reply);
+                      });
     Add<ServerAccept>(table, RequestName::ZlzyLingDiLookForBegin,
                       [clock](ServerAccept&, PlayerScope& p, RequestContext& c, VisitRow& v) -> Result<HandlerReply>
                       {
