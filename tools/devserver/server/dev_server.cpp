@@ -51,6 +51,7 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
+#include "devserver/legion/legion_war_handlers.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/store_handlers.h"
@@ -260,6 +261,7 @@ struct DevServer::Impl
         RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
         RegisterEventHandlers(table);
         RegisterTaskHandlers(table);
+        RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -623,6 +625,19 @@ Result<void> DevServer::AcceptReceipt(const std::string& receipt, int32_t produc
     if (!impl->database)
         return MakeError("the server is not started");
     return devserver::AcceptReceipt(*impl->database, receipt, productId);
+}
+
+Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legionId, int32_t step, int64_t leaveMs)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    const auto& clock = impl->options.legionWarClock;
+    const int64_t now = clock ? clock()
+                              : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+    return devserver::SetLegionWarStep(*impl->database, zone, legionId, step, now, leaveMs);
 }
 
 std::vector<uint8_t> DevServer::LastValidationBytes() const
