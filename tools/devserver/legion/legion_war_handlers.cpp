@@ -2,6 +2,7 @@
 
 #include "devserver/legion/legion_store.h"
 #include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
 #include "devserver/store/database.h"
 #include "devserver/store/player_scope.h"
 #include "devserver/store/player_store.h"

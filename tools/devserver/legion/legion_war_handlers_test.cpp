@@ -47,6 +47,8 @@ protected:
         PlayerState state;
         state.nickName = name;
         state.level = 30;
+        state.silver = 1000;
+        state.gold = 500;
         for (const char* g : generals)
         {
             GeneralRecord r;
