@@ -6,6 +6,7 @@
 #include "devserver/legion/legion_store.h"
 #include "devserver/legion/legion_war_handlers.h"
 #include "devserver/server/dev_server.h"
+#include "devserver/server/session_table.h"
 #include "devserver/store/player_store.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -49,17 +50,15 @@ protected:
     void SetUp() override
     {
         StartLoopback("legion-war-device",
-                      [](devserver::DevServerOptions& o)
-                      {
-                          o.starterGenerals.clear();
-                          int32_t fight = 1000;
-                          for (const auto* team : {&UpTeam, &DownTeam})
-                              for (const char* name : *team)
-                                  o.starterGenerals.push_back({name, 10, 2, 0, 1, fight += 100});
-                      },
+                      {},
                       [](devserver::DevServer& s)
                       {
-                          RegisterGrant(s, {}, [](devserver::PlayerState& state) { state.gold = 1000; });
+                          std::vector<devserver::GeneralRecord> generals;
+                          int32_t fight = 3000; // the upper team strongest: the list shows its first rows only
+                          for (const auto* team : {&UpTeam, &DownTeam})
+                              for (const char* name : *team)
+                                  generals.push_back({name, 10, 2, 0, 1, fight -= 100});
+                          RegisterGrant(s, generals, [](devserver::PlayerState& state) { state.gold = 1000; });
                           // Moves the caller's legion to preparation for a day.
                           s.Register("testLegionWarPrepare",
                                      [](devserver::RequestContext& context)
@@ -137,12 +136,13 @@ protected:
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(RunUntil([this] { return wrapper->ZevCheckWiseSkillResp() != nullptr; }));
         auto debounce = [this] { RunUntil([] { return false; }, 5); };
-        for (const Text& name : editor->formationInfo->formationWuJiangs.Clone())
-            if (!name.IsNullOrEmpty())
+        // A reused editor shows the new, empty line-up once its candidates are loaded.
+        ASSERT_TRUE(RunUntil(
+            [&]
             {
-                debounce();
-                Tap(*editor, name.str());
-            }
+                return editor->formationInfo && editor->formationInfo->formationWuJiangs.IsNullOrEmpty() &&
+                       editor->list->ZevItems().size() > 0;
+            }));
         for (const char* name : generals)
         {
             debounce();
@@ -204,7 +204,8 @@ TEST_F(LegionWarLoopbackTest, ARegisteredLegionSendsTeamsToTwoLanesAndSeesThemIn
     war->CheckFormation(); // the founder registers
     ASSERT_TRUE(RunUntil([&] { return war->myLegionWarInfo->registered; }));
 
-    ASSERT_TRUE(Ask<ServerAccept, ServerAccept>("testLegionWarPrepare", MakeRef<ServerAccept>()));
+    const auto moved = Ask<ServerAccept, ServerAccept>("testLegionWarPrepare", MakeRef<ServerAccept>());
+    ASSERT_TRUE(moved);
     war->ZevRefreshValue();
     ASSERT_TRUE(RunUntil([&] { return war->myLegionWarInfo->step == ZevLegionWarStep::Prepare; }));
     EXPECT_TRUE(war->myLegionWarInfo->registered);

@@ -601,7 +601,6 @@ void Window::OnCheckBtnZevClick(const Variant&)
 
 void Window::Leave()
 {
-    const Handle<Window> self(*this);
     const Ref<ZevLegionWarChangeFormationReq> request = ZevGetReq();
     const ChangeAction action = ChangeFormation;
     ZevReturnBack(Self(),
