@@ -31,6 +31,9 @@ using Step = ZevLegionWarStep;
 
 constexpr const char* StandInZone = "s0";
 constexpr const char* StandInName = "Stand-in Legion";
+// The stand-in legion's line-up: the same five generals hold every lane.
+constexpr const char* StandInGenerals[] = {"wujiang_caocao", "wujiang_simayi", "wujiang_guojia", "wujiang_dianwei",
+                                           "wujiang_xuchu"};
 
 int64_t Now(const Clock& clock)
 {
@@ -564,6 +567,64 @@ HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
     }
     return HandlerReply::Message(reply);
 }
+
+HandlerReply LegionWarGetBattleTeam(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+{
+    HandlerReply refusal;
+    auto c = LoadCaller(context, RequestName::LegionWarGetBattleTeam, req.legionId, refusal);
+    if (!c)
+        return refusal;
+    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, Now(clock));
+    if (!season)
+        return Failure(RequestName::LegionWarGetBattleTeam, season.error());
+    auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
+    if (!teams)
+        return Failure(RequestName::LegionWarGetBattleTeam, teams.error());
+    ZevLegionWarAllTeam reply;
+    for (const Team& t : *teams)
+    {
+        if (t.pos < ZevLegionWarFormationPos::Up)
+            continue;
+        auto team = MakeRef<ZevLegionWarTeam>();
+        team->pos = t.pos;
+        team->formationName = Text(t.generals.front());
+        team->playerId = Text(std::to_string(t.accountId));
+        auto owner = PlayerStore(context.database).Load(t.accountId, c->self.zone);
+        if (owner)
+            team->nickName = Text(owner->nickName);
+        team->showWuJiang = true;
+        for (const std::string& name : t.generals)
+        {
+            auto w = MakeRef<ZevLegionWarTeamWuJiang>();
+            w->name = Text(name);
+            w->life = w->totalLife = 10'000;
+            team->wuJiangs.Add(w);
+        }
+        reply.myTeams.Add(team);
+    }
+    if (season->matched)
+        for (int32_t lane = ZevLegionWarFormationPos::Up; lane <= ZevLegionWarFormationPos::Down; ++lane)
+        {
+            auto team = MakeRef<ZevLegionWarTeam>();
+            team->pos = lane;
+            team->formationName = Text(StandInGenerals[0]);
+            team->playerId = Text(std::string("standin") + std::to_string(lane));
+            team->nickName = Text(StandInName);
+            team->showWuJiang = true;
+            for (const char* name : StandInGenerals)
+            {
+                auto w = MakeRef<ZevLegionWarTeamWuJiang>();
+                w->name = Text(name);
+                w->level = 10;
+                w->star = 2;
+                w->fight = 1000;
+                w->life = w->totalLife = 10'000;
+                team->wuJiangs.Add(w);
+            }
+            reply.enemyTeams.Add(team);
+        }
+    return HandlerReply::Message(reply);
+}
 } // namespace
 
 void RegisterLegionWarHandlers(HandlerTable& table, std::function<int64_t()> clock)
@@ -581,6 +642,9 @@ void RegisterLegionWarHandlers(HandlerTable& table, std::function<int64_t()> clo
     table.Replace(std::string(RequestName::LegionWarRank),
                   TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
                                              { return LegionWarRank(context, clock); }));
+    table.Replace(std::string(RequestName::LegionWarGetBattleTeam),
+                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                { return LegionWarGetBattleTeam(req, context, clock); }));
     table.Replace(std::string(RequestName::LegionWarFightRecord),
                   TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
                                                 { return LegionWarFightRecord(req, context); }));
