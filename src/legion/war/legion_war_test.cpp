@@ -5,10 +5,12 @@
 #include "engine/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "battle/view/screens/battle_screen_hooks.h"
 #include "generals/formation/formation_rows.h"
 #include "generals/formation/pve_formation_zev_ui_manager.h"
 #include "legion/legion_common.h"
 #include "legion/legion_test_fixture.h"
+#include "legion/war/legion_war_install.h"
 #include "legion/war/legionwar_memberteam_zev_ui_manager.h"
 #include "legion/war/legionwar_setteam_zev_ui_manager.h"
 #include "legion/war/legionwar_zev_ui_manager.h"
@@ -488,6 +490,24 @@ TEST_F(LegionWarTest, ARunOutPhaseAnsweredAsRunOutIsAskedAgainAfterAGrowingPause
         Answer("InitLegionWar", still());
     }
     EXPECT_EQ(gaps, (std::vector<int32_t>{5, 10, 20}));
+}
+
+TEST_F(LegionWarTest, TheBattleScreensRefreshOnlyTheWarWindow)
+{
+    InstallLegionWarHooks();
+    ASSERT_TRUE(BattleScreenHooks::refreshLegionWar);
+    War* w = OpenWar(State(3, true, {3}));
+    ASSERT_NE(w, nullptr);
+    auto all = MakeRef<ZevLegionWarAllFormation>();
+    Ref<ZevLegionWarChangeFormationReq> handed;
+    SetTeam* other = OpenSetTeam(all, 1, &handed);
+    ASSERT_NE(other, nullptr);
+    BattleScreenHooks::refreshLegionWar(*other);
+    EXPECT_EQ(server->Count("InitLegionWar"), 0);
+    BattleScreenHooks::refreshLegionWar(*w);
+    const auto* sent = Request<ZevLegionWarReq>("InitLegionWar");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->legionId, 7);
 }
 
 TEST_F(LegionWarTest, AssignmentMovesRemovesAndHandsTheRequestOnLeaving)
