@@ -13,6 +13,7 @@
 #include "generals/cards/wujiang_hints.h"
 #include "generals/cards/zev_destiny_helper.h"
 #include "guide/zev_new_guide_controller.h"
+#include "legion/war/legion_war_install.h"
 #include "modes/modes_install.h"
 #include "nationwar/nation_war_hooks.h"
 #include "shop/shop_install.h"
@@ -37,6 +38,7 @@ void ComposeProgram()
     RegisterNationWarHooks();
     InstallModes();
     InstallShopHooks();
+    InstallLegionWarHooks();
     // The guide sits above the city and links none of it: the program ties the city's questions to it.
     CityHooks::guideIsHinting = []
     {

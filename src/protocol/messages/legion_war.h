@@ -32,6 +32,7 @@ inline constexpr std::string_view LegionWarChangeFormation = "LegionWarChangeFor
 inline constexpr std::string_view StartLegionWar = "StartLegionWar";
 inline constexpr std::string_view LegionWarBattleEnd = "LegionWarBattleEnd";
 inline constexpr std::string_view LegionWarRank = "LegionWarRank";
+inline constexpr std::string_view LegionWarGetBattleTeam = "LegionWarGetBattleTeam";
 } // namespace RequestName
 
 /// A legion tech's effect on the player's generals; the main data reply carries one per type.

@@ -52,6 +52,7 @@
 #include "devserver/legion/legion_handlers.h"
 #include "devserver/legion/legion_boss_handlers.h"
 #include "devserver/legion/legion_tech_handlers.h"
+#include "devserver/legion/legion_war_handlers.h"
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/store_handlers.h"
@@ -270,6 +271,7 @@ struct DevServer::Impl
         RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
         RegisterMeleeMatchHandlers(table, options.levelFolder, options.meleeClock, options.meleeOpenDelayMs);
         RegisterConquestVisitHandlers(table, options.conquestClock); // replaces the conquest file's fixed visits
+        RegisterLegionWarHandlers(table, options.legionWarClock);
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
         RegisterLegionBossHandlers(table, options.levelFolder, options.legionBossClock); // replaces fixed answers
     }
@@ -641,6 +643,19 @@ Result<void> DevServer::AcceptReceipt(const std::string& receipt, int32_t produc
     if (!impl->database)
         return MakeError("the server is not started");
     return devserver::AcceptReceipt(*impl->database, receipt, productId);
+}
+
+Result<void> DevServer::SetLegionWarStep(const std::string& zone, int32_t legionId, int32_t step, int64_t leaveMs)
+{
+    std::lock_guard lock(impl->mutex);
+    if (!impl->database)
+        return MakeError("the server is not started");
+    const auto& clock = impl->options.legionWarClock;
+    const int64_t now = clock ? clock()
+                              : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+    return devserver::SetLegionWarStep(*impl->database, zone, legionId, step, now, leaveMs);
 }
 
 std::vector<uint8_t> DevServer::LastValidationBytes() const

@@ -83,6 +83,8 @@ struct DevServerOptions
     /// The clock the conquest visits' patrols, gold-visit days and random events run on, in milliseconds (the
     /// system clock when empty).
     std::function<int64_t()> conquestClock;
+    /// The clock the guild-war seasons' steps run on, in milliseconds (the system clock when empty).
+    std::function<int64_t()> legionWarClock;
 
     /// The session constants from the local configuration (main thread), the rest at their defaults.
     [[nodiscard]] static Result<DevServerOptions> FromSettings();
@@ -154,6 +156,10 @@ public:
     [[nodiscard]] Result<void> MarkOrderPaid(const std::string& serial);
     /// Test hook: the store platform accepts that receipt for the product (the server must be started).
     [[nodiscard]] Result<void> AcceptReceipt(const std::string& receipt, int32_t productId);
+    /// Test hook: puts the legion's guild-war season of that zone in that step, ending leaveMs from now on the
+    /// war's clock (the server must be started).
+    [[nodiscard]] Result<void> SetLegionWarStep(const std::string& zone, int32_t legionId, int32_t step,
+                                                int64_t leaveMs);
     /// Hands the mail to the player of that account in his current zone (the server must be started); its id.
     [[nodiscard]] Result<int64_t> SendMail(std::string_view account, const MailToSend& mail);
 

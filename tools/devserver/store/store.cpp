@@ -682,6 +682,25 @@ struct Migration
 };
 
 // In order; a later change of a table is a new entry, never an edit of an earlier one.
+// Version 25: each legion's guild-war season (round, step, when it ends, registration, match, scores), its
+// members' lane teams and the fights of the war.
+Result<void> AddLegionWar(Database& database)
+{
+    return database.ExecuteScript(R"sql(
+CREATE TABLE IF NOT EXISTS legion_war_seasons (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, round INTEGER NOT NULL, step INTEGER NOT NULL,
+    step_ends_ms INTEGER NOT NULL, registered INTEGER NOT NULL, matched INTEGER NOT NULL,
+    win_count INTEGER NOT NULL, score INTEGER NOT NULL, enemy_score INTEGER NOT NULL, results TEXT NOT NULL,
+    PRIMARY KEY (zone, legion_id));
+CREATE TABLE IF NOT EXISTS legion_war_teams (
+    zone TEXT NOT NULL, account_id INTEGER NOT NULL, slot INTEGER NOT NULL, legion_id INTEGER NOT NULL,
+    pos INTEGER NOT NULL, generals TEXT NOT NULL, skills TEXT NOT NULL, PRIMARY KEY (zone, account_id, slot));
+CREATE TABLE IF NOT EXISTS legion_war_fights (
+    zone TEXT NOT NULL, legion_id INTEGER NOT NULL, account_id INTEGER NOT NULL, ms INTEGER NOT NULL,
+    is_attack INTEGER NOT NULL, pos INTEGER NOT NULL, is_win INTEGER NOT NULL, enemy TEXT NOT NULL);
+)sql");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -711,6 +730,7 @@ constexpr Migration Migrations[] = {
     {26, &AddFriendApplications},
     {27, &AddMeleeMatches},
     {28, &AddConquestVisits},
+    {29, &AddLegionWar},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace

@@ -1,0 +1,783 @@
+#include "legion/war/legionwar_zev_ui_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/label.h"
+#include "generals/formation/formation_rows.h"
+#include "generals/formation/pve_formation_zev_ui_manager.h"
+#include "legion/legion_common.h"
+#include "legion/war/zev_legion_war_props.h"
+#include "legion/war/zev_legion_war_team_model.h"
+#include "protocol/messages/generals.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/player_info.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+#include "protocol/messages/sys_info.h"
+#include "resources/object_cache.h"
+#include "ui/effects/ui3d_fx.h"
+#include "ui/items/zev_button_helper.h"
+#include "ui/popups/zev_rule_view.h"
+#include "ui/ui_controller.h"
+#include "ui/ui_event.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zev
+{
+using Window = legionWarZevUIManager;
+using namespace legion;
+
+namespace
+{
+List<Text> TextsOf(const Variant& value)
+{
+    auto out = List<Text>::New();
+    if (value.kind() == Variant::Kind::List)
+        for (const Variant& v : value.AsList())
+            out.Add(Text(v.kind() == Variant::Kind::String ? v.AsString() : std::string()));
+    return out;
+}
+
+void SetLabel(const Handle<ui::Label>& label, const std::string& key)
+{
+    SetText(label, Loc(key).str());
+}
+
+Handle<GameObject> Current(GameObject& fallback)
+{
+    UIController* controller = UIController::instance();
+    UIManager* top = controller ? controller->uiManager.Get() : nullptr;
+    return Handle<GameObject>(top ? top->gameObject() : fallback);
+}
+
+int64_t WholeSeconds(double now, double& mark)
+{
+    const auto elapsed = static_cast<int64_t>(std::floor(now - mark));
+    if (elapsed >= 1)
+        mark += static_cast<double>(elapsed);
+    return elapsed > 0 ? elapsed : 0;
+}
+} // namespace
+
+void Window::ZevInitOther()
+{
+    const GameObject& root = gameObject();
+    const Handle<Window> self(*this);
+    for (size_t i = 0; i < laneLists.size(); ++i)
+    {
+        laneLists[i] = Ensure<ZevUnAssignTeamList>(ObjectAt(root, i));
+        if (ZevUnAssignTeamList* list = laneLists[i].Get())
+            list->SetOnDetailZevClick(
+                [self](Ref<ZevUnAssignTeamFormation> team)
+                {
+                    if (Window* w = self.Get())
+                        w->OnDetialZevClick(team);
+                });
+        addBtns[i] = ObjectAt(root, 3 + i);
+    }
+    for (size_t i = 0; i < rounds.size(); ++i)
+        rounds[i] = Ensure<ZevLegionWarRoundProp>(ObjectAt(root, 6 + i));
+    topWindow = Ensure<ZevLegionWarTopWindowProp>(ObjectAt(root, 14));
+    mutilBtnObj = ObjectAt(root, 15);
+    recordBtnObj = ObjectAt(root, 16);
+    allRoundObj = ObjectAt(root, 17);
+    teamObj = ObjectAt(root, 18);
+    mutilFuncitonLbl = LabelAt(root, 0);
+    titleRound = LabelAt(root, 1);
+    optimizeLbl = LabelAt(root, 2);
+    if (const auto* effects = root.GetComponent<UI3DFxContainer>())
+        for (size_t i = 0; i < laneFx.size(); ++i)
+            laneFx[i] = At(effects->ui3dFx, i);
+    void (Window::*adds[])(const Variant&) = {&Window::OnAddUpTeamBtnZevClick, &Window::OnAddMiddleTeamBtnZevClick,
+                                              &Window::OnAddBottomTeamBtnZevClick};
+    for (size_t i = 0; i < addBtns.size(); ++i)
+        if (GameObject* button = addBtns[i].Get())
+            if (auto* click = button->GetComponent<OnClickWrapper>())
+                click->onClick = [self, add = adds[i]](Handle<GameObject> sender)
+                {
+                    if (Window* w = self.Get())
+                        (w->*add)(Variant(sender));
+                };
+}
+
+void Window::ZevDoInitShow(const Pars& pars, Action onFinished)
+{
+    const Handle<Window> self(*this);
+    ChangeTeamAction = [self](const Ref<ZevLegionWarChangeFormationReq>& request)
+    {
+        if (Window* w = self.Get())
+            w->ZevChangeFormation(request);
+    };
+    const size_t count = pars ? pars.Count() : 0;
+    auto taken = [self, pars, count, onFinished = std::move(onFinished)]
+    {
+        if (Window* w = self.Get())
+        {
+            w->legionInfo = count > 0 ? pars[0].AsShared<ZevLegionInfo>() : nullptr;
+            w->selfInfo = count > 1 ? pars[1].AsShared<ZevSelfInfo>() : nullptr;
+            w->myLegionWarInfo = count > 2 ? pars[2].AsShared<ZevInitLegionWarResp>() : nullptr;
+            if (!w->legionInfo)
+                w->legionInfo = MakeRef<ZevLegionInfo>();
+            if (!w->myLegionWarInfo)
+                w->myLegionWarInfo = MakeRef<ZevInitLegionWarResp>();
+            ZevInitLegionWarResp& war = *w->myLegionWarInfo;
+            if (!war.myLegionDetail)
+                war.myLegionDetail = MakeRef<ZevLegionWarLegionDetail>();
+            war.myLegionDetail->icon = w->legionInfo->flag;
+            war.myLegionDetail->legionName = w->legionInfo->name;
+            war.myLegionDetail->level = w->legionInfo->level;
+            w->allFormationCache = war.allFormation;
+            w->StartRoutine("RefreshTime", RefreshTime(self));
+            w->UpdatePaint();
+            if (w->allFormationCache)
+                w->curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(w->allFormationCache);
+            w->ZevLoadValue();
+        }
+        if (onFinished)
+            onFinished();
+    };
+    if (ObjectCache* cache = ObjectCache::instance())
+        cache->CacheAssets(false, Group, nullptr, std::move(taken), {"ui_item_wujiangTeamDetail"});
+    else
+        taken();
+}
+
+void Window::ZevDoShowUI()
+{
+    UIManager::ZevDoShowUI();
+    int32_t ended = 0;
+    if (myLegionWarInfo && myLegionWarInfo->schedule)
+        for (const Ref<ZevLegionWarSchedule>& s : myLegionWarInfo->schedule->schedules)
+            if (s && s->step == ZevLegionWarStep::End)
+                ++ended;
+    if (GameObject* column = allRoundObj.Get())
+        column->transform().SetLocalPosition(
+            Vector3{0, static_cast<float>(LegionWarStatuHight::End * ended), 0});
+}
+
+int32_t Window::Step() const
+{
+    return myLegionWarInfo ? myLegionWarInfo->step : ZevLegionWarStep::NotStart;
+}
+
+bool Window::HasEnemy() const
+{
+    return myLegionWarInfo && myLegionWarInfo->enemyLegionDetail != nullptr;
+}
+
+// ---- The war state ----
+
+void Window::ZevRefreshValue()
+{
+    auto request = MakeRef<ZevLegionWarReq>();
+    request->legionId = legionInfo ? legionInfo->id : 0;
+    const Handle<Window> self(*this);
+    Request<ZevLegionWarReq, ZevInitLegionWarResp>(
+        RequestName::InitLegionWar, request,
+        [self](const Ref<ZevInitLegionWarResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            const int32_t before = w->Step();
+            const int64_t leave = reply->schedule ? reply->schedule->leaveTime : 0;
+            // A server that keeps answering a run-out phase is asked again only after a growing pause.
+            w->lastAnswerSame = reply->step == before && leave <= 0;
+            if (!w->lastAnswerSame)
+                w->phaseRetry = PhaseRetryFirst;
+            w->phaseAsked = false;
+            w->StopRoutine("PhaseRetry");
+            w->myLegionWarInfo = reply;
+            w->allFormationCache = reply->allFormation;
+            if (!reply->myLegionDetail)
+                reply->myLegionDetail = MakeRef<ZevLegionWarLegionDetail>();
+            if (w->legionInfo)
+            {
+                reply->myLegionDetail->icon = w->legionInfo->flag;
+                reply->myLegionDetail->legionName = w->legionInfo->name;
+                reply->myLegionDetail->level = w->legionInfo->level;
+            }
+            w->UpdatePaint();
+            w->ZevLoadValue();
+        });
+}
+
+void Window::OnPhaseRunOut()
+{
+    if (phaseAsked)
+        return;
+    phaseAsked = true;
+    if (!lastAnswerSame)
+    {
+        ZevRefreshValue();
+        return;
+    }
+    const double wait = phaseRetry;
+    phaseRetry = std::min(phaseRetry * 2, PhaseRetryCap);
+    StartRoutine("PhaseRetry", PhaseRetry(Handle<Window>(*this), wait));
+}
+
+Routine Window::PhaseRetry(Handle<legionWarZevUIManager> self, double wait)
+{
+    co_await WaitRealSeconds(static_cast<float>(wait));
+    if (self)
+        self->ZevRefreshValue();
+}
+
+void Window::UpdatePaint()
+{
+    const ZevInitLegionWarResp* war = myLegionWarInfo.get();
+    if (war && war->step == ZevLegionWarStep::Prepare && war->registered && !war->matched)
+        StartRoutine("RefreshPaint", RefreshPaint(Handle<Window>(*this)));
+    else
+        StopRoutine("RefreshPaint");
+}
+
+// ---- Drawing ----
+
+void Window::BindRounds()
+{
+    const Handle<Window> self(*this);
+    float y = 188;
+    for (size_t i = 0; i < rounds.size(); ++i)
+    {
+        ZevLegionWarRoundProp* panel = rounds[i].Get();
+        if (!panel)
+            continue;
+        panel->ZevBindValue(static_cast<int32_t>(i), myLegionWarInfo,
+                            [self]
+                            {
+                                if (Window* w = self.Get())
+                                    w->OnPhaseRunOut();
+                            });
+        panel->gameObject().transform().SetLocalPosition(Vector3{0, y, 0});
+        y -= static_cast<float>(panel->Height);
+    }
+    std::string title;
+    if (myLegionWarInfo && myLegionWarInfo->schedule)
+        for (const Ref<ZevLegionWarSchedule>& s : myLegionWarInfo->schedule->schedules)
+            if (s && s->step >= ZevLegionWarStep::Register && s->step <= ZevLegionWarStep::Fight)
+            {
+                title = LocFormat("legionwar_currentRound", {std::to_string(s->round)}).str();
+                break;
+            }
+    SetText(titleRound, title);
+}
+
+void Window::BindRegisterButton()
+{
+    SetLabel(mutilFuncitonLbl, "legionwar_register");
+    const bool leader = selfInfo && selfInfo->memberType != ZevMemberType::DUTY_SOLDIER;
+    ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), leader && !myLegionWarInfo->registered, true);
+}
+
+void Window::ZevLoadValue()
+{
+    if (!myLegionWarInfo)
+        return;
+    const ZevInitLegionWarResp& war = *myLegionWarInfo;
+    BindRounds();
+    SetLabel(optimizeLbl, "legionwar_warRecord");
+    const bool enemy = HasEnemy();
+    switch (war.step)
+    {
+    case ZevLegionWarStep::Register:
+        SetActive(teamObj, false);
+        if (!war.schedule || war.schedule->leaveRegisterTime <= 0)
+            BindRegisterButton();
+        else
+            StartRoutine("RegisterShowTime", RegisterShowTime(Handle<Window>(*this)));
+        if (war.registered)
+            SetLabel(mutilFuncitonLbl, "legionwar_registered");
+        ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), false, false);
+        break;
+    case ZevLegionWarStep::Prepare:
+        SetActive(teamObj, war.registered);
+        SetLabel(mutilFuncitonLbl, "legionwar_setTeam");
+        ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), war.registered, false);
+        SetLabel(optimizeLbl, "optimizeEquip");
+        ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), war.registered, false);
+        if (war.registered)
+            for (size_t lane = 0; lane < laneFx.size(); ++lane)
+            {
+                UI3DFX* fx = laneFx[lane].Get();
+                if (!fx)
+                    continue;
+                int32_t own = 0;
+                if (curAllTeamsInfo)
+                    for (const Ref<ZevUnAssignTeamFormation>& t : curAllTeamsInfo->myUnAssignTeam)
+                        if (t && t->pos == static_cast<int32_t>(lane) + 1)
+                            ++own;
+                if (own > 3)
+                    fx->Play();
+                else
+                    fx->Stop();
+            }
+        break;
+    case ZevLegionWarStep::Fight:
+        SetActive(teamObj, false);
+        if (war.matched && enemy && war.canFight && war.schedule && war.schedule->leaveFightTime > 0)
+        {
+            StartRoutine("FightShowTime", FightShowTime(Handle<Window>(*this)));
+            break;
+        }
+        SetLabel(mutilFuncitonLbl, "leigonwar_fight");
+        ZevButtonHelper::ZevSetButtonEnabledOrange(mutilBtnObj.Get(), war.matched && enemy && war.canFight, false);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(recordBtnObj.Get(), war.matched && enemy && war.registered,
+                                                   false);
+        break;
+    default:
+        break;
+    }
+    GameObject* area = teamObj.Get();
+    if (area && area->activeSelf() && curAllTeamsInfo)
+        for (size_t lane = 0; lane < laneLists.size(); ++lane)
+            if (ZevUnAssignTeamList* list = laneLists[lane].Get())
+            {
+                auto shown = List<Ref<ZevUnAssignTeamFormation>>::New();
+                for (const Ref<ZevUnAssignTeamFormation>& t : curAllTeamsInfo->myUnAssignTeam)
+                    if (t && t->pos == static_cast<int32_t>(lane) + 1)
+                        shown.Add(t);
+                list->UpdateList(shown, 0, false);
+                list->Reposition();
+            }
+    if (ZevLegionWarTopWindowProp* top = topWindow.Get())
+        top->BindValue(myLegionWarInfo);
+}
+
+// ---- Clocks ----
+
+void Window::TickTime(double now)
+{
+    const int64_t e = WholeSeconds(now, timeMark);
+    if (e > 0 && myLegionWarInfo && myLegionWarInfo->schedule)
+    {
+        ZevLegionWarScheduleResp& s = *myLegionWarInfo->schedule;
+        if (myLegionWarInfo->step == ZevLegionWarStep::Fight && s.leaveFightTime > 0)
+            s.leaveFightTime -= e * 1000;
+        if (myLegionWarInfo->step == ZevLegionWarStep::Register && s.leaveRegisterTime > 0)
+            s.leaveRegisterTime -= e * 1000;
+        if (s.leaveTime > 0)
+            s.leaveTime -= e * 1000;
+    }
+    const int64_t leave = myLegionWarInfo && myLegionWarInfo->schedule ? myLegionWarInfo->schedule->leaveTime : 0;
+    for (const Handle<ZevLegionWarRoundProp>& panel : rounds)
+        if (ZevLegionWarRoundProp* p = panel.Get())
+            p->leaveTime = leave;
+}
+
+Routine Window::RefreshTime(Handle<legionWarZevUIManager> self)
+{
+    if (!self)
+        co_return;
+    self->timeMark = Time::realTimeAsDouble();
+    while (self)
+    {
+        self->TickTime(Time::realTimeAsDouble());
+        co_await NextFrame();
+    }
+}
+
+Routine Window::RegisterShowTime(Handle<legionWarZevUIManager> self)
+{
+    while (self && self->myLegionWarInfo && self->myLegionWarInfo->schedule &&
+           self->myLegionWarInfo->schedule->leaveRegisterTime > 0)
+    {
+        const auto parts = ZevLegionWarRoundProp::SplitTime(self->myLegionWarInfo->schedule->leaveRegisterTime);
+        SetText(self->mutilFuncitonLbl, parts[0] + ":" + parts[1] + ":" + parts[2]);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), false, false);
+        co_await WaitRealSeconds(1.0f);
+    }
+    if (!self || !self->myLegionWarInfo)
+        co_return;
+    SetLabel(self->mutilFuncitonLbl, "legionwar_register");
+    const bool leader = self->selfInfo && self->selfInfo->memberType != ZevMemberType::DUTY_SOLDIER;
+    ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), leader && !self->myLegionWarInfo->registered,
+                                               false);
+    self->ZevRefreshValue();
+}
+
+Routine Window::FightShowTime(Handle<legionWarZevUIManager> self)
+{
+    while (self && self->myLegionWarInfo && self->myLegionWarInfo->schedule &&
+           self->myLegionWarInfo->schedule->leaveFightTime > 0)
+    {
+        const auto parts = ZevLegionWarRoundProp::SplitTime(self->myLegionWarInfo->schedule->leaveFightTime);
+        SetText(self->mutilFuncitonLbl, parts[0] + ":" + parts[1] + ":" + parts[2]);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), false, false);
+        ZevButtonHelper::ZevSetButtonEnabledOrange(self->recordBtnObj.Get(), false, false);
+        co_await WaitRealSeconds(1.0f);
+    }
+    if (!self || !self->myLegionWarInfo)
+        co_return;
+    const ZevInitLegionWarResp& war = *self->myLegionWarInfo;
+    const bool enemy = self->HasEnemy();
+    SetLabel(self->mutilFuncitonLbl, "leigonwar_fight");
+    ZevButtonHelper::ZevSetButtonEnabledOrange(self->mutilBtnObj.Get(), war.matched && enemy && war.canFight, false);
+    ZevButtonHelper::ZevSetButtonEnabledOrange(self->recordBtnObj.Get(), war.matched && enemy && war.registered,
+                                               false);
+    self->ZevRefreshValue();
+}
+
+Routine Window::RefreshPaint(Handle<legionWarZevUIManager> self)
+{
+    if (!self)
+        co_return;
+    self->paintLeft = refreshPaintTime;
+    self->paintMark = Time::realTimeAsDouble();
+    LogInfo("refresh");
+    while (self)
+    {
+        self->paintLeft -= WholeSeconds(Time::realTimeAsDouble(), self->paintMark) * 1000;
+        if (self->paintLeft <= 0)
+        {
+            LogInfo("on");
+            self->ZevRefreshValue();
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+// ---- Teams ----
+
+bool Window::ZevIsUsedWujiang(const Ref<ZevUnAssignTeamFormation>& team, const Text& name) const
+{
+    if (!curAllTeamsInfo)
+        return false;
+    for (const Ref<ZevUnAssignTeamFormation>& t : curAllTeamsInfo->myUnAssignTeam)
+    {
+        if (!t || (team && t->pos == team->pos && t->name == team->name))
+            continue;
+        for (const Ref<WuJiangBase>& g : t->wujiangs)
+            if (g && g->name == name)
+                return true;
+    }
+    return false;
+}
+
+void Window::ZevChangeFormation(const Ref<ZevLegionWarChangeFormationReq>& request)
+{
+    if (!request)
+        return;
+    const Handle<Window> self(*this);
+    Request<ZevLegionWarChangeFormationReq, ZevLegionWarChangeFormationResp>(
+        RequestName::LegionWarChangeFormation, request,
+        [self](const Ref<ZevLegionWarChangeFormationResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            if (reply->status != ZevLegionWarChangeFormationStatus::Success)
+            {
+                Toast(Loc("legionwar_ChangeFormationStatus" + std::to_string(reply->status)));
+                return;
+            }
+            if (w->myLegionWarInfo && w->myLegionWarInfo->myLegionDetail)
+                w->myLegionWarInfo->myLegionDetail->UpdateLegionDetail(reply->myLegionDetail);
+            w->BindRounds();
+            w->curAllTeamsInfo = std::make_shared<ZevLegionWarAllTeamManager>(reply->allFormation);
+            w->allFormationCache = reply->allFormation;
+            if (w->myLegionWarInfo)
+                w->myLegionWarInfo->allFormation = reply->allFormation;
+            w->ZevLoadValue();
+        });
+}
+
+void Window::OpenSetTeam(int32_t page)
+{
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(allFormationCache ? allFormationCache : MakeRef<ZevLegionWarAllFormation>()));
+    pars.Add(Variant(std::to_string(legionInfo ? legionInfo->id : 0)));
+    pars.Add(Variant(page));
+    pars.Add(FunctionPar<void(const Ref<ZevLegionWarChangeFormationReq>&)>(ChangeTeamAction));
+    ZevShowWindow(Self(), Text("ui_win_legionWarSetTeam"), pars, false, nullptr);
+}
+
+void Window::CheckFormation()
+{
+    const int32_t step = Step();
+    if (step == ZevLegionWarStep::Prepare)
+    {
+        OpenSetTeam(ZevLegionWarFormationPos::Up);
+        return;
+    }
+    const Handle<Window> self(*this);
+    auto request = MakeRef<ZevLegionWarReq>();
+    request->legionId = legionInfo ? legionInfo->id : 0;
+    if (step == ZevLegionWarStep::Register)
+    {
+        if (!selfInfo || selfInfo->memberType == ZevMemberType::DUTY_SOLDIER)
+        {
+            Toast(Loc("legionwar_register_1"));
+            return;
+        }
+        if (myLegionWarInfo->registered)
+        {
+            Toast(Loc("legionwar_register_3"));
+            return;
+        }
+        Request<ZevLegionWarReq, ZevLegionWarRegisterResp>(
+            RequestName::LegionWarRegister, request,
+            [self](const Ref<ZevLegionWarRegisterResp>& reply)
+            {
+                Window* w = self.Get();
+                if (!w || !reply)
+                    return;
+                const int32_t status = reply->status;
+                Toast(status >= 0 && status <= 3 ? Loc("legionwar_register_" + std::to_string(status)) : Text(""));
+                if (status == ZevLegionWarRegisterStatus::Success || status == ZevLegionWarRegisterStatus::Registered)
+                {
+                    w->myLegionWarInfo->registered = true;
+                    ZevButtonHelper::ZevSetButtonEnabledOrange(w->mutilBtnObj.Get(), false, true);
+                }
+            });
+        return;
+    }
+    if (step == ZevLegionWarStep::Fight)
+        Request<ZevLegionWarReq, ZevLegionWarAllTeam>(
+            RequestName::LegionWarGetBattleTeam, request,
+            [self](const Ref<ZevLegionWarAllTeam>& reply)
+            {
+                Window* w = self.Get();
+                if (!w || !reply)
+                    return;
+                const bool alive = std::any_of(reply->enemyTeams.begin(), reply->enemyTeams.end(),
+                                               [](const Ref<ZevLegionWarTeam>& t) { return t && !t->AllDead(); });
+                if (!alive)
+                {
+                    Toast(Loc("legionwar_enemyteamalldead"));
+                    return;
+                }
+                Pars pars = Pars::New();
+                pars.Add(Variant::Shared(w->legionInfo));
+                pars.Add(Variant::Shared(reply));
+                pars.Add(Variant::Shared(w->myLegionWarInfo));
+                w->ZevShowWindow(w->Self(), Text("ui_win_legionwarselect"), pars, false, nullptr);
+            });
+}
+
+void Window::OnmutilFunctionBtnZevClick(const Variant&)
+{
+    CheckFormation();
+}
+
+void Window::OnAddUpTeamBtnZevClick(const Variant& sender)
+{
+    index = ZevLegionWarFormationPos::Up;
+    OnAddTeamBtnZevClick(sender);
+}
+
+void Window::OnAddMiddleTeamBtnZevClick(const Variant& sender)
+{
+    index = ZevLegionWarFormationPos::Middle;
+    OnAddTeamBtnZevClick(sender);
+}
+
+void Window::OnAddBottomTeamBtnZevClick(const Variant& sender)
+{
+    index = ZevLegionWarFormationPos::Down;
+    OnAddTeamBtnZevClick(sender);
+}
+
+void Window::OnAddTeamBtnZevClick(const Variant&)
+{
+    List<Text>& others = FormationWithWiseSkillZevUIManager<FormationWuJiangEx>::OtherFormationWiseSkillId();
+    if (curAllTeamsInfo)
+        for (const Ref<ZevLegionWarFormation>& f : curAllTeamsInfo->GetFormations())
+            for (const Text& id : f->formation->wiseSkillIds)
+                others.Add(id);
+    const Handle<Window> self(*this);
+    auto filter = std::make_shared<pveformationZevUIManager::Condition>(
+        [self](const Ref<WuJiangBase>& general)
+        {
+            const Window* w = self.Get();
+            return general && general->isWuJiang && w && !w->ZevIsUsedWujiang(nullptr, general->name);
+        });
+    auto check = std::make_shared<pveformationZevUIManager::FormationCheck>(
+        [](const List<Text>& names)
+        {
+            const bool full = names.Count() >= 5 && std::none_of(names.begin(), names.end(),
+                                                                 [](const Text& n) { return n.IsNullOrEmpty(); });
+            if (!full)
+                Toast(Loc("legionwar_addTeam_wujiangCountNotEnoungh"));
+            return full;
+        });
+    Pars pars = Pars::New();
+    pars.Add(Variant::Shared(MakeRef<ZevFormation>()));
+    pars.Add(Variant::Shared(std::make_shared<pveformationZevUIManager::FightAction>(
+        [self](const VariantList& objects)
+        {
+            if (Window* w = self.Get())
+                w->ZevAddFormation(objects);
+        })));
+    pars.Add(Variant(Loc("legionwar_saveFormationTips").str()));
+    pars.Add(Variant::Shared(filter));
+    pars.Add(Variant::Shared(check));
+    pars.Add(Variant());
+    pars.Add(Variant(true));
+    ZevShowWindow(Self(), Text("ui_win_pveformation"), pars, true, nullptr);
+}
+
+void Window::ZevAddFormation(const VariantList& objects)
+{
+    auto entry = MakeRef<ZevLegionWarFormation>();
+    entry->pos = index == 1 ? ZevLegionWarFormationPos::Up
+                 : index == 2 ? ZevLegionWarFormationPos::Middle
+                              : ZevLegionWarFormationPos::Down;
+    entry->formation->wuJiangs = TextsOf(objects.empty() ? Variant() : objects[0]);
+    entry->formation->wiseSkillIds = TextsOf(objects.size() > 1 ? objects[1] : Variant());
+    entry->formation->name = entry->formation->wuJiangs.Count() > 0 ? entry->formation->wuJiangs[0] : Text("");
+    auto request = MakeRef<ZevLegionWarChangeFormationReq>();
+    request->legionId = legionInfo ? legionInfo->id : 0;
+    const bool used = std::any_of(entry->formation->wuJiangs.begin(), entry->formation->wuJiangs.end(),
+                                  [this](const Text& name) { return ZevIsUsedWujiang(nullptr, name); });
+    if (!used)
+        request->formations.Add(entry);
+    if (curAllTeamsInfo)
+        for (const Ref<ZevLegionWarFormation>& f : curAllTeamsInfo->GetFormations())
+            request->formations.Add(f);
+    const Handle<Window> self(*this);
+    ZevReturnBack(Current(gameObject()), 1,
+                  [self, request]
+                  {
+                      if (Window* w = self.Get())
+                          w->ZevChangeFormation(request);
+                  });
+}
+
+void Window::OnDetialZevClick(const Ref<ZevUnAssignTeamFormation>& team)
+{
+    if (team)
+        OpenSetTeam(team->pos);
+}
+
+void Window::Optimize()
+{
+    if (!allFormationCache)
+    {
+        LogError("缓存为空");
+        return;
+    }
+    std::vector<List<Text>> teams;
+    bool any = false;
+    if (curAllTeamsInfo)
+        for (const Ref<ZevLegionWarFormation>& f : curAllTeamsInfo->GetFormations())
+        {
+            teams.push_back(f->formation->wuJiangs);
+            any = any || f->formation->wuJiangs.Count() > 0;
+        }
+    if (!any)
+    {
+        Toast(Loc("haveNoFormationTips"));
+        return;
+    }
+    const ZevHttpWrapper* facade = Facade();
+    const int32_t level = facade && facade->ZevPlayerInfo() ? facade->ZevPlayerInfo()->Level : 0;
+    const int32_t unlock = facade && facade->ZevSysInfo() ? facade->ZevSysInfo()->unLockOptimize : 0;
+    if (level < unlock)
+    {
+        Toast(LocFormat("LockOptimize", {std::to_string(level)}));
+        return;
+    }
+    const Handle<Window> self(*this);
+    ZevShowAlertView(Loc("tip"), Loc("optimize_tips"), Loc("cancel"), nullptr, Loc("sure"),
+                     [self, teams]
+                     {
+                         if (ZevHttpWrapper* api = Facade())
+                             api->ZevOptimizeFormation(
+                                 teams,
+                                 [self]
+                                 {
+                                     if (Window* w = self.Get())
+                                         w->ZevLoadValue();
+                                 },
+                                 nullptr);
+                     },
+                     false);
+}
+
+void Window::OnWarRecordBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    if (Step() == ZevLegionWarStep::Prepare)
+    {
+        ZevShowAlertView(Loc("tip"), Loc("optimizeLegionTeam"), Loc("cancel"), nullptr, Loc("sure"),
+                         [self]
+                         {
+                             if (Window* w = self.Get())
+                                 w->Optimize();
+                         },
+                         false);
+        return;
+    }
+    auto request = MakeRef<ZevLegionWarReq>();
+    request->legionId = legionInfo ? legionInfo->id : 0;
+    Request<ZevLegionWarReq, ZevLegionWarFightRecordResp>(
+        RequestName::LegionWarFightRecord, request,
+        [self](const Ref<ZevLegionWarFightRecordResp>& reply)
+        {
+            Window* w = self.Get();
+            if (!w || !reply)
+                return;
+            Pars pars = Pars::New();
+            pars.Add(Variant::Shared(reply));
+            pars.Add(Variant::Shared(w->myLegionWarInfo));
+            w->ZevShowWindow(w->Self(), Text("ui_win_legionWarBattleRecord"), pars, false, nullptr);
+        });
+}
+
+void Window::OnRankBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    Request<ServerAccept, ZevLegionWarRankResp>(RequestName::LegionWarRank, MakeRef<ServerAccept>(),
+                                                [self](const Ref<ZevLegionWarRankResp>& reply)
+                                                {
+                                                    Window* w = self.Get();
+                                                    if (!w || !reply)
+                                                        return;
+                                                    Pars pars = Pars::New();
+                                                    pars.Add(Variant::Shared(reply));
+                                                    pars.Add(Variant::Shared(w->legionInfo));
+                                                    pars.Add(Variant::Shared(w->myLegionWarInfo));
+                                                    w->ZevShowWindow(w->Self(), Text("ui_win_LegionWarRank"), pars,
+                                                                     false, nullptr);
+                                                });
+}
+
+void Window::OnruleBtnZevClick(const Variant&)
+{
+    const Handle<Window> self(*this);
+    ZevRuleView::ShowRuleView(&gameObject(), ruleObj.Get(), ZevERuleType::LegionWar,
+                              [self](GameObject* view)
+                              {
+                                  if (Window* w = self.Get(); w && view)
+                                      w->ruleObj = Handle<GameObject>(*view);
+                              });
+}
+
+void Window::OnCloseBtnZevClick(const Variant&)
+{
+    ZevReturnBack(Self(), nullptr);
+}
+
+ZEV_REGISTER_TYPE(legionWarZevUIManager)
+    .Base<UIManager>()
+    .Handler("OnmutilFunctionBtnZevClick", &legionWarZevUIManager::OnmutilFunctionBtnZevClick)
+    .Handler("OnAddUpTeamBtnZevClick", &legionWarZevUIManager::OnAddUpTeamBtnZevClick)
+    .Handler("OnAddMiddleTeamBtnZevClick", &legionWarZevUIManager::OnAddMiddleTeamBtnZevClick)
+    .Handler("OnAddBottomTeamBtnZevClick", &legionWarZevUIManager::OnAddBottomTeamBtnZevClick)
+    .Handler("OnWarRecordBtnZevClick", &legionWarZevUIManager::OnWarRecordBtnZevClick)
+    .Handler("OnRankBtnZevClick", &legionWarZevUIManager::OnRankBtnZevClick)
+    .Handler("OnruleBtnZevClick", &legionWarZevUIManager::OnruleBtnZevClick)
+    .Handler("OnCloseBtnZevClick", &legionWarZevUIManager::OnCloseBtnZevClick);
+} // namespace zev

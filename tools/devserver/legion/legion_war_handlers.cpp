@@ -1,0 +1,669 @@
+#include "devserver/legion/legion_war_handlers.h"
+
+#include "devserver/legion/legion_store.h"
+#include "devserver/server/handler_table.h"
+#include "devserver/server/wire.h"
+#include "devserver/store/database.h"
+#include "devserver/store/player_scope.h"
+#include "devserver/store/player_store.h"
+#include "engine/base/log.h"
+#include "protocol/messages/legion.h"
+#include "protocol/messages/legion_war.h"
+#include "protocol/messages/requests.h"
+#include "protocol/messages/shared_records.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zev::devserver
+{
+namespace
+{
+using Clock = std::function<int64_t()>;
+using Step = ZevLegionWarStep;
+
+constexpr const char* StandInZone = "s0";
+constexpr const char* StandInName = "Stand-in Legion";
+// The stand-in legion's line-up: the same five generals hold every lane.
+constexpr const char* StandInGenerals[] = {"wujiang_caocao", "wujiang_simayi", "wujiang_guojia", "wujiang_dianwei",
+                                           "wujiang_xuchu"};
+
+int64_t Now(const Clock& clock)
+{
+    if (clock)
+        return clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string TimeText(int64_t ms)
+{
+    const auto seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+std::vector<std::string> Split(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (!item.empty())
+            out.push_back(item);
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const std::string& item : items)
+        out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+struct Season
+{
+    int32_t round = 1;
+    int32_t step = Step::Register;
+    int64_t stepEnds = 0;
+    bool registered = false;
+    bool matched = false;
+    int32_t winCount = 0;
+    int32_t score = 0;
+    int32_t enemyScore = 0;
+    std::string results; // per ended round: W won, L lost, - without an opponent
+};
+
+struct Team
+{
+    int64_t accountId = 0;
+    int32_t pos = 0;
+    std::vector<std::string> generals;
+    std::vector<std::string> skills;
+};
+
+Result<std::optional<Season>> LoadSeason(Database& db, const std::string& zone, int32_t legionId)
+{
+    auto rows = db.Query("SELECT round, step, step_ends_ms, registered, matched, win_count, score, enemy_score, "
+                         "results FROM legion_war_seasons WHERE zone = ? AND legion_id = ?",
+                         {zone, int64_t{legionId}});
+    if (!rows)
+        return rows.error();
+    if (rows->empty())
+        return std::optional<Season>();
+    const SqlRow& r = rows->front();
+    Season s;
+    s.round = static_cast<int32_t>(SqlInt(r.at(0)));
+    s.step = static_cast<int32_t>(SqlInt(r.at(1)));
+    s.stepEnds = SqlInt(r.at(2));
+    s.registered = SqlInt(r.at(3)) != 0;
+    s.matched = SqlInt(r.at(4)) != 0;
+    s.winCount = static_cast<int32_t>(SqlInt(r.at(5)));
+    s.score = static_cast<int32_t>(SqlInt(r.at(6)));
+    s.enemyScore = static_cast<int32_t>(SqlInt(r.at(7)));
+    s.results = SqlText(r.at(8));
+    return std::optional<Season>(s);
+}
+
+Result<void> SaveSeason(Database& db, const std::string& zone, int32_t legionId, const Season& s)
+{
+    return db.Execute("INSERT INTO legion_war_seasons (zone, legion_id, round, step, step_ends_ms, registered, matched, "
+                      "win_count, score, enemy_score, results) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                      "ON CONFLICT (zone, legion_id) DO UPDATE SET round = excluded.round, step = excluded.step, "
+                      "step_ends_ms = excluded.step_ends_ms, registered = excluded.registered, "
+                      "matched = excluded.matched, win_count = excluded.win_count, score = excluded.score, "
+                      "enemy_score = excluded.enemy_score, results = excluded.results",
+                      {zone, int64_t{legionId}, int64_t{s.round}, int64_t{s.step}, s.stepEnds,
+                       int64_t{s.registered ? 1 : 0}, int64_t{s.matched ? 1 : 0}, int64_t{s.winCount},
+                       int64_t{s.score}, int64_t{s.enemyScore}, s.results});
+}
+
+/// Runs the season's steps up to now: registration, preparation (a registered legion meets its stand-in
+/// opponent), fights, then the next round.
+void Advance(Season& s, int64_t now)
+{
+    for (int guard = 0; guard < LegionWarRules::Rounds * 4 && s.step != Step::End && now >= s.stepEnds; ++guard)
+    {
+        if (s.step == Step::Fight)
+        {
+            const bool won = s.matched && s.score >= s.enemyScore;
+            s.results += !s.matched ? '-' : (won ? 'W' : 'L');
+            s.winCount += won ? 1 : 0;
+            if (s.round >= LegionWarRules::Rounds)
+            {
+                s.step = Step::End;
+                return;
+            }
+            ++s.round;
+            s.step = Step::Register;
+            s.registered = false;
+            s.matched = false;
+            s.score = 0;
+            s.enemyScore = 0;
+        }
+        else
+        {
+            ++s.step;
+            if (s.step == Step::Prepare && s.registered)
+                s.matched = true;
+        }
+        s.stepEnds += LegionWarRules::StepMs;
+    }
+}
+
+Result<Season> CurrentSeason(Database& db, const std::string& zone, int32_t legionId, int64_t now)
+{
+    auto stored = LoadSeason(db, zone, legionId);
+    if (!stored)
+        return stored.error();
+    Season s;
+    if (*stored)
+        s = **stored;
+    else
+        s.stepEnds = now + LegionWarRules::StepMs;
+    Advance(s, now);
+    if (auto saved = SaveSeason(db, zone, legionId, s); !saved)
+        return saved.error();
+    return s;
+}
+
+Result<std::vector<Team>> LoadTeams(Database& db, const std::string& zone, int32_t legionId)
+{
+    auto rows = db.Query("SELECT account_id, pos, generals, skills FROM legion_war_teams WHERE zone = ? AND "
+                         "legion_id = ? ORDER BY account_id, slot",
+                         {zone, int64_t{legionId}});
+    if (!rows)
+        return rows.error();
+    std::vector<Team> out;
+    for (const SqlRow& r : *rows)
+        out.push_back({SqlInt(r.at(0)), static_cast<int32_t>(SqlInt(r.at(1))), Split(SqlText(r.at(2))),
+                       Split(SqlText(r.at(3)))});
+    return out;
+}
+
+Result<void> SaveTeams(Database& db, const std::string& zone, int32_t legionId, int64_t accountId,
+                       const std::vector<Team>& teams)
+{
+    if (auto cleared = db.Execute("DELETE FROM legion_war_teams WHERE zone = ? AND account_id = ?", {zone, accountId});
+        !cleared)
+        return cleared;
+    int64_t slot = 0;
+    for (const Team& t : teams)
+        if (auto saved = db.Execute("INSERT INTO legion_war_teams (zone, account_id, slot, legion_id, pos, generals, "
+                                    "skills) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                                    {zone, accountId, slot++, int64_t{legionId}, int64_t{t.pos}, Join(t.generals),
+                                     Join(t.skills)});
+            !saved)
+            return saved;
+    return {};
+}
+
+struct Caller
+{
+    PlayerScope self;
+    LegionRecord legion;
+    std::string duty;
+};
+
+HandlerReply Failure(std::string_view name, const Error& error)
+{
+    LogError("devserver: " + std::string(name) + ": " + error.message);
+    return HandlerReply::Error(ServerCode::unkownError, "the legion war cannot be read");
+}
+
+/// The caller in the legion he names; none (with the reply to send) otherwise.
+std::optional<Caller> LoadCaller(RequestContext& context, std::string_view name, std::optional<int32_t> legionId,
+                                 HandlerReply& refusal)
+{
+    auto self = PlayerScope::Load(context);
+    if (!self)
+    {
+        refusal = Failure(name, self.error());
+        return std::nullopt;
+    }
+    LegionStore store(context.database, self->zone);
+    auto own = store.LegionOf(self->accountId);
+    if (!own)
+    {
+        refusal = Failure(name, own.error());
+        return std::nullopt;
+    }
+    if (!*own || (legionId && **own != *legionId))
+    {
+        refusal = HandlerReply::Error(ServerCode::unkownError, "not a member of that legion");
+        return std::nullopt;
+    }
+    auto legion = store.Find(**own);
+    auto duty = store.DutyOf(self->accountId);
+    if (!legion || !*legion || !duty)
+    {
+        refusal = HandlerReply::Error(ServerCode::unkownError, "the legion cannot be read");
+        return std::nullopt;
+    }
+    return Caller{std::move(*self), **legion, *duty};
+}
+
+Ref<ZevLegionWarLegionDetail> Detail(const Caller& c, const Season& s, const std::vector<Team>& teams)
+{
+    auto d = MakeRef<ZevLegionWarLegionDetail>();
+    d->zone = Text(c.self.zone);
+    d->legionName = Text(c.legion.name);
+    d->level = c.legion.level;
+    d->icon = Text(c.legion.flag);
+    d->score = s.score;
+    for (int32_t lane = ZevLegionWarFormationPos::Up; lane <= ZevLegionWarFormationPos::Down; ++lane)
+    {
+        auto p = MakeRef<ZevLegionWarPosDetail>();
+        p->pos = lane;
+        for (const Team& t : teams)
+            if (t.pos == lane)
+            {
+                ++p->totalAttackCount;
+                ++p->totalDefenseCount;
+                p->aliveAttackWuJiangCount += static_cast<int32_t>(t.generals.size());
+                p->aliveDefenseWuJiangCount += static_cast<int32_t>(t.generals.size());
+            }
+        p->leaveAttackCount = p->totalAttackCount;
+        p->leaveDefenseCount = p->totalDefenseCount;
+        d->posDetails.Add(p);
+    }
+    return d;
+}
+
+Ref<ZevLegionWarFormation> FormationOf(const Team& t)
+{
+    auto f = MakeRef<ZevLegionWarFormation>();
+    f->pos = t.pos;
+    f->formation->name = Text(t.generals.empty() ? std::string() : t.generals.front());
+    for (const std::string& g : t.generals)
+        f->formation->wuJiangs.Add(Text(g));
+    for (const std::string& id : t.skills)
+        f->formation->wiseSkillIds.Add(Text(id));
+    return f;
+}
+
+Result<Ref<ZevLegionWarAllFormation>> AllFormation(Database& db, const Caller& c, const std::vector<Team>& teams)
+{
+    auto all = MakeRef<ZevLegionWarAllFormation>();
+    std::map<int64_t, PlayerState> owners;
+    for (const Team& t : teams)
+    {
+        if (t.accountId == c.self.accountId)
+        {
+            all->myformations.Add(FormationOf(t));
+            continue;
+        }
+        auto owner = owners.find(t.accountId);
+        if (owner == owners.end())
+        {
+            auto state = PlayerStore(db).Load(t.accountId, c.self.zone);
+            if (!state)
+                return state.error();
+            owner = owners.emplace(t.accountId, std::move(*state)).first;
+        }
+        auto m = MakeRef<ZevLegionWarMemberFormation>();
+        m->nickName = Text(owner->second.nickName);
+        m->pos = t.pos;
+        for (const std::string& name : t.generals)
+        {
+            auto w = MakeRef<ZevLegionWarWuJiangBase>();
+            w->name = Text(name);
+            for (const GeneralRecord& g : owner->second.generals)
+                if (g.name == name)
+                {
+                    w->star = g.star;
+                    w->breakLevel = g.breakLevel;
+                    w->level = g.level;
+                    w->fight = g.fight;
+                }
+            m->wuJiangs.Add(w);
+        }
+        all->allMemberFormations.Add(m);
+    }
+    return all;
+}
+
+Ref<ZevLegionWarScheduleResp> Schedule(const Season& s, int64_t now)
+{
+    auto out = MakeRef<ZevLegionWarScheduleResp>();
+    const int32_t current = s.step == Step::End ? Step::Fight : s.step;
+    const int64_t roundStart = s.stepEnds - static_cast<int64_t>(current) * LegionWarRules::StepMs;
+    const int64_t roundMs = 3 * LegionWarRules::StepMs;
+    for (int32_t r = 1; r <= LegionWarRules::Rounds; ++r)
+    {
+        auto item = MakeRef<ZevLegionWarSchedule>();
+        item->round = r;
+        item->startTimeStr = Text(TimeText(roundStart + (r - s.round) * roundMs));
+        if (r < s.round || (r == s.round && s.step == Step::End))
+        {
+            item->step = Step::End;
+            const char result = static_cast<size_t>(r - 1) < s.results.size() ? s.results[r - 1] : '-';
+            item->win = result == 'W';
+            if (result != '-')
+            {
+                item->zone = Text(StandInZone);
+                item->legionName = Text(StandInName);
+            }
+        }
+        else if (r == s.round)
+        {
+            item->step = s.step;
+            if (s.matched)
+            {
+                item->zone = Text(StandInZone);
+                item->legionName = Text(StandInName);
+            }
+        }
+        else
+            item->step = Step::NotStart;
+        out->schedules.Add(item);
+    }
+    if (s.step != Step::End)
+        for (int32_t step = Step::Register; step <= Step::Fight; ++step)
+        {
+            auto t = MakeRef<ZevLegionWarStepTime>();
+            t->step = step;
+            t->startTimeStr = Text(TimeText(roundStart + (step - 1) * LegionWarRules::StepMs));
+            out->stepTimes.Add(t);
+        }
+    out->leaveTime = s.step == Step::End ? 0 : std::max<int64_t>(s.stepEnds - now, 0);
+    return out;
+}
+
+HandlerReply InitLegionWar(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+{
+    HandlerReply refusal;
+    auto c = LoadCaller(context, RequestName::InitLegionWar, req.legionId, refusal);
+    if (!c)
+        return refusal;
+    const int64_t now = Now(clock);
+    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, now);
+    if (!season)
+        return Failure(RequestName::InitLegionWar, season.error());
+    auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
+    if (!teams)
+        return Failure(RequestName::InitLegionWar, teams.error());
+    auto all = AllFormation(context.database, *c, *teams);
+    if (!all)
+        return Failure(RequestName::InitLegionWar, all.error());
+    ZevInitLegionWarResp reply;
+    reply.allFormation = *all;
+    reply.schedule = Schedule(*season, now);
+    reply.myLegionDetail = Detail(*c, *season, *teams);
+    if (season->matched)
+    {
+        auto enemy = MakeRef<ZevLegionWarLegionDetail>();
+        enemy->zone = Text(StandInZone);
+        enemy->legionName = Text(StandInName);
+        enemy->level = 1;
+        enemy->icon = Text(c->legion.flag);
+        enemy->score = season->enemyScore;
+        reply.enemyLegionDetail = enemy;
+    }
+    reply.step = season->step;
+    reply.registered = season->registered;
+    reply.winCount = season->winCount;
+    reply.matched = season->matched;
+    reply.canFight = season->matched && season->step == Step::Fight;
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply LegionWarRegister(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+{
+    HandlerReply refusal;
+    auto c = LoadCaller(context, RequestName::LegionWarRegister, req.legionId, refusal);
+    if (!c)
+        return refusal;
+    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, Now(clock));
+    if (!season)
+        return Failure(RequestName::LegionWarRegister, season.error());
+    ZevLegionWarRegisterResp reply;
+    if (c->duty != ZevMemberType::DUTY_CHIEF && c->duty != ZevMemberType::DUTY_SUBCHIEF)
+        reply.status = ZevLegionWarRegisterStatus::NoAuthority;
+    else if (season->step != Step::Register)
+        reply.status = ZevLegionWarRegisterStatus::WrongDate;
+    else if (season->registered)
+        reply.status = ZevLegionWarRegisterStatus::Registered;
+    else
+    {
+        season->registered = true;
+        if (auto saved = SaveSeason(context.database, c->self.zone, c->legion.id, *season); !saved)
+            return Failure(RequestName::LegionWarRegister, saved.error());
+    }
+    return HandlerReply::Message(reply);
+}
+
+/// The caller's teams as asked, kept sound: owned generals only, five at most, each general and each skill in
+/// one team only (later uses dropped), teams without generals left out.
+std::vector<Team> SoundTeams(const ZevLegionWarChangeFormationReq& req, Caller& c)
+{
+    std::vector<Team> out;
+    std::set<std::string> generals, skills;
+    for (const Ref<ZevLegionWarFormation>& f : req.formations)
+    {
+        if (!f || !f->formation || f->pos < ZevLegionWarFormationPos::None || f->pos > ZevLegionWarFormationPos::Down)
+            continue;
+        Team t;
+        t.accountId = c.self.accountId;
+        t.pos = f->pos;
+        for (const Text& name : f->formation->wuJiangs)
+            if (t.generals.size() < LegionWarRules::GeneralsPerTeam && !name.IsNullOrEmpty() &&
+                c.self.Find(name.str()) && generals.insert(name.str()).second)
+                t.generals.push_back(name.str());
+        for (const Text& id : f->formation->wiseSkillIds)
+            if (t.skills.size() < LegionWarRules::SkillsPerTeam && !id.IsNullOrEmpty() &&
+                id.str().find(',') == std::string::npos && skills.insert(id.str()).second)
+                t.skills.push_back(id.str());
+        if (!t.generals.empty())
+            out.push_back(std::move(t));
+    }
+    return out;
+}
+
+HandlerReply LegionWarChangeFormation(ZevLegionWarChangeFormationReq& req, RequestContext& context,
+                                      const Clock& clock)
+{
+    HandlerReply refusal;
+    auto c = LoadCaller(context, RequestName::LegionWarChangeFormation, req.legionId, refusal);
+    if (!c)
+        return refusal;
+    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, Now(clock));
+    if (!season)
+        return Failure(RequestName::LegionWarChangeFormation, season.error());
+    ZevLegionWarChangeFormationResp reply;
+    if (season->step != Step::Prepare)
+        reply.status = ZevLegionWarChangeFormationStatus::WrongDate;
+    else if (auto saved = SaveTeams(context.database, c->self.zone, c->legion.id, c->self.accountId,
+                                    SoundTeams(req, *c));
+             !saved)
+        return Failure(RequestName::LegionWarChangeFormation, saved.error());
+    auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
+    if (!teams)
+        return Failure(RequestName::LegionWarChangeFormation, teams.error());
+    auto all = AllFormation(context.database, *c, *teams);
+    if (!all)
+        return Failure(RequestName::LegionWarChangeFormation, all.error());
+    reply.allFormation = *all;
+    reply.myLegionDetail = Detail(*c, *season, *teams);
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply LegionWarRank(RequestContext& context, const Clock& clock)
+{
+    HandlerReply refusal;
+    auto c = LoadCaller(context, RequestName::LegionWarRank, std::nullopt, refusal);
+    if (!c)
+        return refusal;
+    LegionStore store(context.database, c->self.zone);
+    auto legions = store.All();
+    if (!legions)
+        return Failure(RequestName::LegionWarRank, legions.error());
+    const int64_t now = Now(clock);
+    std::vector<Ref<LegionWarRankItem>> items;
+    for (const LegionRecord& legion : *legions)
+    {
+        auto stored = LoadSeason(context.database, c->self.zone, legion.id);
+        if (!stored)
+            return Failure(RequestName::LegionWarRank, stored.error());
+        if (!*stored)
+            continue;
+        Season s = **stored;
+        Advance(s, now);
+        auto item = MakeRef<LegionWarRankItem>();
+        item->zone = Text(c->self.zone);
+        item->legionId = legion.id;
+        item->legionName = Text(legion.name);
+        item->icon = Text(legion.flag);
+        item->winCount = s.winCount;
+        items.push_back(item);
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Ref<LegionWarRankItem>& a, const Ref<LegionWarRankItem>& b)
+                     { return a->winCount > b->winCount; });
+    ZevLegionWarRankResp reply;
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        items[i]->rank = static_cast<int32_t>(i) + 1;
+        reply.items.Add(items[i]);
+    }
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply LegionWarFightRecord(ZevLegionWarReq& req, RequestContext& context)
+{
+    HandlerReply refusal;
+    auto c = LoadCaller(context, RequestName::LegionWarFightRecord, req.legionId, refusal);
+    if (!c)
+        return refusal;
+    auto rows = context.database.Query("SELECT account_id, ms, is_attack, pos, is_win, enemy FROM legion_war_fights "
+                                       "WHERE zone = ? AND legion_id = ? ORDER BY ms DESC",
+                                       {c->self.zone, int64_t{c->legion.id}});
+    if (!rows)
+        return Failure(RequestName::LegionWarFightRecord, rows.error());
+    ZevLegionWarFightRecordResp reply;
+    for (const SqlRow& r : *rows)
+    {
+        auto record = MakeRef<ZevLegionWarFightRecord>();
+        record->time = SqlInt(r.at(1));
+        record->isAttack = SqlInt(r.at(2)) != 0;
+        record->pos = static_cast<int32_t>(SqlInt(r.at(3)));
+        record->isWin = SqlInt(r.at(4)) != 0;
+        auto owner = PlayerStore(context.database).Load(SqlInt(r.at(0)), c->self.zone);
+        if (owner)
+            record->player->nickName = Text(owner->nickName);
+        record->enemy->nickName = Text(SqlText(r.at(5)));
+        reply.records.Add(record);
+    }
+    return HandlerReply::Message(reply);
+}
+
+HandlerReply LegionWarGetBattleTeam(ZevLegionWarReq& req, RequestContext& context, const Clock& clock)
+{
+    HandlerReply refusal;
+    auto c = LoadCaller(context, RequestName::LegionWarGetBattleTeam, req.legionId, refusal);
+    if (!c)
+        return refusal;
+    auto season = CurrentSeason(context.database, c->self.zone, c->legion.id, Now(clock));
+    if (!season)
+        return Failure(RequestName::LegionWarGetBattleTeam, season.error());
+    auto teams = LoadTeams(context.database, c->self.zone, c->legion.id);
+    if (!teams)
+        return Failure(RequestName::LegionWarGetBattleTeam, teams.error());
+    ZevLegionWarAllTeam reply;
+    for (const Team& t : *teams)
+    {
+        if (t.pos < ZevLegionWarFormationPos::Up)
+            continue;
+        auto team = MakeRef<ZevLegionWarTeam>();
+        team->pos = t.pos;
+        team->formationName = Text(t.generals.front());
+        team->playerId = Text(std::to_string(t.accountId));
+        auto owner = PlayerStore(context.database).Load(t.accountId, c->self.zone);
+        if (owner)
+            team->nickName = Text(owner->nickName);
+        team->showWuJiang = true;
+        for (const std::string& name : t.generals)
+        {
+            auto w = MakeRef<ZevLegionWarTeamWuJiang>();
+            w->name = Text(name);
+            w->life = w->totalLife = 10'000;
+            team->wuJiangs.Add(w);
+        }
+        reply.myTeams.Add(team);
+    }
+    if (season->matched)
+        for (int32_t lane = ZevLegionWarFormationPos::Up; lane <= ZevLegionWarFormationPos::Down; ++lane)
+        {
+            auto team = MakeRef<ZevLegionWarTeam>();
+            team->pos = lane;
+            team->formationName = Text(StandInGenerals[0]);
+            team->playerId = Text(std::string("standin") + std::to_string(lane));
+            team->nickName = Text(StandInName);
+            team->showWuJiang = true;
+            for (const char* name : StandInGenerals)
+            {
+                auto w = MakeRef<ZevLegionWarTeamWuJiang>();
+                w->name = Text(name);
+                w->level = 10;
+                w->star = 2;
+                w->fight = 1000;
+                w->life = w->totalLife = 10'000;
+                team->wuJiangs.Add(w);
+            }
+            reply.enemyTeams.Add(team);
+        }
+    return HandlerReply::Message(reply);
+}
+} // namespace
+
+void RegisterLegionWarHandlers(HandlerTable& table, std::function<int64_t()> clock)
+{
+    table.Replace(std::string(RequestName::InitLegionWar),
+                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                { return InitLegionWar(req, context, clock); }));
+    table.Replace(std::string(RequestName::LegionWarRegister),
+                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                { return LegionWarRegister(req, context, clock); }));
+    table.Replace(std::string(RequestName::LegionWarChangeFormation),
+                  TypedHandler<ZevLegionWarChangeFormationReq>(
+                      [clock](ZevLegionWarChangeFormationReq& req, RequestContext& context)
+                      { return LegionWarChangeFormation(req, context, clock); }));
+    table.Replace(std::string(RequestName::LegionWarRank),
+                  TypedHandler<ServerAccept>([clock](ServerAccept&, RequestContext& context)
+                                             { return LegionWarRank(context, clock); }));
+    table.Replace(std::string(RequestName::LegionWarGetBattleTeam),
+                  TypedHandler<ZevLegionWarReq>([clock](ZevLegionWarReq& req, RequestContext& context)
+                                                { return LegionWarGetBattleTeam(req, context, clock); }));
+    table.Replace(std::string(RequestName::LegionWarFightRecord),
+                  TypedHandler<ZevLegionWarReq>([](ZevLegionWarReq& req, RequestContext& context)
+                                                { return LegionWarFightRecord(req, context); }));
+}
+
+Result<void> SetLegionWarStep(Database& database, std::string_view zone, int32_t legionId, int32_t step, int64_t now,
+                              int64_t leaveMs)
+{
+    if (step < Step::Register || step > Step::Fight)
+        return MakeError("a legion war step runs from registration to the fights");
+    const std::string z(zone);
+    auto stored = LoadSeason(database, z, legionId);
+    if (!stored)
+        return stored.error();
+    Season s = *stored ? **stored : Season{};
+    s.step = step;
+    s.stepEnds = now + leaveMs;
+    if (step >= Step::Prepare && s.registered)
+        s.matched = true;
+    return SaveSeason(database, z, legionId, s);
+}
+} // namespace zev::devserver
