@@ -19,6 +19,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "loopback_fixture.h"
+#include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
 #include "resources/atlas_manager.h"
@@ -134,6 +135,13 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
         pars.Add(Variant::Shared(MakeRef<ZevPlayerBaseInfo>()));
         pars.Add(Variant::Shared(MakeRef<ZevPlayerBaseInfo>()));
         pars.Add(friendbattleZevUIManager::BattlePar([](const Ref<ZevPlayerBaseInfo>&, const Ref<ZevPlayerBaseInfo>&) {}));
+    }
+    if (window == "ui_win_MeleePvpFormation")
+    {
+        auto mode = MakeRef<ZevMeleePvpMode>();
+        mode->wuJiangCount = 3;
+        pars.Add(Variant::Shared(facade.state.wuJCache->formation));
+        pars.Add(Variant::Shared(mode));
     }
     if (window == "ui_win_CountryWarCityDetail")
     {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zev
 {
@@ -27,33 +28,164 @@ float Sign(float v)
 {
     return v >= 0 ? 1.0f : -1.0f;
 }
+/// A crowd's course: its target, the way it aims for and the side it goes round on.
+struct CrowdRun
+{
+    Handle<Soldier> target;
+    Vector2 forward;
+    Vector2 targetDir;
+    Vector2 targetForward;
+    Vector2 turnDir;
+    bool trackRight = false;
+    int32_t turnCnt = 0;
+    int32_t slowFrame = 0;
+    bool isPassiveCrowd = false;
+};
+
+/// The state a crowding unit hands over to and its parameter.
+struct CrowdExit
+{
+    int32_t state = 0;
+    CoroutineBehaviour::Param param;
+};
+
+/// Without a target: a defender back to its post, an alarmed unit idle, the others down the road.
+CrowdExit ByMode(const Soldier& u)
+{
+    using MoveState = Soldier::MoveState;
+    if (IsDefender(u))
+        return {R::Move, MoveParam(MoveState::DefenceAt)};
+    if (u.mode == Soldier::FightMode::Alarm)
+        return {R::Idle, {}};
+    return {R::Move, MoveParam(MoveState::Forward)};
+}
+
+/// Whether the crowd is over: the post reached or free to walk to, the target dead, in range or in the open, or
+/// the road ahead clear.
+std::optional<CrowdExit> CheckGoal(Soldier& u, CrowdRun& c)
+{
+    using MoveState = Soldier::MoveState;
+    Soldier* t = c.target.Get();
+    if (u.moveState == MoveState::DefenceAt)
+    {
+        if (u.IsInDefPos())
+            return CrowdExit{R::Idle, {}};
+        c.targetDir = u.defPos - u.pos;
+        const float d = Vector2::Dot(c.targetDir, c.targetForward);
+        const float targetDis = c.targetDir.magnitude();
+        c.targetDir = c.targetDir / targetDis;
+        c.turnDir = u.GetTurnDirOf(c.targetDir, c.trackRight);
+        if (!u.IsObstacled(c.targetDir, targetDis))
+            return CrowdExit{R::Move, MoveParam(MoveState::DefenceAt, t)};
+        if (d < -5)
+            c.targetForward = c.targetForward * -1.0f;
+    }
+    else if (u.moveState == MoveState::Seek)
+    {
+        if (!Soldier::Alive(t))
+            return ByMode(u);
+        if (u.IsInAtkRange(*t))
+            return CrowdExit{R::Attack, TargetParam(t)};
+        if (!u.HasBrotherBetween(*t))
+            return CrowdExit{R::Move, MoveParam(MoveState::Seek, t)};
+        if (WarriorData::IsBoss(t->flag))
+        {
+            c.targetDir = (t->pos - u.pos).normalized();
+            c.turnDir = Soldier::TrackTurnDirOf(c.targetDir, c.trackRight);
+        }
+    }
+    else if (!u.IsObstacled(c.targetDir, 2))
+        return CrowdExit{R::Move, MoveParam(u.moveState, t)};
+    return std::nullopt;
+}
+
+/// The enemies seen: one in range is attacked, one in the open sought, and now and then one behind the crowd
+/// becomes the target to go round to.
+std::optional<CrowdExit> ScanEnemies(Soldier& u, BattleField& level, CrowdRun& c)
+{
+    const std::vector<Soldier*> enemies = level.GetEnemies(u.camp);
+    for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
+    {
+        Soldier* e = *it;
+        if (e == c.target.Get() || !Soldier::CanLock(e))
+            continue;
+        if (u.IsInAtkRange(*e))
+            return CrowdExit{R::Attack, TargetParam(e)};
+        if (level.IsPVPLikeBattleLevel() && e->isLongRange)
+            continue;
+        if (!(Vector2::Dot(e->pos - u.pos, c.forward) < u.visionRange))
+            continue;
+        if (!u.HasBrotherBetween(*e))
+            return CrowdExit{R::Move, MoveParam(Soldier::MoveState::Seek, e)};
+        if (level.battleRandom().value() < 0.3f)
+        {
+            c.target = Handle<Soldier>(*e);
+            c.targetDir = (e->pos - u.pos).normalized();
+            c.turnDir = u.GetTurnDirOf(c.targetDir, c.trackRight);
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+/// One frame of the active crowd: ahead when it can, else round the blockage, turning back at the road's edge
+/// or after being slowed; after four turns the unit crowds passively.
+void CrowdAlong(Soldier& u, CrowdRun& c, float maxX)
+{
+    using MoveState = Soldier::MoveState;
+    const Soldier* t = c.target.Get();
+    bool detour = u.IsObstacled(c.targetForward, 2);
+    Vector2 dir = c.targetForward;
+    if (!detour && u.moveState != MoveState::Forward && u.moveState != MoveState::DefenceAt)
+        detour = !(Soldier::Alive(t) && Vector2::Dot(t->pos - u.pos, c.targetForward) > -3);
+    if (detour)
+    {
+        if (u.IsObstacled(c.targetDir, 2) || u.moveState != MoveState::Seek)
+        {
+            if (c.slowFrame > 5 || std::fabs(u.pos.x) > maxX)
+            {
+                c.turnDir = c.turnDir * -1.0f;
+                c.trackRight = !c.trackRight;
+                ++c.turnCnt;
+                c.slowFrame = 0;
+            }
+            dir = c.turnDir;
+        }
+        else
+            dir = c.targetDir;
+    }
+    SoldierSteer& s = u.Steer();
+    s.GoAlong(dir);
+    s.Update();
+    u.AjustMove();
+    u.Play(Soldier::Ani_run, false, true);
+    c.slowFrame = u.isMoveSlow ? c.slowFrame + 1 : 0;
+    c.isPassiveCrowd = c.turnCnt > 4;
+}
 } // namespace
 
 StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
 {
     BattleField* level = BattleField::Current();
     peaceTime = 0;
-    Handle<Soldier> target;
+    CrowdRun c;
     if (Soldier* t = UnitAt(param, 0))
-        target = Handle<Soldier>(*t);
-    const Vector2 forward = BattleField::GetForward(camp);
-    Vector2 targetDir = forward;
-    Vector2 targetForward = forward;
+        c.target = Handle<Soldier>(*t);
+    c.forward = BattleField::GetForward(camp);
+    c.targetDir = c.forward;
+    c.targetForward = c.forward;
     if (moveState == MoveState::DefenceAt || moveState == MoveState::Seek)
     {
         if (moveState == MoveState::DefenceAt)
-            targetDir = (defPos - pos).normalized();
-        else if (Alive(target.Get()))
-            targetDir = (target.Get()->pos - pos).normalized();
-        targetForward = forward * Sign(Vector2::Dot(targetDir, forward));
+            c.targetDir = (defPos - pos).normalized();
+        else if (Alive(c.target.Get()))
+            c.targetDir = (c.target.Get()->pos - pos).normalized();
+        c.targetForward = c.forward * Sign(Vector2::Dot(c.targetDir, c.forward));
     }
     const bool asPlayer = MoveAsPlayer();
-    bool isPassiveCrowd = !asPlayer;
-    bool trackRight = false;
-    Vector2 turnDir = GetTurnDirOf(targetDir, trackRight);
-    vel = turnDir * speed();
-    int32_t turnCnt = 0;
-    int32_t slowFrame = 0;
+    c.isPassiveCrowd = !asPlayer;
+    c.turnDir = GetTurnDirOf(c.targetDir, c.trackRight);
+    vel = c.turnDir * speed();
     int32_t passiveFrame = 0;
     int32_t testCnt = 0;
     maxSpeed = speed() * 1.2f;
@@ -64,15 +196,6 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
         maxSpeed = speed();
         moveState = MoveState::NotInMove;
         Run(id, std::move(p));
-    };
-    const auto byMode = [&, this]
-    {
-        if (IsDefender(*this))
-            handOver(R::Move, MoveParam(MoveState::DefenceAt));
-        else if (mode == FightMode::Alarm)
-            handOver(R::Idle, {});
-        else
-            handOver(R::Move, MoveParam(MoveState::Forward));
     };
     for (;;)
     {
@@ -103,120 +226,18 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
             continue;
         }
 
-        // Goal check.
-        Soldier* t = target.Get();
-        if (moveState == MoveState::DefenceAt)
+        std::optional<CrowdExit> exit = CheckGoal(*this, c);
+        if (!exit && level)
+            exit = ScanEnemies(*this, *level, c);
+        if (exit)
         {
-            if (IsInDefPos())
-            {
-                handOver(R::Idle, {});
-                co_return;
-            }
-            targetDir = defPos - pos;
-            const float d = Vector2::Dot(targetDir, targetForward);
-            const float targetDis = targetDir.magnitude();
-            targetDir = targetDir / targetDis;
-            turnDir = GetTurnDirOf(targetDir, trackRight);
-            if (!IsObstacled(targetDir, targetDis))
-            {
-                handOver(R::Move, MoveParam(MoveState::DefenceAt, t));
-                co_return;
-            }
-            if (d < -5)
-                targetForward = targetForward * -1.0f;
-        }
-        else if (moveState == MoveState::Seek)
-        {
-            if (!Alive(t))
-            {
-                byMode();
-                co_return;
-            }
-            if (IsInAtkRange(*t))
-            {
-                handOver(R::Attack, TargetParam(t));
-                co_return;
-            }
-            if (!HasBrotherBetween(*t))
-            {
-                handOver(R::Move, MoveParam(MoveState::Seek, t));
-                co_return;
-            }
-            if (WarriorData::IsBoss(t->flag))
-            {
-                targetDir = (t->pos - pos).normalized();
-                turnDir = TrackTurnDirOf(targetDir, trackRight);
-            }
-        }
-        else if (!IsObstacled(targetDir, 2))
-        {
-            handOver(R::Move, MoveParam(moveState, t));
+            handOver(exit->state, std::move(exit->param));
             co_return;
         }
 
-        // Scan of the enemies.
-        if (level)
+        if (!c.isPassiveCrowd)
         {
-            const std::vector<Soldier*> enemies = level->GetEnemies(camp);
-            for (auto it = enemies.rbegin(); it != enemies.rend(); ++it)
-            {
-                Soldier* e = *it;
-                if (e == target.Get() || !CanLock(e))
-                    continue;
-                if (IsInAtkRange(*e))
-                {
-                    handOver(R::Attack, TargetParam(e));
-                    co_return;
-                }
-                if (level->IsPVPLikeBattleLevel() && e->isLongRange)
-                    continue;
-                if (!(Vector2::Dot(e->pos - pos, forward) < visionRange))
-                    continue;
-                if (!HasBrotherBetween(*e))
-                {
-                    handOver(R::Move, MoveParam(MoveState::Seek, e));
-                    co_return;
-                }
-                if (level->battleRandom().value() < 0.3f)
-                {
-                    target = Handle<Soldier>(*e);
-                    targetDir = (e->pos - pos).normalized();
-                    turnDir = GetTurnDirOf(targetDir, trackRight);
-                    break;
-                }
-            }
-        }
-
-        t = target.Get();
-        if (!isPassiveCrowd)
-        {
-            bool detour = IsObstacled(targetForward, 2);
-            Vector2 dir = targetForward;
-            if (!detour && moveState != MoveState::Forward && moveState != MoveState::DefenceAt)
-                detour = !(Alive(t) && Vector2::Dot(t->pos - pos, targetForward) > -3);
-            if (detour)
-            {
-                if (IsObstacled(targetDir, 2) || moveState != MoveState::Seek)
-                {
-                    if (slowFrame > 5 || std::fabs(pos.x) > maxX)
-                    {
-                        turnDir = turnDir * -1.0f;
-                        trackRight = !trackRight;
-                        ++turnCnt;
-                        slowFrame = 0;
-                    }
-                    dir = turnDir;
-                }
-                else
-                    dir = targetDir;
-            }
-            SoldierSteer& s = Steer();
-            s.GoAlong(dir);
-            s.Update();
-            AjustMove();
-            Play(Ani_run, false, true);
-            slowFrame = isMoveSlow ? slowFrame + 1 : 0;
-            isPassiveCrowd = turnCnt > 4;
+            CrowdAlong(*this, c, maxX);
             resetRot = false;
             co_yield StateYield::NextFrame();
             continue;
@@ -225,15 +246,16 @@ StateRoutine Soldier::DoCrowd(int32_t routineId, Param param)
         if (!resetRot)
         {
             resetRot = true;
-            const Vector2 face = Alive(t) ? t->pos - pos : forward;
+            const Soldier* t = c.target.Get();
+            const Vector2 face = Alive(t) ? t->pos - pos : c.forward;
             if (face.sqrMagnitude() > 0)
                 transform().SetRotation(Quaternion::LookRotation({face.x, 0, face.y}));
         }
         if (asPlayer && ++passiveFrame > 8 * testCnt + 8)
         {
             ++testCnt;
-            isPassiveCrowd = false;
-            turnCnt = slowFrame = passiveFrame = 0;
+            c.isPassiveCrowd = false;
+            c.turnCnt = c.slowFrame = passiveFrame = 0;
         }
         co_yield StateYield::NextFrame();
     }

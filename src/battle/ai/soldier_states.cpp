@@ -10,6 +10,7 @@
 #include "engine/transform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zev
 {
@@ -22,6 +23,226 @@ namespace
 float Lead(const Soldier& a, const Soldier& b, Vector2 forward)
 {
     return Vector2::Dot(a.pos - b.pos, forward) - a.startOffsetZ + b.startOffsetZ;
+}
+/// The move begins towards the target it names, or down the road.
+void BeginMove(Soldier& u, const CoroutineBehaviour::Param& param, Vector2 forward)
+{
+    u.moveState = MoveStateAt(param);
+    const float entrySpeed = u.speed();
+    if (u.moveState == Soldier::MoveState::Seek && UnitAt(param, 1))
+    {
+        u.lockTarget = Handle<Soldier>(*UnitAt(param, 1));
+        u.vel = (u.lockTarget.Get()->pos - u.pos).normalized() * entrySpeed;
+    }
+    else
+    {
+        u.lockTarget = nullptr;
+        u.vel = forward * entrySpeed;
+    }
+    u.isMoveSlow = false;
+    u.movable = true;
+}
+
+/// What the move's requests ask: nothing (state 0), idle, or a float-up or skill to run inside the move (with
+/// the parameter it gets). A new move request changes the course and ends the reading.
+struct MoveMessage
+{
+    int32_t state = 0;
+    CoroutineBehaviour::Param param;
+};
+
+MoveMessage ReadMoveMessages(Soldier& u, int32_t routineId)
+{
+    int32_t msgId = 0;
+    CoroutineBehaviour::Param msg;
+    while (u.GetMessage(routineId, msgId, msg))
+    {
+        if (msgId == R::Idle)
+            return {R::Idle, std::move(msg)};
+        if (msgId == R::FloatUp || u.IsSkillMsg(msgId))
+            return {msgId, msgId == R::FloatUp ? std::move(msg) : CoroutineBehaviour::Param{}};
+        if (msgId == R::Move)
+        {
+            u.moveState = MoveStateAt(msg);
+            Soldier* t = u.moveState == Soldier::MoveState::Seek ? UnitAt(msg, 1) : nullptr;
+            u.lockTarget = t ? Handle<Soldier>(*t) : Handle<Soldier>();
+            break;
+        }
+    }
+    return {};
+}
+
+/// Where a step of the move sends the unit when it leaves the move: the state and its parameter.
+struct MoveExit
+{
+    int32_t state = 0;
+    CoroutineBehaviour::Param param;
+    /// A jam hands the move state on to the crowd.
+    bool keepMoveState = false;
+};
+
+MoveExit ToIdle()
+{
+    return {R::Idle, {}};
+}
+
+/// Without a target: a defender returns to its post, an alarmed unit idles (false), the others march on.
+bool FallBack(Soldier& u)
+{
+    if (IsDefender(u))
+        u.moveState = Soldier::MoveState::DefenceAt;
+    else if (u.mode == Soldier::FightMode::Alarm)
+        return false;
+    else
+        u.moveState = Soldier::MoveState::Forward;
+    return true;
+}
+
+/// The locked target kept, changed or found: attacked once in range, given up when three others lock it, taken
+/// from a mate in a PVZ fight, the attacker in a passive one, else the nearest enemy.
+std::optional<MoveExit> UpkeepTarget(Soldier& u, BattleField* level)
+{
+    using MoveState = Soldier::MoveState;
+    if (Soldier* target = u.lockTarget.Get(); Soldier::Alive(target))
+    {
+        if (u.IsInAtkRange(*target))
+            return MoveExit{R::Attack, TargetParam(target)};
+        if (!u.IsBoss() && target->lockCnt >= 3)
+            if (Soldier* other = u.SearchEnemy(); Soldier::Alive(other))
+            {
+                if (!other->CanBeLocked())
+                    return ToIdle();
+                u.lockTarget = Handle<Soldier>(*other);
+            }
+        return std::nullopt;
+    }
+    u.lockTarget = nullptr;
+    bool searched = true;
+    if (u.mode == Soldier::FightMode::PVZ && level)
+    {
+        const std::vector<Handle<Soldier>>& us = level->GetUs(u.camp);
+        for (auto it = us.rbegin(); it != us.rend(); ++it)
+            if (Soldier* mate = it->Get(); mate && Soldier::Alive(mate->lockTarget.Get()))
+            {
+                u.lockTarget = mate->lockTarget;
+                u.moveState = MoveState::Seek;
+                searched = false;
+                break;
+            }
+    }
+    else if (u.mode == Soldier::FightMode::Passive)
+    {
+        searched = false;
+        if (u.CanRevenge(u.attacker.Get()))
+        {
+            u.lockTarget = u.attacker;
+            u.moveState = MoveState::Seek;
+        }
+        else
+            u.moveState = MoveState::DefenceAt;
+    }
+    if (!searched)
+        return std::nullopt;
+    Soldier* found = u.SearchEnemy();
+    if (Soldier::Alive(found) && !found->CanBeLocked())
+        return ToIdle();
+    if (Soldier::Alive(found))
+    {
+        u.lockTarget = Handle<Soldier>(*found);
+        u.moveState = MoveState::Seek;
+    }
+    else if (!FallBack(u))
+        return ToIdle();
+    return std::nullopt;
+}
+
+/// A unit slowed too long, or held, attacks an enemy in range; one slowed too long without one crowds.
+std::optional<MoveExit> CheckJam(Soldier& u, int32_t slowFrame)
+{
+    if (slowFrame > Soldier::maxSlowCnt || !u.movable)
+        if (Soldier* near = u.InRangeEnemy(); Soldier::Alive(near))
+            return MoveExit{R::Attack, TargetParam(near)};
+    if (slowFrame > Soldier::maxSlowCnt)
+        return MoveExit{R::Crowd, TargetParam(u.lockTarget.Get()), true};
+    return std::nullopt;
+}
+
+/// The player's marching generals keep their ranks: ranged ones behind the last melee one, melee ones close to
+/// each other, the heads catching up with the line.
+void KeepFormation(Soldier& u, Vector2 forward)
+{
+    Soldier* lastMelee = nullptr;
+    Soldier* headMelee = nullptr;
+    Soldier* headRange = nullptr;
+    u.GetPlayerPosition(lastMelee, headMelee, headRange);
+    const bool lastMoving = lastMelee && lastMelee->moveState != Soldier::MoveState::NotInMove;
+    if (u.isLongRange && u.IsMidRange())
+    {
+        if (lastMoving && Lead(*lastMelee, u, forward) < 1)
+            u.movable = false;
+    }
+    else if (u.isLongRange)
+    {
+        if (lastMoving)
+        {
+            const float lead = Lead(*lastMelee, u, forward);
+            if (lead < 3)
+                u.movable = false;
+            else if (lead > 4.5f && headRange == &u)
+                u.Steer().CatchUp(lastMelee->pos.y);
+        }
+        if (headRange && headRange != &u && u.movable && Lead(*headRange, u, forward) > 1.5f)
+            u.Steer().CatchUp(headRange->pos.y);
+    }
+    else
+    {
+        if (lastMelee && lastMelee != &u && Lead(u, *lastMelee, forward) > 5)
+            u.movable = false;
+        if (headMelee && headMelee != &u && u.movable && Lead(*headMelee, u, forward) > 1.5f)
+            u.Steer().CatchUp(headMelee->pos.y);
+    }
+}
+
+/// One frame's steering towards the post, the target or down the road; a unit at its post or without a
+/// target to seek leaves for idle.
+std::optional<MoveExit> Advance(Soldier& u, BattleField* level, Vector2 forward, float roadMaxX, int32_t& slowFrame,
+                                int32_t& waitFrame)
+{
+    using MoveState = Soldier::MoveState;
+    SoldierSteer& s = u.Steer();
+    if (u.moveState == MoveState::DefenceAt)
+    {
+        if (u.IsInDefPos())
+        {
+            u.transform().SetRotation(Quaternion::LookRotation({forward.x, 0, forward.y}));
+            return ToIdle();
+        }
+        s.Seek(u.defPos);
+    }
+    else if (u.moveState == MoveState::Seek)
+    {
+        if (Soldier::CanLock(u.lockTarget.Get()))
+            s.Seek(u.lockTarget.Get()->pos);
+        else
+        {
+            u.lockTarget = nullptr;
+            if (!FallBack(u))
+                return ToIdle();
+        }
+    }
+    else if (u.moveState == MoveState::Forward)
+    {
+        if (level && level->KeepLane(u.camp))
+            s.KeepLane(u.laneX);
+        s.Forward(forward);
+    }
+    s.AvoidWall(-roadMaxX, roadMaxX);
+    s.Update();
+    u.AjustMove();
+    u.Play(Soldier::Ani_run, false, true);
+    slowFrame = u.isMoveSlow ? slowFrame + 1 : 0;
+    waitFrame = 0;
+    return std::nullopt;
 }
 } // namespace
 
@@ -210,22 +431,9 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
 {
     BattleField* level = BattleField::Current();
     const Vector2 forward = BattleField::GetForward(camp);
-    moveState = MoveStateAt(param);
-    const float entrySpeed = speed();
-    if (moveState == MoveState::Seek && UnitAt(param, 1))
-    {
-        lockTarget = Handle<Soldier>(*UnitAt(param, 1));
-        vel = (lockTarget.Get()->pos - pos).normalized() * entrySpeed;
-    }
-    else
-    {
-        lockTarget = nullptr;
-        vel = forward * entrySpeed;
-    }
-    isMoveSlow = false;
+    BeginMove(*this, param, forward);
     int32_t slowFrame = 0;
     int32_t waitFrame = 0;
-    movable = true;
     const float roadMaxX = level ? level->RoadMaxX() : 0;
     bool keepMoveState = false;
     const bool toFormat = !level || level->GameMode() != LevelMode::PVE_LIMIT_WORLDBOSS;
@@ -235,17 +443,6 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
         if (!keepMoveState)
             moveState = MoveState::NotInMove;
         wait = false;
-    };
-    const auto fallBack = [this]
-    {
-        // false: the unit idles (Alarm).
-        if (IsDefender(*this))
-            moveState = MoveState::DefenceAt;
-        else if (mode == FightMode::Alarm)
-            return false;
-        else
-            moveState = MoveState::Forward;
-        return true;
     };
     bool first = true;
     bool skipHead = false;
@@ -266,34 +463,17 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
                 Run(R::Dead, {});
                 co_return;
             }
-            int32_t msgId = 0;
-            Param msg;
-            bool pushed = false;
-            while (GetMessage(routineId, msgId, msg))
+            MoveMessage m = ReadMoveMessages(*this, routineId);
+            if (m.state == R::Idle)
             {
-                if (msgId == R::Idle)
-                {
-                    leave();
-                    Run(R::Idle, msg);
-                    co_return;
-                }
-                if (msgId == R::FloatUp || IsSkillMsg(msgId))
-                {
-                    StateYield child = PushRunImmediate(routineId, msgId, msgId == R::FloatUp ? msg : Param{});
-                    co_yield child;
-                    pushed = true;
-                    break;
-                }
-                if (msgId == R::Move)
-                {
-                    moveState = MoveStateAt(msg);
-                    Soldier* t = moveState == MoveState::Seek ? UnitAt(msg, 1) : nullptr;
-                    lockTarget = t ? Handle<Soldier>(*t) : Handle<Soldier>();
-                    break;
-                }
+                leave();
+                Run(R::Idle, std::move(m.param));
+                co_return;
             }
-            if (pushed)
+            if (m.state != 0)
             {
+                StateYield child = PushRunImmediate(routineId, m.state, std::move(m.param));
+                co_yield child;
                 skipHead = true;
                 continue;
             }
@@ -305,184 +485,36 @@ StateRoutine Soldier::DoMove(int32_t routineId, Param param)
         }
         skipHead = false;
 
-        // Target upkeep.
-        if (Soldier* target = lockTarget.Get(); Alive(target))
+        std::optional<MoveExit> exit = UpkeepTarget(*this, level);
+        if (!exit)
+            exit = CheckJam(*this, slowFrame);
+        if (!exit)
         {
-            if (IsInAtkRange(*target))
+            movable = waitFrame == 0 || waitFrame > maxSlowCnt;
+            if (toFormat && camp == CampType::Red && IsWujiang() && moveState == MoveState::Forward && waitFrame <= 89)
+                KeepFormation(*this, forward);
+            // The level's hold.
+            if (wait)
             {
-                leave();
-                Run(R::Attack, TargetParam(target));
-                co_return;
-            }
-            if (!IsBoss() && target->lockCnt >= 3)
-                if (Soldier* other = SearchEnemy(); Alive(other))
-                {
-                    if (!other->CanBeLocked())
-                    {
-                        leave();
-                        Run(R::Idle, {});
-                        co_return;
-                    }
-                    lockTarget = Handle<Soldier>(*other);
-                }
-        }
-        else
-        {
-            lockTarget = nullptr;
-            bool searched = true;
-            if (mode == FightMode::PVZ && level)
-            {
-                const std::vector<Handle<Soldier>>& us = level->GetUs(camp);
-                for (auto it = us.rbegin(); it != us.rend(); ++it)
-                    if (Soldier* mate = it->Get(); mate && Alive(mate->lockTarget.Get()))
-                    {
-                        lockTarget = mate->lockTarget;
-                        moveState = MoveState::Seek;
-                        searched = false;
-                        break;
-                    }
-            }
-            else if (mode == FightMode::Passive)
-            {
-                searched = false;
-                if (CanRevenge(attacker.Get()))
-                {
-                    lockTarget = attacker;
-                    moveState = MoveState::Seek;
-                }
+                if (waitFrame < maxSlowCnt)
+                    movable = false;
                 else
-                    moveState = MoveState::DefenceAt;
+                    wait = false;
             }
-            if (searched)
+            if (movable)
+                exit = Advance(*this, level, forward, roadMaxX, slowFrame, waitFrame);
+            else
             {
-                Soldier* found = SearchEnemy();
-                if (Alive(found) && !found->CanBeLocked())
-                {
-                    leave();
-                    Run(R::Idle, {});
-                    co_return;
-                }
-                if (Alive(found))
-                {
-                    lockTarget = Handle<Soldier>(*found);
-                    moveState = MoveState::Seek;
-                }
-                else if (!fallBack())
-                {
-                    leave();
-                    Run(R::Idle, {});
-                    co_return;
-                }
+                Play(Ani_prepare, false, true);
+                ++waitFrame;
             }
         }
-
-        // Jam check.
-        if (slowFrame > maxSlowCnt || !movable)
-            if (Soldier* near = InRangeEnemy(); Alive(near))
-            {
-                leave();
-                Run(R::Attack, TargetParam(near));
-                co_return;
-            }
-        if (slowFrame > maxSlowCnt)
+        if (exit)
         {
-            keepMoveState = true;
+            keepMoveState = exit->keepMoveState;
             leave();
-            Run(R::Crowd, TargetParam(lockTarget.Get()));
+            Run(exit->state, std::move(exit->param));
             co_return;
-        }
-        movable = waitFrame == 0 || waitFrame > maxSlowCnt;
-
-        // Formation of the player's generals.
-        if (toFormat && camp == CampType::Red && IsWujiang() && moveState == MoveState::Forward && waitFrame <= 89)
-        {
-            Soldier* lastMelee = nullptr;
-            Soldier* headMelee = nullptr;
-            Soldier* headRange = nullptr;
-            GetPlayerPosition(lastMelee, headMelee, headRange);
-            const bool lastMoving = lastMelee && lastMelee->moveState != MoveState::NotInMove;
-            if (isLongRange && IsMidRange())
-            {
-                if (lastMoving && Lead(*lastMelee, *this, forward) < 1)
-                    movable = false;
-            }
-            else if (isLongRange)
-            {
-                if (lastMoving)
-                {
-                    const float lead = Lead(*lastMelee, *this, forward);
-                    if (lead < 3)
-                        movable = false;
-                    else if (lead > 4.5f && headRange == this)
-                        Steer().CatchUp(lastMelee->pos.y);
-                }
-                if (headRange && headRange != this && movable && Lead(*headRange, *this, forward) > 1.5f)
-                    Steer().CatchUp(headRange->pos.y);
-            }
-            else
-            {
-                if (lastMelee && lastMelee != this && Lead(*this, *lastMelee, forward) > 5)
-                    movable = false;
-                if (headMelee && headMelee != this && movable && Lead(*headMelee, *this, forward) > 1.5f)
-                    Steer().CatchUp(headMelee->pos.y);
-            }
-        }
-
-        // The level's hold.
-        if (wait)
-        {
-            if (waitFrame < maxSlowCnt)
-                movable = false;
-            else
-                wait = false;
-        }
-
-        if (movable)
-        {
-            SoldierSteer& s = Steer();
-            if (moveState == MoveState::DefenceAt)
-            {
-                if (IsInDefPos())
-                {
-                    transform().SetRotation(Quaternion::LookRotation({forward.x, 0, forward.y}));
-                    leave();
-                    Run(R::Idle, {});
-                    co_return;
-                }
-                s.Seek(defPos);
-            }
-            else if (moveState == MoveState::Seek)
-            {
-                if (CanLock(lockTarget.Get()))
-                    s.Seek(lockTarget.Get()->pos);
-                else
-                {
-                    lockTarget = nullptr;
-                    if (!fallBack())
-                    {
-                        leave();
-                        Run(R::Idle, {});
-                        co_return;
-                    }
-                }
-            }
-            else if (moveState == MoveState::Forward)
-            {
-                if (level && level->KeepLane(camp))
-                    s.KeepLane(laneX);
-                s.Forward(forward);
-            }
-            s.AvoidWall(-roadMaxX, roadMaxX);
-            s.Update();
-            AjustMove();
-            Play(Ani_run, false, true);
-            slowFrame = isMoveSlow ? slowFrame + 1 : 0;
-            waitFrame = 0;
-        }
-        else
-        {
-            Play(Ani_prepare, false, true);
-            ++waitFrame;
         }
         co_yield StateYield::NextFrame();
     }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,116 @@ float SwingSpeed(const Soldier& unit)
 {
     return unit.atkSpeedFactor() * Soldier::ATK_SPEED_FACTOR;
 }
+/// The way on when the attack loses its target: a defender to its post, an alarmed unit idle, else after the
+/// target that left the range or down the road.
+void FallBack(Soldier& u, Soldier* lost)
+{
+    using MoveState = Soldier::MoveState;
+    if (IsDefender(u))
+        u.Run(R::Move, MoveParam(MoveState::DefenceAt));
+    else if (u.mode == Soldier::FightMode::Alarm)
+        u.Run(R::Idle, {});
+    else if (lost)
+        u.Run(R::Move, MoveParam(MoveState::Seek, lost));
+    else
+        u.Run(R::Move, MoveParam(MoveState::Forward));
+}
+
+/// After a skill inside the attack: a skill that teleported to another unit hands the lock on to it.
+void AfterSkill(Soldier& u)
+{
+    u.skillIdInAtk = -1;
+    if (Soldier* tele = u.teleTargetOfSkill.Get(); Soldier::Alive(tele) && tele != u.lockTarget.Get())
+    {
+        if (!u.isLongRange)
+        {
+            Lock(u.lockTarget.Get(), -1);
+            Lock(tele, 1);
+        }
+        u.lockTarget = Handle<Soldier>(*tele);
+    }
+    u.atkState = Soldier::Alive(u.lockTarget.Get()) ? Soldier::AttackState::Preparing : Soldier::AttackState::Stopped;
+    u.attackId = 0;
+}
+
+/// Between attacks the target is checked: a dead or turned one is swapped for an enemy in range, a hidden one
+/// sends the unit idle, one out of range is followed. True when the unit left the attack.
+bool LeftTarget(Soldier& u, bool& enemyHiding)
+{
+    Soldier* t = u.lockTarget.Get();
+    if (!Soldier::Alive(t) || t->camp == u.camp)
+    {
+        Soldier* next = u.InRangeEnemy();
+        if (!Soldier::Alive(next))
+        {
+            FallBack(u, nullptr);
+            return true;
+        }
+        if (!u.isLongRange)
+        {
+            Lock(t, -1);
+            Lock(next, 1);
+        }
+        u.lockTarget = Handle<Soldier>(*next);
+        u.atkState = Soldier::AttackState::Preparing;
+        return false;
+    }
+    enemyHiding = !t->CanBeLocked();
+    if (enemyHiding)
+    {
+        u.Run(R::Idle, {});
+        return true;
+    }
+    if (!u.IsInAtkRange(*t))
+    {
+        FallBack(u, t);
+        return true;
+    }
+    return false;
+}
+
+/// Facing the target, the next attack of the round once its interval has passed: a shot, a melee hit, or the
+/// round or pound skill that stands in for it (the skill's parameter).
+std::optional<CoroutineBehaviour::Param> Strike(Soldier& u, Soldier& t)
+{
+    const Vector2 dir = (t.pos - u.pos).normalized();
+    if (dir.sqrMagnitude() > 0)
+        u.Steer().SetSmoothedHead(dir);
+    Face(u, dir);
+    BattleField* level = BattleField::Current();
+    float interval = u.fightData->attackInterval;
+    if (u.isLongRange && level)
+        interval += level->battleRandom().Range(-kRangeJitter, kRangeJitter);
+    interval /= u.atkSpeedFactor();
+    const float now = BattleField::FightTime();
+    if (!(interval < now - u.lastAtkTime))
+        return std::nullopt;
+    u.lastAtkTime = now;
+    u.atkState = Soldier::AttackState::Attacking;
+    const int32_t i = std::clamp(u.attackId, 0, u.totalAtkCnt - 1);
+    const int32_t aniId = Soldier::ToAniId(i);
+    const bool last = i + 1 == u.totalAtkCnt;
+    u.attackId = last ? 0 : i + 1;
+    if (u.isLongRange)
+    {
+        u.skillIdInAtk = u.skills ? u.skills->GetRoundSkillId() : -1;
+        if (u.skillIdInAtk < 0)
+        {
+            u.DoRangeAttack(t, aniId, static_cast<std::size_t>(i) < u.rangeStart.size() ? u.rangeStart[i] : 0);
+            return std::nullopt;
+        }
+        return CoroutineBehaviour::Param{Variant(Handle<Soldier>(t)), Variant(kRangeSkillAni)};
+    }
+    u.skillIdInAtk = last && u.skills ? u.skills->GetPoundSkillId() : -1;
+    if (u.skillIdInAtk < 0 && u.skills)
+        u.skillIdInAtk = u.skills->GetRoundSkillId();
+    if (u.skillIdInAtk < 0)
+    {
+        u.DoMeleeAttack(t, aniId);
+        return std::nullopt;
+    }
+    return CoroutineBehaviour::Param{Variant(Handle<Soldier>(t)), Variant(aniId), Variant(u.totalAtkCnt - 1)};
+}
 } // namespace
 
 StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
@@ -144,33 +255,6 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
     skillIdInAtk = -1;
     atkState = AttackState::Preparing;
     bool enemyHiding = false;
-
-    const auto fallBack = [this](Soldier* lost)
-    {
-        if (IsDefender(*this))
-            Run(R::Move, MoveParam(MoveState::DefenceAt));
-        else if (mode == FightMode::Alarm)
-            Run(R::Idle, {});
-        else if (lost)
-            Run(R::Move, MoveParam(MoveState::Seek, lost));
-        else
-            Run(R::Move, MoveParam(MoveState::Forward));
-    };
-    const auto afterSkill = [this]
-    {
-        skillIdInAtk = -1;
-        if (Soldier* tele = teleTargetOfSkill.Get(); Alive(tele) && tele != lockTarget.Get())
-        {
-            if (!isLongRange)
-            {
-                Lock(lockTarget.Get(), -1);
-                Lock(tele, 1);
-            }
-            lockTarget = Handle<Soldier>(*tele);
-        }
-        atkState = Alive(lockTarget.Get()) ? AttackState::Preparing : AttackState::Stopped;
-        attackId = 0;
-    };
 
     bool landed = false; // back from a float-up: the checks of this frame are done
     for (;;)
@@ -225,93 +309,21 @@ StateRoutine Soldier::DoAttack(int32_t routineId, Param param)
             atkState = AttackState::Attacking;
             StateYield child = PushRunImmediate(routineId, skillIdInAtk, TargetParam(lockTarget.Get()));
             co_yield child;
-            afterSkill();
+            AfterSkill(*this);
             co_yield StateYield::NextFrame();
             continue;
         }
-        if (atkState != AttackState::Attacking)
-        {
-            Soldier* t = lockTarget.Get();
-            if (!Alive(t) || t->camp == camp)
-            {
-                Soldier* next = InRangeEnemy();
-                if (!Alive(next))
-                {
-                    fallBack(nullptr);
-                    co_return;
-                }
-                if (!isLongRange)
-                {
-                    Lock(t, -1);
-                    Lock(next, 1);
-                }
-                lockTarget = Handle<Soldier>(*next);
-                atkState = AttackState::Preparing;
-            }
-            else
-            {
-                enemyHiding = !t->CanBeLocked();
-                if (enemyHiding)
-                {
-                    Run(R::Idle, {});
-                    co_return;
-                }
-                if (!IsInAtkRange(*t))
-                {
-                    fallBack(t);
-                    co_return;
-                }
-            }
-        }
+        if (atkState != AttackState::Attacking && LeftTarget(*this, enemyHiding))
+            co_return;
         Soldier* t = lockTarget.Get();
         // Only a job with normal attacks has clips and windows to index.
         if (atkState == AttackState::Preparing && !enemyHiding && t && totalAtkCnt > 0)
-        {
-            const Vector2 dir = (t->pos - pos).normalized();
-            if (dir.sqrMagnitude() > 0)
-                Steer().SetSmoothedHead(dir);
-            Face(*this, dir);
-            BattleField* level = BattleField::Current();
-            float interval = fightData->attackInterval;
-            if (isLongRange && level)
-                interval += level->battleRandom().Range(-kRangeJitter, kRangeJitter);
-            interval /= atkSpeedFactor();
-            const float now = BattleField::FightTime();
-            if (interval < now - lastAtkTime)
+            if (std::optional<Param> skillParam = Strike(*this, *t))
             {
-                lastAtkTime = now;
-                atkState = AttackState::Attacking;
-                const int32_t i = std::clamp(attackId, 0, totalAtkCnt - 1);
-                const int32_t aniId = ToAniId(i);
-                const bool last = i + 1 == totalAtkCnt;
-                attackId = last ? 0 : i + 1;
-                Param skillParam;
-                if (isLongRange)
-                {
-                    skillIdInAtk = skills ? skills->GetRoundSkillId() : -1;
-                    if (skillIdInAtk < 0)
-                        DoRangeAttack(*t, aniId, static_cast<std::size_t>(i) < rangeStart.size() ? rangeStart[i] : 0);
-                    else
-                        skillParam = {Variant(Handle<Soldier>(*t)), Variant(kRangeSkillAni)};
-                }
-                else
-                {
-                    skillIdInAtk = last && skills ? skills->GetPoundSkillId() : -1;
-                    if (skillIdInAtk < 0 && skills)
-                        skillIdInAtk = skills->GetRoundSkillId();
-                    if (skillIdInAtk < 0)
-                        DoMeleeAttack(*t, aniId);
-                    else
-                        skillParam = {Variant(Handle<Soldier>(*t)), Variant(aniId), Variant(totalAtkCnt - 1)};
-                }
-                if (skillIdInAtk >= 0)
-                {
-                    StateYield child = PushRunImmediate(routineId, skillIdInAtk, skillParam);
-                    co_yield child;
-                    afterSkill();
-                }
+                StateYield child = PushRunImmediate(routineId, skillIdInAtk, std::move(*skillParam));
+                co_yield child;
+                AfterSkill(*this);
             }
-        }
         if (atkState == AttackState::Preparing && !hitByAtkAning)
             Play(Ani_prepare, false, true);
         co_yield StateYield::NextFrame();

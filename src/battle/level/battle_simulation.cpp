@@ -15,6 +15,39 @@
 
 namespace zev
 {
+namespace
+{
+/// One input as the battle screen would give it.
+void ApplyInput(LevelBehaviour& driver, const BattleInput& input, bool& autoRelease)
+{
+    switch (input.action)
+    {
+    case BattleInput::Action::ReleaseMainSkill:
+        for (const Handle<Soldier>& h : driver.player)
+            if (Soldier* s = h.Get(); s && s->gameObject().name == input.unit)
+            {
+                // As the card's tap: a ready skill released also moves the prologue past its wait.
+                const bool ready = Soldier::Alive(s) && s->IsMainSkillReady();
+                s->TryReleaseMainSkill();
+                if (ready)
+                    driver.releaseMainSkill();
+                break;
+            }
+        break;
+    case BattleInput::Action::AutoOn:
+    case BattleInput::Action::AutoOff:
+        autoRelease = input.action == BattleInput::Action::AutoOn;
+        break;
+    case BattleInput::Action::Skip:
+        driver.SkipGame();
+        break;
+    case BattleInput::Action::TimeOut:
+        driver.TimeOut();
+        break;
+    }
+}
+} // namespace
+
 BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> level)
 {
     Outcome outcome;
@@ -88,35 +121,8 @@ BattleSimulation::Outcome BattleSimulation::Run(Engine& engine, Ref<LevelInfo> l
         if (onFightFrame)
             onFightFrame(fightFrame);
         for (const BattleInput& input : inputs)
-        {
-            if (input.frame != fightFrame)
-                continue;
-            switch (input.action)
-            {
-            case BattleInput::Action::ReleaseMainSkill:
-                for (const Handle<Soldier>& h : driver->player)
-                    if (Soldier* s = h.Get(); s && s->gameObject().name == input.unit)
-                    {
-                        // As the card's tap: a ready skill released also moves the prologue past its wait.
-                        const bool ready = Soldier::Alive(s) && s->IsMainSkillReady();
-                        s->TryReleaseMainSkill();
-                        if (ready)
-                            driver->releaseMainSkill();
-                        break;
-                    }
-                break;
-            case BattleInput::Action::AutoOn:
-            case BattleInput::Action::AutoOff:
-                autoRelease = input.action == BattleInput::Action::AutoOn;
-                break;
-            case BattleInput::Action::Skip:
-                driver->SkipGame();
-                break;
-            case BattleInput::Action::TimeOut:
-                driver->TimeOut();
-                break;
-            }
-        }
+            if (input.frame == fightFrame)
+                ApplyInput(*driver, input, autoRelease);
         // The cards' automatic release: every frame, not on the units' own skill tick.
         if (autoRelease && driver->IsGaming())
             for (const Handle<Soldier>& h : std::vector<Handle<Soldier>>(driver->player))

@@ -104,6 +104,103 @@ float Cell(const char* column, float fallback)
 {
     return ParseFloatOr(ResTableFullNameWrapper::GetItem(Text("gameover"), Text("win"), Text(column)), fallback);
 }
+/// Units placed in this battle that went to the pool (pre-created ones never fought); those still listed are
+/// counted with their lists.
+std::vector<Soldier*> PooledOfThisBattle(const LevelBehaviour& level, CampType camp)
+{
+    std::vector<Soldier*> out;
+    for (const auto& [unit, id] : level.fallen)
+        if (Soldier* s = unit.Get(); s && s->soldierId == id && s->camp == camp && !Listed(level.deading, *s) &&
+                                     !Listed(level.player, *s) && !Listed(level.activeEnemy, *s) &&
+                                     std::find(out.begin(), out.end(), s) == out.end())
+            out.push_back(s);
+    return out;
+}
+
+/// The player's side: the living, the dying, then this battle's pooled bodies. Plain soldiers give only their
+/// kills (what it answers).
+int32_t CollectPlayers(const LevelBehaviour& level, BattleEndInfo& end)
+{
+    int32_t soldierKills = 0;
+    const auto add = [&end, &soldierKills](const Soldier& s, bool alive)
+    {
+        if (Counted(s))
+            end.playerInfo.push_back(PlayerEntry(s, alive));
+        else
+            soldierKills += s.KillCnt();
+    };
+    for (const Handle<Soldier>& h : level.player)
+        if (const Soldier* s = h.Get())
+            add(*s, true);
+    for (const Handle<Soldier>& h : level.deading)
+        if (const Soldier* s = h.Get(); s && s->camp == CampType::Red)
+            add(*s, false);
+    for (const Soldier* s : PooledOfThisBattle(level, CampType::Red))
+        add(*s, false);
+    end.alivePlayerCnt = static_cast<int32_t>(
+        std::count_if(end.playerInfo.begin(), end.playerInfo.end(), [](const auto& e) { return e.alive; }));
+    return soldierKills;
+}
+
+/// The enemies: the current flock's inactive ones, the living, the dying and the pooled, in formation order.
+std::vector<EnemyInfoOnBattleEnd> CollectEnemies(const LevelBehaviour& level)
+{
+    std::vector<EnemyInfoOnBattleEnd> enemies;
+    if (!level.enemyFlock.empty())
+        if (auto* current = dynamic_cast<ContiFlock*>(level.enemyFlock.back().get()))
+            current->ExtractInactiveTo(enemies);
+    for (const Handle<Soldier>& h : level.activeEnemy)
+        if (const Soldier* s = h.Get())
+            enemies.push_back(EnemyEntry(*s, true));
+    for (const Handle<Soldier>& h : level.deading)
+        if (const Soldier* s = h.Get(); s && s->camp == CampType::Black && Counted(*s))
+            enemies.push_back(EnemyEntry(*s, false));
+    for (const Soldier* s : PooledOfThisBattle(level, CampType::Black))
+        if (Counted(*s))
+            enemies.push_back(EnemyEntry(*s, false));
+    std::stable_sort(enemies.begin(), enemies.end(),
+                     [](const EnemyInfoOnBattleEnd& a, const EnemyInfoOnBattleEnd& b)
+                     {
+                         if (a.flockId != b.flockId)
+                             return a.flockId < b.flockId;
+                         if (a.rowId != b.rowId)
+                             return a.rowId < b.rowId;
+                         return a.colId < b.colId;
+                     });
+    return enemies;
+}
+
+/// The plain soldiers' kills go to the generals, the remainder from the last one up; with no general nothing is
+/// spread. The generals' kills in all.
+int32_t SpreadKills(std::vector<PlayerInfoOnBattleEnd>& players, int32_t soldierKills)
+{
+    int32_t totalKills = 0;
+    const auto n = static_cast<int32_t>(players.size());
+    if (n == 0)
+        return totalKills;
+    const int32_t each = soldierKills / n;
+    int32_t extra = soldierKills % n;
+    for (int32_t i = n - 1; i >= 0; --i)
+    {
+        auto& e = players[static_cast<std::size_t>(i)];
+        e.killCnt += each + (extra > 0 ? 1 : 0);
+        if (extra > 0)
+            --extra;
+        totalKills += e.killCnt;
+    }
+    return totalKills;
+}
+
+/// The general who cheers at a win: drawn from the battle's generator, never a holy beast (-1 for none).
+int32_t ChooseCheering(LevelBehaviour& level)
+{
+    const auto last = static_cast<int32_t>(level.player.size()) - 1;
+    int32_t chosen = level.battleRandom().Range(0, last + 1);
+    const Soldier* pick = level.player[static_cast<std::size_t>(chosen)].Get();
+    if (pick && pick->IsTherion())
+        chosen = chosen != 0 ? 0 : (last >= 1 ? level.battleRandom().Range(1, last + 1) : -1);
+    return chosen;
+}
 } // namespace
 
 LevelBehaviour::GameOverFX::GameOverFX()
@@ -277,78 +374,10 @@ Routine LevelBehaviour::DoGameOver(GameOverType goType)
     end->bSkip = goType == GoType::Skip;
     end->url = url;
 
-    // Player statistics: the living, the dying, then the bodies of this battle that went to the pool.
-    int32_t soldierKills = 0;
-    const auto addPlayer = [&end, &soldierKills](const Soldier& s, bool alive)
-    {
-        if (Counted(s))
-            end->playerInfo.push_back(PlayerEntry(s, alive));
-        else
-            soldierKills += s.KillCnt();
-    };
-    // Only units placed in this battle count: pre-created ones in the pool never fought.
-    const auto pooledOfThisBattle = [this](CampType camp)
-    {
-        std::vector<Soldier*> out;
-        for (const auto& [unit, id] : fallen)
-            if (Soldier* s = unit.Get(); s && s->soldierId == id && s->camp == camp && !Listed(deading, *s) &&
-                                         !Listed(player, *s) && !Listed(activeEnemy, *s) &&
-                                         std::find(out.begin(), out.end(), s) == out.end())
-                out.push_back(s);
-        return out;
-    };
-    for (const Handle<Soldier>& h : player)
-        if (const Soldier* s = h.Get())
-            addPlayer(*s, true);
-    for (const Handle<Soldier>& h : deading)
-        if (const Soldier* s = h.Get(); s && s->camp == CampType::Red)
-            addPlayer(*s, false);
-    for (const Soldier* s : pooledOfThisBattle(CampType::Red))
-        addPlayer(*s, false);
-    end->alivePlayerCnt = static_cast<int32_t>(
-        std::count_if(end->playerInfo.begin(), end->playerInfo.end(), [](const auto& e) { return e.alive; }));
-
-    std::vector<EnemyInfoOnBattleEnd> enemies;
-    if (!enemyFlock.empty())
-        if (auto* current = dynamic_cast<ContiFlock*>(enemyFlock.back().get()))
-            current->ExtractInactiveTo(enemies);
-    for (const Handle<Soldier>& h : activeEnemy)
-        if (const Soldier* s = h.Get())
-            enemies.push_back(EnemyEntry(*s, true));
-    for (const Handle<Soldier>& h : deading)
-        if (const Soldier* s = h.Get(); s && s->camp == CampType::Black && Counted(*s))
-            enemies.push_back(EnemyEntry(*s, false));
-    for (const Soldier* s : pooledOfThisBattle(CampType::Black))
-        if (Counted(*s))
-            enemies.push_back(EnemyEntry(*s, false));
-    std::stable_sort(enemies.begin(), enemies.end(),
-                     [](const EnemyInfoOnBattleEnd& a, const EnemyInfoOnBattleEnd& b)
-                     {
-                         if (a.flockId != b.flockId)
-                             return a.flockId < b.flockId;
-                         if (a.rowId != b.rowId)
-                             return a.rowId < b.rowId;
-                         return a.colId < b.colId;
-                     });
-    end->enemyInfo = std::move(enemies);
+    const int32_t soldierKills = CollectPlayers(*this, *end);
+    end->enemyInfo = CollectEnemies(*this);
     end->nowEnemyFlockId = totalEnemyFlockCnt - static_cast<int32_t>(enemyFlock.size());
-
-    // The plain soldiers' kills go to the generals; with no general nothing is spread.
-    int32_t totalKills = 0;
-    const auto n = static_cast<int32_t>(end->playerInfo.size());
-    if (n > 0)
-    {
-        const int32_t each = soldierKills / n;
-        int32_t extra = soldierKills % n;
-        for (int32_t i = n - 1; i >= 0; --i)
-        {
-            auto& e = end->playerInfo[static_cast<std::size_t>(i)];
-            e.killCnt += each + (extra > 0 ? 1 : 0);
-            if (extra > 0)
-                --extra;
-            totalKills += e.killCnt;
-        }
-    }
+    const int32_t totalKills = SpreadKills(end->playerInfo, soldierKills);
     Broadcast(MsgDef::Notify_EndCombo, Variant(totalKills));
 
     const auto units = [](const std::vector<Handle<Soldier>>& list)
@@ -384,12 +413,8 @@ Routine LevelBehaviour::DoGameOver(GameOverType goType)
             ClearFX();
             if (!player.empty())
             {
-                const auto last = static_cast<int32_t>(player.size()) - 1;
-                int32_t chosen = battleRandom().Range(0, last + 1);
-                const Soldier* pick = player[static_cast<std::size_t>(chosen)].Get();
-                if (pick && pick->IsTherion())
-                    chosen = chosen != 0 ? 0 : (last >= 1 ? battleRandom().Range(1, last + 1) : -1);
-                for (int32_t i = last; i >= 0; --i)
+                const int32_t chosen = ChooseCheering(*this);
+                for (auto i = static_cast<int32_t>(player.size()) - 1; i >= 0; --i)
                     if (Soldier* s = player[static_cast<std::size_t>(i)].Get())
                         s->Win(i == chosen, true);
             }

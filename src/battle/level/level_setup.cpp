@@ -102,6 +102,39 @@ void SetCulling(const std::vector<Handle<Soldier>>& units, AnimationCullingType 
             if (Animation* ani = s->animation())
                 ani->cullingType = type;
 }
+/// A review build shows its own campaign scene.
+void UseAuditScene(LevelInfo& level)
+{
+    if (!SysDelegate::showAuditWindow || !SysDelegate::showAuditWindow() || level.mode != 1)
+        return;
+    if (ResourceManager* resources = ResourceManager::instance())
+        if (const Ref<ConfigDict> config = resources->LoadConfig())
+            if (const auto found = config->find("auditpvescene");
+                found != config->end() && found->second.kind() == Variant::Kind::String)
+                level.map->name = Text(found->second.AsString());
+}
+
+/// The world boss stands back and waits: the player's flock starts further off, the boss's flocks are simple
+/// and passive, and each boss opens with its buff.
+void PatchWorldBossLevel(LevelInfo& level)
+{
+    if (level.playerFlockData.Count() > 0)
+        level.playerFlockData[0]->posY = -10;
+    for (const Ref<FlockData>& flock : level.enemyFlockData)
+    {
+        flock->typeId = FlockData::TYPE_CONTI_SIMPLE;
+        flock->fightMode = static_cast<int32_t>(Soldier::FightMode::Passive);
+    }
+    for (const Ref<WarriorData>& wd : level.enemyWarrior)
+    {
+        auto opening = MakeRef<SkillData>();
+        opening->name = Text("4");
+        opening->triggerType = SkillData::TRIGGER_BEGIN;
+        for (int32_t v : {1, 40, -49408, -1000})
+            opening->enbuffs.Add(v);
+        wd->skill.Add(opening);
+    }
+}
 } // namespace
 
 void LevelBehaviour::PrepareLevelAssets(LevelInfo& level, std::vector<std::string>& names,
@@ -141,12 +174,7 @@ void LevelBehaviour::PrepareLevelAssets(LevelInfo& level, std::vector<std::strin
 Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
 {
     // First step, at once.
-    if (SysDelegate::showAuditWindow && SysDelegate::showAuditWindow() && level->mode == 1)
-        if (ResourceManager* resources = ResourceManager::instance())
-            if (const Ref<ConfigDict> config = resources->LoadConfig())
-                if (const auto found = config->find("auditpvescene");
-                    found != config->end() && found->second.kind() == Variant::Kind::String)
-                    level->map->name = Text(found->second.AsString());
+    UseAuditScene(*level);
     if (ResourceUpdateManager* update = ResourceUpdateManager::instance())
         update->SetCanDown(false);
     if (ResManager* res = ResManager::instance())
@@ -164,24 +192,7 @@ Routine LevelBehaviour::DoLevelResponse(Ref<LevelInfo> level)
         flock->PreExcute();
     level->map->roadWidth = RoadWidthOf(level->mode);
     if (mode == Mode::PVE_WORLDBOSS)
-    {
-        if (level->playerFlockData.Count() > 0)
-            level->playerFlockData[0]->posY = -10;
-        for (const Ref<FlockData>& flock : level->enemyFlockData)
-        {
-            flock->typeId = FlockData::TYPE_CONTI_SIMPLE;
-            flock->fightMode = static_cast<int32_t>(Soldier::FightMode::Passive);
-        }
-        for (const Ref<WarriorData>& wd : level->enemyWarrior)
-        {
-            auto opening = MakeRef<SkillData>();
-            opening->name = Text("4");
-            opening->triggerType = SkillData::TRIGGER_BEGIN;
-            for (int32_t v : {1, 40, -49408, -1000})
-                opening->enbuffs.Add(v);
-            wd->skill.Add(opening);
-        }
-    }
+        PatchWorldBossLevel(*level);
     for (const Ref<WarriorData>& wd : level->playerWarrior)
         PatchData(*wd);
     for (const Ref<WarriorData>& wd : level->enemyWarrior)

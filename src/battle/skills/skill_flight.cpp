@@ -58,79 +58,32 @@ struct FlightState
         return !b || !b->IsEnabled() || !b->enabled();
     }
 };
-} // namespace
-
-Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldier> target, Vector2 targetPos,
-                                 float flyStart, float flySpeed, int32_t round)
+/// One projectile's course: how it flies, and where its target was last seen for when the target is gone.
+struct Flight
 {
-    if (flyStart > 0)
-        co_await WaitSeconds(flyStart);
-    std::shared_ptr<SoldierSkill> self = weak.lock();
-    if (!self || !self->IsRunning())
-        co_return;
-    Soldier& u = *self->owner;
-    const SkillData& d = *self->sData;
-    const int32_t scope = d.scopeType;
-    auto state = std::make_shared<FlightState>();
-    state->flying = true;
-    state->sweeps = scope == SkillData::SCOPE_FLY_COLLIDER_BOX;
-    const Vector3 startPivot = LaunchPivot(u);
+    std::weak_ptr<SoldierSkill> weak;
+    Handle<Soldier> target;
+    Vector2 targetPos;
+    int32_t scope = 0;
+    float flySpeed = 0;
     Vector3 dir;
-    if (d.lockType == SkillData::LOCK_NONE)
-    {
-        LocalUtils::Utils::Assert(scope == SkillData::SCOPE_FLY_COLLIDER_BOX, Text("only fly box can be lock-free."));
-        const Vector2 h = u.SmoothedHead();
-        dir = {h.x, 0, h.y};
-    }
-    else
-        dir = Vector3{targetPos.x - startPivot.x, 0, targetPos.y - startPivot.z}.normalized();
-    // An arc is solved with the definition's speed; a staged definition without one uses the stage's speed, and
-    // with no speed at all it flies straight.
-    const float arcSpeed = d.flySpeed > 0 ? d.flySpeed : flySpeed;
-    const bool arc = self->flySpeedY > 0 && d.lockType != SkillData::LOCK_NONE && arcSpeed > 0;
+    Vector3 facing;
+    bool arc = false;
+    float arcSpeed = 0;
     float g = 0;
-    if (arc)
-        FlySolver::GrvFlyInit(startPivot, {targetPos.x, 0, targetPos.y}, arcSpeed, self->flySpeedY, g);
-    float vy = arc ? self->flySpeedY : 0;
-
-    FXManager* player = FXManager::instance();
-    GameObject* fx = nullptr;
-    if (player && !self->flyFxFullName.empty())
-    {
-        const Ref<ISkill> asSkill = self;
-        const Handle<Soldier> shooter(u);
-        const FXManager::StartAction start =
-            [state, asSkill, shooter, round, dir](GameObject& obj, const FXManager::Emitters&)
-        {
-            if (state->sweeps)
-                if (Soldier* s = shooter.Get())
-                {
-                    FlyBinder& b = FlyBinder::Decorate(obj);
-                    b.SetOwner(*s);
-                    b.SetEnabled(true);
-                    b.skill = asSkill;
-                    b.round = round;
-                    state->binder = Handle<FlyBinder>(b);
-                }
-            Turn(obj.transform(), dir);
-        };
-        const FXManager::HaltTest halt = [state] { return state->Halted(); };
-        fx = player->PlayWorld(self->flyFxFullName, startPivot, start, halt, nullptr);
-    }
-    const Handle<GameObject> flyGb = fx ? Handle<GameObject>(*fx) : Handle<GameObject>();
-    if (fx)
-        if (const BattleField* level = BattleField::Current();
-            level && level->SpecId() == 4 && u.gameObject().name.find("sunjian") != std::string::npos)
-            if (BattleCamera* cam = BattleCamera::instance())
-                cam->TrackZ(flyGb, TrackedFlightSec);
-
+    float vy = 0;
     float chestH = DefaultChestH;
     float headH = DefaultHeadH;
     Vector2 lastPos2D;
     Vector3 lastPos3D;
     bool isBoss = false;
-    if (const Soldier* t = target.Get())
+
+    /// The target's chest and head heights over its root, for the hit effect of a miss.
+    void MeasureTarget()
     {
+        const Soldier* t = target.Get();
+        if (!t)
+            return;
         const float rootY = t->transform().position().y;
         chestH = t->Chest() ? t->Chest()->position().y - rootY : DefaultChestH;
         headH = t->Top() ? t->Top()->position().y - rootY : DefaultHeadH;
@@ -138,52 +91,37 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
         lastPos3D = t->transform().position();
         isBoss = t->IsBoss();
     }
-    const Vector2 dir2{dir.x, dir.z};
-    if (scope != SkillData::SCOPE_SINGLE && scope != SkillData::SCOPE_ALL &&
-        scope != SkillData::SCOPE_PARAM_BOX_WORLD && scope != SkillData::SCOPE_FLY_COLLIDER_BOX &&
-        scope != SkillData::SCOPE_FLY_SINGLE_TRACE)
-    {
-        state->flying = false;
-        co_return;
-    }
-    const float lifeSec = self->flyLifeSec;
-    self.reset(); // the flight does not keep a recycled skill alive
-    Vector3 facing = dir;
 
-    // The frames' steps summed, not a difference of the absolute clock, whose float rounding grows with it.
-    double flown = 0;
-    for (bool first = true;; first = false)
+    void Move(Transform& tr, Vector3 p, float step)
     {
-        if (!first)
-            flown += Time::deltaTime();
-        GameObject* obj = flyGb.Get();
-        if (!obj || !state->flying || flown > lifeSec || state->Halted())
-            break;
-        Transform& tr = obj->transform();
+        if (arc)
+        {
+            FlyPose pose{p, tr.rotation()};
+            FlySolver::GrvFlyUpdate(g, arcSpeed, dir, vy, pose);
+            tr.SetPosition(pose.position);
+            tr.SetRotation(pose.rotation);
+        }
+        else
+            tr.SetPosition(p + dir * step);
+    }
+
+    // The skill is only asked for at an arrival: a recycled one strikes nothing.
+    void Strike(Soldier* unit) const
+    {
+        if (auto sk = weak.lock())
+            sk->DirectHit(scope, unit, 0, true);
+    }
+
+    void HitFxAt(Vector3 at) const
+    {
+        if (auto sk = weak.lock())
+            sk->PlayHitFxOnTargetPos(at, chestH, headH, isBoss);
+    }
+
+    /// One frame of flight; true on arrival, after the strike (or the hit effect where the target was).
+    bool Step(Transform& tr)
+    {
         const float step = flySpeed * Time::deltaTime();
-        const auto move = [&](Vector3 p)
-        {
-            if (arc)
-            {
-                FlyPose pose{p, tr.rotation()};
-                FlySolver::GrvFlyUpdate(g, arcSpeed, dir, vy, pose);
-                tr.SetPosition(pose.position);
-                tr.SetRotation(pose.rotation);
-            }
-            else
-                tr.SetPosition(p + dir * step);
-        };
-        // The skill is only asked for at an arrival: a recycled one strikes nothing.
-        const auto strike = [&](Soldier* unit)
-        {
-            if (auto sk = weak.lock())
-                sk->DirectHit(scope, unit, 0, true);
-        };
-        const auto hitFxAt = [&](Vector3 at)
-        {
-            if (auto sk = weak.lock())
-                sk->PlayHitFxOnTargetPos(at, chestH, headH, isBoss);
-        };
         Soldier* t = target.Get();
         const bool alive = Soldier::Alive(t);
         const Vector3 p = tr.position();
@@ -192,17 +130,18 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
             if (alive)
                 lastPos2D = t->pos;
             const Vector2 rest = lastPos2D - Vector2{p.x, p.z};
-            if (rest.x * dir2.x + rest.y * dir2.y < step)
+            if (rest.x * dir.x + rest.y * dir.z < step)
             {
                 if (alive)
-                    strike(t);
+                    Strike(t);
                 else
-                    hitFxAt({lastPos2D.x, 0, lastPos2D.y});
-                break;
+                    HitFxAt({lastPos2D.x, 0, lastPos2D.y});
+                return true;
             }
-            move(p);
+            Move(tr, p, step);
+            return false;
         }
-        else if (scope == SkillData::SCOPE_ALL || scope == SkillData::SCOPE_PARAM_BOX_WORLD)
+        if (scope == SkillData::SCOPE_ALL || scope == SkillData::SCOPE_PARAM_BOX_WORLD)
         {
             const Vector2 q{p.x, p.z};
             if ((q - targetPos).sqrMagnitude() < step * step)
@@ -217,35 +156,132 @@ Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldie
                     }
                     sk->DirectHit(scope, nullptr, 0, true);
                 }
-                break;
+                return true;
             }
-            move(p);
+            Move(tr, p, step);
+            return false;
         }
-        else if (scope == SkillData::SCOPE_FLY_COLLIDER_BOX)
-            move(p);
-        else
+        if (scope == SkillData::SCOPE_FLY_COLLIDER_BOX)
+        {
+            Move(tr, p, step);
+            return false;
+        }
+        if (alive)
+            lastPos3D = t->Chest() ? t->Chest()->position() : t->transform().position();
+        Vector3 to = lastPos3D - p;
+        const float dist = to.magnitude();
+        if (dist < step)
         {
             if (alive)
-                lastPos3D = t->Chest() ? t->Chest()->position() : t->transform().position();
-            Vector3 to = lastPos3D - p;
-            const float dist = to.magnitude();
-            if (dist < step)
-            {
-                if (alive)
-                    strike(t);
-                else
-                    hitFxAt(lastPos3D);
-                break;
-            }
-            if (dist > 1e-10f)
-                to = to / dist;
-            tr.SetPosition(p + to * step);
-            if (to.x != facing.x || to.y != facing.y || to.z != facing.z) // a turn only when the heading changes
-            {
-                Turn(tr, to);
-                facing = to;
-            }
+                Strike(t);
+            else
+                HitFxAt(lastPos3D);
+            return true;
         }
+        if (dist > 1e-10f)
+            to = to / dist;
+        tr.SetPosition(p + to * step);
+        if (to.x != facing.x || to.y != facing.y || to.z != facing.z) // a turn only when the heading changes
+        {
+            Turn(tr, to);
+            facing = to;
+        }
+        return false;
+    }
+};
+
+/// The projectile's effect, bound as a sweeping box when it is one; on special level 4 the camera follows
+/// sunjian's.
+Handle<GameObject> LaunchFx(const std::shared_ptr<SoldierSkill>& sk, Soldier& u,
+                            const std::shared_ptr<FlightState>& state, int32_t round, Vector3 dir, Vector3 startPivot)
+{
+    FXManager* player = FXManager::instance();
+    if (!player || sk->flyFxFullName.empty())
+        return {};
+    const Ref<ISkill> asSkill = sk;
+    const Handle<Soldier> shooter(u);
+    const FXManager::StartAction start =
+        [state, asSkill, shooter, round, dir](GameObject& obj, const FXManager::Emitters&)
+    {
+        if (state->sweeps)
+            if (Soldier* s = shooter.Get())
+            {
+                FlyBinder& b = FlyBinder::Decorate(obj);
+                b.SetOwner(*s);
+                b.SetEnabled(true);
+                b.skill = asSkill;
+                b.round = round;
+                state->binder = Handle<FlyBinder>(b);
+            }
+        Turn(obj.transform(), dir);
+    };
+    const FXManager::HaltTest halt = [state] { return state->Halted(); };
+    GameObject* fx = player->PlayWorld(sk->flyFxFullName, startPivot, start, halt, nullptr);
+    if (!fx)
+        return {};
+    const Handle<GameObject> flyGb(*fx);
+    if (const BattleField* level = BattleField::Current();
+        level && level->SpecId() == 4 && u.gameObject().name.find("sunjian") != std::string::npos)
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->TrackZ(flyGb, TrackedFlightSec);
+    return flyGb;
+}
+} // namespace
+
+Routine SoldierSkill::DoSkillFly(std::weak_ptr<SoldierSkill> weak, Handle<Soldier> target, Vector2 targetPos,
+                                 float flyStart, float flySpeed, int32_t round)
+{
+    if (flyStart > 0)
+        co_await WaitSeconds(flyStart);
+    std::shared_ptr<SoldierSkill> self = weak.lock();
+    if (!self || !self->IsRunning())
+        co_return;
+    Soldier& u = *self->owner;
+    const SkillData& d = *self->sData;
+    Flight f{weak, target, targetPos, d.scopeType, flySpeed};
+    auto state = std::make_shared<FlightState>();
+    state->flying = true;
+    state->sweeps = f.scope == SkillData::SCOPE_FLY_COLLIDER_BOX;
+    const Vector3 startPivot = LaunchPivot(u);
+    if (d.lockType == SkillData::LOCK_NONE)
+    {
+        LocalUtils::Utils::Assert(f.scope == SkillData::SCOPE_FLY_COLLIDER_BOX, Text("only fly box can be lock-free."));
+        const Vector2 h = u.SmoothedHead();
+        f.dir = {h.x, 0, h.y};
+    }
+    else
+        f.dir = Vector3{targetPos.x - startPivot.x, 0, targetPos.y - startPivot.z}.normalized();
+    // An arc is solved with the definition's speed; a staged definition without one uses the stage's speed, and
+    // with no speed at all it flies straight.
+    f.arcSpeed = d.flySpeed > 0 ? d.flySpeed : flySpeed;
+    f.arc = self->flySpeedY > 0 && d.lockType != SkillData::LOCK_NONE && f.arcSpeed > 0;
+    if (f.arc)
+        FlySolver::GrvFlyInit(startPivot, {targetPos.x, 0, targetPos.y}, f.arcSpeed, self->flySpeedY, f.g);
+    f.vy = f.arc ? self->flySpeedY : 0;
+
+    const Handle<GameObject> flyGb = LaunchFx(self, u, state, round, f.dir, startPivot);
+    f.MeasureTarget();
+    const int32_t scope = f.scope;
+    if (scope != SkillData::SCOPE_SINGLE && scope != SkillData::SCOPE_ALL &&
+        scope != SkillData::SCOPE_PARAM_BOX_WORLD && scope != SkillData::SCOPE_FLY_COLLIDER_BOX &&
+        scope != SkillData::SCOPE_FLY_SINGLE_TRACE)
+    {
+        state->flying = false;
+        co_return;
+    }
+    const float lifeSec = self->flyLifeSec;
+    self.reset(); // the flight does not keep a recycled skill alive
+    f.facing = f.dir;
+
+    // The frames' steps summed, not a difference of the absolute clock, whose float rounding grows with it.
+    double flown = 0;
+    for (bool first = true;; first = false)
+    {
+        if (!first)
+            flown += Time::deltaTime();
+        GameObject* obj = flyGb.Get();
+        if (!obj || !state->flying || flown > lifeSec || state->Halted() || f.Step(obj->transform()))
+            break;
         co_await NextFrame();
     }
     state->flying = false;

@@ -84,6 +84,42 @@ void LocalOnce(const std::string& fx, Transform* parent)
         if (FXManager* player = FXManager::instance())
             player->PlayLocalNoPreempt(fx, parent, nullptr, nullptr);
 }
+/// A unit the skill killed dies its way: pushed, blown away or floated (one already floating floats on).
+void DieOfSkill(SoldierSkill& sk, Soldier& target)
+{
+    const SkillSpecParam& p = sk.specParams.Param();
+    if (p.hitType == buffs::HitReactionType::FloatUp)
+        sk.dieType = static_cast<SoldierSkill::DieType>(Soldier::DieType::FloatUp);
+    CoroutineBehaviour::Param param;
+    switch (static_cast<Soldier::DieType>(sk.dieType))
+    {
+    case Soldier::DieType::Push:
+        param = {Variant(sk.dieType), Variant(sk.owner->SmoothedHead()), Variant(sk.pushDieDist),
+                 Variant(sk.pushDieTime)};
+        break;
+    case Soldier::DieType::CirclePush:
+        param = {Variant(sk.dieType), Variant(Direction(*sk.owner, target)), Variant(sk.pushDieDist),
+                 Variant(sk.pushDieTime)};
+        break;
+    case Soldier::DieType::BlowAway:
+        param = {Variant(sk.dieType), Variant(sk.owner->SmoothedHead())};
+        break;
+    case Soldier::DieType::CircleBlowAway:
+        param = {Variant(sk.dieType), Variant(Direction(*sk.owner, target))};
+        break;
+    case Soldier::DieType::FloatUp:
+        if (target.GetState(R::FloatUp) == CoroutineBehaviour::State::Running)
+        {
+            target.FloatUp(p.floatForce, p.floatForceSec, p.gravity);
+            return;
+        }
+        param = {Variant(sk.dieType), Variant(p.floatForce), Variant(p.floatForceSec), Variant(p.gravity)};
+        break;
+    default:
+        break;
+    }
+    target.Run(R::Dead, std::move(param));
+}
 } // namespace
 
 void SoldierSkill::DelayAction(float delayTime, std::function<void()> action, bool runAfterSkillOver, bool independent)
@@ -232,35 +268,7 @@ void SoldierSkill::SkillHit(Soldier& target)
     const SkillSpecParam& p = specParams.Param();
     if (!target.IsAlive())
     {
-        if (p.hitType == buffs::HitReactionType::FloatUp)
-            dieType = static_cast<DieType>(Soldier::DieType::FloatUp);
-        CoroutineBehaviour::Param param;
-        switch (static_cast<Soldier::DieType>(dieType))
-        {
-        case Soldier::DieType::Push:
-            param = {Variant(dieType), Variant(owner->SmoothedHead()), Variant(pushDieDist), Variant(pushDieTime)};
-            break;
-        case Soldier::DieType::CirclePush:
-            param = {Variant(dieType), Variant(Direction(*owner, target)), Variant(pushDieDist), Variant(pushDieTime)};
-            break;
-        case Soldier::DieType::BlowAway:
-            param = {Variant(dieType), Variant(owner->SmoothedHead())};
-            break;
-        case Soldier::DieType::CircleBlowAway:
-            param = {Variant(dieType), Variant(Direction(*owner, target))};
-            break;
-        case Soldier::DieType::FloatUp:
-            if (target.GetState(R::FloatUp) == CoroutineBehaviour::State::Running)
-            {
-                target.FloatUp(p.floatForce, p.floatForceSec, p.gravity);
-                return;
-            }
-            param = {Variant(dieType), Variant(p.floatForce), Variant(p.floatForceSec), Variant(p.gravity)};
-            break;
-        default:
-            break;
-        }
-        target.Run(R::Dead, std::move(param));
+        DieOfSkill(*this, target);
         return;
     }
     BattleField* level = BattleField::Current();

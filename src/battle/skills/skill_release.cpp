@@ -60,108 +60,100 @@ void SetCulling(Soldier& unit, int32_t type)
         anim->cullingType = static_cast<AnimationCullingType>(type);
 }
 
-} // namespace
-
-StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t routineId,
-                                   CoroutineBehaviour::Param param)
+/// One running release: what its steps share, and what its ends hand back to the parent state.
+struct ReleaseRun
 {
-    SoldierSkill& sk = *self;
-    if (sk.routining)
-        co_return;
-    Soldier& u = *sk.owner;
-    const SkillData& d = *sk.sData;
-    BattleField* level = BattleField::Current();
-    sk.routining = true;
+    SoldierSkill& sk;
+    Soldier& u;
+    const SkillData& d;
+    BattleField* level;
+    int32_t routineId;
+    SoldierSkill* main;
+    bool isMain;
     int32_t msgId = 0;
     CoroutineBehaviour::Param msgParam;
-    sk.nextSkills.clear();
-    u.peaceTime = 0;
-    if (const Animation* anim = u.animation())
-        sk.originCullingType = static_cast<int32_t>(anim->cullingType);
-    SoldierSkill* const main = u.skills ? u.skills->MainSkill() : nullptr;
-    const bool isMain = main == &sk;
-    sk.runningCnt = 2;
     bool shadowHidden = false;
+};
 
-    // Every end: the state cleared, the queued requests, an after-skill trigger and a float-up handed back.
-    const auto finish = [&]
+// Every end: the state cleared, the queued requests, an after-skill trigger and a float-up handed back.
+void Finish(ReleaseRun& r)
+{
+    SoldierSkill& sk = r.sk;
+    Soldier& u = r.u;
+    if (r.shadowHidden)
+        if (PlaneShadow* shadow = u.planeShadow.Get())
+            shadow->Show();
+    sk.ClearSkillState();
+    const bool parent = HasParent(u, r.routineId);
+    for (const NextSkill& next : sk.nextSkills)
+        if (parent)
+            u.PendInParent(r.routineId, next.skillId, {});
+    sk.nextSkills.clear();
+    const int32_t oid = u.skills ? u.skills->GetOriginSkillId(sk) : -1;
+    int32_t tid = -1;
+    if (oid >= 0 && oid <= 2 && u.buff)
+        tid = u.buff->trigger().DoTriggerAfterSkill(-8 - oid);
+    if (parent && u.IsSkillMsg(tid))
+        u.PendFirstInParent(r.routineId, tid, {});
+    if (parent && r.msgId == R::FloatUp)
+        u.PendFirstInParent(r.routineId, R::FloatUp, r.msgParam);
+    if (u.IsAlive() && r.level)
     {
-        if (shadowHidden)
-            if (PlaneShadow* shadow = u.planeShadow.Get())
-                shadow->Show();
-        sk.ClearSkillState();
-        const bool parent = HasParent(u, routineId);
-        for (const NextSkill& next : sk.nextSkills)
-            if (parent)
-                u.PendInParent(routineId, next.skillId, {});
-        sk.nextSkills.clear();
-        const int32_t oid = u.skills ? u.skills->GetOriginSkillId(sk) : -1;
-        int32_t tid = -1;
-        if (oid >= 0 && oid <= 2 && u.buff)
-            tid = u.buff->trigger().DoTriggerAfterSkill(-8 - oid);
-        if (parent && u.IsSkillMsg(tid))
-            u.PendFirstInParent(routineId, tid, {});
-        if (parent && msgId == R::FloatUp)
-            u.PendFirstInParent(routineId, R::FloatUp, msgParam);
-        if (u.IsAlive() && level)
+        if (sk.gradeType == SoldierSkill::GradeType::Up && r.level->WouldHappen(sk.gradeUpP))
         {
-            if (sk.gradeType == GradeType::Up && level->WouldHappen(sk.gradeUpP))
-            {
-                combat::GradeUp(u, sk.gradeUp);
-                sk.gradeUp = 0;
-            }
-            else if (sk.gradeType == GradeType::Clear && level->WouldHappen(sk.gradeClearP))
-                combat::GradeClear(u);
+            combat::GradeUp(u, sk.gradeUp);
+            sk.gradeUp = 0;
         }
-        if (!sk.weaponChanged)
-        {
-            sk.weaponChanged = true;
-            u.ChangeWeapon(d.leftWeaponName.IsNullOrEmpty() ? std::string() : d.leftWeaponName.str(),
-                           d.rightWeaponName.IsNullOrEmpty() ? std::string() : d.rightWeaponName.str());
-        }
-    };
-    const auto deadEnd = [&]
+        else if (sk.gradeType == SoldierSkill::GradeType::Clear && r.level->WouldHappen(sk.gradeClearP))
+            combat::GradeClear(u);
+    }
+    if (!sk.weaponChanged)
     {
-        u.Run(R::Dead, {});
-        finish();
-    };
+        sk.weaponChanged = true;
+        u.ChangeWeapon(r.d.leftWeaponName.IsNullOrEmpty() ? std::string() : r.d.leftWeaponName.str(),
+                       r.d.rightWeaponName.IsNullOrEmpty() ? std::string() : r.d.rightWeaponName.str());
+    }
+}
 
-    // Charge halved on the first releases of a half-charge level.
-    if (isMain && level && level->IsHalfQiLevel() && sk.halfQiCnt <= 2)
+void DeadEnd(ReleaseRun& r)
+{
+    r.u.Run(R::Dead, {});
+    Finish(r);
+}
+
+/// The run opens: the unit's peace ends, and a main skill's charge is halved on the first releases of a
+/// half-charge level.
+void Open(ReleaseRun& r)
+{
+    SoldierSkill& sk = r.sk;
+    sk.routining = true;
+    sk.nextSkills.clear();
+    r.u.peaceTime = 0;
+    if (const Animation* anim = r.u.animation())
+        sk.originCullingType = static_cast<int32_t>(anim->cullingType);
+    sk.runningCnt = 2;
+    if (r.isMain && r.level && r.level->IsHalfQiLevel() && sk.halfQiCnt <= 2)
     {
         sk.sData->triggerVal *= 0.5f;
         ++sk.halfQiCnt;
     }
-    if (sk.canNotSkill())
-    {
-        sk.beInterrupted = true;
-        finish();
-        co_return;
-    }
-    sk.beInterrupted = false;
+}
 
-    while (u.isSkilling)
-    {
-        if (!Soldier::Alive(&u))
-        {
-            deadEnd();
-            co_return;
-        }
-        if (sk.runningCnt < 1)
-        {
-            finish();
-            co_return;
-        }
-        co_yield StateYield::NextFrame();
-    }
+/// The unit is free: the release starts (the first special level's opening skill charges in full).
+void Start(ReleaseRun& r)
+{
+    if (r.level && r.level->SpecId() == 1 && r.level->SpecPhase() == 0)
+        r.sk.sData->triggerVal = 200;
+    SetCulling(r.u, static_cast<int32_t>(AnimationCullingType::AlwaysAnimate));
+    r.u.isSkilling = true;
+    r.u.lastAtkTime = BattleField::FightTime();
+    r.sk.BeginRelease();
+}
 
-    if (level && level->SpecId() == 1 && level->SpecPhase() == 0)
-        sk.sData->triggerVal = 200;
-    SetCulling(u, static_cast<int32_t>(AnimationCullingType::AlwaysAnimate));
-    u.isSkilling = true;
-    u.lastAtkTime = BattleField::FightTime();
-    sk.BeginRelease();
-
+/// The target the caller named (a unit, never a holy beast) and, on a first release, the clip and weapon-frame
+/// test it asked for.
+Soldier* ReadReleaseParam(SoldierSkill& sk, const Soldier& u, const CoroutineBehaviour::Param& param)
+{
     Soldier* nowTarget = nullptr;
     if (!param.empty())
     {
@@ -189,161 +181,167 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
         }
         sk.hasWeaponFrameTest = sk.weaponFrameTest >= 0;
     }
-    if (d.delayReleaseSec > 0)
-        co_yield StateYield::Seconds(d.delayReleaseSec);
-    if (u.IsWise())
-        if (auto* bus = MsgCenter::instance())
-            bus->Broadcast(MsgDef::Notify_WiseSkill,
-                           Variant(VariantList{Variant(sk.Name()), Variant(u.camp == CampType::Red)}));
+    return nowTarget;
+}
 
+/// The aimed unit or locked point of an enemy-targeting skill, the owner turned towards it.
+Soldier* Aim(ReleaseRun& r, Soldier* nowTarget)
+{
+    SoldierSkill& sk = r.sk;
     Soldier* target = nullptr;
-    sk.targetPos = {NoPoint, NoPoint};
-    if (d.TargetEnemy())
+    sk.targetPos = {SoldierSkill::NoPoint, SoldierSkill::NoPoint};
+    if (!r.d.TargetEnemy())
+        return target;
+    if (r.d.LockPosition())
+        sk.targetPos = sk.AimPos(r.d.lockType);
+    else
     {
-        if (d.LockPosition())
-            sk.targetPos = sk.AimPos(d.lockType);
-        else
-        {
-            target = sk.AimPerson(nowTarget);
-            if (target && target->IsDoor())
-                sk.targetPos = target->pos - Vector2{0, target->bodyRadius};
-            else if (target)
-                sk.targetPos = target->pos;
-        }
-        if (!IsNoPoint(sk.targetPos))
-            Face(u, sk.targetPos);
+        target = sk.AimPerson(nowTarget);
+        if (target && target->IsDoor())
+            sk.targetPos = target->pos - Vector2{0, target->bodyRadius};
+        else if (target)
+            sk.targetPos = target->pos;
     }
+    if (!IsNoPoint(sk.targetPos))
+        Face(r.u, sk.targetPos);
+    return target;
+}
 
-    const float prepareTime = d.prepareSec;
-    if (isMain)
+/// The main skill's preparation begins: scope hint, highlight, and the slow-down and close-up when it may cut an
+/// enemy's main skill short (what it answers).
+bool BeginPrepare(ReleaseRun& r, Soldier* target, float prepareTime)
+{
+    SoldierSkill& sk = r.sk;
+    Soldier& u = r.u;
+    BattleField* level = r.level;
+    if (level)
+        level->AddMainSkilling(u);
+    const bool toSlow = sk.MayInterruptEnemyMainSkill();
+    sk.isPreparing = true;
+    if (sk.prepareHint)
+        sk.prepareHint->HintScope(target, sk.targetPos);
+    if (level)
+        level->SkillHighlight().Enable(&u, LevelHighlight::Type::Release);
+    float slowScale = 1;
+    if (toSlow && level)
     {
-        if (level)
-            level->AddMainSkilling(u);
-        const bool toSlow = sk.MayInterruptEnemyMainSkill();
-        sk.isPreparing = true;
-        if (sk.prepareHint)
-            sk.prepareHint->HintScope(target, sk.targetPos);
-        if (level)
-            level->SkillHighlight().Enable(&u, LevelHighlight::Type::Release);
-        float slowScale = 1;
-        if (toSlow && level)
-        {
-            level->SetLastSlow(&u);
-            const float before = Time::timeScale();
-            level->SkillSlow().SlowOne();
-            if (BattleCamera* cam = BattleCamera::instance())
-                cam->StartCloseup(Handle<Behaviour>(u), prepareTime);
-            slowScale = level->SkillSlow().Scale();
-            sk.PlayPrepareFx(slowScale, before < 1);
-        }
-        else
-            sk.PlayPrepareFx(1, false);
-        skills::PlayPrepareClip(sk, slowScale);
-
-        bool breakFlag = false;
-        float duringTime = 0;
-        // Differences of real time in double: the clock runs on from battle to battle.
-        double now = Time::realTimeAsDouble();
-        double last = now;
-        const float halfTime = 0.8f * prepareTime;
-        u.RenderLastQueue();
-        for (;;)
-        {
-            if (!Soldier::Alive(&u))
-            {
-                u.Run(R::Dead, {});
-                breakFlag = true;
-            }
-            else if (sk.runningCnt <= 0)
-                breakFlag = true;
-            else if (sk.canNotSkill())
-            {
-                sk.beInterrupted = true;
-                breakFlag = true;
-            }
-            else
-            {
-                int32_t id = 0;
-                CoroutineBehaviour::Param body;
-                while (u.GetMessage(routineId, id, body))
-                    if (id == R::FloatUp)
-                    {
-                        msgId = id;
-                        msgParam = std::move(body);
-                        sk.beInterrupted = true;
-                        breakFlag = true;
-                        break;
-                    }
-            }
-            if (breakFlag)
-                break;
-            auto dt = static_cast<float>(now - last);
-            if (level)
-                if (const Soldier* slow = level->LastSlow().Get(); slow && slow != &u)
-                    dt *= Time::timeScale();
-            duringTime += dt;
-            if (duringTime >= prepareTime)
-                break;
-            last = now;
-            if (u.camp == CampType::Black)
-            {
-                const float f = duringTime < halfTime
-                                    ? MyTween::Tween(MyTween::TweenType::EaseOutCubic, 1, Soldier::MAIN_BOSS_SCALE,
-                                                     duringTime / halfTime)
-                                    : MyTween::Tween(MyTween::TweenType::Linear, Soldier::MAIN_BOSS_SCALE, 1,
-                                                     (duringTime - halfTime) / (prepareTime - halfTime));
-                u.transform().SetLocalScale(u.localScale * f);
-            }
-            co_yield StateYield::NextFrame();
-            now = Time::realTimeAsDouble();
-        }
-        u.RenderNormalQueue();
-        u.transform().SetLocalScale(u.localScale);
-        sk.isPreparing = false;
-        if (sk.prepareHint)
-            sk.prepareHint->StopHint();
-        if (level)
-        {
-            if (toSlow && level->LastSlow().Get() == &u)
-            {
-                level->SetLastSlow(nullptr);
-                level->SkillSlow().Clear();
-                level->SkillHighlight().Clear();
-                if (BattleCamera* cam = BattleCamera::instance())
-                    cam->StopCloseup(Handle<Behaviour>(u), 0.8f);
-            }
-            level->SkillHighlight().DisableOne();
-        }
-        if (breakFlag)
-        {
-            finish();
-            co_return;
-        }
+        level->SetLastSlow(&u);
+        const float before = Time::timeScale();
+        level->SkillSlow().SlowOne();
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->StartCloseup(Handle<Behaviour>(u), prepareTime);
+        slowScale = level->SkillSlow().Scale();
+        sk.PlayPrepareFx(slowScale, before < 1);
     }
+    else
+        sk.PlayPrepareFx(1, false);
+    skills::PlayPrepareClip(sk, slowScale);
+    return toSlow;
+}
 
-    sk.mayBeInterrupted = d.breakableAfterPrepare;
-    if (sk.HasPreEnbuff(target))
-        while (sk.WaitPreEnbuff())
+/// Whether the preparation breaks off this frame: death, the run ended, a control effect, or a float-up.
+bool PrepareBroken(ReleaseRun& r)
+{
+    SoldierSkill& sk = r.sk;
+    Soldier& u = r.u;
+    if (!Soldier::Alive(&u))
+    {
+        u.Run(R::Dead, {});
+        return true;
+    }
+    if (sk.runningCnt <= 0)
+        return true;
+    if (sk.canNotSkill())
+    {
+        sk.beInterrupted = true;
+        return true;
+    }
+    int32_t id = 0;
+    CoroutineBehaviour::Param body;
+    while (u.GetMessage(r.routineId, id, body))
+        if (id == R::FloatUp)
         {
-            if (!Soldier::Alive(&u))
-            {
-                deadEnd();
-                co_return;
-            }
-            co_yield StateYield::NextFrame();
+            r.msgId = id;
+            r.msgParam = std::move(body);
+            sk.beInterrupted = true;
+            return true;
         }
+    return false;
+}
+
+/// The preparation's clock: time since it began, slowed with the battle unless this unit slowed it.
+struct PrepareClock
+{
+    float prepareTime;
+    float halfTime;
+    float duringTime = 0;
+    // Differences of real time in double: the clock runs on from battle to battle.
+    double now = Time::realTimeAsDouble();
+    double last = now;
+};
+
+/// One frame of preparation; true once it is over. A boss swells over the first part of it and shrinks back
+/// over the rest.
+bool PrepareOver(ReleaseRun& r, PrepareClock& c)
+{
+    Soldier& u = r.u;
+    auto dt = static_cast<float>(c.now - c.last);
+    if (r.level)
+        if (const Soldier* slow = r.level->LastSlow().Get(); slow && slow != &u)
+            dt *= Time::timeScale();
+    c.duringTime += dt;
+    if (c.duringTime >= c.prepareTime)
+        return true;
+    c.last = c.now;
+    if (u.camp != CampType::Black)
+        return false;
+    const float f =
+        c.duringTime < c.halfTime
+            ? MyTween::Tween(MyTween::TweenType::EaseOutCubic, 1, Soldier::MAIN_BOSS_SCALE, c.duringTime / c.halfTime)
+            : MyTween::Tween(MyTween::TweenType::Linear, Soldier::MAIN_BOSS_SCALE, 1,
+                             (c.duringTime - c.halfTime) / (c.prepareTime - c.halfTime));
+    u.transform().SetLocalScale(u.localScale * f);
+    return false;
+}
+
+void EndPrepare(ReleaseRun& r, bool toSlow)
+{
+    SoldierSkill& sk = r.sk;
+    Soldier& u = r.u;
+    u.RenderNormalQueue();
+    u.transform().SetLocalScale(u.localScale);
+    sk.isPreparing = false;
+    if (sk.prepareHint)
+        sk.prepareHint->StopHint();
+    if (!r.level)
+        return;
+    if (toSlow && r.level->LastSlow().Get() == &u)
+    {
+        r.level->SetLastSlow(nullptr);
+        r.level->SkillSlow().Clear();
+        r.level->SkillHighlight().Clear();
+        if (BattleCamera* cam = BattleCamera::instance())
+            cam->StopCloseup(Handle<Behaviour>(u), 0.8f);
+    }
+    r.level->SkillHighlight().DisableOne();
+}
+
+/// The release itself: boot time, clip, shot, hits, then a single-stage skill's buffs and summons.
+void ReleaseHits(ReleaseRun& r, const std::shared_ptr<SoldierSkill>& self, Soldier* target)
+{
+    SoldierSkill& sk = r.sk;
     if (sk.bootTime > 0)
         sk.CountBootTime(sk.bootTime);
     skills::PlayReleaseClip(sk);
     sk.PlayShootFx();
     skills::DispatchHits(sk, target);
-    if (!d.IsMultiStage())
+    if (!r.d.IsMultiStage())
     {
-        if (d.TargetFriend())
+        if (r.d.TargetFriend())
         {
             const std::weak_ptr<SoldierSkill> weak = self;
             sk.DelayAction(
-                d.hitTime,
+                r.d.hitTime,
                 [weak]
                 {
                     if (auto s = weak.lock())
@@ -355,17 +353,133 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
             sk.DoSummon(sk.targetPos);
     }
     if (sk.Name() == ShadowlessSkill)
-        if (PlaneShadow* shadow = u.planeShadow.Get())
+        if (PlaneShadow* shadow = r.u.planeShadow.Get())
         {
             shadow->Hide();
-            shadowHidden = true;
+            r.shadowHidden = true;
         }
+}
 
+/// The requests that reach a playing-out release: a float-up ends it, skill requests queue for the parent, and
+/// the main skill's request ends another skill's play-out. Whether the play-out ends.
+bool PlayOutEnded(ReleaseRun& r)
+{
+    SoldierSkill& sk = r.sk;
+    int32_t id = 0;
+    CoroutineBehaviour::Param body;
+    while (r.u.GetMessage(r.routineId, id, body))
+    {
+        if (id == R::FloatUp)
+        {
+            r.msgId = id;
+            r.msgParam = std::move(body);
+            return true;
+        }
+        if (!r.u.IsSkillMsg(id))
+            continue;
+        NextSkill next{id, std::move(body)};
+        const bool known = std::find(sk.nextSkills.begin(), sk.nextSkills.end(), next) != sk.nextSkills.end();
+        if (!r.isMain && r.main && id == r.main->doSkillId)
+        {
+            if (!known)
+                sk.nextSkills.push_back(std::move(next));
+            sk.beInterrupted = true;
+            return true;
+        }
+        if (!known)
+            sk.nextSkills.push_back(std::move(next));
+    }
+    return false;
+}
+
+} // namespace
+
+StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t routineId,
+                                   CoroutineBehaviour::Param param)
+{
+    SoldierSkill& sk = *self;
+    if (sk.routining)
+        co_return;
+    Soldier& u = *sk.owner;
+    SoldierSkill* const main = u.skills ? u.skills->MainSkill() : nullptr;
+    ReleaseRun r{sk, u, *sk.sData, BattleField::Current(), routineId, main, main == &sk};
+    Open(r);
+    if (sk.canNotSkill())
+    {
+        sk.beInterrupted = true;
+        Finish(r);
+        co_return;
+    }
+    sk.beInterrupted = false;
+
+    // The unit's other skill first.
+    while (u.isSkilling)
+    {
+        if (!Soldier::Alive(&u))
+        {
+            DeadEnd(r);
+            co_return;
+        }
+        if (sk.runningCnt < 1)
+        {
+            Finish(r);
+            co_return;
+        }
+        co_yield StateYield::NextFrame();
+    }
+
+    Start(r);
+    Soldier* const nowTarget = ReadReleaseParam(sk, u, param);
+    if (r.d.delayReleaseSec > 0)
+        co_yield StateYield::Seconds(r.d.delayReleaseSec);
+    if (u.IsWise())
+        if (auto* bus = MsgCenter::instance())
+            bus->Broadcast(MsgDef::Notify_WiseSkill,
+                           Variant(VariantList{Variant(sk.Name()), Variant(u.camp == CampType::Red)}));
+    Soldier* const target = Aim(r, nowTarget);
+
+    if (r.isMain)
+    {
+        const float prepareTime = r.d.prepareSec;
+        const bool toSlow = BeginPrepare(r, target, prepareTime);
+        PrepareClock clock{prepareTime, 0.8f * prepareTime};
+        bool broken = false;
+        u.RenderLastQueue();
+        for (;;)
+        {
+            broken = PrepareBroken(r);
+            if (broken || PrepareOver(r, clock))
+                break;
+            co_yield StateYield::NextFrame();
+            clock.now = Time::realTimeAsDouble();
+        }
+        EndPrepare(r, toSlow);
+        if (broken)
+        {
+            Finish(r);
+            co_return;
+        }
+    }
+
+    sk.mayBeInterrupted = r.d.breakableAfterPrepare;
+    if (sk.HasPreEnbuff(target))
+        while (sk.WaitPreEnbuff())
+        {
+            if (!Soldier::Alive(&u))
+            {
+                DeadEnd(r);
+                co_return;
+            }
+            co_yield StateYield::NextFrame();
+        }
+    ReleaseHits(r, self, target);
+
+    // The play-out, until the run counter drops or a request ends it.
     for (;;)
     {
         if (!Soldier::Alive(&u))
         {
-            deadEnd();
+            DeadEnd(r);
             co_return;
         }
         if (sk.canNotSkill())
@@ -373,38 +487,11 @@ StateRoutine SoldierSkill::DoSkill(std::shared_ptr<SoldierSkill> self, int32_t r
             sk.beInterrupted = true;
             break;
         }
-        if (sk.runningCnt < 2)
-            break;
-        bool ended = false;
-        int32_t id = 0;
-        CoroutineBehaviour::Param body;
-        while (!ended && u.GetMessage(routineId, id, body))
-        {
-            if (id == R::FloatUp)
-            {
-                msgId = id;
-                msgParam = std::move(body);
-                ended = true;
-            }
-            else if (u.IsSkillMsg(id))
-            {
-                NextSkill next{id, std::move(body)};
-                if (!isMain && main && id == main->doSkillId)
-                {
-                    if (std::find(sk.nextSkills.begin(), sk.nextSkills.end(), next) == sk.nextSkills.end())
-                        sk.nextSkills.push_back(std::move(next));
-                    sk.beInterrupted = true;
-                    ended = true;
-                }
-                else if (std::find(sk.nextSkills.begin(), sk.nextSkills.end(), next) == sk.nextSkills.end())
-                    sk.nextSkills.push_back(std::move(next));
-            }
-        }
-        if (ended)
+        if (sk.runningCnt < 2 || PlayOutEnded(r))
             break;
         co_yield StateYield::NextFrame();
     }
-    finish();
+    Finish(r);
 }
 
 } // namespace zev

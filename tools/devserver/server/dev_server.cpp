@@ -7,9 +7,12 @@
 #include "devserver/battle/campaign_handlers.h"
 #include "devserver/battle/king_handlers.h"
 #include "devserver/battle/cross_pvp_handlers.h"
+#include "devserver/battle/melee_handlers.h"
 #include "devserver/battle/pvp_handlers.h"
 #include "devserver/battle/run_mode_handlers.h"
 #include "devserver/battle/side_campaign_handlers.h"
+#include "devserver/events/event_handlers.h"
+#include "devserver/events/task_handlers.h"
 #include "devserver/battle/explore_handlers.h"
 #include "devserver/battle/idle_handlers.h"
 #include "devserver/battle/stage_mode_handlers.h"
@@ -51,6 +54,7 @@
 #include "devserver/shop/payment_handlers.h"
 #include "devserver/shop/pay_gift_handlers.h"
 #include "devserver/shop/store_handlers.h"
+#include "devserver/shop/horse_soul_count_handlers.h"
 #include "devserver/resources/resource_handlers.h"
 #include "devserver/scripting/lua_handlers.h"
 #include "devserver/server/http_listener.h"
@@ -64,6 +68,8 @@
 #include "devserver/nationwar/conquest_barrier_handlers.h"
 #include "devserver/nationwar/conquest_map_handlers.h"
 #include "devserver/nationwar/conquest_state_handlers.h"
+#include "devserver/nationwar/country_task_handlers.h"
+#include "devserver/nationwar/conquest_title_handlers.h"
 #include "devserver/nationwar/nation_war_handlers.h"
 #include "devserver/nationwar/war_situation_handlers.h"
 #include "devserver/social/bonds_handlers.h"
@@ -252,6 +258,12 @@ struct DevServer::Impl
         RegisterEscortBattleHandler(table, options.levelFolder);
         RegisterConquestBarrierHandlers(table, options.levelFolder); // after the conquest map's
         RegisterConquestStateHandlers(table); // after the conquest map's
+        RegisterMeleeHandlers(table);
+        RegisterHorseSoulCountHandlers(table);
+        RegisterCountryTaskHandlers(table, options.countryWarClock); // replaces the war map's fixed task answers
+        RegisterEventHandlers(table);
+        RegisterTaskHandlers(table);
+        RegisterConquestTitleHandlers(table); // after the conquest state handlers
         RegisterFriendHandlers(table, options.levelFolder); // after the legion's "FriendDetail"
         RegisterPaidChatHandlers(table, chatGrants); // after the mail and chat handlers' plain "DoNewChat"
         RegisterLegionTechHandlers(table); // last: it replaces any fixed answers of its names
@@ -336,6 +348,7 @@ struct DevServer::Impl
         if (IsTrue(header("IncludeOther")))
         {
             out = Wire::WrapInEnvelope(out);
+            out.insert(out.end(), reply.side.begin(), reply.side.end()); // later fields win over the unset ones
             if (next)
             {
                 const std::vector<uint8_t> side = Serialize(next->side); // later fields win over the unset ones
