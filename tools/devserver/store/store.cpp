@@ -655,6 +655,12 @@ struct Migration
 };
 
 // In order; a later change of a table is a new entry, never an edit of an earlier one.
+// Version 27: a mail may be expired: its collect grants nothing.
+Result<void> AddMailExpiry(Database& database)
+{
+    return database.ExecuteScript("ALTER TABLE player_mails ADD COLUMN expired INTEGER NOT NULL DEFAULT 0;");
+}
+
 constexpr Migration Migrations[] = {
     {1, &MakeTables},
     {2, &AddTokenMoves},
@@ -682,6 +688,7 @@ constexpr Migration Migrations[] = {
     {24, &AddEventsAndTasks},
     {25, &AddConquestTitleSteps},
     {26, &AddFriendApplications},
+    {27, &AddMailExpiry},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
