@@ -1,6 +1,6 @@
-// The mail detail against the development server over loopback: a gold mail sent by the server's hook is
-// collected (the gold rises and the gain is reported to the SDK) and then deleted from the same window, and an
-// expired mail's collect toasts and shows nothing received.
+// The mail windows against the development server over loopback: a gold mail sent by the server's hook is
+// collected in the detail (the gold rises and the gain is reported to the SDK) and then deleted from the same
+// window; an expired mail's collect toasts and shows nothing received; the mailbox collects every mail at once.
 #include "api/mail_chat_api.h"
 #include "api/zev_http_wrapper.h"
 #include "boot/gen_sdk_helper.h"
@@ -19,6 +19,7 @@
 #include "resources/object_cache.h"
 #include "resources/res_manager.h"
 #include "social/mail/mail_detail_window.h"
+#include "social/mail/mail_main_window.h"
 #include "ui/ui_controller.h"
 
 #include <filesystem>
@@ -48,6 +49,8 @@ protected:
         manager->LoadAssetMapping(
             "ui_win_home,Sources/Product/UI/TestWindows/ui_win_home.prefab\r\n"
             "ui_win_maildetail,Sources/Product/UI/Windows/ui_win_maildetail.prefab\r\n"
+            "ui_win_mailmain,Sources/Product/UI/Windows/ui_win_mailmain.prefab\r\n"
+            "ui_win_mail_content,Sources/Product/UI/Windows/ui_win_mail_content.prefab\r\n"
             "ui_win_mail_attachement,Sources/Product/UI/Windows/ui_win_mail_attachement.prefab\r\n"
             "ui_win_receiveditemview,Sources/Product/UI/Popups/ui_win_receiveditemview.prefab\r\n"
             "ui_item_receiveditem,Sources/Product/UI/Popups/ui_item_receiveditem.prefab\r\n");
@@ -143,6 +146,39 @@ TEST_F(MailDetailLoopbackTest, AnExpiredMailToastsAndGrantsNothing)
     EXPECT_EQ(Gold(), before);
     EXPECT_TRUE(BridgeRecorder::CallsOf("give").empty());
     EXPECT_NE(mail->status, Mail::Status_Rewarded);
+}
+TEST_F(MailDetailLoopbackTest, TheMailboxCollectsEveryMailAtOnceAndLeavesTheExpiredOneOut)
+{
+    ASSERT_TRUE(Send("gold", 30, false));
+    ASSERT_TRUE(Send("item_cailiao_1", 2, false));
+    const Ref<Mail> late = Send("gold", 70, true);
+    ASSERT_TRUE(late);
+    const int32_t before = Gold();
+    ASSERT_TRUE(OpenOver("ui_win_mailmain"));
+    auto* box = Top<mailmainZevUIManager>();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(RunUntil([&] { return box->mails.Count() >= 3; })); // the new role's own mail may be there too
+    int32_t gain = 0;
+    for (const Ref<Mail>& m : box->mails)
+        if (m != late && m->status != Mail::Status_Rewarded)
+            for (const auto& a : m->attachements)
+                gain += a->ItemId == Text("gold") ? a->ItemNum : 0;
+    ASSERT_GE(gain, 30);
+    box->OnallAttachZevClick(Variant());
+    ASSERT_TRUE(RunUntil([&] { return Gold() > before; }));
+    RunUntil([] { return false; }, 10);
+    EXPECT_EQ(Gold(), before + gain);
+    EXPECT_EQ(toasts, std::vector<std::string>{"Mail_Expired"});
+    const auto gives = BridgeRecorder::CallsOf("give");
+    ASSERT_EQ(gives.size(), 1u);
+    std::string args;
+    for (const Variant& a : gives[0].args)
+        args += a.ToString() + ",";
+    EXPECT_NE(args.find("," + std::to_string(gain) + ",RewardMail," + std::to_string(before + gain) + ","),
+              std::string::npos)
+        << args;
+    EXPECT_NE(late->status, Mail::Status_Rewarded);
+    EXPECT_TRUE(box->viewObj);
 }
 } // namespace
 } // namespace zev
