@@ -19,6 +19,7 @@
 #include "gamedata/tables/localization.h"
 #include "gamedata/tables/res_table_container.h"
 #include "loopback_fixture.h"
+#include "protocol/messages/mail_records.h"
 #include "protocol/messages/melee_pvp.h"
 #include "protocol/messages/nation_war_map.h"
 #include "protocol/messages/shared_records.h"
@@ -133,6 +134,15 @@ UIManager::Pars ParsOf(std::string_view window, const ZevHttpWrapper& facade)
     }
     if (window == "ui_win_pveformation")
         pars.Add(Variant::Shared(facade.state.wuJCache->formation));
+    if (window == "ui_win_maildetail")
+    {
+        auto mail = MakeRef<ZevPlayerMailDetail>();
+        auto attachement = MakeRef<ZevAttachement>();
+        attachement->ItemId = Text("item_cailiao_1");
+        attachement->ItemNum = 2;
+        mail->attachements.Add(attachement);
+        pars.Add(Variant::Shared(mail));
+    }
     if (window == "ui_win_MeleePvpFormation")
     {
         auto mode = MakeRef<ZevMeleePvpMode>();

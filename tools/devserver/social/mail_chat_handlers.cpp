@@ -47,7 +47,11 @@ struct StoredMail
 {
     Ref<Mail> mail;
     bool granted = false;
+    bool expired = false;
 };
+
+// The attachment id that pays out as the player's gold rather than as a stack of the inventory.
+constexpr std::string_view GoldItem = "gold";
 
 Ref<Mail> MailOf(const SqlRow& row)
 {
@@ -71,7 +75,8 @@ Ref<Mail> MailOf(const SqlRow& row)
 }
 
 constexpr const char* MailColumns =
-    "SELECT is_personal, id, status, title, content, sender, item_id, item_count, granted, send_time FROM player_mails "
+    "SELECT is_personal, id, status, title, content, sender, item_id, item_count, granted, send_time, expired "
+    "FROM player_mails "
     "WHERE account_id = ? AND zone = ?";
 
 Result<std::vector<StoredMail>> Mails(Database& db, int64_t accountId, const std::string& zone)
@@ -81,7 +86,7 @@ Result<std::vector<StoredMail>> Mails(Database& db, int64_t accountId, const std
         return rows.error();
     std::vector<StoredMail> mails;
     for (const SqlRow& row : *rows)
-        mails.push_back({MailOf(row), SqlInt(row[8]) != 0});
+        mails.push_back({MailOf(row), SqlInt(row[8]) != 0, SqlInt(row[10]) != 0});
     return mails;
 }
 
@@ -93,7 +98,7 @@ Result<StoredMail> FindMail(Database& db, const PlayerScope& p, bool isPersonal,
         return rows.error();
     if (rows->empty())
         return StoredMail{};
-    return StoredMail{MailOf((*rows)[0]), SqlInt((*rows)[0][8]) != 0};
+    return StoredMail{MailOf((*rows)[0]), SqlInt((*rows)[0][8]) != 0, SqlInt((*rows)[0][10]) != 0};
 }
 
 Result<void> SetStatus(Database& db, const PlayerScope& p, const Mail& mail, int32_t status, bool granted)
@@ -104,7 +109,8 @@ Result<void> SetStatus(Database& db, const PlayerScope& p, const Mail& mail, int
                        int64_t{mail.isPersonal ? 1 : 0}, mail.id});
 }
 
-// Grants the mail's stack once; Status_Fail for a mail granted before, unknown or without attachment.
+// Grants the mail's stack (or its gold) once; Status_Fail for a mail granted before, unknown or without
+// attachment; Status_expired, granting nothing, for an expired one.
 struct Collected
 {
     int32_t status = ZevClickMailAttachementResp::Status_Fail;
@@ -112,7 +118,7 @@ struct Collected
     Ref<ZevPackageItemInfo> stack;
 };
 
-Result<Collected> Collect(Database& db, const PlayerScope& p, const ZevMailReq& req)
+Result<Collected> Collect(Database& db, PlayerScope& p, const ZevMailReq& req)
 {
     auto found = FindMail(db, p, req.isPersonal, req.mailId);
     if (!found)
@@ -122,7 +128,23 @@ Result<Collected> Collect(Database& db, const PlayerScope& p, const ZevMailReq& 
     if (!found->mail || found->granted || found->mail->attachements.IsNullOrEmpty() ||
         found->mail->status == Mail::Status_DontShow)
         return out;
+    if (found->expired)
+    {
+        out.status = ZevClickMailAttachementResp::Status_expired;
+        return out;
+    }
     const Ref<ZevAttachement>& attachment = found->mail->attachements[0];
+    if (attachment->ItemId.str() == GoldItem)
+    {
+        p.state.gold += attachment->ItemNum;
+        if (auto saved = p.Save(db); !saved)
+            return saved.error();
+        if (auto set = SetStatus(db, p, *found->mail, Mail::Status_Rewarded, true); !set)
+            return set.error();
+        found->mail->status = Mail::Status_Rewarded;
+        out.status = ZevClickMailAttachementResp::Status_Success;
+        return out;
+    }
     auto held = FindStockItem(db, p, attachment->ItemId);
     if (!held)
         return held.error();
@@ -268,10 +290,11 @@ Result<int64_t> StoreMail(Database& database, int64_t accountId, const std::stri
         return last.error();
     const int64_t id = SqlInt((*last)[0][0]) + 1;
     if (auto added = database.Execute(
-            "INSERT INTO player_mails VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)",
+            "INSERT INTO player_mails (account_id, zone, is_personal, id, status, title, content, sender, item_id, "
+            "item_count, granted, send_time, expired) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
             {accountId, zone, int64_t{mail.isPersonal ? 1 : 0}, id, int64_t{Mail::Status_New}, mail.title,
              mail.content, mail.sender, mail.itemId, int64_t{mail.itemId.empty() ? 0 : mail.itemCount},
-             TimeText(NowMs())});
+             TimeText(NowMs()), int64_t{mail.expired ? 1 : 0}});
         !added)
         return added.error();
     return id;

@@ -25,8 +25,9 @@ struct MailToSend
     std::string title;
     std::string content;
     std::string sender;
-    std::string itemId; ///< empty: no attachment
+    std::string itemId; ///< empty: no attachment; "gold" raises the player's gold
     int32_t itemCount = 0;
+    bool expired = false; ///< its collect answers Status_expired and grants nothing
 };
 
 /// Stores the mail for the player of that account in that zone under the next free id; that id.

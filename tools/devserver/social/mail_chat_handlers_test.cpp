@@ -5,6 +5,7 @@
 #include "protocol/messages/legion_war.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/mail_records.h"
+#include "protocol/messages/player_info.h"
 #include "protocol/messages/requests.h"
 #include "protocol/messages/zone.h"
 
@@ -25,12 +26,13 @@ protected:
         RegisterMailChatHandlers(table, {{"npc", "welcome", "000000000000001"}});
         liubei = *session.accountId;
     }
-    int64_t Send(const char* item = "item_gift", int32_t count = 3)
+    int64_t Send(const char* item = "item_gift", int32_t count = 3, bool expired = false)
     {
         MailToSend mail;
         mail.title = "gift";
         mail.itemId = item;
         mail.itemCount = count;
+        mail.expired = expired;
         auto id = StoreMail(*database, liubei, "zone1", mail);
         EXPECT_TRUE(id);
         return id ? *id : 0;
@@ -73,6 +75,35 @@ TEST_F(MailChatHandlersTest, AMailIsReadCollectedOnceAndDeletedWithoutLeavingThe
     EXPECT_EQ(Ask<Mail>("deleteMail", Key(id)).status, Mail::Status_DontShow);
     EXPECT_EQ(StatusOf(id), Mail::Status_DontShow); // kept, for the client to hide
     EXPECT_EQ(Refused("readMail", Key(id + 7)), 908);
+}
+
+TEST_F(MailChatHandlersTest, GoldMailRaisesTheGoldOnceAndAnExpiredMailGrantsNothing)
+{
+    const int64_t gold = Send("gold", 50);
+    const int64_t expired = Send("item_gift", 3, true);
+    const auto paid = Ask<ZevClickMailAttachementResp>("clickMailAttachement", Key(gold));
+    EXPECT_EQ(paid.status, ZevClickMailAttachementResp::Status_Success);
+    ASSERT_TRUE(paid.playerInfo);
+    const int32_t after = paid.playerInfo->gold;
+    EXPECT_EQ(paid.packageItems.Count(), 0u); // gold is no inventory stack
+    EXPECT_EQ(paid.mail->status, Mail::Status_Rewarded);
+    const auto again = Ask<ZevClickMailAttachementResp>("clickMailAttachement", Key(gold));
+    EXPECT_EQ(again.status, ZevClickMailAttachementResp::Status_Fail);
+    EXPECT_EQ(again.playerInfo->gold, after);
+
+    const auto late = Ask<ZevClickMailAttachementResp>("clickMailAttachement", Key(expired));
+    EXPECT_EQ(late.status, ZevClickMailAttachementResp::Status_expired);
+    EXPECT_EQ(late.packageItems.Count(), 0u);
+    EXPECT_EQ(late.playerInfo->gold, after);
+    EXPECT_NE(late.mail->status, Mail::Status_Rewarded);
+
+    ZevAllMailReq all;
+    for (int64_t id : {expired, gold})
+        all.listReq.Add(MakeRef<ZevMailReq>(Key(id)));
+    const auto collected = Ask<ZevGetAllMailItemResp>("getAllMailAttachement", all);
+    ASSERT_EQ(collected.result.Count(), 2u);
+    EXPECT_EQ(collected.result[0]->status, ZevGetAllMailItemResp::Status_expired);
+    EXPECT_EQ(collected.playerInfo->gold, after);
 }
 
 TEST_F(MailChatHandlersTest, CollectingAndDeletingAllAnswerEveryNamedMail)

@@ -579,6 +579,7 @@ CREATE TABLE IF NOT EXISTS conquest_fights (
 )sql");
 }
 
+// Version 22: each player's melee copies of his generals, the melee soul bag and horses.
 Result<void> AddMeleeEquipment(Database& database)
 {
     return database.ExecuteScript(R"sql(
@@ -638,6 +639,7 @@ CREATE TABLE IF NOT EXISTS conquest_titles (
 )sql");
 }
 
+// Version 26: the friend applications each player has sent and not yet had answered.
 Result<void> AddFriendApplications(Database& database)
 {
     return database.ExecuteScript(R"sql(
@@ -660,6 +662,7 @@ CREATE TABLE IF NOT EXISTS melee_matches (
 )sql");
 }
 
+// Version 28: each player's conquest visits (gold visits of the day, the patrol) and random events.
 Result<void> AddConquestVisits(Database& database)
 {
     return database.ExecuteScript(R"sql(
@@ -682,7 +685,7 @@ struct Migration
 };
 
 // In order; a later change of a table is a new entry, never an edit of an earlier one.
-// Version 25: each legion's guild-war season (round, step, when it ends, registration, match, scores), its
+// Version 29: each legion's guild-war season (round, step, when it ends, registration, match, scores), its
 // members' lane teams and the fights of the war.
 Result<void> AddLegionWar(Database& database)
 {
@@ -699,6 +702,12 @@ CREATE TABLE IF NOT EXISTS legion_war_fights (
     zone TEXT NOT NULL, legion_id INTEGER NOT NULL, account_id INTEGER NOT NULL, ms INTEGER NOT NULL,
     is_attack INTEGER NOT NULL, pos INTEGER NOT NULL, is_win INTEGER NOT NULL, enemy TEXT NOT NULL);
 )sql");
+}
+
+// Version 30: a mail may be expired: its collect grants nothing.
+Result<void> AddMailExpiry(Database& database)
+{
+    return database.ExecuteScript("ALTER TABLE player_mails ADD COLUMN expired INTEGER NOT NULL DEFAULT 0;");
 }
 
 constexpr Migration Migrations[] = {
@@ -731,6 +740,7 @@ constexpr Migration Migrations[] = {
     {27, &AddMeleeMatches},
     {28, &AddConquestVisits},
     {29, &AddLegionWar},
+    {30, &AddMailExpiry},
 };
 static_assert(Migrations[std::size(Migrations) - 1].version == SchemaVersion);
 } // namespace
